@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds the game, prepares a game folder from assets/ and starts the game in it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+cmake --preset default -DTB_BUILD_TESTS=OFF >/dev/null
+cmake --build --preset default --target turnbrawl
+game="${TB_GAME_DIR:-$PWD/game}"
+mkdir -p "$game"
+# Our shipped files are refreshed; the player's saves and choices are left alone.
+cp -r assets/. "$game/"
+cd "$game"
+exec "$OLDPWD/build/default/turnbrawl" "$@"

@@ -1,0 +1,59 @@
+#pragma once
+// The whole state of a running game (and, at the title screen, of the current data pack's
+// template). Rules take a Game& and the ports; nothing here is global.
+#include <string>
+
+#include "calendar/date.h"
+#include "data/roster.h"
+#include "data/text.h"
+#include "shows/show_context.h"
+
+namespace tb {
+
+struct Game {
+  // The game-state list (447 entries in the current layout); positions in data/maindata.h.
+  List maindata;
+  // Promotion records, 164 entries each; offsets in data/promotion.h.
+  List promotions;
+  // The 32 worker lists.
+  Roster roster;
+
+  List Championships;   // 20 entries per title
+  List titlehistory;    // triples: title, date, event
+  List matches;         // the card: 10 records of 20, always 200 entries
+  List stipulations;    // 19 entries per row
+  List commentary;      // the show's commentary script
+  List calendar;        // 42 days of 3 entries: date, first show, second show
+  List DailyNewsList;   // queued news screens, 17 entries each; not saved
+  List newslist;        // the inbox, 12 entries per message
+  List negotiations;    // 10 entries per offer
+  List indydates;       // one-off bookings, 3 entries each
+  List indydates2;      // remembered refusals, 3 entries each
+  List promrel;         // promotion relations, 12 entries per pair
+  List turns;           // planned turns, 6 entries each
+  List weeklytop10;     // 3 entries each
+  List WLNames, WLGenders, WLWins, WLLosses;  // the player's win/loss rows
+  List momentum;        // parallel to WLNames, 0..100
+  List BookingFees;     // 99 entries by draw value - 1
+  List PayStructure;    // 101 entries by draw value - 1
+
+  // The home screen's values that the rules use.
+  GameDate date;             // day, number, month, year
+  std::string fulldate;      // FullDate(date), refreshed by whoever moves the date
+  long long balance = 0;     // whole dollars
+  std::string balance2;      // MoneyText(balance)
+  std::string ratingpluspercent;
+  std::string momentumText;  // "NN%"
+
+  // The show being run.
+  ShowContext show;
+
+  // Session values.
+  std::string scenario;      // the data pack folder in use ("" = Data)
+  std::string whichsave;     // the slot chosen in the save panel or the load box
+  int UnsavedChanges = 0;
+
+  void RefreshFullDate() { fulldate = FullDate(date); }
+};
+
+}  // namespace tb

@@ -1,0 +1,43 @@
+#pragma once
+// The one text format of every table file: one entry per line, CR LF after every entry.
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "data/text.h"
+
+namespace tb {
+
+namespace fs = std::filesystem;
+
+// Splits file content into entries. A line ends at CR LF, a lone CR or a lone LF (packs edited
+// on other systems); a last line without an end is still an entry; no extra entry after the
+// final line end.
+List ParseListText(std::string_view content);
+// Entries joined with CR LF after each one; an empty list is "".
+std::string FormatListText(const List& list);
+
+// Empties `out` and reads the file. False (and `out` empty) when it cannot be opened.
+bool ReadListFile(const fs::path& path, List& out);
+// Replaces the file's content with the list; flushes and reports whether every byte was written.
+bool WriteListFile(const fs::path& path, const List& list);
+
+// Parallel lists stored row by row (one line from each list, in order, per row).
+// Returns false when the file cannot be opened or ends inside a row (the lists are then
+// left empty, so a damaged file never yields lists of different lengths).
+bool ReadParallelLists(const fs::path& path, const std::vector<List*>& lists);
+// Writes rows up to the length of the first list; a shorter list contributes "".
+bool WriteParallelLists(const fs::path& path, const std::vector<const List*>& lists);
+
+// Line `n` (from 1) of a file without keeping the rest, or "" when the file or line is missing.
+std::string ReadLine(const fs::path& path, std::size_t n);
+// The number of entries in a file (0 when it is missing).
+std::size_t CountLines(const fs::path& path);
+
+// Writes a whole file's bytes; false on any failure.
+bool WriteWholeFile(const fs::path& path, std::string_view bytes);
+// Reads a whole file; false when it cannot be opened.
+bool ReadWholeFile(const fs::path& path, std::string& bytes);
+
+}  // namespace tb

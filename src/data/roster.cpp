@@ -1,0 +1,34 @@
+#include "data/roster.h"
+
+namespace tb {
+
+std::array<List*, Roster::kFields> Roster::Lists() {
+  return {&names, &shortname, &ProfilePic, &promotion, &brand, &gender, &pop, &ent,
+          &desc, &expires, &wages, &indybookings, &codeline, &multiproms, &roles, &faceheel,
+          &finisher, &FinisherType, &tagteam, &stable, &injury, &status, &cond, &manager,
+          &ringstyle, &morale, &retire, &micskills, &hardcore, &weight, &charisma, &longname};
+}
+
+std::array<const List*, Roster::kFields> Roster::Lists() const {
+  auto l = const_cast<Roster*>(this)->Lists();
+  std::array<const List*, kFields> out{};
+  for (std::size_t i = 0; i < kFields; ++i) out[i] = l[i];
+  return out;
+}
+
+void Roster::clear() {
+  for (List* l : Lists()) l->clear();
+}
+
+void Roster::Append(const std::array<std::string, kFields>& values) {
+  auto l = Lists();
+  for (std::size_t i = 0; i < kFields; ++i) l[i]->push_back(values[i]);
+}
+
+std::optional<std::size_t> Roster::Find(std::string_view name) const {
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i] == name) return i;
+  return std::nullopt;
+}
+
+}  // namespace tb

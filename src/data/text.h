@@ -1,0 +1,56 @@
+#pragma once
+// Text helpers shared by every rule: the game keeps every value as text.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tb {
+
+using List = std::vector<std::string>;
+
+// The entry at i, or "" past the end: records of a damaged table never index out of range.
+const std::string& At(const List& list, std::size_t i);
+// Writes the entry at i, growing the list with "" when it is too short.
+void Set(List& list, std::size_t i, std::string value);
+
+// The leading decimal number of a text: blanks skipped, an optional sign, digits and one
+// decimal point; reading stops at the first character that cannot continue ("1,500" is 1).
+// An empty or non-numeric text is 0.
+double Val(std::string_view text);
+// Val truncated toward zero, as whole-number fields are used.
+long long IntVal(std::string_view text);
+// Whole numbers written back as plain decimal text.
+std::string Str(long long value);
+// A double written with the fewest digits that read back the same ("12.5", "3").
+std::string StrNum(double value);
+
+// Display formats. All are locale-independent and round half away from zero.
+std::string Thousands(double value);      // "##,##0"   1234567 -> "1,234,567"
+std::string MoneyText(double value);      // "$" + "##,##0", a loss as "-$1,500"
+std::string ViewersText(double value);    // "##,000"   5 -> "005", 12345 -> "12,345"
+std::string OneDecimal(double value);     // "##.0"     5 -> "5.0", 0.5 -> ".5"
+std::string RatingText(double value);     // "##.#0"    75.5 -> "75.50", 0.5 -> ".50"
+
+// Pattern matching with *, ?, # (one digit), [list], [!list] and ranges a-z, case-sensitive.
+// A malformed pattern (an unclosed bracket) matches nothing and never throws.
+bool Like(std::string_view text, std::string_view pattern);
+// True when the text contains the marker anywhere, compared as plain text.
+bool Contains(std::string_view text, std::string_view marker);
+
+template <typename T>
+constexpr T Clamp(T value, T lo, T hi) { return value < lo ? lo : (value > hi ? hi : value); }
+
+std::string Trim(std::string_view text);
+std::string ToLower(std::string_view text);
+std::vector<std::string> Split(std::string_view text, char separator);
+// Replaces every occurrence of `from` (non-empty) with `to`.
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
+// First word (up to the first blank) of a text.
+std::string FirstWord(std::string_view text);
+
+// Files hold Windows-1252 bytes; the screens speak UTF-8.
+std::string Cp1252ToUtf8(std::string_view bytes);
+// Characters outside Windows-1252 become "?".
+std::string Utf8ToCp1252(std::string_view utf8);
+
+}  // namespace tb

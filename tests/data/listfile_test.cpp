@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "data/listfile.h"
+#include "support/fakes.h"
+
+namespace tb {
+namespace {
+
+TEST(ListFile, ParsesEveryLineEnd) {
+  struct Case { std::string content; List want; };
+  const Case cases[] = {
+      {"", {}},
+      {"a\r\nb\r\n", {"a", "b"}},
+      {"a\r\nb", {"a", "b"}},
+      {"a\rb\r", {"a", "b"}},
+      {"a\nb\n", {"a", "b"}},
+      {"\r\n\r\n", {"", ""}},
+      {"a\r\n\r\n", {"a", ""}},
+      {" x \r\n", {" x "}},
+      {"a\n\rb", {"a", "", "b"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseListText(c.content), c.want) << testing::PrintToString(c.content);
+}
+
+TEST(ListFile, RoundTripsEntriesExactly) {
+  test::ScratchFolder s;
+  List l = {"", "  lead", "trail  ", "mid dle", ""};
+  ASSERT_TRUE(WriteListFile(s.path() / "t.tb1", l));
+  List back;
+  ASSERT_TRUE(ReadListFile(s.path() / "t.tb1", back));
+  EXPECT_EQ(back, l);
+
+  ASSERT_TRUE(WriteListFile(s.path() / "empty.tb1", {}));
+  EXPECT_EQ(std::filesystem::file_size(s.path() / "empty.tb1"), 0u);
+  ASSERT_TRUE(ReadListFile(s.path() / "empty.tb1", back));
+  EXPECT_TRUE(back.empty());
+
+  EXPECT_FALSE(ReadListFile(s.path() / "missing.tb1", back));
+  EXPECT_FALSE(WriteListFile(s.path() / "no" / "such" / "dir.tb1", l));
+}
+
+TEST(ListFile, ParallelListsReadRowByRow) {
+  test::ScratchFolder s;
+  s.WriteList("winloss.tb1", {"Ann", "Female", "3", "1", "Bob", "Male", "0", "2"});
+  List n, g, w, l;
+  ASSERT_TRUE(ReadParallelLists(s.path() / "winloss.tb1", {&n, &g, &w, &l}));
+  EXPECT_EQ(n, (List{"Ann", "Bob"}));
+  EXPECT_EQ(g, (List{"Female", "Male"}));
+  EXPECT_EQ(w, (List{"3", "0"}));
+  EXPECT_EQ(l, (List{"1", "2"}));
+
+  ASSERT_TRUE(WriteParallelLists(s.path() / "back.tb1", {&n, &g, &w, &l}));
+  EXPECT_EQ(CountLines(s.path() / "back.tb1"), 8u);
+
+  s.WriteList("short.tb1", {"Ann", "Female", "3"});
+  EXPECT_FALSE(ReadParallelLists(s.path() / "short.tb1", {&n, &g, &w, &l}));
+  EXPECT_TRUE(n.empty() && g.empty() && w.empty() && l.empty());
+}
+
+TEST(ListFile, ReadLineAndCount) {
+  test::ScratchFolder s;
+  s.WriteList("m.tb1", {"zero", "one", "two"});
+  EXPECT_EQ(ReadLine(s.path() / "m.tb1", 2), "one");
+  EXPECT_EQ(ReadLine(s.path() / "m.tb1", 9), "");
+  EXPECT_EQ(ReadLine(s.path() / "none.tb1", 1), "");
+  EXPECT_EQ(CountLines(s.path() / "m.tb1"), 3u);
+}
+
+}  // namespace
+}  // namespace tb

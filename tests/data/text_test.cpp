@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "data/text.h"
+
+namespace tb {
+namespace {
+
+TEST(Val, ReadsTheLeadingNumber) {
+  struct Case { const char* text; double want; };
+  const Case cases[] = {
+      {"", 0}, {"abc", 0}, {"42", 42}, {"1,500", 1}, {"  7x", 7}, {"-3", -3},
+      {"12.5", 12.5}, {".5", 0.5}, {"$100", 0}, {"3 apples", 3}, {"+8", 8}, {"-", 0},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.want) << '"' << c.text << '"';
+  EXPECT_EQ(IntVal("99.9"), 99);
+  EXPECT_EQ(IntVal("-2.5"), -2);
+  EXPECT_EQ(IntVal("99999999999999999999999"), 9000000000000000000LL);
+}
+
+TEST(Formats, MatchTheDisplayPatterns) {
+  EXPECT_EQ(MoneyText(0), "$0");
+  EXPECT_EQ(MoneyText(1234567), "$1,234,567");
+  EXPECT_EQ(MoneyText(-1500), "-$1,500");
+  EXPECT_EQ(MoneyText(999.5), "$1,000");
+  EXPECT_EQ(Thousands(1000), "1,000");
+  EXPECT_EQ(Thousands(999), "999");
+  EXPECT_EQ(ViewersText(5), "005");
+  EXPECT_EQ(ViewersText(12345), "12,345");
+  EXPECT_EQ(ViewersText(1234567), "1,234,567");
+  EXPECT_EQ(OneDecimal(5), "5.0");
+  EXPECT_EQ(OneDecimal(0.5), ".5");
+  EXPECT_EQ(OneDecimal(12.34), "12.3");
+  EXPECT_EQ(OneDecimal(2.25), "2.3");
+  EXPECT_EQ(RatingText(75.5), "75.50");
+  EXPECT_EQ(RatingText(0.5), ".50");
+  EXPECT_EQ(RatingText(100), "100.00");
+  EXPECT_EQ(StrNum(3), "3");
+  EXPECT_EQ(StrNum(12.5), "12.5");
+}
+
+TEST(Like, WildcardsAndClasses) {
+  struct Case { const char* text; const char* pattern; bool want; };
+  const Case cases[] = {
+      {"<BASE=UK><F>", "*<F>*", true},
+      {"<BASE=UK>", "*<F>*", false},
+      {"abc", "a?c", true},
+      {"abc", "a?", false},
+      {"a1c", "a#c", true},
+      {"abc", "a#c", false},
+      {"b", "[a-c]", true},
+      {"d", "[a-c]", false},
+      {"d", "[!a-c]", true},
+      {"b", "[!a-c]", false},
+      {"", "*", true},
+      {"", "", true},
+      {"x", "", false},
+      {"ABC", "abc", false},
+      {"abc", "[a", false},   // malformed: matches nothing
+      {"[a", "[a", false},
+      {"a*b", "a[*]b", true},
+      {"axxb", "a[*]b", false},
+      {"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaab", "*a*a*a*a*a*a*c", false},
+      {"Hello World", "H*W*d", true},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Like(c.text, c.pattern), c.want) << c.text << " like " << c.pattern;
+}
+
+TEST(Text, ClampTrimSplitReplace) {
+  EXPECT_EQ(Clamp(150, 0, 100), 100);
+  EXPECT_EQ(Clamp(-5, 0, 100), 0);
+  EXPECT_EQ(Clamp(50, 0, 100), 50);
+  EXPECT_EQ(Trim("  a b  "), "a b");
+  EXPECT_EQ(Split("a,,b", ','), (std::vector<std::string>{"a", "", "b"}));
+  EXPECT_EQ(ReplaceAll("Hi <N>, <N>!", "<N>", "Al"), "Hi Al, Al!");
+  EXPECT_EQ(FirstWord("  Jack Steel "), "Jack");
+}
+
+TEST(Text, Windows1252RoundTrip) {
+  std::string bytes = "Caf\xE9 \x80 \x93";
+  std::string utf8 = Cp1252ToUtf8(bytes);
+  EXPECT_EQ(utf8, "Caf\xC3\xA9 \xE2\x82\xAC \xE2\x80\x9C");
+  EXPECT_EQ(Utf8ToCp1252(utf8), bytes);
+  EXPECT_EQ(Utf8ToCp1252("\xE4\xB8\xAD"), "?");  // not in the code page
+  EXPECT_EQ(Utf8ToCp1252("\xC3"), "?");          // truncated sequence
+}
+
+TEST(Text, AtReadsPastTheEndAsEmpty) {
+  List l = {"a"};
+  EXPECT_EQ(At(l, 0), "a");
+  EXPECT_EQ(At(l, 5), "");
+  Set(l, 3, "d");
+  EXPECT_EQ(l.size(), 4u);
+  EXPECT_EQ(l[3], "d");
+}
+
+}  // namespace
+}  // namespace tb

@@ -1,0 +1,72 @@
+#include "support/fakes.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <unistd.h>
+
+#include "data/listfile.h"
+
+namespace tb::test {
+
+void FakePrompter::Message(const std::string& text, BoxIcon) { shown.push_back({"message", text}); }
+
+bool FakePrompter::Ask(const std::string& text, BoxIcon) {
+  shown.push_back({"ask", text});
+  if (asks_.empty()) {
+    if (!lenient) ADD_FAILURE() << "unexpected question: " << text;
+    return false;
+  }
+  bool a = asks_.front();
+  asks_.pop_front();
+  return a;
+}
+
+std::optional<std::string> FakePrompter::Input(const std::string& prompt, const std::string&) {
+  shown.push_back({"input", prompt});
+  if (inputs_.empty()) {
+    if (!lenient) ADD_FAILURE() << "unexpected input box: " << prompt;
+    return std::nullopt;
+  }
+  auto a = inputs_.front();
+  inputs_.pop_front();
+  return a;
+}
+
+std::vector<std::string> FakePrompter::Messages() const {
+  std::vector<std::string> out;
+  for (const auto& s : shown) if (s.kind == "message") out.push_back(s.text);
+  return out;
+}
+
+double ScriptedRng::Next() {
+  if (values_.empty()) return 0.0;
+  double v = values_[pos_ < values_.size() ? pos_ : values_.size() - 1];
+  if (pos_ < values_.size()) ++pos_;
+  return v;
+}
+
+ScratchFolder::ScratchFolder() {
+  static std::atomic<int> counter{0};
+  path_ = std::filesystem::temp_directory_path() /
+          ("tb-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+  std::filesystem::remove_all(path_);
+  std::filesystem::create_directories(path_);
+}
+
+ScratchFolder::~ScratchFolder() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
+void ScratchFolder::WriteList(const std::filesystem::path& rel, const std::vector<std::string>& lines) const {
+  std::filesystem::create_directories((path_ / rel).parent_path());
+  ASSERT_TRUE(WriteListFile(path_ / rel, lines));
+}
+
+void ScratchFolder::CopyAssets() const {
+  std::filesystem::copy(TB_ASSETS_DIR, path_,
+                        std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+}
+
+}  // namespace tb::test

@@ -1,0 +1,69 @@
+#pragma once
+// Test doubles of the ports and a scratch game folder.
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/ports.h"
+
+namespace tb::test {
+
+// Answers prompts from a script. A prompt nobody expected fails the test.
+class FakePrompter final : public Prompter {
+ public:
+  struct Shown { std::string kind, text; };  // kind: "message", "ask", "input"
+  void ExpectAsk(bool answer) { asks_.push_back(answer); }
+  void ExpectInput(std::optional<std::string> answer) { inputs_.push_back(std::move(answer)); }
+  // When true, Ask answers "No" and Input cancels instead of failing when unscripted.
+  bool lenient = false;
+
+  void Message(const std::string& text, BoxIcon icon) override;
+  bool Ask(const std::string& text, BoxIcon icon) override;
+  std::optional<std::string> Input(const std::string& prompt, const std::string& initial) override;
+
+  std::vector<Shown> shown;
+  std::vector<std::string> Messages() const;  // texts of the "message" boxes, in order
+  bool AllAnswered() const { return asks_.empty() && inputs_.empty(); }
+
+ private:
+  std::deque<bool> asks_;
+  std::deque<std::optional<std::string>> inputs_;
+};
+
+class FixedClock final : public Clock {
+ public:
+  LocalDateTime now;
+  LocalDateTime Now() override { return now; }
+};
+
+// Plays back given values of r in [0, 1), then repeats the last one.
+class ScriptedRng final : public Rng {
+ public:
+  explicit ScriptedRng(std::vector<double> values = {0.0}) : values_(std::move(values)) {}
+  double Next() override;
+  // Makes the next Draw(n) return k: queues r = (k - 0.5) / n.
+  void QueueDraw(int k, int n) { values_.insert(values_.begin() + static_cast<long>(pos_), (k - 0.5) / n); }
+ private:
+  std::vector<double> values_;
+  std::size_t pos_ = 0;
+};
+
+// A fresh folder under the system temp dir, removed at the end of the test.
+class ScratchFolder {
+ public:
+  ScratchFolder();
+  ~ScratchFolder();
+  ScratchFolder(const ScratchFolder&) = delete;
+  ScratchFolder& operator=(const ScratchFolder&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+  GameFolder folder() const { return GameFolder(path_); }
+  // Writes a list file (CR LF) under the folder, creating parent folders.
+  void WriteList(const std::filesystem::path& rel, const std::vector<std::string>& lines) const;
+  // Copies the shipped assets folder into the scratch folder.
+  void CopyAssets() const;
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace tb::test
