@@ -1,0 +1,85 @@
+#include "calendar/calendar.h"
+
+#include <optional>
+#include <unordered_map>
+
+#include "calendar/date.h"
+#include "data/game.h"
+
+namespace tb {
+
+namespace {
+// Positions used here until the shared record headers land.
+constexpr std::size_t kMdOwnPromotion = 0;
+constexpr std::size_t kPromStride = 164;
+constexpr std::size_t kSlotBase[4] = {12, 19, 26, 33};
+constexpr std::size_t kSlotName = 0, kSlotDay = 1;
+
+std::optional<std::size_t> OwnRecord(const Game& g) {
+  const std::string& own = At(g.maindata, kMdOwnPromotion);
+  for (std::size_t b = 0; b + kPromStride <= g.promotions.size(); b += kPromStride)
+    if (g.promotions[b] == own) return b;
+  return std::nullopt;
+}
+
+void AppendDay(Game& g, const GameDate& d, std::string first, std::string second) {
+  g.calendar.push_back(FullDate(d));
+  g.calendar.push_back(std::move(first));
+  g.calendar.push_back(std::move(second));
+}
+
+// True when the calendar holds 42 whole records, the first of them tomorrow.
+bool WindowIsSound(const Game& g) {
+  return g.calendar.size() == cal::kEntries && g.calendar[cal::DayDate] == FullDate(DaysLater(g.date, 1));
+}
+}  // namespace
+
+std::string WeeklyShowOn(const Game& g, std::string_view weekday) {
+  std::string show;
+  if (auto b = OwnRecord(g))
+    for (std::size_t s : kSlotBase)
+      if (g.promotions[*b + s + kSlotDay] == weekday) show = g.promotions[*b + s + kSlotName];
+  return show;
+}
+
+void FillCalendar(Game& g) {
+  g.calendar.clear();
+  g.calendar.reserve(cal::kEntries);
+  GameDate d = g.date;
+  for (std::size_t i = 0; i < cal::kDays; ++i) {
+    datechange(d);
+    AppendDay(g, d, WeeklyShowOn(g, d.day), "");
+  }
+}
+
+bool RepairCalendar(Game& g) {
+  if (WindowIsSound(g)) return false;
+  // Keep whatever shows the damaged window still holds for the days of the new window.
+  std::unordered_map<std::string, std::pair<std::string, std::string>> kept;
+  for (std::size_t b = 0; b + cal::kStride <= g.calendar.size(); b += cal::kStride)
+    kept.emplace(g.calendar[b], std::pair{g.calendar[b + 1], g.calendar[b + 2]});
+  g.calendar.clear();
+  GameDate d = g.date;
+  for (std::size_t i = 0; i < cal::kDays; ++i) {
+    datechange(d);
+    auto it = kept.find(FullDate(d));
+    if (it != kept.end()) AppendDay(g, d, it->second.first, it->second.second);
+    else AppendDay(g, d, WeeklyShowOn(g, d.day), "");
+  }
+  return true;
+}
+
+void calendarroll(Game& g) {
+  RepairCalendar(g);
+  g.calendar.erase(g.calendar.begin(), g.calendar.begin() + cal::kStride);
+  GameDate d = DaysLater(g.date, static_cast<int>(cal::kDays) + 1);
+  AppendDay(g, d, WeeklyShowOn(g, d.day), "");
+}
+
+std::size_t CalendarIndex(const Game& g, std::string_view fulldate) {
+  for (std::size_t i = 0; i < cal::kDays && (i + 1) * cal::kStride <= g.calendar.size(); ++i)
+    if (g.calendar[i * cal::kStride + cal::DayDate] == fulldate) return i;
+  return cal::kDays;
+}
+
+}  // namespace tb

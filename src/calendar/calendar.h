@@ -1,0 +1,43 @@
+#pragma once
+// The rolling calendar: the player's shows in the 42 days after the game date, one record of
+// three texts per day (date, weekly or house show, Big Show), tomorrow first.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tb {
+
+struct Game;
+
+namespace cal {
+inline constexpr std::size_t kDays = 42;
+inline constexpr std::size_t kStride = 3;
+inline constexpr std::size_t kEntries = kDays * kStride;
+inline constexpr std::size_t DayDate = 0;
+inline constexpr std::size_t FirstShow = 1;
+inline constexpr std::size_t SecondShow = 2;
+}  // namespace cal
+
+// The weekly show that a new calendar day of this weekday gets: the player's slots 1 to 4 are
+// tried in order and the last one on that weekday stands (its name even when empty); "" when
+// no slot falls on it or the player's promotion has no record.
+std::string WeeklyShowOn(const Game& g, std::string_view weekday);
+
+// Empties the calendar and fills the 42 days after the game date with the weekly shows.
+// The game date is left as it was.
+void FillCalendar(Game& g);
+
+// Rebuilds a window that does not run from tomorrow in 42 whole records (an edited or damaged
+// save), keeping the shows of the days it still holds. True when it had to.
+bool RepairCalendar(Game& g);
+
+// The daily roll, run before the date moves: drops the first day and appends the day 43 days
+// after the game date (the 42nd after the day that begins) with its weekly show. The new day
+// is computed from the game date, never by stepping towards a stored date, so a damaged
+// calendar cannot stall it.
+void calendarroll(Game& g);
+
+// The record index of a date in the calendar, or kDays when it is not there.
+std::size_t CalendarIndex(const Game& g, std::string_view fulldate);
+
+}  // namespace tb

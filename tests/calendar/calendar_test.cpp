@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "calendar/calendar.h"
+#include "calendar/date.h"
+#include "calendar/day_fixture.h"
+
+namespace tb {
+namespace {
+
+using test::DayWorld;
+using test::SetProm;
+
+void SetSlot(Game& g, int slot, std::string name, std::string day) {
+  const std::size_t base = 12 + 7 * (slot - 1);
+  SetProm(g, 0, base, std::move(name));
+  SetProm(g, 0, base + 1, std::move(day));
+}
+
+std::string Entry(const Game& g, std::size_t day, std::size_t field) { return At(g.calendar, day * 3 + field); }
+
+TEST(Calendar, FillRunsFromTomorrowForSixWeeksWithTheWeeklyShows) {
+  Game g = DayWorld();  // Sunday 1st January 2023
+  SetSlot(g, 1, "Sunday Slam", "Sunday");
+  FillCalendar(g);
+  ASSERT_EQ(g.calendar.size(), 126u);
+  EXPECT_EQ(Entry(g, 0, cal::DayDate), "Monday 2nd January 2023");
+  EXPECT_EQ(Entry(g, 41, cal::DayDate), "Sunday 12th February 2023");
+  for (std::size_t i = 0; i < 42; ++i) {
+    EXPECT_EQ(Entry(g, i, cal::FirstShow), (i + 1) % 7 == 0 ? "Sunday Slam" : "") << i;
+    EXPECT_EQ(Entry(g, i, cal::SecondShow), "");
+  }
+  EXPECT_EQ(g.fulldate, "Sunday 1st January 2023");  // the game date is left alone
+}
+
+TEST(Calendar, LaterSlotOnTheSameWeekdayStandsEvenWhenEmpty) {
+  Game g = DayWorld();
+  SetSlot(g, 1, "Tuesday Tempest", "Tuesday");
+  SetSlot(g, 3, "Tuesday Tremor", "Tuesday");
+  EXPECT_EQ(WeeklyShowOn(g, "Tuesday"), "Tuesday Tremor");
+  SetSlot(g, 4, "", "Tuesday");
+  EXPECT_EQ(WeeklyShowOn(g, "Tuesday"), "");
+  g.maindata[0] = "NOPE";  // no record for the player's key
+  EXPECT_EQ(WeeklyShowOn(g, "Tuesday"), "");
+}
+
+TEST(Calendar, RollKeepsFortyTwoDaysFromTomorrowAcrossMonthsAndYears) {
+  Game g = DayWorld({"Monday", "20", "November", "2023"});
+  SetSlot(g, 2, "Friday Fury", "Friday");
+  FillCalendar(g);
+  Set(g.calendar, 5 * 3 + cal::SecondShow, "Winter Brawl");  // a Big Show inside the window
+  for (int click = 0; click < 400; ++click) {
+    calendarroll(g);
+    datechange(g.date);
+    g.RefreshFullDate();
+    ASSERT_EQ(g.calendar.size(), 126u);
+    ASSERT_EQ(Entry(g, 0, cal::DayDate), FullDate(DaysLater(g.date, 1)));
+    ASSERT_EQ(Entry(g, 41, cal::DayDate), FullDate(DaysLater(g.date, 42)));
+    const GameDate last = DaysLater(g.date, 42);
+    ASSERT_EQ(Entry(g, 41, cal::FirstShow), last.day == "Friday" ? "Friday Fury" : "");
+    if (click == 0) {
+      EXPECT_EQ(Entry(g, 4, cal::SecondShow), "Winter Brawl");  // shifted, not lost
+    }
+    if (g.fulldate == "Thursday 18th January 2024") {
+      EXPECT_EQ(Entry(g, 41, cal::DayDate), "Thursday 29th February 2024");
+    }
+  }
+  EXPECT_EQ(g.date.year, "2024") << g.fulldate;
+}
+
+TEST(Calendar, DamagedWindowIsRebuiltAndTheRollNeverStalls) {
+  Game g = DayWorld();
+  SetSlot(g, 1, "Sunday Slam", "Sunday");
+  struct Case { const char* what; List calendar; };
+  const Case cases[] = {
+      {"empty", {}},
+      {"partial record", {"Monday 2nd January 2023", "X"}},
+      {"last date never reached", List(126, "Someday 99th Nevermonth 0000")},
+  };
+  for (const auto& c : cases) {
+    g.calendar = c.calendar;
+    calendarroll(g);
+    ASSERT_EQ(g.calendar.size(), 126u) << c.what;
+    EXPECT_EQ(Entry(g, 0, cal::DayDate), "Tuesday 3rd January 2023") << c.what;
+    EXPECT_EQ(Entry(g, 41, cal::DayDate), "Monday 13th February 2023") << c.what;
+    EXPECT_EQ(Entry(g, 5, cal::FirstShow), "Sunday Slam") << c.what;  // Sunday 8th
+  }
+  // A shifted window keeps the shows of the days it still holds.
+  FillCalendar(g);
+  Set(g.calendar, 10 * 3 + cal::FirstShow, "House Show");
+  g.calendar.erase(g.calendar.begin(), g.calendar.begin() + 3);
+  EXPECT_TRUE(RepairCalendar(g));
+  EXPECT_EQ(Entry(g, 10, cal::FirstShow), "House Show");
+  EXPECT_FALSE(RepairCalendar(g));
+}
+
+}  // namespace
+}  // namespace tb
