@@ -5,23 +5,12 @@
 
 #include "calendar/date.h"
 #include "data/game.h"
+#include "data/maindata.h"
+#include "data/promotion.h"
 
 namespace tb {
 
 namespace {
-// Positions used here until the shared record headers land.
-constexpr std::size_t kMdOwnPromotion = 0;
-constexpr std::size_t kPromStride = 164;
-constexpr std::size_t kSlotBase[4] = {12, 19, 26, 33};
-constexpr std::size_t kSlotName = 0, kSlotDay = 1;
-
-std::optional<std::size_t> OwnRecord(const Game& g) {
-  const std::string& own = At(g.maindata, kMdOwnPromotion);
-  for (std::size_t b = 0; b + kPromStride <= g.promotions.size(); b += kPromStride)
-    if (g.promotions[b] == own) return b;
-  return std::nullopt;
-}
-
 void AppendDay(Game& g, const GameDate& d, std::string first, std::string second) {
   g.calendar.push_back(FullDate(d));
   g.calendar.push_back(std::move(first));
@@ -34,11 +23,15 @@ bool WindowIsSound(const Game& g) {
 }
 }  // namespace
 
+std::optional<std::size_t> PlayerRecord(const Game& g) {
+  return FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion));
+}
+
 std::string WeeklyShowOn(const Game& g, std::string_view weekday) {
   std::string show;
-  if (auto b = OwnRecord(g))
-    for (std::size_t s : kSlotBase)
-      if (g.promotions[*b + s + kSlotDay] == weekday) show = g.promotions[*b + s + kSlotName];
+  if (auto b = PlayerRecord(g))
+    for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k)
+      if (g.promotions[*b + prom::SlotDay(k)] == weekday) show = g.promotions[*b + prom::SlotName(k)];
   return show;
 }
 

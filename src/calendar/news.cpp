@@ -1,23 +1,12 @@
 #include "calendar/news.h"
 
+#include "calendar/calendar.h"
 #include "data/game.h"
+#include "data/maindata.h"
+#include "data/promotion.h"
 
 namespace tb {
 
-namespace {
-// Positions used here until the shared record headers land.
-constexpr std::size_t kMdOwnPromotion = 0;
-constexpr std::size_t kMdIndieStartDay = 252;
-constexpr std::size_t kPromStride = 164;
-constexpr std::size_t kPromOwner = 7;
-
-std::optional<std::size_t> OwnRecord(const Game& g) {
-  const std::string& own = At(g.maindata, kMdOwnPromotion);
-  for (std::size_t b = 0; b + kPromStride <= g.promotions.size(); b += kPromStride)
-    if (g.promotions[b] == own) return b;
-  return std::nullopt;
-}
-}  // namespace
 
 void AddToNewsList(Game& g, const NewsItem& n) {
   List& q = g.DailyNewsList;
@@ -40,9 +29,9 @@ void FileInboxRecord(Game& g, const Email& m) {
 void CreateEmail(Game& g, Email m) {
   if (m.EmailInfo3.empty()) m.EmailInfo3 = "-";
   if (m.FromText == "Owner") {
-    if (auto b = OwnRecord(g)) {
-      const std::string& owner = g.promotions[*b + kPromOwner];
-      if (At(g.maindata, kMdIndieStartDay) != "-") m.FromText = "Board Of Directors";
+    if (auto b = PlayerRecord(g)) {
+      const std::string& owner = g.promotions[*b + prom::Owner];
+      if (At(g.maindata, md::IndieStartDay) != "-") m.FromText = "Board Of Directors";
       else if (!owner.empty() && owner != "NA") m.FromText = owner;
       else m.FromText = "Front Office";
     }
