@@ -1,0 +1,36 @@
+#include "match/winloss.h"
+
+#include "data/game.h"
+
+namespace tb {
+
+std::vector<std::size_t> FindWinLossRow(const Game& g, std::string_view name) {
+  std::vector<std::size_t> rows;
+  for (std::size_t i = 0; i < g.WLNames.size(); ++i)
+    if (g.WLNames[i] == name) rows.push_back(i);
+  return rows;
+}
+
+void AppendWinLossRow(Game& g, const std::string& name, const std::string& gender, const std::string& momentum) {
+  g.WLNames.push_back(name);
+  g.WLGenders.push_back(gender);
+  g.WLWins.push_back("0");
+  g.WLLosses.push_back("0");
+  g.momentum.push_back(momentum);
+}
+
+void RemoveWinLossRow(Game& g, std::string_view name) {
+  // Walk backwards so that removing a row never skips the next one; a list shorter than
+  // WLNames (a damaged save) is only cut where it has the entry.
+  for (std::size_t i = g.WLNames.size(); i-- > 0;) {
+    if (g.WLNames[i] != name) continue;
+    for (List* l : {&g.WLNames, &g.WLGenders, &g.WLWins, &g.WLLosses, &g.momentum})
+      if (i < l->size()) l->erase(l->begin() + static_cast<long>(i));
+  }
+}
+
+void ClearWinLoss(Game& g) {
+  for (List* l : {&g.WLNames, &g.WLGenders, &g.WLWins, &g.WLLosses, &g.momentum}) l->clear();
+}
+
+}  // namespace tb

@@ -1,0 +1,63 @@
+#pragma once
+// The championship record (20 entries per title in Game::Championships) and the minimum draws
+// that follow from a promotion's level and a title's card level.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/text.h"
+
+namespace tb {
+
+struct Game;
+
+namespace championships {
+inline constexpr std::size_t kStride = 20;
+enum Field : std::size_t {
+  Promotion = 0,      // owning promotion's Initials
+  Name = 1,           // the title's key
+  ChampionTitle = 2,  // how the holder is called
+  Value = 3,
+  MinDraw = 4,
+  Brand = 5,
+  Holder = 6,         // display name or "Vacant"
+  HolderMember1 = 7,
+  HolderMember2 = 8,
+  HolderMember3 = 9,
+  ReignDays = 10,
+  RecordHolder = 11,
+  RecordDays = 12,
+  Defences = 13,
+  ReignStartDate = 14,
+  ReignHistoryText = 15,
+  Reserved16 = 16,
+  Tags = 17,          // TitleTags
+  CardLevel = 18,     // "U", "M", "LM", "L"
+  BeltPicture = 19,
+};
+}  // namespace championships
+
+// Number of whole title records (a damaged tail is not counted).
+std::size_t TitleCount(const List& titles);
+// The base entry of the title called `name` (and owned by `promotion` when that is given), or
+// nullopt. With unique names only one record can match; the last match is returned.
+std::optional<std::size_t> FindTitle(const List& titles, std::string_view name,
+                                     std::optional<std::string_view> promotion = std::nullopt);
+
+// The tag string of a title: type, gender, weight, optional hardcore, then "<TITLE>".
+// type: "SING", "TAG" or "TRIO"; gender: "Male"/"Female"/other = any; weight: "Light"/"Heavy"/other.
+std::string TitleTagsFor(std::string_view type, std::string_view gender, std::string_view weight, bool hardcore);
+
+// The minimum draw of a card level ("U", "M", "LM", "L") in a promotion of `level` ("1".."6");
+// nullopt for a level or card level outside the table.
+std::optional<int> TitleMinDraw(std::string_view level, std::string_view cardLevel);
+// The upper-card threshold of a promotion level ("50" .. "90"); nullopt outside "1".."6".
+std::optional<int> PromotionMinDraw(std::string_view level);
+
+// Recomputes every promotion's MinDraw from its level and every title's MinDraw from its
+// promotion's level and card level. A promotion whose level is outside "1".."6" keeps its values,
+// and so do its titles; a title of a promotion that is not in the table is untouched.
+void UpdateTitleMinDraws(Game& g);
+
+}  // namespace tb

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "data/game.h"
+#include "data/promotion.h"
+#include "world/championship.h"
+
+namespace tb {
+namespace {
+
+void AddPromotion(Game& g, const std::string& initials, const std::string& level) {
+  std::size_t b = g.promotions.size();
+  g.promotions.resize(b + kPromotionStride, "-");
+  g.promotions[b + prom::Initials] = initials;
+  g.promotions[b + prom::Level] = level;
+}
+
+void AddTitle(Game& g, const std::string& owner, const std::string& name, const std::string& card,
+              const std::string& minDraw = "0") {
+  std::size_t b = g.Championships.size();
+  g.Championships.resize(b + championships::kStride, "-");
+  g.Championships[b + championships::Promotion] = owner;
+  g.Championships[b + championships::Name] = name;
+  g.Championships[b + championships::CardLevel] = card;
+  g.Championships[b + championships::MinDraw] = minDraw;
+}
+
+TEST(UpdateTitleMinDraws, FollowsLevelAndCardLevel) {
+  Game g;
+  AddPromotion(g, "AAA", "5");
+  AddPromotion(g, "BBB", "6");
+  AddPromotion(g, "CCC", "3");
+  AddPromotion(g, "ODD", "7");  // no row in the table
+  AddTitle(g, "AAA", "A mid", "M");
+  AddTitle(g, "AAA", "A low", "L");
+  AddTitle(g, "BBB", "B lower mid", "LM");
+  AddTitle(g, "BBB", "B low", "L");
+  AddTitle(g, "CCC", "C top", "U");
+  AddTitle(g, "GONE", "Orphan", "U", "33");
+  AddTitle(g, "ODD", "Odd level", "U", "44");
+  AddTitle(g, "CCC", "Odd card", "X", "55");
+  g.promotions[3 * kPromotionStride + prom::MinDraw] = "12";
+
+  UpdateTitleMinDraws(g);
+
+  auto title = [&](const char* n) { return g.Championships[*FindTitle(g.Championships, n) + championships::MinDraw]; };
+  EXPECT_EQ(g.promotions[prom::MinDraw], "85");
+  EXPECT_EQ(g.promotions[kPromotionStride + prom::MinDraw], "90");
+  EXPECT_EQ(g.promotions[2 * kPromotionStride + prom::MinDraw], "70");
+  EXPECT_EQ(g.promotions[3 * kPromotionStride + prom::MinDraw], "12");
+  EXPECT_EQ(title("A mid"), "75");
+  EXPECT_EQ(title("A low"), "60");
+  EXPECT_EQ(title("B lower mid"), "75");
+  EXPECT_EQ(title("B low"), "65");
+  EXPECT_EQ(title("C top"), "70");
+  EXPECT_EQ(title("Orphan"), "33");
+  EXPECT_EQ(title("Odd level"), "44");
+  EXPECT_EQ(title("Odd card"), "55");
+
+  // The editor's confirm: a card level change shows at the next run.
+  g.Championships[*FindTitle(g.Championships, "C top") + championships::CardLevel] = "LM";
+  UpdateTitleMinDraws(g);
+  EXPECT_EQ(title("C top"), "50");
+}
+
+TEST(UpdateTitleMinDraws, NeverGrowsADamagedTable) {
+  Game g;
+  AddPromotion(g, "AAA", "1");
+  g.promotions.resize(kPromotionStride + 10, "1");
+  g.Championships = {"AAA", "cut short"};
+  UpdateTitleMinDraws(g);
+  EXPECT_EQ(g.promotions.size(), kPromotionStride + 10);
+  EXPECT_EQ(g.Championships.size(), 2u);
+  EXPECT_EQ(g.promotions[prom::MinDraw], "50");
+}
+
+TEST(TitleTags, WrittenInTheirFixedOrder) {
+  EXPECT_EQ(TitleTagsFor("SING", "Male", "Any", false), "<TYP=SING><GEN=M><WEI=A><TITLE>");
+  EXPECT_EQ(TitleTagsFor("TAG", "Female", "Light", true), "<TYP=TAG><GEN=F><WEI=L><HC><TITLE>");
+  EXPECT_EQ(TitleTagsFor("SING", "Any", "Heavy", false), "<TYP=SING><GEN=A><WEI=H><TITLE>");
+}
+
+}  // namespace
+}  // namespace tb
