@@ -47,7 +47,7 @@ class SystemClock final : public Clock {
 };
 
 // Every box is titled "Turnbrawl".
-enum class BoxIcon { Information, Warning, Critical, Question };
+enum class BoxIcon { Information, Warning, Critical, Question, None };
 
 class Prompter {
  public:

@@ -16,6 +16,7 @@ QMessageBox::Icon ToIcon(BoxIcon icon) {
     case BoxIcon::Warning: return QMessageBox::Warning;
     case BoxIcon::Critical: return QMessageBox::Critical;
     case BoxIcon::Question: return QMessageBox::Question;
+    case BoxIcon::None: return QMessageBox::NoIcon;
     default: return QMessageBox::Information;
   }
 }

@@ -1,0 +1,17 @@
+#pragma once
+// What every screen receives: the running game and the ports. Owned by main() (or a test);
+// screens keep the reference and never copy the game.
+#include "data/game.h"
+#include "data/ports.h"
+
+namespace tb {
+
+struct AppContext {
+  Game& game;
+  GameFolder& folder;
+  Prompter& prompter;
+  Rng& rng;
+  Clock& clock;
+};
+
+}  // namespace tb

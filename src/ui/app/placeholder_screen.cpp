@@ -1,0 +1,25 @@
+#include "ui/app/placeholder_screen.h"
+
+#include "ui/app/screen_manager.h"
+#include "ui/app/widgets.h"
+
+namespace tb {
+
+PlaceholderScreen::PlaceholderScreen(AppContext& ctx, ScreenManager& screens, const QString& id)
+    : Screen(ctx, screens, id) {
+  auto* side = MakeLabel(this, QStringLiteral("SideLabel"));
+  side->setWordWrap(true);
+  side->setAlignment(Qt::AlignCenter);
+  side->setFont(Verdana(12));
+  PlaceTw(side, 3000, 3000, 13110, 2000);
+  auto* home = new ClickLabel(QStringLiteral("HomeButton"), QStringLiteral("HOME"), this);
+  home->setFont(Verdana(15.75));
+  home->setFrameShape(QFrame::Box);
+  PlaceTw(home, 15240, 9240, 3495, 540);
+  connect(home, &ClickLabel::clicked, this, [this] {
+    if (screens_.GameRunning()) screens_.ReturnToHomeScreen(HomeReturn::Standard);
+    else screens_.ShowScreen(screen_id::kTitle);
+  });
+}
+
+}  // namespace tb

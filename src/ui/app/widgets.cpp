@@ -1,0 +1,66 @@
+#include "ui/app/widgets.h"
+
+#include <QMouseEvent>
+#include <QPixmap>
+
+#include "data/text.h"
+
+namespace tb {
+
+void PlaceTw(QWidget* w, int left, int top, int width, int height) {
+  w->setGeometry(Tw(left), Tw(top), Tw(width), Tw(height));
+}
+
+void MoveTw(QWidget* w, int left, int top) { w->move(Tw(left), Tw(top)); }
+
+QFont Verdana(double points, bool bold) {
+  QFont f(QStringLiteral("Verdana"));
+  f.setPointSizeF(points);
+  f.setBold(bold);
+  return f;
+}
+
+QString Qs(const std::string& stored) { return QString::fromStdString(Cp1252ToUtf8(stored)); }
+std::string Stored(const QString& shown) { return Utf8ToCp1252(shown.toStdString()); }
+
+ClickLabel::ClickLabel(const QString& objectName, const QString& text, QWidget* parent) : QLabel(text, parent) {
+  setObjectName(objectName);
+  setMouseTracking(true);
+  setAlignment(Qt::AlignCenter);
+  setCursor(Qt::PointingHandCursor);
+  setAttribute(Qt::WA_NoMousePropagation);
+  setTextFormat(Qt::PlainText);
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && isEnabled()) emit clicked();
+}
+
+void ClickLabel::mouseMoveEvent(QMouseEvent* e) {
+  if (isEnabled()) emit hovered();
+  e->accept();
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& text) {
+  auto* l = new QLabel(text, parent);
+  l->setObjectName(objectName);
+  l->setTextFormat(Qt::PlainText);
+  l->setAttribute(Qt::WA_NoMousePropagation);
+  return l;
+}
+
+bool ShowPicture(QLabel* label, const std::optional<std::filesystem::path>& file) {
+  label->setScaledContents(true);
+  std::error_code ec;
+  if (file && std::filesystem::is_regular_file(*file, ec)) {
+    QPixmap pic;
+    if (pic.load(QString::fromStdU16String(file->u16string()))) {
+      label->setPixmap(pic);
+      return true;
+    }
+  }
+  label->setPixmap(QPixmap());
+  return false;
+}
+
+}  // namespace tb

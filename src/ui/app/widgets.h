@@ -1,0 +1,45 @@
+#pragma once
+// Small building blocks shared by every screen: twips placement, clickable labels, pictures,
+// and the Windows-1252 <-> UTF-8 boundary.
+#include <QLabel>
+#include <QString>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace tb {
+
+// The screens were laid out in twips; 15 twips make one pixel.
+constexpr int Tw(int twips) { return (twips + 7) / 15; }
+// Places a widget by twips (left, top, width, height).
+void PlaceTw(QWidget* w, int left, int top, int width, int height);
+void MoveTw(QWidget* w, int left, int top);
+
+QFont Verdana(double points, bool bold = true);
+
+// Text of the tables (Windows-1252) to the screen and back.
+QString Qs(const std::string& stored);
+std::string Stored(const QString& shown);
+
+// A label that the player clicks and points at, as the game's buttons and menu items are.
+class ClickLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit ClickLabel(const QString& objectName, const QString& text = {}, QWidget* parent = nullptr);
+ signals:
+  void clicked();
+  void hovered();  // the pointer moved over the label
+ protected:
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+};
+
+// A plain label with the given objectName and text; it does not pass pointer movements on to
+// the screen behind it (only the bare background closes the home menu).
+QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& text = {});
+
+// Shows a picture stretched to the label. A missing path, a missing file or one that is not a
+// picture shows nothing and returns false.
+bool ShowPicture(QLabel* label, const std::optional<std::filesystem::path>& file);
+
+}  // namespace tb
