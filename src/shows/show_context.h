@@ -1,20 +1,54 @@
 #pragma once
-// The description of the show being run: filled on "Go To Show", read by booking,
-// simulation and presentation.
+// The description of the show being run: filled on "Go To Show" (and by the results screens for
+// the day's second show), read by booking, simulation and presentation. One instance lives in
+// Game::show; the card itself is Game::matches. Not saved: it means something only from
+// "Go To Show" until the day's last show has been played.
+#include <array>
 #include <string>
 
 namespace tb {
 
 struct ShowContext {
-  std::string nextshowtype;   // "Primary Show", "Secondary Show", "Big Show", "House Show"
+  // Show identity.
+  std::string nextshowtype;   // "Primary Show", "Secondary Show", "Big Show", "House Show"; "" = none
   std::string nextshowname;
+  std::string imageforshow;   // logo file under maindata.ImagesFolder; "default2.jpg" = none of its own
   std::string brand;          // "All", "Brand 1", "Brand 2"
   std::string televised;      // "TV", "PPV", "House"
-  std::string prodvalue;
-  std::string imageforshow;
-  std::string venue;
-  std::string BattleRoyalNum1 = "500";  // "500" = no battle royal in that slot
+  std::string prodvalue;      // production level "1".."20"
+  int posinpromslist = 0;     // offset of today's weekly slot in the promotion record; 0 = not weekly
+
+  // Facts of the player's promotion, copied before today's show is chosen.
+  int sizeoffed = 0;          // promotion level 1..6
+  std::string rostersplit;    // "Yes" / "No"
+  std::string nameofbrand1, nameofbrand2;
+
+  // People on the show.
+  std::string interviewer1, interviewer2;      // "" = none
+  std::string talkshowsegment = "NA";           // "NA" = no talk-show segment
+  std::string hostoftalkshow;
+  std::string powerfigure1, pf1title, pf1faceheel;
+  std::string powerfigure2, pf2title, pf2faceheel;
+
+  // The card's extras (the card is Game::matches).
+  std::string BattleRoyalNum1 = "500";  // card match number of battle royal 1; "500" = none
   std::string BattleRoyalNum2 = "500";
+  std::string BattleRoyalGender1, BattleRoyalGender2;  // "Male" / "Female"; "" = none
+  int numofmatches = 0;
+  int thismatchnum = 0;
+  std::array<std::string, 10> matchrating;  // match1rating .. match10rating; "" until run
+
+  // The venue, set when the player confirms one.
+  std::string venue;
+  std::string arenaname, townname, location, capacity, hirecost;
+
+  // The outcome, set by show confirmation and results.
+  std::string attendence;
+  std::string soldout;        // "Yes" / "No"
+  std::string titlechange;    // "Yes" / "No"
+  int TotalPromRatingChange = 0;
+  int TotalMomentumChange = 0;
+  std::string BestMatchEmailText;
 };
 
 }  // namespace tb
