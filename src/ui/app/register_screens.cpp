@@ -1,12 +1,12 @@
 // Every screen of the game, one line each. A screen not listed here opens as an empty page
 // with a "HOME" button.
 #include "ui/app/screen_manager.h"
+#include "ui/screens/venue_screen.h"
 
 namespace tb {
 
 void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
-  (void)screens;
-  (void)ctx;
+  screens.Register(new VenueScreen(ctx, screens));
 }
 
 }  // namespace tb
