@@ -89,16 +89,89 @@ bool WriteParallelLists(const fs::path& path, const std::vector<const List*>& li
   return WriteListFile(path, flat);
 }
 
+namespace {
+
+// Walks the file's lines without keeping them; `visit` returns false to stop early.
+// Returns false when the file cannot be opened.
+template <typename Visit>
+bool ForEachLine(const fs::path& path, Visit visit) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::string line;
+  bool inLine = false;   // characters seen since the last line end
+  bool afterCr = false;  // the last character was a CR (a following LF belongs to it)
+  char buf[1 << 16];
+  while (in) {
+    in.read(buf, sizeof buf);
+    const std::streamsize got = in.gcount();
+    for (std::streamsize i = 0; i < got; ++i) {
+      const char ch = buf[i];
+      if (ch == '\n' && afterCr) { afterCr = false; continue; }
+      afterCr = ch == '\r';
+      if (ch == '\r' || ch == '\n') {
+        if (!visit(line)) return true;
+        line.clear();
+        inLine = false;
+      } else {
+        line.push_back(ch);
+        inLine = true;
+      }
+    }
+  }
+  if (inLine) visit(line);
+  return true;
+}
+
+}  // namespace
+
 std::string ReadLine(const fs::path& path, std::size_t n) {
-  List l;
-  if (n == 0 || !ReadListFile(path, l)) return "";
-  return At(l, n - 1);
+  if (n == 0) return "";
+  std::string found;
+  std::size_t at = 0;
+  ForEachLine(path, [&](std::string& line) {
+    if (++at < n) return true;
+    found = std::move(line);
+    return false;
+  });
+  return found;
 }
 
 std::size_t CountLines(const fs::path& path) {
-  List l;
-  ReadListFile(path, l);
-  return l.size();
+  std::size_t count = 0;
+  // Only the number is wanted: skip keeping long lines around.
+  ForEachLine(path, [&](std::string& line) { ++count; line.clear(); return true; });
+  return count;
+}
+
+bool PathExists(const fs::path& path) {
+  std::error_code ec;
+  return fs::exists(path, ec);
+}
+
+bool IsFile(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_regular_file(path, ec);
+}
+
+bool IsFolder(const fs::path& path) {
+  std::error_code ec;
+  return fs::is_directory(path, ec);
+}
+
+bool ReplaceListFile(const fs::path& path, const List& list) {
+  fs::path temp = path;
+  temp += ".new";
+  if (!WriteListFile(temp, list)) {
+    std::error_code ec;
+    fs::remove(temp, ec);
+    return false;
+  }
+  std::error_code ec;
+  fs::rename(temp, path, ec);
+  if (!ec) return true;
+  std::error_code ignored;
+  fs::remove(temp, ignored);
+  return false;
 }
 
 }  // namespace tb

@@ -30,10 +30,19 @@ bool ReadParallelLists(const fs::path& path, const std::vector<List*>& lists);
 // Writes rows up to the length of the first list; a shorter list contributes "".
 bool WriteParallelLists(const fs::path& path, const std::vector<const List*>& lists);
 
+// Writes the list beside the file and then puts it in the file's place, so a failed write never
+// leaves a half-written file behind; false (and the old file untouched) on any failure.
+bool ReplaceListFile(const fs::path& path, const List& list);
+
 // Line `n` (from 1) of a file without keeping the rest, or "" when the file or line is missing.
 std::string ReadLine(const fs::path& path, std::size_t n);
 // The number of entries in a file (0 when it is missing).
 std::size_t CountLines(const fs::path& path);
+
+// Tests that never throw: a path that cannot be inspected counts as absent.
+bool PathExists(const fs::path& path);
+bool IsFile(const fs::path& path);
+bool IsFolder(const fs::path& path);
 
 // Writes a whole file's bytes; false on any failure.
 bool WriteWholeFile(const fs::path& path, std::string_view bytes);

@@ -3,6 +3,11 @@
 // names them through these constants (md::DateYear) and the group functions below, never by
 // bare numbers.
 #include <cstddef>
+#include <optional>
+#include <string_view>
+
+#include "data/ports.h"
+#include "data/text.h"
 
 namespace tb::md {
 
@@ -271,3 +276,22 @@ static_assert(FeudExtraBase(kFeudSlots) + 2 == BestFeudScore);
 static_assert(AttendanceTopFigure(kChartPlaces) == 90);
 
 }  // namespace tb::md
+
+namespace tb {
+
+// Brings a 252-entry list up to the 417-entry layout: appends positions 252..416 with their
+// defaults and converts the old figures (TV ratings to viewers from 2014, pay-per-view ratings
+// to buys). `scenario` is the data pack in use ("" = none); its Images folder is created when
+// the pack's folder exists. Only a plain folder name counts as a pack.
+void Updatev13tov14MainData(List& maindata, const GameFolder& folder, std::string_view scenario);
+
+// The upgrade every reader of a game-state file runs: 252 entries -> Updatev13tov14MainData,
+// then 417 entries -> 30 "-" appended. Any other length is left as it is. True when it changed
+// the list.
+bool UpgradeMainData(List& maindata, const GameFolder& folder, std::string_view scenario);
+
+// maindata.ImagesFolder as a folder inside the game folder; nullopt when the stored text would
+// lead outside it (absolute, "..") or is empty.
+std::optional<fs::path> ResolveImagesFolder(const List& maindata, const GameFolder& folder);
+
+}  // namespace tb

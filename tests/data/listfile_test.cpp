@@ -68,3 +68,37 @@ TEST(ListFile, ReadLineAndCount) {
 
 }  // namespace
 }  // namespace tb
+
+namespace tb {
+namespace {
+
+TEST(ListFile, CountAndSingleLineFollowTheReader) {
+  test::ScratchFolder s;
+  const std::string contents[] = {"", "a", "a\r\n", "a\rb\nc\r\n\r\n", "x\n\ry", std::string(200000, 'z') + "\r\nq"};
+  for (const auto& c : contents) {
+    ASSERT_TRUE(WriteWholeFile(s.path() / "f.tb1", c));
+    const List parsed = ParseListText(c);
+    EXPECT_EQ(CountLines(s.path() / "f.tb1"), parsed.size());
+    for (std::size_t n = 1; n <= parsed.size() + 1; ++n) EXPECT_EQ(ReadLine(s.path() / "f.tb1", n), At(parsed, n - 1));
+  }
+}
+
+TEST(ListFile, ReplaceLeavesTheOldFileWhenTheWriteFails) {
+  test::ScratchFolder s;
+  const auto path = s.path() / "keep.tb1";
+  s.WriteList("keep.tb1", {"old"});
+  ASSERT_TRUE(ReplaceListFile(path, {"new", "list"}));
+  List back;
+  ReadListFile(path, back);
+  EXPECT_EQ(back, (List{"new", "list"}));
+  EXPECT_FALSE(std::filesystem::exists(s.path() / "keep.tb1.new"));
+
+  // The file's place is a folder: nothing can replace it, and nothing is left behind.
+  std::filesystem::create_directories(s.path() / "dir.tb1" / "inside");
+  EXPECT_FALSE(ReplaceListFile(s.path() / "dir.tb1", {"x"}));
+  EXPECT_TRUE(std::filesystem::is_directory(s.path() / "dir.tb1" / "inside"));
+  EXPECT_FALSE(std::filesystem::exists(s.path() / "dir.tb1.new"));
+}
+
+}  // namespace
+}  // namespace tb

@@ -1,0 +1,70 @@
+#include "data/roster_file.h"
+
+#include <algorithm>
+
+#include "data/listfile.h"
+
+namespace tb {
+
+namespace {
+
+constexpr std::size_t kProfilePicLine = 2;  // index of ProfilePic in Roster::Lists()
+
+bool HasBaseTag(std::string_view codeline) { return Like(codeline, "*<BASE=*"); }
+
+const char* BaseTagOfCountry(std::string_view country) {
+  if (country == "UK") return "<BASE=UK>";
+  if (country == "USA") return "<BASE=USA>";
+  if (country == "Japan") return "<BASE=JAP>";
+  if (country == "Other") return "<BASE=OTH>";
+  return nullptr;
+}
+
+}  // namespace
+
+std::size_t RosterRecordLines(std::string_view dataVersion) {
+  return dataVersion == "1.3" ? kRosterRecordLinesV13 : kRosterRecordLines;
+}
+
+RosterRead ReadRosterFile(const fs::path& path, std::string_view dataVersion, Roster& roster) {
+  roster.clear();
+  List flat;
+  if (!ReadListFile(path, flat)) return RosterRead::Missing;
+  const std::size_t stride = RosterRecordLines(dataVersion);
+  if (flat.size() % stride != 0) return RosterRead::Damaged;
+  const bool v13 = stride == kRosterRecordLinesV13;
+  auto lists = roster.Lists();
+  const std::size_t count = flat.size() / stride;
+  for (List* l : lists) l->reserve(count);
+  for (std::size_t r = 0; r < count; ++r) {
+    std::size_t line = r * stride;
+    for (std::size_t f = 0; f < Roster::kFields; ++f) {
+      if (v13 && f == kProfilePicLine) {
+        lists[f]->push_back("None");
+      } else {
+        lists[f]->push_back(std::move(flat[line++]));
+      }
+    }
+  }
+  return RosterRead::Ok;
+}
+
+bool ConvertBaseTags(Roster& roster) {
+  std::size_t n = roster.size();
+  for (const List* l : roster.Lists()) n = std::min(n, l->size());  // never trust equal lengths blindly
+  const bool lastLacked = n == 0 || !HasBaseTag(At(roster.codeline, n - 1));
+  for (std::size_t i = 0; i < n; ++i) {
+    if (HasBaseTag(roster.codeline[i])) continue;
+    if (const char* tag = BaseTagOfCountry(roster.longname[i])) roster.codeline[i] = tag;
+    roster.longname[i] = roster.names[i];
+    if (roster.retire[i] == "R" || roster.ringstyle[i] == "Non-Worker") roster.roles[i] = "0";
+  }
+  return lastLacked;
+}
+
+bool WriteRosterFile(const fs::path& path, const Roster& roster) {
+  const auto lists = roster.Lists();
+  return WriteParallelLists(path, std::vector<const List*>(lists.begin(), lists.end()));
+}
+
+}  // namespace tb
