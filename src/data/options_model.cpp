@@ -29,24 +29,6 @@ bool IsPictureFile(const std::string& name) {
   return ext == ".jpg" || ext == ".gif" || ext == ".bmp";
 }
 
-// Replaces the file only once the new content is completely on disk.
-bool ReplaceListFile(const fs::path& path, const List& list) {
-  fs::path temp = path;
-  temp += ".new";
-  if (!WriteListFile(temp, list)) {
-    std::error_code ec;
-    fs::remove(temp, ec);
-    return false;
-  }
-  std::error_code ec;
-  fs::rename(temp, path, ec);
-  if (ec) {
-    fs::remove(temp, ec);
-    return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 void OptionsModel::ShowOptions(const List& maindata, const GameFolder& folder, ColourRoles& roles) {
