@@ -1,0 +1,461 @@
+#!/usr/bin/env python3
+"""Writes the game's shipped text content under assets/.
+
+    python3 tools/make_content.py [assets-folder]
+
+Deterministic: the same run always writes the same bytes. Every file is a list file: plain
+ASCII, CR LF after every line. Pictures are drawn by make_pictures.py from the same world.
+"""
+import datetime
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import world as W  # noqa: E402
+
+ROSTER_FIELDS = ["names", "shortname", "ProfilePic", "promotion", "brand", "gender", "pop", "ent",
+                 "desc", "expires", "wages", "indybookings", "codeline", "multiproms", "roles",
+                 "faceheel", "finisher", "FinisherType", "tagteam", "stable", "injury", "status",
+                 "cond", "manager", "ringstyle", "morale", "retire", "micskills", "hardcore",
+                 "weight", "charisma", "longname"]
+
+MATCH_TYPES = ["Singles", "Tag Team", "Triple Threat", "4 Way", "6 Way", "3 Way Tag Team",
+               "4 Way Tag Team", "6 Man Tag", "8 Man Tag", "10 Man Tag", "2 on 1 Handicap Match",
+               "Women's Match", "Women's Tag Team", "Women's Triple Threat", "Women's 4 Way",
+               "Women's 6 Way", "Women's 3 Way Tag Team", "Women's 4 Way Tag Team",
+               "Women's 6 Person Tag", "Women's 8 Person Tag", "Women's 10 Person Tag",
+               "Intergender Match", "Intergender Tag Team", "Intergender 6 Person Tag",
+               "Battle Royal"]
+
+
+def write_list(path, lines):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    for line in lines:
+        text = str(line)
+        if "\r" in text or "\n" in text:
+            raise ValueError(f"line break inside an entry of {path}: {text!r}")
+        text.encode("ascii")  # raises on anything outside plain ASCII
+    with open(path, "wb") as f:
+        f.write("".join(f"{line}\r\n" for line in lines).encode("ascii"))
+
+
+# ----------------------------------------------------------------------------- maindata
+
+def maindata(pack):
+    """The 447-entry game-state template: the pack's own, or the default of `Data`."""
+    m = [""] * 447
+    d = W.START
+    m[0] = ""  # the player's promotion: set by a new game
+    m[1] = ""  # the player's name: set by a new game
+    m[2], m[3], m[4], m[5] = W.WEEKDAYS[d.weekday()], str(d.day), W.MONTHS[d.month - 1], str(d.year)
+    m[6] = "50"           # promoter rating
+    m[7] = "No"           # no evaluation running
+    m[8] = "0"
+    m[9] = "50"           # turn freshness
+    m[10] = "0"
+    # 11..19: no pending trainee ("" = none)
+    m[20] = "0"; m[21] = ""
+    m[22] = "1000000000"; m[23] = ""  # the low-TV record starts out of reach
+    m[24] = "0"; m[25] = ""
+    m[26] = "0"; m[27] = "No Record Yet"
+    m[28] = "0"; m[29] = ""
+    m[30] = "0"; m[31] = ""
+    m[32] = "0"; m[33] = "0"
+    # 34..50: last figures of the weekly slots and of the last Big Show: none yet ("")
+    # 51..90: weekly charts: empty until the first Sunday
+    # 91..210: ten free feud slots ("")
+    m[211] = "None"; m[212] = "All"; m[213] = "1"; m[214] = "0"; m[215] = ""; m[216] = "NA"
+    m[217] = "-"
+    m[218] = f"Data Packs\\{W.PACK}\\venues.txt" if pack else "Data\\venues.txt"
+    m[219] = "no"
+    m[220] = m[221] = m[222] = m[223] = "0"
+    # Progression and TV figures that only a data pack supplies (viewers in ten thousands).
+    m[224] = "150"; m[225] = "82.5"; m[226] = "50"; m[227] = "27.5"; m[228] = "-"
+    m[229] = "25"; m[230] = "70"; m[231] = "180"; m[232] = "99.0"
+    m[233] = "60000"; m[234] = "200000"; m[235] = "15000"
+    m[236] = "100"; m[237] = "250"
+    for level, benchmark in enumerate([50000, 150000, 500000, 2000000, 10000000, 40000000], 1):
+        m[237 + level] = str(benchmark)
+    m[244] = "0"
+    m[245] = "Next Day"; m[246] = "No Shows Today"
+    # 247..250: today's shows: none
+    m[251] = "0"
+    # 252..446: the current layout's defaults, with the pack's own facts.
+    upgrade = (["-", "-", "N"] + ["-"] * 8 +
+               [W.PACK_TITLE if pack else "Turnbrawl Default Data",
+                W.PACK_AUTHOR,
+                f"Data Packs\\{W.PACK}\\Images\\" if pack else "Images\\",
+                "TB Blue", "header_standard.jpg", "-", "0", "1.5", "Training Camp", "2",
+                "bg_normal1.jpg", "bg_normal2.jpg"] +
+               ["-"] * 50 + ["0", "-", "Unknown", "-", "14", "loading_standard.jpg",
+                             "On", "1", "On", "1", "N", "N", "N",
+                             "2000000", "850000", "150000", "250000", "100000", "10000"] +
+               ["Unknown"] * 4 + ["-"] * 53 + ["70"] + ["-"] * 3 + ["Yes", "Yes"] +
+               ["-"] * 10 + ["-"] * 30)
+    assert len(upgrade) == 195, len(upgrade)
+    m[252:447] = upgrade
+    m[409] = "preview.jpg" if pack else "-"
+    m[419] = "25000" if pack else "-"
+    assert len(m) == 447
+    return m
+
+
+# ----------------------------------------------------------------------------- promotions
+
+def logo_names(p):
+    k = p["key"].lower()
+    return dict(logo=f"{k}_logo.jpg", slots=[f"{k}_show{i + 1}.jpg" for i in range(4)],
+                brand1=f"{k}_brand1.jpg", brand2=f"{k}_brand2.jpg",
+                big=[f"{k}_big{m + 1}.jpg" for m in range(12)])
+
+
+def next_big_show(p):
+    """The first monthly Big Show after the start day, with its date (last Sunday of the month)."""
+    for m, show in enumerate(p["bigshows"]):
+        if show in ("-", ""):
+            continue
+        month = m + 1
+        d = datetime.date(W.START.year, month, 28)
+        while d.month == month:
+            d += datetime.timedelta(days=1)
+        d -= datetime.timedelta(days=1)
+        while d.weekday() != 6:
+            d -= datetime.timedelta(days=1)
+        if d > W.START:
+            return show, d
+    return None, None
+
+
+def promotion_record(p, world):
+    st = world["staff"][p["key"]]
+    names = logo_names(p)
+    r = ["-"] * 164
+    r[0], r[1], r[2], r[3] = p["key"], p["name"], names["logo"], str(p["level"])
+    r[4], r[5], r[6] = str(p["balance"]), p["tags"], p["desc"]
+    r[7] = st["owner"]["names"]
+    r[8] = "Yes" if p["split"] else "No"
+    r[9], r[10], r[11] = p["brand1"], p["brand2"], p["tv"]
+    for k in range(4):
+        base = 12 + 7 * k
+        if k < len(p["slots"]):
+            name, day, brand, kind, quality, viewers = p["slots"][k]
+            r[base:base + 7] = [name, day, names["slots"][k], brand, kind, str(quality),
+                                f"{viewers:.1f}"]
+        else:
+            r[base:base + 7] = ["", "", "NA", "All", "TV", "0", "0.0"]
+    r[40], r[41] = str(p["house"]), str(p["tvatt"])
+    r[42], r[43], r[44] = (str(v) for v in p["prod"])
+    r[45], r[46], r[47], r[48] = str(p["momentum"]), p["ppv"], str(p["buys"]), str(p["bigatt"])
+    for m in range(12):
+        show = p["bigshows"][m]
+        base = 49 + 3 * m
+        r[base:base + 3] = [show, "All", names["big"][m] if show != "-" else "NA"]
+    if p["talk"] and st["interviewers"]:
+        r[85:91] = [p["talk"][0], st["interviewers"][0]["names"], p["talk"][1], "NA", "", ""]
+    else:
+        r[85:91] = ["NA", "", "", "NA", "", ""]
+    r[91] = str(W.MIN_DRAW[p["level"]]["U"])
+    r[92] = "-"
+    figs = st["figures"]
+    titles = ["General Manager", "Commissioner", "General Manager", "Commissioner"]
+    for i in range(4):
+        r[93 + 2 * i] = figs[i]["names"] if i < len(figs) else ""
+        r[94 + 2 * i] = titles[i] if i < len(figs) else ""
+    ivs = st["interviewers"]
+    r[101] = ivs[0]["names"] if ivs else ""
+    r[102] = ivs[1]["names"] if len(ivs) > 1 else ""
+    r[103] = p["region"]
+    show, d = next_big_show(p)
+    r[104:108] = [show, "2", W.full_date(d), "12"] if show else ["None", "", "", "0"]
+    ann = st["announcers"]
+    for s in range(4):
+        for a in range(4):
+            used = s < len(p["slots"]) and a < 2 and ann
+            r[108 + 4 * s + a] = ann[(2 * s + a) % len(ann)]["names"] if used else "-"
+    r[124] = p["owner_title"]
+    r[125], r[126] = (names["brand1"], names["brand2"]) if p["split"] else ("", "")
+    # 127..143 reserved: "-"
+    r[144] = ("<PLAYERFIRSTNAME>, welcome aboard. The board has trusted you, "
+              "<PLAYERFULLNAME>, with the book of " + p["name"] + ". Fill the seats, keep "
+              "the champions strong and do not spend my money like it is yours.")
+    r[145], r[146], r[147] = p["camp"], str(p["camp_set"]), str(p["bshow"])
+    r[148:152] = ["-", "-", "-", "-"]
+    r[152], r[153] = str(p["hprod"]), str(p["pstart"])
+    assert len(r) == 164
+    return r
+
+
+def new_indy_record():
+    """Template of a promotion the player founds; the founding fills in its name and owner."""
+    r = ["-"] * 164
+    r[0], r[1], r[2], r[3] = "NEW", "New Independent Promotion", "", "1"
+    r[4], r[5] = "25000", "<UNLPS1><PS1LEN=1>"
+    r[6] = "A brand new promotion with big dreams and a small bank balance."
+    r[7] = "Founder"
+    r[8], r[9], r[10], r[11] = "No", "Brand 1", "Brand 2", "None"
+    for k in range(4):
+        base = 12 + 7 * k
+        r[base:base + 7] = ["", "", "NA", "All", "TV", "0", "0.0"]
+    r[40], r[41], r[42], r[43], r[44] = "150", "250", "2", "1", "3"
+    r[45], r[46], r[47], r[48] = "50", "No", "0", "400"
+    for m in range(12):
+        r[49 + 3 * m:52 + 3 * m] = ["-", "All", "NA"]
+    r[85:91] = ["NA", "", "", "NA", "", ""]
+    r[91] = "50"
+    r[92] = "-"
+    r[93:103] = [""] * 10
+    r[103] = "USA"
+    r[104:108] = ["None", "", "", "0"]
+    r[108:124] = ["-"] * 16
+    r[124] = "Owner"
+    r[125], r[126] = "", ""
+    r[144] = "-"
+    r[145], r[146], r[147] = "Training Camp", "0", "60"
+    r[148:152] = ["-", "-", "-", "-"]
+    r[152], r[153] = "2", "70"
+    assert len(r) == 164
+    return r
+
+
+# ----------------------------------------------------------------------------- venues
+
+VENUE_KINDS = [  # (name pattern, capacity range)
+    ("{town} Legion Hall", (150, 450)),
+    ("{town} Community Centre", (300, 800)),
+    ("The Old Mill, {town}", (400, 900)),
+    ("{town} Sports Pavilion", (900, 2500)),
+    ("{town} Civic Auditorium", (2500, 6000)),
+    ("{town} Exhibition Hall", (5000, 9500)),
+    ("{town} Arena", (10000, 18000)),
+    ("{town} Memorial Stadium", (25000, 68000)),
+]
+
+
+def venues(pack, rng):
+    out = []
+    owners_for = {"USA": ["ZPG", "IVA", "DGC", "VTW"], "UK": ["ARC"], "Japan": ["HKP"],
+                  "Other": ["HLW"]}
+    for region, towns in W.TOWNS.items():
+        for i, (town, place) in enumerate(towns):
+            pattern, (lo, hi) = VENUE_KINDS[i % len(VENUE_KINDS)]
+            cap = rng.randint(lo, hi) // 10 * 10
+            owners = "None"
+            if pack and i % 5 == 2:
+                own = owners_for[region]
+                owners = "/".join(own[:2]) if len(own) > 1 else own[0]
+            out += [pattern.format(town=town), f"{town}, {place}", town, str(cap), region, owners]
+        if pack:  # the home halls of the promotions
+            for key in owners_for[region]:
+                town, place = towns[len(key) % len(towns)]
+                out += [f"{key} Home Arena", f"{town}, {place}", town,
+                        str({"ZPG": 19000, "IVA": 12000, "HKP": 8000, "ARC": 2400,
+                             "VTW": 900, "DGC": 700, "HLW": 300}[key]), region, key]
+    return out
+
+
+# ----------------------------------------------------------------------------- stipulations
+
+def heading_of(match_type):
+    if match_type.endswith(("Match", "Tag", "Royal")):
+        return match_type
+    return match_type + " Match"
+
+
+# name, heading, dq, generic, feud, danger, draw, rating, drawwear, ratingwear, regain,
+# promotions, skill, title-only
+STIPS = {
+    "Singles": [
+        ("No Disqualification", "No Disqualification Match", "No", 25, 40, 35, 6, 5, 1, "No", "Both", "No"),
+        ("Steel Cage", "Steel Cage Match", "No", 45, 65, 55, 10, 8, 1, "No", "Both", "No"),
+        ("Ladder Match", "Ladder Match", "No", 55, 70, 60, 12, 10, 1, "No", "No", "Yes"),
+        ("Street Fight", "Street Fight", "No", 40, 50, 45, 8, 6, 1, "No", "Yes", "No"),
+        ("Submission Match", "Submission Match", "Yes", 10, 30, 30, 5, 5, 1, "No", "No", "No"),
+        ("Last Man Standing", "Last Man Standing Match", "No", 50, 60, 50, 10, 8, 1, "No", "Both", "No"),
+        ("Two Out Of Three Falls", "Two Out Of Three Falls Match", "Yes", 15, 45, 55, 6, 6, 1, "No", "No", "No"),
+        ("Falls Count Anywhere", "Falls Count Anywhere Match", "No", 45, 55, 45, 9, 7, 1, "No", "Yes", "No"),
+        ("Lumberjack Match", "Lumberjack Match", "Yes", 20, 35, 25, 5, 4, 1, "No", "No", "No"),
+        ("Thirty Minute Ironclock", "Thirty Minute Ironclock Match", "Yes", 20, 55, 65, 10, 8, 1, "No", "No", "Yes"),
+        ("Barbed Wire Bout", "Barbed Wire Bout", "No", 90, 75, 50, 15, 10, 1, "<DGC><HLW>", "Yes", "No"),
+        ("Strong Style Showdown", "Strong Style Showdown", "Yes", 30, 50, 60, 8, 8, 1, "HKP", "No", "No"),
+    ],
+    "Tag Team": [
+        ("Tornado Tag", "Tornado Tag Team Match", "No", 30, 40, 40, 6, 6, 1, "No", "Both", "No"),
+        ("Tables Match", "Tables Match", "No", 45, 50, 40, 8, 6, 1, "No", "Yes", "No"),
+        ("Ladder Match", "Tag Team Ladder Match", "No", 55, 65, 60, 12, 10, 1, "No", "No", "Yes"),
+        ("Street Fight", "Tag Team Street Fight", "No", 40, 45, 40, 8, 6, 1, "No", "Yes", "No"),
+        ("Elimination", "Elimination Tag Team Match", "Yes", 15, 35, 40, 5, 5, 1, "No", "No", "No"),
+    ],
+    "Triple Threat": [
+        ("Elimination", "Triple Threat Elimination Match", "Yes", 15, 35, 35, 5, 5, 1, "No", "No", "No"),
+        ("Ladder Match", "Triple Threat Ladder Match", "No", 60, 70, 60, 12, 10, 1, "No", "No", "Yes"),
+        ("No Disqualification", "No Disqualification Triple Threat", "No", 30, 40, 35, 6, 5, 1, "No", "Both", "No"),
+    ],
+    "4 Way": [
+        ("Elimination", "Four Way Elimination Match", "Yes", 15, 35, 35, 5, 5, 1, "No", "No", "No"),
+        ("Ladder Match", "Four Way Ladder Match", "No", 60, 70, 60, 12, 10, 1, "No", "No", "Yes"),
+    ],
+    "6 Way": [
+        ("Scramble", "Six Way Scramble", "No", 35, 45, 50, 8, 8, 1, "No", "No", "No"),
+        ("Ladder Match", "Six Way Ladder Match", "No", 65, 75, 65, 12, 10, 1, "No", "No", "Yes"),
+    ],
+    "3 Way Tag Team": [
+        ("Elimination", "Three Way Elimination Tag Team Match", "Yes", 15, 35, 40, 5, 5, 1, "No", "No", "No"),
+        ("Tables Match", "Three Way Tables Match", "No", 45, 50, 45, 8, 6, 1, "No", "Yes", "No"),
+    ],
+    "4 Way Tag Team": [
+        ("Elimination", "Four Way Elimination Tag Team Match", "Yes", 15, 35, 40, 5, 5, 1, "No", "No", "No"),
+        ("Ladder Match", "Four Way Tag Team Ladder Match", "No", 60, 70, 65, 12, 10, 1, "No", "No", "Yes"),
+    ],
+    "6 Man Tag": [
+        ("Elimination", "Six Man Elimination Tag Match", "Yes", 15, 35, 40, 5, 5, 1, "No", "No", "No"),
+        ("Street Fight", "Six Man Street Fight", "No", 40, 45, 40, 8, 6, 1, "No", "Yes", "No"),
+    ],
+    "8 Man Tag": [
+        ("Elimination", "Eight Man Elimination Tag Match", "Yes", 15, 40, 40, 5, 5, 1, "No", "No", "No"),
+        ("War Cage", "War Cage Match", "No", 70, 80, 60, 15, 10, 1, "No", "Both", "No"),
+    ],
+    "10 Man Tag": [
+        ("Elimination", "Ten Man Elimination Tag Match", "Yes", 15, 40, 40, 5, 5, 1, "No", "No", "No"),
+        ("Survival Gauntlet", "Survival Gauntlet", "No", 40, 60, 50, 10, 8, 1, "No", "No", "No"),
+    ],
+    "2 on 1 Handicap Match": [
+        ("No Disqualification", "No Disqualification Handicap Match", "No", 30, 30, 25, 6, 5, 1, "No", "Both", "No"),
+    ],
+    "Women's Match": [
+        ("No Disqualification", "No Disqualification Match", "No", 25, 40, 35, 6, 5, 1, "No", "Both", "No"),
+        ("Steel Cage", "Steel Cage Match", "No", 45, 60, 55, 10, 8, 1, "No", "Both", "No"),
+        ("Ladder Match", "Ladder Match", "No", 55, 65, 60, 12, 10, 1, "No", "No", "Yes"),
+        ("Submission Match", "Submission Match", "Yes", 10, 30, 30, 5, 5, 1, "No", "No", "No"),
+        ("Two Out Of Three Falls", "Two Out Of Three Falls Match", "Yes", 15, 45, 55, 6, 6, 1, "No", "No", "No"),
+        ("Velvet Rules", "Velvet Rules Match", "Yes", 20, 40, 45, 6, 6, 1, "VTW", "No", "No"),
+    ],
+    "Women's Tag Team": [
+        ("Tornado Tag", "Tornado Tag Team Match", "No", 30, 40, 40, 6, 6, 1, "No", "Both", "No"),
+        ("Elimination", "Elimination Tag Team Match", "Yes", 15, 35, 40, 5, 5, 1, "No", "No", "No"),
+    ],
+    "Women's Triple Threat": [
+        ("Elimination", "Triple Threat Elimination Match", "Yes", 15, 35, 35, 5, 5, 1, "No", "No", "No"),
+    ],
+    "Women's 4 Way": [
+        ("Elimination", "Four Way Elimination Match", "Yes", 15, 35, 35, 5, 5, 1, "No", "No", "No"),
+    ],
+    "Women's 6 Way": [
+        ("Scramble", "Six Way Scramble", "No", 35, 45, 50, 8, 8, 1, "No", "No", "No"),
+    ],
+    "Women's 3 Way Tag Team": [
+        ("Elimination", "Three Way Elimination Tag Team Match", "Yes", 15, 35, 40, 5, 5, 1, "No", "No", "No"),
+    ],
+    "Women's 4 Way Tag Team": [
+        ("Elimination", "Four Way Elimination Tag Team Match", "Yes", 15, 35, 40, 5, 5, 1, "No", "No", "No"),
+    ],
+    "Women's 6 Person Tag": [
+        ("Elimination", "Six Woman Elimination Tag Match", "Yes", 15, 35, 40, 5, 5, 1, "No", "No", "No"),
+    ],
+    "Women's 8 Person Tag": [
+        ("Elimination", "Eight Woman Elimination Tag Match", "Yes", 15, 35, 40, 5, 5, 1, "No", "No", "No"),
+    ],
+    "Women's 10 Person Tag": [
+        ("Elimination", "Ten Woman Elimination Tag Match", "Yes", 15, 40, 40, 5, 5, 1, "No", "No", "No"),
+    ],
+    "Intergender Match": [
+        ("Street Fight", "Intergender Street Fight", "No", 40, 45, 35, 8, 6, 1, "No", "Yes", "No"),
+    ],
+    "Intergender Tag Team": [
+        ("Mixed Rules", "Mixed Rules Tag Team Match", "Yes", 15, 30, 30, 5, 5, 1, "No", "No", "No"),
+    ],
+    "Intergender 6 Person Tag": [],
+    "Battle Royal": [],
+}
+
+
+def stipulations():
+    out = []
+    for t in MATCH_TYPES:
+        # The plain match of every type: a booked match needs its type's "None" row.
+        out += [t, "None", heading_of(t), "Yes", "Yes", "No", "Yes", "5", "0", "0", "0", "0",
+                "NA", "NA", "NA", "NA", "No", "No", "No"]
+        for (name, heading, dq, danger, draw, rating, dwear, rwear, regain, proms, skill,
+             title_only) in STIPS[t]:
+            out += [t, name, heading, dq, "Yes", "No", "Yes", str(danger), str(draw), str(rating),
+                    str(draw), str(rating), str(dwear), str(rwear), str(regain), str(regain),
+                    proms, skill, title_only]
+    return out
+
+
+# ----------------------------------------------------------------------------- the pack
+
+RECAP = {
+    "ZPG": [("top", "{name}: the biggest stage in the Circuit, split between two brands."),
+            ("bottom", "{champ} holds the Zenith World Championship, and every challenger "
+                       "on the Apex brand wants it."),
+            ("bottom", "The board expects full arenas, strong viewers and a hit at "
+                       "New Year's Reckoning. Welcome to the top.")],
+}
+
+
+def recap_slides(p, world):
+    key = p["key"].lower()
+    champ = next(t[6] for t in world["titles"] if t[0] == p["key"])
+    slides = RECAP.get(p["key"], [
+        ("top", "{name} heads into a new year with everything to prove."),
+        ("bottom", "{champ} is the champion everyone is chasing."),
+        ("bottom", "The locker room is restless, the fans are loud, and the book is yours."),
+    ])
+    out = []
+    for i, (pos, text) in enumerate(slides):
+        out += [f"recap_{key}_{i + 1}.jpg", pos, text.format(name=p["name"], champ=champ)]
+    return out
+
+
+def promrel():
+    def row(a, b, ab, ba):
+        return [a, b, ab, ba, "-", "-", "0", "0", "0", "-", "0", "-"]
+    return (row("ZPG", "DGC", "DEV", "UMB") + row("ZPG", "VTW", "OWN", "UMB") +
+            row("IVA", "ARC", "2", "2") + row("HKP", "IVA", "3", "3") +
+            row("ARC", "HLW", "1", "1") + row("HLW", "HKP", "1", "-"))
+
+
+def alteregos(world):
+    out = []
+    for name, alias in world["aliases"]:
+        out += [name, alias, "-", "-"]
+    # A veteran who has worked under three names.
+    vet = world["by_prom"]["IVA"][-3]["names"]
+    out += [vet, "The Ironvale Kid", "Masked Anvil", "-"]
+    return out
+
+
+def write_all(root):
+    world = W.build_world()
+    rng = world["rng"]
+    data = os.path.join(root, "Data")
+    pack = os.path.join(root, "Data Packs", W.PACK)
+
+    write_list(os.path.join(data, "maindata.tb1"), maindata(pack=False))
+    write_list(os.path.join(data, "New Indy.tb1"), new_indy_record())
+    write_list(os.path.join(data, "stipulations.tb1"), stipulations())
+    write_list(os.path.join(data, "venues.txt"), venues(False, rng))
+
+    write_list(os.path.join(pack, "maindata.tb1"), maindata(pack=True))
+    write_list(os.path.join(pack, "scenario.txt"), [W.PACK_TITLE, W.PACK_DESCRIPTION, W.PACK_AUTHOR])
+    write_list(os.path.join(pack, "venues.txt"), venues(True, rng))
+    roster = []
+    for w in world["workers"]:
+        roster += [w[f] for f in ROSTER_FIELDS]
+    write_list(os.path.join(pack, "wrestlers.tb1"), roster)
+    write_list(os.path.join(pack, "promrel.tb1"), promrel())
+    write_list(os.path.join(pack, "alteregos.tb1"), alteregos(world))
+    for p in W.PROMOTIONS:
+        stem = os.path.join(pack, p["key"])
+        write_list(stem + ".fed", promotion_record(p, world))
+        write_list(stem + ".titles", [v for t in world["titles"] if t[0] == p["key"] for v in t])
+        write_list(stem + "-feuds.tb1", [v for f in world["feuds"][p["key"]] for v in f])
+        write_list(stem + ".history", [v for h in world["histories"][p["key"]] for v in h])
+        write_list(stem + ".recap", recap_slides(p, world))
+    return world
+
+
+if __name__ == "__main__":
+    here = os.path.dirname(os.path.abspath(__file__))
+    target = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "assets")
+    write_all(target)

@@ -1,0 +1,349 @@
+#!/usr/bin/env python3
+"""Draws every picture the shipped content names, under assets/.
+
+    python3 tools/make_pictures.py [assets-folder]
+
+Needs Pillow (Debian: python3-pil). Deterministic: each picture is drawn from its own seed.
+Run make_content.py first; both build the same world (tools/world.py).
+"""
+import math
+import os
+import random
+import sys
+
+from PIL import Image, ImageDraw, ImageFilter, ImageFont
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import make_content as C  # noqa: E402
+import world as W  # noqa: E402
+
+SCREEN = (1274, 691)
+HEADER = (897, 42)
+LOGO = (260, 150)
+PORTRAIT = (160, 160)
+BELT = (300, 150)
+PREVIEW = (556, 326)
+QUALITY = 70
+
+FONT_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+FONT_SERIF = "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"
+
+PALETTES = {  # background, accent, text
+    "ZPG": ((18, 24, 64), (236, 190, 60), (245, 245, 250)),
+    "IVA": ((52, 52, 58), (214, 96, 40), (240, 236, 230)),
+    "HKP": ((120, 18, 30), (250, 250, 250), (255, 230, 120)),
+    "ARC": ((20, 70, 40), (230, 210, 150), (250, 250, 240)),
+    "VTW": ((70, 20, 80), (230, 120, 200), (250, 240, 250)),
+    "DGC": ((120, 80, 40), (240, 200, 120), (30, 20, 10)),
+    "HLW": ((20, 90, 120), (250, 240, 200), (250, 250, 255)),
+}
+
+
+def font(size, serif=False):
+    try:
+        return ImageFont.truetype(FONT_SERIF if serif else FONT_BOLD, size)
+    except OSError:
+        return ImageFont.load_default()
+
+
+def save(img, path):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    img.convert("RGB").save(path, "JPEG", quality=QUALITY, optimize=True)
+
+
+def seeded(name):
+    return random.Random(sum(ord(c) * (i + 1) for i, c in enumerate(name)) + W.SEED)
+
+
+def mix(a, b, t):
+    return tuple(int(a[i] + (b[i] - a[i]) * t) for i in range(3))
+
+
+def gradient(size, top, bottom):
+    w, h = size
+    img = Image.new("RGB", size)
+    d = ImageDraw.Draw(img)
+    for y in range(h):
+        d.line([(0, y), (w, y)], fill=mix(top, bottom, y / max(1, h - 1)))
+    return img
+
+
+def centred(d, box, text, fnt, fill, shadow=None):
+    x0, y0, x1, y1 = box
+    l, t, r, b = d.textbbox((0, 0), text, font=fnt)
+    x = x0 + (x1 - x0 - (r - l)) / 2 - l
+    y = y0 + (y1 - y0 - (b - t)) / 2 - t
+    if shadow:
+        d.text((x + 2, y + 2), text, font=fnt, fill=shadow)
+    d.text((x, y), text, font=fnt, fill=fill)
+
+
+def fit_font(d, text, width, start, serif=False):
+    size = start
+    while size > 8:
+        f = font(size, serif)
+        l, _, r, _ = d.textbbox((0, 0), text, font=f)
+        if r - l <= width:
+            return f
+        size -= 1
+    return font(8, serif)
+
+
+def ring(d, w, h, rng, ropes=((200, 40, 40), (240, 240, 240), (40, 60, 200))):
+    """A wrestling ring seen from the crowd: apron, mat, posts and three ropes."""
+    cx, base = w // 2, int(h * 0.86)
+    half_front, half_back, depth = int(w * 0.34), int(w * 0.24), int(h * 0.22)
+    mat = [(cx - half_front, base), (cx + half_front, base),
+           (cx + half_back, base - depth), (cx - half_back, base - depth)]
+    d.polygon(mat, fill=(200, 200, 210))
+    d.rectangle([cx - half_front, base, cx + half_front, base + int(h * 0.08)], fill=(30, 30, 36))
+    posts = [(cx - half_front, base), (cx + half_front, base), (cx + half_back, base - depth),
+             (cx - half_back, base - depth)]
+    for i, rope in enumerate(ropes):
+        lift = int(h * 0.05) * (i + 1)
+        pts = [(x, y - lift) for x, y in posts]
+        d.line([pts[3], pts[2]], fill=rope, width=3)
+        d.line([pts[0], pts[3]], fill=rope, width=4)
+        d.line([pts[1], pts[2]], fill=rope, width=4)
+        d.line([pts[0], pts[1]], fill=rope, width=5)
+    for x, y in posts:
+        d.rectangle([x - 6, y - int(h * 0.19), x + 6, y], fill=(60, 60, 70))
+
+
+def crowd(d, w, h, rng, top, bottom, colour):
+    for _ in range(int(w * (bottom - top) / 60)):
+        x = rng.randint(0, w)
+        y = rng.randint(top, bottom)
+        r = rng.randint(3, 6)
+        c = mix(colour, (255, 255, 255), rng.random() * 0.3)
+        d.ellipse([x - r, y - r, x + r, y + r], fill=c)
+
+
+def spotlights(img, rng, count, colour=(255, 250, 220)):
+    w, h = img.size
+    layer = Image.new("RGBA", img.size, (0, 0, 0, 0))
+    d = ImageDraw.Draw(layer)
+    for _ in range(count):
+        x = rng.randint(0, w)
+        tx = rng.randint(int(w * 0.3), int(w * 0.7))
+        spread = rng.randint(60, 140)
+        d.polygon([(x - 8, 0), (x + 8, 0), (tx + spread, int(h * 0.8)),
+                   (tx - spread, int(h * 0.8))], fill=colour + (38,))
+    layer = layer.filter(ImageFilter.GaussianBlur(12))
+    return Image.alpha_composite(img.convert("RGBA"), layer).convert("RGB")
+
+
+def arena(size, seed, sky, floor, crowd_colour):
+    rng = seeded(seed)
+    w, h = size
+    img = gradient(size, sky, floor)
+    d = ImageDraw.Draw(img)
+    crowd(d, w, h, rng, int(h * 0.35), int(h * 0.75), crowd_colour)
+    img = spotlights(img, rng, 5)
+    d = ImageDraw.Draw(img)
+    ring(d, w, h, rng)
+    return img
+
+
+# ----------------------------------------------------------------------------- program's own
+
+def title_picture(path):
+    img = arena(SCREEN, "titlebg", (8, 10, 30), (40, 14, 60), (70, 60, 110))
+    d = ImageDraw.Draw(img)
+    centred(d, (0, 60, SCREEN[0], 200), "TURNBRAWL", font(120), (250, 210, 80), (0, 0, 0))
+    centred(d, (0, 200, SCREEN[0], 260), "ZENTHAR EDITION", font(44), (235, 235, 250), (0, 0, 0))
+    save(img, path)
+
+
+def screen_pictures(folder, tint):
+    """Headings, backgrounds and loading pictures of one images folder."""
+    for name, (a, b) in {"header_standard.jpg": ((30, 40, 90), (80, 110, 190)),
+                         "header_steel.jpg": ((60, 64, 70), (150, 156, 166)),
+                         "header_ember.jpg": ((90, 20, 10), (210, 110, 40))}.items():
+        img = Image.new("RGB", HEADER)
+        d = ImageDraw.Draw(img)
+        for x in range(HEADER[0]):
+            t = 0.5 + 0.5 * math.sin(x / HEADER[0] * math.pi)
+            d.line([(x, 0), (x, HEADER[1])], fill=mix(a, b, t))
+        d.line([(0, 1), (HEADER[0], 1)], fill=mix(b, (255, 255, 255), 0.5), width=2)
+        save(img, os.path.join(folder, "Screens", name))
+    backgrounds = {"bg_normal1.jpg": ((12, 16, 40), (34, 44, 90)),
+                   "bg_normal2.jpg": ((20, 12, 34), (60, 30, 80)),
+                   "bg_steel.jpg": ((28, 30, 34), (70, 74, 82)),
+                   "bg_dusk.jpg": ((40, 16, 14), (110, 60, 30))}
+    for name, (a, b) in backgrounds.items():
+        rng = seeded(name + folder)
+        img = gradient(SCREEN, mix(a, tint, 0.15), b)
+        d = ImageDraw.Draw(img)
+        for _ in range(26):  # faint rope lines and rings, dark enough for text to stay readable
+            y = rng.randint(0, SCREEN[1])
+            d.line([(0, y), (SCREEN[0], y + rng.randint(-80, 80))],
+                   fill=mix(b, (255, 255, 255), 0.08), width=rng.randint(1, 3))
+        for _ in range(8):
+            x, y, r = rng.randint(0, SCREEN[0]), rng.randint(0, SCREEN[1]), rng.randint(40, 180)
+            d.ellipse([x - r, y - r, x + r, y + r], outline=mix(b, (255, 255, 255), 0.1), width=2)
+        save(img.filter(ImageFilter.GaussianBlur(1)), os.path.join(folder, "Screens", name))
+    for name, (sky, floor) in {"loading_standard.jpg": ((6, 8, 26), (30, 30, 70)),
+                               "loading_arena.jpg": ((20, 6, 6), (70, 30, 20))}.items():
+        img = arena(SCREEN, name + folder, sky, floor, (90, 80, 120))
+        d = ImageDraw.Draw(img)
+        centred(d, (0, 30, SCREEN[0], 110), "Setting Up Your Game", font(48),
+                (240, 240, 250), (0, 0, 0))
+        save(img, os.path.join(folder, "Screens", name))
+
+
+# ----------------------------------------------------------------------------- the pack
+
+def emblem(size, key, title, subtitle=None, shape="shield"):
+    bg, accent, text = PALETTES[key]
+    w, h = size
+    img = gradient(size, mix(bg, (0, 0, 0), 0.3), bg)
+    d = ImageDraw.Draw(img)
+    rng = seeded(title)
+    if shape == "shield":
+        r = (h - (34 if subtitle else 12)) // 2
+        cx, cy = w // 2, r + 6
+        pts = [(cx - r, cy - r), (cx + r, cy - r), (cx + r, cy + r // 3), (cx, cy + r),
+               (cx - r, cy + r // 3)]
+        d.polygon(pts, fill=accent)
+        inner = [(x + (cx - x) * 0.12, y + (cy - y) * 0.12) for x, y in pts]
+        d.polygon(inner, fill=bg)
+        centred(d, (cx - r, cy - r, cx + r, cy + r // 2), key, font(int(r * 0.7)), accent)
+    else:  # a banner for shows
+        d.rectangle([8, h // 2 - 34, w - 8, h // 2 + 34], fill=accent)
+        d.polygon([(0, h // 2 - 34), (18, h // 2), (0, h // 2 + 34)], fill=bg)
+        d.polygon([(w, h // 2 - 34), (w - 18, h // 2), (w, h // 2 + 34)], fill=bg)
+        for _ in range(12):
+            x, y = rng.randint(0, w), rng.randint(0, h)
+            d.ellipse([x - 1, y - 1, x + 1, y + 1], fill=accent)
+        f = fit_font(d, title, w - 50, 30)
+        centred(d, (20, h // 2 - 34, w - 20, h // 2 + 34), title, f, bg)
+    if subtitle:
+        f = fit_font(d, subtitle, w - 16, 16)
+        centred(d, (0, h - 26, w, h - 4), subtitle, f, text)
+    return img
+
+
+def portrait(path, w):
+    rng = seeded(w["names"])
+    size = PORTRAIT
+    bg = (rng.randint(30, 110), rng.randint(30, 110), rng.randint(40, 130))
+    img = gradient(size, mix(bg, (255, 255, 255), 0.25), bg)
+    d = ImageDraw.Draw(img)
+    skin = rng.choice([(241, 206, 180), (224, 172, 135), (198, 134, 94), (141, 85, 54),
+                       (92, 56, 36), (250, 220, 196)])
+    cx = size[0] // 2
+    shirt = (rng.randint(0, 255), rng.randint(0, 255), rng.randint(0, 255))
+    if w["kind"] != "wrestler":
+        shirt = (30, 30, 40)  # suits for the people behind the curtain
+    d.ellipse([cx - 62, 112, cx + 62, 220], fill=skin if w["kind"] == "wrestler" else shirt)
+    if w["kind"] == "wrestler":
+        d.rectangle([cx - 62, 150, cx + 62, 160], fill=shirt)
+    else:
+        d.polygon([(cx - 10, 112), (cx + 10, 112), (cx, 150)], fill=(230, 230, 235))
+    d.rectangle([cx - 14, 92, cx + 14, 122], fill=skin)
+    hair = rng.choice([(20, 16, 14), (90, 60, 30), (200, 160, 80), (150, 40, 20),
+                       (120, 120, 125), (230, 230, 230)])
+    if w["gender"] == "Female":  # long hair falling past the shoulders
+        d.ellipse([cx - 40, 22, cx + 40, 100], fill=hair)
+        d.rectangle([cx - 40, 60, cx - 24, 130], fill=hair)
+        d.rectangle([cx + 24, 60, cx + 40, 130], fill=hair)
+    d.ellipse([cx - 30, 30, cx + 30, 104], fill=skin)
+    if rng.random() < 0.15 and w["kind"] == "wrestler":  # a mask
+        mask = (rng.randint(0, 255), rng.randint(0, 255), rng.randint(0, 255))
+        d.ellipse([cx - 31, 29, cx + 31, 105], fill=mask)
+        d.ellipse([cx - 18, 55, cx - 6, 65], fill=(255, 255, 255))
+        d.ellipse([cx + 6, 55, cx + 18, 65], fill=(255, 255, 255))
+    else:
+        if w["gender"] == "Male" and rng.random() < 0.7:
+            d.chord([cx - 31, 26, cx + 31, 70], 180, 360, fill=hair)
+        elif w["gender"] == "Female":
+            d.chord([cx - 31, 26, cx + 31, 66], 180, 360, fill=hair)
+        d.ellipse([cx - 16, 60, cx - 8, 66], fill=(30, 30, 30))
+        d.ellipse([cx + 8, 60, cx + 16, 66], fill=(30, 30, 30))
+        d.arc([cx - 12, 76, cx + 12, 92], 20, 160, fill=(90, 40, 40), width=2)
+        if w["gender"] == "Male" and rng.random() < 0.35:
+            d.chord([cx - 26, 70, cx + 26, 108], 0, 180, fill=hair)
+    save(img, path)
+
+
+def belt(path, key, name, level):
+    bg, accent, text = PALETTES[key]
+    rng = seeded(name)
+    img = gradient(BELT, (24, 24, 28), (56, 56, 64))
+    d = ImageDraw.Draw(img)
+    strap = rng.choice([(20, 20, 20), (110, 20, 20), (20, 40, 110), (230, 230, 230)])
+    d.rounded_rectangle([6, 48, BELT[0] - 6, 104], radius=24, fill=strap)
+    gold = (222, 184, 70) if level in ("U", "M") else (190, 196, 206)
+    for x in (40, BELT[0] - 40):
+        d.ellipse([x - 22, 56, x + 22, 96], fill=gold, outline=mix(gold, (0, 0, 0), 0.4), width=2)
+    d.ellipse([BELT[0] // 2 - 78, 14, BELT[0] // 2 + 78, 136], fill=gold,
+              outline=mix(gold, (0, 0, 0), 0.4), width=3)
+    d.ellipse([BELT[0] // 2 - 52, 34, BELT[0] // 2 + 52, 116], fill=bg)
+    centred(d, (BELT[0] // 2 - 50, 40, BELT[0] // 2 + 50, 110), key, font(30), accent)
+    save(img, path)
+
+
+def recap_picture(path, key, n, logo):
+    bg, accent, _ = PALETTES[key]
+    img = arena(SCREEN, path, mix(bg, (0, 0, 0), 0.6), bg, mix(accent, bg, 0.5))
+    if n == 1:
+        img.paste(logo.resize((390, 225)), (SCREEN[0] // 2 - 195, 230))
+    elif n == 2:
+        d = ImageDraw.Draw(img)
+        rng = seeded(path)
+        for i in range(2):  # two silhouettes squaring off in the ring
+            x = SCREEN[0] // 2 + (-140 if i == 0 else 140)
+            d.ellipse([x - 30, 300, x + 30, 360], fill=(10, 10, 14))
+            d.polygon([(x - 60, 370), (x + 60, 370), (x + 40, 520), (x - 40, 520)],
+                      fill=(10, 10, 14))
+            d.line([(x, 380), (x + (70 if i == 0 else -70), 330 + rng.randint(0, 30))],
+                   fill=(10, 10, 14), width=22)
+    else:
+        d = ImageDraw.Draw(img)
+        d.rectangle([SCREEN[0] // 2 - 230, 250, SCREEN[0] // 2 + 230, 470], fill=(12, 12, 18))
+        centred(d, (SCREEN[0] // 2 - 220, 260, SCREEN[0] // 2 + 220, 460), "THE BOOK IS YOURS",
+                font(36), accent)
+    save(img, path)
+
+
+def draw_all(root):
+    world = W.build_world()
+    own = os.path.join(root, "Images")
+    title_picture(os.path.join(own, "Screens", "titlebg.jpg"))
+    screen_pictures(own, (30, 40, 90))
+
+    pack = os.path.join(root, "Data Packs", W.PACK, "Images")
+    screen_pictures(pack, (60, 30, 90))
+    for p in W.PROMOTIONS:
+        key = p["key"]
+        names = C.logo_names(p)
+        logo = emblem(LOGO, key, p["name"], p["name"])
+        save(logo, os.path.join(pack, names["logo"]))
+        for k, slot in enumerate(p["slots"]):
+            save(emblem(LOGO, key, slot[0], shape="banner"), os.path.join(pack, names["slots"][k]))
+        if p["split"]:
+            save(emblem(LOGO, key, p["brand1"], shape="banner"), os.path.join(pack, names["brand1"]))
+            save(emblem(LOGO, key, p["brand2"], shape="banner"), os.path.join(pack, names["brand2"]))
+        for m, show in enumerate(p["bigshows"]):
+            if show != "-":
+                save(emblem(LOGO, key, show, shape="banner"), os.path.join(pack, names["big"][m]))
+        recap = C.recap_slides(p, world)
+        for i in range(0, len(recap), 3):
+            recap_picture(os.path.join(pack, "Recap", recap[i]), key, i // 3 + 1, logo)
+    for t in world["titles"]:
+        if t[19] != "-":
+            belt(os.path.join(pack, "Championships", t[19]), t[0], t[1], t[18])
+    for w in world["workers"]:
+        if w["picture"] in ("own", "auto"):
+            portrait(os.path.join(pack, "People", W.slug(w["names"]) + ".jpg"), w)
+    prev = arena(PREVIEW, "preview", (10, 10, 40), (50, 20, 70), (90, 80, 130))
+    d = ImageDraw.Draw(prev)
+    centred(d, (0, 20, PREVIEW[0], 90), W.PACK_TITLE, font(34), (250, 220, 120), (0, 0, 0))
+    save(prev, os.path.join(pack, "preview.jpg"))
+
+
+if __name__ == "__main__":
+    here = os.path.dirname(os.path.abspath(__file__))
+    target = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "assets")
+    draw_all(target)

@@ -1,0 +1,742 @@
+"""The shipped world of the sample data pack, built deterministically.
+
+Everything here is invented for this game: promotions, people, towns, venues, shows and titles.
+`build_world()` returns plain Python data that make_content.py writes as list files and
+make_pictures.py turns into pictures, so both always agree on every file name.
+"""
+import datetime
+import random
+
+SEED = 20250106
+PACK = "Zenthar Circuit"
+PACK_TITLE = "The Zenthar Circuit"
+PACK_AUTHOR = "Turnbrawl Team"
+PACK_DESCRIPTION = ("Seven promotions, from a seaside indie to a two-brand national giant, "
+                    "at the start of a new year of rivalries.")
+START = datetime.date(2025, 1, 6)  # a Monday
+
+MONTHS = ["January", "February", "March", "April", "May", "June", "July", "August",
+          "September", "October", "November", "December"]
+WEEKDAYS = ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]
+RING_STYLES = ["Basic Wrestler", "Big Man", "Cruiserweight", "Hardcore", "High Flyer",
+               "Non-Worker", "Old Heavyweight", "Powerful", "Technical"]
+BASES = {"USA": "<BASE=USA>", "UK": "<BASE=UK>", "Japan": "<BASE=JAP>", "Other": "<BASE=OTH>"}
+
+
+def suffix(day):
+    if day in (1, 21, 31):
+        return "st"
+    if day in (2, 22):
+        return "nd"
+    if day in (3, 23):
+        return "rd"
+    return "th"
+
+
+def full_date(d):
+    return f"{WEEKDAYS[d.weekday()]} {d.day}{suffix(d.day)} {MONTHS[d.month - 1]} {d.year}"
+
+
+def return_period(d):
+    part = "early " if d.day <= 10 else ("mid-" if d.day <= 19 else "late ")
+    return part + MONTHS[d.month - 1]
+
+
+def slug(name):
+    """File name stem under which the automatic picture search finds a person."""
+    return name.replace("\u00e9", "e").replace(".", "").strip().replace(" ", "_").lower()
+
+
+# ----------------------------------------------------------------------------- names
+
+GIVEN_M = ["Dax", "Orrin", "Cassius", "Brannock", "Teague", "Lysander", "Corvin", "Ezren",
+           "Halden", "Jory", "Kaelan", "Ludo", "Maddox", "Nico", "Osric", "Pax", "Quint",
+           "Roarke", "Silas", "Thane", "Ulric", "Vance", "Wystan", "Yorick", "Zev", "Bram",
+           "Cade", "Dorian", "Fenwick", "Gideon", "Ignatius", "Jethro", "Knox", "Leif",
+           "Merritt", "Oberon", "Percival", "Rafferty", "Stellan", "Tobin", "Alaric",
+           "Barnaby", "Caspian", "Deacon", "Emrys", "Florian", "Gunnar", "Hector", "Isidore",
+           "Jasper", "Lucan", "Marek", "Nestor", "Otto", "Pike", "Reuben", "Sorley", "Torin"]
+GIVEN_F = ["Aurelia", "Brisa", "Calla", "Delphine", "Elowen", "Fable", "Greer", "Isolde",
+           "Juniper", "Kestrel", "Lark", "Marisol", "Nyx", "Odessa", "Perpetua", "Quinby",
+           "Rowena", "Saffron", "Tamsin", "Ula", "Vesper", "Wren", "Xiomara", "Yara",
+           "Zinnia", "Briar", "Cordelia", "Dagny", "Esme", "Freya", "Gwyneth", "Ingrid",
+           "Jessamy", "Kit", "Liora", "Maeve", "Nell", "Ottilie", "Posy", "Rhiannon",
+           "Sable", "Tove", "Verity", "Winnow"]
+GIVEN_JM = ["Haruki", "Sota", "Renji", "Tsubasa", "Itsuki", "Minato", "Riku", "Daigo",
+            "Ginga", "Hayate", "Jinpachi", "Mitsuru", "Naoto", "Shoma", "Takumi", "Yusei",
+            "Kojiro", "Raiden", "Seiji", "Tetsu", "Eiji", "Fumiya", "Genta", "Isamu"]
+GIVEN_JF = ["Kaede", "Shion", "Yuzuki", "Akane", "Hinata", "Kotone", "Mio", "Sayaka",
+            "Tsumugi", "Rin", "Hotaru", "Chise"]
+SUR_JP = ["Amakaze", "Kurogane", "Shirasagi", "Tatsunami", "Hoshizora", "Mikazuki",
+          "Tsukikage", "Raimon", "Asagiri", "Fuyutsuki", "Kumoide", "Hibikino", "Seiryu",
+          "Kazahana", "Mizuchi", "Ootori", "Yamikawa", "Kaminari", "Hagane", "Shiranui",
+          "Kurenai", "Tokiwa", "Nagisa", "Sazanami", "Hisame", "Kogarashi", "Akatsuki",
+          "Fubuki", "Ikazuchi", "Usugumo"]
+SUR_PRE = ["Vant", "Hal", "Mor", "Quill", "Thrask", "Brenn", "Cald", "Dros", "Ember", "Fal",
+           "Garr", "Hollo", "Ivers", "Jask", "Kell", "Lorn", "Marr", "Nov", "Orm", "Pell",
+           "Rask", "Sorr", "Tarn", "Ulv", "Vesk", "Wend", "Yarr", "Zell", "Ash", "Brack",
+           "Crow", "Dun", "Fern", "Grey", "Hask", "Kirr", "Lisk", "Mott", "Pry", "Stav"]
+SUR_SUF = ["ane", "ell", "ington", "ow", "rick", "mont", "vale", "ski", "dorf", "wood", "by",
+           "gate", "more", "ton", "ley", "ard", "holm", "wick", "croft", "shaw", "ery", "ford"]
+NICK_ADJ = ["Copper", "Iron", "Velvet", "Cobalt", "Midnight", "Granite", "Hollow", "Crimson",
+            "Silent", "Rusted", "Golden", "Howling", "Frozen", "Burning", "Tidal", "Gilded",
+            "Wild", "Grim", "Lucky", "Electric"]
+NICK_NOUN = ["Wraith", "Comet", "Jackal", "Sentinel", "Tempest", "Warden", "Falcon", "Anvil",
+             "Harbinger", "Mammoth", "Viper", "Lantern", "Riptide", "Monarch", "Drifter",
+             "Gargoyle", "Spectre", "Outlaw", "Basilisk", "Marauder"]
+MONONYMS = {"Male": ["Grimhollow", "Thundermoor", "Brickwall Boone", "Havokk", "Ravenmark",
+                     "Hexadrome", "Sir Fathom", "Dread Tully", "Big Oskar Pell",
+                     "Tiny Tremaine", "Mister Marigold", "Glacier Gus"],
+            "Female": ["Vexis", "Obsidianne", "Kaskade", "Solstix", "Mothwing", "Quasar Quinn",
+                       "Lady Lumen", "Duchess Vane"]}
+FIN_ADJ = ["Zenith", "Cobalt", "Thunder", "Midnight", "Harbour", "Granite", "Velvet", "Ember",
+           "Frostbite", "Crescent", "Tidal", "Iron", "Comet", "Lantern", "Sable", "Storm"]
+FIN_NOUN = {"p": ["Driver", "Bomb", "Slam", "Cutter", "Piledriver", "Suplex", "Lariat",
+                  "Knee", "Crusher", "Breaker"],
+            "s": ["Lock", "Clutch", "Stretch", "Crossface", "Sleeper", "Twist", "Vice"],
+            "t": ["Splash", "Dive", "Moonsault", "Elbow", "Senton", "Leap", "Meteor"]}
+
+TOWNS = {
+    "USA": [("Harrowfield", "Ohio"), ("Port Calder", "Oregon"), ("Dunmore Flats", "Texas"),
+            ("Ridgeline", "Colorado"), ("Cedar Hollow", "Georgia"), ("Marlow Springs", "Nevada"),
+            ("Bexley Point", "Florida"), ("Granite Falls", "Minnesota"),
+            ("Salt Creek", "Utah"), ("New Ashby", "New York"), ("Lowell Ridge", "Illinois"),
+            ("Ferrisburg", "Pennsylvania"), ("Copperton", "Arizona"),
+            ("Bayard Harbor", "California"), ("Westmarch", "Tennessee")],
+    "UK": [("Thornbury Cross", "England"), ("Kilbrannan", "Scotland"),
+           ("Aberwen", "Wales"), ("Ashcombe", "England"), ("Carrick Moor", "Northern Ireland"),
+           ("Hollingsby", "England"), ("Stanmere", "England"), ("Dunlach", "Scotland"),
+           ("Port Elwyn", "Wales"), ("Greywater", "England")],
+    "Japan": [("Kaminoseki", "Japan"), ("Shiraoka", "Japan"), ("Minamizaki", "Japan"),
+              ("Tsukinohara", "Japan"), ("Hoshimachi", "Japan"), ("Asahigawa", "Japan"),
+              ("Kitakaze", "Japan"), ("Umibe", "Japan")],
+    "Other": [("Port Marrow", "Australia"), ("Vellmar", "Canada"), ("Santa Brisa", "Mexico"),
+              ("Kingsreach", "New Zealand"), ("Lake Orlane", "Canada"),
+              ("Coral Bay Heads", "Australia"), ("Puerto Salina", "Mexico"),
+              ("Durnford", "South Africa")],
+}
+
+
+class Names:
+    """Hands out unique ring names and unique long names."""
+
+    def __init__(self, rng):
+        self.rng = rng
+        self.ring = set()
+        self.long = set()
+        self.mono = {g: list(v) for g, v in MONONYMS.items()}
+
+    def surname(self):
+        return self.rng.choice(SUR_PRE) + self.rng.choice(SUR_SUF)
+
+    def _unique(self, pool, make):
+        for _ in range(2000):
+            n = make()
+            if n not in pool and len(n) <= 50:
+                pool.add(n)
+                return n
+        raise RuntimeError("ran out of names")
+
+    def _pools(self, gender, base):
+        """The given names and the surname maker of a person's home country."""
+        if base == "Japan":
+            return (GIVEN_JM if gender == "Male" else GIVEN_JF), (lambda: self.rng.choice(SUR_JP))
+        return (GIVEN_M if gender == "Male" else GIVEN_F), self.surname
+
+    def person(self, gender, base):
+        """(ring name, short name, long name)."""
+        r = self.rng
+        given, sur = self._pools(gender, base)
+
+        style = r.random()
+
+        def make_ring():
+            if style < 0.55:
+                return f"{r.choice(given)} {sur()}"
+            if style < 0.75:
+                return f"{r.choice(NICK_ADJ)} {r.choice(NICK_NOUN)}"
+            if style < 0.85 and self.mono[gender]:
+                return r.choice(self.mono[gender])
+            if base == "Japan":
+                return f"{r.choice(given)} {sur()}"
+            return f"{r.choice(given)} {r.choice(given)}{r.choice(['son', 'ley', 'ford'])}"
+
+        ring = self._unique(self.ring, make_ring)
+        if ring in self.mono[gender]:
+            self.mono[gender].remove(ring)
+        short = ring.split(" ")[-1].strip("'") if " " in ring else ring
+        if ring.startswith(("The ", "Sir ", "Lady ", "Mister ", "Duchess ")):
+            short = ring.split(" ", 1)[1]
+        short = short[:15]
+        long_name = self._unique(
+            self.long, lambda: f"{r.choice(given)} {r.choice(given)} {sur()}"[:70])
+        return ring, short, long_name
+
+    def plain(self, gender, base):
+        """A non-wrestler: ring name and long name are the person's own name."""
+        r = self.rng
+        given, sur = self._pools(gender, base)
+        ring = self._unique(self.ring, lambda: f"{r.choice(given)} {sur()}")
+        self.long.add(ring)
+        return ring, ring.split(" ")[-1][:15], ring
+
+
+# ----------------------------------------------------------------------------- promotions
+
+PROMOTIONS = [
+    dict(key="ZPG", name="Zenith Pro Grappling", level=6, region="USA", balance=42000000,
+         tags="<UNLPS1><UNLPS2><UNLSS1><UNLSS2><PS1LEN=3><PS2LEN=2><SS1LEN=1><SS2LEN=1>",
+         desc="The biggest stage in the Circuit: two brands, four weekly shows and a Big Show "
+              "every month, run from a glass tower in New Ashby.",
+         split=True, brand1="Apex", brand2="Vortex", tv="National",
+         slots=[("Zenith Apex", "Monday", "Brand 1", "TV", 78, 290),
+                ("Zenith Vortex", "Friday", "Brand 2", "TV", 74, 240),
+                ("Apex Overdrive", "Tuesday", "Brand 1", "TV", 61, 120),
+                ("Vortex Undercurrent", "Thursday", "Brand 2", "TV", 58, 100)],
+         house=3200, tvatt=9500, prod=(17, 14, 19), momentum=74, ppv="Yes", buys=265000,
+         bigatt=21000,
+         bigshows=["New Year's Reckoning", "Frostbite Fury", "Spring Ascension", "Skyline Siege",
+                   "Maytime Mayhem", "Solstice Slam", "Zenith Heatwave", "Summit Showdown",
+                   "Harvest of Havoc", "Nightfall", "Iron Reckoning", "Winter Summit"],
+         wrestlers=(24, 10), staff=dict(figures=4, interviewers=2, announcers=4, managers=2),
+         owner_title="Chairwoman", owner_gender="Female", camp="The Zenith Forge", camp_set=3,
+         bshow=55, hprod=10, pstart=78, talk=("The Summit Lounge", "Zenith Apex")),
+    dict(key="IVA", name="Ironvale Wrestling Alliance", level=5, region="USA", balance=9500000,
+         tags="<UNLPS1><UNLPS2><UNLSS1><PS1LEN=2><PS2LEN=2><SS1LEN=1>",
+         desc="Hard-hitting and proud of it, Ironvale fills steel-town arenas across the "
+              "Midwest and never misses a Sunday pay-per-view.",
+         split=False, brand1="Ironvale", brand2="Foundry", tv="National",
+         slots=[("Ironvale Forge", "Wednesday", "All", "TV", 70, 110),
+                ("Ironvale Rivets", "Saturday", "All", "TV", 62, 80),
+                ("Foundry Floor", "Thursday", "All", "TV", 52, 55)],
+         house=1800, tvatt=5200, prod=(14, 11, 16), momentum=66, ppv="Yes", buys=85000,
+         bigatt=11000,
+         bigshows=["Cold Steel", "Molten Hearts", "March of the Anvils", "Spring Tempering",
+                   "Slag Heap", "Ironclad", "Independence Inferno", "Blast Furnace",
+                   "Heavy Metal Harvest", "Rust & Ruin", "Forged in Fire", "Final Quench"],
+         wrestlers=(20, 7), staff=dict(figures=2, interviewers=1, announcers=2, managers=1),
+         owner_title="President", owner_gender="Male", camp="Ironvale Anvil School", camp_set=2,
+         bshow=60, hprod=8, pstart=70, talk=("The Rivet Report", "Ironvale Forge")),
+    dict(key="HKP", name="Hoshikaze Pro Wrestling", level=4, region="Japan", balance=3100000,
+         tags="<UNLPS1><UNLSS1><PS1LEN=2><SS1LEN=1>",
+         desc="Strong style under the shooting stars: Hoshikaze tours the Japanese "
+              "provinces and crowns its best in a winter openweight tournament.",
+         split=False, brand1="Hoshi", brand2="Kaze", tv="National",
+         slots=[("Hoshikaze Starfall", "Sunday", "All", "TV", 68, 60),
+                ("Kaze Dojo Hour", "Wednesday", "All", "TV", 50, 30)],
+         house=1400, tvatt=3600, prod=(12, 9, 14), momentum=63, ppv="Yes", buys=22000,
+         bigatt=8500,
+         bigshows=["Hatsuhoshi", "-", "Sakura Storm", "-", "Starlight Dome", "-",
+                   "Tanabata Clash", "-", "Harvest Moon", "-", "Shooting Star Final", "-"],
+         wrestlers=(18, 5), staff=dict(figures=1, interviewers=1, announcers=2, managers=0),
+         owner_title="Company President", owner_gender="Male", camp="Hoshikaze Dojo",
+         camp_set=3, bshow=50, hprod=9, pstart=68, talk=None),
+    dict(key="ARC", name="Albion Ringcraft", level=3, region="UK", balance=780000,
+         tags="<UNLPS1><PS1LEN=1>",
+         desc="Chain-wrestling, working men's clubs and a loud travelling crowd: Albion "
+              "Ringcraft is British wrestling with its sleeves rolled up.",
+         split=False, brand1="Albion", brand2="Ringcraft", tv="Regional",
+         slots=[("Ringcraft Rumbles", "Thursday", "All", "TV", 56, 12)],
+         house=700, tvatt=1500, prod=(8, 6, 10), momentum=58, ppv="No", buys=0, bigatt=3200,
+         bigshows=["-", "-", "Spring Fayre", "-", "-", "Midsummer Melee", "-", "-",
+                   "Autumn Assizes", "-", "-", "Yuletide Brawl"],
+         wrestlers=(13, 6), staff=dict(figures=1, interviewers=1, announcers=1, managers=1),
+         owner_title="Managing Director", owner_gender="Male", camp="Albion Academy",
+         camp_set=1, bshow=60, hprod=6, pstart=65, talk=None),
+    dict(key="VTW", name="Velvet Thunder Wrestling", level=2, region="USA", balance=240000,
+         tags="<UNLPS1><PS1LEN=1><FEM>",
+         desc="An all-women promotion that sells out its Bexley Point home every week and "
+              "is the proving ground of the Circuit's best.",
+         split=False, brand1="Velvet", brand2="Thunder", tv="Local",
+         slots=[("Thunderstruck", "Saturday", "All", "TV", 54, 4)],
+         house=450, tvatt=900, prod=(6, 4, 8), momentum=60, ppv="No", buys=0, bigatt=1600,
+         bigshows=["-", "Heartbreak Hotel", "-", "-", "Thunder Road", "-", "-",
+                   "Velvet Revolution", "-", "-", "Storm Season", "-"],
+         wrestlers=(0, 14), staff=dict(figures=1, interviewers=1, announcers=1, managers=0),
+         owner_title="Founder", owner_gender="Female", camp="Thunder Academy", camp_set=1,
+         bshow=60, hprod=5, pstart=62, talk=None),
+    dict(key="DGC", name="Dustbowl Grappling Circuit", level=2, region="USA", balance=185000,
+         tags="<UNLPS1><PS1LEN=1>",
+         desc="Barn floors, rodeo arenas and light tubes: the Dustbowl Circuit brings "
+              "hardcore wrestling to the small towns of the plains.",
+         split=False, brand1="Dust", brand2="Bowl", tv="Local",
+         slots=[("Dustbowl Saturday Night", "Saturday", "All", "TV", 48, 3)],
+         house=380, tvatt=700, prod=(5, 4, 7), momentum=55, ppv="No", buys=0, bigatt=1300,
+         bigshows=["-", "-", "Dust Devil", "-", "-", "-", "Barn Burner", "-", "-",
+                   "Tumbleweed Tornado", "-", "-"],
+         wrestlers=(12, 5), staff=dict(figures=0, interviewers=1, announcers=1, managers=0),
+         owner_title="Owner", owner_gender="Male", camp="The Hay Barn", camp_set=1,
+         bshow=60, hprod=5, pstart=60, talk=None),
+    dict(key="HLW", name="Harbourlight Wrestling", level=1, region="Other", balance=60000,
+         tags="<UNLPS1><PS1LEN=1>",
+         desc="Sea air, a lighthouse on the ring posts and three hundred loyal fans: "
+              "Harbourlight runs every Friday on the Port Marrow pier.",
+         split=False, brand1="Harbour", brand2="Light", tv="None",
+         slots=[("Pier Pressure", "Friday", "All", "House", 40, 0)],
+         house=220, tvatt=300, prod=(3, 2, 4), momentum=52, ppv="No", buys=0, bigatt=650,
+         bigshows=["-", "-", "-", "High Tide", "-", "-", "-", "-", "-", "-", "-",
+                   "Lighthouse Lockdown"],
+         wrestlers=(9, 4), staff=dict(figures=0, interviewers=1, announcers=1, managers=0),
+         owner_title="Harbourmaster", owner_gender="Female", camp="Pier Gym", camp_set=0,
+         bshow=60, hprod=3, pstart=55, talk=None),
+]
+
+# Championships: (key, name, champion title, type, gender, weight, hardcore, level, brand,
+# value, belt picture or "-" for the default)
+TITLES = [
+    ("ZPG", "Zenith World Championship", "Zenith World Champion", "SING", "M", "A", False, "U",
+     "Brand 1", 92, "zpg_world.jpg"),
+    ("ZPG", "Vortex Grand Championship", "Vortex Grand Champion", "SING", "M", "A", False, "U",
+     "Brand 2", 86, "zpg_grand.jpg"),
+    ("ZPG", "Zenith Women's Championship", "Zenith Women's Champion", "SING", "F", "A", False,
+     "U", "All", 84, "zpg_women.jpg"),
+    ("ZPG", "Zenith Tag Team Championship", "Zenith Tag Team Champions", "TAG", "M", "A",
+     False, "M", "All", 76, "zpg_tag.jpg"),
+    ("ZPG", "Zenith Frontier Championship", "Zenith Frontier Champion", "SING", "M", "A",
+     False, "M", "Brand 1", 72, "zpg_frontier.jpg"),
+    ("ZPG", "Zenith Crossroads Championship", "Zenith Crossroads Champion", "SING", "M", "A",
+     False, "LM", "Brand 2", 60, "-"),
+    ("ZPG", "Zenith Women's Tag Team Championship", "Zenith Women's Tag Team Champions", "TAG",
+     "F", "A", False, "LM", "All", 62, "zpg_womentag.jpg"),
+    ("IVA", "Ironvale Heavyweight Championship", "Ironvale Heavyweight Champion", "SING", "M",
+     "H", False, "U", "All", 85, "iva_heavy.jpg"),
+    ("IVA", "Ironvale Velocity Championship", "Ironvale Velocity Champion", "SING", "M", "L",
+     False, "M", "All", 70, "iva_velocity.jpg"),
+    ("IVA", "Ironvale Tag Team Championship", "Ironvale Tag Team Champions", "TAG", "M", "A",
+     False, "M", "All", 72, "iva_tag.jpg"),
+    ("IVA", "Ironvale Trios Championship", "Ironvale Trios Champions", "TRIO", "M", "A", False,
+     "LM", "All", 58, "iva_trios.jpg"),
+    ("IVA", "Ironvale Women's Championship", "Ironvale Women's Champion", "SING", "F", "A",
+     False, "M", "All", 68, "iva_women.jpg"),
+    ("HKP", "Hoshikaze Openweight Championship", "Hoshikaze Openweight Champion", "SING", "M",
+     "A", False, "U", "All", 88, "hkp_open.jpg"),
+    ("HKP", "Hoshikaze Junior Heavyweight Championship", "Hoshikaze Junior Champion", "SING",
+     "M", "L", False, "M", "All", 74, "hkp_junior.jpg"),
+    ("HKP", "Hoshikaze Tag Team Championship", "Hoshikaze Tag Team Champions", "TAG", "M", "A",
+     False, "M", "All", 71, "hkp_tag.jpg"),
+    ("HKP", "Hoshikaze Six-Man Championship", "Hoshikaze Six-Man Champions", "TRIO", "M", "A",
+     False, "LM", "All", 60, "hkp_sixman.jpg"),
+    ("ARC", "Albion Crown Championship", "Albion Crown Champion", "SING", "M", "A", False, "U",
+     "All", 80, "arc_crown.jpg"),
+    ("ARC", "Albion Women's Championship", "Albion Women's Champion", "SING", "F", "A", False,
+     "M", "All", 66, "arc_women.jpg"),
+    ("ARC", "Albion Tag Team Championship", "Albion Tag Team Champions", "TAG", "M", "A",
+     False, "LM", "All", 57, "arc_tag.jpg"),
+    ("ARC", "Albion Heritage Championship", "Albion Heritage Champion", "SING", "M", "A", False,
+     "L", "All", 52, "arc_heritage.jpg"),
+    ("VTW", "Velvet Thunder Championship", "Velvet Thunder Champion", "SING", "F", "A", False,
+     "U", "All", 78, "vtw_main.jpg"),
+    ("VTW", "Velvet Thunder Tag Team Championship", "Velvet Thunder Tag Team Champions", "TAG",
+     "F", "A", False, "M", "All", 64, "vtw_tag.jpg"),
+    ("VTW", "Velvet Thunder Trios Championship", "Velvet Thunder Trios Champions", "TRIO", "F",
+     "A", False, "LM", "All", 55, "vtw_trios.jpg"),
+    ("VTW", "Velvet Thunder Rising Star Championship", "Velvet Thunder Rising Star", "SING",
+     "F", "L", False, "L", "All", 48, "vtw_rising.jpg"),
+    ("DGC", "Dustbowl Heavyweight Championship", "Dustbowl Heavyweight Champion", "SING", "M",
+     "H", False, "U", "All", 74, "dgc_heavy.jpg"),
+    ("DGC", "Dustbowl Open Hardcore Championship", "Dustbowl Hardcore Champion", "SING", "A",
+     "A", True, "L", "All", 56, "dgc_hardcore.jpg"),
+    ("DGC", "Dustbowl Tag Team Championship", "Dustbowl Tag Team Champions", "TAG", "M", "A",
+     True, "M", "All", 60, "dgc_tag.jpg"),
+    ("HLW", "Harbourlight Championship", "Harbourlight Champion", "SING", "M", "A", False, "U",
+     "All", 70, "hlw_main.jpg"),
+    ("HLW", "Harbourlight Mixed Tag Championship", "Harbourlight Mixed Tag Champions", "TAG",
+     "A", "A", False, "M", "All", 55, "hlw_mixed.jpg"),
+    ("HLW", "Harbourlight Coastal Championship", "Harbourlight Coastal Champion", "SING", "A",
+     "A", False, "L", "All", 50, "hlw_coastal.jpg"),
+]
+VACANT_TITLE = "Zenith Crossroads Championship"
+
+# Minimum draws by promotion level and card level (the game recomputes them; the pack agrees).
+MIN_DRAW = {1: dict(L=20, LM=30, M=40, U=50), 2: dict(L=30, LM=40, M=50, U=60),
+            3: dict(L=40, LM=50, M=60, U=70), 4: dict(L=50, LM=60, M=70, U=80),
+            5: dict(L=60, LM=70, M=75, U=85), 6: dict(L=65, LM=75, M=80, U=90)}
+
+TEAM_NAMES = ["Cobalt Foundry", "Velvet Riot", "Saltmarsh Express", "The Ember Twins",
+              "Frostline", "Hollow Pact", "Rustbelt Brawlers", "Neon Lanterns",
+              "Thistle & Thorn", "The Quarry Kings", "Storm Cellar", "Kite & Anchor",
+              "Copperhead Union", "Twin Gale", "The Lamplighters", "Tin Roof Rebels", "Silverleaf", "Hazard Lights",
+              "Bell & Buoy", "Gravel Dogs"]
+TEAM_NAMES_JP = ["Raimei Brothers", "Kumo no Ito", "Hayabusa Gumo", "Twin Lanterns of Umibe"]
+TRIO_NAMES = ["The Three Tides", "Triskel", "Crowfoot Trio", "Sanjuu Gumo", "Tri-Flame",
+              "The Lanternhands"]
+STABLE_NAMES = ["The Obsidian Court", "House Varrick", "Midwinter Assembly", "Tenkuu Rengou",
+                "The Ninefold Pact", "Grit & Gospel", "The Velvet Syndicate"]
+
+INJURIES = ["a torn hamstring", "a separated shoulder", "a broken wrist", "a concussion",
+            "torn knee ligaments", "cracked ribs", "a dislocated elbow"]
+
+DESC_OPEN = ["A {adj} {style} who {verb}.", "{pron} is a {adj} {style} who {verb}.",
+             "Known for {pos} {trait}, this {style} {verb}."]
+DESC_ADJ = ["relentless", "crafty", "fearless", "patient", "brash", "cerebral", "explosive",
+            "stubborn", "charismatic", "unpredictable", "methodical", "tireless"]
+DESC_VERB = ["never backs down from a fight", "has wrestled in every town on the map",
+             "learned the trade in a barn outside Salt Creek",
+             "lives for the roar of a sold-out crowd", "treats every match like a title fight",
+             "is still chasing a first big championship",
+             "has a grudge against half the locker room",
+             "trains the rookies after every show", "talks a better fight than most can wrestle",
+             "keeps a notebook on every opponent"]
+DESC_TRAIT = ["lightning counters", "thunderous strikes", "a granite chin",
+              "death-defying dives", "a sharp tongue", "ruthless submissions"]
+
+STAFF_DESC = {
+    "owner": "The owner of {prom}, and the one who signs every cheque.",
+    "figure": "An authority figure of {prom}, making the matches nobody else dares to.",
+    "interviewer": "The backstage interviewer of {prom}, always first with a microphone.",
+    "announcer": "A commentator of {prom}, the voice that calls every big moment.",
+    "manager": "A silver-tongued manager who steers careers from ringside.",
+    "celeb": "A television personality who loves to turn up at ringside.",
+}
+
+
+def wage_for(pop):
+    """Expected weekly wage of a draw value (the game recomputes wages at start)."""
+    return int(round(100 * (2000 ** ((pop - 1) / 100.0)) / 10.0) * 10)
+
+
+def build_world():
+    rng = random.Random(SEED)
+    names = Names(rng)
+    workers = []  # dicts with the 32 fields by their list names
+
+    def contract():
+        return f"{rng.choice(MONTHS)} {rng.choice([2026, 2026, 2027, 2027, 2028])}"
+
+    def finisher():
+        kind = rng.choice("pppst")
+        return f"{rng.choice(FIN_ADJ)} {rng.choice(FIN_NOUN[kind])}", kind
+
+    def description(gender, style):
+        pron = "He" if gender == "Male" else "She"
+        pos = "his" if gender == "Male" else "her"
+        t = rng.choice(DESC_OPEN)
+        return t.format(adj=rng.choice(DESC_ADJ), style=style.lower(), verb=rng.choice(DESC_VERB),
+                        pron=pron, pos=pos, trait=rng.choice(DESC_TRAIT))
+
+    def base_for(region):
+        r = rng.random()
+        if r < 0.8:
+            return region
+        return rng.choice(["USA", "UK", "Japan", "Other"])
+
+    def new_worker(prom, gender, region, kind, tier=None):
+        base = base_for(region) if kind == "wrestler" else region
+        if kind == "wrestler":
+            ring, short, long_name = names.person(gender, base)
+        else:
+            ring, short, long_name = names.plain(gender, base)
+        w = dict(names=ring, shortname=short, ProfilePic=slug(ring) + ".jpg", promotion=prom,
+                 brand="All", gender=gender, desc="", expires=contract(), indybookings="Yes",
+                 codeline=BASES[base], multiproms="None", faceheel=rng.choice(["Face", "Heel"]),
+                 tagteam="no", stable="no", injury="0", status="", manager="no",
+                 retire=str(rng.randint(2, 18)), weight="Heavy", longname=long_name,
+                 kind=kind, base=base, picture="own")
+        if kind == "wrestler":
+            style = rng.choice([s for s in RING_STYLES if s != "Non-Worker"])
+            if gender == "Female" and style in ("Big Man", "Old Heavyweight"):
+                style = rng.choice(["Technical", "High Flyer", "Powerful", "Basic Wrestler"])
+            w["ringstyle"] = style
+            w["weight"] = "Light" if style in ("Cruiserweight", "High Flyer") or (
+                gender == "Female" and rng.random() < 0.6) else "Heavy"
+            lo, hi = {3: (62, 99), 2: (38, 75), 1: (10, 52)}[tier]
+            w["pop"] = str(rng.randint(lo, hi))
+            w["roles"] = str(tier)
+            w["ent"] = str(max(0, min(100, int(w["pop"]) + rng.randint(-30, 20))))
+            w["micskills"] = str(rng.randint(0, 100))
+            w["hardcore"] = str(rng.randint(0, 100) if style != "Hardcore" else rng.randint(60, 100))
+            w["charisma"] = str(rng.randint(5, 100))
+            w["cond"] = str(rng.randint(55, 100))
+            w["morale"] = str(rng.randint(10, 100))
+            w["finisher"], w["FinisherType"] = finisher()
+            w["desc"] = description(gender, style)
+        else:
+            w["ringstyle"] = "Non-Worker"
+            w["roles"] = "0"
+            w["pop"] = str(rng.randint(10, 70))
+            w["ent"] = str(rng.randint(0, 15))
+            w["micskills"] = str(rng.randint(40, 100))
+            w["hardcore"] = "0"
+            w["charisma"] = str(rng.randint(30, 100))
+            w["cond"] = "100"
+            w["morale"] = str(rng.randint(40, 90))
+            w["finisher"], w["FinisherType"] = "None", "p"
+            w["indybookings"] = "No"
+        w["wages"] = str(wage_for(int(w["pop"])))
+        workers.append(w)
+        return w
+
+    by_prom = {}
+    staff = {}
+    for p in PROMOTIONS:
+        key, region = p["key"], p["region"]
+        members = []
+        st = dict(figures=[], interviewers=[], announcers=[], managers=[])
+        owner = new_worker(key, p["owner_gender"], region, "staff")
+        owner["codeline"] += "<OWNER>"
+        owner["desc"] = STAFF_DESC["owner"].format(prom=p["name"])
+        st["owner"] = owner
+        fem_only = "<FEM>" in p["tags"]
+        for role, count in p["staff"].items():
+            for i in range(count):
+                g = "Female" if fem_only else rng.choice(["Male", "Female"])
+                s = new_worker(key, g, region, "staff")
+                s["desc"] = STAFF_DESC[role[:-1] if role != "managers" else "manager"].format(
+                    prom=p["name"]) if role != "figures" else STAFF_DESC["figure"].format(
+                    prom=p["name"])
+                st[role].append(s)
+                members.append(s)
+        men, women = p["wrestlers"]
+        for gender, count in (("Male", men), ("Female", women)):
+            for i in range(count):
+                tier = 3 if i < max(1, count // 4) else (2 if i < count * 0.6 else 1)
+                members.append(new_worker(key, gender, region, "wrestler", tier))
+        if p["split"]:
+            wr = [w for w in members if w["kind"] == "wrestler"]
+            for i, w in enumerate(wr):
+                w["brand"] = "Brand 1" if i % 2 == 0 else "Brand 2"
+        by_prom[key] = [owner] + members
+        staff[key] = st
+
+    # Free agents: wrestlers between jobs, retired legends, two celebrities.
+    free = []
+    for i in range(20):
+        g = "Female" if i % 3 == 0 else "Male"
+        region = ["USA", "UK", "Japan", "Other"][i % 4]
+        w = new_worker("Free Agent", g, region, "wrestler", 1 + i % 3)
+        w["expires"] = "Free Agent"
+        free.append(w)
+    for i in range(4):
+        g = "Male" if i != 2 else "Female"
+        w = new_worker("Free Agent", g, ["USA", "UK", "Japan", "USA"][i], "wrestler", 3)
+        w.update(expires="Free Agent", retire="R", roles="0", indybookings="No",
+                 pop=str(60 + 8 * i), desc="A retired legend of the Circuit, now enjoying "
+                 "the quiet life and the occasional autograph show.")
+        w["wages"] = str(wage_for(int(w["pop"])))
+        free.append(w)
+    for i in range(2):
+        w = new_worker("Free Agent", ["Male", "Female"][i], "USA", "staff")
+        w.update(expires="Free Agent", codeline="<BASE=USA><CELEB>", pop=str(55 + 20 * i),
+                 desc=STAFF_DESC["celeb"])
+        w["wages"] = str(wage_for(int(w["pop"])))
+        free.append(w)
+    # Two free agents tied to promotions join them when a game starts.
+    free[1]["multiproms"] = "ARC"
+    free[4]["multiproms"] = "HKP,IVA"
+    by_prom["Free Agent"] = free
+
+    def wrestlers(key, gender=None, tier=None, weight=None, free_of=()):
+        out = [w for w in by_prom[key] if w["kind"] == "wrestler" and w["retire"] != "R"
+               and (gender is None or w["gender"] == gender)
+               and (tier is None or w["roles"] == str(tier))
+               and (weight is None or w["weight"] == weight)
+               and w["names"] not in free_of]
+        return out
+
+    # Tag teams, trios and stables.
+    team_names = list(TEAM_NAMES)
+    team_names_jp = list(TEAM_NAMES_JP)
+    trio_names = list(TRIO_NAMES)
+    stable_names = list(STABLE_NAMES)
+    teams = {}   # key -> list of (team name, [members])
+    trios = {}
+    stables = {}
+    used = set()
+
+    def take(pool, n):
+        chosen = [w for w in pool if w["names"] not in used][:n]
+        if len(chosen) < n:
+            raise RuntimeError("not enough wrestlers for a team")
+        for w in chosen:
+            used.add(w["names"])
+        return chosen
+
+    plan = {"ZPG": dict(M=3, F=2, mixed=0, trios=1, stable=1),
+            "IVA": dict(M=3, F=0, mixed=0, trios=1, stable=1),
+            "HKP": dict(M=2, F=0, mixed=0, trios=1, stable=1),
+            "ARC": dict(M=2, F=0, mixed=0, trios=0, stable=1),
+            "VTW": dict(M=0, F=2, mixed=0, trios=1, stable=1),
+            "DGC": dict(M=2, F=0, mixed=0, trios=0, stable=1),
+            "HLW": dict(M=1, F=0, mixed=1, trios=1, stable=0)}
+    for key, pl in plan.items():
+        teams[key], trios[key], stables[key] = [], [], []
+        for g, n in (("Male", pl["M"]), ("Female", pl["F"])):
+            for _ in range(n):
+                pool = [w for w in wrestlers(key, g) if w["roles"] != "3"]
+                pair = take(pool, 2)
+                if key == "ZPG":  # a team works one brand
+                    pair[1]["brand"] = pair[0]["brand"]
+                name = (team_names_jp if key == "HKP" else team_names).pop(0)
+                for w in pair:
+                    w["tagteam"] = name
+                teams[key].append((name, pair))
+        for _ in range(pl["mixed"]):
+            pair = take(wrestlers(key, "Male"), 1) + take(wrestlers(key, "Female"), 1)
+            name = team_names.pop(0)
+            for w in pair:
+                w["tagteam"] = name
+            teams[key].append((name, pair))
+        for _ in range(pl["trios"]):
+            g = "Female" if key == "VTW" else ("Male" if key != "HLW" else None)
+            pool = [w for w in wrestlers(key, g) if w["roles"] != "3"]
+            three = take(pool, 3)
+            if key == "ZPG":
+                for w in three:
+                    w["brand"] = three[0]["brand"]
+            name = trio_names.pop(0)
+            for w in three:
+                w["stable"] = name
+            trios[key].append((name, three))
+        for _ in range(pl["stable"]):
+            # A stable: a leader, a tag team of the promotion and one more member.
+            name = stable_names.pop(0)
+            tname, tmembers = teams[key][-1] if teams[key] else (None, [])
+            leader = take([w for w in wrestlers(key) if w["roles"] == "3"], 1)
+            extra = take(wrestlers(key), 1)
+            members = leader + tmembers + extra
+            for w in members:
+                w["stable"] = name
+                w["faceheel"] = "Heel"
+            stables[key].append((name, members))
+
+    # Managers manage a few wrestlers of their promotion.
+    for key, st in staff.items():
+        for m in st["managers"]:
+            for w in [w for w in wrestlers(key) if w["manager"] == "no"][2:4]:
+                w["manager"] = m["names"]
+
+    # Injured, retiring and aliased workers.
+    for key, pick in (("ZPG", 5), ("IVA", 4), ("HKP", 6), ("ARC", 3), ("DGC", 2)):
+        w = [w for w in wrestlers(key) if w["names"] not in used][pick]
+        days = [21, 42, 60, 84, 30][pick % 5]
+        w.update(injury=str(days), cond="Inj",
+                 status=f"Out until {return_period(START + datetime.timedelta(days=days))}"
+                        f" with {rng.choice(INJURIES)}.")
+    for key in ("ZPG", "IVA", "ARC"):
+        w = [w for w in wrestlers(key) if w["names"] not in used and w["injury"] == "0"][-1]
+        w["retire"] = "D"
+    aliases = []
+    for key, alias in (("ZPG", "The Masked Meridian"), ("HKP", "Kuro Tengu"),
+                       ("DGC", "The Scarecrow")):
+        w = wrestlers(key)[-2]
+        w["codeline"] += f"<asn={alias}>"
+        aliases.append((w["names"], alias))
+
+    # A few people without their own picture entry: some are found by name, some have none.
+    everyone = [w for k in by_prom for w in by_prom[k]]
+    for i, w in enumerate(everyone):
+        if i % 11 == 5:
+            w["ProfilePic"] = "None"
+            w["picture"] = "auto"      # a file named after the person
+        elif i % 17 == 9 and w["kind"] == "wrestler":
+            w["ProfilePic"] = "None"
+            w["picture"] = "none"      # no picture at all
+
+    # Championships with holders and histories.
+    titles = []
+    histories = {}
+    singles_holders = set()
+
+    def pick_single(key, gender, weight, brand):
+        g = None if gender == "A" else ("Male" if gender == "M" else "Female")
+        pool = [w for w in wrestlers(key, g, weight=None if weight == "A" else
+                                     ("Light" if weight == "L" else "Heavy"))
+                if w["names"] not in singles_holders and w["injury"] == "0"
+                and (brand == "All" or w["brand"] == brand)]
+        pool.sort(key=lambda w: -int(w["pop"]))
+        return pool[0]
+
+    team_titles_used = set()
+    for (key, name, ctitle, typ, gender, weight, hc, level, brand, value, belt) in TITLES:
+        p = next(p for p in PROMOTIONS if p["key"] == key)
+        lvl_draw = MIN_DRAW[p["level"]][level]
+        holder, m1, m2, m3 = "Vacant", "", "", ""
+        if name != VACANT_TITLE:
+            if typ == "SING":
+                w = pick_single(key, gender, weight, brand)
+                singles_holders.add(w["names"])
+                holder = w["names"]
+            elif typ == "TAG":
+                cands = [t for t in teams[key] if t[0] not in team_titles_used and
+                         (gender == "A") == (t[1][0]["gender"] != t[1][1]["gender"]) and
+                         (gender == "A" or t[1][0]["gender"] == ("Male" if gender == "M"
+                                                                  else "Female"))]
+                t = cands[0]
+                team_titles_used.add(t[0])
+                holder, m1, m2 = t[0], t[1][0]["names"], t[1][1]["names"]
+            else:
+                t = trios[key][0]
+                holder, m1, m2, m3 = t[0], t[1][0]["names"], t[1][1]["names"], t[1][2]["names"]
+        tags = f"<TYP={typ}><GEN={gender}><WEI={weight}>" + ("<HC>" if hc else "") + "<TITLE>"
+        # History: created years ago, a few reigns, the current one last.
+        hist = []
+        created = START - datetime.timedelta(days=rng.randint(900, 3000))
+        hist.append((name, full_date(created), f"{name} Created"))
+        reign_start = created
+        g = None if gender == "A" else ("Male" if gender == "M" else "Female")
+        past = [w["names"] for w in wrestlers(key, g) if w["names"] != holder]
+        if typ == "TAG":
+            past_teams = [t[0] for t in teams[key] if gender == "A" or
+                          t[1][0]["gender"] == g and t[1][1]["gender"] == g]
+        else:
+            past_teams = [t[0] for t in trios[key]]
+        record_holder, record_days = "No Record Yet", 0
+        changes = rng.randint(2, 4)
+        span = (START - created).days
+        points = sorted(rng.sample(range(30, span - 20), changes))
+        prev_holder = None
+        for i, day in enumerate(points):
+            d = created + datetime.timedelta(days=day)
+            last = i == changes - 1
+            if last:
+                event = holder if holder != "Vacant" else "Title Vacated"
+            else:
+                event = rng.choice(past if typ == "SING" else past_teams + ["Title Vacated"])
+            if prev_holder is not None:
+                days = (d - reign_start).days
+                if days > record_days:
+                    record_holder, record_days = prev_holder, days
+            hist.append((name, full_date(d), event))
+            prev_holder = event if event != "Title Vacated" else None
+            reign_start = d
+        reign_days = (START - reign_start).days if holder != "Vacant" else 0
+        titles.append([key, name, ctitle, str(value), str(lvl_draw), brand, holder, m1, m2, m3,
+                       str(reign_days), record_holder, str(record_days),
+                       str(rng.randint(0, 12)) if holder != "Vacant" else "0",
+                       hist[-1][1], hist[-1][2], "-", tags, level, belt])
+        histories.setdefault(key, []).extend(hist)
+
+    # Starting feuds of every promotion (read when the player takes it over).
+    feuds = {}
+    for p in PROMOTIONS:
+        key = p["key"]
+        fl = []
+        tops = [w for w in wrestlers(key) if w["injury"] == "0" and w["tagteam"] == "no"]
+        tops.sort(key=lambda w: -int(w["pop"]))
+        pairs = []
+        for g in ("Male", "Female"):
+            faces = [w for w in tops if w["faceheel"] == "Face" and w["gender"] == g]
+            heels = [w for w in tops if w["faceheel"] == "Heel" and w["gender"] == g]
+            pairs += list(zip(faces, heels))[:1]
+        pairs = pairs[:2 if key in ("ZPG", "IVA", "VTW") else 1]
+        for i, (a, b) in enumerate(pairs):
+            started = START - datetime.timedelta(days=10 + 12 * i)
+            fl.append(["Singles", str((START - started).days), full_date(started),
+                       str(20 + 5 * i), str(35 + 15 * i), "Hot", a["names"], b["names"],
+                       "-", "-", a["names"], b["names"]])
+        if len(teams[key]) >= 2 and key != "HLW":
+            (n1, t1), (n2, t2) = teams[key][0], teams[key][1]
+            started = START - datetime.timedelta(days=30)
+            fl.append(["Tag Team", "30", full_date(started), "12", "48", "Cold" if key == "DGC"
+                       else "Hot", t1[0]["names"], t1[1]["names"], t2[0]["names"],
+                       t2[1]["names"], n1, n2])
+        if not fl:
+            a, b = tops[0], tops[1]
+            started = START - datetime.timedelta(days=8)
+            fl.append(["Singles", "8", full_date(started), "25", "30", "Hot", a["names"],
+                       b["names"], "-", "-", a["names"], b["names"]])
+        feuds[key] = fl
+
+    return dict(workers=workers, by_prom=by_prom, staff=staff, teams=teams, trios=trios,
+                stables=stables, titles=titles, histories=histories, feuds=feuds,
+                aliases=aliases, rng=rng)
