@@ -4,16 +4,24 @@
 
 #include "data/game.h"
 #include "data/ports.h"
+#include "data/startup.h"
 #include "ui/app/main_window.h"
 #include "ui/platform/qt_prompter.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   tb::Game game;
-  tb::GameFolder folder(std::filesystem::current_path());
+  // The game folder is the current directory.
+  const std::filesystem::path here = std::filesystem::current_path();
+  tb::GameFolder folder(here);
   tb::QtPrompter prompter;
+  // One generator for the whole run, seeded once.
   tb::StdRng rng(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
   tb::SystemClock clock;
+
+  const tb::StartupResult start = tb::RunStartup(game, folder, prompter, here.string());
+  if (!start.ok) return 1;
+
   tb::AppContext ctx{game, folder, prompter, rng, clock};
   tb::MainWindow window(ctx);
   prompter.SetParent(&window);

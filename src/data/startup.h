@@ -1,0 +1,39 @@
+#pragma once
+// What the program does when it starts, before the title screen shows: the game folder's
+// folders, the data pack in use, old save folders, and the game-state list.
+#include <string>
+#include <string_view>
+
+#include "data/game.h"
+#include "data/ports.h"
+
+namespace tb {
+
+inline constexpr const char* kMissingMainDataMessage = "File 'maindata.tb1' is missing from the Data folder!";
+inline constexpr const char* kProgramFilesMessage =
+    "It is recommended that you do not have the game within the Program Files directory, as the "
+    "Administrator permissions can prevent the game functioning correctly.";
+
+// True for a folder under a "Program Files" folder, as the text of the directory shows it.
+bool IsUnderProgramFiles(std::string_view directory);
+
+// The pack named by Data\lastdatapack.tb1 when it is a plain folder name of "Data Packs" that
+// exists; its old promotion files are converted, and it is kept only when CheckDataPack accepts.
+// "" otherwise.
+std::string ChooseCurrentDataPack(const GameFolder& folder);
+
+// Moves save folders of older versions into "Saved Games". A header without a save folder of its
+// name stays where it is; a folder is removed only once all its files have moved.
+void MigrateOldSaveFolders(const GameFolder& folder);
+
+struct StartupResult {
+  bool ok = false;       // false: the program ends (the reason has been shown)
+  bool introOn = true;   // false when Data\nointro.tb1 exists
+};
+
+// The whole start-up. `directoryText` is the program's directory as text, for the install-folder
+// warning. Fills game.scenario, game.maindata (447 entries when read with 252 or 417, and
+// written back) and the empty card game.matches.
+StartupResult RunStartup(Game& game, const GameFolder& folder, Prompter& prompter, std::string_view directoryText);
+
+}  // namespace tb
