@@ -1,0 +1,17 @@
+#pragma once
+// Steps that fire on fixed calendar dates: one scenario's scripted items, the streaming notice
+// of 1 January 2015 and the switch of stored TV figures to viewer counts on 1 January 2014.
+#include <string_view>
+
+namespace tb {
+
+struct Game;
+
+// The data pack folder whose scenario carries the scripted items.
+inline constexpr std::string_view kScriptedScenarioPack = "Zenthar Summer 2024";
+
+void scriptedevents(Game& g);
+void streamingnotice(Game& g);
+void viewersswitch(Game& g);
+
+}  // namespace tb

@@ -1,0 +1,72 @@
+#include "calendar/day_start.h"
+
+#include "calendar/calendar.h"
+#include "calendar/date.h"
+#include "data/game.h"
+#include "data/maindata.h"
+
+namespace tb {
+
+namespace {
+constexpr std::size_t kBookingStride = 3;
+constexpr std::size_t kBookingDate = 1;
+
+void RemoveDated(List& table, const std::string& date) {
+  List kept;
+  kept.reserve(table.size());
+  std::size_t b = 0;
+  for (; b + kBookingStride <= table.size(); b += kBookingStride)
+    if (table[b + kBookingDate] != date) kept.insert(kept.end(), table.begin() + b, table.begin() + b + kBookingStride);
+  kept.insert(kept.end(), table.begin() + b, table.end());  // a partial tail stays as it was
+  table = std::move(kept);
+}
+
+void CountUp(List& md, std::size_t pos) { Set(md, pos, Str(IntVal(At(md, pos)) + 1)); }
+}  // namespace
+
+void todaysshows(Game& g) {
+  const std::string f = At(g.calendar, cal::FirstShow);
+  const std::string s = At(g.calendar, cal::SecondShow);
+  std::string caption = "Next Day", header = "No Shows Today", show1, show2;
+  if (!f.empty() && !s.empty()) {
+    caption = "Go To Shows", header = "Today's Shows", show1 = f, show2 = s;
+  } else if (!f.empty() || !s.empty()) {
+    caption = "Go To Show", header = "Today's Show", show1 = f.empty() ? s : f;
+  }
+  Set(g.maindata, md::DayButtonCaption, caption);
+  Set(g.maindata, md::TodayHeader, header);
+  Set(g.maindata, md::TodayShow1, show1);
+  Set(g.maindata, md::TodayShow2, show2);
+}
+
+void daycounters(Game& g) {
+  if (At(g.maindata, md::DaysInCharge) != "Unknown") CountUp(g.maindata, md::DaysInCharge);
+  CountUp(g.maindata, md::DaysSinceBigShow);
+  if (At(g.maindata, md::DaysSinceShow) == "-") Set(g.maindata, md::DaysSinceShow, "1");
+  else CountUp(g.maindata, md::DaysSinceShow);
+}
+
+void todaycalendarshows(Game& g) {
+  Set(g.maindata, md::TodayCalendarShow, At(g.calendar, cal::FirstShow));
+  Set(g.maindata, md::TodayCalendarBigShow, At(g.calendar, cal::SecondShow));
+}
+
+bool weeklycharts(Game& g) {
+  Set(g.maindata, md::LastWeekLabel, At(g.maindata, md::ThisWeekLabel));
+  if (At(g.maindata, md::WeeklyChartsStarted) == "yes") return false;
+  Set(g.maindata, md::WeeklyChartsStarted, "yes");
+  g.weeklytop10.clear();
+  return true;
+}
+
+void bookingcleanup(Game& g) {
+  RemoveDated(g.indydates, g.fulldate);
+  RemoveDated(g.indydates2, g.fulldate);
+}
+
+void datestep(Game& g) {
+  datechange(g.date);
+  g.RefreshFullDate();
+}
+
+}  // namespace tb

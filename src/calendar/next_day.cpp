@@ -1,0 +1,147 @@
+#include "calendar/next_day.h"
+
+#include <algorithm>
+
+#include "calendar/calendar.h"
+#include "calendar/daily_upkeep.h"
+#include "calendar/dated_events.h"
+#include "calendar/day_start.h"
+#include "calendar/end_of_day.h"
+#include "calendar/offer_replies.h"
+#include "calendar/presentation.h"
+#include "data/game.h"
+#include "data/maindata.h"
+#include "data/promotion.h"
+
+namespace tb {
+
+namespace {
+
+const std::string& Md(const DayContext& c, std::size_t pos) { return At(c.g.maindata, pos); }
+
+Trigger Every() { return {}; }
+Trigger Days(std::vector<std::string> days) { return {.days = std::move(days)}; }
+Trigger On(std::vector<std::string> weekdays) { return {.weekdays = std::move(weekdays)}; }
+Trigger Date(std::string day, std::string month, std::string year = "") {
+  return {.days = {std::move(day)}, .month = std::move(month), .year = std::move(year)};
+}
+Trigger With(Trigger t, ConditionFn also) {
+  t.also = also;
+  return t;
+}
+
+// The table itself. A subsystem fills `run` of its own row; the order is the game's and does
+// not change. Rows 1 to 6 see the day that ends, the rest the day that begins.
+std::vector<DayStep> BuildSteps() {
+  return {
+      {"todaysshows", Every(), [](DayContext& c) { todaysshows(c.g); }},
+      {"daycounters", Every(), [](DayContext& c) { daycounters(c.g); }},
+      {"todaycalendarshows", Every(), [](DayContext& c) { todaycalendarshows(c.g); }},
+      {"calendarroll", Every(), [](DayContext& c) { calendarroll(c.g); }},
+      {"weeklycharts", On({"Sunday"}), [](DayContext& c) { c.chartsStartedToday = weeklycharts(c.g); }},
+      {"filltop10", With(On({"Sunday"}), [](const DayContext& c) { return !c.chartsStartedToday; })},
+      {"bookingcleanup", Every(), [](DayContext& c) { bookingcleanup(c.g); }},
+      {"datechange", Every(), [](DayContext& c) { datestep(c.g); }},
+      {"scriptedevents", Every(), [](DayContext& c) { scriptedevents(c.g); }},
+      {"newweeklabel", On({"Monday"}), [](DayContext& c) { newweeklabel(c.g); }},
+      {"streamingnotice", Date("1", "January", "2015"), [](DayContext& c) { streamingnotice(c.g); }},
+      {"viewersswitch", Date("1", "January", "2014"), [](DayContext& c) { viewersswitch(c.g); }},
+      {"OtherFedsShows", Every()},
+      {"ashowreminder", With(Every(), [](const DayContext& c) { return Md(c, md::AShowOfferDays) != "-"; }),
+       [](DayContext& c) { ashowreminder(c.g); }},
+      {"presentationfreshness", Every(), [](DayContext& c) { presentationfreshness(c.g, c.level); }},
+      {"rivalcardpositions", Days({"6"}), [](DayContext& c) { rivalcardpositions(c.g); }},
+      {"badpublicity", Days({"9"}), [](DayContext& c) { badpublicity(c.g, c.rng()); }},
+      {"changedrawvalues", Days({"17"})},
+      {"contractofferreplies", Every(), [](DayContext& c) { contractofferreplies(c.g, c.rng()); }},
+      {"effectratings", Every()},
+      {"capshowfigures", Every(), [](DayContext& c) { capshowfigures(c.g); }},
+      {"generatewrestler", Days({"10", "20"})},
+      {"expireinboxoffers", Every()},
+      {"monthlyincomes", Days({"1"})},
+      {"OtherFedsSign", {.oneIn = 4}},
+      {"contractexpire", Days({"1"})},
+      {"beltvalues", On({"Friday"})},
+      {"ProgressYourPromotion", Every()},
+      {"OtherFedsGrowth", Every()},
+      {"UpdateTitleMinDraws", Every()},
+      {"bankbalancecheck", With(Days({"1", "15"}), [](const DayContext& c) { return Md(c, md::EvaluationStatus) != "x"; })},
+      {"evaluationcountdown", On({"Saturday"})},
+      {"WeeklyReview", With(On({"Saturday"}), [](const DayContext& c) { return Md(c, md::EvaluationStatus) != "x"; })},
+      {"conditionrecovery", Every()},
+      {"injurychange", Every()},
+      {"paywages", On({"Friday"})},
+      {"bigshowdayspromoted", With(Every(), [](const DayContext& c) { return Md(c, md::NewPPVBuysLevel6) != "None"; })},
+      {"trainingcamp", With(On({"Wednesday"}), [](const DayContext& c) { return Md(c, md::TrainingCampLevel) != "0"; })},
+      {"retirementcountdown", Date("1", "January")},
+      {"retirements", Days({"1"})},
+      {"contractwarning", Days({"7", "14"})},
+      {"recordreignupdate", Every()},
+      {"turnfreshnessloss", With(Every(), [](const DayContext& c) { return Val(Md(c, md::TurnFreshness)) <= 5; })},
+      {"turnfreshnessregain", On({"Monday", "Wednesday"})},
+      {"feuddecay", Every()},
+      {"stipulationregain", Every()},
+      {"releaserequests", On({"Thursday"})},
+      {"anniversarymessages", Every()},
+      {"christmasmessage", Date("25", "December")},
+      {"skilldrift", Days({"2"})},
+      {"CreateOwnerEmail", Every()},
+      // The end of the day.
+      {"tagteamcleanup", Days({"10"}), [](DayContext& c) { tagteamcleanup(c.g); }},
+      {"stablecleanup", Days({"17"}), [](DayContext& c) { stablecleanup(c.g); }},
+      {"promrelreset", Days({"1"}), [](DayContext& c) { promrelreset(c.g); }},
+      {"brandsplitdays", Every(), [](DayContext& c) { brandsplitdays(c.g); }},
+      {"newyearresets", Date("1", "January"), [](DayContext& c) { newyearresets(c.g); }},
+      {"MonthlyFinanceReport", With(Days({"1"}), [](const DayContext& c) { return Md(c, md::MonthStartBalance) != "-"; })},
+      {"monthstartbalance", Days({"1"}), [](DayContext& c) { monthstartbalance(c.g); }},
+      {"dismissalcheck", Every(), [](DayContext& c) { dismissalcheck(c.g); }},
+  };
+}
+
+bool AnyOf(const std::vector<std::string>& set, const std::string& value) {
+  return set.empty() || std::find(set.begin(), set.end(), value) != set.end();
+}
+
+}  // namespace
+
+bool Trigger::Holds(DayContext& ctx) const {
+  const GameDate& d = ctx.g.date;
+  if (!AnyOf(weekdays, d.day) || !AnyOf(days, d.number)) return false;
+  if (!month.empty() && month != d.month) return false;
+  if (!year.empty() && year != d.year) return false;
+  if (also && !also(ctx)) return false;
+  return oneIn <= 1 || ctx.rng().Draw(oneIn) == 1;
+}
+
+const std::vector<DayStep>& DaySteps() {
+  static const std::vector<DayStep> steps = BuildSteps();
+  return steps;
+}
+
+bool CanAdvanceDay(const Game& g) {
+  const std::string& caption = At(g.maindata, md::DayButtonCaption);
+  return caption != "Go To Show" && caption != "Go To Shows";
+}
+
+DayEnd NextDay(Game& g, DayPorts& ports, std::span<const DayStep> steps, std::vector<std::string>* trace) {
+  DayEnd end;
+  if (!CanAdvanceDay(g)) return end;
+  end.advanced = true;
+  Set(g.maindata, md::UnsavedChanges, Str(IntVal(At(g.maindata, md::UnsavedChanges)) + 1));
+  ++g.UnsavedChanges;
+
+  DayContext ctx{g, ports, {}};
+  if (auto b = PlayerRecord(g)) ctx.level = g.promotions[*b + prom::Level];
+  // Today's shows are read from the first calendar day, so the window must be sound first.
+  RepairCalendar(g);
+  for (const DayStep& step : steps) {
+    if (!step.when.Holds(ctx)) continue;
+    if (trace) trace->push_back(step.name);
+    if (step.run) step.run(ctx);
+  }
+  end.newsQueued = !g.DailyNewsList.empty();
+  end.showDay = !CanAdvanceDay(g);
+  return end;
+}
+
+}  // namespace tb
