@@ -272,7 +272,7 @@ PROMOTIONS = [
          desc="Sea air, a lighthouse on the ring posts and three hundred loyal fans: "
               "Harbourlight runs every Friday on the Port Marrow pier.",
          split=False, brand1="Harbour", brand2="Light", tv="None",
-         slots=[("Pier Pressure", "Friday", "All", "House", 40, 0)],
+         slots=[("Pier Pressure", "Friday", "All", "TV", 40, 0)],
          house=220, tvatt=300, prod=(3, 2, 4), momentum=52, ppv="No", buys=0, bigatt=650,
          bigshows=["-", "-", "-", "High Tide", "-", "-", "-", "-", "-", "-", "-",
                    "Lighthouse Lockdown"],

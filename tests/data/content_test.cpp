@@ -1,0 +1,579 @@
+// The game folder we ship (assets/): the default Data folder, the program's own pictures and
+// the sample data pack, checked with the game's own readers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "calendar/date.h"
+#include "data/listfile.h"
+#include "data/maindata.h"
+#include "data/promotion.h"
+#include "data/roster_file.h"
+#include "data/text.h"
+#include "support/fakes.h"
+
+namespace tb {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kPack = "Zenthar Circuit";
+
+const std::vector<std::string> kMatchTypes = {
+    "Singles", "Tag Team", "Triple Threat", "4 Way", "6 Way", "3 Way Tag Team", "4 Way Tag Team",
+    "6 Man Tag", "8 Man Tag", "10 Man Tag", "2 on 1 Handicap Match", "Women's Match",
+    "Women's Tag Team", "Women's Triple Threat", "Women's 4 Way", "Women's 6 Way",
+    "Women's 3 Way Tag Team", "Women's 4 Way Tag Team", "Women's 6 Person Tag",
+    "Women's 8 Person Tag", "Women's 10 Person Tag", "Intergender Match", "Intergender Tag Team",
+    "Intergender 6 Person Tag", "Battle Royal"};
+const std::set<std::string> kRingStyles = {"Basic Wrestler", "Big Man", "Cruiserweight",
+                                           "Hardcore", "High Flyer", "Non-Worker",
+                                           "Old Heavyweight", "Powerful", "Technical"};
+const std::set<std::string> kRegions = {"USA", "UK", "Japan", "Other"};
+const std::set<std::string> kBrands = {"All", "Brand 1", "Brand 2"};
+
+bool In(const std::set<std::string>& set, const std::string& v) { return set.count(v) > 0; }
+
+bool IsWhole(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+bool InRange(const std::string& s, long long lo, long long hi) {
+  return IsWhole(s) && IntVal(s) >= lo && IntVal(s) <= hi;
+}
+// A FullDate whose weekday is the one the calendar gives that day.
+bool IsTrueFullDate(const std::string& text) {
+  GameDate d = FullDateToParts(text);
+  if (!IsValidDate(d) || FullDate(d) != text) return false;
+  // 1st January 2001 was a Monday; walk the weekday by whole days since then.
+  long long days = 0;
+  for (long long y = 2001; y < IntVal(d.year); ++y) days += (y % 4 == 0) ? 366 : 365;
+  for (int m = 1; m < MonthIndex(d.month); ++m) days += MonthLength(kMonths[m - 1], IntVal(d.year));
+  days += IntVal(d.number) - 1;
+  return IntVal(d.year) >= 2001 && WeekdayIndex(d.day) == days % 7 + 1;
+}
+
+// Collects what is wrong with a shipped game folder, one readable line per problem.
+class ContentCheck {
+ public:
+  explicit ContentCheck(fs::path root) : root_(std::move(root)), folder_(root_) {}
+
+  std::vector<std::string> Run() {
+    CheckDataFolder();
+    CheckPack();
+    return problems_;
+  }
+
+  // Figures of the pack, for the test of what the world holds.
+  std::map<std::string, int> counts;
+  std::set<std::string> levels, titleTypes, titleCardLevels, venueRegions, ringStyles, roles,
+      bases;
+
+ private:
+  void Expect(bool ok, const std::string& what) {
+    if (!ok) problems_.push_back(what);
+  }
+
+  // Reads a list file whose length must be a whole number of records.
+  List Records(const fs::path& path, std::size_t stride) {
+    List list;
+    if (!ReadListFile(path, list)) {
+      problems_.push_back(path.filename().string() + ": missing");
+      return {};
+    }
+    Expect(list.size() % stride == 0, path.filename().string() + ": " + Str(list.size()) +
+                                          " lines is not a whole number of " + Str(stride) + "-line records");
+    list.resize(list.size() - list.size() % stride);
+    return list;
+  }
+
+  void ExpectFile(const fs::path& path, const std::string& who) {
+    Expect(fs::is_regular_file(path), who + " names a picture that is missing: " + path.string());
+  }
+
+  void CheckMainData(const List& m, const std::string& file) {
+    Expect(m.size() == md::kCurrentLength, file + ": not 447 lines");
+    GameDate start{At(m, md::DateWeekday), At(m, md::DateDay), At(m, md::DateMonth), At(m, md::DateYear)};
+    Expect(IsTrueFullDate(FullDate(start)), file + ": the start date's weekday is wrong");
+    Expect(At(m, md::NextBigShowName) == "None", file + ": no Big Show should be announced");
+    Expect(At(m, md::RecordLowTv) == "1000000000", file + ": the low-TV record must start high");
+    Expect(At(m, md::TraineeName).empty(), file + ": no trainee should be pending");
+    for (std::size_t k = 1; k <= md::kFeudSlots; ++k)
+      Expect(At(m, md::FeudType(k)).empty(), file + ": feud slots must start free");
+    for (std::size_t p : {md::AShowAxeViewersLevel6, md::AShowAxeViewersLevel5,
+                          md::NewAShowViewersLevel1to4, md::NewAShowViewersLevel5,
+                          md::NewAShowViewersLevel6, md::NewPPVBuysLevel5, md::NewPPVBuysLevel6,
+                          md::NewPPVBuysDealGoal, md::ViewersTargetLevel5, md::ViewersTargetLevel6})
+      Expect(Val(At(m, p)) > 0, file + ": position " + Str(p) + " needs a figure");
+    for (std::size_t level = 1; level <= 6; ++level)
+      Expect(Val(At(m, md::BalanceBenchmarkLevel(level))) > 0, file + ": balance benchmark missing");
+    for (std::size_t level = 2; level <= 6; ++level)
+      Expect(Val(At(m, md::BalanceBenchmarkLevel(level))) > Val(At(m, md::BalanceBenchmarkLevel(level - 1))),
+             file + ": balance benchmarks must rise with the level");
+    Expect(At(m, md::DataVersion) != "1.3", file + ": a roster with pictures is not of version 1.3");
+    auto images = ResolveImagesFolder(m, folder_);
+    Expect(images.has_value(), file + ": images folder leads nowhere");
+    if (!images) return;
+    for (std::size_t p : {md::HeaderImage, md::BackgroundImage1, md::BackgroundImage2})
+      ExpectFile(*images / "Screens" / At(m, p), file);
+    auto venues = folder_.Resolve(At(m, md::VenuesFile));
+    Expect(venues && fs::is_regular_file(*venues), file + ": its venues file is missing");
+    if (At(m, md::DataPackPicture) != "-") ExpectFile(*images / At(m, md::DataPackPicture), file);
+  }
+
+  void CheckVenues(const fs::path& path, bool pack) {
+    List v = Records(path, 6);
+    std::map<std::string, std::pair<long long, long long>> range;  // region -> smallest, largest
+    for (std::size_t i = 0; i < v.size(); i += 6) {
+      const std::string where = path.filename().string() + ": venue " + v[i];
+      Expect(!v[i].empty() && !v[i + 1].empty() && !v[i + 2].empty(), where + " lacks a name or place");
+      Expect(InRange(v[i + 3], 25, 200000), where + " has no capacity");
+      Expect(In(kRegions, v[i + 4]), where + " has an unknown region");
+      if (v[i + 5] != "None")
+        for (const auto& key : Split(v[i + 5], '/'))
+          Expect(!pack || promotionKeys_.count(key), where + " names an unknown owner " + key);
+      auto& r = range.try_emplace(v[i + 4], IntVal(v[i + 3]), IntVal(v[i + 3])).first->second;
+      r = {std::min(r.first, IntVal(v[i + 3])), std::max(r.second, IntVal(v[i + 3]))};
+      if (pack) venueRegions.insert(v[i + 4]);
+    }
+    for (const auto& region : kRegions) {
+      Expect(range.count(region), path.filename().string() + ": no venue in " + region);
+      if (range.count(region))
+        Expect(range[region].first < 500 && range[region].second >= 10000,
+               path.filename().string() + ": " + region + " needs small halls and arenas");
+    }
+  }
+
+  void CheckStipulations() {
+    List s = Records(folder_.Data() / "stipulations.tb1", 19);
+    std::set<std::string> typesWithNone;
+    for (std::size_t i = 0; i < s.size(); i += 19) {
+      const std::string where = "stipulations.tb1: " + s[i] + " / " + s[i + 1];
+      Expect(std::count(kMatchTypes.begin(), kMatchTypes.end(), s[i]) == 1, where + ": unknown match type");
+      if (s[i + 1] == "None") typesWithNone.insert(s[i]);
+      Expect(!s[i + 2].empty(), where + ": no heading");
+      Expect(InRange(s[i + 7], 0, 100), where + ": danger out of range");
+      for (std::size_t f : {8, 9, 10, 11}) Expect(InRange(s[i + f], 0, 100), where + ": appeal out of range");
+      Expect(Val(s[i + 8]) <= Val(s[i + 10]) && Val(s[i + 9]) <= Val(s[i + 11]), where + ": above its ceiling");
+      for (std::size_t f : {12, 13, 14, 15}) Expect(s[i + f] == "NA" || InRange(s[i + f], 0, 100), where + ": wear/regain");
+      Expect(In({"Yes", "No", "Both"}, s[i + 17]), where + ": skill rule");
+      Expect(In({"Yes", "No"}, s[i + 18]), where + ": title rule would hide it");
+      stipulationPromotions_.push_back(s[i + 16]);
+    }
+    for (const auto& t : kMatchTypes) Expect(typesWithNone.count(t), "stipulations.tb1: no \"None\" row for " + t);
+  }
+
+  void CheckDataFolder() {
+    List m;
+    Expect(ReadListFile(folder_.Data() / "maindata.tb1", m), "Data\\maindata.tb1 is missing");
+    CheckMainData(m, "Data\\maindata.tb1");
+    ExpectFile(folder_.Images() / "Screens" / "titlebg.jpg", "the title screen");
+    List indy = Records(folder_.Data() / "New Indy.tb1", kPromotionStride);
+    Expect(indy.size() == kPromotionStride, "New Indy.tb1: not one 164-line record");
+    Expect(!At(indy, prom::Owner).empty() && At(indy, prom::Owner) != "NA", "New Indy.tb1: no owner");
+    Expect(IsWhole(At(indy, prom::BShowPercent)), "New Indy.tb1: no B-Show share");
+    Expect(At(indy, prom::Level) == "1", "New Indy.tb1: a new promotion starts small");
+    CheckStipulations();
+    CheckVenues(folder_.Data() / "venues.txt", false);
+  }
+
+  // ---------------------------------------------------------------- the pack
+
+  void CheckPack() {
+    const fs::path pack = folder_.DataPacks() / kPack;
+    List m;
+    Expect(ReadListFile(pack / "maindata.tb1", m), "the pack's maindata.tb1 is missing");
+    CheckMainData(m, "pack maindata.tb1");
+    images_ = ResolveImagesFolder(m, folder_).value_or(pack / "Images");
+    std::error_code ec;
+    Expect(fs::equivalent(images_, pack / "Images", ec), "the pack's images folder is not its own");
+    startYear_ = At(m, md::DateYear);
+
+    List scenario;
+    Expect(ReadListFile(pack / "scenario.txt", scenario) && scenario.size() == 3 &&
+               std::none_of(scenario.begin(), scenario.end(), [](auto& l) { return l.empty(); }),
+           "scenario.txt needs a title, a description and an author");
+
+    // Promotions first: everything else refers to them.
+    std::vector<fs::path> feds;
+    for (const auto& e : fs::directory_iterator(pack))
+      if (e.path().extension() == ".fed") feds.push_back(e.path());
+    std::sort(feds.begin(), feds.end());
+    for (const auto& fed : feds) {
+      List record = Records(fed, kPromotionStride);
+      Expect(record.size() == kPromotionStride, fed.filename().string() + ": not 164 lines");
+      promotionKeys_.insert(At(record, prom::Initials));
+      promotions_.insert(promotions_.end(), record.begin(), record.end());
+    }
+    counts["promotions"] = static_cast<int>(feds.size());
+
+    Expect(ReadRosterFile(pack / "wrestlers.tb1", At(m, md::DataVersion), roster_) == RosterRead::Ok,
+           "wrestlers.tb1: cannot be read as whole 32-line records");
+    CheckRoster();
+    for (const auto& fed : feds) {
+      const std::string stem = fed.stem().string();
+      const std::string key = At(Records(fed, kPromotionStride), prom::Initials);
+      if (auto b = FindPromotion(promotions_, key)) CheckPromotion(*b);
+      CheckTitles(pack / (stem + ".titles"), pack / (stem + ".history"), key);
+      CheckFeuds(pack / (stem + "-feuds.tb1"), key);
+      CheckRecap(pack / (stem + ".recap"), stem);
+    }
+    for (const auto& p : stipulationPromotions_)
+      Expect(p == "No" || promotionKeys_.count(p) ||
+                 std::any_of(promotionKeys_.begin(), promotionKeys_.end(),
+                             [&](const std::string& k) { return Contains(p, "<" + k + ">"); }),
+             "stipulations.tb1: a row for no promotion of the pack: " + p);
+
+    List rel = Records(pack / "promrel.tb1", 12);
+    for (std::size_t i = 0; i < rel.size(); i += 12) {
+      const std::set<std::string> relations = {"OWN", "UMB", "DEV", "1", "2", "3", "-"};
+      Expect(promotionKeys_.count(rel[i]) && promotionKeys_.count(rel[i + 1]) && rel[i] != rel[i + 1],
+             "promrel.tb1: a pair of unknown promotions");
+      Expect(In(relations, rel[i + 2]) && In(relations, rel[i + 3]), "promrel.tb1: unknown relation");
+      Expect(IsWhole(rel[i + 8]) && IsWhole(rel[i + 10]), "promrel.tb1: counts");
+    }
+    List egos = Records(pack / "alteregos.tb1", 4);
+    for (std::size_t i = 0; i < egos.size(); i += 4)
+      Expect(std::any_of(egos.begin() + i, egos.begin() + i + 4,
+                         [&](const std::string& n) { return roster_.Find(n).has_value(); }),
+             "alteregos.tb1: a group names nobody on the roster");
+    CheckVenues(pack / "venues.txt", true);
+  }
+
+  std::optional<std::size_t> Worker(const std::string& name) { return roster_.Find(name); }
+  bool WorksFor(const std::string& name, const std::string& key) {
+    auto i = Worker(name);
+    return i && roster_.promotion[*i] == key;
+  }
+
+  void CheckRoster() {
+    const Roster& r = roster_;
+    counts["workers"] = static_cast<int>(r.size());
+    std::set<std::string> names, longs;
+    std::map<std::string, int> teamSize, stableSize;
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      const std::string who = "wrestlers.tb1: " + r.names[i];
+      Expect(names.insert(r.names[i]).second, who + " is not unique");
+      Expect(longs.insert(r.longname[i]).second, who + ": long name not unique");
+      Expect(!r.names[i].empty() && r.names[i].size() <= 50 && r.shortname[i].size() <= 15 &&
+                 !r.shortname[i].empty() && r.longname[i].size() <= 70,
+             who + ": name lengths");
+      const bool free = r.promotion[i] == "Free Agent";
+      Expect(free || promotionKeys_.count(r.promotion[i]), who + " works for an unknown promotion");
+      Expect(In(kBrands, r.brand[i]), who + ": brand");
+      Expect(In({"Male", "Female"}, r.gender[i]), who + ": gender");
+      Expect(InRange(r.pop[i], 10, 99), who + ": draw value");
+      for (const List* l : {&r.ent, &r.micskills, &r.hardcore, &r.charisma, &r.morale})
+        Expect(InRange((*l)[i], 0, 100), who + ": a skill out of 0..100");
+      Expect(free == (r.expires[i] == "Free Agent"), who + ": contract and employer disagree");
+      if (!free) {
+        auto parts = Split(r.expires[i], ' ');
+        // A contract ending in the start year would be renewed at random by a new game.
+        Expect(parts.size() == 2 && MonthIndex(parts[0]) > 0 && InRange(parts[1], 1000, 9999) &&
+                   IntVal(parts[1]) > IntVal(startYear_),
+               who + ": the contract must run past the start year");
+      }
+      Expect(IsWhole(r.wages[i]), who + ": wage");
+      Expect(In({"Yes", "No"}, r.indybookings[i]), who + ": one-off bookings");
+      int baseTags = 0;
+      for (const char* b : {"<BASE=USA>", "<BASE=UK>", "<BASE=JAP>", "<BASE=OTH>"})
+        if (Contains(r.codeline[i], b)) ++baseTags, bases.insert(b);
+      Expect(baseTags == 1, who + ": needs exactly one base tag");
+      if (r.multiproms[i] != "None")
+        for (const auto& key : Split(r.multiproms[i], ','))
+          Expect(promotionKeys_.count(key), who + ": works for an unknown promotion " + key);
+      Expect(In({"0", "1", "2", "3"}, r.roles[i]), who + ": role");
+      Expect(In({"Face", "Heel"}, r.faceheel[i]), who + ": disposition");
+      Expect(In({"p", "s", "t"}, r.FinisherType[i]), who + ": finisher type");
+      Expect(In(kRingStyles, r.ringstyle[i]), who + ": ring style");
+      Expect(In({"Light", "Heavy"}, r.weight[i]), who + ": weight");
+      Expect(IsWhole(r.retire[i]) || In({"D", "R"}, r.retire[i]), who + ": retirement");
+      if (r.retire[i] == "R" || r.ringstyle[i] == "Non-Worker")
+        Expect(r.roles[i] == "0", who + ": a non-wrestler has role 0");
+      const bool injured = r.injury[i] != "0";
+      Expect(IsWhole(r.injury[i]), who + ": injury days");
+      Expect(injured ? r.cond[i] == "Inj" && Like(r.status[i], "Out until * with *.")
+                     : InRange(r.cond[i], 10, 100) && r.status[i].empty(),
+             who + ": injury, condition and status disagree");
+      if (r.manager[i] != "no")
+        Expect(r.manager[i] != r.names[i] && Worker(r.manager[i]), who + ": unknown manager");
+      if (r.tagteam[i] != "no") ++teamSize[r.tagteam[i]];
+      if (r.stable[i] != "no") ++stableSize[r.stable[i]];
+      if (r.ProfilePic[i] != "None") ExpectFile(images_ / "People" / r.ProfilePic[i], who);
+      if (!free) {
+        auto p = FindPromotion(promotions_, r.promotion[i]);
+        if (p && At(promotions_, *p + prom::RosterSplit) != "Yes")
+          Expect(r.brand[i] == "All", who + ": a brand in a promotion without a split");
+        if (p && Contains(At(promotions_, *p + prom::Tags), "<FEM>"))
+          Expect(r.gender[i] == "Female", who + ": a man in a women's promotion");
+      }
+      ringStyles.insert(r.ringstyle[i]);
+      roles.insert(r.roles[i]);
+      counts["injured"] += injured;
+      counts["retiring"] += r.retire[i] == "D";
+      counts["retired"] += r.retire[i] == "R";
+      counts["free agents"] += free;
+      counts["women"] += r.gender[i] == "Female";
+      counts["heels"] += r.faceheel[i] == "Heel";
+      counts["managed"] += r.manager[i] != "no";
+      counts["aliases"] += Contains(r.codeline[i], "<asn=");
+      counts["celebrities"] += Contains(r.codeline[i], "<CELEB>");
+    }
+    for (const auto& [team, n] : teamSize) Expect(n >= 2, "tag team " + team + " has one member");
+    for (const auto& [stable, n] : stableSize) {
+      Expect(n >= 3, "stable " + stable + " has fewer than three members");
+      counts[n == 3 ? "trios" : "stables"]++;
+    }
+    counts["tag teams"] = static_cast<int>(teamSize.size());
+  }
+
+  void CheckPromotion(std::size_t b) {
+    const List& p = promotions_;
+    const std::string key = At(p, b + prom::Initials);
+    const std::string who = key + ".fed";
+    auto field = [&](std::size_t f) { return At(p, b + f); };
+    Expect(InRange(field(prom::Level), 1, 6), who + ": level");
+    levels.insert(field(prom::Level));
+    Expect(IsWhole(field(prom::Balance)), who + ": balance");
+    Expect(In({"Yes", "No"}, field(prom::RosterSplit)), who + ": roster split");
+    Expect(In({"None", "Local", "Regional", "National"}, field(prom::TVDeal)), who + ": TV deal");
+    Expect(In(kRegions, field(prom::Region)), who + ": region");
+    Expect(In({"Yes", "No"}, field(prom::PPVDeal)), who + ": pay-per-view deal");
+    for (std::size_t f : {prom::AShowProduction, prom::BShowProduction, prom::BigShowProduction,
+                          prom::HouseShowProduction})
+      Expect(InRange(field(f), 1, 20), who + ": production level");
+    Expect(InRange(field(prom::Momentum), 0, 100), who + ": momentum");
+    Expect(IsWhole(field(prom::BShowPercent)), who + ": B-Show share");
+    ExpectFile(images_ / field(prom::LogoFile), who);
+    int shows = 0;
+    for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k) {
+      if (field(prom::SlotName(k)).empty()) continue;
+      ++shows;
+      Expect(WeekdayIndex(field(prom::SlotDay(k))) > 0, who + ": weekly show day");
+      Expect(In(kBrands, field(prom::SlotBrand(k))), who + ": weekly show brand");
+      // Start-up removes weekly "House" shows, so a shipped show is televised.
+      Expect(field(prom::SlotType(k)) == "TV", who + ": weekly show kind");
+      Expect(InRange(field(prom::SlotQuality(k)), 0, 100), who + ": weekly show quality");
+      if (field(prom::SlotLogo(k)) != "NA") ExpectFile(images_ / field(prom::SlotLogo(k)), who);
+      for (std::size_t a = 1; a <= prom::kAnnouncersPerSlot; ++a) {
+        const std::string& n = field(prom::SlotAnnouncer(k, a));
+        Expect(n == "-" || WorksFor(n, key), who + ": unknown announcer " + n);
+      }
+    }
+    Expect(shows > 0, who + ": no weekly show");
+    for (std::size_t m = 1; m <= 12; ++m) {
+      const std::string& name = field(prom::BigShowMonthName(m));
+      if (name == "-" || name.empty()) continue;
+      counts["big shows"]++;
+      Expect(In(kBrands, field(prom::BigShowMonthBrand(m))), who + ": Big Show brand");
+      if (field(prom::BigShowMonthLogo(m)) != "NA") ExpectFile(images_ / field(prom::BigShowMonthLogo(m)), who);
+    }
+    for (std::size_t f : {prom::Brand1LogoFile, prom::Brand2LogoFile})
+      if (!field(f).empty()) ExpectFile(images_ / field(f), who);
+    const std::string& owner = field(prom::Owner);
+    auto o = Worker(owner);
+    Expect(o && roster_.promotion[*o] == key && Contains(roster_.codeline[*o], "<OWNER>"),
+           who + ": the owner must be on its roster with the owner tag");
+    Expect(field(prom::OwnerTitle) != "-", who + ": the owner needs a title");
+    for (std::size_t f : {prom::TalkShow1Host, prom::TalkShow2Host, prom::Brand1PowerFigure1,
+                          prom::Brand1PowerFigure2, prom::Brand2PowerFigure1,
+                          prom::Brand2PowerFigure2, prom::Interviewer1, prom::Interviewer2})
+      Expect(field(f).empty() || WorksFor(field(f), key), who + ": unknown person " + field(f));
+    if (field(prom::NextBigShowName) != "None") {
+      Expect(IsTrueFullDate(field(prom::NextBigShowDate)), who + ": next Big Show date");
+      Expect(In({"1", "2", "3"}, field(prom::NextBigShowPromotion)), who + ": next Big Show advertising");
+    }
+  }
+
+  void CheckTitles(const fs::path& titlesFile, const fs::path& historyFile, const std::string& key) {
+    List t = Records(titlesFile, 20);
+    List h = Records(historyFile, 3);
+    auto pb = FindPromotion(promotions_, key);
+    const long long level = pb ? IntVal(At(promotions_, *pb + prom::Level)) : 0;
+    const std::map<std::string, int> column = {{"L", 0}, {"LM", 1}, {"M", 2}, {"U", 3}};
+    const int table[6][4] = {{20, 30, 40, 50}, {30, 40, 50, 60}, {40, 50, 60, 70},
+                             {50, 60, 70, 80}, {60, 70, 75, 85}, {65, 75, 80, 90}};
+    for (std::size_t i = 0; i < t.size(); i += 20) {
+      const std::string who = titlesFile.filename().string() + ": " + t[i + 1];
+      Expect(t[i] == key, who + " belongs to another promotion");
+      Expect(titleNames_.insert(t[i + 1]).second && championTitles_.insert(t[i + 2]).second,
+             who + ": name or form of address not unique");
+      Expect(InRange(t[i + 3], 0, 100), who + ": value");
+      Expect(In(kBrands, t[i + 5]), who + ": brand");
+      const std::string& tags = t[i + 17];
+      const std::string type = Like(tags, "<TYP=SING>*") ? "SING" : Like(tags, "<TYP=TAG>*") ? "TAG"
+                               : Like(tags, "<TYP=TRIO>*") ? "TRIO" : "";
+      Expect(Like(tags, "<TYP=*><GEN=[MFA]><WEI=[LHA]><TITLE>") ||
+                 Like(tags, "<TYP=*><GEN=[MFA]><WEI=[LHA]><HC><TITLE>"),
+             who + ": tags " + tags);
+      Expect(!type.empty(), who + ": title type");
+      titleTypes.insert(type);
+      Expect(column.count(t[i + 18]), who + ": card level");
+      titleCardLevels.insert(t[i + 18]);
+      if (column.count(t[i + 18]) && level >= 1 && level <= 6)
+        Expect(IntVal(t[i + 4]) == table[level - 1][column.at(t[i + 18])], who + ": minimum draw");
+      if (t[i + 19] != "-") ExpectFile(images_ / "Championships" / t[i + 19], who);
+      // The holder and the members fit the title.
+      const std::string& holder = t[i + 6];
+      std::vector<std::string> members = {t[i + 7], t[i + 8], t[i + 9]};
+      auto fits = [&](const std::string& name) {
+        auto w = Worker(name);
+        if (!w || roster_.promotion[*w] != key) return false;
+        if (Contains(tags, "<GEN=M>") && roster_.gender[*w] != "Male") return false;
+        if (Contains(tags, "<GEN=F>") && roster_.gender[*w] != "Female") return false;
+        if (Contains(tags, "<WEI=L>") && roster_.weight[*w] != "Light") return false;
+        if (Contains(tags, "<WEI=H>") && roster_.weight[*w] != "Heavy") return false;
+        return true;
+      };
+      if (holder == "Vacant") {
+        counts["vacant titles"]++;
+        Expect(members == std::vector<std::string>{"", "", ""}, who + ": a vacant title with members");
+      } else if (type == "SING") {
+        Expect(fits(holder) && members == std::vector<std::string>{"", "", ""}, who + ": holder " + holder);
+      } else {
+        const std::size_t n = type == "TAG" ? 2 : 3;
+        for (std::size_t k = 0; k < 3; ++k) {
+          if (k >= n) {
+            Expect(members[k].empty(), who + ": a tag title with three members");
+            continue;
+          }
+          auto w = Worker(members[k]);
+          Expect(fits(members[k]) && (roster_.tagteam[*w] == holder || roster_.stable[*w] == holder),
+                 who + ": member " + members[k] + " is not of " + holder);
+        }
+      }
+      // The current reign is the title's last history entry.
+      std::size_t last = h.size();
+      for (std::size_t j = 0; j < h.size(); j += 3)
+        if (h[j] == t[i + 1]) last = j;
+      Expect(last < h.size(), who + ": no history");
+      if (last < h.size())
+        Expect(h[last + 1] == t[i + 14] && h[last + 2] == t[i + 15], who + ": reign does not match its history");
+      counts["titles"]++;
+    }
+    for (std::size_t j = 0; j < h.size(); j += 3) {
+      Expect(std::find(t.begin(), t.end(), h[j]) != t.end(), historyFile.filename().string() + ": unknown title " + h[j]);
+      Expect(IsTrueFullDate(h[j + 1]), historyFile.filename().string() + ": date " + h[j + 1]);
+    }
+  }
+
+  void CheckFeuds(const fs::path& path, const std::string& key) {
+    List f = Records(path, 12);
+    Expect(!f.empty() && f.size() <= 12 * md::kFeudSlots, path.filename().string() + ": 1 to 10 feuds");
+    std::set<std::string> inFeuds;
+    for (std::size_t i = 0; i < f.size(); i += 12) {
+      const std::string who = path.filename().string() + ": " + f[i + 10] + " vs " + f[i + 11];
+      Expect(In({"Singles", "Tag Team"}, f[i]), who + ": type");
+      Expect(IsWhole(f[i + 1]) && IsWhole(f[i + 3]), who + ": days and life");
+      Expect(IsTrueFullDate(f[i + 2]), who + ": start date");
+      Expect(InRange(f[i + 4], 0, 100), who + ": heat");
+      Expect(In({"Hot", "Cold"}, f[i + 5]), who + ": state");
+      const std::size_t sides = f[i] == "Tag Team" ? 4 : 2;
+      for (std::size_t k = 6; k < 10; ++k) {
+        if (k - 6 < sides) {
+          Expect(WorksFor(f[i + k], key), who + ": " + f[i + k] + " is not on the roster");
+          Expect(inFeuds.insert(f[i + k]).second, who + ": " + f[i + k] + " is in two feuds");
+        } else {
+          Expect(f[i + k] == "-", who + ": a singles feud names a fourth man");
+        }
+      }
+      counts["feuds"]++;
+    }
+  }
+
+  void CheckRecap(const fs::path& path, const std::string& stem) {
+    List r = Records(path, 3);
+    Expect(!r.empty(), stem + ".recap: no slides");
+    for (std::size_t i = 0; i < r.size(); i += 3) {
+      Expect(!r[i].empty(), stem + ".recap: a slide without a picture");
+      ExpectFile(images_ / "Recap" / r[i], stem + ".recap");
+      Expect(!r[i + 2].empty(), stem + ".recap: a slide without text");
+    }
+  }
+
+  fs::path root_;
+  GameFolder folder_;
+  std::vector<std::string> problems_;
+  fs::path images_;
+  std::string startYear_;
+  std::set<std::string> promotionKeys_, titleNames_, championTitles_;
+  std::vector<std::string> stipulationPromotions_;
+  List promotions_;
+  Roster roster_;
+};
+
+std::string Joined(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines) out += l + "\n";
+  return out;
+}
+
+TEST(ShippedContent, PassesEveryCheck) {
+  ContentCheck check(TB_ASSETS_DIR);
+  auto problems = check.Run();
+  EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+TEST(ShippedContent, HoldsTheWorldItPromises) {
+  ContentCheck check(TB_ASSETS_DIR);
+  check.Run();
+  auto& n = check.counts;
+  EXPECT_GE(n["promotions"], 5);
+  EXPECT_EQ(check.levels, (std::set<std::string>{"1", "2", "3", "4", "5", "6"}));
+  EXPECT_GE(n["workers"], 200);
+  for (const char* kind : {"injured", "retiring", "retired", "free agents", "women", "heels",
+                           "managed", "aliases", "celebrities", "tag teams", "trios", "stables",
+                           "big shows", "vacant titles"})
+    EXPECT_GT(n[kind], 0) << kind;
+  EXPECT_EQ(check.ringStyles.size(), kRingStyles.size());
+  EXPECT_EQ(check.roles, (std::set<std::string>{"0", "1", "2", "3"}));
+  EXPECT_EQ(check.bases.size(), 4u);
+  EXPECT_EQ(check.titleTypes, (std::set<std::string>{"SING", "TAG", "TRIO"}));
+  EXPECT_EQ(check.titleCardLevels, (std::set<std::string>{"U", "M", "LM", "L"}));
+  EXPECT_GE(n["feuds"], n["promotions"]);
+  EXPECT_EQ(check.venueRegions, kRegions);
+}
+
+// The check is only worth something if it notices damage: a record cut short and a picture
+// that a file names but the folder lacks.
+TEST(ShippedContent, ADamagedCopyIsCaught) {
+  struct Damage {
+    const char* what;
+    fs::path file;      // relative to the game folder
+    bool cutLastLine;   // otherwise the file is removed
+    const char* expected;
+  };
+  const fs::path pack = fs::path("Data Packs") / kPack;
+  const Damage damages[] = {
+      {"a worker cut short", pack / "wrestlers.tb1", true, "wrestlers.tb1"},
+      {"a title cut short", pack / "IVA.titles", true, "IVA.titles"},
+      {"a logo removed", pack / "Images" / "zpg_logo.jpg", false, "zpg_logo.jpg"},
+      {"a belt removed", pack / "Images" / "Championships" / "hkp_open.jpg", false, "hkp_open.jpg"},
+      {"a recap slide removed", pack / "Images" / "Recap" / "recap_arc_2.jpg", false, "recap_arc_2.jpg"},
+  };
+  for (const auto& d : damages) {
+    test::ScratchFolder scratch;
+    scratch.CopyAssets();
+    const fs::path target = scratch.path() / d.file;
+    ASSERT_TRUE(fs::exists(target)) << d.what;
+    if (d.cutLastLine) {
+      List lines;
+      ASSERT_TRUE(ReadListFile(target, lines));
+      lines.pop_back();
+      ASSERT_TRUE(WriteListFile(target, lines));
+    } else {
+      fs::remove(target);
+    }
+    auto problems = ContentCheck(scratch.path()).Run();
+    EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
+                            [&](const std::string& p) { return Contains(p, d.expected); }))
+        << d.what << " went unnoticed:\n" << Joined(problems);
+  }
+}
+
+}  // namespace
+}  // namespace tb
