@@ -11,6 +11,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import scripts_content  # noqa: E402
 import world as W  # noqa: E402
 
 ROSTER_FIELDS = ["names", "shortname", "ProfilePic", "promotion", "brand", "gender", "pop", "ent",
@@ -435,6 +436,8 @@ def write_all(root):
     write_list(os.path.join(data, "New Indy.tb1"), new_indy_record())
     write_list(os.path.join(data, "stipulations.tb1"), stipulations())
     write_list(os.path.join(data, "venues.txt"), venues(False, rng))
+    for name, lines in scripts_content.all_scripts().items():
+        write_list(os.path.join(data, name), lines)
 
     write_list(os.path.join(pack, "maindata.tb1"), maindata(pack=True))
     write_list(os.path.join(pack, "scenario.txt"), [W.PACK_TITLE, W.PACK_DESCRIPTION, W.PACK_AUTHOR])

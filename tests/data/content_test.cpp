@@ -161,10 +161,74 @@ class ContentCheck {
       Expect(Val(s[i + 8]) <= Val(s[i + 10]) && Val(s[i + 9]) <= Val(s[i + 11]), where + ": above its ceiling");
       for (std::size_t f : {12, 13, 14, 15}) Expect(s[i + f] == "NA" || InRange(s[i + f], 0, 100), where + ": wear/regain");
       Expect(In({"Yes", "No", "Both"}, s[i + 17]), where + ": skill rule");
+      // The catch-all finish scripts name no stipulation; they fit only rows that allow them.
+      Expect(s[i + 4] == "Yes", where + ": generic finishes must be allowed");
       Expect(In({"Yes", "No"}, s[i + 18]), where + ": title rule would hide it");
       stipulationPromotions_.push_back(s[i + 16]);
     }
     for (const auto& t : kMatchTypes) Expect(typesWithNone.count(t), "stipulations.tb1: no \"None\" row for " + t);
+  }
+
+  // The commentary scripts: whole records, placeholders the game replaces, and a finish for
+  // every match (a match that no normal record fits would be shown without a finish).
+  void CheckScripts() {
+    const std::set<std::string> finish = {
+        "att1fullname", "att1shortname", "att2fullname", "att2shortname", "recfullname",
+        "recshortname", "attmanager", "recmanager", "attstable", "recstable", "attstablemem1",
+        "attstablemem2", "recstablemem1", "recstablemem2", "atttagpartner", "rectagpartner",
+        "attfinisher", "recfinisher", "titlename", "titleholder", "powerfig1", "powerfig1title",
+        "powerfig2", "powerfig2title", "thisbrand", "otherbrand", "feudname1", "feudname2",
+        "feudteam", "feudfinisher", "feudpftitle"};
+    std::set<std::string> turn = finish;
+    for (const char* t : {"wrestler1", "wrestler2", "wrestler3", "wrestler4", "tagteam1", "tagteam2"})
+      turn.insert(t);
+    const std::set<std::string> talk = {"hostname", "guest1longname", "guest1shortname",
+                                        "guest2longname", "guest2shortname", "talkshowname"};
+    std::set<std::string> interview = {"tagteam1", "tagteam2", "interviewer", "town"};
+    for (int k = 1; k <= 4; ++k)
+      for (const char* f : {"longname", "shortname"}) interview.insert("wrestler" + Str(k) + f);
+    struct Script {
+      const char* file;
+      std::size_t head, length;
+      const std::set<std::string>& placeholders;
+    };
+    const Script scripts[] = {{"turnreports.tb1", 23, 33, turn},
+                              {"feudreports.tb1", 34, 44, finish},
+                              {"normreports.tb1", 26, 36, finish},
+                              {"talkshow.tb1", 9, 19, talk},
+                              {"interviews.tb1", 9, 19, interview}};
+    for (const auto& sc : scripts) {
+      List r = Records(folder_.Data() / sc.file, sc.length);
+      Expect(!r.empty(), std::string(sc.file) + ": no records");
+      for (std::size_t i = 0; i < r.size(); i += sc.length) {
+        Expect(r[i + sc.head] != "-BLANK-", std::string(sc.file) + ": a record without its first line");
+        for (std::size_t t = sc.head; t < sc.length; ++t)
+          for (std::size_t open = r[i + t].find('<'); open != std::string::npos;
+               open = r[i + t].find('<', open + 1)) {
+            const std::size_t close = r[i + t].find('>', open);
+            const std::string token = r[i + t].substr(open + 1, close - open - 1);
+            Expect(close != std::string::npos && sc.placeholders.count(token),
+                   std::string(sc.file) + ": placeholder <" + token + "> is never filled in");
+          }
+      }
+    }
+    // Catch-all normal finishes: every line a wildcard but the win type.
+    List n = Records(folder_.Data() / "normreports.tb1", 36);
+    for (const char* winType : {"Normal", "DQ"}) {
+      bool found = false;
+      for (std::size_t i = 0; i < n.size(); i += 36) {
+        // The wildcard that each condition line accepts ("" = the win type line).
+        static const char* const wild[26] = {"Any", "Any", "N/A", "N/A", "", "N/A", "Any", "Any",
+                                             "Any", "Any", "N/A", "N/A", "N/A", "N/A", "Any", "N/A",
+                                             "Any", "Any", "Any", "Any", "N/A", "N/A", "N/A", "N/A",
+                                             "Any", "N/A"};
+        bool all = n[i + 4] == winType;
+        for (std::size_t c = 0; c < 26; ++c)
+          if (c != 4 && n[i + c] != wild[c]) all = false;
+        found = found || all;
+      }
+      Expect(found, std::string("normreports.tb1: no finish fits every ") + winType + " match");
+    }
   }
 
   void CheckDataFolder() {
@@ -178,6 +242,7 @@ class ContentCheck {
     Expect(IsWhole(At(indy, prom::BShowPercent)), "New Indy.tb1: no B-Show share");
     Expect(At(indy, prom::Level) == "1", "New Indy.tb1: a new promotion starts small");
     CheckStipulations();
+    CheckScripts();
     CheckVenues(folder_.Data() / "venues.txt", false);
   }
 
