@@ -10,10 +10,13 @@
 #include <vector>
 
 #include "calendar/date.h"
+#include "data/datapack.h"
+#include "data/game.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/roster_file.h"
+#include "data/startup.h"
 #include "data/text.h"
 #include "support/fakes.h"
 
@@ -611,14 +614,16 @@ TEST(ShippedContent, ADamagedCopyIsCaught) {
     fs::path file;      // relative to the game folder
     bool cutLastLine;   // otherwise the file is removed
     const char* expected;
+    bool packRefused;   // the start-up check of the pack refuses it too
   };
   const fs::path pack = fs::path("Data Packs") / kPack;
   const Damage damages[] = {
-      {"a worker cut short", pack / "wrestlers.tb1", true, "wrestlers.tb1"},
-      {"a title cut short", pack / "IVA.titles", true, "IVA.titles"},
-      {"a logo removed", pack / "Images" / "zpg_logo.jpg", false, "zpg_logo.jpg"},
-      {"a belt removed", pack / "Images" / "Championships" / "hkp_open.jpg", false, "hkp_open.jpg"},
-      {"a recap slide removed", pack / "Images" / "Recap" / "recap_arc_2.jpg", false, "recap_arc_2.jpg"},
+      {"a worker cut short", pack / "wrestlers.tb1", true, "wrestlers.tb1", true},
+      {"a promotion cut short", pack / "DGC.fed", true, "DGC.fed", true},
+      {"a title cut short", pack / "IVA.titles", true, "IVA.titles", false},
+      {"a logo removed", pack / "Images" / "zpg_logo.jpg", false, "zpg_logo.jpg", false},
+      {"a belt removed", pack / "Images" / "Championships" / "hkp_open.jpg", false, "hkp_open.jpg", false},
+      {"a recap slide removed", pack / "Images" / "Recap" / "recap_arc_2.jpg", false, "recap_arc_2.jpg", false},
   };
   for (const auto& d : damages) {
     test::ScratchFolder scratch;
@@ -637,6 +642,32 @@ TEST(ShippedContent, ADamagedCopyIsCaught) {
     EXPECT_TRUE(std::any_of(problems.begin(), problems.end(),
                             [&](const std::string& p) { return Contains(p, d.expected); }))
         << d.what << " went unnoticed:\n" << Joined(problems);
+    EXPECT_EQ(CheckDataPack(scratch.folder(), kPack), !d.packRefused) << d.what;
+  }
+}
+
+// Started in a game folder prepared from assets/ (as the run script does) with the pack named
+// as the last one used, the program finds it valid, makes it current and leaves its files as
+// shipped: the pack needs no conversion.
+TEST(ShippedContent, StartUpMakesThePackCurrentAndKeepsItAsShipped) {
+  ASSERT_TRUE(CheckDataPack(GameFolder(TB_ASSETS_DIR), kPack));
+  test::ScratchFolder scratch;
+  scratch.CopyAssets();
+  scratch.WriteList("Data/lastdatapack.tb1", {kPack});
+  Game game;
+  test::FakePrompter prompter;
+  ASSERT_TRUE(RunStartup(game, scratch.folder(), prompter, scratch.path().string()).ok);
+  EXPECT_EQ(game.scenario, kPack);
+  EXPECT_EQ(game.maindata.size(), md::kCurrentLength);
+  EXPECT_TRUE(prompter.shown.empty());
+  const fs::path shipped = fs::path(TB_ASSETS_DIR) / "Data Packs" / kPack;
+  for (const auto& e : fs::directory_iterator(shipped)) {
+    if (!e.is_regular_file()) continue;
+    std::string before, after;
+    ASSERT_TRUE(ReadWholeFile(e.path(), before));
+    ASSERT_TRUE(ReadWholeFile(scratch.path() / "Data Packs" / kPack / e.path().filename(), after))
+        << e.path().filename();
+    EXPECT_EQ(before, after) << e.path().filename() << " was changed by start-up";
   }
 }
 
