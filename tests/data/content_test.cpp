@@ -19,6 +19,8 @@
 #include "data/startup.h"
 #include "data/text.h"
 #include "support/fakes.h"
+#include "world/championship.h"
+#include "world/feud.h"
 
 namespace tb {
 namespace {
@@ -73,6 +75,7 @@ class ContentCheck {
 
   // Figures of the pack, for the test of what the world holds.
   std::map<std::string, int> counts;
+  std::map<std::string, std::pair<long long, long long>> spread;  // lowest and highest value
   std::set<std::string> levels, titleTypes, titleCardLevels, venueRegions, ringStyles, roles,
       bases;
 
@@ -379,6 +382,11 @@ class ContentCheck {
         if (p && Contains(At(promotions_, *p + prom::Tags), "<FEM>"))
           Expect(r.gender[i] == "Female", who + ": a man in a women's promotion");
       }
+      for (const auto& [field, list] : {std::pair{"pop", &r.pop}, {"ent", &r.ent}, {"micskills", &r.micskills},
+                                        {"hardcore", &r.hardcore}, {"charisma", &r.charisma}, {"morale", &r.morale}}) {
+        auto [it, fresh] = spread.try_emplace(field, IntVal((*list)[i]), IntVal((*list)[i]));
+        it->second = {std::min(it->second.first, IntVal((*list)[i])), std::max(it->second.second, IntVal((*list)[i]))};
+      }
       ringStyles.insert(r.ringstyle[i]);
       roles.insert(r.roles[i]);
       counts["injured"] += injured;
@@ -405,6 +413,8 @@ class ContentCheck {
     const std::string who = key + ".fed";
     auto field = [&](std::size_t f) { return At(p, b + f); };
     Expect(InRange(field(prom::Level), 1, 6), who + ": level");
+    const auto minDraw = PromotionMinDraw(field(prom::Level));
+    Expect(minDraw && field(prom::MinDraw) == Str(*minDraw), who + ": upper-card threshold");
     levels.insert(field(prom::Level));
     Expect(IsWhole(field(prom::Balance)), who + ": balance");
     Expect(In({"Yes", "No"}, field(prom::RosterSplit)), who + ": roster split");
@@ -458,21 +468,19 @@ class ContentCheck {
   }
 
   void CheckTitles(const fs::path& titlesFile, const fs::path& historyFile, const std::string& key) {
-    List t = Records(titlesFile, 20);
+    namespace ch = championships;
+    List t = Records(titlesFile, ch::kStride);
     List h = Records(historyFile, 3);
     auto pb = FindPromotion(promotions_, key);
-    const long long level = pb ? IntVal(At(promotions_, *pb + prom::Level)) : 0;
-    const std::map<std::string, int> column = {{"L", 0}, {"LM", 1}, {"M", 2}, {"U", 3}};
-    const int table[6][4] = {{20, 30, 40, 50}, {30, 40, 50, 60}, {40, 50, 60, 70},
-                             {50, 60, 70, 80}, {60, 70, 75, 85}, {65, 75, 80, 90}};
-    for (std::size_t i = 0; i < t.size(); i += 20) {
-      const std::string who = titlesFile.filename().string() + ": " + t[i + 1];
-      Expect(t[i] == key, who + " belongs to another promotion");
-      Expect(titleNames_.insert(t[i + 1]).second && championTitles_.insert(t[i + 2]).second,
+    const std::string level = pb ? At(promotions_, *pb + prom::Level) : "";
+    for (std::size_t i = 0; i < t.size(); i += ch::kStride) {
+      const std::string who = titlesFile.filename().string() + ": " + t[i + ch::Name];
+      Expect(t[i + ch::Promotion] == key, who + " belongs to another promotion");
+      Expect(titleNames_.insert(t[i + ch::Name]).second && championTitles_.insert(t[i + ch::ChampionTitle]).second,
              who + ": name or form of address not unique");
-      Expect(InRange(t[i + 3], 0, 100), who + ": value");
-      Expect(In(kBrands, t[i + 5]), who + ": brand");
-      const std::string& tags = t[i + 17];
+      Expect(InRange(t[i + ch::Value], 0, 100), who + ": value");
+      Expect(In(kBrands, t[i + ch::Brand]), who + ": brand");
+      const std::string& tags = t[i + ch::Tags];
       const std::string type = Like(tags, "<TYP=SING>*") ? "SING" : Like(tags, "<TYP=TAG>*") ? "TAG"
                                : Like(tags, "<TYP=TRIO>*") ? "TRIO" : "";
       Expect(Like(tags, "<TYP=*><GEN=[MFA]><WEI=[LHA]><TITLE>") ||
@@ -480,14 +488,14 @@ class ContentCheck {
              who + ": tags " + tags);
       Expect(!type.empty(), who + ": title type");
       titleTypes.insert(type);
-      Expect(column.count(t[i + 18]), who + ": card level");
-      titleCardLevels.insert(t[i + 18]);
-      if (column.count(t[i + 18]) && level >= 1 && level <= 6)
-        Expect(IntVal(t[i + 4]) == table[level - 1][column.at(t[i + 18])], who + ": minimum draw");
-      if (t[i + 19] != "-") ExpectFile(images_ / "Championships" / t[i + 19], who);
+      const auto minDraw = TitleMinDraw(level, t[i + ch::CardLevel]);
+      Expect(In({"U", "M", "LM", "L"}, t[i + ch::CardLevel]), who + ": card level");
+      titleCardLevels.insert(t[i + ch::CardLevel]);
+      Expect(minDraw && t[i + ch::MinDraw] == Str(*minDraw), who + ": minimum draw");
+      if (t[i + ch::BeltPicture] != "-") ExpectFile(images_ / "Championships" / t[i + ch::BeltPicture], who);
       // The holder and the members fit the title.
-      const std::string& holder = t[i + 6];
-      std::vector<std::string> members = {t[i + 7], t[i + 8], t[i + 9]};
+      const std::string& holder = t[i + ch::Holder];
+      std::vector<std::string> members = {t[i + ch::HolderMember1], t[i + ch::HolderMember2], t[i + ch::HolderMember3]};
       auto fits = [&](const std::string& name) {
         auto w = Worker(name);
         if (!w || roster_.promotion[*w] != key) return false;
@@ -517,10 +525,10 @@ class ContentCheck {
       // The current reign is the title's last history entry.
       std::size_t last = h.size();
       for (std::size_t j = 0; j < h.size(); j += 3)
-        if (h[j] == t[i + 1]) last = j;
+        if (h[j] == t[i + ch::Name]) last = j;
       Expect(last < h.size(), who + ": no history");
       if (last < h.size())
-        Expect(h[last + 1] == t[i + 14] && h[last + 2] == t[i + 15], who + ": reign does not match its history");
+        Expect(h[last + 1] == t[i + ch::ReignStartDate] && h[last + 2] == t[i + ch::ReignHistoryText], who + ": reign does not match its history");
       counts["titles"]++;
     }
     for (std::size_t j = 0; j < h.size(); j += 3) {
@@ -551,6 +559,11 @@ class ContentCheck {
       }
       counts["feuds"]++;
     }
+    // The game keeps every one of them when the player takes this promotion over.
+    List slots(md::kCurrentLength);
+    LoadStartingFeuds(slots, f, roster_, key);
+    for (std::size_t k = 1; k <= std::min(f.size() / 12, md::kFeudSlots); ++k)
+      Expect(!FeudSlotFree(slots, k), path.filename().string() + ": feud " + Str(k) + " is dropped at the start");
   }
 
   void CheckRecap(const fs::path& path, const std::string& stem) {
@@ -598,6 +611,10 @@ TEST(ShippedContent, HoldsTheWorldItPromises) {
                            "big shows", "vacant titles"})
     EXPECT_GT(n[kind], 0) << kind;
   EXPECT_EQ(check.ringStyles.size(), kRingStyles.size());
+  for (const auto& [field, range] : check.spread) {  // from the bottom of the range to its top
+    EXPECT_LE(range.first, 15) << field;
+    EXPECT_GE(range.second, 95) << field;
+  }
   EXPECT_EQ(check.roles, (std::set<std::string>{"0", "1", "2", "3"}));
   EXPECT_EQ(check.bases.size(), 4u);
   EXPECT_EQ(check.titleTypes, (std::set<std::string>{"SING", "TAG", "TRIO"}));
