@@ -391,17 +391,40 @@ RECAP = {
                        "on the Apex brand wants it."),
             ("bottom", "The board expects full arenas, strong viewers and a hit at "
                        "New Year's Reckoning. Welcome to the top.")],
+    "IVA": [("top", "{name} has spent ten years hammering out a reputation for hard hitting."),
+            ("bottom", "{champ} rules the heavyweight division, but the Velocity division "
+                       "steals the show week after week."),
+            ("bottom", "Two weekly shows, a Sunday pay-per-view every month: one more push "
+                       "and Ironvale could stand beside the giants.")],
+    "HKP": [("top", "{name} tours the provinces under the shooting stars."),
+            ("bottom", "{champ} carries the Openweight Championship into a year of "
+                       "hungry young challengers from the dojo."),
+            ("bottom", "The fans want strong style, loyal heroes and one great night at "
+                       "Hatsuhoshi. Give it to them.")],
+    "ARC": [("top", "{name}: working men's clubs, chain wrestling and a loud travelling crowd."),
+            ("bottom", "{champ} wears the Albion Crown, and the locker room is queuing up "
+                       "to take it."),
+            ("bottom", "Regional television has noticed. Build the shows and the country "
+                       "will follow.")],
+    "VTW": [("top", "{name} sells out its Bexley Point home every Saturday night."),
+            ("bottom", "{champ} is the Velvet Thunder Champion and the face of the women's "
+                       "scene."),
+            ("bottom", "The big promotions keep raiding the roster. Keep the stars, make "
+                       "new ones, and keep the house full.")],
+    "DGC": [("top", "{name} brings barn-floor brawling to the small towns of the plains."),
+            ("bottom", "{champ} holds the Dustbowl Heavyweight Championship, and the "
+                       "hardcore crowd wants blood."),
+            ("bottom", "The money is tight and the fans are loyal. Spend both wisely.")],
+    "HLW": [("top", "{name} runs every Friday on the Port Marrow pier."),
+            ("bottom", "{champ} is the Harbourlight Champion, the pride of the harbour."),
+            ("bottom", "Three hundred fans, one ring and a lighthouse: the rest is up to you.")],
 }
 
 
 def recap_slides(p, world):
     key = p["key"].lower()
     champ = next(t[6] for t in world["titles"] if t[0] == p["key"])
-    slides = RECAP.get(p["key"], [
-        ("top", "{name} heads into a new year with everything to prove."),
-        ("bottom", "{champ} is the champion everyone is chasing."),
-        ("bottom", "The locker room is restless, the fans are loud, and the book is yours."),
-    ])
+    slides = RECAP[p["key"]]
     out = []
     for i, (pos, text) in enumerate(slides):
         out += [f"recap_{key}_{i + 1}.jpg", pos, text.format(name=p["name"], champ=champ)]

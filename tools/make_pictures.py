@@ -155,7 +155,7 @@ def title_picture(path):
     save(img, path)
 
 
-def screen_pictures(folder, tint):
+def screen_pictures(folder, tint, caption):
     """Headings, backgrounds and loading pictures of one images folder."""
     for name, (a, b) in {"header_standard.jpg": ((30, 40, 90), (80, 110, 190)),
                          "header_steel.jpg": ((60, 64, 70), (150, 156, 166)),
@@ -187,7 +187,7 @@ def screen_pictures(folder, tint):
                                "loading_arena.jpg": ((20, 6, 6), (70, 30, 20))}.items():
         img = arena(SCREEN, name + folder, sky, floor, (90, 80, 120))
         d = ImageDraw.Draw(img)
-        centred(d, (0, 30, SCREEN[0], 110), "Setting Up Your Game", font(48),
+        centred(d, (0, 30, SCREEN[0], 110), caption, font(48),
                 (240, 240, 250), (0, 0, 0))
         save(img, os.path.join(folder, "Screens", name))
 
@@ -311,10 +311,10 @@ def draw_all(root):
     world = W.build_world()
     own = os.path.join(root, "Images")
     title_picture(os.path.join(own, "Screens", "titlebg.jpg"))
-    screen_pictures(own, (30, 40, 90))
+    screen_pictures(own, (30, 40, 90), "TURNBRAWL")
 
     pack = os.path.join(root, "Data Packs", W.PACK, "Images")
-    screen_pictures(pack, (60, 30, 90))
+    screen_pictures(pack, (60, 30, 90), W.PACK_TITLE)
     for p in W.PROMOTIONS:
         key = p["key"]
         names = C.logo_names(p)
