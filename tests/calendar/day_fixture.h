@@ -16,6 +16,27 @@ inline const std::string& Prom(const Game& g, std::size_t rec, std::size_t offse
   return At(g.promotions, rec * kRecord + offset);
 }
 
+// Appends a worker with the fields that the day's steps read; the rest stay "".
+struct Worker {
+  std::string name, promotion = "ZWA", pop = "50", morale = "70", roles = "2", ringstyle = "Basic Wrestler",
+              retire = "3", tagteam = "no", stable = "no";
+};
+inline std::size_t AddWorker(Game& g, const Worker& w) {
+  std::array<std::string, Roster::kFields> v{};
+  g.roster.Append(v);
+  const std::size_t i = g.roster.size() - 1;
+  g.roster.names[i] = w.name;
+  g.roster.promotion[i] = w.promotion;
+  g.roster.pop[i] = w.pop;
+  g.roster.morale[i] = w.morale;
+  g.roster.roles[i] = w.roles;
+  g.roster.ringstyle[i] = w.ringstyle;
+  g.roster.retire[i] = w.retire;
+  g.roster.tagteam[i] = w.tagteam;
+  g.roster.stable[i] = w.stable;
+  return i;
+}
+
 inline Game DayWorld(GameDate date = {"Sunday", "1", "January", "2023"}) {
   Game g;
   g.maindata.assign(447, "");
