@@ -178,3 +178,28 @@ TEST(NextDay, ThirtyClicksMoveTheDateRollTheCalendarAndStopOnShowDays) {
 
 }  // namespace
 }  // namespace tb
+
+namespace tb {
+namespace {
+
+TEST(NextDay, AYearOnAnEmptyOrDamagedWorldNeverFailsAndKeepsTheWindow) {
+  Game empty;  // no tables at all, no date
+  Game damaged = test::DayWorld({"Monday", "30", "December", "2013"});
+  damaged.calendar = {"garbage"};
+  damaged.negotiations = {"half", "a", "record"};
+  damaged.newslist = {"x"};
+  damaged.promotions.resize(damaged.promotions.size() + 5, "?");  // a partial record at the end
+  test::ScriptedRng rng({0.05, 0.5, 0.95});
+  DayPorts ports{rng};
+  for (Game* g : {&empty, &damaged}) {
+    for (int i = 0; i < 366; ++i) {
+      DayEnd end = NextDay(*g, ports);
+      if (!end.advanced) g->maindata[md::DayButtonCaption] = "Next Day";
+      ASSERT_EQ(g->calendar.size(), 126u);
+    }
+  }
+  EXPECT_EQ(damaged.fulldate, "Wednesday 31st December 2014");
+}
+
+}  // namespace
+}  // namespace tb
