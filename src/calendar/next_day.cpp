@@ -141,6 +141,8 @@ DayEnd NextDay(Game& g, DayPorts& ports, std::span<const DayStep> steps, std::ve
   }
   end.newsQueued = !g.DailyNewsList.empty();
   end.showDay = !CanAdvanceDay(g);
+  // With news queued the news screen restarts the ticker after its last item.
+  end.restartTicker = !end.newsQueued && At(g.maindata, md::Ticker) == "On";
   return end;
 }
 

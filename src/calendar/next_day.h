@@ -63,6 +63,7 @@ struct DayEnd {
   bool advanced = false;    // false: refused, the day's shows are still to be run
   bool newsQueued = false;  // true: show the news screen; false: back to the home screen
   bool showDay = false;     // the new day has shows: "Go To Show" is the active button
+  bool restartTicker = false;  // back home with the ticker option "On": rebuild and restart it
 };
 
 // True while "Next Day" may be clicked: no show of today is left to run.

@@ -41,7 +41,13 @@ inline Game DayWorld(GameDate date = {"Sunday", "1", "January", "2023"}) {
   Game g;
   g.maindata.assign(447, "");
   g.maindata[0] = "ZWA";
-  g.maindata[252] = "-";
+  g.maindata[252] = "-";       // IndieStartDay: an existing promotion was taken over
+  g.maindata[6] = "50";        // PromoterRating
+  g.maindata[7] = "No";        // EvaluationStatus
+  g.maindata[412] = "70";      // PresentationFreshness
+  g.maindata[413] = "2";       // PresentationPackage
+  g.maindata[414] = "-";       // NewLookDaysLeft
+  g.maindata[418] = "-";       // AShowOfferDays
   g.promotions.assign(2 * kRecord, "");
   SetProm(g, 0, 0, "ZWA");
   SetProm(g, 0, 3, "3");

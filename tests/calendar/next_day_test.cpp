@@ -174,6 +174,12 @@ TEST(NextDay, ThirtyClicksMoveTheDateRollTheCalendarAndStopOnShowDays) {
   EXPECT_EQ(g.fulldate, "Tuesday 31st January 2023");
   EXPECT_EQ(showDays, 4);
   EXPECT_EQ(g.maindata[md::UnsavedChanges], "30");  // one per click, refused clicks excluded
+  g.maindata[md::Ticker] = "On";
+  EXPECT_TRUE(NextDay(g, ports).restartTicker);
+  g.maindata[md::PromoterRating] = "1";  // dismissed: the day ends on the news screen
+  DayEnd fired = NextDay(g, ports);
+  EXPECT_TRUE(fired.newsQueued);
+  EXPECT_FALSE(fired.restartTicker);
 }
 
 }  // namespace
