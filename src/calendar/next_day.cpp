@@ -12,6 +12,7 @@
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "world/championship.h"
 
 namespace tb {
 
@@ -64,7 +65,7 @@ std::vector<DayStep> BuildSteps() {
       {"beltvalues", On({"Friday"})},
       {"ProgressYourPromotion", Every()},
       {"OtherFedsGrowth", Every()},
-      {"UpdateTitleMinDraws", Every()},
+      {"UpdateTitleMinDraws", Every(), [](DayContext& c) { UpdateTitleMinDraws(c.g); }},
       {"bankbalancecheck", With(Days({"1", "15"}), [](const DayContext& c) { return Md(c, md::EvaluationStatus) != "x"; })},
       {"evaluationcountdown", On({"Saturday"})},
       {"WeeklyReview", With(On({"Saturday"}), [](const DayContext& c) { return Md(c, md::EvaluationStatus) != "x"; })},
