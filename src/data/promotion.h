@@ -2,6 +2,7 @@
 // The promotion record: 164 consecutive entries of the `promotions` table (and the 164 lines of
 // a promotion file). Fields are named offsets from the record's start.
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
@@ -136,6 +137,10 @@ static_assert(SlotAnnouncer(4, 4) == Slot4Announcer4 && kReserved154Last + 1 == 
 // The start of the record whose Initials equal `initials` exactly (case-sensitive), walking
 // record starts 0, 164, ... while they lie inside the table; nullopt when none matches.
 std::optional<std::size_t> FindPromotion(const List& promotions, std::string_view initials);
+// Reads a promotion file (".fed", "New Indy.tb1") into `record`. False, with `record` empty,
+// when the file cannot be read or is not exactly one record long: a record of another length
+// would shift every record after it in the table.
+bool ReadPromotionFile(const std::filesystem::path& path, List& record);
 // The number of whole records in the table.
 inline std::size_t PromotionCount(const List& promotions) { return promotions.size() / kPromotionStride; }
 

@@ -83,6 +83,18 @@ TEST(ListFile, CountAndSingleLineFollowTheReader) {
   }
 }
 
+TEST(ListFile, ListsLongerThanSixteenBitsRoundTrip) {
+  test::ScratchFolder s;
+  List big(40000);
+  for (std::size_t i = 0; i < big.size(); ++i) big[i] = std::to_string(i);
+  ASSERT_TRUE(WriteListFile(s.path() / "big.tb1", big));
+  List back;
+  ASSERT_TRUE(ReadListFile(s.path() / "big.tb1", back));
+  EXPECT_EQ(back, big);
+  EXPECT_EQ(CountLines(s.path() / "big.tb1"), 40000u);
+  EXPECT_EQ(ReadLine(s.path() / "big.tb1", 39999), "39998");
+}
+
 TEST(ListFile, ReplaceLeavesTheOldFileWhenTheWriteFails) {
   test::ScratchFolder s;
   const auto path = s.path() / "keep.tb1";

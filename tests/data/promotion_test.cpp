@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "data/listfile.h"
 #include "data/maindata.h"
+#include "support/fakes.h"
 
 namespace tb {
 namespace {
@@ -47,6 +49,21 @@ TEST(FindPromotion, WalksRecordStartsOnlyAndComparesExactly) {
   // A short last record still has its key checked, never read past the end.
   table.resize(2 * kPromotionStride + 1);
   EXPECT_EQ(FindPromotion(table, "ccc"), 2 * kPromotionStride);
+}
+
+TEST(PromotionFile, OnlyAWholeRecordIsRead) {
+  test::ScratchFolder s;
+  List record;
+  for (std::size_t n : {std::size_t{0}, std::size_t{163}, kPromotionStride + 1, std::size_t{271}}) {
+    s.WriteList("p.fed", List(n, "-"));
+    record = {"stale"};
+    EXPECT_FALSE(ReadPromotionFile(s.path() / "p.fed", record)) << n;
+    EXPECT_TRUE(record.empty()) << n;
+  }
+  s.WriteList("p.fed", List(kPromotionStride, "-"));
+  EXPECT_TRUE(ReadPromotionFile(s.path() / "p.fed", record));
+  EXPECT_EQ(record.size(), kPromotionStride);
+  EXPECT_FALSE(ReadPromotionFile(s.path() / "missing.fed", record));
 }
 
 }  // namespace

@@ -199,3 +199,26 @@ TEST(Startup, InstallFolderWarning) {
 
 }  // namespace
 }  // namespace tb
+
+namespace tb {
+namespace {
+
+TEST(Startup, ShippedGameFolderStartsWithEachOfItsPacks) {
+  test::ScratchFolder s;
+  s.CopyAssets();
+  std::vector<std::string> packs;
+  for (const auto& e : std::filesystem::directory_iterator(s.path() / "Data Packs"))
+    if (e.is_directory()) packs.push_back(e.path().filename().string());
+  for (const auto& pack : packs) {
+    s.WriteList("Data/lastdatapack.tb1", {pack});
+    test::FakePrompter prompter;
+    Game game;
+    ASSERT_TRUE(RunStartup(game, s.folder(), prompter, s.path().string()).ok);
+    EXPECT_EQ(game.scenario, pack);
+    EXPECT_EQ(game.maindata.size(), md::kCurrentLength);
+    EXPECT_TRUE(prompter.shown.empty());
+  }
+}
+
+}  // namespace
+}  // namespace tb
