@@ -3,6 +3,7 @@
 // screens keep the reference and never copy the game.
 #include "data/game.h"
 #include "data/ports.h"
+#include "data/schemes.h"
 
 namespace tb {
 
@@ -12,6 +13,8 @@ struct AppContext {
   Prompter& prompter;
   Rng& rng;
   Clock& clock;
+  // The live colour roles of the scheme applied last (or previewed on the options screen).
+  ColourRoles roles{};
 };
 
 }  // namespace tb

@@ -1,0 +1,49 @@
+#pragma once
+// The options screen: automatic profile pictures, ticker, commentary speed, yearly reset of wins
+// and losses, the heading and background pictures and the colour scheme, with a live sample.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <string_view>
+
+#include "data/options_model.h"
+#include "ui/app/screen.h"
+
+namespace tb {
+
+class ClickLabel;
+
+class OptionsScreen : public Screen {
+  Q_OBJECT
+ public:
+  OptionsScreen(AppContext& ctx, ScreenManager& screens);
+
+  // Fills every control from maindata; then the opener sets where it came from.
+  void ShowOptions();
+  void SetWhereFrom(std::string_view whereFrom) { model_.whereFrom = std::string(whereFrom); }
+  const OptionsModel& Model() const { return model_; }
+
+ private:
+  void Refresh();
+  void PaintSample();
+  void PlaceImageButton();
+  void OnImageButton();
+  void OnConfirm();
+  void OnCancel();
+
+  OptionsModel model_;
+  QComboBox *autoPic_, *ticker_, *commSpeed_, *resetWL_, *slot_, *scheme_;
+  QLabel *image1_, *image2_;
+  ClickLabel *imageButton_, *sampleButton_, *confirm_, *cancel_;
+  QListWidget* chooser_;
+  QWidget* sampleShape_;
+  QLabel *sampleHeading_, *sampleText_;
+  QLineEdit* sampleField_;
+};
+
+// Opens the options screen from the title screen (kFromTitleScreen) or from the home screen
+// (kFromMainMenu); the home screen's ticker keeps running behind it.
+void OpenOptionsScreen(ScreenManager& screens, std::string_view whereFrom);
+
+}  // namespace tb

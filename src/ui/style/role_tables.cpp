@@ -1,0 +1,126 @@
+#include "ui/style/role_tables.h"
+
+namespace tb {
+
+namespace {
+
+using namespace style;
+
+// The title screen and the boxes that open from its menu. Its saved-games list, check box and
+// intro labels keep their own colours.
+ScreenRoleTable TitleScreen() {
+  return {"Form1",
+          {{kScreen, {"Form1"}},
+           {kButton, {"Label1", "Label13", "Label4", "Label11", "Label2", "Label3", "BoxButton1",
+                      "BoxButton2", "BoxButton3", "DonateButton"}},
+           {kPanel, {"Shape2"}},
+           {kHeading, {"BoxHeading"}},
+           {kText, {"BoxLabel1", "BoxLabel2", "BoxLabel3", "BoxLabel4", "BoxLabel5", "SideLabel"}},
+           {kField, {"NewIndyCountry", "TitleGenderCombo", "Text1", "Text2", "Text3"}}}};
+}
+
+ScreenRoleTable ChoosePromotionScreen() {
+  return {"Form2",
+          {{kScreen, {"Form2"}},
+           {kTitleBar, {"Label1"}},
+           {kButton, {"Label2", "Label10", "Label3", "Label6", "Label8", "RosterHeader", "TVHeader",
+                      "PPVHeader", "PrevButton", "NextButton", "NotIncludedList", "IncludedList"}},
+           {kHeading, {"fedname", "NotIncludedHeader", "IncludedHeader"}},
+           {kHighlightBorder, {"Shape2"}},
+           {kText, {"Label5", "PageXofY", "PromCountLbl", "SideLabel"}},
+           {kField, {"fedtype", "funds", "CountryLabel", "PPVLabel", "RosterLabel", "TVLabel",
+                     "CountryFilter", "LevelFilter"}},
+           {kBG1Only, {"NoLogoBG1", "NoLogoBG2", "NoLogoBG3", "NoLogoBG4", "NoLogoBG5", "NoLogoBG6",
+                       "NoLogoBG7", "NoLogoBG8"}},
+           {kText1Only, {"NoLogoText1", "NoLogoText2", "NoLogoText3", "NoLogoText4", "NoLogoText5",
+                         "NoLogoText6", "NoLogoText7", "NoLogoText8"}}}};
+}
+
+// The home screen, with its drop-down menu items, day buttons, calendar and save panels.
+ScreenRoleTable HomeScreen() {
+  return {"Form3",
+          {{kScreen, {"Form3"}},
+           {kText, {"fulldate", "Label6", "balance2", "ratingpluspercent", "momentum",
+                    "CurrentSaveFile", "NextBigShowDate", "TodaysShowHeader", "SideLabel"}},
+           {kHeading, {"balanceheading", "Label23", "momentumheader"}},
+           {kHighlightBar, {"MenuLongLabel"}},
+           {kField, {"DropDown1", "DropDown2", "DropDown3", "DropDown4", "DropDown5", "DropDown6",
+                     "DropDown7", "DropDown8", "DropDown9", "DropDown10", "Label10", "Label11",
+                     "Label14", "Label15", "Label17", "Label18", "Label30"}},
+           {kButton, {"Label2", "Label3", "Label4", "Label7", "Label8", "Label9", "Label12",
+                      "Label13", "Label16", "Label21", "Label25", "Label28", "Label29", "CalClose",
+                      "List1", "ChangeFedLogo", "BigShowNoLogo", "TickerLabel"}},
+           {kPanel, {"BlackBG"}},
+           {kBG1Only, {"Label5"}},
+           {kGrid, {"MSFlexGrid1"}},
+           {kDayButton, {"Label1", "GoToShow"}},
+           {kHighlightBorder, {"Line1", "Line2", "Line3", "Line4", "Line5"}}}};
+}
+
+ScreenRoleTable OptionsScreen() {
+  // The colour sample (Shape1, Label10, Label11, Label12, Text2) is painted by the screen
+  // itself from the scheme being previewed.
+  return {"Form10",
+          {{kScreen, {"Form10"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"OptionsLabel1", "OptionsLabel2", "OptionsLabel3", "OptionsLabel4", "Label9",
+                    "SideLabel"}},
+           {kField, {"AutoPicCombo", "TickerCombo", "CommSpeedCombo", "WLCombo", "Combo1", "Combo2",
+                     "List1"}},
+           {kButton, {"Label2", "Label8", "Label31"}},
+           {kPanel, {"ImageSelectBG"}}}};
+}
+
+ScreenRoleTable FeudsScreen() {
+  return {"Form11",
+          {{kScreen, {"Form11"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"feudheading1", "feudheading2", "feudheading3", "feudheading4", "feudheading5",
+                    "FeudWrestlersLabel", "FeudMenuLabel1", "FeudMenuLabel2", "pagenumberlab",
+                    "Label3"}},
+           {kHeading, {"FeudMenuHeading"}},
+           {kField, {"FeudMenuCombo1", "FeudMenuCombo2"}},
+           {kButton, {"List3", "Label5", "Label6", "Label31", "Label2", "Label33"}},
+           {kPanel, {"Label4"}}}};
+}
+
+// The inbox. Its colour squares Action2Col (green) and Action3Col (red) keep their colours.
+ScreenRoleTable InboxScreen() {
+  return {"Form13",
+          {{kScreen, {"Form13"}},
+           {kGridSelText2, {"MSFlexGrid1"}},
+           {kCaption, {"Label10", "Label4", "Label6"}},
+           {kButton, {"Label3", "action1", "action2", "action3", "Label2", "mailfrom", "maildate",
+                      "mailsubject"}},
+           {kField, {"Text1"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"EmailInfoLabel", "SideLabel"}},
+           {kBG1Only, {"UnderPicLabel"}}}};
+}
+
+ScreenRoleTable DataPackChooser() {
+  return {"Form22",
+          {{kScreen, {"Form22"}},
+           {kTitleBar, {"Label1"}},
+           {kButton, {"CancelButton", "UseButton", "List1", "RefreshButton"}},
+           {kText, {"DownloadMoreLabel", "AuthorLabel", "DescLabel", "SideLabel"}},
+           {kHeading, {"DataPackNameLabel"}}}};
+}
+
+}  // namespace
+
+const std::vector<ScreenRoleTable>& RoleTables() {
+  static const std::vector<ScreenRoleTable> kTables{
+      TitleScreen(), ChoosePromotionScreen(), HomeScreen(), OptionsScreen(),
+      FeudsScreen(), InboxScreen(), DataPackChooser(),
+  };
+  return kTables;
+}
+
+const ScreenRoleTable* FindRoleTable(std::string_view screen) {
+  for (const auto& t : RoleTables())
+    if (t.screen == screen) return &t;
+  return nullptr;
+}
+
+}  // namespace tb

@@ -1,0 +1,162 @@
+#include "ui/style/styler.h"
+
+#include <QAbstractItemView>
+#include <QHash>
+#include <QLabel>
+#include <QPixmap>
+#include <QSet>
+#include <QStyle>
+#include <map>
+
+#include "data/maindata.h"
+#include "data/screen_pictures.h"
+#include "ui/app/screen_manager.h"
+
+namespace tb {
+
+QColor RoleColour(const ColourRoles& roles, ColourRole role) {
+  return QColor::fromRgb(static_cast<QRgb>(roles.Rgb(role)));
+}
+
+namespace {
+
+void Repolish(QWidget* w) {
+  w->style()->unpolish(w);
+  w->style()->polish(w);
+  w->update();
+}
+
+void SetFlag(QWidget* w, const char* property, bool on) {
+  if (w->property(property).toBool() == on) return;
+  w->setProperty(property, on);
+  Repolish(w);
+}
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// Pictures are loaded once per styling pass; a file that does not load counts as missing.
+class PictureCache {
+ public:
+  bool Load(const fs::path& path) {
+    if (pictures_.count(path)) return !pictures_[path].isNull();
+    QPixmap pic;
+    pic.load(QString::fromStdU16String(path.u16string()));
+    pictures_[path] = pic;
+    return !pic.isNull();
+  }
+  QPixmap Get(const std::optional<fs::path>& path) {
+    if (!path || !Load(*path)) return {};
+    return pictures_[*path];
+  }
+  PictureUsable Usable() {
+    return [this](const fs::path& p) { return PictureFileExists(p) && Load(p); };
+  }
+ private:
+  std::map<fs::path, QPixmap> pictures_;
+};
+
+// The heading picture lies under the screen's title label; without a picture the label is an
+// opaque bar in the heading colours. Pictures larger than the heading are cut to it.
+void SetScreenHeading(Screen* screen, const ScreenPictureSlots& slot, const QPixmap& picture) {
+  QLabel* frame = screen->HeadingPicture();
+  if (!frame || slot.headingLabel.empty()) return;
+  QWidget* label = screen->findChild<QWidget*>(Q(slot.headingLabel));
+  if (!label) {
+    frame->clear();
+    frame->hide();
+    return;
+  }
+  const bool present = !picture.isNull();
+  frame->setGeometry(label->geometry());
+  frame->setScaledContents(slot.stretchHeading);
+  frame->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  if (present) frame->setPixmap(picture);
+  else frame->clear();
+  // Screens that hide their heading hide the label and the picture together.
+  frame->setVisible(present && label->isVisibleTo(screen));
+  frame->stackUnder(label);
+  SetTransparent(label, present);
+}
+
+template <typename Fn>
+void ForEachScreen(ScreenManager& screens, Fn fn) {
+  for (const ScreenPictureSlots& slot : ScreenPictureTable()) {
+    const QString id = Q(slot.screen);
+    if (screens.IsRegistered(id)) fn(screens.Find(id), slot);
+  }
+}
+
+}  // namespace
+
+void SetActive(QWidget* control, bool active) { SetFlag(control, kActiveProperty, active); }
+bool IsActive(const QWidget* control) { return control->property(kActiveProperty).toBool(); }
+void SetTransparent(QWidget* control, bool transparent) {
+  SetFlag(control, kTransparentProperty, transparent);
+}
+
+StyledGridDelegate::StyledGridDelegate(const ColourRoles& roles, QObject* parent)
+    : QStyledItemDelegate(parent), roles_(roles) {}
+
+void StyledGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const {
+  QStyledItemDelegate::initStyleOption(option, index);
+  if (index.data(Qt::BackgroundRole).isValid() || !option->widget || roles_.Empty()) return;
+  const StyleClass* c = FindStyleClass(option->widget->property(kStyleProperty).toString().toStdString());
+  if (const ColourRole* cells = c ? c->RoleOf(Paint::Cells) : nullptr)
+    option->backgroundBrush = RoleColour(roles_, *cells);
+}
+
+QStringList AssignStyles(QWidget* screen, const ScreenRoleTable& table, const ColourRoles& roles) {
+  QStringList missing;
+  for (const RoleRow& row : table.rows) {
+    const StyleClass* cls = FindStyleClass(row.style);
+    for (std::string_view name : row.controls) {
+      const QString n = Q(name);
+      QList<QWidget*> found;
+      if (screen->objectName() == n) found.append(screen);
+      else found = screen->findChildren<QWidget*>(n);
+      if (found.isEmpty()) missing.append(n);
+      for (QWidget* w : found) {
+        w->setProperty(kStyleProperty, Q(row.style));
+        auto* view = qobject_cast<QAbstractItemView*>(w);
+        // A view keeps a delegate of its own; the default one is replaced by the cell painter.
+        if (view && cls && cls->IsGrid() &&
+            view->itemDelegate()->metaObject() == &QStyledItemDelegate::staticMetaObject)
+          view->setItemDelegate(new StyledGridDelegate(roles, view));
+      }
+    }
+  }
+  return missing;
+}
+
+void SetColourScheme(AppContext& ctx, ScreenManager& screens) {
+  ctx.roles.LookUpStored(At(ctx.game.maindata, md::ColourScheme));
+  PictureCache cache;
+  const QPixmap heading = cache.Get(ScreenPicturePath(
+      ctx.game.maindata, ctx.folder, At(ctx.game.maindata, md::HeaderImage), cache.Usable()));
+  QSet<QWidget*> windows;
+  ForEachScreen(screens, [&](Screen* screen, const ScreenPictureSlots& slot) {
+    if (const ScreenRoleTable* table = FindRoleTable(slot.screen)) AssignStyles(screen, *table, ctx.roles);
+    else screen->setProperty(kStyleProperty, Q(style::kScreen));  // at least its own background
+    SetScreenHeading(screen, slot, heading);
+    windows.insert(screen->window());
+  });
+  const QString sheet = QString::fromStdString(SchemeStyleSheet(ctx.roles));
+  for (QWidget* window : windows) window->setStyleSheet(sheet);
+}
+
+void SetBackgroundPics(AppContext& ctx, ScreenManager& screens, bool startup) {
+  PictureCache cache;
+  const ScreenPictures pics = ChooseScreenPictures(ctx.game.maindata, ctx.folder, cache.Usable());
+  ForEachScreen(screens, [&](Screen* screen, const ScreenPictureSlots& slot) {
+    if (startup && slot.screen == screen_id::kTitle) return;  // keeps its title picture
+    QLabel* bg = screen->BackgroundPicture();
+    if (!bg) return;
+    bg->setScaledContents(false);  // drawn at its own size from the top-left corner
+    bg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QPixmap pic = cache.Get(pics.Background(slot.background));
+    if (pic.isNull()) bg->clear();
+    else bg->setPixmap(pic);
+  });
+}
+
+}  // namespace tb

@@ -1,0 +1,20 @@
+#pragma once
+// The stylesheet of a colour scheme: one rule per style class, selecting widgets by their
+// tbStyle property. Grid cells are not coloured here (no ::item rules): their colours come
+// from the grid's model, and cells without one from the grid delegate.
+#include <string>
+
+#include "data/schemes.h"
+
+namespace tb {
+
+// Dynamic properties the stylesheet selects on.
+inline constexpr char kStyleProperty[] = "tbStyle";           // the style class name
+inline constexpr char kActiveProperty[] = "tbActive";         // true: the active/chosen button
+inline constexpr char kTransparentProperty[] = "tbTransparent";  // true: no background drawn
+
+// "#rrggbb" of a role.
+std::string RoleHex(const ColourRoles& roles, ColourRole role);
+std::string SchemeStyleSheet(const ColourRoles& roles);
+
+}  // namespace tb

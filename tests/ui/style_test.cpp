@@ -1,0 +1,207 @@
+// The colour schemes on real widgets, offscreen: the role tables and style classes that paint
+// the screens are the same data that checks them.
+#include <gtest/gtest.h>
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+
+#include "data/listfile.h"
+#include "data/maindata.h"
+#include "support/fakes.h"
+#include "ui_world.h"
+#include "ui/app/main_window.h"
+#include "ui/app/placeholder_screen.h"
+#include "ui/screens/options_screen.h"
+#include "ui/style/styler.h"
+
+namespace tb {
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QColor Pixel(QWidget* w, int x, int y) {
+  const QImage im = w->grab().toImage();
+  return QColor(im.pixel(std::clamp(x, 0, im.width() - 1), std::clamp(y, 0, im.height() - 1)));
+}
+
+// What is wrong with a control's colours under its style, or "" when nothing is.
+std::string PaintFaults(QWidget* w, const StyleClass& c, const ColourRoles& roles) {
+  std::string faults;
+  auto expect = [&](const char* what, QColor got, ColourRole role) {
+    const QColor want = RoleColour(roles, role);
+    if (got != want)
+      faults += std::string(" ") + what + " " + got.name().toStdString() + " instead of " +
+                want.name().toStdString() + " (" + std::string(RoleName(role)) + ")";
+  };
+  const QPalette pal = w->palette();
+  if (auto* view = qobject_cast<QAbstractItemView*>(w); view && c.IsGrid()) {
+    expect("cell text", pal.color(QPalette::Text), *c.RoleOf(Paint::CellText));
+    expect("selected", pal.color(QPalette::Highlight), *c.RoleOf(Paint::Selected));
+    expect("selected text", pal.color(QPalette::HighlightedText), *c.RoleOf(Paint::SelectedText));
+    QWidget* port = view->viewport();
+    const QPoint corner(port->width() - 3, port->height() - 3);
+    if (!view->indexAt(corner).isValid()) expect("empty area", Pixel(port, corner.x(), corner.y()), *c.RoleOf(Paint::Empty));
+    auto* model = view->model();
+    for (int r = 0; model && r < model->rowCount(); ++r) {
+      const QModelIndex i = model->index(r, 0);
+      if (model->data(i, Qt::BackgroundRole).isValid() || view->selectionModel()->isSelected(i)) continue;
+      const QRect cell = view->visualRect(i);
+      if (!cell.isEmpty()) expect("cell", Pixel(port, cell.right() - 2, cell.bottom() - 2), *c.RoleOf(Paint::Cells));
+      break;
+    }
+    if (auto* table = qobject_cast<QTableView*>(view); table && !table->horizontalHeader()->isHidden())
+      expect("header", Pixel(table->horizontalHeader(), 3, 3), *c.RoleOf(Paint::Fixed));
+    return faults;
+  }
+  if (const ColourRole* fore = c.RoleOf(Paint::Fore)) {
+    expect("text", pal.color(QPalette::WindowText), *fore);
+    expect("field text", pal.color(QPalette::Text), *fore);
+  }
+  if (const ColourRole* back = c.RoleOf(Paint::Back); back && !w->property(kTransparentProperty).toBool())
+    expect("background", Pixel(w, 3, 3), IsActive(w) ? ColourRole::HighlightCol : *back);
+  if (const ColourRole* border = c.RoleOf(Paint::Border)) expect("border", Pixel(w, 0, 0), *border);
+  return faults;
+}
+
+// Checks every control a role table names on a screen.
+void ExpectTablePainted(QWidget* screen, const ScreenRoleTable& table, const ColourRoles& roles) {
+  for (const RoleRow& row : table.rows) {
+    const StyleClass* cls = FindStyleClass(row.style);
+    ASSERT_NE(cls, nullptr) << row.style;
+    for (std::string_view name : row.controls) {
+      QList<QWidget*> found = screen->objectName() == Q(name) ? QList<QWidget*>{screen}
+                                                              : screen->findChildren<QWidget*>(Q(name));
+      for (QWidget* w : found) {
+        const std::string faults = PaintFaults(w, *cls, roles);
+        EXPECT_EQ(faults, "") << roles.Scheme() << ": " << table.screen << '.' << name << " (" << row.style << ")";
+      }
+    }
+  }
+}
+
+struct World : test::UiWorld {
+  World() {
+    game.maindata.assign(md::kCurrentLength, "");
+    Set(game.maindata, md::ImagesFolder, "Images\\");
+    Set(game.maindata, md::ColourScheme, "TB Blue");
+  }
+  void Scheme(std::string_view name) { Set(game.maindata, md::ColourScheme, std::string(name)); }
+};
+
+TEST(RoleTables, NameKnownStylesAndStartWithTheScreen) {
+  for (const ScreenRoleTable& t : RoleTables()) {
+    ASSERT_FALSE(t.rows.empty());
+    EXPECT_EQ(t.rows[0].style, style::kScreen);
+    EXPECT_EQ(t.rows[0].controls, std::vector<std::string_view>{t.screen});
+    for (const RoleRow& row : t.rows) EXPECT_NE(FindStyleClass(row.style), nullptr) << t.screen << ' ' << row.style;
+  }
+}
+
+// Every style on every kind of control the screens use, in every scheme; marked controls show
+// the highlight whatever the scheme (the home screen's active day button among them).
+TEST(Styling, EveryKindOfControlTakesItsStylesColours) {
+  QWidget host;
+  host.setObjectName(QStringLiteral("Host"));
+  host.resize(900, 700);
+  ScreenRoleTable table{"Host", {{style::kScreen, {"Host"}}}};
+  std::vector<std::string> names;  // keeps the names the table points at
+  names.reserve(200);
+  int y = 0;
+  for (const StyleClass& c : StyleClasses()) {
+    if (c.name == style::kScreen) continue;
+    RoleRow row{c.name, {}};
+    auto add = [&](QWidget* w, const std::string& name, int height) {
+      w->setObjectName(QString::fromStdString(name));
+      w->setGeometry(10 + (y / 600) * 220, y % 600, 200, height);
+      y += height + 2;
+      names.push_back(name);
+      row.controls.push_back(names.back());
+    };
+    const std::string base(c.name);
+    if (c.IsGrid()) {
+      auto* grid = new QTableWidget(2, 2, &host);
+      grid->setItem(0, 0, new QTableWidgetItem(QStringLiteral("a")));
+      grid->setItem(1, 0, new QTableWidgetItem(QStringLiteral("shaded")));
+      grid->item(1, 0)->setBackground(Qt::magenta);  // a model colour stays the model's
+      add(grid, base + "Grid", 150);
+    } else {
+      auto* label = new QLabel(QStringLiteral("Label"), &host);
+      add(label, base + "Label", 24);
+      auto* marked = new QLabel(QStringLiteral("Next Day"), &host);
+      add(marked, base + "Marked", 24);
+      SetActive(marked, c.RoleOf(Paint::Back) != nullptr);
+      auto* combo = new QComboBox(&host);
+      combo->addItem(QStringLiteral("On"));
+      add(combo, base + "Combo", 24);
+      add(new QLineEdit(QStringLiteral("text"), &host), base + "Text", 24);
+      auto* list = new QListWidget(&host);
+      list->addItem(QStringLiteral("item"));
+      add(list, base + "List", 40);
+      add(new QCheckBox(QStringLiteral("check"), &host), base + "Check", 24);
+      add(new QFrame(&host), base + "Shape", 30);
+      add(new QFrame(&host), base + "Line", 1);
+    }
+    table.rows.push_back(row);
+  }
+  ColourRoles roles;
+  EXPECT_TRUE(AssignStyles(&host, table, roles).isEmpty());
+  for (const ColourScheme& scheme : ColourSchemes()) {
+    roles.ColourSchemeNames(scheme.name);
+    host.setStyleSheet(QString::fromStdString(SchemeStyleSheet(roles)));
+    ExpectTablePainted(&host, table, roles);
+  }
+  auto* shaded = host.findChild<QTableWidget*>(QStringLiteral("GridStyleGrid"));
+  const QRect cell = shaded->visualItemRect(shaded->item(1, 0));
+  EXPECT_EQ(Pixel(shaded->viewport(), cell.right() - 2, cell.bottom() - 2), QColor(Qt::magenta));
+}
+
+TEST(Styling, EveryBuiltScreenTakesEverySchemeAndApplyingTwiceChangesNothing) {
+  World w;
+  MainWindow window(w.ctx);
+  ScreenManager& screens = window.Screens();
+  int built = 0;
+  for (const ColourScheme& scheme : ColourSchemes()) {
+    w.Scheme(scheme.name);
+    SetColourScheme(w.ctx, screens);
+    EXPECT_EQ(w.ctx.roles.Scheme(), scheme.name);
+    built = 0;
+    for (const ScreenRoleTable& t : RoleTables()) {
+      const QString id = Q(t.screen);
+      if (!screens.IsRegistered(id) || qobject_cast<PlaceholderScreen*>(screens.Find(id))) continue;
+      ++built;
+      // Every control the table names exists on the real screen.
+      const QStringList missing = AssignStyles(screens.Find(id), t, w.ctx.roles);
+      EXPECT_TRUE(missing.isEmpty()) << t.screen << " lacks " << missing.join(", ").toStdString();
+      ExpectTablePainted(screens.Find(id), t, w.ctx.roles);
+    }
+  }
+  EXPECT_GE(built, 1);
+
+  Screen* options = screens.Find(screen_id::kOptions);
+  const QImage once = options->grab().toImage();
+  SetColourScheme(w.ctx, screens);
+  EXPECT_EQ(options->grab().toImage(), once);
+  // The colour sample is no part of the table: the screen paints it from the scheme it previews.
+  EXPECT_FALSE(options->findChild<QWidget*>(QStringLiteral("Label12"))->property(kStyleProperty).isValid());
+}
+
+TEST(Styling, AnUnknownStoredSchemePaintsTheDefault) {
+  World w;
+  MainWindow window(w.ctx);
+  w.Scheme("Magenta");
+  SetColourScheme(w.ctx, window.Screens());
+  w.Scheme("tb green");
+  SetColourScheme(w.ctx, window.Screens());
+  EXPECT_EQ(w.ctx.roles.Scheme(), "TB Blue");
+  auto* confirm = window.Screens().Find(screen_id::kOptions)->findChild<QWidget*>(QStringLiteral("Label31"));
+  EXPECT_EQ(Pixel(confirm, 3, 3), QColor(0x00, 0x00, 0x80));
+}
+
+}  // namespace
+}  // namespace tb
