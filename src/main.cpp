@@ -7,6 +7,7 @@
 #include "data/startup.h"
 #include "ui/app/main_window.h"
 #include "ui/platform/qt_prompter.h"
+#include "ui/style/styler.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
 
   tb::AppContext ctx{game, folder, prompter, rng, clock};
   tb::MainWindow window(ctx);
+  // Every screen takes the stored colour scheme and pictures; the title keeps its own picture.
+  tb::SetColourScheme(ctx, window.Screens());
+  tb::SetBackgroundPics(ctx, window.Screens(), /*startup=*/true);
   prompter.SetParent(&window);
   window.show();
   return app.exec();

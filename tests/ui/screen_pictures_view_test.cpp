@@ -1,0 +1,121 @@
+// Heading and background pictures on the real screens.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QLabel>
+
+#include "data/maindata.h"
+#include "ui/app/main_window.h"
+#include "ui/style/styler.h"
+#include "ui_world.h"
+
+namespace tb {
+namespace {
+
+struct PicturesWorld : test::UiWorld {
+  MainWindow window{ctx};
+  ScreenManager& screens = window.Screens();
+  fs::path dir = scratch.path() / "Images" / "Screens";
+
+  PicturesWorld() {
+    game.maindata.assign(md::kCurrentLength, "");
+    Set(game.maindata, md::ImagesFolder, "Images\\");
+    Set(game.maindata, md::ColourScheme, "TB Blue");
+    fs::create_directories(dir);
+    Picture("header_red.bmp", Qt::red, 2000, 60);  // wider than the heading: cut to it
+    Picture("bg_green.bmp", Qt::green, 120, 90);
+    Picture("bg_blue.bmp", Qt::blue, 120, 90);
+    scratch.WriteList("Images/Screens/header_broken.bmp", {"not a picture"});
+    screens.Find(screen_id::kTitle);  // the title screen's page exists from the start
+  }
+  void Picture(const char* name, QColor colour, int w, int h) {
+    QImage im(w, h, QImage::Format_RGB32);
+    im.fill(colour);
+    ASSERT_TRUE(im.save(QString::fromStdString((dir / name).string()), "BMP"));
+  }
+  void Names(const char* heading, const char* bg1, const char* bg2) {
+    Set(game.maindata, md::HeaderImage, heading);
+    Set(game.maindata, md::BackgroundImage1, bg1);
+    Set(game.maindata, md::BackgroundImage2, bg2);
+  }
+  void Apply(bool startup = false) {
+    SetColourScheme(ctx, screens);
+    SetBackgroundPics(ctx, screens, startup);
+  }
+  // The colour the screen shows at a point, everything drawn.
+  QColor At(const char* screen, QPoint p) { return QColor(screens.Find(screen)->grab().toImage().pixel(p)); }
+  QColor BackgroundOf(const char* screen) {
+    const QPixmap pic = screens.Find(screen)->BackgroundPicture()->pixmap();
+    return pic.isNull() ? QColor() : QColor(pic.toImage().pixel(0, 0));
+  }
+};
+
+TEST(ScreenHeadings, APictureShowsBehindTheTitleOtherwiseAnOpaqueBar) {
+  PicturesWorld w;
+  struct Case { const char* name; bool shown; };
+  const Case cases[] = {{"header_red.bmp", true}, {"", false}, {"header_gone.bmp", false},
+                        {"header_broken.bmp", false}, {"..\\..\\header_red.bmp", false}};
+  for (const Case& c : cases) {
+    w.Names(c.name, "", "");
+    w.Apply();
+    w.Apply();  // twice is the same as once
+    SCOPED_TRACE(c.name);
+    for (const char* id : {screen_id::kOptions, screen_id::kVenue}) {
+      Screen* s = w.screens.Find(id);
+      auto* title = s->findChild<QLabel*>(QStringLiteral("Label1"));
+      ASSERT_NE(title, nullptr);
+      EXPECT_EQ(s->HeadingPicture()->isVisibleTo(s), c.shown) << id;
+      EXPECT_EQ(title->property(kTransparentProperty).toBool(), c.shown) << id;
+      const QPoint inside = title->geometry().topLeft() + QPoint(4, 4);
+      // Without a picture the bar shows the heading colour once the screen has its role table.
+      if (c.shown) {
+        EXPECT_EQ(w.At(id, inside), QColor(Qt::red)) << id;
+      } else if (FindRoleTable(id)) {
+        EXPECT_EQ(w.At(id, inside), RoleColour(w.ctx.roles, ColourRole::HeaderBGCol)) << id;
+      }
+      // Nothing of the picture reaches below the heading.
+      EXPECT_NE(w.At(id, title->geometry().bottomLeft() + QPoint(4, 6)), QColor(Qt::red)) << id;
+    }
+  }
+}
+
+TEST(ScreenBackgrounds, AMissingPictureIsReplacedByTheOther) {
+  PicturesWorld w;
+  const QColor green(Qt::green), blue(Qt::blue), none;
+  struct Case { const char* bg1; const char* bg2; QColor one, two; };
+  const Case cases[] = {
+      {"bg_green.bmp", "bg_blue.bmp", green, blue},
+      {"bg_green.bmp", "", green, green},
+      {"bg_missing.bmp", "bg_blue.bmp", blue, blue},
+      {"", "bg_gone.bmp", none, none},
+  };
+  for (const Case& c : cases) {
+    w.Names("", c.bg1, c.bg2);
+    w.Apply();
+    SCOPED_TRACE(std::string(c.bg1) + " / " + c.bg2);
+    EXPECT_EQ(w.BackgroundOf(screen_id::kOptions), c.one);  // a picture-1 screen
+    EXPECT_EQ(w.BackgroundOf(screen_id::kVenue), c.two);    // a picture-2 screen
+    EXPECT_EQ(w.BackgroundOf(screen_id::kTitle), c.two);
+  }
+  // Drawn at its own size from the top-left corner; the screen's colour shows beyond it.
+  w.Names("", "bg_green.bmp", "bg_blue.bmp");
+  w.Apply();
+  EXPECT_EQ(w.At(screen_id::kOptions, QPoint(5, 5)), green);
+  EXPECT_EQ(w.At(screen_id::kOptions, QPoint(5, 200)), RoleColour(w.ctx.roles, ColourRole::FormCol));
+}
+
+TEST(ScreenBackgrounds, StartUpLeavesTheTitlePictureInPlace) {
+  PicturesWorld w;
+  QPixmap title(10, 10);
+  title.fill(Qt::yellow);
+  w.screens.Find(screen_id::kTitle)->BackgroundPicture()->setPixmap(title);
+  w.Names("", "bg_green.bmp", "bg_blue.bmp");
+  w.Apply(/*startup=*/true);
+  EXPECT_EQ(w.BackgroundOf(screen_id::kTitle), QColor(Qt::yellow));
+  EXPECT_EQ(w.BackgroundOf(screen_id::kVenue), QColor(Qt::blue));
+  w.Apply();
+  EXPECT_EQ(w.BackgroundOf(screen_id::kTitle), QColor(Qt::blue));
+}
+
+}  // namespace
+}  // namespace tb
