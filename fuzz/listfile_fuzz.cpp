@@ -1,0 +1,14 @@
+// Any bytes as a list file: the reader never fails, and what it reads writes back and reads
+// again the same.
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "data/listfile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  const tb::List entries = tb::ParseListText(bytes);
+  if (tb::ParseListText(tb::FormatListText(entries)) != entries) std::abort();
+  return 0;
+}
