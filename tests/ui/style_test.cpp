@@ -64,7 +64,8 @@ std::string PaintFaults(QWidget* w, const StyleClass& c, const ColourRoles& role
     expect("field text", pal.color(QPalette::Text), *fore);
   }
   if (const ColourRole* back = c.RoleOf(Paint::Back); back && !w->property(kTransparentProperty).toBool())
-    expect("background", Pixel(w, 3, 3), IsActive(w) ? ColourRole::HighlightCol : *back);
+    expect("background", Pixel(w, 3, 3),
+           IsActive(w) || w->property(kHighlightedProperty).toBool() ? ColourRole::HighlightCol : *back);
   if (const ColourRole* border = c.RoleOf(Paint::Border)) expect("border", Pixel(w, 0, 0), *border);
   return faults;
 }
@@ -139,6 +140,9 @@ TEST(Styling, EveryKindOfControlTakesItsStylesColours) {
       auto* combo = new QComboBox(&host);
       combo->addItem(QStringLiteral("On"));
       add(combo, base + "Combo", 24);
+      auto* hovered = new QLabel(QStringLiteral("Your Roster"), &host);  // a menu item under the pointer
+      hovered->setProperty(kHighlightedProperty, c.RoleOf(Paint::Back) != nullptr);
+      add(hovered, base + "Hovered", 24);
       add(new QLineEdit(QStringLiteral("text"), &host), base + "Text", 24);
       auto* list = new QListWidget(&host);
       list->addItem(QStringLiteral("item"));

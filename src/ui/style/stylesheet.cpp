@@ -50,8 +50,9 @@ void PlainRules(std::string& css, const ColourRoles& roles, const StyleClass& c)
   if (!back.empty()) {
     // State, not colour: the active or chosen control shows the highlight in any scheme, and a
     // title label over a heading picture lets the picture show through.
-    css += sel + "[" + kActiveProperty + "=\"true\"] { background-color: " +
-           RoleHex(roles, ColourRole::HighlightCol) + "; }\n";
+    for (const char* state : {kActiveProperty, kHighlightedProperty})
+      css += sel + "[" + state + "=\"true\"] { background-color: " +
+             RoleHex(roles, ColourRole::HighlightCol) + "; }\n";
     css += sel + "[" + kTransparentProperty + "=\"true\"] { background-color: transparent; }\n";
   }
 }

@@ -10,7 +10,8 @@ namespace tb {
 
 // Dynamic properties the stylesheet selects on.
 inline constexpr char kStyleProperty[] = "tbStyle";           // the style class name
-inline constexpr char kActiveProperty[] = "tbActive";         // true: the active/chosen button
+inline constexpr char kActiveProperty[] = "active";           // true: the active/chosen button
+inline constexpr char kHighlightedProperty[] = "highlighted";  // true: the menu item under the pointer
 inline constexpr char kTransparentProperty[] = "tbTransparent";  // true: no background drawn
 
 // "#rrggbb" of a role.
