@@ -61,13 +61,4 @@ void RemoveFirstNewsItem(Game& g) {
   g.DailyNewsList.erase(g.DailyNewsList.begin(), g.DailyNewsList.begin() + newsitem::kStride);
 }
 
-int UnreadCount(const Game& g) {
-  int n = 0;
-  for (std::size_t b = 0; b + inbox::kStride <= g.newslist.size(); b += inbox::kStride)
-    if (g.newslist[b + inbox::ReadUnread] == "Unread" && !g.newslist[b + inbox::FromText].empty()) ++n;
-  return n;
-}
-
-std::string UnreadCaption(const Game& g) { return Str(UnreadCount(g)) + " Unread"; }
-
 }  // namespace tb

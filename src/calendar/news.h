@@ -73,8 +73,4 @@ NewsItem FirstNewsItem(const Game& g);
 // Removes the first queued item (nothing when the queue is empty or holds a partial record).
 void RemoveFirstNewsItem(Game& g);
 
-// Inbox messages that are "Unread" and have a sender, and the home screen's caption for them.
-int UnreadCount(const Game& g);
-std::string UnreadCaption(const Game& g);
-
 }  // namespace tb

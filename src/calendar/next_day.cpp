@@ -13,6 +13,7 @@
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "world/championship.h"
+#include "world/home_model.h"
 
 namespace tb {
 
@@ -119,17 +120,13 @@ const std::vector<DayStep>& DaySteps() {
   return steps;
 }
 
-bool CanAdvanceDay(const Game& g) {
-  const std::string& caption = At(g.maindata, md::DayButtonCaption);
-  return caption != "Go To Show" && caption != "Go To Shows";
-}
+bool CanAdvanceDay(const Game& g) { return DayButtonsOf(g).nextDayActive; }
 
 DayEnd NextDay(Game& g, DayPorts& ports, std::span<const DayStep> steps, std::vector<std::string>* trace) {
   DayEnd end;
   if (!CanAdvanceDay(g)) return end;
   end.advanced = true;
-  Set(g.maindata, md::UnsavedChanges, Str(IntVal(At(g.maindata, md::UnsavedChanges)) + 1));
-  ++g.UnsavedChanges;
+  CountUnsavedChange(g);
 
   DayContext ctx{g, ports, {}};
   if (auto b = PlayerRecord(g)) ctx.level = g.promotions[*b + prom::Level];

@@ -39,8 +39,6 @@ TEST(News, CreateEmailFillsOnlyTheThirdInfoAndKeepsFieldOrder) {
   EXPECT_EQ(g.newslist, (List{"Front Office", "d", "s", "p1", "p2", "p3", "OFFER", "5", "Unread", "", "w", "-"}));
   FileInboxRecord(g, {.FromText = "", .EmailInfo3 = ""});  // filed as written
   EXPECT_EQ(g.newslist.back(), "");
-  EXPECT_EQ(UnreadCount(g), 1);  // a message without sender is not counted
-  EXPECT_EQ(UnreadCaption(g), "1 Unread");
 }
 
 TEST(News, QueueShowsItemsInPostingOrder) {
