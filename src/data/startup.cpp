@@ -74,6 +74,11 @@ void MoveIntoData(const GameFolder& folder, const char* name) {
   if (!ec) fs::remove(old, ec);
 }
 
+bool IsGameFolderName(std::string_view name) {
+  const std::string lower = ToLower(name);
+  return lower == "data" || lower == "data packs" || lower == "saved games" || lower == "images";
+}
+
 }  // namespace
 
 bool IsUnderProgramFiles(std::string_view directory) {
@@ -102,10 +107,11 @@ void MigrateOldSaveFolders(const GameFolder& folder) {
   for (const auto& name : SaveHeaders(saved))
     if (IsFolder(saved / name)) HeaderIntoFolder(saved / (name + ".sav"), saved / name);
 
-  // Header and folder both in the program's folder: the whole folder moves.
+  // Header and folder both in the program's folder: the whole folder moves. The game's own
+  // folders never move, whatever header lies beside them.
   for (const auto& name : SaveHeaders(root)) {
     const fs::path old = root / name;
-    if (!IsFolder(old)) continue;  // no folder of its name: the header stays
+    if (!IsFolder(old) || IsGameFolderName(name)) continue;  // the header stays
     std::error_code ec;
     fs::copy_file(root / (name + ".sav"), old / (name + ".sav"), fs::copy_options::overwrite_existing, ec);
     if (ec) continue;

@@ -162,6 +162,9 @@ TEST(Startup, OldSaveFoldersMoveIntoSavedGames) {
   // Headers without any folder of their name stay where they are.
   st.s.WriteList("Eve.sav", {"lonely"});
   st.s.WriteList("Saved Games/Fay.sav", {"lonely"});
+  // A stray header named like one of the game's own folders moves nothing.
+  st.s.WriteList("Data.sav", {"stray"});
+  st.s.WriteList("Images.sav", {"stray"});
 
   ASSERT_TRUE(st.Run().ok);
   EXPECT_EQ(ReadLine(saved / "Ann" / "Ann.sav", 1), "outer");
@@ -178,6 +181,10 @@ TEST(Startup, OldSaveFoldersMoveIntoSavedGames) {
   EXPECT_FALSE(fs::exists(root / "Dee.sav"));
   EXPECT_EQ(ReadLine(root / "Eve.sav", 1), "lonely");
   EXPECT_EQ(ReadLine(saved / "Fay.sav", 1), "lonely");
+  EXPECT_EQ(st.Lines("Data/maindata.tb1"), md::kCurrentLength);
+  EXPECT_TRUE(fs::is_directory(root / "Images" / "Screens"));
+  EXPECT_TRUE(fs::exists(root / "Data.sav"));
+  EXPECT_FALSE(fs::exists(saved / "Data"));
 }
 
 TEST(Startup, InstallFolderWarning) {
