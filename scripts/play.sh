@@ -7,7 +7,12 @@ cmake --preset default -DTB_BUILD_TESTS=OFF >/dev/null
 cmake --build --preset default --target turnbrawl
 game="${TB_GAME_DIR:-$PWD/game}"
 mkdir -p "$game"
-# Our shipped files are refreshed; the player's saves and choices are left alone.
-cp -r assets/. "$game/"
+# Our shipped files are refreshed; the player's saves and choices are left alone. The game-state
+# lists (maindata.tb1) hold the options chosen on the title screen, so they are copied only once.
+(cd assets && find . -type f) | while IFS= read -r f; do
+  if [ "${f##*/}" = maindata.tb1 ] && [ -e "$game/$f" ]; then continue; fi
+  mkdir -p "$game/${f%/*}"
+  cp "assets/$f" "$game/$f"
+done
 cd "$game"
 exec "$OLDPWD/build/default/turnbrawl" "$@"
