@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "data/ports.h"
 #include "support/fakes.h"
 
@@ -20,6 +22,15 @@ TEST(Rng, DrawMapsUniformToOneToN) {
     EXPECT_GE(x, 1);
     EXPECT_LE(x, 6);
   }
+}
+
+TEST(Rng, BackToBackDrawsDoNotRepeat) {
+  // One generator seeded once: draws made in the same instant still differ (a generator
+  // reseeded from the clock before each draw would repeat itself here).
+  StdRng r(12345);
+  std::set<int> seen;
+  for (int i = 0; i < 200; ++i) seen.insert(r.Draw(1000000));
+  EXPECT_GT(seen.size(), 190u);
 }
 
 TEST(GameFolder, ResolvesStoredPathsUnderTheRoot) {
