@@ -4,6 +4,7 @@
 
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "world/home_model.h"
 
 namespace tb {
 
@@ -396,7 +397,7 @@ bool CheckTwoShows(Game& g, std::size_t r, Prompter& p, CancelFlags& flags) {
     SetRemainingShowState(g, s.nextshowname);
     p.Message(NotEnoughFor(Md(g, md::NextBigShowName)) +
                   "However, you do have enough wrestlers to put on the show before it.",
-              BoxIcon::Information);
+              BoxIcon::None);
     // Charged like every Big Show cancellation: while the record still says it was today.
     CancelledShowPenalty(g, flags);
     ClearNextBigShow(g);
@@ -405,7 +406,7 @@ bool CheckTwoShows(Game& g, std::size_t r, Prompter& p, CancelFlags& flags) {
     const std::string big = Md(g, md::NextBigShowName);
     SetRemainingShowState(g, big);
     p.Message(NotEnoughFor(s.nextshowname) + "However, you do have enough wrestlers to put on " + big + ".",
-              BoxIcon::Information);
+              BoxIcon::None);
     FillBigShowContext(g, r);
     CancelledShowPenalty(g, flags);
   }
@@ -417,7 +418,7 @@ bool CheckTwoShows(Game& g, std::size_t r, Prompter& p, CancelFlags& flags) {
 GoToShowResult GoToShow(Game& g, Prompter& prompter) {
   GoToShowResult result;
   ResetShowCard(g);
-  Set(g.maindata, md::UnsavedChanges, Str(IntVal(Md(g, md::UnsavedChanges)) + 1));
+  CountUnsavedChange(g);
   g.show.nextshowtype = "";
 
   const auto r = FindPromotion(g.promotions, Md(g, md::OwnPromotion));

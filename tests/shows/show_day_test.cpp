@@ -117,6 +117,11 @@ class ShowDay : public ::testing::Test {
     for (int i = 0; i < n; ++i) g.indydates.insert(g.indydates.end(), {"Guest " + std::to_string(i), date, "500"});
   }
   GoToShowResult Go() { return GoToShow(g, p); }
+  std::vector<BoxIcon> Icons() const {
+    std::vector<BoxIcon> out;
+    for (const auto& box : p.shown) out.push_back(box.icon);
+    return out;
+  }
 };
 
 // ---- The fills --------------------------------------------------------------------------------
@@ -384,6 +389,7 @@ TEST_F(ShowDay, FallbackCostsRatingByKindAndNeverBelowOne) {
     EXPECT_EQ(g.ratingpluspercent, std::string(c.after) + "%");
     EXPECT_EQ(p.Messages(), std::vector<std::string>{"You do not have enough wrestlers to put on this show for its "
                                                      "designated Brand, so it will need to be an All-Brand show today."});
+    EXPECT_EQ(Icons(), std::vector<BoxIcon>{BoxIcon::Information});
     EXPECT_EQ(MdAt(md::CancelledShowCount), "0");  // a fallback is no cancellation
   }
   // The Big Show alone: 6, floored at 1.
@@ -417,6 +423,7 @@ TEST_F(ShowDay, OneShowCancelledEndsTheDay) {
   EXPECT_EQ(MdAt(md::CancelledShowCount), "1");
   EXPECT_EQ(MdAt(md::NextBigShowName), "Iron Harvest");  // untouched
   EXPECT_EQ(p.Messages(), std::vector<std::string>{kCancelThis});
+  EXPECT_EQ(Icons(), std::vector<BoxIcon>{BoxIcon::Warning});
   EXPECT_EQ(MdAt(md::PromoterRating), "36");  // level 3 A-Show: 14
 }
 
@@ -476,6 +483,7 @@ TEST_F(TwoShowDay, BothCancelled) {
   EXPECT_EQ(MdAt(md::NextBigShowName), "None");
   EXPECT_EQ(p.Messages(), std::vector<std::string>{"You don't have enough wrestlers available to put on either of "
                                                    "today's shows, therefore both shows have been cancelled."});
+  EXPECT_EQ(Icons(), std::vector<BoxIcon>{BoxIcon::Warning});
   EXPECT_EQ(MdAt(md::PromoterRating), "22");  // 14 + 14
   EXPECT_EQ(PrAt(prom::Momentum), "30");      // 8 (A-Show 1 today) + 12 (Big Show today)
   EXPECT_EQ(PrAt(prom::Slot1Quality), "25");
@@ -497,6 +505,7 @@ TEST_F(TwoShowDay, BigShowCancelledAfterTheRegularShowFellBack) {
                              "so it will need to be an All-Brand show today.");
   EXPECT_EQ(p.Messages()[1], "You don't have enough wrestlers available to put on Iron Harvest so it has been "
                              "cancelled.\r\n\r\nHowever, you do have enough wrestlers to put on the show before it.");
+  EXPECT_EQ(Icons(), (std::vector<BoxIcon>{BoxIcon::Information, BoxIcon::None}));
   // Fallback 4, Big Show 14, and the Big Show's momentum loss like any Big Show cancellation.
   EXPECT_EQ(MdAt(md::PromoterRating), "32");
   EXPECT_EQ(PrAt(prom::Momentum), "38");

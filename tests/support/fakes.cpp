@@ -9,7 +9,7 @@
 
 namespace tb::test {
 
-void FakePrompter::Message(const std::string& text, BoxIcon) { shown.push_back({"message", text}); }
+void FakePrompter::Message(const std::string& text, BoxIcon icon) { shown.push_back({"message", text, icon}); }
 
 bool FakePrompter::Ask(const std::string& text, BoxIcon) {
   shown.push_back({"ask", text});
