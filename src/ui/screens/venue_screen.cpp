@@ -1,5 +1,8 @@
 #include "ui/screens/venue_screen.h"
 
+#include <tuple>
+#include <utility>
+
 #include "shows/show_day.h"
 #include "ui/app/screen_manager.h"
 #include "ui/app/widgets.h"
@@ -7,18 +10,26 @@
 namespace tb {
 
 VenueScreen::VenueScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, screens, screen_id::kVenue) {
-  const auto line = [this](const char* name, int top, double points, Qt::Alignment align) {
-    QLabel* l = MakeLabel(this, QString::fromLatin1(name));
-    l->setFont(Verdana(points));
-    l->setAlignment(align);
-    PlaceTw(l, 600, top, 17910, 480);
-    return l;
+  heading_ = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Choose Venue"));
+  heading_->setFont(Verdana(20.25));
+  heading_->setAlignment(Qt::AlignCenter);
+  PlaceTw(heading_, 885, 220, 13455, 635);
+
+  // Three lines, each a heading and its value: the show, its last attendance, the bank balance.
+  const auto pair = [this](const char* headName, const QString& headText, const char* valueName, int top) {
+    QLabel* head = MakeLabel(this, QString::fromLatin1(headName), headText);
+    head->setFont(Verdana(12));
+    head->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PlaceTw(head, 885, top, 4800, 420);
+    QLabel* value = MakeLabel(this, QString::fromLatin1(valueName));
+    value->setFont(Verdana(12));
+    value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    PlaceTw(value, 5805, top, 8535, 420);
+    return std::pair{head, value};
   };
-  heading_ = line("Label1", 240, 20.25, Qt::AlignCenter);
-  showName_ = line("VenueScreenShowName", 960, 14.25, Qt::AlignCenter);
-  header2_ = line("VenueScreenHeader2", 1560, 12, Qt::AlignCenter);
-  lastAtt_ = line("VenueScreenLastAtt", 1980, 12, Qt::AlignCenter);
-  balance_ = line("VenueScreenBalance", 2520, 12, Qt::AlignCenter);
+  showName_ = pair("VenueScreenHeader1", QStringLiteral("Booking For:"), "VenueScreenShowName", 1200).second;
+  std::tie(header2_, lastAtt_) = pair("VenueScreenHeader2", {}, "VenueScreenLastAtt", 1700);
+  balance_ = pair("VenueScreenHeader3", QStringLiteral("Current Bank Balance:"), "VenueScreenBalance", 2200).second;
 
   back_ = new ClickLabel(QStringLiteral("Label4"), QStringLiteral("Back"), this);
   back_->setFont(Verdana(15.75));

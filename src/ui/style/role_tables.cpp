@@ -107,12 +107,23 @@ ScreenRoleTable DataPackChooser() {
            {kHeading, {"DataPackNameLabel"}}}};
 }
 
+// The venue screen as far as it is built: its heading lines and "Back". The venue list, its
+// column headings and the sorting hint join the table with the list.
+ScreenRoleTable VenueChoiceScreen() {
+  return {"Form18",
+          {{kScreen, {"Form18"}},
+           {kTitleBar, {"Label1"}},
+           {kButton, {"Label4"}},
+           {kText, {"VenueScreenBalance", "VenueScreenShowName", "VenueScreenLastAtt"}},
+           {kHeading, {"VenueScreenHeader1", "VenueScreenHeader2", "VenueScreenHeader3"}}}};
+}
+
 }  // namespace
 
 const std::vector<ScreenRoleTable>& RoleTables() {
   static const std::vector<ScreenRoleTable> kTables{
       TitleScreen(), ChoosePromotionScreen(), HomeScreen(), OptionsScreen(),
-      FeudsScreen(), InboxScreen(), DataPackChooser(),
+      FeudsScreen(), InboxScreen(), DataPackChooser(), VenueChoiceScreen(),
   };
   return kTables;
 }
