@@ -52,6 +52,7 @@ struct Game {
   std::string scenario;      // the data pack folder in use ("" = Data)
   std::string whichsave;     // the slot chosen in the save panel or the load box
   int UnsavedChanges = 0;
+  std::string yourfedfile;   // the promotion file taken over in a new game this run ("" = none)
 
   void RefreshFullDate() { fulldate = FullDate(date); }
 };

@@ -1,0 +1,113 @@
+#pragma once
+// Saving a game into a slot of "Saved Games", and the slot files shared by saving, loading,
+// the save panel and the title screen.
+//
+// A save never touches the slot it replaces until the new one is complete: every file is
+// written into a folder beside it and synced, then the folders are swapped by renames, and
+// Data\lastsave.tb1 is written last. A crash at any moment leaves either the old slot or the
+// new one, never a mixture; RecoverInterruptedSaves finishes or undoes what a crash left.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/game.h"
+#include "data/ports.h"
+#include "data/text.h"
+
+namespace tb {
+
+namespace fs = std::filesystem;
+
+// File names inside a slot.
+namespace slotfile {
+inline constexpr const char* kMaindata = "maindata.tb1";
+inline constexpr const char* kPromotions = "promotions.tb1";
+inline constexpr const char* kChampionships = "championships.tb1";
+inline constexpr const char* kWrestlers = "wrestlers.tb1";
+inline constexpr const char* kCalendar = "calendar.tb1";
+inline constexpr const char* kTitleHistory = "titlehistory.tb1";
+inline constexpr const char* kInbox = "inbox.tb1";
+inline constexpr const char* kNegotiations = "neglist.tb1";
+inline constexpr const char* kIndyDates = "indydates.tb1";
+inline constexpr const char* kIndyDates2 = "indydates2.tb1";
+inline constexpr const char* kStipulations = "stipulations.tb1";
+inline constexpr const char* kTurns = "turns.tb1";
+inline constexpr const char* kWeeklyTop10 = "weeklytop10.tb1";
+inline constexpr const char* kPromRel = "promrel.tb1";
+inline constexpr const char* kWinLoss = "winloss.tb1";
+inline constexpr const char* kMomentum = "momentum.tb1";
+inline constexpr const char* kHistory = "history.tb1";
+inline constexpr const char* kCriteria = "criteria.tb1";
+inline constexpr const char* kPreGameTitleHistory = "pregametitlehistory.tb1";
+inline constexpr const char* kNegotiationFix = "neglistfix25jun2022.tb1";
+inline constexpr const char* kNegotiationFixText = "Checked and corrected.";
+// Files of the running game in the game folder's root.
+inline constexpr const char* kTempHistory = "temphistory.tb1";
+inline constexpr const char* kTempCriteria = "tempcriteria.tb1";
+}  // namespace slotfile
+
+// The file operations a save (and a load that upgrades its slot) goes through. The default
+// writes each file whole and syncs it to disk; tests override it to make a write fail.
+class SaveFileSystem {
+ public:
+  virtual ~SaveFileSystem() = default;
+  // Creates or replaces the file with exactly these bytes, synced; false on any failure.
+  virtual bool WriteFile(const fs::path& path, std::string_view bytes);
+  virtual bool Rename(const fs::path& from, const fs::path& to);
+  // Makes the folder's entries (new names, renames) durable.
+  virtual bool SyncFolder(const fs::path& folder);
+};
+SaveFileSystem& DefaultSaveFiles();
+
+// One file of a slot, as it will be written.
+struct SlotFile {
+  std::string name;
+  std::string bytes;
+};
+using SlotContent = std::vector<SlotFile>;
+
+// The folder of a slot and its header file.
+fs::path SlotFolder(const GameFolder& folder, std::string_view slot);
+fs::path SlotHeaderPath(const GameFolder& folder, std::string_view slot);
+
+// A slot name that is safe to use as a folder: a single plain name, not one of the hidden
+// working folders a save uses.
+bool IsUsableSlotName(std::string_view slot);
+// A character allowed in the name of a new slot: an ASCII letter or digit.
+bool ValidSaveChar(char c);
+
+// The slots listed for the player: every sub-folder of "Saved Games" except the hidden working
+// folders of a save in progress, in name order. Missing "Saved Games" gives an empty list.
+std::vector<std::string> ListSaveSlots(const GameFolder& folder);
+
+// The four lines of a slot header for the running game.
+List SaveHeaderLines(const Game& game, std::string_view slot, Clock& clock);
+// Reads a header; false when the slot holds no header file.
+bool ReadSaveHeader(const GameFolder& folder, std::string_view slot, List& lines);
+
+// Writes a complete slot (these files and nothing else) in place of whatever the slot held:
+// beside it first, then swapped in. On failure the old slot is as it was and `error` says why.
+bool WriteSlotAtomically(const GameFolder& folder, std::string_view slot, const SlotContent& content,
+                         SaveFileSystem& files, std::string& error);
+
+// Finishes or undoes slot writes that a crash interrupted: a complete new slot whose swap had
+// begun is put in place, an incomplete one is removed, a set-aside old slot is restored when
+// nothing replaced it. Called at start-up and whenever the slots are listed.
+void RecoverInterruptedSaves(const GameFolder& folder, SaveFileSystem& files = DefaultSaveFiles());
+
+struct SaveOutcome {
+  bool saved = false;   // the slot holds the game
+  std::string error;    // "" when everything, Data\lastsave.tb1 included, was written
+};
+
+// Saves the running game into `slot` (created when missing). On success the game's save
+// values (date parts, pack, slot name, "0" changes, data version "1.5", the player's balance)
+// are set; on failure the game is unchanged and the previous slot stays loadable.
+SaveOutcome SaveGame(Game& game, const GameFolder& folder, std::string_view slot, Clock& clock,
+                     SaveFileSystem& files = DefaultSaveFiles());
+
+// The text shown after a save attempt: "Save successful." or what went wrong.
+std::string SaveOutcomeText(const SaveOutcome& outcome);
+
+}  // namespace tb
