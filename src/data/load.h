@@ -47,9 +47,6 @@ void DropTodayFirstShow(List& maindata);
 // The weekly-slot rules every load applies. Returns true when the player's calendar lost a
 // show of a removed slot (the calendar file is then rewritten).
 bool NormaliseFedShowSlots(Game& game);
-// Gives roster entries without a base-country tag one. Returns true when the last worker had
-// none (or the roster is empty): the slot's roster file is then rewritten.
-bool ConvertRosterBaseTags(Roster& roster);
 // Fills the monthly TV money of older saves.
 void TvMoneyDefaults(Game& game);
 

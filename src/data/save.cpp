@@ -13,11 +13,10 @@
 #endif
 
 #include "data/listfile.h"
-#include "data/save_fields.h"
+#include "data/maindata.h"
+#include "data/promotion.h"
 
 namespace tb {
-
-namespace sf = savefield;
 
 // ---- the file layer ------------------------------------------------------------------------
 
@@ -154,10 +153,19 @@ std::vector<std::string> ListSaveSlots(const GameFolder& folder) {
   return out;
 }
 
+List RosterLines(const Roster& roster) {
+  const auto lists = roster.Lists();
+  List flat;
+  flat.reserve(roster.size() * Roster::kFields);
+  for (std::size_t r = 0; r < roster.names.size(); ++r)
+    for (const List* l : lists) flat.push_back(At(*l, r));
+  return flat;
+}
+
 List SaveHeaderLines(const Game& game, std::string_view slot, Clock& clock) {
   const LocalDateTime now = clock.Now();
   return {std::string(slot),
-          At(game.maindata, sf::PromoterName) + " (" + At(game.maindata, sf::OwnPromotion) + ") " +
+          At(game.maindata, md::PromoterName) + " (" + At(game.maindata, md::OwnPromotion) + ") " +
               FullDate(game.date),
           TwoDigits(now.day) + "/" + TwoDigits(now.month) + "/" + std::to_string(now.year),
           TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second)};
@@ -247,19 +255,19 @@ SaveOutcome SaveGame(Game& game, const GameFolder& folder, std::string_view slot
   // The values the save stamps into the tables; applied to the game only once it is saved.
   List maindata = game.maindata;
   List promotions = game.promotions;
-  const std::string previousSlot = At(maindata, sf::SaveName);
+  const std::string previousSlot = At(maindata, md::SaveName);
   const bool firstSave = previousSlot == "-";
-  Set(maindata, sf::DateWeekday, game.date.day);
-  Set(maindata, sf::DateDay, game.date.number);
-  Set(maindata, sf::DateMonth, game.date.month);
-  Set(maindata, sf::DateYear, game.date.year);
-  Set(maindata, sf::DataPackName, game.scenario);
-  Set(maindata, sf::SaveName, std::string(slot));
-  Set(maindata, sf::UnsavedChanges, "0");
-  Set(maindata, sf::DataVersion, "1.5");
-  const std::string& own = At(maindata, sf::OwnPromotion);
-  for (std::size_t i = 0; i < promotions.size(); i += sf::kPromotionStride)
-    if (promotions[i] == own) Set(promotions, i + sf::Balance, Str(game.balance));
+  Set(maindata, md::DateWeekday, game.date.day);
+  Set(maindata, md::DateDay, game.date.number);
+  Set(maindata, md::DateMonth, game.date.month);
+  Set(maindata, md::DateYear, game.date.year);
+  Set(maindata, md::DataPackName, game.scenario);
+  Set(maindata, md::SaveName, std::string(slot));
+  Set(maindata, md::UnsavedChanges, "0");
+  Set(maindata, md::DataVersion, "1.5");
+  const std::string& own = At(maindata, md::OwnPromotion);
+  for (std::size_t i = 0; i < promotions.size(); i += kPromotionStride)
+    if (promotions[i] == own) Set(promotions, i + prom::Balance, Str(game.balance));
 
   SlotContent content;
   auto add = [&](const char* name, std::string bytes) { content.push_back({name, std::move(bytes)}); };
@@ -315,14 +323,7 @@ SaveOutcome SaveGame(Game& game, const GameFolder& folder, std::string_view slot
   add(slotfile::kCalendar, FormatListText(game.calendar));
   add(slotfile::kPromotions, FormatListText(promotions));
   add(slotfile::kChampionships, FormatListText(game.Championships));
-  add(slotfile::kWrestlers, [&] {
-    const auto lists = game.roster.Lists();
-    List flat;
-    flat.reserve(game.roster.size() * Roster::kFields);
-    for (std::size_t r = 0; r < game.roster.names.size(); ++r)
-      for (const List* l : lists) flat.push_back(At(*l, r));
-    return FormatListText(flat);
-  }());
+  add(slotfile::kWrestlers, FormatListText(RosterLines(game.roster)));
   add(slotfile::kTitleHistory, FormatListText(game.titlehistory));
   add(slotfile::kInbox, FormatListText(game.newslist));
 

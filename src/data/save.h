@@ -81,6 +81,9 @@ bool ValidSaveChar(char c);
 // folders of a save in progress, in name order. Missing "Saved Games" gives an empty list.
 std::vector<std::string> ListSaveSlots(const GameFolder& folder);
 
+// The roster as the lines of its file: 32 per worker, in file order.
+List RosterLines(const Roster& roster);
+
 // The four lines of a slot header for the running game.
 List SaveHeaderLines(const Game& game, std::string_view slot, Clock& clock);
 // Reads a header; false when the slot holds no header file.
