@@ -80,10 +80,6 @@ fs::path Working(const GameFolder& folder, std::string_view slot, std::string_vi
   return folder.SavedGames() / ("." + std::string(slot) + std::string(suffix));
 }
 
-bool Exists(const fs::path& p) {
-  std::error_code ec;
-  return fs::exists(p, ec);
-}
 
 void RemoveAll(const fs::path& p) {
   std::error_code ec;
@@ -95,14 +91,14 @@ void RecoverSlot(const GameFolder& folder, std::string_view slot, SaveFileSystem
   const fs::path tmp = Working(folder, slot, kTmp), fresh = Working(folder, slot, kNew),
                  old = Working(folder, slot, kOld);
   RemoveAll(tmp);  // never finished: not a save
-  if (!Exists(target)) {
-    if (Exists(fresh) && files.Rename(fresh, target)) {
+  if (!PathExists(target)) {
+    if (PathExists(fresh) && files.Rename(fresh, target)) {
       files.SyncFolder(folder.SavedGames());
-    } else if (Exists(old) && files.Rename(old, target)) {
+    } else if (PathExists(old) && files.Rename(old, target)) {
       files.SyncFolder(folder.SavedGames());
     }
   }
-  if (Exists(target)) {
+  if (PathExists(target)) {
     RemoveAll(fresh);
     RemoveAll(old);
   }
@@ -113,9 +109,9 @@ std::string TwoDigits(int v) {
   return s.size() < 2 ? "0" + s : s;
 }
 
-bool ReadIfExists(const fs::path& p, std::optional<std::string>& bytes) {
+bool ReadIfPathExists(const fs::path& p, std::optional<std::string>& bytes) {
   bytes.reset();
-  if (!Exists(p)) return true;
+  if (!PathExists(p)) return true;
   std::string b;
   if (!ReadWholeFile(p, b)) return false;
   bytes = std::move(b);
@@ -175,7 +171,7 @@ bool ReadSaveHeader(const GameFolder& folder, std::string_view slot, List& lines
   lines.clear();
   if (!IsUsableSlotName(slot)) return false;
   const fs::path p = SlotHeaderPath(folder, slot);
-  return Exists(p) && ReadListFile(p, lines);
+  return PathExists(p) && ReadListFile(p, lines);
 }
 
 bool WriteSlotAtomically(const GameFolder& folder, std::string_view slot, const SlotContent& content,
@@ -210,7 +206,7 @@ bool WriteSlotAtomically(const GameFolder& folder, std::string_view slot, const 
     error = failed + ": the new save could not be completed" + kept;
     return false;
   }
-  const bool hadOld = Exists(target);
+  const bool hadOld = PathExists(target);
   if (hadOld && !files.Rename(target, old)) {
     RemoveAll(fresh);
     error = failed + ": the old save is in use and could not be replaced" + kept;
@@ -280,7 +276,7 @@ SaveOutcome SaveGame(Game& game, const GameFolder& folder, std::string_view slot
   const bool previousUsable = !firstSave && IsUsableSlotName(previousSlot);
   std::optional<std::string> extra;
   auto carry = [&](const fs::path& source, const char* name) {
-    if (!ReadIfExists(source, extra)) return false;
+    if (!ReadIfPathExists(source, extra)) return false;
     if (extra) add(name, std::move(*extra));
     return true;
   };
