@@ -288,54 +288,6 @@ void TvMoneyDefaults(Game& g) {
   }
 }
 
-HomeAfterLoad RefreshHomeAfterLoad(const Game& g, const GameFolder& folder) {
-  HomeAfterLoad h;
-  const List& m = g.maindata;
-  const auto picture = [&](const std::string& file) -> fs::path {
-    if (file.empty() || file == "NA") return {};
-    auto p = folder.Resolve(At(m, md::ImagesFolder) + file);
-    return p && PathExists(*p) ? *p : fs::path();
-  };
-  const std::string& caption = At(m, md::DayButtonCaption);
-  h.nextDayActive = caption == "Next Day";
-  h.showButtonCaption = h.nextDayActive ? "Go To Show" : caption;
-  h.todayText = At(m, md::TodayHeader) + "\r\n\r\n" + At(m, md::TodayShow1);
-  if (!At(m, md::TodayShow2).empty()) h.todayText += "\r\nand\r\n" + At(m, md::TodayShow2);
-  h.balanceText = Thousands(static_cast<double>(g.balance));
-  h.ratingText = At(m, md::PromoterRating) + "%";
-  if (const auto own = FindPromotion(g.promotions, At(m, md::OwnPromotion)))
-    h.promotionLogo = picture(At(g.promotions, *own + prom::LogoFile));
-  const std::string& bigShow = At(m, md::NextBigShowName);
-  if (!bigShow.empty() && bigShow != "None") {
-    h.nextBigShowDate = At(m, md::NextBigShowDate);
-    h.nextBigShowName = bigShow;
-  } else {
-    h.nextBigShowDate = "Next Big Show Scheduled";
-    h.nextBigShowName = "None Booked";
-  }
-  h.nextBigShowLogo = picture(At(m, md::NextBigShowLogo));
-  const bool regular = !At(m, md::TodayCalendarShow).empty();
-  const bool big = !At(m, md::TodayCalendarBigShow).empty();
-  if (regular && !big) {
-    h.todayPanel = HomeAfterLoad::TodayPanel::WeeklyShowPicture;
-  } else if (big && !regular) {
-    const std::string& logo = At(m, md::NextBigShowLogo);
-    auto p = logo.empty() ? std::nullopt : folder.Resolve(At(m, md::ImagesFolder) + logo);
-    if (p && PathExists(*p)) {
-      h.todayPanel = HomeAfterLoad::TodayPanel::BigShowLogo;
-      h.todayShowLogo = *p;
-    }
-  }
-  h.ratingsMenuCaption = Val(At(m, md::DateYear)) < 2014 ? "TV Ratings" : "Viewers";
-  h.promotionMenuCaption = At(m, md::OwnPromotion);
-  h.tickerShown = At(m, md::Ticker) != "Off";
-  long long unread = 0;
-  for (std::size_t i = 0; i + 9 < g.newslist.size(); i += 12)
-    if (g.newslist[i + 9] == "Unread" && !g.newslist[i].empty()) ++unread;
-  h.unreadText = Str(unread) + " Unread";
-  return h;
-}
-
 // ---- loading --------------------------------------------------------------------------------
 
 namespace {

@@ -50,23 +50,4 @@ bool NormaliseFedShowSlots(Game& game);
 // Fills the monthly TV money of older saves.
 void TvMoneyDefaults(Game& game);
 
-// What the home screen shows of a game just loaded (the values derived from the tables).
-struct HomeAfterLoad {
-  bool nextDayActive = true;             // "Next Day" active, else the show button
-  std::string showButtonCaption;         // "Go To Show" / "Go To Shows"
-  std::string todayText;                 // header, empty line, show(s)
-  std::string balanceText;               // "##,##0"
-  std::string ratingText;                // rating + "%"
-  fs::path promotionLogo;                // empty: the default logo
-  std::string nextBigShowDate, nextBigShowName;
-  fs::path nextBigShowLogo;              // empty: the name label instead
-  enum class TodayPanel { Text, WeeklyShowPicture, BigShowLogo } todayPanel = TodayPanel::Text;
-  fs::path todayShowLogo;                // with TodayPanel::BigShowLogo
-  std::string ratingsMenuCaption;        // "TV Ratings" before 2014, "Viewers" after
-  std::string promotionMenuCaption;      // the player's promotion key
-  bool tickerShown = true;
-  std::string unreadText;                // "N Unread"
-};
-HomeAfterLoad RefreshHomeAfterLoad(const Game& game, const GameFolder& folder);
-
 }  // namespace tb
