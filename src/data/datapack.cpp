@@ -80,20 +80,11 @@ bool SlotUsed(const List& r, std::size_t k) {
   return n != "-" && !n.empty();
 }
 
-// Packs of older versions count some long-running flagship shows as longer than the default.
-std::string FirstShowLengthTag(const List& r, long long startYear) {
-  const std::string& initials = At(r, prom::Initials);
-  const std::string& show = At(r, prom::Slot1Name);
-  if (startYear >= 2012 && initials == "WWE" && (Like(show, "*RAW*") || Like(show, "*Raw*"))) return "<PS1LEN=3>";
-  if ((initials == "MLW" && Like(show, "*Fusion*")) || (initials == "NWA" && Like(show, "*Power*"))) return "<PS1LEN=1>";
-  return "<PS1LEN=2>";
-}
-
-void GiveShowLengths(List& r, long long startYear) {
+void GiveShowLengths(List& r) {
   Set(r, prom::BShowPercent, "60");
   const bool small = IntVal(At(r, prom::Level)) < 4;
   std::string& tags = r[prom::Tags];
-  if (SlotUsed(r, 1)) tags += small ? "<PS1LEN=1>" : FirstShowLengthTag(r, startYear);
+  if (SlotUsed(r, 1)) tags += small ? "<PS1LEN=1>" : "<PS1LEN=2>";
   if (SlotUsed(r, 2)) tags += small ? "<PS2LEN=1>" : "<PS2LEN=2>";
   if (SlotUsed(r, 3)) tags += "<SS1LEN=1>";
   if (SlotUsed(r, 4)) tags += "<SS2LEN=1>";
@@ -109,17 +100,6 @@ void GiveShowLengths(List& r, long long startYear) {
   for (std::size_t a = 1; a <= prom::kAnnouncersPerSlot; ++a) {
     r[prom::SlotAnnouncer(3, a)] = "-";
     r[prom::SlotAnnouncer(4, a)] = "-";
-  }
-  // A second weekly show that old packs kept as an A-Show is run as a B-Show.
-  if (At(r, prom::Initials) == "AEW" && Like(At(r, prom::Slot2Name), "*Rampage*")) {
-    for (std::size_t f = 0; f < prom::kSlotStride; ++f) {
-      r[prom::SlotBase(3) + f] = r[prom::SlotBase(2) + f];
-      r[prom::SlotBase(2) + f] = "";
-    }
-    for (std::size_t a = 1; a <= prom::kAnnouncersPerSlot; ++a) {
-      r[prom::SlotAnnouncer(3, a)] = r[prom::SlotAnnouncer(2, a)];
-      r[prom::SlotAnnouncer(2, a)] = "-";
-    }
   }
 }
 
@@ -228,10 +208,9 @@ bool ConvertFedFiles(const GameFolder& folder, std::string_view NameOfDataPack) 
 
   // Only whole current records are touched from here on: a file of another length is no
   // record we can read field by field, and growing it would hide the fault.
-  const long long startYear = IntVal(ReadLine(pack / "maindata.tb1", md::DateYear + 1));
   for (const auto& f : feds) {
     if (!read(f, r) || r.size() != kPromotionStride || r[prom::BShowPercent] != "-") continue;
-    GiveShowLengths(r, startYear);
+    GiveShowLengths(r);
     write(f, r);
   }
 

@@ -195,10 +195,7 @@ TEST(ConvertFedFiles, ShowLengthsOfRecordsWithoutBShowShare) {
     const char* tags;
   };
   const Case cases[] = {
-      {"big, flagship before 2012", "WWE", "5", "2011", {"Monday Night RAW"}, "<PS1LEN=2>"},
-      {"big, flagship from 2012", "WWE", "5", "2012", {"Monday Night RAW"}, "<PS1LEN=3>"},
-      {"big, flagship in lower case", "WWE", "5", "2012", {"Monday Night raw"}, "<PS1LEN=2>"},
-      {"big, short flagship", "MLW", "4", "2020", {"Fusion Hour"}, "<PS1LEN=1>"},
+      {"big, one show", "BIG", "5", "2012", {"Monday Night Mayhem"}, "<PS1LEN=2>"},
       {"big, two shows", "BIG", "6", "2020", {"Alpha", "Beta"}, "<PS1LEN=2><PS2LEN=2>"},
       {"small, all four", "SML", "2", "2020", {"A", "B", "C", "D"}, "<PS1LEN=1><PS2LEN=1><SS1LEN=1><SS2LEN=1>"},
       {"slot named -", "SML", "2", "2020", {"-", "B"}, "<PS2LEN=1>"},
@@ -221,23 +218,6 @@ TEST(ConvertFedFiles, ShowLengthsOfRecordsWithoutBShowShare) {
       EXPECT_EQ(List(out.begin() + prom::SlotBase(3), out.begin() + prom::SlotBase(4) + 7), List(14, ""));
     }
   }
-}
-
-TEST(ConvertFedFiles, SecondAShowOfOldPacksMovesToTheBShowSlot) {
-  Pack p;
-  List r = Record("AEW", "5");
-  r[prom::BShowPercent] = "-";
-  UseSlot(r, 1, "Weekly");
-  UseSlot(r, 2, "Friday Rampage");
-  for (std::size_t a = 1; a <= 4; ++a) r[prom::SlotAnnouncer(2, a)] = "Voice " + std::to_string(a);
-  p.s.WriteList(p.Rel("one.fed"), r);
-  p.Convert();
-  const List out = p.Read("one.fed");
-  EXPECT_EQ(out[prom::Slot3Name], "Friday Rampage");
-  EXPECT_EQ(out[prom::Slot3Type], "TV");
-  EXPECT_EQ(out[prom::Slot2Name], "");
-  EXPECT_EQ(out[prom::SlotAnnouncer(3, 4)], "Voice 4");
-  EXPECT_EQ(out[prom::SlotAnnouncer(2, 1)], "-");
 }
 
 TEST(ConvertFedFiles, WeeklySlotsAreTidiedAtEveryRun) {
