@@ -516,11 +516,11 @@ void Loader::Commit(SaveFileSystem& files) {
 
 LoadOutcome LoadGame(Game& game, const GameFolder& folder, std::string_view slot, SaveFileSystem& files) {
   LoadOutcome out;
+  RecoverInterruptedSaves(folder, files);  // a save cut short by a crash is finished or undone first
   if (!IsUsableSlotName(slot) || !PathExists(SlotFolder(folder, slot))) {
     out.message = "The saved game '" + std::string(slot) + "' cannot be found.";
     return out;
   }
-  RecoverInterruptedSaves(folder, files);
   Game loaded = game;  // tables a slot does not hold (the card, the news queue) stay as they are
   Loader loader(folder, slot, loaded);
   try {
@@ -532,6 +532,7 @@ LoadOutcome LoadGame(Game& game, const GameFolder& folder, std::string_view slot
   loader.Commit(files);
   loaded.whichsave = std::string(slot);
   loaded.UnsavedChanges = 0;
+  loaded.yourfedfile.clear();  // the promotion file of a new game begun this run is not this game's
   game = std::move(loaded);
   out.loaded = true;
   return out;

@@ -103,6 +103,11 @@ TEST_F(LoadTest, ARenamedSlotLoadsUnderItsNewNameAndOptionalFilesFallBack) {
   EXPECT_EQ(loaded.momentum, (List{"70", "70"}));
   EXPECT_TRUE(loaded.promrel.empty());
   EXPECT_FALSE(fs::exists(f.path() / "temphistory.tb1"));
+
+  // A slot whose save was cut short between its two renames is completed, then loaded.
+  fs::rename(Dir("After"), f.path() / "Saved Games" / ".After.new");
+  ASSERT_TRUE(LoadGame(loaded, folder, "After").loaded);
+  EXPECT_TRUE(fs::exists(Dir("After") / "maindata.tb1"));
 }
 
 TEST_F(LoadTest, StipulationsMergeKeepsTheSavesValues) {
