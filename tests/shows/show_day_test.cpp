@@ -5,8 +5,11 @@
 #include <array>
 #include <functional>
 
+#include "data/load.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "data/save.h"
+#include "data/save_fixture.h"
 #include "support/fakes.h"
 
 namespace tb {
@@ -530,26 +533,56 @@ TEST_F(TwoShowDay, RemainingBigShowIsTheNextShowAlsoAfterALoad) {
   GoToShowResult res;
   const std::string rating = MdAt(md::PromoterRating), momentum = PrAt(prom::Momentum);
 
-  // A save and load keeps maindata, the tables and the date, not the show context.
-  Game loaded;
-  loaded.maindata = g.maindata;
-  loaded.promotions = g.promotions;
-  loaded.roster = g.roster;
-  loaded.date = g.date;
-  loaded.RefreshFullDate();
-  for (Game* game : {&g, &loaded}) {
+  for (int click = 0; click < 2; ++click) {
     p.shown.clear();
-    res = GoToShow(*game, p);
-    EXPECT_EQ(res.end, ShowDayEnd::Venue);
-    EXPECT_EQ(game->show.nextshowtype, "Big Show");
-    EXPECT_EQ(game->show.nextshowname, "Iron Harvest");
-    EXPECT_EQ(game->show.brand, "Brand 2");
+    EXPECT_EQ(Go().end, ShowDayEnd::Venue);
+    EXPECT_EQ(g.show.nextshowtype, "Big Show");
+    EXPECT_EQ(g.show.nextshowname, "Iron Harvest");
+    EXPECT_EQ(g.show.brand, "Brand 2");
     EXPECT_TRUE(p.shown.empty());
     // Never counted or charged again.
-    EXPECT_EQ(At(game->maindata, md::CancelledShowCount), "1");
-    EXPECT_EQ(At(game->maindata, md::PromoterRating), rating);
-    EXPECT_EQ(At(game->promotions, r + prom::Momentum), momentum);
+    EXPECT_EQ(MdAt(md::CancelledShowCount), "1");
+    EXPECT_EQ(MdAt(md::PromoterRating), rating);
+    EXPECT_EQ(PrAt(prom::Momentum), momentum);
   }
+}
+
+// The same day state written into a save slot and read back.
+TEST(RemainingShow, SurvivesASaveAndLoad) {
+  test::ScratchFolder f;
+  test::WriteGameFolderData(f);
+  test::FixedClock clock;
+  test::FakePrompter p;
+  Game g = test::SmallGame();  // Monday, with the weekly show "ZWF Weekly" in slot 1
+  List& m = g.maindata;
+  m[md::NextBigShowName] = "Iron Harvest";
+  m[md::NextBigShowBrand] = "All";
+  m[md::NextBigShowDate] = g.fulldate;
+  m[md::NextBigShowLogo] = "NA";
+  m[md::TodayCalendarShow] = "ZWF Weekly";
+  m[md::TodayCalendarBigShow] = "Iron Harvest";
+  m[md::DayButtonCaption] = "Go To Show";
+  m[md::TodayHeader] = "Today's Show";
+  m[md::TodayShow1] = "Iron Harvest";
+  m[md::CancelledShowCount] = "1";
+  for (int i = 0; i < 14; ++i) {
+    std::array<std::string, Roster::kFields> w;
+    w.fill("0");
+    w[0] = "Hand " + std::to_string(i);
+    w[2] = "None";
+    w[3] = "ZWF";
+    w[4] = "All";
+    w[12] = "<BASE=USA>";
+    g.roster.Append(w);
+  }
+  ASSERT_TRUE(SaveGame(g, f.folder(), "Slot1", clock).saved);
+
+  Game loaded;
+  ASSERT_TRUE(LoadGame(loaded, f.folder(), "Slot1").loaded);
+  EXPECT_EQ(GoToShow(loaded, p).end, ShowDayEnd::Venue);
+  EXPECT_EQ(loaded.show.nextshowname, "Iron Harvest");
+  EXPECT_EQ(At(loaded.maindata, md::CancelledShowCount), "1");
+  EXPECT_TRUE(p.shown.empty());
 }
 
 TEST_F(TwoShowDay, BigShowFallbackIsWrittenIntoTheRecord) {
