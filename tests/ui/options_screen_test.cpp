@@ -76,7 +76,10 @@ TEST(OptionsScreen, ConfirmFromTheTitleScreenRepaintsAndRewritesThePack) {
 TEST(OptionsScreen, FromHomeCancelRestoresTheRolesAndConfirmWritesNoFile) {
   OptionsWorld w;
   const List before = w.PackFile();
-  OpenOptionsScreen(w.screens, kFromMainMenu);
+  // Opened during a game without a word of where from, it goes back home.
+  w.screens.ShowScreen(screen_id::kHome);
+  ASSERT_TRUE(w.screens.OpenScreen(screen_id::kOptions));
+  EXPECT_EQ(static_cast<OptionsScreen*>(w.screens.Current())->Model().whereFrom, kFromMainMenu);
   w.Control<QComboBox>("Combo2")->setCurrentText(QStringLiteral("Magenta"));
   EXPECT_EQ(w.ctx.roles.Scheme(), "Magenta");
   w.prompter.ExpectAsk(false);

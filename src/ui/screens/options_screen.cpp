@@ -213,6 +213,12 @@ void OptionsScreen::OnCancel() {
   else screens_.ReturnToHomeScreen(HomeReturn::NoTicker);
 }
 
+bool OptionsScreen::OnOpen() {
+  ShowOptions();
+  SetWhereFrom(screens_.GameRunning() ? kFromMainMenu : kFromTitleScreen);
+  return true;
+}
+
 void OpenOptionsScreen(ScreenManager& screens, std::string_view whereFrom) {
   OpenOptions how = OpenOptions::Prepared([whereFrom = std::string(whereFrom)](Screen& s) {
     auto* options = qobject_cast<OptionsScreen*>(&s);

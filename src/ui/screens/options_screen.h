@@ -19,7 +19,10 @@ class OptionsScreen : public Screen {
  public:
   OptionsScreen(AppContext& ctx, ScreenManager& screens);
 
-  // Fills every control from maindata; then the opener sets where it came from.
+  // Filled anew at every opening. Opened with no word of where from, a running game means the
+  // home screen opened it, otherwise the title screen.
+  bool OnOpen() override;
+  // Fills every control from maindata.
   void ShowOptions();
   void SetWhereFrom(std::string_view whereFrom) { model_.whereFrom = std::string(whereFrom); }
   const OptionsModel& Model() const { return model_; }
