@@ -1,0 +1,47 @@
+#include "world/rankings.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "data/game.h"
+#include "data/promotion.h"
+
+namespace tb {
+
+namespace {
+
+double RankingScore(const List& p, std::size_t b, int level) {
+  if (level <= 3) return Val(At(p, b + prom::HouseAttendance)) + Val(At(p, b + prom::TVAttendance));
+  double score = 0;
+  for (std::size_t k : {1, 2})
+    if (!At(p, b + prom::SlotName(k)).empty() && At(p, b + prom::SlotType(k)) != "House")
+      score += Val(At(p, b + prom::SlotViewers(k)));
+  return score;
+}
+
+}  // namespace
+
+List CreateRankings(const Game& g) {
+  struct Entry { std::string name; double score; };
+  List out;
+  for (int level = 6; level >= 1; --level) {
+    std::vector<Entry> rows;
+    for (std::size_t b = 0; b + kPromotionStride <= g.promotions.size(); b += kPromotionStride)
+      if (g.promotions[b + prom::Level] == Str(level) && !g.promotions[b + prom::Name].empty())
+        rows.push_back({g.promotions[b + prom::Name], RankingScore(g.promotions, b, level)});
+    std::stable_sort(rows.begin(), rows.end(), [](const Entry& a, const Entry& b) { return a.score > b.score; });
+    for (auto& r : rows) out.push_back(std::move(r.name));
+  }
+  return out;
+}
+
+std::string OrdinalSuffix(long long n) {
+  const long long last2 = n % 100, last = n % 10;
+  if (last2 >= 11 && last2 <= 13) return "th";
+  if (last == 1) return "st";
+  if (last == 2) return "nd";
+  if (last == 3) return "rd";
+  return "th";
+}
+
+}  // namespace tb

@@ -1,0 +1,19 @@
+#pragma once
+// The ranking of every promotion of the world: by level, largest first, then by audience.
+#include <string>
+
+#include "data/text.h"
+
+namespace tb {
+
+struct Game;
+
+// The names of the ranked promotions, best first: levels "6" down to "1" (other levels and
+// empty names are left out); within a level by score, highest first (levels 1-3: the two base
+// attendances; 4-6: the viewers of the televised A-Shows). Equal scores keep table order.
+List CreateRankings(const Game& g);
+
+// "st", "nd", "rd" or "th" for a position (11, 12 and 13 take "th").
+std::string OrdinalSuffix(long long n);
+
+}  // namespace tb
