@@ -54,9 +54,6 @@ struct Game {
   int UnsavedChanges = 0;
   std::string yourfedfile;   // the promotion file taken over in a new game this run ("" = none)
 
-  // New game set-up.
-  std::string yourfedfile;   // the taken-over promotion's file in the pack ("" for a founded one)
-
   void RefreshFullDate() { fulldate = FullDate(date); }
 };
 

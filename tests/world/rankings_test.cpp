@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "data/game.h"
+#include "data/promotion.h"
+#include "world/rankings.h"
+
+namespace tb {
+namespace {
+
+void Add(Game& g, const std::string& name, const std::string& level, const std::string& house,
+         const std::string& slot1Type = "", const std::string& viewers = "0") {
+  List p(kPromotionStride, "");
+  p[prom::Name] = name;
+  p[prom::Level] = level;
+  p[prom::HouseAttendance] = house;
+  p[prom::TVAttendance] = "0";
+  if (!slot1Type.empty()) {
+    p[prom::SlotName(1)] = name + " Weekly";
+    p[prom::SlotType(1)] = slot1Type;
+    p[prom::SlotViewers(1)] = viewers;
+  }
+  g.promotions.insert(g.promotions.end(), p.begin(), p.end());
+}
+
+TEST(CreateRankings, LevelFirstThenAudience) {
+  Game g;
+  Add(g, "Huge Indie", "3", "900000");
+  Add(g, "Small Indie", "3", "100");
+  Add(g, "Quiet National", "4", "5", "House", "999");  // an untelevised A-Show scores nothing
+  Add(g, "Loud National", "4", "5", "TV", "20");
+  Add(g, "Odd", "06", "1");                             // not a level: left out
+  Add(g, "", "6", "1");                                 // no name: left out
+  Add(g, "Big One", "6", "1", "PPV", "1");
+  EXPECT_EQ(CreateRankings(g), (List{"Big One", "Loud National", "Quiet National", "Huge Indie", "Small Indie"}));
+}
+
+TEST(OrdinalSuffix, EnglishOrdinals) {
+  struct Case { long long n; const char* text; } cases[] = {
+      {1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},  {11, "th"},  {12, "th"},  {13, "th"},  {21, "st"},
+      {22, "nd"}, {23, "rd"}, {101, "st"}, {111, "th"}, {112, "th"}, {113, "th"}, {121, "st"}};
+  for (const auto& c : cases) EXPECT_EQ(OrdinalSuffix(c.n), c.text) << c.n;
+}
+
+}  // namespace
+}  // namespace tb
