@@ -1,0 +1,50 @@
+// The first show day of a new game on the shipped sample pack.
+#include <gtest/gtest.h>
+
+#include "calendar/next_day.h"
+#include "data/game_builder.h"
+#include "data/listfile.h"
+#include "data/maindata.h"
+#include "data/promotion_chooser.h"
+#include "shows/show_day.h"
+#include "support/fakes.h"
+
+namespace tb {
+namespace {
+
+TEST(ShowDayOnTheSamplePack, TheFirstShowDayGoesToTheVenueScreen) {
+  test::ScratchFolder dir;
+  dir.CopyAssets();
+  const GameFolder folder = dir.folder();
+  Game current;
+  ASSERT_TRUE(ReadListFile(dir.path() / "Data Packs" / "Zenthar Circuit" / "maindata.tb1", current.maindata));
+  current.scenario = "Zenthar Circuit";
+  test::FakePrompter prompter;
+  test::ScriptedRng rng({0.3, 0.7, 0.1});
+  auto session = StartNewGame(current, folder, prompter, rng, "Sam Hart");
+  ASSERT_TRUE(session);
+  PromotionChooser chooser(*session, folder);
+  if (session->SelectedFedInitials.empty()) chooser.SelectTile(0);
+  ASSERT_EQ(chooser.Confirm(prompter, rng), ConfirmResult::Built);
+  Game& g = session->game;
+
+  DayPorts ports{rng, &folder};
+  for (int day = 0; day < 14 && CanAdvanceDay(g); ++day) NextDay(g, ports);
+  ASSERT_FALSE(CanAdvanceDay(g)) << "no show in the first two weeks";
+
+  prompter.shown.clear();
+  const GoToShowResult result = GoToShow(g, prompter);
+  ASSERT_EQ(result.end, ShowDayEnd::Venue) << (prompter.shown.empty() ? "" : prompter.shown[0].text);
+  EXPECT_EQ(g.show.nextshowname, At(g.maindata, md::TodayShow1));
+  const VenueHeading h = VenueScreenHeading(g);
+  EXPECT_EQ(h.heading, "Choose Venue");
+  EXPECT_NE(h.showName.find(g.show.nextshowname), std::string::npos) << h.showName;
+  EXPECT_TRUE(h.header2 == "Last Week's Attendance:" || h.header2 == "Last House Show Attendance:" ||
+              h.header2 == "Last Big Show Attendance:")
+      << h.header2;
+  EXPECT_FALSE(h.lastAttendance.empty());
+  EXPECT_EQ(h.balance.front(), '$');
+}
+
+}  // namespace
+}  // namespace tb
