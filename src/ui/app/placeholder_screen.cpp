@@ -17,7 +17,7 @@ PlaceholderScreen::PlaceholderScreen(AppContext& ctx, ScreenManager& screens, co
   home->setFrameShape(QFrame::Box);
   PlaceTw(home, 15240, 9240, 3495, 540);
   connect(home, &ClickLabel::clicked, this, [this] {
-    if (screens_.GameRunning()) screens_.ReturnToHomeScreen(HomeReturn::Standard);
+    if (screens_.GameRunning()) screens_.ReturnToHomeScreen(HomeReturn::WithUnreadRecount);
     else screens_.ShowScreen(screen_id::kTitle);
   });
 }

@@ -40,6 +40,10 @@ class Screen : public QWidget {
   // Called when another page has taken its place.
   virtual void OnHidden() {}
 
+  // The view the opener asked for (OpenOptions::mode), read in OnOpen: "" when none.
+  const QString& RequestedMode() const { return mode_; }
+  void SetRequestedMode(const QString& mode) { mode_ = mode; }
+
   // Sets the page's help text, the label named "SideLabel", when the page has one.
   void SetSideText(const QString& text);
 
@@ -58,6 +62,7 @@ class Screen : public QWidget {
  private:
   QLabel* background_;
   QLabel* heading_;
+  QString mode_;
 };
 
 }  // namespace tb

@@ -37,6 +37,7 @@ QString ScreenManager::CurrentId() const {
 bool ScreenManager::OpenScreen(const QString& id, const OpenOptions& options) {
   Screen* target = Find(id);
   const bool fromHome = CurrentId() == QLatin1String(screen_id::kHome);
+  target->SetRequestedMode(options.mode);
   const bool ready = options.prepare ? options.prepare(*target) : target->OnOpen();
   if (!ready) return false;
   // Stopped only once the target has accepted, so a refusal leaves the ticker running.

@@ -41,6 +41,7 @@ struct OpenOptions {
   std::function<bool(Screen&)> prepare;
   QString sideText;          // the target's help text, when given
   QString focus;             // objectName of the child that gets the focus ("" = the screen)
+  QString mode;              // which view the opener wants (the target reads RequestedMode())
   bool keepTicker = false;   // the options screen lets the ticker run on behind it
 
   // Shorthands: OpenOptions::Help("..."), OpenOptions::Help("...", "MSFlexGrid1").
@@ -48,6 +49,11 @@ struct OpenOptions {
     OpenOptions o;
     o.sideText = text;
     o.focus = focusChild;
+    return o;
+  }
+  static OpenOptions Mode(const QString& view, const QString& text = QString(), const QString& focusChild = {}) {
+    OpenOptions o = Help(text, focusChild);
+    o.mode = view;
     return o;
   }
   static OpenOptions Prepared(std::function<bool(Screen&)> prep) {

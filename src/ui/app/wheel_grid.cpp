@@ -1,0 +1,51 @@
+#include "ui/app/wheel_grid.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QWheelEvent>
+#include <algorithm>
+
+namespace tb {
+
+int WheelTopRow(int topRow, int rowCount, bool up, bool page, int viewportHeight, int rowHeight) {
+  int step = 1;
+  if (page && rowHeight > 0) step = std::max(1, viewportHeight / rowHeight - 3);
+  const int last = std::max(0, rowCount - 1);
+  return up ? std::max(0, topRow - step) : std::min(last, topRow + step);
+}
+
+WheelGrid::WheelGrid(const QString& objectName, int columns, QWidget* parent) : QTableWidget(0, columns, parent) {
+  setObjectName(objectName);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  verticalHeader()->hide();
+  setWordWrap(false);
+}
+
+int WheelGrid::TopRow() const { return verticalScrollBar()->value(); }
+
+void WheelGrid::SetTopRow(int row) { verticalScrollBar()->setValue(row); }
+
+void WheelGrid::wheelEvent(QWheelEvent* e) {
+  const int dy = e->angleDelta().y();
+  if (dy == 0) {
+    e->ignore();
+    return;
+  }
+  // One step per notch (120); a bigger turn in one event still moves one step, and the small
+  // deltas of precise wheels add up to a notch first.
+  pending_ += dy;
+  if (std::abs(pending_) < 120 && std::abs(dy) < 120) {
+    e->accept();
+    return;
+  }
+  const bool up = pending_ > 0;
+  pending_ = 0;
+  const int unit = horizontalHeader()->isVisible() ? horizontalHeader()->height() : rowHeight(0);
+  const bool page = e->modifiers() & Qt::ControlModifier;
+  SetTopRow(WheelTopRow(TopRow(), rowCount(), up, page, viewport()->height(), unit));
+  e->accept();
+}
+
+}  // namespace tb

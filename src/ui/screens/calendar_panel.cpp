@@ -1,0 +1,63 @@
+#include "ui/screens/calendar_panel.h"
+
+#include <QHeaderView>
+
+#include "ui/app/wheel_grid.h"
+#include "ui/app/widgets.h"
+
+namespace tb {
+
+namespace {
+constexpr int kLeft = 2740, kTop = 3240, kWidth = 9195, kHeight = 3800, kHelpRise = 400, kCloseWidth = 735;
+}
+
+CalendarPanel::CalendarPanel(AppContext& ctx, QWidget* home) : HomePanel(home), ctx_(ctx) {
+  setObjectName(QStringLiteral("CalendarPanel"));
+  PlaceTw(this, kLeft, kTop - kHelpRise, kWidth + kCloseWidth, kHeight + kHelpRise);
+  auto* help = MakeLabel(this, QStringLiteral("CurrentSaveFile"),
+                         QStringLiteral("Click on a date to book a house show or see details and booked wrestlers"));
+  help->setFont(Verdana(12));
+  PlaceTw(help, 0, 0, kWidth, kHelpRise);
+  grid_ = new WheelGrid(QStringLiteral("MSFlexGrid1"), 2, this);
+  grid_->setFont(Verdana(12, false));
+  PlaceTw(grid_, 0, kHelpRise, kWidth, kHeight);
+  grid_->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Event")});
+  QFont bold = grid_->horizontalHeader()->font();
+  bold.setBold(true);
+  grid_->horizontalHeader()->setFont(bold);
+  grid_->setColumnWidth(0, Tw(4500));
+  grid_->setColumnWidth(1, Tw(4690) - 4);
+  grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
+  // Rows alternate GridShade2 (the first day) and GridShade1; the colour scheme sets the
+  // palette's base and alternate base.
+  grid_->setAlternatingRowColors(true);
+  connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int) { ClickRow(row); });
+
+  auto* close = new ClickLabel(QStringLiteral("CalClose"), QStringLiteral("X"), this);
+  close->setFont(Verdana(14.25));
+  close->setFrameShape(QFrame::Box);
+  PlaceTw(close, kWidth, kHelpRise, kCloseWidth, 420);
+  connect(close, &ClickLabel::clicked, this, &HomePanel::closeRequested);
+}
+
+bool CalendarPanel::Opened() {
+  rows_ = CalendarRows(ctx_.game);
+  grid_->clearContents();
+  grid_->setRowCount(static_cast<int>(rows_.size()));
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    grid_->setItem(static_cast<int>(r), 0, new QTableWidgetItem(Qs(rows_[r].date)));
+    grid_->setItem(static_cast<int>(r), 1, new QTableWidgetItem(Qs(rows_[r].event)));
+  }
+  grid_->SetTopRow(0);
+  grid_->setFocus();
+  return true;
+}
+
+void CalendarPanel::ClickRow(int row) {
+  if (row < 0) return;
+  CalendarClick(ctx_.game, rows_, static_cast<std::size_t>(row), ctx_.prompter);
+  if (static_cast<std::size_t>(row) < rows_.size())
+    if (auto* item = grid_->item(row, 1)) item->setText(Qs(rows_[static_cast<std::size_t>(row)].event));
+}
+
+}  // namespace tb

@@ -1,0 +1,197 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QSignalSpy>
+
+#include "support/fakes.h"
+#include "ui/app/main_window.h"
+#include "ui/app/wheel_grid.h"
+#include "ui/screens/calendar_panel.h"
+#include "ui/screens/home_screen.h"
+#include "world/home_fixture.h"
+
+namespace tb {
+namespace {
+
+struct HomeWorld {
+  Game game = test::HomeGame();
+  test::ScratchFolder scratch;
+  GameFolder folder{scratch.path()};
+  test::FakePrompter prompter;
+  test::ScriptedRng rng;
+  test::FixedClock clock;
+  AppContext ctx{game, folder, prompter, rng, clock};
+  MainWindow window{ctx, screen_id::kHome};
+  ScreenManager& screens = window.Screens();
+  HomeScreen& home = *screens.Get<HomeScreen>(screen_id::kHome);
+
+  QLabel* Label(const char* name) { return home.findChild<QLabel*>(QString::fromLatin1(name)); }
+  void ClickHome() {
+    auto* back = screens.Current()->findChild<ClickLabel*>(QStringLiteral("HomeButton"));
+    ASSERT_NE(back, nullptr) << screens.CurrentId().toStdString();
+    emit back->clicked();
+  }
+};
+
+TEST(HomeScreen, MenuOpensEveryScreenAndEachReturnsHome) {
+  HomeWorld w;
+  w.scratch.WriteList("temphistory.tb1", {"<INFO> Zenith Live (Monday 2nd January 2023)", "<END>"});
+  for (const char* name : {"Ana", "Bo"}) {
+    w.game.roster.Append({name});
+    w.game.roster.promotion.back() = "ZCW";
+  }
+  w.home.EnterHome(HomeReturn::Standard);
+  const std::pair<const char*, const char*> items[] = {
+      {"DropDown1", "Form6"},  {"Label10", "Form24"},  {"Label14", "Form28"},  {"DropDown2", "Form4"},
+      {"DropDown3", "Form12"}, {"Label18", "Form25"},  {"DropDown4", "Form12"}, {"DropDown5", "Form12"},
+      {"DropDown6", "Form12"}, {"Label17", "Form26"},  {"DropDown7", "Form11"}, {"DropDown8", "Form24"},
+      {"DropDown9", "Form24"}, {"DropDown10", "Form24"}, {"Label11", "Form23"}};
+  for (auto [item, target] : items) {
+    w.home.ClickItem(QString::fromLatin1(item));
+    EXPECT_EQ(w.screens.CurrentId().toStdString(), target) << item;
+    EXPECT_FALSE(w.home.TickerRunning()) << item;
+    if (w.screens.IsRegistered(target) && w.screens.Current()->findChild<ClickLabel*>(QStringLiteral("HomeButton"))) {
+      w.ClickHome();
+    } else {
+      w.screens.ReturnToHomeScreen(HomeReturn::Standard);
+    }
+    EXPECT_EQ(w.screens.CurrentId(), QStringLiteral("Form3")) << item;
+    EXPECT_TRUE(w.home.TickerRunning()) << item;
+  }
+  EXPECT_TRUE(w.prompter.shown.empty());
+}
+
+TEST(HomeScreen, RefusedItemsStayHomeWithTheTickerRunning) {
+  HomeWorld w;
+  w.home.EnterHome(HomeReturn::Standard);
+  w.home.ClickItem(QStringLiteral("Label17"));
+  w.home.ClickItem(QStringLiteral("DropDown7"));
+  EXPECT_EQ(w.prompter.Messages(),
+            (std::vector<std::string>{"You don't have any results history yet, check back after a show.",
+                                      "Go to New Signings and sign some wrestlers to a contract, you'll then be able "
+                                      "to put them into feuds!"}));
+  EXPECT_EQ(w.screens.CurrentId(), QStringLiteral("Form3"));
+  EXPECT_TRUE(w.home.TickerRunning());
+}
+
+TEST(HomeScreen, TickerRunsOnBehindOptionsAndTheWaysBackRebuildOrResumeIt) {
+  HomeWorld w;
+  w.home.EnterHome(HomeReturn::Standard);
+  emit w.home.findChild<ClickLabel*>(QStringLiteral("Label16"))->clicked();
+  EXPECT_EQ(w.screens.CurrentId(), QStringLiteral("Form10"));
+  EXPECT_EQ(w.screens.Current()->RequestedMode(), QStringLiteral("Main Menu"));
+  EXPECT_TRUE(w.home.TickerRunning());
+  for (int i = 0; i < 5; ++i) w.home.TickerTick();
+  w.screens.ReturnToHomeScreen(HomeReturn::NoTicker);
+  EXPECT_EQ(w.home.Ticker().Window().size(), 5u);
+
+  w.screens.OpenScreen(screen_id::kResultsHistory);
+  EXPECT_FALSE(w.home.TickerRunning());
+  w.screens.ReturnToHomeScreen(HomeReturn::ResumeOnly);
+  EXPECT_TRUE(w.home.TickerRunning());
+  w.home.TickerTick();
+  EXPECT_EQ(w.home.Ticker().Window().size(), 6u);  // the old text continues
+
+  w.game.newslist = {"Owner", "", "", "", "", "", "INFO", "", "Unread", "", "", ""};
+  w.screens.OpenScreen(screen_id::kRoster);
+  w.screens.ReturnToHomeScreen(HomeReturn::WithUnreadRecount);
+  w.home.TickerTick();
+  EXPECT_EQ(w.home.Ticker().Window(), "G");  // rebuilt: starts again
+  EXPECT_EQ(w.Label("Label21")->text(), QStringLiteral("1 Unread"));
+
+  w.game.maindata[md::Ticker] = "Off";
+  w.screens.OpenScreen(screen_id::kRoster);
+  w.screens.ReturnToHomeScreen(HomeReturn::TickerShownOrHidden);
+  EXPECT_FALSE(w.home.TickerRunning());
+  EXPECT_TRUE(w.Label("TickerLabel")->isHidden());
+}
+
+TEST(HomeScreen, OnlyTheActiveDayButtonComesBackAfterAPanel) {
+  HomeWorld w;
+  QLabel* nextDay = w.Label("Label1");
+  QLabel* goToShow = w.Label("GoToShow");
+  struct Case {
+    const char* caption;
+    bool next, go;
+  };
+  for (const Case c : {Case{"Next Day", true, false}, Case{"Go To Shows", false, true}}) {
+    w.game.maindata[md::DayButtonCaption] = c.caption;
+    w.home.RefreshFromGame();
+    w.home.HoverHeader(MenuColumn::Shows);
+    ASSERT_TRUE(w.home.OpenPanel(QStringLiteral("Calendar")));
+    EXPECT_FALSE(nextDay->isEnabled());
+    EXPECT_FALSE(goToShow->isEnabled());
+    EXPECT_FALSE(w.home.Menu().IsOpen(MenuColumn::Shows));
+    EXPECT_FALSE(w.home.OpenPanel(QStringLiteral("Logo")));  // one panel at a time
+    emit w.home.findChild<ClickLabel*>(QStringLiteral("CalClose"))->clicked();
+    EXPECT_FALSE(w.home.Frozen());
+    EXPECT_EQ(nextDay->isEnabled(), c.next) << c.caption;
+    EXPECT_EQ(goToShow->isEnabled(), c.go) << c.caption;
+    EXPECT_EQ(goToShow->property("active").toBool(), c.go);
+    EXPECT_FALSE(w.home.Menu().IsOpen(MenuColumn::Shows));
+  }
+  EXPECT_EQ(goToShow->text(), QStringLiteral("Go To Shows"));
+}
+
+TEST(HomeScreen, CalendarBooksAHouseShowFromTheGrid) {
+  HomeWorld w;
+  w.home.ClickItem(QStringLiteral("Label15"));
+  auto* panel = qobject_cast<CalendarPanel*>(w.home.OpenedPanel());
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(panel->Grid()->rowCount(), 42);
+  EXPECT_EQ(panel->Grid()->horizontalHeaderItem(1)->text(), QStringLiteral("Event"));
+  w.prompter.ExpectAsk(true);
+  panel->ClickRow(1);
+  EXPECT_EQ(panel->Grid()->item(1, 1)->text(), QStringLiteral("House Show"));
+  EXPECT_EQ(w.game.calendar[3 + cal::FirstShow], "House Show");
+  EXPECT_EQ(w.game.maindata[md::UnsavedChanges], "1");
+}
+
+TEST(HomeScreen, ExitGameAsksAndLeavesWithoutTheTemporaryFiles) {
+  HomeWorld w;
+  w.scratch.WriteList("temphistory.tb1", {"x"});
+  w.scratch.WriteList("tempcriteria.tb1", {"x"});
+  QSignalSpy quit(&w.screens, &ScreenManager::quitRequested);
+  w.prompter.ExpectAsk(false);
+  w.home.ExitGame();
+  EXPECT_EQ(quit.count(), 0);
+  EXPECT_EQ(w.prompter.shown.back().text, "Are you sure you want to quit Turnbrawl?");
+  w.game.maindata[md::UnsavedChanges] = "2";
+  w.prompter.ExpectAsk(true);
+  w.home.ExitGame();
+  EXPECT_EQ(w.prompter.shown.back().text,
+            "You have unsaved changes, are you sure you want to quit and lose the changes?");
+  EXPECT_EQ(quit.count(), 1);
+  EXPECT_FALSE(std::filesystem::exists(w.scratch.path() / "temphistory.tb1"));
+  EXPECT_FALSE(std::filesystem::exists(w.scratch.path() / "tempcriteria.tb1"));
+}
+
+TEST(HomeScreen, CloseBoxAsksOnlyWithUnsavedChanges) {
+  HomeWorld w;
+  w.screens.ReturnToHomeScreen();
+  w.scratch.WriteList("temphistory.tb1", {"x"});
+  w.game.maindata[md::UnsavedChanges] = "1";
+  w.prompter.ExpectAsk(false);
+  EXPECT_FALSE(w.window.close());
+  EXPECT_TRUE(std::filesystem::exists(w.scratch.path() / "temphistory.tb1"));
+  w.game.maindata[md::UnsavedChanges] = "0";
+  EXPECT_TRUE(w.window.close());  // no question
+  EXPECT_EQ(w.prompter.shown.size(), 1u);
+  EXPECT_FALSE(std::filesystem::exists(w.scratch.path() / "temphistory.tb1"));
+}
+
+TEST(HomeScreen, MenuHoverAndTheBareBackground) {
+  HomeWorld w;
+  w.home.HoverHeader(MenuColumn::Other);
+  auto* initials = w.home.findChild<ClickLabel*>(QStringLiteral("DropDown8"));
+  EXPECT_TRUE(initials->isVisibleTo(&w.home));
+  EXPECT_EQ(initials->text(), QStringLiteral("ZCW"));
+  w.home.HoverItem(QStringLiteral("DropDown10"));
+  EXPECT_EQ(w.Label("MenuLongLabel")->text(), QStringLiteral("See how ZCW ranks against the other promotions"));
+  w.home.HoverBackground();
+  EXPECT_FALSE(initials->isVisibleTo(&w.home));
+  EXPECT_EQ(w.Label("MenuLongLabel")->text(), QStringLiteral("Choose an option below to view or change information"));
+}
+
+}  // namespace
+}  // namespace tb
