@@ -8,6 +8,7 @@
 #include "ui/app/wheel_grid.h"
 #include "ui/screens/calendar_panel.h"
 #include "ui/screens/home_screen.h"
+#include "ui/style/styler.h"
 #include "world/home_fixture.h"
 
 namespace tb {
@@ -123,11 +124,11 @@ TEST(HomeScreen, OnlyTheActiveDayButtonComesBackAfterAPanel) {
     EXPECT_FALSE(goToShow->isEnabled());
     EXPECT_FALSE(w.home.Menu().IsOpen(MenuColumn::Shows));
     EXPECT_FALSE(w.home.OpenPanel(QStringLiteral("Logo")));  // one panel at a time
-    emit w.home.findChild<ClickLabel*>(QStringLiteral("CalClose"))->clicked();
+    emit w.home.Panel(QStringLiteral("Calendar"))->findChild<ClickLabel*>(QStringLiteral("CalClose"))->clicked();
     EXPECT_FALSE(w.home.Frozen());
     EXPECT_EQ(nextDay->isEnabled(), c.next) << c.caption;
     EXPECT_EQ(goToShow->isEnabled(), c.go) << c.caption;
-    EXPECT_EQ(goToShow->property("active").toBool(), c.go);
+    EXPECT_EQ(IsActive(goToShow), c.go);
     EXPECT_FALSE(w.home.Menu().IsOpen(MenuColumn::Shows));
   }
   EXPECT_EQ(goToShow->text(), QStringLiteral("Go To Shows"));

@@ -1,11 +1,8 @@
 #pragma once
-// A panel that opens over the home screen (the save slots, the calendar, the logo chooser):
-// while it is open the home screen is frozen and only the active day button comes back when
-// it closes.
-//
-// A panel built elsewhere (the save panel) derives from HomePanel and is added with one line in
-// RegisterScreens:   home->AddPanel(QStringLiteral("Save"), new SavePanel(ctx, *home));
-// The home screen's "Save" button opens the panel named "Save".
+// A panel that opens over the home screen (the calendar, the logo chooser): while it is open
+// the home screen is frozen and only the active day button comes back when it closes.
+// Another panel can be added by name: home->AddPanel(QStringLiteral("Name"), panel) and
+// opened with home->OpenPanel(QStringLiteral("Name")).
 #include <QWidget>
 
 namespace tb {

@@ -10,6 +10,8 @@
 #include "ui/screens/calendar_panel.h"
 #include "ui/screens/go_to_show.h"
 #include "ui/screens/logo_chooser_panel.h"
+#include "ui/screens/save_panel.h"
+#include "ui/style/styler.h"
 #include "world/home_model.h"
 
 namespace tb {
@@ -24,13 +26,6 @@ const char* const kStatusLabels[] = {"fulldate",      "balanceheading", "balance
 
 // The drawn width, in twips, from which a ticker window fills the strip.
 constexpr int kTickerFullWidth = 21500;
-
-void SetFlag(QWidget* w, const char* name, bool on) {
-  if (w->property(name).toBool() == on && w->property(name).isValid()) return;
-  w->setProperty(name, on);
-  w->style()->unpolish(w);
-  w->style()->polish(w);
-}
 
 }  // namespace
 
@@ -100,6 +95,20 @@ void HomeScreen::BuildStatus() {
 
   QLabel* ticker = label("TickerLabel", {}, -4005, 10000, 24195, 375, 12, Qt::AlignRight | Qt::AlignVCenter);
   ticker->setFrameShape(QFrame::Box);
+
+  // The lines that frame the menu: above and below the help line, below the headers, both sides.
+  struct Line {
+    const char* name;
+    int left, top, width, height;
+  };
+  for (const Line& l : {Line{"Line1", 330, 1750, 14475, 15}, Line{"Line2", 330, 2085, 14475, 15},
+                        Line{"Line3", 330, 2655, 14475, 15}, Line{"Line4", 330, 1750, 15, 920},
+                        Line{"Line5", 14790, 1750, 15, 920}}) {
+    auto* line = new QFrame(this);
+    line->setObjectName(QString::fromLatin1(l.name));
+    line->setAttribute(Qt::WA_StyledBackground);
+    line->setGeometry(Tw(l.left), Tw(l.top), std::max(1, Tw(l.width)), std::max(1, Tw(l.height)));
+  }
 }
 
 void HomeScreen::BuildMenu() {
@@ -151,7 +160,7 @@ void HomeScreen::BuildButtons() {
   inbox->raise();
   connect(nextDay, &ClickLabel::clicked, this, [this] { AdvanceDay(ctx_, screens_); });
   connect(goToShow, &ClickLabel::clicked, this, [this] { GoToShowClicked(ctx_, screens_); });
-  connect(save, &ClickLabel::clicked, this, [this] { OpenPanel(QStringLiteral("Save")); });
+  connect(save, &ClickLabel::clicked, this, &HomeScreen::OpenSavePanel);
   connect(options, &ClickLabel::clicked, this, [this] {
     OpenOptions o = OpenOptions::Mode(QStringLiteral("Main Menu"));
     o.keepTicker = true;  // the ticker runs on behind the options screen
@@ -178,6 +187,12 @@ void HomeScreen::BuildPanels() {
   auto* logo = new LogoChooserPanel(ctx_, this);
   connect(logo, &LogoChooserPanel::logoChanged, this, [this] { ShowPicture(w_["Image1"], PromotionLogoOf(ctx_.game, ctx_.folder)); });
   AddPanel(QStringLiteral("Logo"), logo);
+  // The save panel brings its own backdrop and says when it has closed.
+  savePanel_ = new SavePanel(ctx_, this);
+  connect(savePanel_, &SavePanel::closed, this, [this] {
+    EnableHomeScreen();
+    RefreshFromGame();
+  });
 }
 
 void HomeScreen::AddPanel(const QString& name, HomePanel* panel) {
@@ -188,6 +203,12 @@ void HomeScreen::AddPanel(const QString& name, HomePanel* panel) {
   connect(panel, &HomePanel::closeRequested, this, [this, panel] {
     if (open_ == panel) ClosePanel();
   });
+}
+
+void HomeScreen::OpenSavePanel() {
+  if (frozen_ || !savePanel_) return;
+  DisableHomeScreen();
+  savePanel_->Open();
 }
 
 bool HomeScreen::OpenPanel(const QString& name) {
@@ -244,8 +265,8 @@ void HomeScreen::ApplyDayButtons() {
   nextDay->setEnabled(b.nextDayActive && !frozen_);
   goToShow->setEnabled(!b.nextDayActive && !frozen_);
   // The active button carries the highlight colour; the style sheet keys on this flag.
-  SetFlag(nextDay, "active", b.nextDayActive);
-  SetFlag(goToShow, "active", !b.nextDayActive);
+  SetActive(nextDay, b.nextDayActive);
+  SetActive(goToShow, !b.nextDayActive);
 }
 
 void HomeScreen::RefreshFromGame() {
@@ -345,7 +366,7 @@ void HomeScreen::ApplyMenu() {
   const auto& items = MenuItems();
   for (std::size_t i = 0; i < items.size(); ++i) {
     items_[i]->setVisible(menu_.IsOpen(items[i].column));
-    SetFlag(items_[i], "highlighted", menu_.Highlighted(items[i].column) == static_cast<int>(i));
+    SetActive(items_[i], menu_.Highlighted(items[i].column) == static_cast<int>(i));
   }
   w_["MenuLongLabel"]->setText(Qs(menu_.Help()));
 }

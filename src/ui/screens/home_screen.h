@@ -19,6 +19,7 @@ namespace tb {
 class WheelGrid;
 class CalendarPanel;
 class LogoChooserPanel;
+class SavePanel;
 
 class HomeScreen : public Screen, public HomeHooks {
   Q_OBJECT
@@ -52,6 +53,8 @@ class HomeScreen : public Screen, public HomeHooks {
   bool OpenPanel(const QString& name);
   HomePanel* Panel(const QString& name) const { return panels_.value(name); }
   HomePanel* OpenedPanel() const { return open_; }
+  // "Save": the save slots panel over the frozen screen.
+  void OpenSavePanel();
 
   // The menu as the player uses it (also what the tests drive).
   const HomeMenu& Menu() const { return menu_; }
@@ -83,6 +86,7 @@ class HomeScreen : public Screen, public HomeHooks {
   QHash<QString, HomePanel*> panels_;
   HomePanel* open_ = nullptr;
   QWidget* blackBG_ = nullptr;
+  SavePanel* savePanel_ = nullptr;
 };
 
 }  // namespace tb
