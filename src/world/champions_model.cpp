@@ -147,8 +147,8 @@ ChampionsView showchampionsscreen(const Game& g, const GameFolder& folder, const
     for (std::size_t j = 0; j < 3; ++j) {
       const std::string& e = At(lists.pictures, page.pos3 + 3 * static_cast<std::size_t>(k) + j);
       if (e == "-") continue;
-      tile.slots[j].shown = true;
-      tile.slots[j].picture = picture("People\\", e);
+      tile.people[j].shown = true;
+      tile.people[j].picture = picture("People\\", e);
     }
   }
   const std::size_t n = lists.titles.size();

@@ -53,7 +53,7 @@ struct ChampionTile {
     bool shown = false;
     std::optional<std::filesystem::path> picture;  // nullopt: the placeholder picture
   };
-  std::array<Slot, 3> slots;
+  std::array<Slot, 3> people;  // slots A, B, C
 };
 
 struct ChampionsView {

@@ -63,12 +63,12 @@ TEST(ChampionsModel, OrderPicturesInterimCopiesAndLongHolders) {
   EXPECT_EQ(lists.pictures, (List{"-", "-", "", "-", "-", "Cy.jpg", "-", "-", "-", "", "", "", "-", "-", ""}));
 
   ChampionsView v = showchampionsscreen(g, scratch.folder(), lists, {}, "ZCW", true);
-  EXPECT_TRUE(v.tiles[1].slots[2].shown);
-  EXPECT_EQ(v.tiles[1].slots[2].picture, scratch.path() / "Data Packs/Sample/Images/People/Cy.jpg");
-  EXPECT_FALSE(v.tiles[1].slots[1].shown);
-  EXPECT_TRUE(v.tiles[0].slots[2].shown);
-  EXPECT_FALSE(v.tiles[0].slots[2].picture);  // not found: the placeholder
-  EXPECT_FALSE(v.tiles[2].slots[2].shown);    // vacant
+  EXPECT_TRUE(v.tiles[1].people[2].shown);
+  EXPECT_EQ(v.tiles[1].people[2].picture, scratch.path() / "Data Packs/Sample/Images/People/Cy.jpg");
+  EXPECT_FALSE(v.tiles[1].people[1].shown);
+  EXPECT_TRUE(v.tiles[0].people[2].shown);
+  EXPECT_FALSE(v.tiles[0].people[2].picture);  // not found: the placeholder
+  EXPECT_FALSE(v.tiles[2].people[2].shown);    // vacant
   EXPECT_FALSE(v.tiles[0].belt);              // "-": the default belt
 
   // The card level filter keeps an interim copy with its parent only.

@@ -1,6 +1,8 @@
 // Every screen of the game, one line each. A screen not listed here opens as an empty page
 // with a "HOME" button.
 #include "ui/app/screen_manager.h"
+#include "ui/screens/champions_screen.h"
+#include "ui/screens/general_info_screen.h"
 #include "ui/screens/home_screen.h"
 #include "ui/screens/options_screen.h"
 #include "ui/screens/venue_screen.h"
@@ -9,6 +11,8 @@ namespace tb {
 
 void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   screens.Register(new HomeScreen(ctx, screens));
+  screens.Register(new ChampionsScreen(ctx, screens));
+  screens.Register(new GeneralInfoScreen(ctx, screens));
   screens.Register(new VenueScreen(ctx, screens));
   screens.Register(new OptionsScreen(ctx, screens));
 }

@@ -12,6 +12,7 @@
 #include "ui/screens/logo_chooser_panel.h"
 #include "ui/screens/save_panel.h"
 #include "ui/style/styler.h"
+#include "ui/style/stylesheet.h"
 #include "world/home_model.h"
 
 namespace tb {
@@ -23,6 +24,14 @@ const char* const kStatusLabels[] = {"fulldate",      "balanceheading", "balance
                                      "Label23",       "ratingpluspercent", "NextBigShowDate",
                                      "TodaysShowHeader", "BigShowNoLogo", "Label13",  "TickerLabel",
                                      "MenuLongLabel", "momentumheader", "momentum"};
+
+// The menu item under the pointer shows the highlight colour (the stylesheet keys on the flag).
+void SetHighlighted(QWidget* w, bool on) {
+  if (w->property(kHighlightedProperty).toBool() == on) return;
+  w->setProperty(kHighlightedProperty, on);
+  w->style()->unpolish(w);
+  w->style()->polish(w);
+}
 
 // The drawn width, in twips, from which a ticker window fills the strip.
 constexpr int kTickerFullWidth = 21500;
@@ -366,7 +375,7 @@ void HomeScreen::ApplyMenu() {
   const auto& items = MenuItems();
   for (std::size_t i = 0; i < items.size(); ++i) {
     items_[i]->setVisible(menu_.IsOpen(items[i].column));
-    SetActive(items_[i], menu_.Highlighted(items[i].column) == static_cast<int>(i));
+    SetHighlighted(items_[i], menu_.Highlighted(items[i].column) == static_cast<int>(i));
   }
   w_["MenuLongLabel"]->setText(Qs(menu_.Help()));
 }
