@@ -21,8 +21,8 @@ SavePanel::SavePanel(AppContext& ctx, QWidget* parent, SaveFileSystem& files)
   PlaceTw(this, kLeft, kTop, 9400, 4285);
   backdrop_ = new QFrame(this);
   backdrop_->setObjectName(QStringLiteral("BlackBG"));
-  backdrop_->setAutoFillBackground(true);
-  backdrop_->setStyleSheet(QStringLiteral("background-color: black;"));
+  // Its fill comes from the colour scheme (BGBoxCol).
+  backdrop_->setAttribute(Qt::WA_StyledBackground);
   Place(backdrop_, kLeft, kTop, 9400, 4285);
 
   currentSave_ = MakeLabel(this, QStringLiteral("CurrentSaveFile"));
