@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "big_world.h"
 #include "data/game.h"
 #include "data/listfile.h"
 #include "data/startup.h"
@@ -14,12 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class QuietPrompter final : public tb::Prompter {
- public:
-  void Message(const std::string&, tb::BoxIcon) override {}
-  bool Ask(const std::string&, tb::BoxIcon) override { return false; }
-  std::optional<std::string> Input(const std::string&, const std::string&) override { return std::nullopt; }
-};
+using tb::bench::QuietPrompter;
 
 // A copy of the shipped game folder with its first pack as the last one used, grown `scale` times.
 fs::path PrepareFolder(int scale) {

@@ -1,0 +1,83 @@
+#pragma once
+// Grows the shipped sample pack in a game folder `scale` times: every promotion, its titles,
+// feuds and history, and every worker is repeated under new keys ("ARC" -> "ARC2", a worker
+// "Ann Lee" -> "Ann Lee 2", a title likewise), and each copy refers only to its own keys.
+#include <filesystem>
+#include <map>
+#include <string>
+#include <unistd.h>
+
+#include "data/listfile.h"
+#include "data/maindata.h"
+#include "data/ports.h"
+#include "data/roster_file.h"
+#include "data/text.h"
+#include "world/championship.h"
+
+namespace tb::bench {
+
+namespace fs = std::filesystem;
+
+// Answers every question "no" and shows nothing.
+class QuietPrompter final : public Prompter {
+ public:
+  void Message(const std::string&, BoxIcon) override {}
+  bool Ask(const std::string&, BoxIcon) override { return false; }
+  std::optional<std::string> Input(const std::string&, const std::string&) override { return std::nullopt; }
+};
+
+inline constexpr const char* kSamplePack = "Zenthar Circuit";
+
+// A copy of the shipped game folder under the temporary folder, its sample pack grown.
+inline fs::path PrepareGameFolder(const std::string& tag, int scale) {
+  const fs::path root = fs::temp_directory_path() / ("tb-bench-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(scale));
+  fs::remove_all(root);
+  fs::create_directories(root);
+  fs::copy(TB_ASSETS_DIR, root, fs::copy_options::recursive);
+  const fs::path pack = root / "Data Packs" / kSamplePack;
+  WriteListFile(root / "Data" / "lastdatapack.tb1", {kSamplePack});
+  if (scale <= 1) return root;
+
+  List maindata;
+  ReadListFile(pack / "maindata.tb1", maindata);
+  const std::string version = At(maindata, md::DataVersion);
+  Roster base;
+  ReadRosterFile(pack / "wrestlers.tb1", version, base);
+  std::map<std::string, std::string> stems;  // promotion file stem -> its key
+  for (const auto& e : fs::directory_iterator(pack))
+    if (e.path().extension() == ".fed") stems[e.path().stem().string()] = e.path().stem().string();
+
+  Roster grown = base;
+  for (int copy = 2; copy <= scale; ++copy) {
+    const std::string n = std::to_string(copy);
+    std::map<std::string, std::string> rename;
+    for (const std::string& name : base.names) rename[name] = name + " " + n;
+    for (const auto& [stem, key] : stems) rename[key] = key + n;
+    for (const auto& [stem, key] : stems) {
+      List titles;
+      if (ReadListFile(pack / (stem + ".titles"), titles))
+        for (std::size_t b = 0; b + championships::kStride <= titles.size(); b += championships::kStride)
+          rename.emplace(titles[b + championships::Name], titles[b + championships::Name] + " " + n);
+    }
+    auto mapped = [&](const std::string& s) {
+      auto it = rename.find(s);
+      return it == rename.end() ? s : it->second;
+    };
+    for (const auto& [stem, key] : stems) {
+      for (const char* ext : {".fed", ".titles", ".history", ".recap", "-feuds.tb1"}) {
+        List lines;
+        if (!fs::exists(pack / (stem + ext)) || !ReadListFile(pack / (stem + ext), lines)) continue;
+        for (std::string& line : lines) line = mapped(line);
+        WriteListFile(pack / (stem + n + ext), lines);
+      }
+    }
+    const auto from = base.Lists();
+    auto to = grown.Lists();
+    for (std::size_t f = 0; f < from.size(); ++f)
+      for (const std::string& v : *from[f]) to[f]->push_back(mapped(v));
+  }
+  WriteRosterFile(pack / "wrestlers.tb1", grown);
+  return root;
+}
+
+}  // namespace tb::bench

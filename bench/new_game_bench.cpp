@@ -1,0 +1,72 @@
+// A new game on the sample pack, and "Next Day" clicked through a game year from it, each on
+// the shipped world and on one twenty times larger, so that growth in their cost shows.
+#include <benchmark/benchmark.h>
+
+#include "big_world.h"
+#include "calendar/next_day.h"
+#include "data/game.h"
+#include "data/game_builder.h"
+#include "data/new_game.h"
+#include "data/promotion_chooser.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+using tb::bench::QuietPrompter;
+
+// Reads the pack and builds the world for its first promotion; false when either refuses.
+bool NewGame(const fs::path& root, tb::Game& out) {
+  tb::GameFolder folder(root);
+  tb::Game current;
+  tb::ReadListFile(root / "Data Packs" / tb::bench::kSamplePack / "maindata.tb1", current.maindata);
+  current.scenario = tb::bench::kSamplePack;
+  QuietPrompter prompter;
+  tb::StdRng rng(7);
+  auto session = tb::StartNewGame(current, folder, prompter, rng, "Bench Booker");
+  if (!session) return false;
+  tb::PromotionChooser chooser(*session, folder);
+  if (chooser.Confirm(prompter, rng) != tb::ConfirmResult::Built) return false;
+  out = std::move(session->game);
+  return true;
+}
+
+void BM_NewGame(benchmark::State& state) {
+  const fs::path root = tb::bench::PrepareGameFolder("newgame", static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    tb::Game game;
+    if (!NewGame(root, game)) { state.SkipWithError("the sample pack did not build"); break; }
+    benchmark::DoNotOptimize(game.roster.size());
+  }
+  fs::remove_all(root);
+}
+BENCHMARK(BM_NewGame)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// 365 clicks of "Next Day"; a day with shows is taken as played (the show itself is measured
+// elsewhere), so the year always completes. Reports the mean cost of one day as well.
+void BM_NextDayYear(benchmark::State& state) {
+  const fs::path root = tb::bench::PrepareGameFolder("nextday", static_cast<int>(state.range(0)));
+  tb::Game start;
+  if (!NewGame(root, start)) { state.SkipWithError("the sample pack did not build"); fs::remove_all(root); return; }
+  tb::GameFolder folder(root);
+  for (auto _ : state) {
+    state.PauseTiming();
+    tb::Game game = start;
+    tb::StdRng rng(11);
+    tb::DayPorts ports{rng, &folder};
+    state.ResumeTiming();
+    int advanced = 0;
+    for (int day = 0; day < 365; ++day) {
+      if (!tb::CanAdvanceDay(game)) tb::Set(game.maindata, tb::md::DayButtonCaption, "Next Day");
+      advanced += tb::NextDay(game, ports).advanced;
+    }
+    if (advanced != 365) { state.SkipWithError("a day did not advance"); break; }
+  }
+  state.counters["s_per_day"] = benchmark::Counter(365.0 * state.iterations(),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["workers"] = static_cast<double>(start.roster.size());
+  fs::remove_all(root);
+}
+BENCHMARK(BM_NextDayYear)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
