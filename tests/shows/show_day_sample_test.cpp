@@ -2,31 +2,22 @@
 #include <gtest/gtest.h>
 
 #include "calendar/next_day.h"
-#include "data/game_builder.h"
-#include "data/listfile.h"
 #include "data/maindata.h"
-#include "data/promotion_chooser.h"
 #include "shows/show_day.h"
 #include "support/fakes.h"
+#include "support/sample_game.h"
 
 namespace tb {
 namespace {
 
 TEST(ShowDayOnTheSamplePack, TheFirstShowDayGoesToTheVenueScreen) {
   test::ScratchFolder dir;
-  dir.CopyAssets();
   const GameFolder folder = dir.folder();
-  Game current;
-  ASSERT_TRUE(ReadListFile(dir.path() / "Data Packs" / "Zenthar Circuit" / "maindata.tb1", current.maindata));
-  current.scenario = "Zenthar Circuit";
   test::FakePrompter prompter;
   test::ScriptedRng rng({0.3, 0.7, 0.1});
-  auto session = StartNewGame(current, folder, prompter, rng, "Sam Hart");
-  ASSERT_TRUE(session);
-  PromotionChooser chooser(*session, folder);
-  if (session->SelectedFedInitials.empty()) chooser.SelectTile(0);
-  ASSERT_EQ(chooser.Confirm(prompter, rng), ConfirmResult::Built);
-  Game& g = session->game;
+  auto sample = test::NewSampleGame(dir, prompter, rng);
+  ASSERT_TRUE(sample);
+  Game& g = *sample;
 
   DayPorts ports{rng, &folder};
   for (int day = 0; day < 14 && CanAdvanceDay(g); ++day) NextDay(g, ports);

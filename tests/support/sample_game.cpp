@@ -1,0 +1,35 @@
+#include "support/sample_game.h"
+
+#include <gtest/gtest.h>
+
+#include "data/game_builder.h"
+#include "data/listfile.h"
+#include "data/new_game.h"
+#include "data/promotion_chooser.h"
+
+namespace tb::test {
+
+std::optional<Game> NewSampleGame(const ScratchFolder& dir, Prompter& prompter, Rng& rng) {
+  dir.CopyAssets();
+  const GameFolder folder = dir.folder();
+  Game current;
+  if (!ReadListFile(dir.path() / "Data Packs" / kSamplePack / "maindata.tb1", current.maindata)) {
+    ADD_FAILURE() << "the sample pack has no maindata.tb1";
+    return std::nullopt;
+  }
+  current.scenario = kSamplePack;
+  auto session = StartNewGame(current, folder, prompter, rng, "Sam Hart");
+  if (!session) {
+    ADD_FAILURE() << "the sample pack does not start a new game";
+    return std::nullopt;
+  }
+  PromotionChooser chooser(*session, folder);
+  if (session->SelectedFedInitials.empty()) chooser.SelectTile(0);
+  if (chooser.Confirm(prompter, rng) != ConfirmResult::Built) {
+    ADD_FAILURE() << "the sample pack's starting world was not built";
+    return std::nullopt;
+  }
+  return std::move(session->game);
+}
+
+}  // namespace tb::test

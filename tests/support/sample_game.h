@@ -1,0 +1,16 @@
+#pragma once
+// A new game on the shipped sample pack, taking over the pack's first promotion, in a scratch
+// folder that holds a copy of the shipped assets.
+#include <optional>
+
+#include "data/game.h"
+#include "support/fakes.h"
+
+namespace tb::test {
+
+inline constexpr const char* kSamplePack = "Zenthar Circuit";
+
+// The built world, or nullopt (with a test failure) when the pack cannot start a game.
+std::optional<Game> NewSampleGame(const ScratchFolder& dir, Prompter& prompter, Rng& rng);
+
+}  // namespace tb::test
