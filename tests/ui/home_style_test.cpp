@@ -1,0 +1,87 @@
+// The home screen under the colour schemes: the active day button, and screenshots.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+
+#include "data/maindata.h"
+#include "support/fakes.h"
+#include "ui/app/main_window.h"
+#include "ui/screens/home_screen.h"
+#include "ui/style/styler.h"
+#include "world/home_fixture.h"
+
+namespace tb {
+namespace {
+
+struct HomeStyleWorld {
+  Game game = test::HomeGame();
+  test::ScratchFolder scratch;
+  GameFolder folder{scratch.path()};
+  test::FakePrompter prompter;
+  test::ScriptedRng rng;
+  test::FixedClock clock;
+  AppContext ctx{game, folder, prompter, rng, clock};
+  MainWindow window{ctx, screen_id::kHome};
+  ScreenManager& screens = window.Screens();
+  HomeScreen& home = *screens.Get<HomeScreen>(screen_id::kHome);
+
+  void Apply(std::string_view scheme) {
+    Set(game.maindata, md::ColourScheme, std::string(scheme));
+    SetColourScheme(ctx, screens);
+    SetBackgroundPics(ctx, screens);
+  }
+  QWidget* Control(const char* name) { return home.findChild<QWidget*>(QString::fromLatin1(name)); }
+  QColor Back(const char* name) { return QColor(Control(name)->grab().toImage().pixel(4, 4)); }
+  QColor Role(ColourRole r) const { return RoleColour(ctx.roles, r); }
+};
+
+// The day button that can be clicked is state, not a colour read back: it keeps the highlight
+// and stays usable through any change of scheme (Death Valley's darker highlight included) and
+// after a panel of the home screen closes.
+TEST(HomeStyle, TheActiveDayButtonKeepsItsHighlightThroughEverySchemeChange) {
+  struct Case { const char* caption; const char* active; const char* other; };
+  const Case cases[] = {{"Next Day", "Label1", "GoToShow"}, {"Go To Show", "GoToShow", "Label1"}};
+  for (const Case& c : cases) {
+    HomeStyleWorld w;
+    Set(w.game.maindata, md::DayButtonCaption, c.caption);
+    w.home.RefreshFromGame();
+    SCOPED_TRACE(c.caption);
+    for (const char* scheme : {"TB Blue", "TB Green", "Death Valley", "TB Blue", "Bumblebee"}) {
+      w.Apply(scheme);
+      EXPECT_EQ(w.Back(c.active), w.Role(ColourRole::HighlightCol)) << scheme;
+      EXPECT_EQ(w.Back(c.other), w.Role(ColourRole::BGCol1)) << scheme;
+      EXPECT_TRUE(w.Control(c.active)->isEnabled()) << scheme;
+      EXPECT_FALSE(w.Control(c.other)->isEnabled()) << scheme;
+    }
+    ASSERT_TRUE(w.home.OpenPanel(QStringLiteral("Calendar")));
+    w.Apply("Death Valley");
+    emit w.home.Panel(QStringLiteral("Calendar"))->closeRequested();
+    EXPECT_TRUE(w.Control(c.active)->isEnabled());
+    EXPECT_EQ(w.Back(c.active), QColor(0x80, 0x80, 0x00));  // Death Valley's highlight, 008080
+  }
+}
+
+// Screenshots of the home screen under three schemes, for a person to look at; each shows its
+// scheme's colours where the role table puts them.
+TEST(HomeStyle, ScreenshotsUnderThreeSchemes) {
+  HomeStyleWorld w;
+  w.home.EnterHome(HomeReturn::Standard);
+  w.home.StopTicker();
+  const QString dir = QStringLiteral(TB_SCREENSHOT_DIR);
+  ASSERT_TRUE(QDir().mkpath(dir));
+  for (const char* scheme : {"TB Blue", "Death Valley", "Bumblebee"}) {
+    w.Apply(scheme);
+    const QImage shot = w.home.grab().toImage();
+    const QString file = dir + QStringLiteral("/home-") + QString::fromLatin1(scheme).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".png");
+    ASSERT_TRUE(shot.save(file)) << file.toStdString();
+    auto at = [&](const char* name) { return QColor(shot.pixel(w.Control(name)->geometry().topLeft() + QPoint(4, 4))); };
+    EXPECT_EQ(at("Label16"), w.Role(ColourRole::BGCol1)) << scheme;        // "Options", a button
+    EXPECT_EQ(at("MenuLongLabel"), w.Role(ColourRole::HighlightCol)) << scheme;
+    EXPECT_EQ(QColor(shot.pixel(640, 350)), w.Role(ColourRole::FormCol)) << scheme;  // bare screen
+  }
+}
+
+}  // namespace
+}  // namespace tb
