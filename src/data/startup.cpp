@@ -6,6 +6,7 @@
 #include "data/datapack.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
+#include "data/save.h"
 
 namespace tb {
 
@@ -132,6 +133,8 @@ StartupResult RunStartup(Game& game, const GameFolder& folder, Prompter& prompte
 
   game.scenario = ChooseCurrentDataPack(folder);
   MigrateOldSaveFolders(folder);
+  // A save cut short by a crash is finished or undone before anything reads the slots.
+  RecoverInterruptedSaves(folder);
 
   game.maindata.clear();
   const fs::path defaultFile = folder.Data() / "maindata.tb1";
