@@ -61,4 +61,13 @@ void RemoveFirstNewsItem(Game& g) {
   g.DailyNewsList.erase(g.DailyNewsList.begin(), g.DailyNewsList.begin() + newsitem::kStride);
 }
 
+void FrontOfficeMessage(Game& g, std::string subject, std::string part1, std::string part2, std::string part3) {
+  FileInboxRecord(g, {.FromText = "Front Office",
+                      .DateSent = g.fulldate,
+                      .SubjectText = std::move(subject),
+                      .MsgPart1 = std::move(part1),
+                      .MsgPart2 = std::move(part2),
+                      .MsgPart3 = std::move(part3)});
+}
+
 }  // namespace tb

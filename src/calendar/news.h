@@ -65,6 +65,8 @@ void CreateEmail(Game& g, Email mail);
 // Appends the 12 texts exactly as given: for steps whose messages keep the sender as written
 // and an empty third info field empty.
 void FileInboxRecord(Game& g, const Email& mail);
+// Files an information message from "Front Office", dated today, as written (third info field empty).
+void FrontOfficeMessage(Game& g, std::string subject, std::string part1, std::string part2 = "", std::string part3 = "");
 
 // Queue reading for the message screen: first in, first out.
 std::size_t NewsItemCount(const Game& g);

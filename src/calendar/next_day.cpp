@@ -7,8 +7,11 @@
 #include "calendar/dated_events.h"
 #include "calendar/day_start.h"
 #include "calendar/end_of_day.h"
+#include "calendar/inbox_upkeep.h"
+#include "calendar/monthly_money.h"
 #include "calendar/offer_replies.h"
 #include "calendar/presentation.h"
+#include "calendar/world_upkeep.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
@@ -59,34 +62,38 @@ std::vector<DayStep> BuildSteps() {
       {"effectratings", Every()},
       {"capshowfigures", Every(), [](DayContext& c) { capshowfigures(c.g); }},
       {"generatewrestler", Days({"10", "20"})},
-      {"expireinboxoffers", Every()},
-      {"monthlyincomes", Days({"1"})},
+      {"expireinboxoffers", Every(), [](DayContext& c) { expireinboxoffers(c.g); }},
+      {"monthlyincomes", Days({"1"}), [](DayContext& c) { monthlyincomes(c.g); }},
       {"OtherFedsSign", {.oneIn = 4}},
       {"contractexpire", Days({"1"})},
       {"beltvalues", On({"Friday"})},
       {"ProgressYourPromotion", Every()},
       {"OtherFedsGrowth", Every()},
       {"UpdateTitleMinDraws", Every(), [](DayContext& c) { UpdateTitleMinDraws(c.g); }},
-      {"bankbalancecheck", With(Days({"1", "15"}), [](const DayContext& c) { return Md(c, md::EvaluationStatus) != "x"; })},
-      {"evaluationcountdown", On({"Saturday"})},
+      {"bankbalancecheck", With(Days({"1", "15"}), [](const DayContext& c) { return Md(c, md::EvaluationStatus) != "x"; }),
+       [](DayContext& c) { bankbalancecheck(c.g); }},
+      {"evaluationcountdown", On({"Saturday"}), [](DayContext& c) { evaluationcountdown(c.g); }},
       {"WeeklyReview", With(On({"Saturday"}), [](const DayContext& c) { return Md(c, md::EvaluationStatus) != "x"; })},
-      {"conditionrecovery", Every()},
+      {"conditionrecovery", Every(), [](DayContext& c) { conditionrecovery(c.g); }},
       {"injurychange", Every()},
       {"paywages", On({"Friday"})},
-      {"bigshowdayspromoted", With(Every(), [](const DayContext& c) { return Md(c, md::NewPPVBuysLevel6) != "None"; })},
-      {"trainingcamp", With(On({"Wednesday"}), [](const DayContext& c) { return Md(c, md::TrainingCampLevel) != "0"; })},
-      {"retirementcountdown", Date("1", "January")},
+      {"bigshowdayspromoted", With(Every(), [](const DayContext& c) { return Md(c, md::NewPPVBuysLevel6) != "None"; }),
+       [](DayContext& c) { bigshowdayspromoted(c.g); }},
+      {"trainingcamp", With(On({"Wednesday"}), [](const DayContext& c) { return Md(c, md::TrainingCampLevel) != "0"; }),
+       [](DayContext& c) { (void)trainingcamp(c.g, c.rng()); }},
+      {"retirementcountdown", Date("1", "January"), [](DayContext& c) { retirementcountdown(c.g); }},
       {"retirements", Days({"1"})},
       {"contractwarning", Days({"7", "14"})},
       {"recordreignupdate", Every()},
-      {"turnfreshnessloss", With(Every(), [](const DayContext& c) { return Val(Md(c, md::TurnFreshness)) <= 5; })},
-      {"turnfreshnessregain", On({"Monday", "Wednesday"})},
-      {"feuddecay", Every()},
-      {"stipulationregain", Every()},
-      {"releaserequests", On({"Thursday"})},
-      {"anniversarymessages", Every()},
-      {"christmasmessage", Date("25", "December")},
-      {"skilldrift", Days({"2"})},
+      {"turnfreshnessloss", With(Every(), [](const DayContext& c) { return Val(Md(c, md::TurnFreshness)) <= 5; }),
+       [](DayContext& c) { turnfreshnessloss(c.g); }},
+      {"turnfreshnessregain", On({"Monday", "Wednesday"}), [](DayContext& c) { turnfreshnessregain(c.g); }},
+      {"feuddecay", Every(), [](DayContext& c) { feuddecay(c.g, c.rng()); }},
+      {"stipulationregain", Every(), [](DayContext& c) { stipulationregain(c.g); }},
+      {"releaserequests", On({"Thursday"}), [](DayContext& c) { releaserequests(c.g); }},
+      {"anniversarymessages", Every(), [](DayContext& c) { anniversarymessages(c.g); }},
+      {"christmasmessage", Date("25", "December"), [](DayContext& c) { christmasmessage(c.g); }},
+      {"skilldrift", Days({"2"}), [](DayContext& c) { skilldrift(c.g, c.rng()); }},
       {"CreateOwnerEmail", Every()},
       // The end of the day.
       {"tagteamcleanup", Days({"10"}), [](DayContext& c) { tagteamcleanup(c.g); }},
@@ -94,7 +101,8 @@ std::vector<DayStep> BuildSteps() {
       {"promrelreset", Days({"1"}), [](DayContext& c) { promrelreset(c.g); }},
       {"brandsplitdays", Every(), [](DayContext& c) { brandsplitdays(c.g); }},
       {"newyearresets", Date("1", "January"), [](DayContext& c) { newyearresets(c.g); }},
-      {"MonthlyFinanceReport", With(Days({"1"}), [](const DayContext& c) { return Md(c, md::MonthStartBalance) != "-"; })},
+      {"MonthlyFinanceReport", With(Days({"1"}), [](const DayContext& c) { return Md(c, md::MonthStartBalance) != "-"; }),
+       [](DayContext& c) { MonthlyFinanceReport(c.g); }},
       {"monthstartbalance", Days({"1"}), [](DayContext& c) { monthstartbalance(c.g); }},
       {"dismissalcheck", Every(), [](DayContext& c) { dismissalcheck(c.g); }},
   };

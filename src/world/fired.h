@@ -1,14 +1,20 @@
 #pragma once
 // The end of a career: the last news item of the game, whose button ends it.
+#include <string>
 #include <string_view>
 
 namespace tb {
 
 struct Game;
 
-// Queues the dismissal item: heading the player's name and " Fired", the message, the closing
-// line and an "End Game" button. The caller has already set maindata.EvaluationStatus to "x".
-void GetFired(Game& g, std::string_view message);
+// A ranking position with its ordinal suffix: 1st, 2nd, 3rd, 4th, 11th, 22nd, 111th; "" below 1.
+std::string RankText(long long rank);
+
+// Queues the dismissal item: heading the player's name and " Fired", the message, the career
+// summary (each sentence only when its facts were recorded), the closing line and an "End Game"
+// button. `currentRank` is the promotion's 1-based place in today's rankings (0: not known). The
+// caller has already set maindata.EvaluationStatus to "x".
+void GetFired(Game& g, std::string_view message, long long currentRank = 0);
 
 // True for the heading of a dismissal item: pressing its button ends the game.
 bool IsFiredHeading(const Game& g, std::string_view header);

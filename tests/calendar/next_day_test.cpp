@@ -175,7 +175,12 @@ TEST(NextDay, ThirtyClicksMoveTheDateRollTheCalendarAndStopOnShowDays) {
   EXPECT_EQ(showDays, 4);
   EXPECT_EQ(g.maindata[md::UnsavedChanges], "30");  // one per click, refused clicks excluded
   g.maindata[md::Ticker] = "On";
+  DayEnd monthStart = NextDay(g, ports);  // the monthly incomes are news: the news screen restarts it
+  EXPECT_TRUE(monthStart.newsQueued);
+  EXPECT_FALSE(monthStart.restartTicker);
+  g.DailyNewsList.clear();  // the news screen was read
   EXPECT_TRUE(NextDay(g, ports).restartTicker);
+  g.maindata[md::DayButtonCaption] = "Next Day";  // Thursday's show was run
   g.maindata[md::PromoterRating] = "1";  // dismissed: the day ends on the news screen
   DayEnd fired = NextDay(g, ports);
   EXPECT_TRUE(fired.newsQueued);

@@ -1,0 +1,157 @@
+#include "calendar/world_upkeep.h"
+
+#include <algorithm>
+#include <string>
+
+#include "calendar/calendar.h"
+#include "calendar/daily_upkeep.h"
+#include "calendar/news.h"
+#include "data/game.h"
+#include "data/maindata.h"
+#include "data/promotion.h"
+
+namespace tb {
+
+namespace {
+
+// A stipulation row: 19 texts.
+namespace stip {
+constexpr std::size_t kStride = 19;
+constexpr std::size_t MatchType = 0, Draw = 8, RatingBonus = 9, DrawMax = 10, RatingBonusMax = 11, DrawRegain = 14,
+                      RatingBonusRegain = 15;
+}  // namespace stip
+
+bool Retiring(const std::string& retire) { return retire == "D" || retire == "R"; }
+
+// Raises a value by `delta` and brings it back within lo..hi.
+void Bump(List& list, std::size_t i, long long delta, long long lo, long long hi) {
+  Set(list, i, Str(Clamp(IntVal(At(list, i)) + delta, lo, hi)));
+}
+
+}  // namespace
+
+void evaluationcountdown(Game& g) {
+  if (g.date.day != "Saturday" || At(g.maindata, md::EvaluationStatus) != "Yes") return;
+  Set(g.maindata, md::EvaluationWeeksLeft, Str(IntVal(At(g.maindata, md::EvaluationWeeksLeft)) - 1));
+}
+
+void conditionrecovery(Game& g) {
+  Roster& r = g.roster;
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    if (At(r.injury, i) != "0") continue;
+    const double y = Val(At(r.retire, i));
+    const long long gain = y <= 5 ? 1 : (y <= 10 ? 2 : (y <= 20 ? 3 : 4));
+    Bump(r.cond, i, gain, 0, 100);
+  }
+}
+
+void bigshowdayspromoted(Game& g) {
+  if (At(g.maindata, md::NewPPVBuysLevel6) == "None") return;
+  Set(g.maindata, md::NextBigShowDaysPromoted, Str(IntVal(At(g.maindata, md::NextBigShowDaysPromoted)) + 1));
+}
+
+bool trainingcamp(Game& g, Rng& rng) {
+  const std::string& invest = At(g.maindata, md::TrainingCampLevel);
+  if (g.date.day != "Wednesday" || invest == "0") return false;
+  static constexpr long long kCost[6][3] = {{500, 1000, 1500},     {2000, 2500, 3000},    {4000, 5000, 6000},
+                                            {7000, 8000, 9000},    {12000, 14000, 16000}, {20000, 25000, 30000}};
+  auto b = PlayerRecord(g);
+  const std::string level = b ? g.promotions[*b + prom::Level] : "";
+  const bool known = invest.size() == 1 && invest[0] >= '1' && invest[0] <= '3';
+  if (known && level.size() == 1 && level[0] >= '1' && level[0] <= '6')
+    g.balance -= kCost[level[0] - '1'][invest[0] - '1'];
+  g.balance2 = Thousands(static_cast<double>(g.balance));
+  if (!known) return false;
+  const List& in = g.newslist;
+  for (std::size_t m = 0; m + inbox::kStride <= in.size(); m += inbox::kStride)
+    if (in[m + inbox::MsgType] == "TRAINEE" && !Like(in[m + inbox::SubjectText], "* (Expired)")) return false;
+  static constexpr int kOneIn[] = {5, 3, 1};
+  return rng.Draw(kOneIn[invest[0] - '1']) == 1;
+}
+
+void turnfreshnessloss(Game& g) {
+  const std::string& pool = At(g.maindata, md::TurnFreshness);
+  if (Val(pool) > 5) return;
+  if (auto b = PlayerRecord(g)) ChangeMomentum(g, *b, -1);
+  if (pool == "0")
+    FrontOfficeMessage(g, "Turns",
+                       "We would recommend that you don't do anymore heel or face turns for a few months. If done "
+                       "too frequently, they will lose effect.");
+}
+
+void turnfreshnessregain(Game& g) {
+  if (g.date.day != "Monday" && g.date.day != "Wednesday") return;
+  Set(g.maindata, md::TurnFreshness, Str(std::min(IntVal(At(g.maindata, md::TurnFreshness)) + 1, 100LL)));
+}
+
+void feuddecay(Game& g, Rng& rng) {
+  List& m = g.maindata;
+  const bool coolingDay = g.date.day == "Tuesday" || g.date.day == "Friday";
+  for (std::size_t k = 1; k <= md::kFeudSlots; ++k) {
+    // A slot the game-state list does not hold is left alone, never written.
+    if (md::FeudTeam2Name(k) >= m.size() || m[md::FeudType(k)].empty()) continue;
+    const long long days = IntVal(m[md::FeudDays(k)]) + 1;
+    m[md::FeudDays(k)] = Str(days);
+    if (days < 14) continue;
+    const long long life = std::max(IntVal(m[md::FeudLife(k)]) - 1, 2LL);
+    m[md::FeudLife(k)] = Str(life);
+    if (m[md::FeudState(k)] != "Cold") {
+      if (coolingDay && rng.Draw(static_cast<int>(std::min(life, 1000000LL))) == 1) {
+        m[md::FeudState(k)] = "Cold";
+        if (days > IntVal(m[md::RecordHotFeudDays])) {
+          const bool singles = m[md::FeudType(k)] == "Singles";
+          m[md::RecordHotFeudDays] = m[md::FeudDays(k)];
+          m[md::RecordHotFeudName] = singles ? m[md::FeudWrestler1(k)] + " vs " + m[md::FeudWrestler2(k)]
+                                             : m[md::FeudTeam1Name(k)] + " vs " + m[md::FeudTeam2Name(k)];
+        }
+      }
+    } else {
+      m[md::FeudHeat(k)] = Str(Clamp(IntVal(m[md::FeudHeat(k)]) - 10, 1LL, 100LL));
+    }
+  }
+}
+
+void stipulationregain(Game& g) {
+  List& s = g.stipulations;
+  for (std::size_t r = 0; r + stip::kStride <= s.size(); r += stip::kStride) {
+    if (s[r + stip::MatchType].empty()) continue;
+    const auto regain = [&](std::size_t value, std::size_t regainBy, std::size_t max) {
+      if (s[r + regainBy] != "NA") s[r + value] = StrNum(Val(s[r + value]) + Val(s[r + regainBy]));
+      if (Val(s[r + value]) > Val(s[r + max])) s[r + value] = s[r + max];
+    };
+    regain(stip::Draw, stip::DrawRegain, stip::DrawMax);
+    regain(stip::RatingBonus, stip::RatingBonusRegain, stip::RatingBonusMax);
+  }
+}
+
+void retirementcountdown(Game& g) {
+  if (g.date.number != "1" || g.date.month != "January") return;
+  List& retire = g.roster.retire;
+  for (std::size_t i = 0; i < g.roster.size(); ++i) {
+    const std::string& y = At(retire, i);
+    if (!Retiring(y) && Val(y) > 0) Set(retire, i, StrNum(Val(y) - 1));
+  }
+}
+
+void skilldrift(Game& g, Rng& rng) {
+  if (g.date.number != "2") return;
+  Roster& r = g.roster;
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    if (Retiring(At(r.retire, i))) continue;
+    const double y = Val(At(r.retire, i));
+    if (y >= 4 && y < 15) continue;
+    const int draw = rng.Draw(10);
+    const bool young = y >= 15;
+    // Only the bound on the side the career drifts to applies.
+    const auto drift = [&](List& skill, bool moves) {
+      const long long old = IntVal(At(skill, i));
+      long long v = old + (moves ? (young ? 1 : -1) : 0);
+      v = young ? std::min(v, 99LL) : std::max(v, 5LL);
+      if (v != old) Set(skill, i, Str(v));
+    };
+    drift(r.ent, draw == 1 || draw == 6);
+    drift(r.hardcore, draw == 3);
+  }
+}
+
+}  // namespace tb
