@@ -4,7 +4,11 @@
 #include "ui/screens/champions_screen.h"
 #include "ui/screens/general_info_screen.h"
 #include "ui/screens/home_screen.h"
+#include "ui/screens/choose_promotion_screen.h"
+#include "ui/screens/message_screen.h"
 #include "ui/screens/options_screen.h"
+#include "ui/screens/pack_chooser_screen.h"
+#include "ui/screens/title_screen.h"
 #include "ui/screens/venue_screen.h"
 
 namespace tb {
@@ -13,6 +17,10 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   screens.Register(new HomeScreen(ctx, screens));
   screens.Register(new ChampionsScreen(ctx, screens));
   screens.Register(new GeneralInfoScreen(ctx, screens));
+  screens.Register(new TitleScreen(ctx, screens));
+  screens.Register(new PackChooserScreen(ctx, screens));
+  screens.Register(new ChoosePromotionScreen(ctx, screens));
+  screens.Register(new MessageScreen(ctx, screens));
   screens.Register(new VenueScreen(ctx, screens));
   screens.Register(new OptionsScreen(ctx, screens));
 }

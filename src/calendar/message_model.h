@@ -1,0 +1,37 @@
+#pragma once
+// The shared message screen without its widgets: the news queue shown one item at a time (its
+// heading, text, button, pictures and side text) and what its button leads to.
+#include <optional>
+#include <string>
+
+#include "calendar/news.h"
+#include "data/game.h"
+#include "data/ports.h"
+
+namespace tb {
+
+inline constexpr const char* kNewsSideText = "Keeping you informed of the latest news.";
+inline constexpr const char* kShowSideText =
+    "An overview of the financials, TV viewers and Pay-Per-View buys for this event.";
+inline constexpr const char* kRecapSideText = "Click anywhere to advance.";
+
+// The item on screen.
+struct NewsView {
+  std::string heading, text, button, side;
+  std::optional<fs::path> promLogo;    // "OtherFedSigns"
+  std::optional<fs::path> profilePic;  // "OtherFedSigns", "WrestlerPic1Button" with a name
+  bool showProfile = false, showLogo = false;
+};
+
+// The side text for an item, given the side text on show: a show's batch keeps its text.
+std::string NewsSideText(const std::string& current, const NewsItem& item);
+// The first queued item as the screen shows it.
+NewsView ShowFirstNews(const Game& g, const GameFolder& folder, const std::string& currentSide);
+
+enum class NewsNext { NextItem, Home, EndGame };
+// The item's button: the dismissal item ends the game; otherwise the item leaves the queue
+// and the next one shows, or home follows. A damaged queue never holds the player: whatever
+// cannot be shown as an item is dropped.
+NewsNext DismissNews(Game& g);
+
+}  // namespace tb

@@ -1,0 +1,112 @@
+#include "ui/screens/pack_chooser_screen.h"
+
+#include <QDesktopServices>
+#include <QSignalBlocker>
+#include <QUrl>
+
+#include "data/title_model.h"
+#include "ui/app/screen_manager.h"
+#include "ui/screens/title_screen.h"
+#include "ui/style/styler.h"
+
+namespace tb {
+
+namespace {
+
+QLabel* Text(QWidget* parent, const QString& name, const QString& text, double pt, int l, int t, int w, int h) {
+  QLabel* label = MakeLabel(parent, name, text);
+  label->setFont(Verdana(pt));
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  PlaceTw(label, l, t, w, h);
+  return label;
+}
+
+ClickLabel* Button(QWidget* parent, const QString& name, const QString& text, double pt, int l, int t, int w, int h) {
+  auto* b = new ClickLabel(name, text, parent);
+  b->setFont(Verdana(pt));
+  b->setAlignment(Qt::AlignCenter);
+  b->setFrameShape(QFrame::Box);
+  PlaceTw(b, l, t, w, h);
+  return b;
+}
+
+}  // namespace
+
+PackChooserScreen::PackChooserScreen(AppContext& ctx, ScreenManager& screens)
+    : Screen(ctx, screens, screen_id::kDataPackChooser) {
+  QLabel* heading = Text(this, "Label1", "Change Data Pack", 20.25, 885, 220, 13455, 630);
+  heading->setAlignment(Qt::AlignCenter);
+  list_ = new QListWidget(this);
+  list_->setObjectName("List1");
+  list_->setFont(Verdana(12));
+  list_->setCursor(Qt::PointingHandCursor);
+  PlaceTw(list_, 885, 960, 4920, 4080);
+  refresh_ = Button(this, "RefreshButton", "Refresh List", 15.75, 885, 5160, 4920, 435);
+  Text(this, "DownloadMoreLabel", "Download more Data Packs for free:", 15.75, 885, 6240, 4815, 825);
+  forum_ = Button(this, "Image2", "Turnbrawl Forum", 15.75, 885, 7320, 4920, 2130);
+  image_ = MakeLabel(this, "Image1");
+  image_->setScaledContents(true);
+  image_->setFrameShape(QFrame::Box);
+  PlaceTw(image_, 6000, 960, 8340, 4890);
+  QLabel* frame = MakeLabel(this, "Label3");
+  frame->setFrameShape(QFrame::Box);
+  PlaceTw(frame, 6000, 5850, 8340, 4215);
+  name_ = Text(this, "DataPackNameLabel", "No Data Packs Found", 15.75, 6120, 6000, 8175, 465);
+  author_ = Text(this, "AuthorLabel", "", 14.25, 6120, 6400, 8175, 465);
+  desc_ = Text(this, "DescLabel", QString::fromLatin1(kNoPacksText), 11.25, 6120, 6840, 8055, 3105);
+  QLabel* side = Text(this, "SideLabel", QString::fromLatin1(kChooserSideText), 12, 15292, 1800, 3705, 3015);
+  side->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  use_ = Button(this, "UseButton", "Use This Data Pack", 14.25, 15240, 8968, 3810, 435);
+  cancel_ = Button(this, "CancelButton", "Cancel", 14.25, 15240, 9838, 3810, 435);
+
+  connect(list_, &QListWidget::currentRowChanged, this, &PackChooserScreen::SelectPack);
+  connect(refresh_, &ClickLabel::clicked, this, &PackChooserScreen::RefreshList);
+  connect(use_, &ClickLabel::clicked, this, &PackChooserScreen::ClickUse);
+  connect(cancel_, &ClickLabel::clicked, this, &PackChooserScreen::ClickCancel);
+  if (const WebLink* link = FindWebLink("TBArenaPic")) {
+    const QUrl url(QString::fromLatin1(link->address));
+    connect(forum_, &ClickLabel::clicked, this, [url] { QDesktopServices::openUrl(url); });
+  }
+}
+
+void PackChooserScreen::RefreshList() {
+  model_.Refresh(ctx_.folder, ctx_.game.scenario);
+  QSignalBlocker block(list_);
+  list_->clear();
+  for (const auto& p : model_.Packs()) list_->addItem(Qs(p));
+  if (model_.Selected()) list_->setCurrentRow(static_cast<int>(*model_.Selected()));
+  ShowSelected();
+}
+
+void PackChooserScreen::SelectPack(int row) {
+  if (row < 0) return;
+  model_.Select(ctx_.folder, static_cast<std::size_t>(row));
+  ShowSelected();
+}
+
+void PackChooserScreen::ShowSelected() {
+  name_->setText(Qs(model_.NameText()));
+  author_->setText(Qs(model_.AuthorText()));
+  desc_->setText(Qs(model_.DescText()));
+  image_->clear();
+  if (!model_.Packs().empty() && !ShowPicture(image_, model_.Preview())) image_->setText("No preview picture");
+  image_->setAlignment(Qt::AlignCenter);
+  use_->setEnabled(model_.UseEnabled());
+}
+
+void PackChooserScreen::ClickUse() {
+  if (!use_->isEnabled()) return;
+  setCursor(Qt::WaitCursor);
+  const bool used = model_.Use(ctx_.game, ctx_.folder, ctx_.prompter);
+  unsetCursor();
+  if (!used) return;
+  SetColourScheme(ctx_, screens_);
+  SetBackgroundPics(ctx_, screens_);
+  if (auto* title = screens_.Get<TitleScreen>(screen_id::kTitle)) title->PackChanged(Qs(model_.TitlePackLine()));
+  screens_.ShowScreen(screen_id::kTitle);
+}
+
+void PackChooserScreen::ClickCancel() { screens_.ShowScreen(screen_id::kTitle); }
+
+}  // namespace tb

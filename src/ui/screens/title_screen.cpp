@@ -1,0 +1,516 @@
+// The save slots' list is a member named like a Qt keyword: read it before Qt's macros.
+#include "data/title_load.h"
+#include "ui/screens/title_screen.h"
+
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QUrl>
+
+#include "ui/app/screen_manager.h"
+#include "ui/screens/choose_promotion_screen.h"
+#include "ui/screens/message_screen.h"
+#include "ui/screens/options_screen.h"
+#include "ui/screens/pack_chooser_screen.h"
+#include "ui/style/styler.h"
+#include "world/home_model.h"
+
+namespace tb {
+
+namespace {
+
+QColor Colour(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+void PaintText(QLabel* label, Rgb c) {
+  label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Colour(c).name()));
+}
+
+ClickLabel* BoxButton(QWidget* parent, const QString& name, double pt) {
+  auto* b = new ClickLabel(name, {}, parent);
+  b->setFont(Verdana(pt));
+  b->setAlignment(Qt::AlignCenter);
+  b->setFrameShape(QFrame::Box);
+  return b;
+}
+
+}  // namespace
+
+TitleScreen::TitleScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, screens, screen_id::kTitle) {
+  message_ = MakeLabel(this, "IntroMessage", QString::fromLatin1(kDisclaimerText));
+  message_->setFont(Verdana(15.75));
+  message_->setWordWrap(true);
+  message_->setAlignment(Qt::AlignCenter);
+  PlaceTw(message_, 4740, 2160, 9615, 4740);
+  check_ = new QCheckBox(QStringLiteral("Don't show this again"), this);
+  check_->setObjectName("Check1");
+  check_->setFont(Verdana(9.75));
+  check_->setStyleSheet("color: white; background: black;");
+  PlaceTw(check_, 8272, 8600, 2655, 375);
+  prompt_ = new ClickLabel("ClickToPlay", "CLICK ANYWHERE TO PLAY", this);
+  prompt_->setFont(Verdana(11.25));
+  prompt_->setAlignment(Qt::AlignCenter);
+  PlaceTw(prompt_, 7500, 9360, 4095, 300);
+  connect(static_cast<ClickLabel*>(prompt_), &ClickLabel::clicked, this, &TitleScreen::ClickScreen);
+  connect(check_, &QCheckBox::toggled, this, [this](bool on) {
+    if (!on) return;
+    WriteNoIntro(ctx_.folder);
+    check_->setEnabled(false);
+  });
+
+  const char* menuNames[] = {"Label1", "Label13", "Label4", "Label3", "Label11", "Label2"};
+  const char* menuTexts[] = {"NEW", "CONTINUE", "LOAD", "OPTIONS", "ABOUT", "EXIT"};
+  const int tops[] = {1440, 2280, 3120, 3960, 4800, 5640};
+  for (std::size_t i = 0; i < 6; ++i) {
+    menu_[i] = new ClickLabel(menuNames[i], menuTexts[i], this);
+    menu_[i]->setFont(Verdana(20.25));
+    menu_[i]->setAlignment(Qt::AlignCenter);
+    menu_[i]->setFrameShape(QFrame::Box);
+    PlaceTw(menu_[i], 0, tops[i], 3855, 540);
+  }
+  connect(menu_[0], &ClickLabel::clicked, this, &TitleScreen::ShowNewGameBox);
+  connect(menu_[1], &ClickLabel::clicked, this, [this] {
+    if (menu_[1]->isEnabled()) ShowContinueBox();
+  });
+  connect(menu_[2], &ClickLabel::clicked, this, &TitleScreen::ShowLoadGameBox);
+  connect(menu_[3], &ClickLabel::clicked, this, &TitleScreen::ShowOptionsBox);
+  connect(menu_[4], &ClickLabel::clicked, this, &TitleScreen::ShowAboutBox);
+  connect(menu_[5], &ClickLabel::clicked, this, &TitleScreen::ShowExitBox);
+
+  frame_ = MakeLabel(this, "Shape2");
+  frame_->setAutoFillBackground(true);
+  PlaceTw(frame_, 3840, 1440, 11130, 8130);
+  heading_ = MakeLabel(this, "BoxHeading");
+  heading_->setFont(Verdana(20.25));
+  PlaceTw(heading_, 4560, 1680, 9735, 540);
+  for (std::size_t i = 0; i < 5; ++i) {
+    labels_[i] = MakeLabel(this, QStringLiteral("BoxLabel%1").arg(i + 1));
+    labels_[i]->setFont(Verdana(15.75));
+    labels_[i]->setWordWrap(true);
+    labels_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  }
+  for (std::size_t i = 0; i < 3; ++i) {
+    texts_[i] = new QLineEdit(this);
+    texts_[i]->setObjectName(QStringLiteral("Text%1").arg(i + 1));
+    texts_[i]->setFont(Verdana(14.25));
+  }
+  button1_ = BoxButton(this, "BoxButton1", 15.75);
+  button2_ = BoxButton(this, "BoxButton2", 20.25);
+  button3_ = BoxButton(this, "BoxButton3", 20.25);
+  connect(button1_, &ClickLabel::clicked, this, &TitleScreen::Button1);
+  connect(button2_, &ClickLabel::clicked, this, &TitleScreen::Button2);
+  connect(button3_, &ClickLabel::clicked, this, &TitleScreen::Button3);
+  connect(button2_, &ClickLabel::hovered, this, [this] {
+    if (BoxState() == "START NEW GAME")
+      labels_[3]->setText("Choose to control one of the existing promotions in this Data Pack.");
+  });
+  connect(button3_, &ClickLabel::hovered, this, [this] {
+    if (BoxState() == "START NEW GAME")
+      labels_[3]->setText("Start a brand new independent promotion and work your way up from the bottom.");
+  });
+  list_ = new QListWidget(this);
+  list_->setObjectName("List1");
+  list_->setFont(Verdana(12));
+  PlaceTw(list_, 4560, 2520, 9735, 1920);
+  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (BoxState() != "LOAD A SAVED GAME" || !item || item->text().isEmpty()) return;
+    ctx_.game.whichsave = Stored(item->text());
+    labels_[3]->setText(Qs(SaveDetailsText(ctx_.folder, ctx_.game.whichsave)));
+    button3_->setEnabled(true);
+  });
+  country_ = new QComboBox(this);
+  country_->setObjectName("NewIndyCountry");
+  gender_ = new QComboBox(this);
+  gender_->setObjectName("TitleGenderCombo");
+  gender_->addItems({"Male", "Female", "Any"});
+  for (QComboBox* c : {country_, gender_}) c->setFont(Verdana(14.25));
+  aboutLogo_ = MakeLabel(this, "AboutLogo", "Turnbrawl\nZenthar Edition");
+  aboutLogo_->setFont(Verdana(18));
+  aboutLogo_->setAlignment(Qt::AlignCenter);
+  aboutLogo_->setFrameShape(QFrame::Box);
+  PlaceTw(aboutLogo_, 4560, 2400, 4860, 1755);
+
+  side_ = MakeLabel(this, "SideLabel");
+  side_->setFont(Verdana(12));
+  side_->setWordWrap(true);
+  side_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  PlaceTw(side_, 15292, 1800, 3705, 7455);
+  donate_ = BoxButton(this, "DonateButton", 14.25);
+  donate_->setText("Support TB");
+  PlaceTw(donate_, 15240, 9737, 3810, 435);
+  footer_ = MakeLabel(this, "Label5", "A game of our own making: every name in it is fictional.");
+  footer_->setFont(Verdana(14.25));
+  footer_->setAlignment(Qt::AlignCenter);
+  PlaceTw(footer_, 360, 9790, 14415, 435);
+
+  // The web links: one table of addresses, opened by the desktop's browser.
+  struct Area {
+    const char* name;
+    int l, t, w, h;
+  };
+  const Area areas[] = {{"SocialLink1", 360, 360, 4335, 495},   {"SocialLink2", 11760, 240, 855, 735},
+                        {"SocialLink3", 12480, 240, 855, 735},  {"SocialLink4", 13320, 240, 855, 735},
+                        {"SocialLink5", 14160, 240, 855, 735},  {"TBShopPic", 240, 6600, 3360, 1395},
+                        {"TBArenaPic", 240, 8160, 3360, 1395}};
+  std::vector<ClickLabel*> linkLabels;
+  for (const Area& a : areas) {
+    auto* l = new ClickLabel(a.name, {}, this);
+    PlaceTw(l, a.l, a.t, a.w, a.h);
+    if (QString(a.name).startsWith("TB")) {
+      l->setFrameShape(QFrame::Box);
+      l->setAlignment(Qt::AlignCenter);
+      l->setFont(Verdana(12));
+      l->setText(QString(a.name) == "TBShopPic" ? "Turnbrawl Shop" : "Turnbrawl Forum");
+    }
+    linkLabels.push_back(l);
+    links_.push_back(l);
+  }
+  linkLabels.push_back(donate_);
+  for (ClickLabel* l : linkLabels) {
+    const WebLink* link = FindWebLink(Stored(l->objectName()));
+    if (!link) continue;
+    l->setToolTip(QString::fromLatin1(link->toolTip));
+    const QUrl url(QString::fromLatin1(link->address));
+    connect(l, &ClickLabel::clicked, this, [url] { QDesktopServices::openUrl(url); });
+  }
+
+  connect(&fade_, &QTimer::timeout, this, [this] {
+    const int next = intro_.FadeTick();
+    if (next == 0) {
+      fade_.stop();
+      SetColourScheme(ctx_, screens_);
+      SetBackgroundPics(ctx_, screens_, /*startup=*/true);
+      blink_.start();
+    } else {
+      fade_.setInterval(next);
+    }
+    ApplyIntro();
+  });
+  blink_.setInterval(TitleIntro::kBlinkMs);
+  connect(&blink_, &QTimer::timeout, this, [this] {
+    intro_.BlinkTick();
+    ApplyIntro();
+  });
+  tips_.setInterval(TitleIntro::kTipMs);
+  connect(&tips_, &QTimer::timeout, this, [this] {
+    intro_.TipTick();
+    side_->setText(Qs(intro_.SideText()));
+  });
+  StartIntro(false);
+}
+
+void TitleScreen::StartIntro(bool introOn) {
+  intro_ = TitleIntro(introOn);
+  fade_.stop();
+  blink_.stop();
+  if (introOn) {
+    fade_.setInterval(intro_.FadeInterval());
+    fade_.start();
+  } else {
+    blink_.start();
+  }
+  HideTitleBox();
+  for (QWidget* w : menu_) w->hide();
+  for (QWidget* w : links_) w->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{frame_, side_, donate_, footer_}) w->hide();
+  ApplyIntro();
+}
+
+void TitleScreen::ApplyIntro() {
+  message_->setVisible(intro_.MessageVisible());
+  PaintText(message_, intro_.MessageColour());
+  check_->setVisible(intro_.CheckBoxVisible());
+  prompt_->setVisible(intro_.PromptVisible());
+  PaintText(prompt_, intro_.PromptColour());
+  if (intro_.Busy()) setCursor(Qt::WaitCursor);
+  else unsetCursor();
+}
+
+void TitleScreen::mouseReleaseEvent(QMouseEvent* e) {
+  ClickScreen();
+  Screen::mouseReleaseEvent(e);
+}
+
+void TitleScreen::ClickScreen() {
+  if (!intro_.Click()) return;
+  blink_.stop();
+  ApplyIntro();
+  for (QWidget* w : menu_) w->show();
+  for (QWidget* w : links_) w->show();
+  for (QWidget* w : std::initializer_list<QWidget*>{frame_, side_, donate_, footer_}) w->show();
+  intro_.StartTips(TitleGreeting(ctx_.folder));
+  side_->setText(Qs(intro_.SideText()));
+  tips_.start();
+  const bool canContinue = UsableLastSave(ctx_.folder).has_value();
+  menu_[1]->setEnabled(canContinue);
+  if (canContinue) ShowContinueBox();
+  else ShowNewGameBox();
+}
+
+QString TitleScreen::BoxState() const { return heading_->isVisible() || !heading_->text().isEmpty() ? heading_->text() : QString(); }
+
+void TitleScreen::Highlight(QWidget* entry) {
+  for (ClickLabel* m : menu_) SetActive(m, m == entry);
+}
+
+void TitleScreen::HideTitleBox() {
+  for (QWidget* w : labels_) w->hide();
+  for (QWidget* w : texts_) w->hide();
+  for (QWidget* w : std::initializer_list<QWidget*>{heading_, button1_, button2_, button3_, list_, aboutLogo_, country_,
+                                                    gender_})
+    w->hide();
+  button2_->setEnabled(true);
+  button3_->setEnabled(true);
+}
+
+void TitleScreen::ShowNewGameBox() {
+  Highlight(menu_[0]);
+  HideTitleBox();
+  indie_.reset();
+  heading_->setText("START NEW GAME");
+  auto place = [](QWidget* w, int t, int h = 465, int l = 4560, int wd = 9735) { PlaceTw(w, l, t, wd, h); };
+  labels_[0]->setText("Enter your name");
+  place(labels_[0], 4320);
+  texts_[0]->setMaxLength(32767);
+  texts_[0]->setText(Qs(DefaultPlayerName(ctx_.folder)));
+  texts_[0]->setMaxLength(30);
+  place(texts_[0], 4920, 495);
+  texts_[0]->selectAll();
+  labels_[1]->setText("Data Pack:");
+  place(labels_[1], 2520);
+  labels_[2]->setText(Qs(PackLine(ctx_.folder, ctx_.game.scenario)));
+  place(labels_[2], 3000, 1100, 4560, 6800);
+  button1_->setText("Change");
+  PlaceTw(button1_, 11560, 3000, 2735, 465);
+  labels_[4]->setText("Choose a Game Mode");
+  place(labels_[4], 5600);
+  button2_->setText("Control Existing Promotion");
+  place(button2_, 6220, 620);
+  button3_->setText("Start New Indie");
+  place(button3_, 7060, 620);
+  const bool pack = !ctx_.game.scenario.empty();
+  button2_->setEnabled(pack);
+  button3_->setEnabled(pack);
+  labels_[3]->setText("");
+  place(labels_[3], 8040, 1065);
+  for (QWidget* w : std::initializer_list<QWidget*>{heading_, labels_[0], labels_[1], labels_[2], labels_[3], labels_[4],
+                                                    texts_[0], button1_, button2_, button3_})
+    w->show();
+  texts_[0]->setFocus();
+}
+
+void TitleScreen::PackChanged(const QString& packLine) {
+  labels_[2]->setText(packLine);
+  const bool pack = !ctx_.game.scenario.empty();
+  if (BoxState() == "START NEW GAME") {
+    button2_->setEnabled(pack);
+    button3_->setEnabled(pack);
+  }
+  Highlight(menu_[0]);
+}
+
+void TitleScreen::ShowContinueBox() {
+  Highlight(menu_[1]);
+  HideTitleBox();
+  heading_->setText("CONTINUE GAME");
+  const ContinueBox box = tb::ShowContinueBox(ctx_.folder);
+  labels_[0]->setText(Qs(box.question));
+  PlaceTw(labels_[0], 4560, 2520, 9735, 465);
+  labels_[1]->setText(Qs(box.savedAt));
+  PlaceTw(labels_[1], 4560, 3840, 9735, 465);
+  labels_[3]->setText(Qs(box.details));
+  PlaceTw(labels_[3], 4560, 4320, 9735, 1465);
+  button2_->setText("Continue");
+  PlaceTw(button2_, 4560, 6120, 9735, 620);
+  for (QWidget* w : std::initializer_list<QWidget*>{heading_, labels_[0], labels_[1], labels_[3], button2_}) w->show();
+}
+
+void TitleScreen::ShowLoadGameBox() {
+  Highlight(menu_[2]);
+  HideTitleBox();
+  heading_->setText("LOAD A SAVED GAME");
+  const LoadBox box = tb::ShowLoadGameBox(ctx_.folder);
+  list_->clear();
+#pragma push_macro("slots")
+#undef slots
+  for (const auto& s : box.slots) list_->addItem(Qs(s));
+#pragma pop_macro("slots")
+  labels_[3]->setText(Qs(box.text));
+  PlaceTw(labels_[3], 4560, 4540, 9735, 3020);
+  button3_->setText("Load This Saved Game");
+  PlaceTw(button3_, 4560, 8500, 9735, 620);
+  button3_->setEnabled(false);
+  for (QWidget* w : std::initializer_list<QWidget*>{heading_, list_, labels_[3], button3_}) w->show();
+}
+
+void TitleScreen::ShowOptionsBox() {
+  Highlight(menu_[3]);
+  HideTitleBox();
+  heading_->setText("OPTIONS");
+  const bool pack = !ctx_.game.scenario.empty();
+  labels_[3]->setText(Qs(OptionsBoxText(pack)));
+  PlaceTw(labels_[3], 4560, 2450, 9735, 5000);
+  button3_->setText("Go To Options Screen");
+  PlaceTw(button3_, 4560, 8500, 9735, 620);
+  button3_->setEnabled(pack);
+  for (QWidget* w : std::initializer_list<QWidget*>{heading_, labels_[3], button3_}) w->show();
+}
+
+void TitleScreen::ShowAboutBox() {
+  Highlight(menu_[4]);
+  HideTitleBox();
+  heading_->setText("ABOUT THE GAME");
+  labels_[3]->setText(Qs(AboutText()));
+  PlaceTw(labels_[3], 4560, 4320, 9735, 4905);
+  for (QWidget* w : std::initializer_list<QWidget*>{heading_, aboutLogo_, labels_[3]}) w->show();
+}
+
+void TitleScreen::ShowExitBox() {
+  Highlight(menu_[5]);
+  HideTitleBox();
+  heading_->setText("EXIT GAME");
+  labels_[3]->setText("Are you sure you want to end this game of Turnbrawl?");
+  PlaceTw(labels_[3], 4560, 2450, 9735, 1545);
+  button3_->setText("Exit Game");
+  PlaceTw(button3_, 4560, 8500, 9735, 620);
+  for (QWidget* w : std::initializer_list<QWidget*>{heading_, labels_[3], button3_}) w->show();
+}
+
+void TitleScreen::Button1() {
+  if (button1_->text() != "Change") return;
+  auto* chooser = screens_.Get<PackChooserScreen>(screen_id::kDataPackChooser);
+  if (!chooser) return;
+  chooser->RefreshList();
+  screens_.ShowScreen(screen_id::kDataPackChooser);
+}
+
+void TitleScreen::Button2() {
+  const QString state = BoxState();
+  if (state == "START NEW GAME") {
+    if (!BeginNewGame(ctx_.folder, ctx_.game.scenario, Stored(texts_[0]->text()), ctx_.prompter)) return;
+    OpenLoading(false);
+  } else if (state == "CONTINUE GAME") {
+    button2_->setEnabled(false);
+    const bool ok = ContinueGame(ctx_.game, ctx_.folder, ctx_.prompter);
+    button2_->setEnabled(true);
+    if (ok) EnterGame(true);
+  } else if (indie_ && indie_->Step() == 1) {
+    indie_->name = Stored(texts_[0]->text());
+    indie_->country = static_cast<std::size_t>(std::max(0, country_->currentIndex()));
+    if (indie_->ConfirmStep1(ctx_.prompter)) ShowIndieStep();
+  } else if (indie_ && indie_->Step() == 2) {
+    indie_->initials = Stored(texts_[0]->text());
+    indie_->titleName = Stored(texts_[1]->text());
+    indie_->championTitle = Stored(texts_[2]->text());
+    indie_->gender = Stored(gender_->currentText());
+    OpenLoading(true);
+  }
+}
+
+void TitleScreen::Button3() {
+  const QString state = BoxState();
+  if (state == "START NEW GAME") {
+    if (!BeginNewGame(ctx_.folder, ctx_.game.scenario, Stored(texts_[0]->text()), ctx_.prompter)) return;
+    indie_.emplace(ctx_.game, ctx_.folder, Stored(texts_[0]->text()));
+    ShowIndieStep();
+  } else if (state == "LOAD A SAVED GAME") {
+    if (!button3_->isEnabled()) return;
+    button3_->setEnabled(false);
+    const bool ok = LoadSavedGame(ctx_.game, ctx_.folder, ctx_.game.whichsave, ctx_.prompter);
+    button3_->setEnabled(true);
+    if (ok) EnterGame(true);
+  } else if (state == "OPTIONS") {
+    if (button3_->isEnabled()) OpenOptionsScreen(screens_, kFromTitleScreen);
+  } else if (state == "EXIT GAME") {
+    DeleteTempFiles(ctx_.folder);
+    screens_.RequestQuit();
+  } else if (indie_ && indie_->Step() == 1) {
+    ShowNewGameBox();
+  } else if (indie_ && indie_->Step() == 2) {
+    indie_->initials = Stored(texts_[0]->text());
+    indie_->Back();
+    ShowIndieStep();
+  }
+}
+
+void TitleScreen::ShowIndieStep() {
+  HideTitleBox();
+  heading_->setText(Qs(indie_->Heading()));
+  button2_->setText("Confirm");
+  button3_->setText("Back");
+  if (indie_->Step() == 1) {
+    labels_[0]->setText("What name will you give your new indie promotion?");
+    PlaceTw(labels_[0], 4560, 2520, 9735, 465);
+    texts_[0]->setMaxLength(50);
+    texts_[0]->setText(Qs(indie_->name));
+    PlaceTw(texts_[0], 4560, 3185, 9735, 495);
+    labels_[1]->setText("Where will your promotion be based?");
+    PlaceTw(labels_[1], 4560, 3880, 9735, 465);
+    country_->clear();
+    for (const auto& c : indie_->Countries()) country_->addItem(Qs(c));
+    country_->setCurrentIndex(static_cast<int>(indie_->country));
+    PlaceTw(country_, 4560, 4545, 9735, 465);
+    PlaceTw(button2_, 4560, 6220, 9735, 620);
+    PlaceTw(button3_, 4560, 7060, 9735, 620);
+    for (QWidget* w : std::initializer_list<QWidget*>{heading_, labels_[0], texts_[0], labels_[1], country_, button2_,
+                                                      button3_})
+      w->show();
+  } else {
+    labels_[0]->setText("What are the initials of your new indie?");
+    PlaceTw(labels_[0], 4560, 2640, 9735, 465);
+    texts_[0]->setMaxLength(10);
+    texts_[0]->setText(Qs(indie_->initials));
+    PlaceTw(texts_[0], 4560, 3240, 9735, 495);
+    labels_[1]->setText("What is the name of the main Championship?");
+    PlaceTw(labels_[1], 4560, 3840, 9735, 465);
+    texts_[1]->setMaxLength(50);
+    texts_[1]->setText(Qs(indie_->titleName));
+    PlaceTw(texts_[1], 4560, 4440, 9735, 495);
+    labels_[2]->setText("What is the champion referred to as?");
+    PlaceTw(labels_[2], 4560, 5040, 9735, 465);
+    texts_[2]->setMaxLength(50);
+    texts_[2]->setText(Qs(indie_->championTitle));
+    PlaceTw(texts_[2], 4560, 5640, 9735, 495);
+    labels_[4]->setText("What gender is the main Championship for?");
+    PlaceTw(labels_[4], 4560, 6240, 9735, 465);
+    gender_->setCurrentIndex(gender_->findText(Qs(indie_->gender)));
+    PlaceTw(gender_, 4560, 6840, 9735, 465);
+    PlaceTw(button2_, 4560, 7820, 9735, 620);
+    PlaceTw(button3_, 4560, 8660, 9735, 620);
+    for (QWidget* w : std::initializer_list<QWidget*>{heading_, labels_[0], texts_[0], labels_[1], texts_[1], labels_[2],
+                                                      texts_[2], labels_[4], gender_, button2_, button3_})
+      w->show();
+  }
+  texts_[0]->selectAll();
+  texts_[0]->setFocus();
+}
+
+void TitleScreen::OpenLoading(bool founding) {
+  auto* message = screens_.Get<MessageScreen>(screen_id::kMessage);
+  auto* choose = screens_.Get<ChoosePromotionScreen>(screen_id::kChoosePromotion);
+  if (!message || !choose) return;
+  const std::string name = Stored(texts_[0]->text());
+  std::optional<NewIndieAnswers> answers;
+  if (founding && indie_) answers = indie_->Answers();
+  tips_.stop();
+  message->PrepareLoading(ChooseLoadingPicture(ctx_.folder, ctx_.game.maindata, ctx_.rng),
+                          [this, choose, name, answers] {
+                            std::optional<NewGameSession> session =
+                                answers ? StartNewIndie(ctx_.game, ctx_.folder, ctx_.prompter, ctx_.rng, *answers)
+                                        : StartNewGame(ctx_.game, ctx_.folder, ctx_.prompter, ctx_.rng, name);
+                            if (!session) {
+                              // The title screen comes back with its box as the player left it.
+                              tips_.start();
+                              screens_.ShowScreen(screen_id::kTitle);
+                              return;
+                            }
+                            choose->Begin(std::move(*session));
+                            screens_.ShowScreen(screen_id::kChoosePromotion);
+                          });
+  screens_.ShowScreen(screen_id::kMessage);
+}
+
+void TitleScreen::EnterGame(bool) {
+  tips_.stop();
+  screens_.ReturnToHomeScreen(HomeReturn::Standard);
+}
+
+}  // namespace tb
