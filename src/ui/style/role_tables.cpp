@@ -15,7 +15,8 @@ ScreenRoleTable TitleScreen() {
                       "BoxButton2", "BoxButton3", "DonateButton"}},
            {kPanel, {"Shape2"}},
            {kHeading, {"BoxHeading"}},
-           {kText, {"BoxLabel1", "BoxLabel2", "BoxLabel3", "BoxLabel4", "BoxLabel5", "SideLabel"}},
+           {kText, {"BoxLabel1", "BoxLabel2", "BoxLabel3", "BoxLabel4", "BoxLabel5", "SideLabel", "Label5",
+                    "TBShopPic", "TBArenaPic"}},
            {kField, {"NewIndyCountry", "TitleGenderCombo", "Text1", "Text2", "Text3"}}}};
 }
 
