@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calendar/date.h"
 #include "data/datapack.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
@@ -17,13 +18,6 @@ constexpr std::size_t kPromotionFileLines = 164;
 std::string CountText(long n) { return n < 10 ? "0" + Str(n) : Thousands(static_cast<double>(n)); }
 
 }  // namespace
-
-std::string DaySuffix(const std::string& day) {
-  if (day == "1" || day == "21" || day == "31") return "st";
-  if (day == "2" || day == "22") return "nd";
-  if (day == "3" || day == "23") return "rd";
-  return "th";
-}
 
 void PackChooser::Refresh(const GameFolder& folder, const std::string& scenario) {
   packs_.clear();
@@ -156,6 +150,7 @@ bool PackChooser::Use(Game& game, const GameFolder& folder, Prompter& prompter) 
   }
   game.scenario = n;
   game.maindata = std::move(main);
+  fs::create_directories(folder.Data(), ec);
   WriteListFile(folder.Data() / "lastdatapack.tb1", List{n});
   return true;
 }

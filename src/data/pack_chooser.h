@@ -29,9 +29,6 @@ struct DataPackSummary {
   int FedCount = 0;
 };
 
-// "1st", "22nd", "3rd", "11th" ... for a day written as text.
-std::string DaySuffix(const std::string& day);
-
 class PackChooser {
  public:
   // Lists the packs afresh and selects the one in use (else the first).

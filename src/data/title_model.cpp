@@ -23,7 +23,11 @@ constexpr FadeStep kFade[10] = {{64, 100}, {128, 0}, {192, 0}, {224, 0}, {255, 6
 
 std::string FirstLine(const fs::path& file) { return ReadLine(file, 1); }
 
-bool WriteOneLine(const fs::path& file, const std::string& line) { return WriteListFile(file, List{line}); }
+bool WriteOneLine(const fs::path& file, const std::string& line) {
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  return WriteListFile(file, List{line});
+}
 
 // The name up to its first blank that is not its first character.
 std::string FirstName(const std::string& name) {

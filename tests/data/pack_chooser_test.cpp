@@ -127,12 +127,5 @@ TEST(PackChooser, NoPacksAndRefreshKeepsThePackInUse) {
   EXPECT_EQ(c.Selected(), 0u);
 }
 
-TEST(PackChooser, DaySuffixes) {
-  const std::pair<const char*, const char*> cases[] = {{"1", "st"}, {"21", "st"}, {"31", "st"}, {"2", "nd"},
-                                                       {"22", "nd"}, {"3", "rd"}, {"23", "rd"}, {"11", "th"},
-                                                       {"12", "th"}, {"13", "th"}, {"4", "th"}};
-  for (const auto& [day, suffix] : cases) EXPECT_EQ(DaySuffix(day), suffix) << day;
-}
-
 }  // namespace
 }  // namespace tb
