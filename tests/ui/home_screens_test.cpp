@@ -12,21 +12,12 @@
 #include "ui/screens/champions_screen.h"
 #include "ui/screens/home_screen.h"
 #include "world/home_fixture.h"
+#include "ui_world.h"
 
 namespace tb {
 namespace {
 
-struct World {
-  Game game = test::HomeGame();
-  test::ScratchFolder scratch;
-  GameFolder folder{scratch.path()};
-  test::FakePrompter prompter;
-  test::ScriptedRng rng;
-  test::FixedClock clock;
-  AppContext ctx{game, folder, prompter, rng, clock};
-  MainWindow window{ctx, screen_id::kHome};
-  ScreenManager& screens = window.Screens();
-  HomeScreen& home = *screens.Get<HomeScreen>(screen_id::kHome);
+struct World : test::HomeWindowWorld {
 
   template <typename T = QLabel>
   T* Find(const char* name) {

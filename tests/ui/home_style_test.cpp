@@ -11,21 +11,12 @@
 #include "ui/screens/home_screen.h"
 #include "ui/style/styler.h"
 #include "world/home_fixture.h"
+#include "ui_world.h"
 
 namespace tb {
 namespace {
 
-struct HomeStyleWorld {
-  Game game = test::HomeGame();
-  test::ScratchFolder scratch;
-  GameFolder folder{scratch.path()};
-  test::FakePrompter prompter;
-  test::ScriptedRng rng;
-  test::FixedClock clock;
-  AppContext ctx{game, folder, prompter, rng, clock};
-  MainWindow window{ctx, screen_id::kHome};
-  ScreenManager& screens = window.Screens();
-  HomeScreen& home = *screens.Get<HomeScreen>(screen_id::kHome);
+struct HomeStyleWorld : test::HomeWindowWorld {
 
   void Apply(std::string_view scheme) {
     Set(game.maindata, md::ColourScheme, std::string(scheme));
