@@ -6,6 +6,7 @@
 #include "calendar/date.h"
 #include "data/roster.h"
 #include "data/text.h"
+#include "shows/booking.h"
 #include "shows/show_context.h"
 
 namespace tb {
@@ -47,6 +48,9 @@ struct Game {
 
   // The show being run.
   ShowContext show;
+  // The booking screen and its match wizard (shows/booking.h); meaningful from the venue
+  // hand-over until the show is confirmed. Not saved.
+  BookingModel booking;
 
   // Session values.
   std::string scenario;      // the data pack folder in use ("" = Data)

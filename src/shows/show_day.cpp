@@ -4,6 +4,7 @@
 
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "shows/card.h"
 #include "world/home_model.h"
 
 namespace tb {
@@ -11,7 +12,6 @@ namespace tb {
 namespace {
 
 constexpr const char* kNoLogo = "default2.jpg";
-constexpr std::size_t kCardEntries = 200;
 constexpr const char* kPrimary = "Primary Show";
 constexpr const char* kSecondary = "Secondary Show";
 constexpr const char* kHouse = "House Show";
@@ -66,13 +66,7 @@ std::string LogoOrDefault(const std::string& logo) { return logo == "NA" ? kNoLo
 
 }  // namespace
 
-void ResetShowCard(Game& g) {
-  g.matches.assign(kCardEntries, "");
-  g.show.BattleRoyalGender1.clear();
-  g.show.BattleRoyalGender2.clear();
-  g.show.BattleRoyalNum1 = "500";
-  g.show.BattleRoyalNum2 = "500";
-}
+void ResetShowCard(Game& g) { ResetCard(g); }
 
 void CopyPromotionFacts(Game& g, std::size_t r) {
   g.show.sizeoffed = static_cast<int>(IntVal(Pr(g, r, prom::Level)));

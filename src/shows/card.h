@@ -1,0 +1,76 @@
+#pragma once
+// The card of the show being booked and played: Game::matches, ten match records of twenty text
+// entries (always 200 entries). A match is named by its base 0, 20, ..., 180; a field is
+// base + offset. Beside it: the vocabulary of match types (participants, sides, genders and the
+// titles each can carry) and of win types.
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "data/text.h"
+
+namespace tb {
+
+struct Game;
+
+namespace card {
+inline constexpr std::size_t kRecordSize = 20;
+inline constexpr int kMatchCount = 10;
+inline constexpr std::size_t kEntries = kRecordSize * kMatchCount;
+
+enum Field : std::size_t {
+  Number = 0,       // the slot number "1".."10"; "" = slot free
+  Type = 1,         // a MatchType name
+  Stipulation = 2,  // "None" or a stipulation name
+  Title = 3,        // "None" or the Championships.Name at stake
+  Winner = 4,       // "Auto", a participant, or a side's display name
+  WinType = 5,      // a WinType
+};
+// Participant k (1..10) and side name k (1..4).
+constexpr std::size_t Participant(int k) { return 5 + static_cast<std::size_t>(k); }
+constexpr std::size_t TeamName(int k) { return 15 + static_cast<std::size_t>(k); }
+// The base of match n (1..10) and the slot number of a base.
+constexpr std::size_t MatchBase(int n) { return kRecordSize * static_cast<std::size_t>(n - 1); }
+constexpr int SlotOfBase(std::size_t base) { return static_cast<int>(base / kRecordSize) + 1; }
+}  // namespace card
+
+// The battle royal slot's "free" number.
+inline constexpr const char* kFreeBattleRoyalSlot = "500";
+
+// One row of the match type table, in booking order.
+struct MatchTypeInfo {
+  std::string_view name;
+  int ParticipantsNeeded = 0;     // 0 for "Battle Royal" (entrants live on its set-up screen)
+  std::array<int, 6> sides{};     // participants per side, in pick order; 0 = no such side
+  int sideNames = 0;              // how many of Team1Name..Team4Name the booking fills
+  std::string_view genders;       // 'M' / 'F' per pick position ("" for "Battle Royal")
+  std::string_view titleKindTag;  // "<TYP=SING>", "<TYP=TAG>", "<TYP=TRIO>" or "" (no title)
+  std::string_view titleGenderTag;  // "<GEN=M>", "<GEN=F>", "<GEN=A>" (intergender, battle royal) or ""
+
+  int SideCount() const;
+  // The gender ("Male"/"Female") the participant at pick position k (1-based) must have.
+  std::string GenderAt(int k) const;
+  // The title step's wanted kind: "Singles", "Tag Team", "Trios" or "".
+  std::string TitleKind() const;
+  // The title step's wanted gender: "Male", "Female", "All" or "".
+  std::string TitleGender() const;
+};
+
+inline constexpr int kMatchTypeCount = 25;
+// The 25 match types in booking order; the last is "Battle Royal".
+std::span<const MatchTypeInfo> MatchTypes();
+const MatchTypeInfo* FindMatchType(std::string_view name);
+
+inline constexpr std::array<std::string_view, 3> kWinTypes = {"Auto", "Normal", "DQ"};
+
+// Empties the card (200 "") and frees both battle royal slots.
+void ResetCard(Game& g);
+// Empties the twenty entries of one record.
+void ClearMatchRecord(List& matches, std::size_t base);
+// Whether slot n (1..10) is in use: its Number field is not "".
+bool SlotInUse(const List& matches, int n);
+
+}  // namespace tb
