@@ -26,7 +26,6 @@ bool SaveFileSystem::WriteFile(const fs::path& path, std::string_view bytes) {
   if (!f) return false;
   bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
   ok = std::fflush(f) == 0 && ok;
-  ok = _commit(_fileno(f)) == 0 && ok;
   ok = std::fclose(f) == 0 && ok;
   return ok;
 #else
@@ -40,9 +39,25 @@ bool SaveFileSystem::WriteFile(const fs::path& path, std::string_view bytes) {
     if (n <= 0) ok = false;
     else done += static_cast<std::size_t>(n);
   }
-  ok = ::fsync(fd) == 0 && ok;
+#if defined(__linux__)
+  if (ok) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);  // a hint: begin writing now
+#endif
   ok = ::close(fd) == 0 && ok;
   return ok;
+#endif
+}
+
+bool SaveFileSystem::SyncFile(const fs::path& path) {
+#if defined(_WIN32)
+  std::FILE* f = _wfopen(path.c_str(), L"r+b");
+  if (!f) return false;
+  bool ok = _commit(_fileno(f)) == 0;
+  return std::fclose(f) == 0 && ok;
+#else
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && ok;
 #endif
 }
 
@@ -193,13 +208,16 @@ bool WriteSlotAtomically(const GameFolder& folder, std::string_view slot, const 
     error = failed + ": the folder \"Saved Games\" cannot be written to" + kept;
     return false;
   }
-  for (const SlotFile& f : content) {
-    if (!files.WriteFile(tmp / f.name, f.bytes)) {
-      RemoveAll(tmp);
-      error = failed + ": the file \"" + f.name + "\" could not be written (is the disk full?)" + kept;
-      return false;
-    }
-  }
+  // Every file is written before any is synced: one wait for the disk instead of one per file.
+  auto fileFailed = [&](const SlotFile& f) {
+    RemoveAll(tmp);
+    error = failed + ": the file \"" + f.name + "\" could not be written (is the disk full?)" + kept;
+    return false;
+  };
+  for (const SlotFile& f : content)
+    if (!files.WriteFile(tmp / f.name, f.bytes)) return fileFailed(f);
+  for (const SlotFile& f : content)
+    if (!files.SyncFile(tmp / f.name)) return fileFailed(f);
   if (!files.SyncFolder(tmp) || !files.Rename(tmp, fresh) || !files.SyncFolder(folder.SavedGames())) {
     RemoveAll(tmp);
     RemoveAll(fresh);

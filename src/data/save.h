@@ -52,8 +52,12 @@ inline constexpr const char* kTempCriteria = "tempcriteria.tb1";
 class SaveFileSystem {
  public:
   virtual ~SaveFileSystem() = default;
-  // Creates or replaces the file with exactly these bytes, synced; false on any failure.
+  // Creates or replaces the file with exactly these bytes and starts writing it to disk; false on
+  // any failure. The file is durable only after SyncFile.
   virtual bool WriteFile(const fs::path& path, std::string_view bytes);
+  // Waits until the file's contents are on disk. A save writes all its files first and syncs
+  // them afterwards, so the disk works on all of them at once instead of one wait per file.
+  virtual bool SyncFile(const fs::path& path);
   virtual bool Rename(const fs::path& from, const fs::path& to);
   // Makes the folder's entries (new names, renames) durable.
   virtual bool SyncFolder(const fs::path& folder);

@@ -27,12 +27,15 @@ std::set<std::string> SlotFiles(const ScratchFolder& f, const std::string& slot)
   return out;
 }
 
-// Fails the n-th file write (from 1), or a rename whose target's name is given.
+// Fails the n-th file write or file sync (from 1), or a rename whose target's name is given.
 class FailingFiles : public SaveFileSystem {
  public:
-  int failWrite = 0;
+  int failWrite = 0, failSync = 0;
   std::string failRenameTo;
-  int writes = 0;
+  int writes = 0, syncs = 0;
+  bool SyncFile(const fs::path& p) override {
+    return ++syncs != failSync && SaveFileSystem::SyncFile(p);
+  }
   bool WriteFile(const fs::path& p, std::string_view bytes) override {
     if (++writes == failWrite) {
       SaveFileSystem::WriteFile(p, bytes.substr(0, bytes.size() / 2));  // half a file on disk
@@ -140,9 +143,11 @@ TEST_F(SaveTest, AFailedWriteKeepsThePreviousSaveAndIsReported) {
   game.balance = 999;
   game.maindata[md::PromoterRating] = "80";
 
-  for (int n : {1, 5, 14}) {
+  struct Fault { int write, sync; };
+  for (const Fault fault : {Fault{1, 0}, Fault{5, 0}, Fault{14, 0}, Fault{0, 1}, Fault{0, 14}}) {
     FailingFiles files;
-    files.failWrite = n;
+    files.failWrite = fault.write;
+    files.failSync = fault.sync;
     const SaveOutcome out = SaveGame(game, folder, "Slot1", clock, files);
     EXPECT_FALSE(out.saved);
     EXPECT_NE(SaveOutcomeText(out), "Save successful.");
@@ -153,7 +158,7 @@ TEST_F(SaveTest, AFailedWriteKeepsThePreviousSaveAndIsReported) {
       ReadWholeFile(e.path(), b);
       after[e.path().filename().string()] = b;
     }
-    EXPECT_EQ(after, before) << "write " << n;
+    EXPECT_EQ(after, before) << "write " << fault.write << " sync " << fault.sync;
     EXPECT_EQ(ListSaveSlots(folder), (std::vector<std::string>{"Slot1"}));  // no working folders left
     EXPECT_EQ(game.maindata[md::SaveName], "Slot1");
     EXPECT_EQ(game.maindata[md::UnsavedChanges], "0");
