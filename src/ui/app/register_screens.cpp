@@ -1,6 +1,7 @@
 // Every screen of the game, one line each. A screen not listed here opens as an empty page
 // with a "HOME" button.
 #include "ui/app/screen_manager.h"
+#include "ui/screens/booking_screen.h"
 #include "ui/screens/champions_screen.h"
 #include "ui/screens/general_info_screen.h"
 #include "ui/screens/home_screen.h"
@@ -22,6 +23,7 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   screens.Register(new ChoosePromotionScreen(ctx, screens));
   screens.Register(new MessageScreen(ctx, screens));
   screens.Register(new VenueScreen(ctx, screens));
+  screens.Register(new BookingScreen(ctx, screens));
   screens.Register(new OptionsScreen(ctx, screens));
 }
 

@@ -1,0 +1,199 @@
+#include "ui/screens/booking_screen.h"
+
+#include <QSignalBlocker>
+
+#include "data/game.h"
+#include "shows/booking.h"
+#include "ui/app/widgets.h"
+#include "ui/style/stylesheet.h"
+
+namespace tb {
+
+namespace {
+
+// The model writes line breaks as CR LF; a label breaks on LF alone.
+QString Lines(const std::string& stored) { return Qs(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+ClickLabel* Button(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h, double pt) {
+  auto* b = new ClickLabel(QString::fromLatin1(name), text, parent);
+  b->setFont(Verdana(pt));
+  b->setFrameShape(QFrame::Box);
+  PlaceTw(b, l, t, w, h);
+  return b;
+}
+
+QLabel* Text(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h, double pt,
+             Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+  QLabel* lab = MakeLabel(parent, QString::fromLatin1(name), text);
+  lab->setFont(Verdana(pt));
+  lab->setAlignment(align);
+  PlaceTw(lab, l, t, w, h);
+  return lab;
+}
+
+constexpr int kDetailHeadLeft = 7200, kDetailValueLeft = 9240, kDetailValueWidth = 4995;
+constexpr int kChooserLeft = 885, kChooserWidth = 5895, kChooserHeight = 390;
+
+}  // namespace
+
+BookingScreen::BookingScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, screens, screen_id::kBooking) {
+  showName_ = Text(this, "Label1", {}, 885, 220, 13455, 635, 20.25, Qt::AlignCenter);
+
+  for (int i = 0; i < 10; ++i) {
+    const QString name = QStringLiteral("match%1").arg(i + 1);
+    ClickLabel* slot = Button(this, name.toLatin1().constData(), QString::number(i + 1), 888 + 1350 * i, 1080, 1300, 420, 15.75);
+    connect(slot, &ClickLabel::clicked, this, [this, i] {
+      SlotClicked(ctx_.game, i + 1);
+      Refresh();
+    });
+    slots_[static_cast<std::size_t>(i)] = slot;
+  }
+  matchnum_ = Text(this, "matchnum", {}, 884, 1680, 1875, 420, 18);
+  numberHeading_ = Text(this, "Label2", QStringLiteral("Number of Matches"), 4986, 1680, 5250, 420, 14.25, Qt::AlignCenter);
+  const std::array<std::array<int, 2>, 4> optionAt = {{{4986, 2280}, {7636, 2280}, {4986, 3605}, {7635, 3605}}};
+  for (int i = 0; i < 4; ++i) {
+    const QString name = QStringLiteral("option%1").arg(i + 1);
+    const auto at = optionAt[static_cast<std::size_t>(i)];
+    ClickLabel* option = Button(this, name.toLatin1().constData(), {}, at[0], at[1], 2600, 1275, 48);
+    connect(option, &ClickLabel::clicked, this, [this, i] {
+      ChooseNumberOfMatches(ctx_.game, i);
+      Refresh();
+    });
+    options_[static_cast<std::size_t>(i)] = option;
+  }
+
+  step_ = Text(this, "Label13", {}, 885, 2205, 10515, 420, 14.25);
+  list_ = new QListWidget(this);
+  list_->setObjectName(QStringLiteral("List1"));
+  list_->setFont(Verdana(12));
+  list_->setCursor(Qt::PointingHandCursor);
+  connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    ListClicked(ctx_.game, ctx_.prompter, Stored(item->text()));
+    Refresh();
+  });
+  chooser_ = new QComboBox(this);
+  chooser_->setObjectName(QStringLiteral("PromotionCombo"));
+  chooser_->setFont(Verdana(10, false));
+  PlaceTw(chooser_, kChooserLeft, kListTop, kChooserWidth, kChooserHeight);
+  connect(chooser_, &QComboBox::activated, this, [this](int index) {
+    PromotionComboClicked(ctx_.game, Stored(chooser_->itemText(index)));
+    Refresh();
+  });
+
+  const std::array<std::pair<const char*, const char*>, 5> heads = {
+      {{"Label21", "Match Type"}, {"Label22", "Title"}, {"Label23", "Stipulation"}, {"Label25", "Winner(s)"},
+       {"Label27", "Win Type"}}};
+  const std::array<int, 5> headTops = {1680, 2200, 3080, 8160, 9600};
+  for (std::size_t i = 0; i < heads.size(); ++i)
+    headings_[i] = Text(this, heads[i].first, QString::fromLatin1(heads[i].second), kDetailHeadLeft, headTops[i], 1980, 420, 11);
+  matchtype_ = Text(this, "matchtype", {}, kDetailValueLeft, 1680, kDetailValueWidth, 420, 11, Qt::AlignLeft | Qt::AlignVCenter);
+  titlename_ = Text(this, "titlename", {}, kDetailValueLeft, 2200, kDetailValueWidth, 840, 11, Qt::AlignLeft | Qt::AlignTop);
+  titlename_->setWordWrap(true);
+  stipulation_ = Text(this, "stipulation", {}, kDetailValueLeft, 3075, kDetailValueWidth, 420, 11);
+  lineUp_ = Text(this, "Label20", {}, kDetailHeadLeft, 3960, 7035, 3900, 11, Qt::AlignHCenter | Qt::AlignTop);
+  lineUp_->setWordWrap(true);
+  winners_ = Text(this, "winners", {}, kDetailValueLeft, 8160, kDetailValueWidth, 1380, 11, Qt::AlignLeft | Qt::AlignTop);
+  winners_->setWordWrap(true);
+  wintype_ = Text(this, "wintype", {}, kDetailValueLeft, 9600, kDetailValueWidth, 420, 11);
+
+  clearMatch_ = Button(this, "Label3", QStringLiteral("Clear Match"), 885, kClearButtonsTop, 2923, 450, 12);
+  clearShow_ = Button(this, "Label4", QStringLiteral("Clear Show"), 3858, kClearButtonsTop, 2922, 450, 12);
+
+  QLabel* side = Text(this, "SideLabel", {}, 15292, 1800, 3705, 3975, 10, Qt::AlignCenter);
+  QFont italic = side->font();
+  italic.setItalic(true);
+  italic.setBold(false);
+  side->setFont(italic);
+  side->setWordWrap(true);
+
+  const std::array<std::pair<const char*, const char*>, 6> sideButtons = {
+      {{"Label14", "Roster"}, {"Label6", "Teams"}, {"Label16", "Feuds"}, {"Label17", "Champions"},
+       {"Label5", "History"}, {"Label18", "Card"}}};
+  for (std::size_t i = 0; i < sideButtons.size(); ++i)
+    sideButtons_[i] = Button(this, sideButtons[i].first, QString::fromLatin1(sideButtons[i].second), 15240,
+                             6568 + 480 * static_cast<int>(i), 3810, 435, 12);
+  // Running the show belongs to the show's confirmation; until then the button only shows
+  // whether the card is complete.
+  confirm_ = Button(this, "Label19", QStringLiteral("Confirm Show"), 15240, 9838, 3810, 435, 12);
+  Refresh();
+}
+
+bool BookingScreen::OnOpen() {
+  Refresh();
+  return true;
+}
+
+void BookingScreen::OnShown() { Refresh(); }
+
+void BookingScreen::Refresh() {
+  const Game& g = ctx_.game;
+  const BookingModel& b = g.booking;
+  showName_->setText(Qs(g.show.nextshowname));
+
+  numberHeading_->setVisible(b.optionsVisible);
+  for (std::size_t i = 0; i < options_.size(); ++i) {
+    options_[i]->setText(Qs(b.optionCaptions[i]));
+    options_[i]->setVisible(b.optionsVisible);
+  }
+  SetSideText(Lines(b.SideLabel));
+
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    slots_[i]->setVisible(b.slotsVisible);
+    slots_[i]->setEnabled(b.slotEnabled[i]);
+  }
+  PaintSlots();
+  matchnum_->setText(Qs(b.matchnum));
+  matchnum_->setVisible(b.matchnumVisible);
+
+  step_->setText(Qs(b.Label13));
+  step_->setVisible(b.Label13Visible);
+
+  {
+    const QSignalBlocker block(list_);
+    list_->clear();
+    for (const std::string& entry : b.List1) list_->addItem(Qs(entry));
+  }
+  PlaceTw(list_, 885, b.List1Top, 5895, b.List1Height);
+  list_->setVisible(b.List1Visible);
+
+  {
+    const QSignalBlocker block(chooser_);
+    chooser_->clear();
+    for (const std::string& key : b.PromotionComboEntries) chooser_->addItem(Qs(key));
+    chooser_->setCurrentText(Qs(b.PromotionCombo));
+  }
+  chooser_->setEnabled(b.PromotionComboEnabled);
+  chooser_->setVisible(b.PromotionComboVisible);
+
+  for (QLabel* head : headings_) head->setVisible(b.detailsVisible);
+  const std::array<std::pair<QLabel*, const std::string*>, 6> details = {{{matchtype_, &b.matchtype},
+                                                                          {titlename_, &b.titlename},
+                                                                          {stipulation_, &b.stipulation},
+                                                                          {lineUp_, &b.Label20},
+                                                                          {winners_, &b.winners},
+                                                                          {wintype_, &b.wintype}}};
+  for (const auto& [label, text] : details) {
+    label->setText(Lines(*text));
+    label->setVisible(b.detailsVisible);
+  }
+
+  MoveTw(clearMatch_, 885, b.clearButtonsTop);
+  MoveTw(clearShow_, 3858, b.clearButtonsTop);
+  clearMatch_->setVisible(b.clearButtonsVisible);
+  clearShow_->setVisible(b.clearButtonsVisible);
+  for (ClickLabel* button : sideButtons_) button->setVisible(b.sideButtonsVisible);
+  confirm_->setVisible(b.ConfirmShowVisible);
+  confirm_->setEnabled(b.ConfirmShowEnabled);
+}
+
+// The slots take their background from the scheme: the highlight once booked by the wizard.
+// The scheme itself gives them only their text colour.
+void BookingScreen::PaintSlots() {
+  if (ctx_.roles.Empty()) return;
+  for (std::size_t i = 0; i < slots_.size(); ++i) {
+    const ColourRole role = ctx_.game.booking.slotHighlighted[i] ? ColourRole::HighlightCol : ColourRole::BGCol1;
+    slots_[i]->setStyleSheet(QStringLiteral("background-color: %1;").arg(QString::fromStdString(RoleHex(ctx_.roles, role))));
+  }
+}
+
+}  // namespace tb
