@@ -28,8 +28,8 @@ ContinueBox ShowContinueBox(const GameFolder& folder) {
 LoadBox ShowLoadGameBox(const GameFolder& folder) {
   RecoverInterruptedSaves(folder);
   LoadBox box;
-  box.slots = ListSaveSlots(folder);
-  box.text = box.slots.empty() ? "You don't have any saved games yet." : "Select a saved game from the list above.";
+  box.slotNames = ListSaveSlots(folder);
+  box.text = box.slotNames.empty() ? "You don't have any saved games yet." : "Select a saved game from the list above.";
   return box;
 }
 

@@ -25,7 +25,7 @@ struct ContinueBox {
 ContinueBox ShowContinueBox(const GameFolder& folder);
 
 struct LoadBox {
-  std::vector<std::string> slots;
+  std::vector<std::string> slotNames;
   std::string text;  // the hint under the list
   bool loadEnabled = false;
 };

@@ -41,7 +41,7 @@ TEST(TitleLoad, BoxTextsAndARefusedSlot) {
   const ContinueBox box = ShowContinueBox(folder);
   EXPECT_EQ(box.savedAt, "Saved at  09:07  on  5/3/2024 ");
   EXPECT_EQ(box.details, "Ada Quill (ZWF) Monday 2nd January 2023\r\n\r\nSave File: Slot1");
-  EXPECT_EQ(ShowLoadGameBox(folder).slots, (std::vector<std::string>{"Slot1"}));
+  EXPECT_EQ(ShowLoadGameBox(folder).slotNames, (std::vector<std::string>{"Slot1"}));
   EXPECT_EQ(SaveDetailsText(folder, "Slot1"),
             "Game Info:\r\nAda Quill (ZWF) Monday 2nd January 2023\r\n- Saved on: 5/3/2024 at 09:07.\r\n"
             "- Uses the image files in Data Pack 'Sample' (not found).");

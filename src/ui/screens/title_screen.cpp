@@ -1,6 +1,6 @@
-// The save slots' list is a member named like a Qt keyword: read it before Qt's macros.
-#include "data/title_load.h"
 #include "ui/screens/title_screen.h"
+
+#include "data/title_load.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
@@ -329,10 +329,7 @@ void TitleScreen::ShowLoadGameBox() {
   heading_->setText("LOAD A SAVED GAME");
   const LoadBox box = tb::ShowLoadGameBox(ctx_.folder);
   list_->clear();
-#pragma push_macro("slots")
-#undef slots
-  for (const auto& s : box.slots) list_->addItem(Qs(s));
-#pragma pop_macro("slots")
+  for (const auto& s : box.slotNames) list_->addItem(Qs(s));
   labels_[3]->setText(Qs(box.text));
   PlaceTw(labels_[3], 4560, 4540, 9735, 3020);
   button3_->setText("Load This Saved Game");
