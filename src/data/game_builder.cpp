@@ -196,11 +196,7 @@ void StartFacts(Game& g, std::size_t ob) {
     }
   for (std::size_t e : {md::DaysInCharge, md::ShowsBooked, md::MatchesBooked}) Set(m, e, "0");
 
-  const List ranking = CreateRankings(g);
-  std::size_t rank = 0;
-  for (std::size_t i = 0; i < ranking.size(); ++i)
-    if (ranking[i] == p[ob + prom::Name]) rank = i + 1;
-  if (rank > 0) Set(m, md::StartRank, Str(static_cast<long long>(rank)) + OrdinalSuffix(static_cast<long long>(rank)));
+  if (const long long rank = RankOf(g, p[ob + prom::Name]); rank > 0) Set(m, md::StartRank, Str(rank) + OrdinalSuffix(rank));
 }
 
 std::string FirstName(const std::string& full) {

@@ -7,28 +7,20 @@
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "world/rankings.h"
 
 namespace tb {
 
-std::string RankText(long long rank) {
-  if (rank < 1) return "";
-  const long long tens = rank % 100;
-  const long long units = rank % 10;
-  const char* suffix = "th";
-  if (tens < 11 || tens > 13) {
-    if (units == 1) suffix = "st";
-    else if (units == 2) suffix = "nd";
-    else if (units == 3) suffix = "rd";
-  }
-  return Str(rank) + suffix;
-}
+std::string RankText(long long rank) { return rank < 1 ? "" : Str(rank) + OrdinalSuffix(rank); }
 
-void GetFired(Game& g, std::string_view message, long long currentRank) {
+void GetFired(Game& g, std::string_view message) {
   const List& md = g.maindata;
   auto b = PlayerRecord(g);
   const std::string level = b ? g.promotions[*b + prom::Level] : "";
   const std::string& own = At(md, md::OwnPromotion);
-  const std::string rank = At(md, md::StartRank) == "-" ? "" : RankText(currentRank);
+  // A game begun without a starting rank has nothing to compare with, so no rank is told.
+  std::string rank;
+  if (b && At(md, md::StartRank) != "-") rank = RankText(RankOf(g, g.promotions[*b + prom::Name]));
 
   NewsItem n{.Header = At(md, md::PromoterName) + " Fired", .ButtonCaption1 = "End Game"};
   n.TextLine[0] = std::string(message);

@@ -11,10 +11,9 @@ struct Game;
 std::string RankText(long long rank);
 
 // Queues the dismissal item: heading the player's name and " Fired", the message, the career
-// summary (each sentence only when its facts were recorded), the closing line and an "End Game"
-// button. `currentRank` is the promotion's 1-based place in today's rankings (0: not known). The
-// caller has already set maindata.EvaluationStatus to "x".
-void GetFired(Game& g, std::string_view message, long long currentRank = 0);
+// summary (each sentence only when its facts were recorded, the end one with today's rank), the
+// closing line and an "End Game" button. The caller has already set maindata.EvaluationStatus to "x".
+void GetFired(Game& g, std::string_view message);
 
 // True for the heading of a dismissal item: pressing its button ends the game.
 bool IsFiredHeading(const Game& g, std::string_view header);

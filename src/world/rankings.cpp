@@ -35,6 +35,12 @@ List CreateRankings(const Game& g) {
   return out;
 }
 
+long long RankOf(const Game& g, const std::string& name) {
+  const List ranking = CreateRankings(g);
+  auto it = std::find(ranking.begin(), ranking.end(), name);
+  return it == ranking.end() ? 0 : static_cast<long long>(it - ranking.begin()) + 1;
+}
+
 std::string OrdinalSuffix(long long n) {
   const long long last2 = n % 100, last = n % 10;
   if (last2 >= 11 && last2 <= 13) return "th";
