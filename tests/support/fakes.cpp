@@ -22,8 +22,8 @@ bool FakePrompter::Ask(const std::string& text, BoxIcon) {
   return a;
 }
 
-std::optional<std::string> FakePrompter::Input(const std::string& prompt, const std::string&) {
-  shown.push_back({"input", prompt});
+std::optional<std::string> FakePrompter::Input(const std::string& prompt, const std::string& initial) {
+  shown.push_back({"input", prompt, BoxIcon::None, initial});
   if (inputs_.empty()) {
     if (!lenient) ADD_FAILURE() << "unexpected input box: " << prompt;
     return std::nullopt;

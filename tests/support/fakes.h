@@ -12,7 +12,8 @@ namespace tb::test {
 // Answers prompts from a script. A prompt nobody expected fails the test.
 class FakePrompter final : public Prompter {
  public:
-  struct Shown { std::string kind, text; BoxIcon icon = BoxIcon::None; };  // kind: "message", "ask", "input"
+  // kind: "message", "ask", "input"; initial: the text an input box was opened with.
+  struct Shown { std::string kind, text; BoxIcon icon = BoxIcon::None; std::string initial; };
   void ExpectAsk(bool answer) { asks_.push_back(answer); }
   void ExpectInput(std::optional<std::string> answer) { inputs_.push_back(std::move(answer)); }
   // When true, Ask answers "No" and Input cancels instead of failing when unscripted.

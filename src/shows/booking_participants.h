@@ -1,0 +1,52 @@
+#pragma once
+// The last steps of the match booking wizard: picking the participants one position at a time,
+// naming the sides of tag matches, and choosing the winner and the win type. The booking screen's
+// dispatch (shows/booking.h) calls these while Label13 names their step.
+#include <string>
+#include <vector>
+
+#include "data/ports.h"
+
+namespace tb {
+
+struct Game;
+struct BookingModel;
+struct Roster;
+
+// Appended to a candidate who holds the title at stake; never stored in the card.
+inline constexpr const char* kChampionMark = " (CHAMPION)";
+// The line between two sides in the line-up text.
+inline constexpr const char* kVsLine = "- vs -";
+// A side of three or more is offered as a winner under its first member's name plus this.
+inline constexpr const char* kSideChoiceSuffix = "'s Team";
+
+// The name under which two wrestlers appear together: their tag team when both are in the same
+// one, else "a & b".
+std::string TagTeamName(const Roster& roster, const std::string& partner1, const std::string& partner2);
+// The name of a side of three: the stable all three share, the tag team all three share, the odd
+// member and the team two of them share, or "a, b & c".
+std::string TriosName(const Roster& roster, const std::string& partner1, const std::string& partner2,
+                      const std::string& partner3);
+// The suggested name of a side of four or five: the stable all share, else the tag teams shared
+// inside the side and the names of the other members, joined with ", " and a final " and ".
+std::string SuggestTeamName(const Roster& roster, const std::vector<std::string>& members);
+
+// The holders of the title `title` of promotion `promotion`, by the title's type: the holder of
+// a singles title, the two members of a tag title, the three of a trios title; none when the
+// title is not found or carries no type.
+std::vector<std::string> TitleHolders(const Game& g, const std::string& promotion, const std::string& title);
+
+// Fills List1 with the candidates for the next pick position: free wrestlers of the gender the
+// match type wants there, in grid order, holders of the title at stake carrying the champion mark.
+void OfferParticipants(const Game& g, BookingModel& b);
+// A pick in "Choose Participants": writes the participant, extends the line-up, marks the
+// wrestler booked, and offers the next candidates or, after the last pick, names the sides
+// (asking the player for the names of sides of four or five) and offers the winners.
+void ParticipantClicked(Game& g, Prompter& prompter, const std::string& entry);
+// A click in "Choose Winner(s)": sets the winner, then the win type "Auto" at once or, where the
+// stipulation allows a disqualification, offers the win types.
+void WinnerClicked(Game& g, Prompter& prompter, const std::string& entry);
+// A click in "Choose Win Type".
+void WinTypeClicked(Game& g, const std::string& entry);
+
+}  // namespace tb
