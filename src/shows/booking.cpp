@@ -7,6 +7,7 @@
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "people/indie_bookings.h"
+#include "shows/booking_participants.h"
 #include "shows/card.h"
 #include "shows/stipulations.h"
 #include "world/championship.h"
@@ -279,10 +280,9 @@ void ListClicked(Game& g, Prompter& prompter, const std::string& entry) {
   if (step == kStepMatchType) MatchTypeClicked(g, entry);
   else if (step == kStepTitle) TitleClicked(g, entry);
   else if (step == kStepStipulation) StipulationClicked(g, entry);
-  else if (step == kStepParticipants) {
-  } else if (step == kStepWinners) {
-  } else if (step == kStepWinType) {
-  }
+  else if (step == kStepParticipants) ParticipantClicked(g, prompter, entry);
+  else if (step == kStepWinners) WinnerClicked(g, prompter, entry);
+  else if (step == kStepWinType) WinTypeClicked(g, entry);
   CommonTail(g, prompter);
 }
 
@@ -398,6 +398,7 @@ void StipulationClicked(Game& g, const std::string& entry) {
   if (b.matchtype == kBattleRoyal) return;  // the battle royal set-up screen takes the booking over
   b.List1.clear();
   b.Label13 = kStepParticipants;
+  OfferParticipants(g, b);
 }
 
 }  // namespace tb
