@@ -6,49 +6,14 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
-#include <QListWidget>
-#include <QTest>
 
-#include "shows/booking_fixture.h"
-#include "ui/app/main_window.h"
-#include "ui/app/widgets.h"
+#include "ui/booking_window.h"
 #include "ui/style/styler.h"
 
 namespace tb {
 namespace {
 
-struct BookingWindow : test::BookingWorld {
-  test::ScratchFolder scratch;
-  GameFolder folder{scratch.path()};
-  test::ScriptedRng rng;
-  test::FixedClock clock;
-  AppContext ctx{g, folder, p, rng, clock};
-  MainWindow window{ctx, screen_id::kHome};
-  ScreenManager& screens = window.Screens();
-
-  template <typename T = QWidget>
-  T* Child(const char* name) {
-    return screens.Current()->findChild<T*>(QString::fromLatin1(name));
-  }
-  void ClickOn(const char* name) {
-    auto* b = Child<ClickLabel>(name);
-    ASSERT_NE(b, nullptr) << name;
-    QTest::mouseClick(b, Qt::LeftButton);
-  }
-  void ClickEntry(const QString& text) {
-    auto* list = Child<QListWidget>("List1");
-    const auto items = list->findItems(text, Qt::MatchExactly);
-    ASSERT_EQ(items.size(), 1) << text.toStdString();
-    list->scrollToItem(items[0]);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
-  }
-  QStringList Entries() {
-    QStringList out;
-    auto* list = Child<QListWidget>("List1");
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
-    return out;
-  }
-};
+using test::BookingWindow;
 
 TEST(BookingScreenWindow, NumberOfMatchesSlotAndFirstStepsByClicks) {
   BookingWindow w;

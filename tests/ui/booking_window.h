@@ -1,0 +1,48 @@
+#pragma once
+// The booking world of shows/booking_fixture.h in the real main window, with helpers that click
+// the screen's controls and read its choice list.
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QTest>
+
+#include "shows/booking_fixture.h"
+#include "ui/app/main_window.h"
+#include "ui/app/widgets.h"
+
+namespace tb::test {
+
+struct BookingWindow : test::BookingWorld {
+  test::ScratchFolder scratch;
+  GameFolder folder{scratch.path()};
+  test::ScriptedRng rng;
+  test::FixedClock clock;
+  AppContext ctx{g, folder, p, rng, clock};
+  MainWindow window{ctx, screen_id::kHome};
+  ScreenManager& screens = window.Screens();
+
+  template <typename T = QWidget>
+  T* Child(const char* name) {
+    return screens.Current()->findChild<T*>(QString::fromLatin1(name));
+  }
+  void ClickOn(const char* name) {
+    auto* b = Child<ClickLabel>(name);
+    ASSERT_NE(b, nullptr) << name;
+    QTest::mouseClick(b, Qt::LeftButton);
+  }
+  void ClickEntry(const QString& text) {
+    auto* list = Child<QListWidget>("List1");
+    const auto items = list->findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(items.size(), 1) << text.toStdString();
+    list->scrollToItem(items[0]);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
+  }
+  QStringList Entries() {
+    QStringList out;
+    auto* list = Child<QListWidget>("List1");
+    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    return out;
+  }
+};
+
+}  // namespace tb::test
