@@ -6,6 +6,7 @@
 #include "calendar/date.h"
 #include "data/roster.h"
 #include "data/text.h"
+#include "shows/battle_royal_slot.h"
 #include "shows/booking.h"
 #include "shows/show_context.h"
 
@@ -51,6 +52,9 @@ struct Game {
   // The booking screen and its match wizard (shows/booking.h); meaningful from the venue
   // hand-over until the show is confirmed. Not saved.
   BookingModel booking;
+  // The card's battle royals: each slot's entrants, results and eliminations, and the screen
+  // that sets them up and shows them after the show.
+  BattleRoyals battleroyals;
 
   // Session values.
   std::string scenario;      // the data pack folder in use ("" = Data)

@@ -1,7 +1,9 @@
 // Every screen of the game, one line each. A screen not listed here opens as an empty page
 // with a "HOME" button.
 #include "ui/app/screen_manager.h"
+#include "ui/screens/battle_royal_screen.h"
 #include "ui/screens/booking_screen.h"
+#include "ui/screens/card_view_screen.h"
 #include "ui/screens/champions_screen.h"
 #include "ui/screens/general_info_screen.h"
 #include "ui/screens/home_screen.h"
@@ -25,6 +27,8 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   screens.Register(new VenueScreen(ctx, screens));
   screens.Register(new BookingScreen(ctx, screens));
   screens.Register(new OptionsScreen(ctx, screens));
+  screens.Register(new BattleRoyalScreen(ctx, screens));
+  screens.Register(new LineUpScreen(ctx, screens));
 }
 
 }  // namespace tb

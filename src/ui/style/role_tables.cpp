@@ -134,12 +134,36 @@ ScreenRoleTable BookingScreen() {
                       "Label14", "Label16", "Label17", "Label5", "Label6", "Label18", "Label19"}}}};
 }
 
+// The line-up screen; its grid's header lines take BGCol1.
+ScreenRoleTable LineUpScreen() {
+  return {"Form15",
+          {{kScreen, {"Form15"}},
+           {kTitleBar, {"Label1"}},
+           {kButton, {"Label2"}},
+           {kPlainGridLines, {"MSFlexGrid1"}},
+           {kText, {"SideLabel"}}}};
+}
+
+// The battle royal set-up and eliminations screen.
+ScreenRoleTable BattleRoyalScreen() {
+  return {"Form21",
+          {{kScreen, {"Form21"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"Label3", "BRChoicesLabel1", "BRChoicesLabel2", "BRChoicesLabel3", "Label2", "SideLabel"}},
+           {kHeading, {"Label4", "Label5"}},
+           {kButton, {"option1", "option2", "option3", "List1", "List2", "ConfirmLabel", "CancelLabel",
+                      "MaleButton", "FemaleButton", "Label14"}},
+           {kField, {"BRChoicesCombo1", "BRChoicesCombo2", "BRChoicesCombo3"}},
+           {kPlainGrid, {"MSFlexGrid2", "MSFlexGrid2a"}}}};
+}
+
 }  // namespace
 
 const std::vector<ScreenRoleTable>& RoleTables() {
   static const std::vector<ScreenRoleTable> kTables{
       TitleScreen(), ChoosePromotionScreen(), HomeScreen(), OptionsScreen(),
       FeudsScreen(), InboxScreen(), DataPackChooser(), VenueChoiceScreen(), BookingScreen(),
+      LineUpScreen(), BattleRoyalScreen(),
   };
   return kTables;
 }

@@ -1,0 +1,96 @@
+#pragma once
+// The battle royal screen's model: the set-up of a battle royal booked on the card (its gender,
+// its entrants by one of three entry modes, winner, runner-up and final entrant), and the
+// eliminations view after the show. State lives in Game::battleroyals (shows/battle_royal_slot.h);
+// the slot numbers and genders in Game::show. Every operation works on the current slot: the
+// one whose match base is show.thismatchnum.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/ports.h"
+#include "shows/battle_royal_slot.h"
+
+namespace tb {
+
+struct Game;
+
+// The variant that needs exactly 21 entrants and names a final entrant.
+inline constexpr const char* kExactCountVariant = "Jackpot Battle Royale";
+inline constexpr int kExactCountEntrants = 21;
+inline constexpr int kMinEntrants = 4;
+inline constexpr int kMaxEntrants = 60;
+
+inline constexpr const char* kGenderQuestion = "Which gender is this Battle Royal for?";
+inline constexpr const char* kEntryQuestion = "Who would you like to enter this Battle Royal?";
+inline constexpr const char* kSetupSideText = "Set up your Battle Royal match and choose the participants.";
+
+// ---- Slots -------------------------------------------------------------------------------------
+
+// Index (0 or 1) of the slot whose match base is show.thismatchnum; -1 when none is.
+int CurrentBattleRoyalSlot(const Game& g);
+// The index (0 or 1) of the slot whose match base is `base`; -1 when none is.
+int BattleRoyalSlotOfBase(const Game& g, std::size_t base);
+std::string& SlotGender(Game& g, int slot);
+std::string& SlotNumber(Game& g, int slot);
+// Frees slot `slot` (number "500", gender "").
+void FreeBattleRoyalSlot(Game& g, int slot);
+
+// Who may enter: the player's fit, unretired wrestlers of the show's brand (any brand on an
+// "All" show), then the outside wrestlers booked for today (no other test), each once.
+// Column 5 starts "Yes" when everybody is in the ring from the bell.
+std::vector<EntrantRow> ListBattleRoyalCandidates(const Game& g, bool inRingFromBell);
+
+// ---- Texts -------------------------------------------------------------------------------------
+
+std::string CountText(int count);               // "Number Of Participants Chosen:  12"
+std::string RuleSentence(std::string_view stipulation);
+// The booked battle royal's details on the booking screen (Label20); "" when no slot holds `base`.
+std::string BattleRoyalLineUp(const Game& g, std::size_t base);
+
+// ---- Set-up ------------------------------------------------------------------------------------
+
+// The stipulation step's hand-over for a "Battle Royal": reserves a slot, lists its candidates,
+// fixes the gender from the title at stake or from the other battle royal, and opens the screen.
+void StartBattleRoyalSetup(Game& g);
+
+// option1 / option2: the gender question's "Male" / "Female", or the entry question's "Enter All"
+// / "Enter All Workers". option3: "Choose Manually". Nothing in any other stage.
+void Option1Clicked(Game& g);
+void Option2Clicked(Game& g);
+void Option3Clicked(Game& g);
+// The captions the answer buttons show in the current stage ("" = hidden).
+std::string Option1Caption(const Game& g);
+std::string Option2Caption(const Game& g);
+std::string Option3Caption(const Game& g);
+// The confirm button's caption: "Confirm Participants", "Confirm Match" or "" (hidden).
+std::string ConfirmCaption(const Game& g);
+
+// A click on a name of "Available To Add" / "Added To Match" moves it to the other list.
+void AvailableClicked(Game& g, const std::string& name);
+void AddedClicked(Game& g, const std::string& name);
+
+// A choice in a result drop-down (0 winner, 1 runner-up, 2 final entrant); a value that is not
+// one of its entries is ignored.
+void ResultChosen(Game& g, int which, const std::string& value);
+
+enum class BattleRoyalNext { Stay, Booking };
+// "Confirm Participants" or "Confirm Match" by the stage; Booking when the match is complete
+// and the booking screen takes over again.
+BattleRoyalNext ConfirmClicked(Game& g, Prompter& prompter);
+// "Cancel Match": after a "Yes", drops the battle royal and its match.
+BattleRoyalNext CancelClicked(Game& g, Prompter& prompter);
+
+// The rows of the slot's entrants among whom an "Auto" winner may be decided: every entrant but
+// a runner-up the player fixed, so the decided winner is never the named runner-up.
+std::vector<std::size_t> AutoWinnerCandidates(const Game& g, int slot);
+
+// ---- Eliminations view -------------------------------------------------------------------------
+
+// Opens the screen on the eliminations of the show's battle royals under `heading`.
+void PrepareEliminationsView(Game& g, const std::string& heading);
+// "Male" / "Female": highlights the button and shows the grid of the slot of that gender.
+void GenderButtonClicked(Game& g, const std::string& gender);
+
+}  // namespace tb

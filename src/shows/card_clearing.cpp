@@ -1,0 +1,92 @@
+#include "shows/card_clearing.h"
+
+#include <algorithm>
+
+#include "data/game.h"
+#include "data/listfile.h"
+#include "data/maindata.h"
+#include "data/promotion.h"
+#include "shows/battle_royal_setup.h"
+#include "shows/booking.h"
+#include "shows/card.h"
+
+namespace tb {
+
+namespace {
+
+constexpr const char* kHistoryFile = "temphistory.tb1";
+constexpr const char* kSlotHint = "Click on a match number above to book or delete the match.";
+
+}  // namespace
+
+bool ClearMatch(Game& g, Prompter& prompter) {
+  if (!prompter.Ask("Are you sure you want to clear this match?", BoxIcon::None)) return false;
+  BookingModel& b = g.booking;
+  const std::size_t base = static_cast<std::size_t>(std::max(0, g.show.thismatchnum));
+
+  // The match's wrestlers are free for other matches again.
+  std::vector<std::string> picked;
+  for (int k = 1; k <= 10; ++k)
+    if (const std::string& p = At(g.matches, base + card::Participant(k)); !p.empty()) picked.push_back(p);
+  for (WorkerRow& w : b.workers)
+    if (std::find(picked.begin(), picked.end(), w.name) != picked.end()) w.booked = "No";
+
+  const std::size_t slot = base / card::kRecordSize;
+  if (slot < b.slotHighlighted.size()) b.slotHighlighted[slot] = false;
+  for (int k = 0; k < 2; ++k)
+    if (BattleRoyalSlotOfBase(g, base) == k) FreeBattleRoyalSlot(g, k);
+  ClearMatchRecord(g.matches, base);
+
+  b.detailsVisible = false;
+  b.PromotionComboVisible = false;
+  b.matchnumVisible = false;
+  b.clearButtonsVisible = false;
+  b.Label13 = kSlotHint;
+  b.Label13Visible = true;
+  b.List1Visible = false;
+  b.List1Top = kListTop;
+  b.List1Height = kListHeight;
+  b.clearButtonsTop = kClearButtonsTop;
+  b.ConfirmShowEnabled = false;
+  EnableSlotsUpToNumberOfMatches(b, g.show.numofmatches);
+  return true;
+}
+
+bool ClearShow(Game& g, Prompter& prompter) {
+  if (!prompter.Ask("Are you sure you want to clear all matches booked so far?", BoxIcon::None)) return false;
+  ResetCard(g);
+  ClearShowScreen(g);
+  return true;
+}
+
+bool FeudsViewAllowed(const Game& g, Prompter& prompter) {
+  const auto r = FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion));
+  if (r && At(g.promotions, *r + prom::Level) == "1") {
+    prompter.Message("Feuds are only available when you have a weekly show.", BoxIcon::Information);
+    return false;
+  }
+  return true;
+}
+
+std::optional<HistoryLists> PrepareHistoryView(const GameFolder& folder, Prompter& prompter) {
+  List lines;
+  if (!ReadListFile(folder.Root() / kHistoryFile, lines)) {
+    prompter.Message("You don't have any results history yet, check back after a show.", BoxIcon::None);
+    return std::nullopt;
+  }
+  HistoryLists h;
+  const std::string kInfo = "<INFO> ";
+  for (const std::string& line : lines) {
+    // A header ends with the year and ")": "<INFO> Show Name (Monday 3rd March 2025)".
+    if (line.rfind(kInfo, 0) != 0 || line.size() < kInfo.size() + 5) continue;
+    const std::string tail = line.substr(line.size() - 5);
+    const std::string year = tail.substr(0, 4);
+    if (h.years.empty()) h.years.push_back(year);
+    if (tail == h.years.front() + ")") h.shows.push_back(line.substr(kInfo.size()));
+    if (std::none_of(h.years.begin(), h.years.end(), [&](const std::string& y) { return y + ")" == tail; }))
+      h.years.push_back(year);
+  }
+  return h;
+}
+
+}  // namespace tb

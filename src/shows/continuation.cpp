@@ -1,0 +1,44 @@
+#include "shows/continuation.h"
+
+#include "data/game.h"
+#include "data/maindata.h"
+#include "data/promotion.h"
+#include "shows/card.h"
+
+namespace tb {
+
+namespace {
+
+constexpr const char* kBigShow = "Big Show";
+
+// The eliminations view is left in every case.
+void CloseEliminationsView(Game& g) { g.battleroyals.screen.stage = BattleRoyalStage::Closed; }
+
+}  // namespace
+
+Continuation ContinueAfterBattleRoyalShow(Game& g, const std::function<void(Game&)>& resolveTurns) {
+  Continuation c;
+  CloseEliminationsView(g);
+  const bool bigShowFollows =
+      g.fulldate == At(g.maindata, md::NextBigShowDate) && g.show.nextshowtype != kBigShow;
+  if (!bigShowFollows) {
+    if (resolveTurns) resolveTurns(g);
+    c.next = g.DailyNewsList.empty() ? DayGoesOn::Home : DayGoesOn::News;
+    return c;
+  }
+
+  ResetCard(g);
+  // The Big Show cannot be abandoned from the venue screen until a venue is chosen.
+  g.venues.backEnabled = false;
+  if (auto r = FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion))) FillBigShowContext(g, *r);
+  else g.show.nextshowtype = kBigShow;
+  for (std::string& rating : g.show.matchrating) rating.clear();
+
+  c.next = DayGoesOn::BigShowVenue;
+  // The show's line and last attendance name the Big Show, as after a show without battle royals.
+  c.venue = VenueScreenHeading(g);
+  c.venue.heading = kBigShowVenueHeading;
+  return c;
+}
+
+}  // namespace tb
