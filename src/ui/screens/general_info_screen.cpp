@@ -87,7 +87,7 @@ bool GeneralInfoScreen::OnOpen() {
     SetupTeamsScreen();
     combo1_->setCurrentIndex(0);
     Combo1Click();
-    if (teams_->count() > 2) teams_->setCurrentRow(2);
+    if (teams_->count() > FirstTeamRow()) teams_->setCurrentRow(FirstTeamRow());
     return true;
   }
   if (auto b = PlayerRecord(ctx_.game)) title_->setText(Qs(At(ctx_.game.promotions, *b + prom::Name)));
@@ -158,16 +158,22 @@ void GeneralInfoScreen::Combo1Click() {
   teamButtons_[3]->setText(stables ? QStringLiteral("Rename Stable") : QStringLiteral("Rename Tag Team"));
   teams_->blockSignals(true);
   teams_->clear();
-  for (const auto& e : TeamListEntries(ctx_.game, stables, back_->text() == QLatin1String("Back To Booking")))
-    teams_->addItem(Qs(e));
-  teams_->setCurrentRow(0);
+  const bool booking = back_->text() == QLatin1String("Back To Booking");
+  for (const auto& e : TeamListEntries(ctx_.game, stables, booking)) teams_->addItem(Qs(e));
+  // While booking the first team is shown at once.
+  teams_->setCurrentRow(booking && teams_->count() > FirstTeamRow() ? FirstTeamRow() : 0);
   teams_->blockSignals(false);
   ShowMembers();
 }
 
+int GeneralInfoScreen::FirstTeamRow() const {
+  // The list opened from booking has no "- Create New -" entry.
+  return back_->text() == QLatin1String("Back To Booking") ? 1 : 2;
+}
+
 void GeneralInfoScreen::ShowMembers() {
   members_->clear();
-  if (teams_->currentRow() < 2 || !teams_->currentItem()) return;
+  if (teams_->currentRow() < FirstTeamRow() || !teams_->currentItem()) return;
   const bool stables = combo1_->currentIndex() == 1;
   for (const auto& m : TeamMembers(ctx_.game, stables, Stored(teams_->currentItem()->text()))) members_->addItem(Qs(m));
 }

@@ -30,6 +30,8 @@ class GeneralInfoScreen : public Screen {
 
  private:
   void ShowMembers();
+  // The row of the first team in the list.
+  int FirstTeamRow() const;
   void BackClicked();
   void ShowTab(ClickLabel* tab);
 
