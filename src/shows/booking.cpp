@@ -7,6 +7,7 @@
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "people/indie_bookings.h"
+#include "shows/battle_royal_setup.h"
 #include "shows/booking_participants.h"
 #include "shows/card.h"
 #include "shows/stipulations.h"
@@ -192,7 +193,7 @@ void ShowMatchDetails(Game& g) {
     b.matchtype = At(g.matches, base + card::Type);
     b.titlename = At(g.matches, base + card::Title);
     b.stipulation = At(g.matches, base + card::Stipulation);
-    b.Label20 = LineUpText(g, base);
+    b.Label20 = b.matchtype == kBattleRoyal ? BattleRoyalLineUp(g, base) : LineUpText(g, base);
     b.winners = At(g.matches, base + card::Winner);
     b.wintype = At(g.matches, base + card::WinType);
   } else {
@@ -395,7 +396,10 @@ void StipulationClicked(Game& g, const std::string& entry) {
   BookingModel& b = g.booking;
   b.List1Height = kListHeight;
   b.stipulation = entry;
-  if (b.matchtype == kBattleRoyal) return;  // the battle royal set-up screen takes the booking over
+  if (b.matchtype == kBattleRoyal) {
+    StartBattleRoyalSetup(g);  // the battle royal set-up screen takes the booking over
+    return;
+  }
   b.List1.clear();
   b.Label13 = kStepParticipants;
   OfferParticipants(g, b);

@@ -6,7 +6,6 @@
 
 #include "shows/booking.h"
 #include "shows/card_fixture.h"
-#include "world/championship.h"
 
 namespace tb {
 namespace {
@@ -27,14 +26,6 @@ class BattleRoyalSetup : public test::CardWorld {
     b.Label13 = kStepStipulation;
     b.List1Visible = true;
     StartBattleRoyalSetup(g);
-  }
-  void AddTitle(const std::string& name, const std::string& tags) {
-    const std::size_t t = g.Championships.size();
-    g.Championships.resize(t + championships::kStride);
-    g.Championships[t + championships::Promotion] = "ZWA";
-    g.Championships[t + championships::Name] = name;
-    g.Championships[t + championships::Holder] = "Vacant";
-    g.Championships[t + championships::Tags] = tags;
   }
   const BattleRoyalScreenModel& S() const { return g.battleroyals.screen; }
   const BattleRoyalSlot& Slot(int k) const { return g.battleroyals.royals[static_cast<std::size_t>(k)]; }
@@ -116,7 +107,7 @@ TEST_F(BattleRoyalSetup, SlotAndGenderComeFromTheTitleOrTheOtherBattleRoyal) {
     g.roster.clear();
     AddWorkers("Man ", 3);
     AddWorkers("Woman ", 2, "Female");
-    if (!c.titleTags.empty()) AddTitle("Crown", c.titleTags);
+    if (!c.titleTags.empty()) Title("ZWA", "Crown", c.titleTags);
     g.show.BattleRoyalGender1 = c.gender1;
     g.show.BattleRoyalNum1 = c.num1;
     g.show.BattleRoyalGender2 = c.gender2;

@@ -100,7 +100,7 @@ TEST_F(CardClearing, ClearShowEmptiesTheCardAndBothSlots) {
   p.ExpectAsk(true);
   EXPECT_TRUE(ClearShow(g, p));
   EXPECT_EQ(p.shown.back().text, "Are you sure you want to clear all matches booked so far?");
-  EXPECT_EQ(g.matches, List(200, ""));
+  EXPECT_EQ(g.matches, tb::List(200, ""));
   EXPECT_EQ(g.show.BattleRoyalNum1, "500");
   EXPECT_EQ(g.show.BattleRoyalGender1, "");
   EXPECT_TRUE(g.booking.optionsVisible);  // back at the number of matches

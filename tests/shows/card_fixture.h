@@ -1,16 +1,12 @@
 #pragma once
-// A small world for the booking screen's side of a show: the player's promotion "ZWA", an empty
-// card of five matches on an "All" show, and helpers to add wrestlers and book records directly.
+// The booking world as a test fixture for the battle royal set-up, the card view, clearing and
+// the continuation: a card of five matches, wrestlers with the fields those read, and records
+// booked directly.
 #include <gtest/gtest.h>
 
-#include <array>
 #include <string>
 
-#include "data/game.h"
-#include "data/maindata.h"
-#include "data/promotion.h"
-#include "shows/card.h"
-#include "support/fakes.h"
+#include "shows/booking_fixture.h"
 
 namespace tb::test {
 
@@ -26,39 +22,19 @@ struct WorkerSpec {
   std::string pop = "40";
 };
 
-class CardWorld : public ::testing::Test {
+class CardWorld : public ::testing::Test, public BookingWorld {
  public:
-  Game g;
-  FakePrompter p;
-
   void SetUp() override {
-    g.maindata.assign(md::kCurrentLength, "");
-    Set(g.maindata, md::OwnPromotion, "ZWA");
-    g.promotions.assign(kPromotionStride, "");
-    Set(g.promotions, prom::Initials, "ZWA");
-    Set(g.promotions, prom::Level, "3");
-    g.date = {"Tuesday", "3", "March", "2026"};
-    g.RefreshFullDate();
-    ResetCard(g);
-    g.show.brand = "All";
-    g.show.nextshowtype = "Primary Show";
+    static_cast<BookingWorld&>(*this) = BookingWorld{};
     g.show.numofmatches = 5;
   }
 
   void AddWorker(const WorkerSpec& w) {
-    std::array<std::string, Roster::kFields> v{};
-    g.roster.Append(v);
+    Worker(w.name, w.gender, w.promotion, w.brand, w.injury, w.retire);
     const std::size_t i = g.roster.size() - 1;
-    Roster& r = g.roster;
-    r.names[i] = w.name;
-    r.gender[i] = w.gender;
-    r.ent[i] = w.ent;
-    r.pop[i] = w.pop;
-    r.promotion[i] = w.promotion;
-    r.brand[i] = w.brand;
-    r.injury[i] = w.injury;
-    r.retire[i] = w.retire;
-    r.ringstyle[i] = w.ringstyle;
+    g.roster.ent[i] = w.ent;
+    g.roster.pop[i] = w.pop;
+    g.roster.ringstyle[i] = w.ringstyle;
   }
   // `count` wrestlers named prefix + 2-digit number, of one gender.
   void AddWorkers(const std::string& prefix, int count, const std::string& gender = "Male") {

@@ -11,12 +11,9 @@ namespace {
 
 class CardView : public test::CardWorld {
  public:
-  void Stipulation(const std::string& type, const std::string& name, const std::string& heading) {
-    const std::size_t r = g.stipulations.size();
-    g.stipulations.resize(r + stipulations::kStride, "No");
-    g.stipulations[r + stipulations::MatchType] = type;
-    g.stipulations[r + stipulations::Name] = name;
-    g.stipulations[r + stipulations::Heading] = heading;
+  void Heading(const std::string& type, const std::string& name, const std::string& heading) {
+    Stipulation(type, name);
+    g.stipulations[g.stipulations.size() - stipulations::kStride + stipulations::Heading] = heading;
   }
   void Participants(int n, std::initializer_list<const char*> names) {
     int k = 1;
@@ -70,8 +67,8 @@ TEST_F(CardView, EachMatchTypeShowsItsSides) {
 }
 
 TEST_F(CardView, TitleLineJoinsTheStipulationHeadingAndTheTitle) {
-  Stipulation("Singles", "Cage", "Steel Cage Match");
-  Stipulation("Singles", "Cage", "Locked Cage Match");  // the last row counts
+  Heading("Singles", "Cage", "Steel Cage Match");
+  Heading("Singles", "Cage", "Locked Cage Match");  // the last row counts
   struct Case { const char* stip; const char* title; const char* line; };
   const Case cases[] = {
       {"Cage", "None", "Locked Cage Match"},

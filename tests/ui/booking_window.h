@@ -30,18 +30,24 @@ struct BookingWindow : test::BookingWorld {
     ASSERT_NE(b, nullptr) << name;
     QTest::mouseClick(b, Qt::LeftButton);
   }
-  void ClickEntry(const QString& text) {
-    auto* list = Child<QListWidget>("List1");
+  void ClickEntry(const QString& text, const char* listName = "List1") {
+    auto* list = Child<QListWidget>(listName);
+    ASSERT_NE(list, nullptr) << listName;
     const auto items = list->findItems(text, Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1) << text.toStdString();
     list->scrollToItem(items[0]);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
   }
-  QStringList Entries() {
+  QStringList Entries(const char* listName = "List1") {
     QStringList out;
-    auto* list = Child<QListWidget>("List1");
-    for (int i = 0; i < list->count(); ++i) out << list->item(i)->text();
+    auto* list = Child<QListWidget>(listName);
+    for (int i = 0; list && i < list->count(); ++i) out << list->item(i)->text();
     return out;
+  }
+  // The text of a label of the screen on show.
+  QString Text(const char* name) {
+    auto* l = Child<QLabel>(name);
+    return l ? l->text() : QStringLiteral("<missing>");
   }
 };
 

@@ -3,6 +3,7 @@
 #include "ui/app/screen_manager.h"
 #include "ui/screens/battle_royal_screen.h"
 #include "ui/screens/booking_screen.h"
+#include "ui/screens/booking_side_views.h"
 #include "ui/screens/card_view_screen.h"
 #include "ui/screens/champions_screen.h"
 #include "ui/screens/general_info_screen.h"
@@ -25,10 +26,12 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   screens.Register(new ChoosePromotionScreen(ctx, screens));
   screens.Register(new MessageScreen(ctx, screens));
   screens.Register(new VenueScreen(ctx, screens));
-  screens.Register(new BookingScreen(ctx, screens));
+  auto* booking = new BookingScreen(ctx, screens);
+  screens.Register(booking);
   screens.Register(new OptionsScreen(ctx, screens));
   screens.Register(new BattleRoyalScreen(ctx, screens));
   screens.Register(new LineUpScreen(ctx, screens));
+  WireBookingScreen(*booking, ctx, screens);
 }
 
 }  // namespace tb

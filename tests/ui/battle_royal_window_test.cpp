@@ -1,0 +1,172 @@
+// The battle royal screen, the card view, the side views and clearing in the real window, driven
+// by clicks from the booking screen.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
+
+#include "ui/booking_window.h"
+#include "shows/battle_royal_setup.h"
+#include "shows/continuation.h"
+#include "ui/style/styler.h"
+
+namespace tb {
+namespace {
+
+struct RoyalWindow : test::BookingWindow {
+  RoyalWindow() {
+    g.show.nextshowname = "Tuesday Thunder";
+    for (const char* n : {"Ann", "Bea", "Cy", "Dot", "Eve"}) Worker(n, "Female");
+    for (const char* n : {"Al", "Bo", "Cal", "Dan"}) Worker(n, "Male");
+    g.roster.tagteam.assign(g.roster.size(), "no");
+    g.roster.tagteam[0] = g.roster.tagteam[1] = "Night Shift";
+    g.roster.tagteam[5] = g.roster.tagteam[6] = "Iron Pair";
+    SetColourScheme(ctx, screens);
+    PrepareBookingScreen(g);
+    EXPECT_TRUE(screens.OpenScreen(screen_id::kBooking));
+    window.show();
+    ClickOn("option1");  // five matches
+  }
+  // Books a battle royal in `slot` up to the set-up screen.
+  void StartRoyal(const char* slot) {
+    ClickOn(slot);
+    ClickEntry(QStringLiteral("Battle Royal"));
+    ClickEntry(QStringLiteral("None"));  // no title
+    ClickEntry(QStringLiteral("None"));  // plain battle royal
+  }
+};
+
+TEST(BattleRoyalWindow, SetUpByClicksAndBackToTheBookingScreen) {
+  RoyalWindow w;
+  w.StartRoyal("match2");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form21"));
+  EXPECT_EQ(w.Text("Label1"), QStringLiteral("Battle Royal Setup"));
+  EXPECT_EQ(w.Text("Label3"), QString::fromLatin1(kGenderQuestion));
+  EXPECT_EQ(w.Text("option2"), QStringLiteral("Female"));
+  EXPECT_FALSE(w.Child("option3")->isVisible());
+  EXPECT_FALSE(w.Child("CancelLabel")->isVisible());
+
+  w.ClickOn("option2");  // women
+  w.ClickOn("option3");  // choose manually
+  EXPECT_EQ(w.Entries("List1"), (QStringList{"Ann", "Bea", "Cy", "Dot", "Eve"}));
+  EXPECT_EQ(w.Text("Label2"), QStringLiteral("Number Of Participants Chosen:  0"));
+  for (const char* n : {"Eve", "Bea", "Ann"}) w.ClickEntry(QString::fromLatin1(n), "List1");
+  EXPECT_EQ(w.Entries("List2"), (QStringList{"Ann", "Bea", "Eve"}));
+
+  w.p.lenient = true;
+  w.ClickOn("ConfirmLabel");  // three are too few
+  EXPECT_EQ(w.p.Messages().back(), "You must have at least 4 participants in this Battle Royal.");
+  w.ClickEntry(QStringLiteral("Dot"), "List1");
+  w.ClickOn("ConfirmLabel");
+  EXPECT_EQ(w.Text("ConfirmLabel"), QStringLiteral("Confirm Match"));
+  EXPECT_FALSE(w.Child("List2")->isVisible());
+  EXPECT_FALSE(w.Child("BRChoicesCombo3")->isVisible());
+  auto* runner = w.Child<QComboBox>("BRChoicesCombo2");
+  ASSERT_EQ(runner->count(), 5);
+  runner->setCurrentText(QStringLiteral("Dot"));
+
+  w.ClickOn("ConfirmLabel");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form9"));
+  EXPECT_EQ(w.Text("Label20"), QStringLiteral(" 4 Participants\n\nRunner Up: Dot"));
+  EXPECT_EQ(w.Text("matchtype"), QStringLiteral("Battle Royal"));
+  EXPECT_TRUE(w.Child("match1")->isEnabled());
+  EXPECT_EQ(w.g.matches[card::MatchBase(2) + card::Type], "Battle Royal");
+
+  // The second battle royal of the card is the men's, without a question.
+  w.StartRoyal("match4");
+  EXPECT_EQ(w.Text("option1"), QStringLiteral("Enter All"));
+  EXPECT_EQ(w.g.show.BattleRoyalGender2, "Male");
+  w.ClickOn("option1");
+  w.p.ExpectAsk(true);
+  w.ClickOn("CancelLabel");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form9"));
+  EXPECT_EQ(w.g.show.BattleRoyalNum2, "500");
+  EXPECT_EQ(w.Text("Label13"), QStringLiteral("Click on a match number above to book or delete the match."));
+}
+
+TEST(BattleRoyalWindow, SideViewsReturnToTheUnchangedBooking) {
+  RoyalWindow w;
+  w.ClickOn("match1");
+  w.ClickEntry(QStringLiteral("Singles"));
+  const QStringList entries = w.Entries();
+  for (const char* missing : {"Label14", "Label16", "Label5"}) EXPECT_FALSE(w.Child(missing)->isEnabled()) << missing;
+
+  w.ClickOn("Label17");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form4"));
+  EXPECT_EQ(w.Text("Label14"), QStringLiteral("Back To Booking"));
+  EXPECT_FALSE(w.Child("Label16")->isEnabled());  // no new titles while booking
+  w.ClickOn("Label14");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form9"));
+  EXPECT_EQ(w.Entries(), entries);
+  EXPECT_EQ(w.Text("Label13"), QStringLiteral("Choose Title"));
+
+  w.ClickOn("Label6");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form24"));
+  EXPECT_EQ(w.Text("Label2"), QStringLiteral("Back To Booking"));
+  EXPECT_EQ(w.Entries("teamnames"), (QStringList{"- Choose an Option -", "Iron Pair", "Night Shift"}));
+  EXPECT_EQ(w.Child<QListWidget>("teamnames")->currentRow(), 1);
+  EXPECT_EQ(w.Entries("TeamMembersList"), (QStringList{"Al", "Bo"}));
+  EXPECT_FALSE(w.Child("button1")->isEnabled());
+  EXPECT_TRUE(w.Text("SideLabel").endsWith(QStringLiteral("These cannot be edited while booking.")));
+  w.ClickOn("Label2");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form9"));
+  EXPECT_EQ(w.Entries(), entries);
+
+  w.ClickOn("Label18");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form15"));
+  EXPECT_EQ(w.Text("Label2"), QStringLiteral("Back To Booking"));
+  EXPECT_EQ(w.Child<QTableWidget>("MSFlexGrid1")->rowCount(), 2);  // slot 1 is still being booked
+  w.ClickOn("Label2");
+  EXPECT_EQ(w.screens.CurrentId(), QStringLiteral("Form9"));
+}
+
+TEST(BattleRoyalWindow, ClearMatchAndClearShowByClicks) {
+  RoyalWindow w;
+  w.ClickOn("match3");
+  w.ClickEntry(QStringLiteral("Singles"));
+  w.p.ExpectAsk(true);
+  w.ClickOn("Label3");
+  EXPECT_EQ(w.g.matches[card::MatchBase(3)], "");
+  EXPECT_FALSE(w.Child("List1")->isVisible());
+  EXPECT_TRUE(w.Child("match5")->isEnabled());
+  EXPECT_FALSE(w.Child("match6")->isEnabled());
+
+  w.ClickOn("match2");
+  w.p.ExpectAsk(true);
+  w.ClickOn("Label4");
+  EXPECT_TRUE(w.Child("option1")->isVisible());
+  EXPECT_EQ(w.g.matches, List(200, ""));
+  EXPECT_TRUE(w.p.AllAnswered());
+}
+
+TEST(BattleRoyalWindow, EliminationsOkEndsTheDayOrOpensTheBigShowsVenue) {
+  RoyalWindow w;
+  w.g.battleroyals.royals[0].eliminations = {"Battle Royal Match Details", "Ann is eliminated by Bea",
+                                             "Bea wins the Battle Royal"};
+  w.g.show.BattleRoyalGender1 = "Female";
+  PrepareEliminationsView(w.g, "Battle Royal Details");
+  ASSERT_TRUE(w.screens.OpenScreen(screen_id::kBattleRoyal));
+  auto* grid = w.Child<QTableWidget>("MSFlexGrid2");
+  EXPECT_TRUE(grid->isVisible());
+  EXPECT_FALSE(w.Child("MSFlexGrid2a")->isVisible());
+  EXPECT_EQ(grid->rowCount(), 3);
+  EXPECT_EQ(grid->item(1, 0)->foreground().color(), QColor(255, 0, 0));
+  EXPECT_TRUE(w.Child("FemaleButton")->isEnabled());
+  EXPECT_FALSE(w.Child("MaleButton")->isEnabled());
+  w.ClickOn("Label14");
+  EXPECT_EQ(w.screens.CurrentId(), QStringLiteral("Form3"));
+
+  Set(w.g.maindata, md::NextBigShowDate, w.g.fulldate);
+  Set(w.g.maindata, md::NextBigShowName, "Winter Reckoning");
+  PrepareEliminationsView(w.g, "Battle Royal Details");
+  ASSERT_TRUE(w.screens.OpenScreen(screen_id::kBattleRoyal));
+  w.ClickOn("Label14");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form18"));
+  EXPECT_EQ(w.Text("Label1"), QString::fromLatin1(kBigShowVenueHeading));
+  EXPECT_EQ(w.Text("VenueScreenShowName"), QStringLiteral("Winter Reckoning (BS)"));
+  EXPECT_EQ(w.g.show.nextshowtype, "Big Show");
+}
+
+}  // namespace
+}  // namespace tb
