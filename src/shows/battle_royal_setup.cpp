@@ -9,6 +9,7 @@
 #include "people/indie_bookings.h"
 #include "shows/booking.h"
 #include "shows/card.h"
+#include "shows/card_clearing.h"
 #include "world/championship.h"
 
 namespace tb {
@@ -18,7 +19,6 @@ namespace {
 constexpr const char* kMale = "Male";
 constexpr const char* kFemale = "Female";
 constexpr const char* kAuto = "Auto";
-constexpr const char* kSlotHint = "Click on a match number above to book or delete the match.";
 
 BattleRoyalScreenModel& Screen(Game& g) { return g.battleroyals.screen; }
 
@@ -347,20 +347,7 @@ BattleRoyalNext CancelClicked(Game& g, Prompter& prompter) {
     g.battleroyals.royals[static_cast<std::size_t>(k)].entrants.clear();
   }
 
-  BookingModel& b = g.booking;
-  b.List1.clear();
-  b.List1Visible = false;
-  b.clearButtonsTop = kClearButtonsTop;
-  b.clearButtonsVisible = false;
-  b.detailsVisible = false;
-  b.matchnumVisible = false;
-  EnableSlotsUpToNumberOfMatches(b, g.show.numofmatches);
-  ClearMatchRecord(g.matches, static_cast<std::size_t>(g.show.thismatchnum));
-  // The dropped match leaves a free slot, so the card cannot be confirmed.
-  b.ConfirmShowEnabled = false;
-  b.Label13 = kSlotHint;
-  b.Label13Visible = true;
-
+  DropMatchBeingShown(g);
   s.stage = BattleRoyalStage::Closed;
   return BattleRoyalNext::Booking;
 }

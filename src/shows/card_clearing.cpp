@@ -35,21 +35,27 @@ bool ClearMatch(Game& g, Prompter& prompter) {
   if (slot < b.slotHighlighted.size()) b.slotHighlighted[slot] = false;
   for (int k = 0; k < 2; ++k)
     if (BattleRoyalSlotOfBase(g, base) == k) FreeBattleRoyalSlot(g, k);
-  ClearMatchRecord(g.matches, base);
+  DropMatchBeingShown(g);
+  return true;
+}
 
+void DropMatchBeingShown(Game& g) {
+  ClearMatchRecord(g.matches, static_cast<std::size_t>(std::max(0, g.show.thismatchnum)));
+  BookingModel& b = g.booking;
   b.detailsVisible = false;
   b.PromotionComboVisible = false;
   b.matchnumVisible = false;
   b.clearButtonsVisible = false;
   b.Label13 = kSlotHint;
   b.Label13Visible = true;
+  b.List1.clear();
   b.List1Visible = false;
   b.List1Top = kListTop;
   b.List1Height = kListHeight;
   b.clearButtonsTop = kClearButtonsTop;
+  // The freed slot leaves the card incomplete.
   b.ConfirmShowEnabled = false;
   EnableSlotsUpToNumberOfMatches(b, g.show.numofmatches);
-  return true;
 }
 
 bool ClearShow(Game& g, Prompter& prompter) {

@@ -15,6 +15,9 @@ struct Game;
 // "Clear Match": after a "Yes", frees the selected match's wrestlers and battle royal slot, empties
 // its record and returns the screen to the choice of a slot. True when the match was cleared.
 bool ClearMatch(Game& g, Prompter& prompter);
+// Empties the record of the slot on show and returns the booking screen to the choice of a slot
+// ("Clear Match" and the battle royal screen's "Cancel Match").
+void DropMatchBeingShown(Game& g);
 // "Clear Show": after a "Yes", empties the card and both battle royal slots and goes back to the
 // number of matches. True when the card was cleared.
 bool ClearShow(Game& g, Prompter& prompter);
