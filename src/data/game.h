@@ -9,6 +9,7 @@
 #include "shows/battle_royal_slot.h"
 #include "shows/booking.h"
 #include "shows/show_context.h"
+#include "shows/venues.h"
 
 namespace tb {
 
@@ -55,6 +56,8 @@ struct Game {
   // The card's battle royals: each slot's entrants, results and eliminations, and the screen
   // that sets them up and shows them after the show.
   BattleRoyals battleroyals;
+  // The venue screen's list, sort directions and layout (kept while the screen is hidden).
+  VenueScreenState venues;
 
   // Session values.
   std::string scenario;      // the data pack folder in use ("" = Data)

@@ -41,6 +41,8 @@ struct ShowContext {
   // The venue, set when the player confirms one.
   std::string venue;
   std::string arenaname, townname, location, capacity, hirecost;
+  // The show intro's lines: where the show comes from ("venue, location") and its date.
+  std::string livefrom, dateofshow;
 
   // The outcome, set by show confirmation and results.
   std::string attendence;

@@ -1,7 +1,10 @@
 // A show day in the real window: a new game on the shipped sample pack, days advanced until
-// the first show day, then "Go To Show" on the home screen.
+// the first show day, then "Go To Show" on the home screen, the promotion's venue list (saved as
+// a picture under the build folder) and a hired venue on the way to booking.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -9,12 +12,14 @@
 #include "support/fakes.h"
 #include "support/sample_game.h"
 #include "ui/app/main_window.h"
+#include "ui/app/wheel_grid.h"
 #include "ui/app/widgets.h"
+#include "ui/style/styler.h"
 
 namespace tb {
 namespace {
 
-TEST(ShowDayWindow, FirstShowDayOfANewGameOpensTheVenueScreen) {
+TEST(ShowDayWindow, FirstShowDayOfANewGameOpensTheVenueScreenAndHiresAVenue) {
   test::ScratchFolder dir;
   GameFolder folder = dir.folder();
   test::FakePrompter prompter;
@@ -27,6 +32,9 @@ TEST(ShowDayWindow, FirstShowDayOfANewGameOpensTheVenueScreen) {
   AppContext ctx{game, folder, prompter, rng, clock};
   MainWindow window(ctx, screen_id::kHome);
   ScreenManager& screens = window.Screens();
+  SetColourScheme(ctx, screens);
+  SetBackgroundPics(ctx, screens);
+  window.show();
   DayPorts ports{rng, &folder};
   for (int day = 0; day < 14 && CanAdvanceDay(game); ++day) NextDay(game, ports);
   ASSERT_FALSE(CanAdvanceDay(game)) << "no show in the first two weeks";
@@ -52,6 +60,24 @@ TEST(ShowDayWindow, FirstShowDayOfANewGameOpensTheVenueScreen) {
   EXPECT_FALSE(caption("VenueScreenLastAtt").isEmpty());
   EXPECT_TRUE(caption("VenueScreenBalance").startsWith(QLatin1Char('$')));
   EXPECT_EQ(QString::fromStdString(game.show.nextshowname).isEmpty(), false);
+
+  auto* grid = screens.Current()->findChild<WheelGrid*>(QStringLiteral("MSFlexGrid1"));
+  ASSERT_NE(grid, nullptr);
+  ASSERT_GT(grid->rowCount(), 1) << "the pack offers its first promotion no venue";
+  EXPECT_EQ(static_cast<std::size_t>(grid->rowCount()), game.venues.rows.size());
+  EXPECT_GT(game.venues.HighestCapacity, 0);
+  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
+  EXPECT_TRUE(window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/venue_list.png")));
+
+  // The cheapest venue: sort by hire cost and take the top row, the free parking lot.
+  QTest::mouseClick(screens.Current()->findChild<ClickLabel*>(QStringLiteral("Label8")), Qt::LeftButton);
+  EXPECT_EQ(grid->item(0, 3)->text(), QStringLiteral("$0"));
+  prompter.ExpectAsk(true);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
+  EXPECT_TRUE(prompter.AllAnswered());
+  EXPECT_EQ(screens.CurrentId(), QStringLiteral("Form9"));
+  EXPECT_EQ(game.show.hirecost, "0");
+  EXPECT_EQ(game.show.dateofshow, game.fulldate);
 }
 
 }  // namespace

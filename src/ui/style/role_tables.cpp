@@ -108,15 +108,16 @@ ScreenRoleTable DataPackChooser() {
            {kHeading, {"DataPackNameLabel"}}}};
 }
 
-// The venue screen as far as it is built: its heading lines and "Back". The venue list, its
-// column headings and the sorting hint join the table with the list.
+// The venue screen: the list with its sorting headings, and the special event's venue line.
 ScreenRoleTable VenueChoiceScreen() {
   return {"Form18",
           {{kScreen, {"Form18"}},
            {kTitleBar, {"Label1"}},
-           {kButton, {"Label4"}},
-           {kText, {"VenueScreenBalance", "VenueScreenShowName", "VenueScreenLastAtt"}},
-           {kHeading, {"VenueScreenHeader1", "VenueScreenHeader2", "VenueScreenHeader3"}}}};
+           {kButton, {"Label4", "Label5", "Label6", "Label7", "Label8", "ProceedLabel"}},
+           {kGrid, {"MSFlexGrid1"}},
+           {kText, {"VenueScreenBalance", "VenueScreenShowName", "VenueScreenLastAtt", "SortingVenuesLabel",
+                    "Label19", "BonusLabel2"}},
+           {kHeading, {"VenueScreenHeader1", "VenueScreenHeader2", "VenueScreenHeader3", "BonusLabel1"}}}};
 }
 
 // The booking screen. The match slots take only their text colour here: their background is

@@ -1,0 +1,218 @@
+#include "shows/venues.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <utility>
+
+#include "data/game.h"
+#include "data/listfile.h"
+#include "data/maindata.h"
+#include "data/promotion.h"
+#include "shows/booking.h"
+#include "shows/special_venues.h"
+
+namespace tb {
+
+namespace {
+
+constexpr const char* kCrLf = "\r\n";
+
+double HireCostOf(double seats) {
+  double multiplier = 5;
+  if (seats >= 20000) multiplier = 12;
+  else if (seats >= 10000) multiplier = 10;
+  else if (seats >= 5000) multiplier = 8;
+  else if (seats >= 1000) multiplier = 7;
+  else if (seats >= 500) multiplier = 6;
+  return seats * multiplier;
+}
+
+// A capacity the list can offer: a number of seats written as digits. An empty or wordy text
+// would read as a free venue, and a sign would make the hire pay the promotion.
+bool IsSeatCount(std::string_view capacity) {
+  const std::string t = Trim(capacity);
+  return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0]));
+}
+
+// A cell that holds a number from its first to its last character.
+bool IsNumberCell(std::string_view cell) {
+  const std::string t = Trim(cell);
+  if (t.empty()) return false;
+  bool digit = false, point = false;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (std::isdigit(static_cast<unsigned char>(c))) digit = true;
+    else if (c == '.' && !point) point = true;
+    else if (!(c == '-' && i == 0)) return false;
+  }
+  return digit;
+}
+
+const std::string& Cell(const VenueRow& r, int column) {
+  switch (column) {
+    case 0: return r.name;
+    case 1: return r.location;
+    case 2: return r.capacity;
+    default: return r.hirecost;
+  }
+}
+
+// Numbers by value, text without regard to case (ties broken by the exact text, so the order
+// never depends on the order the rows came in).
+bool CellLess(const std::string& a, const std::string& b) {
+  if (IsNumberCell(a) && IsNumberCell(b)) return Val(a) < Val(b);
+  const std::string la = ToLower(a), lb = ToLower(b);
+  return la != lb ? la < lb : a < b;
+}
+
+void SortRows(std::vector<VenueRow>& rows, int column, bool ascending) {
+  std::stable_sort(rows.begin(), rows.end(), [&](const VenueRow& x, const VenueRow& y) {
+    return ascending ? CellLess(Cell(x, column), Cell(y, column)) : CellLess(Cell(y, column), Cell(x, column));
+  });
+}
+
+VenueRow ParkingLot(const std::string& initials, const std::string& level) {
+  VenueRow lot;
+  lot.name = initials + " Office Parking Lot";
+  lot.location = initials + " Office";
+  lot.town = initials + " Office";
+  lot.capacity = ParkingLotCapacity(level);
+  lot.hirecost = "0";
+  lot.parkingLot = true;
+  return lot;
+}
+
+// The venues file's records; a missing file gives none, a record cut short at the end is dropped.
+List ReadVenueRecords(Game& g, const GameFolder& folder) {
+  const auto named = folder.Resolve(At(g.maindata, md::VenuesFile));
+  if (!named || !IsFile(*named)) Set(g.maindata, md::VenuesFile, kDefaultVenuesFile);
+  List lines;
+  if (const auto path = folder.Resolve(At(g.maindata, md::VenuesFile))) ReadListFile(*path, lines);
+  lines.resize(lines.size() - lines.size() % venue_file::kStride);
+  return lines;
+}
+
+}  // namespace
+
+std::string HireCost(std::string_view capacity) { return StrNum(HireCostOf(Val(capacity))); }
+
+std::string ParkingLotCapacity(std::string_view level) {
+  static constexpr const char* kSeats[] = {"25", "50", "100", "150", "200", "300"};
+  return kSeats[Clamp<long long>(IntVal(level), 1, 6) - 1];
+}
+
+std::string VenueRow::CapacityText() const { return capacity.empty() ? "" : Thousands(Val(capacity)); }
+std::string VenueRow::HireCostText() const { return hirecost.empty() ? "" : MoneyText(Val(hirecost)); }
+
+void FillVenuesList(Game& g, const GameFolder& folder) {
+  VenueScreenState& v = g.venues;
+  v.HighestCapacity = 0;
+  v.rows.clear();
+
+  const std::string& initials = At(g.maindata, md::OwnPromotion);
+  std::string level, region;
+  if (const auto r = FindPromotion(g.promotions, initials)) {
+    level = At(g.promotions, *r + prom::Level);
+    region = At(g.promotions, *r + prom::Region);
+  }
+
+  const List records = ReadVenueRecords(g, folder);
+  double highest = 0;
+  for (std::size_t i = 0; i < records.size(); i += venue_file::kStride) {
+    const auto field = [&](std::size_t f) -> const std::string& { return records[i + f]; };
+    if (field(venue_file::Region) != region) continue;
+    // The owners text names every promotion allowed to hire the venue; the initials are looked
+    // for as plain text, so a "*" typed into them matches only a "*".
+    const std::string& owners = field(venue_file::Owners);
+    if (owners != "None" && !Contains(owners, initials)) continue;
+    if (!IsSeatCount(field(venue_file::Capacity))) continue;
+    VenueRow row;
+    row.name = field(venue_file::Name);
+    row.location = field(venue_file::Location);
+    row.town = field(venue_file::Town);
+    row.capacity = field(venue_file::Capacity);
+    row.hirecost = HireCost(row.capacity);
+    highest = std::max(highest, Val(row.capacity));
+    v.rows.push_back(std::move(row));
+  }
+  v.HighestCapacity = std::llround(highest);
+  v.rows.push_back(ParkingLot(initials, level));
+
+  if (v.SortVenuesBy == "Name") {
+    SortRows(v.rows, 0, true);
+    v.VenueNameSortType = 1;
+    v.VenueLocationSortType = 2;
+    v.VenueCapacitySortType = 2;
+  } else if (v.SortVenuesBy == "Capacity" || v.SortVenuesBy == "Hire Cost") {
+    const bool ascending = v.VenueCapacitySortType == 2;
+    SortRows(v.rows, v.SortVenuesBy == "Capacity" ? 2 : 3, ascending);
+    v.VenueCapacitySortType = ascending ? 1 : 2;
+    v.VenueNameSortType = 1;
+    v.VenueLocationSortType = 2;
+  }
+}
+
+void VenueHeadingClicked(Game& g, const GameFolder& folder, std::string_view heading) {
+  VenueScreenState& v = g.venues;
+  v.SortHeadingClicked = std::string(heading);
+  if (heading == "Venue" || heading == "Location") {
+    int& type = heading == "Venue" ? v.VenueNameSortType : v.VenueLocationSortType;
+    const bool ascending = type != 1;
+    SortRows(v.rows, heading == "Venue" ? 0 : 1, ascending);
+    type = ascending ? 1 : 2;
+  } else if (heading == "Capacity" || heading == "Hire Cost") {
+    // A refill: the shown cells carry separators and "$", the records plain digits.
+    v.SortVenuesBy = std::string(heading);
+    FillVenuesList(g, folder);
+  }
+}
+
+void OpenVenueScreenForShow(Game& g, const GameFolder& folder) {
+  g.venues.SortVenuesBy = "Name";
+  FillVenuesList(g, folder);
+  SpecialEventLayout(g);
+}
+
+VenueChoice ChooseVenue(Game& g, Prompter& prompter, std::size_t row) {
+  VenueScreenState& v = g.venues;
+  if (row >= v.rows.size() || v.rows[row].name.empty()) return VenueChoice::Nothing;
+  const VenueRow chosen = v.rows[row];
+
+  ShowContext& s = g.show;
+  s.arenaname = chosen.name;
+  s.townname = chosen.town;
+  s.capacity = chosen.capacity;
+  s.hirecost = chosen.hirecost;
+  v.ChosenVenueText = chosen.name + ", " + chosen.location;
+
+  if (s.hirecost != "0") {
+    const double cost = Val(s.hirecost);
+    const double balance = static_cast<double>(g.balance);
+    if (balance < cost) {
+      prompter.Message("We don't have the funds to hire this venue!", BoxIcon::Warning);
+      return VenueChoice::Refused;
+    }
+    if (balance / 2 < cost) {
+      prompter.Message("The Board of Directors have blocked you spending that much of our funds on hiring a venue.",
+                       BoxIcon::Warning);
+      return VenueChoice::Refused;
+    }
+  }
+  if (!prompter.Ask(std::string("You have chosen:") + kCrLf + kCrLf + chosen.name + kCrLf + kCrLf +
+                        "Confirm Booking?",
+                    BoxIcon::None))
+    return VenueChoice::Declined;
+
+  v.backEnabled = true;
+  HandOverToBooking(g);
+  return VenueChoice::Confirmed;
+}
+
+void HandOverToBooking(Game& g) {
+  g.show.livefrom = g.venues.ChosenVenueText;
+  g.show.dateofshow = g.fulldate;
+  PrepareBookingScreen(g);
+}
+
+}  // namespace tb

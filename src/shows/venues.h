@@ -1,0 +1,90 @@
+#pragma once
+// The venue screen's rules: which venues of the venues file the player's promotion may hire,
+// what each costs, how the list sorts, and the choice of one venue with its checks, up to the
+// hand-over to the booking screen. The screen itself only shows the rows and forwards clicks.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/ports.h"
+
+namespace tb {
+
+struct Game;
+
+// A record of the venues file: six lines per venue, no header, no count.
+namespace venue_file {
+inline constexpr std::size_t Name = 0;
+inline constexpr std::size_t Location = 1;
+inline constexpr std::size_t Town = 2;
+inline constexpr std::size_t Capacity = 3;
+inline constexpr std::size_t Region = 4;
+inline constexpr std::size_t Owners = 5;
+inline constexpr std::size_t kStride = 6;
+}  // namespace venue_file
+
+// The venues file every game falls back on.
+inline constexpr const char* kDefaultVenuesFile = "Data\\venues.txt";
+
+// The hire cost of a capacity text by band (x5 below 500 seats, x6 from 500, x7 from 1000,
+// x8 from 5000, x10 from 10000, x12 from 20000), as plain decimal text.
+std::string HireCost(std::string_view capacity);
+// The seats of the player's own parking lot by promotion level ("1" .. "6").
+std::string ParkingLotCapacity(std::string_view level);
+
+// One row of the venue list. Capacity and hire cost are kept as stored (plain digits); the
+// display texts come from CapacityText and HireCostText.
+struct VenueRow {
+  std::string name, location, town, capacity, hirecost;
+  bool parkingLot = false;
+  std::string CapacityText() const;  // "##,##0"
+  std::string HireCostText() const;  // "$" and "##,##0"
+};
+
+// Everything the venue screen keeps between clicks. Lives in Game::venues: confirming the show
+// reads HighestCapacity, and the day's second show reopens the list as it was left.
+struct VenueScreenState {
+  std::vector<VenueRow> rows;
+  std::string SortVenuesBy = "Name";  // "Name", "Capacity", "Hire Cost"; anything else: file order
+  int VenueNameSortType = 1;          // last direction per column: 1 ascending, 2 descending
+  int VenueLocationSortType = 2;
+  int VenueCapacitySortType = 2;      // shared by Capacity and Hire Cost
+  long long HighestCapacity = 0;      // of the listed venues, the parking lot not counted
+  std::string SortHeadingClicked;
+  std::string ChosenVenueText;        // "name, location" of the venue chosen last
+  bool backEnabled = true;            // "Back" is refused while a played show must be followed
+  std::size_t specialEvent = 0;       // 1-based index into SpecialEvents(); 0 = the normal list
+};
+
+// The side text of the normal layout.
+inline constexpr const char* kVenueSortHint = "Click on a column heading to sort by that column.";
+
+// Rebuilds the list from the venues file named by maindata.VenuesFile (falling back on the
+// default file, which then stays named) and sorts it by SortVenuesBy. The parking lot is always
+// offered; a record cut short at the end of the file, or with a capacity that is not a number,
+// is not.
+void FillVenuesList(Game& g, const GameFolder& folder);
+
+// A click on a column heading ("Venue", "Location", "Capacity", "Hire Cost").
+void VenueHeadingClicked(Game& g, const GameFolder& folder, std::string_view heading);
+
+// "Go To Show" opening the venue screen: a fresh list sorted by name, then the layout.
+void OpenVenueScreenForShow(Game& g, const GameFolder& folder);
+
+enum class VenueChoice {
+  Nothing,    // no venue in that row
+  Refused,    // funds or board message shown
+  Declined,   // the player answered "No"
+  Confirmed,  // the venue is hired: open the booking screen
+};
+
+// A click on any cell of a row of the list: checks the money, asks for confirmation and on
+// "Yes" hands over to booking. The row's own record is hired, even when another shares its name.
+VenueChoice ChooseVenue(Game& g, Prompter& prompter, std::size_t row);
+
+// The common tail of a confirmed choice: the intro's venue and date lines, then the booking
+// screen's first state. The caller opens the booking screen.
+void HandOverToBooking(Game& g);
+
+}  // namespace tb
