@@ -29,7 +29,7 @@ Continuation ContinueAfterBattleRoyalShow(Game& g, const std::function<void(Game
 
   ResetCard(g);
   // The Big Show cannot be abandoned from the venue screen until a venue is chosen.
-  // VENUES_PENDING g.venues.backEnabled = false;
+  g.venues.backEnabled = false;
   if (auto r = FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion))) FillBigShowContext(g, *r);
   else g.show.nextshowtype = kBigShow;
   for (std::string& rating : g.show.matchrating) rating.clear();

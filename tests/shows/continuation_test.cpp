@@ -40,7 +40,7 @@ class Continue : public test::CardWorld {
     g.show.BattleRoyalGender1 = "Male";
     g.show.matchrating[0] = "55";
     g.battleroyals.screen.stage = BattleRoyalStage::Eliminations;
-    // VENUES_PENDING g.venues.backEnabled = true;
+    g.venues.backEnabled = true;
   }
   void P(std::size_t f, std::string v) { Set(g.promotions, f, std::move(v)); }
 };
@@ -52,7 +52,7 @@ TEST_F(Continue, TheDaysBigShowFollowsThroughTheVenueScreen) {
   EXPECT_EQ(g.matches, tb::List(200, ""));
   EXPECT_EQ(g.show.BattleRoyalNum1, "500");
   EXPECT_EQ(g.show.BattleRoyalGender1, "");
-  // VENUES_PENDING EXPECT_FALSE(g.venues.backEnabled);
+  EXPECT_FALSE(g.venues.backEnabled);
   EXPECT_EQ(g.battleroyals.screen.stage, BattleRoyalStage::Closed);
   for (const auto& r : g.show.matchrating) EXPECT_EQ(r, "");
 
@@ -95,7 +95,7 @@ TEST_F(Continue, TheDayEndsAfterABigShowOrOnAnotherDay) {
     EXPECT_EQ(turnsResolved, 1);
     EXPECT_EQ(g.battleroyals.screen.stage, BattleRoyalStage::Closed);
     EXPECT_EQ(Field(1, card::Type), "Battle Royal");  // the card stays until the next show day
-    // VENUES_PENDING EXPECT_TRUE(g.venues.backEnabled);
+    EXPECT_TRUE(g.venues.backEnabled);
   }
 }
 

@@ -214,6 +214,7 @@ TEST(VenueChoice, AConfirmedVenueFillsTheShowAndHandsOver) {
   EXPECT_EQ(w.g.show.livefrom, "Twice, Twice Location");
   EXPECT_EQ(w.g.show.dateofshow, w.g.fulldate);
   EXPECT_TRUE(w.g.venues.backEnabled);
+  EXPECT_TRUE(w.g.booking.optionsVisible);  // the booking screen asks for the number of matches
 
   EXPECT_EQ(ChooseVenue(w.g, w.prompter, w.g.venues.rows.size()), VenueChoice::Nothing);
 }

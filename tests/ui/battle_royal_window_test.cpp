@@ -165,6 +165,7 @@ TEST(BattleRoyalWindow, EliminationsOkEndsTheDayOrOpensTheBigShowsVenue) {
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form18"));
   EXPECT_EQ(w.Text("Label1"), QString::fromLatin1(kBigShowVenueHeading));
   EXPECT_EQ(w.Text("VenueScreenShowName"), QStringLiteral("Winter Reckoning (BS)"));
+  EXPECT_FALSE(w.Child("Label4")->isEnabled());  // the Big Show can no longer be abandoned
   EXPECT_EQ(w.g.show.nextshowtype, "Big Show");
 }
 

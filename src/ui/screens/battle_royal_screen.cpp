@@ -10,6 +10,7 @@
 #include "ui/app/wheel_grid.h"
 #include "ui/app/widgets.h"
 #include "ui/screens/message_screen.h"
+#include "ui/screens/venue_screen.h"
 #include "ui/style/styler.h"
 
 namespace tb {
@@ -244,11 +245,14 @@ void BattleRoyalScreen::Ok() {
     case DayGoesOn::BigShowVenue: {
       // The venue screen fills itself as for any show; only its heading differs here.
       const QString heading = Qs(c.venue.heading);
-      screens_.OpenScreen(screen_id::kVenue, OpenOptions::Prepared([heading](Screen& venue) {
+      // The list stays as the day's first show left it.
+      OpenOptions open = OpenOptions::Prepared([heading](Screen& venue) {
         if (!venue.OnOpen()) return false;
         if (auto* label = venue.findChild<QLabel*>(QStringLiteral("Label1"))) label->setText(heading);
         return true;
-      }));
+      });
+      open.mode = QString::fromLatin1(kVenueModeSecondShow);
+      screens_.OpenScreen(screen_id::kVenue, open);
       break;
     }
     case DayGoesOn::News:
