@@ -152,6 +152,10 @@ TEST(BattleRoyalWindow, EliminationsOkEndsTheDayOrOpensTheBigShowsVenue) {
   EXPECT_FALSE(w.Child("MSFlexGrid2a")->isVisible());
   EXPECT_EQ(grid->rowCount(), 3);
   EXPECT_EQ(grid->item(1, 0)->foreground().color(), QColor(255, 0, 0));
+  EXPECT_EQ(grid->item(0, 0)->background().style(), Qt::NoBrush);
+  Set(w.g.maindata, md::ColourScheme, "TB Red");
+  w.ClickOn("FemaleButton");  // shows the grid again, painted for the scheme
+  EXPECT_EQ(grid->item(0, 0)->background().color(), QColor(0, 0, 0));
   EXPECT_TRUE(w.Child("FemaleButton")->isEnabled());
   EXPECT_FALSE(w.Child("MaleButton")->isEnabled());
   w.ClickOn("Label14");

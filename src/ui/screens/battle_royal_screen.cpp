@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QListWidget>
+#include <optional>
 
 #include "calendar/message_model.h"
+#include "data/maindata.h"
 #include "shows/battle_royal_setup.h"
 #include "shows/continuation.h"
 #include "ui/app/wheel_grid.h"
@@ -204,8 +206,15 @@ void BattleRoyalScreen::FillEliminations(WheelGrid* grid, int slot) {
   grid->clearContents();
   grid->setRowCount(static_cast<int>(lines.size()));
   const QColor heading = RoleColour(ctx_.roles, ColourRole::BasicHeadingCol);
+  // Two schemes give these grids a background of their own, black or orange, in place of BGCol1.
+  const std::string& scheme = At(ctx_.game.maindata, md::ColourScheme);
+  std::optional<QColor> back;
+  if (scheme == "TB Red") back = QColor(0, 0, 0);
+  else if (scheme == "Bumblebee") back = QColor(255, 128, 0);
+  grid->setStyleSheet(back ? QStringLiteral("QTableView { background-color: %1; }").arg(back->name()) : QString());
   for (std::size_t r = 0; r < lines.size(); ++r) {
     auto* item = new QTableWidgetItem(Qs(lines[r]));
+    if (back) item->setBackground(*back);
     // The headline and the winner's line stand out; each elimination reads in red.
     if (lines[r] == "Battle Royal Match Details" || lines[r].ends_with(" wins the Battle Royal"))
       item->setForeground(heading);
