@@ -252,9 +252,9 @@ void BattleRoyalScreen::Ok() {
   Refresh();
   switch (c.next) {
     case DayGoesOn::BigShowVenue: {
-      // The venue screen fills itself as for any show; only its heading differs here.
+      // The venue screen keeps the day's list and sets its lines for the Big Show, as after a
+      // show without battle royals; only its heading differs here.
       const QString heading = Qs(c.venue.heading);
-      // The list stays as the day's first show left it.
       OpenOptions open = OpenOptions::Prepared([heading](Screen& venue) {
         if (!venue.OnOpen()) return false;
         if (auto* label = venue.findChild<QLabel*>(QStringLiteral("Label1"))) label->setText(heading);
