@@ -312,6 +312,9 @@ TEST_F(BattleRoyalSetup, BookingScreenShowsCountRunnerUpAndFinalEntrant) {
   BookWhole(2);
   EXPECT_EQ(BattleRoyalLineUp(g, card::MatchBase(2)), " 12 Participants\r\n\r\nRunner Up: Auto");
   EXPECT_EQ(BattleRoyalLineUp(g, card::MatchBase(1)), "");
+  g.show.thismatchnum = static_cast<int>(card::MatchBase(2));
+  ShowMatchDetails(g);  // the booking screen's view of the booked slot
+  EXPECT_EQ(g.booking.Label20, " 12 Participants\r\n\r\nRunner Up: Auto");
 
   AddWorkers("Woman ", 21, "Female");
   BookWhole(4, kExactCountVariant);
