@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QTableWidget>
 
@@ -53,6 +55,8 @@ TEST(BattleRoyalWindow, SetUpByClicksAndBackToTheBookingScreen) {
   EXPECT_EQ(w.Text("Label2"), QStringLiteral("Number Of Participants Chosen:  0"));
   for (const char* n : {"Eve", "Bea", "Ann"}) w.ClickEntry(QString::fromLatin1(n), "List1");
   EXPECT_EQ(w.Entries("List2"), (QStringList{"Ann", "Bea", "Eve"}));
+  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
+  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/battle_royal_lists.png")));
 
   w.p.lenient = true;
   w.ClickOn("ConfirmLabel");  // three are too few
@@ -65,6 +69,7 @@ TEST(BattleRoyalWindow, SetUpByClicksAndBackToTheBookingScreen) {
   auto* runner = w.Child<QComboBox>("BRChoicesCombo2");
   ASSERT_EQ(runner->count(), 5);
   runner->setCurrentText(QStringLiteral("Dot"));
+  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/battle_royal_results.png")));
 
   w.ClickOn("ConfirmLabel");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form9"));
