@@ -9,6 +9,8 @@
 #include <QTableWidget>
 
 #include "ui/booking_window.h"
+#include "calendar/message_model.h"
+#include "calendar/news.h"
 #include "shows/battle_royal_setup.h"
 #include "shows/continuation.h"
 #include "ui/style/styler.h"
@@ -165,6 +167,15 @@ TEST(BattleRoyalWindow, EliminationsOkEndsTheDayOrOpensTheBigShowsVenue) {
   EXPECT_FALSE(w.Child("MaleButton")->isEnabled());
   w.ClickOn("Label14");
   EXPECT_EQ(w.screens.CurrentId(), QStringLiteral("Form3"));
+
+  // With news queued the day ends on the news screen, under the show's side text.
+  AddToNewsList(w.g, NewsItem{.Header = "Monthly Report"});
+  PrepareEliminationsView(w.g, "Battle Royal Details");
+  ASSERT_TRUE(w.screens.OpenScreen(screen_id::kBattleRoyal));
+  w.ClickOn("Label14");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form19"));
+  EXPECT_EQ(w.Text("SideLabel"), QString::fromLatin1(kShowSideText));
+  w.g.DailyNewsList.clear();
 
   Set(w.g.maindata, md::NextBigShowDate, w.g.fulldate);
   Set(w.g.maindata, md::NextBigShowName, "Winter Reckoning");
