@@ -103,6 +103,7 @@ TEST(BattleRoyalWindow, SideViewsReturnToTheUnchangedBooking) {
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form4"));
   EXPECT_EQ(w.Text("Label14"), QStringLiteral("Back To Booking"));
   EXPECT_FALSE(w.Child("Label16")->isEnabled());  // no new titles while booking
+  EXPECT_FALSE(w.Child("Label15")->isVisible());
   w.ClickOn("Label14");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form9"));
   EXPECT_EQ(w.Entries(), entries);
@@ -119,6 +120,13 @@ TEST(BattleRoyalWindow, SideViewsReturnToTheUnchangedBooking) {
   w.ClickOn("Label2");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form9"));
   EXPECT_EQ(w.Entries(), entries);
+
+  // The champions screen opened from home again has its own way back.
+  auto* champions = w.screens.Find(screen_id::kChampionships);
+  ASSERT_TRUE(w.screens.OpenScreen(screen_id::kChampionships));
+  EXPECT_EQ(w.Text("Label14"), QStringLiteral("HOME"));
+  EXPECT_TRUE(champions->findChild<QWidget*>(QStringLiteral("Label15"))->isVisible());
+  w.screens.ShowScreen(screen_id::kBooking);
 
   w.ClickOn("Label18");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form15"));
