@@ -8,10 +8,7 @@
 #include <QLabel>
 #include <QTest>
 
-#include "calendar/next_day.h"
-#include "support/fakes.h"
-#include "support/sample_game.h"
-#include "ui/app/main_window.h"
+#include "ui/sample_show_day.h"
 #include "ui/app/wheel_grid.h"
 #include "ui/app/widgets.h"
 #include "ui/style/styler.h"
@@ -20,25 +17,15 @@ namespace tb {
 namespace {
 
 TEST(ShowDayWindow, FirstShowDayOfANewGameOpensTheVenueScreenAndHiresAVenue) {
-  test::ScratchFolder dir;
-  GameFolder folder = dir.folder();
-  test::FakePrompter prompter;
-  test::ScriptedRng rng({0.3, 0.7, 0.1});
-  test::FixedClock clock;
-  auto sample = test::NewSampleGame(dir, prompter, rng);
-  ASSERT_TRUE(sample);
-  Game& game = *sample;
-
-  AppContext ctx{game, folder, prompter, rng, clock};
-  MainWindow window(ctx, screen_id::kHome);
-  ScreenManager& screens = window.Screens();
-  SetColourScheme(ctx, screens);
-  SetBackgroundPics(ctx, screens);
-  window.show();
-  DayPorts ports{rng, &folder};
-  for (int day = 0; day < 14 && CanAdvanceDay(game); ++day) NextDay(game, ports);
-  ASSERT_FALSE(CanAdvanceDay(game)) << "no show in the first two weeks";
-  screens.ReturnToHomeScreen();
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  Game& game = w.game;
+  test::FakePrompter& prompter = w.prompter;
+  ScreenManager& screens = w.screens;
+  SetColourScheme(w.ctx, screens);
+  SetBackgroundPics(w.ctx, screens);
+  w.window.show();
+  ASSERT_TRUE(w.ReachFirstShowDay()) << "no show in the first two weeks";
 
   auto* goToShow = screens.Current()->findChild<ClickLabel*>(QStringLiteral("GoToShow"));
   ASSERT_NE(goToShow, nullptr);
@@ -67,7 +54,7 @@ TEST(ShowDayWindow, FirstShowDayOfANewGameOpensTheVenueScreenAndHiresAVenue) {
   EXPECT_EQ(static_cast<std::size_t>(grid->rowCount()), game.venues.rows.size());
   EXPECT_GT(game.venues.HighestCapacity, 0);
   QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
-  EXPECT_TRUE(window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/venue_list.png")));
+  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/venue_list.png")));
 
   // The cheapest venue: sort by hire cost and take the top row, the free parking lot.
   QTest::mouseClick(screens.Current()->findChild<ClickLabel*>(QStringLiteral("Label8")), Qt::LeftButton);

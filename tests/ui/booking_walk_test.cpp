@@ -1,0 +1,106 @@
+// The first show of a new game on the shipped sample pack, booked in the real window by clicks:
+// "Go To Show", the free parking lot on the venue screen, the number of matches, then every slot
+// through the whole match wizard, until "Confirm Show" can be clicked.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <QLabel>
+#include <QListWidget>
+#include <QTableWidget>
+#include <QTest>
+
+#include "shows/booking.h"
+#include "shows/card.h"
+#include "ui/sample_show_day.h"
+#include "ui/app/widgets.h"
+#include "ui/style/styler.h"
+
+namespace tb {
+namespace {
+
+TEST(BookingWalk, AWholeCardOfTheFirstSampleShowByClicks) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  Game& game = w.game;
+  test::FakePrompter& prompter = w.prompter;
+  ScreenManager& screens = w.screens;
+  w.window.show();
+  SetColourScheme(w.ctx, screens);
+  ASSERT_TRUE(w.ReachFirstShowDay()) << "no show in the first two weeks";
+
+  const auto child = [&](const char* name) { return screens.Current()->findChild<QWidget*>(QString::fromLatin1(name)); };
+  const auto click = [&](const char* name) {
+    auto* b = qobject_cast<ClickLabel*>(child(name));
+    ASSERT_NE(b, nullptr) << name;
+    ASSERT_TRUE(b->isVisible() && b->isEnabled()) << name;
+    QTest::mouseClick(b, Qt::LeftButton);
+  };
+  prompter.shown.clear();
+  click("GoToShow");
+  ASSERT_EQ(screens.CurrentId(), QStringLiteral("Form18")) << (prompter.shown.empty() ? "" : prompter.shown[0].text);
+
+  // The parking lot costs nothing, so any balance can hire it.
+  auto* venues = qobject_cast<QTableWidget*>(child("MSFlexGrid1"));
+  ASSERT_NE(venues, nullptr);
+  int lot = -1;
+  for (int r = 0; r < venues->rowCount(); ++r)
+    if (venues->item(r, 0) && venues->item(r, 0)->text().endsWith(QStringLiteral("Office Parking Lot"))) lot = r;
+  ASSERT_GE(lot, 0);
+  prompter.ExpectAsk(true);
+  venues->scrollToItem(venues->item(lot, 0));
+  QTest::mouseClick(venues->viewport(), Qt::LeftButton, {}, venues->visualItemRect(venues->item(lot, 0)).center());
+  ASSERT_EQ(screens.CurrentId(), QStringLiteral("Form9"));
+
+  click("option1");
+  const int matches = game.show.numofmatches;
+  ASSERT_GE(matches, 5);
+  auto* list = qobject_cast<QListWidget*>(child("List1"));
+  auto* step = qobject_cast<QLabel*>(child("Label13"));
+  const auto pick = [&](const QString& text) {
+    const auto items = list->findItems(text, Qt::MatchExactly);
+    ASSERT_FALSE(items.isEmpty()) << text.toStdString() << " in " << step->text().toStdString();
+    list->scrollToItem(items[0]);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(items[0]).center());
+  };
+  const auto pickFirst = [&] {
+    ASSERT_GT(list->count(), 0) << step->text().toStdString();
+    pick(list->item(0)->text());
+  };
+
+  // Singles matches, the first with a title at stake (its champion warning only informs); every
+  // winner left to the simulation.
+  for (int n = 1; n <= matches; ++n) {
+    SCOPED_TRACE(n);
+    click(("match" + std::to_string(n)).c_str());
+    ASSERT_EQ(step->text(), QStringLiteral("Choose Match Type"));
+    pick(QStringLiteral("Singles"));
+    ASSERT_EQ(step->text(), QStringLiteral("Choose Title"));
+    if (n == 1 && list->count() > 1) pick(list->item(1)->text());
+    else pick(QStringLiteral("None"));
+    ASSERT_EQ(step->text(), QStringLiteral("Choose Stipulation"));
+    pick(QStringLiteral("None"));
+    for (int k = 0; k < 2; ++k) {
+      ASSERT_EQ(step->text(), QStringLiteral("Choose Participants"));
+      pickFirst();
+    }
+    ASSERT_EQ(step->text(), QStringLiteral("Choose Winner(s)"));
+    pick(QStringLiteral("Auto"));
+    EXPECT_EQ(step->text(), QString());
+    const std::size_t base = card::MatchBase(n);
+    EXPECT_EQ(game.matches[base + card::Number], std::to_string(n));
+    EXPECT_EQ(game.matches[base + card::Type], "Singles");
+    EXPECT_EQ(game.matches[base + card::Winner], "Auto");
+    EXPECT_EQ(game.matches[base + card::WinType], "Auto");
+    EXPECT_FALSE(game.matches[base + card::Participant(2)].empty());
+    EXPECT_EQ(child("Label19")->isEnabled(), n == matches);
+  }
+  EXPECT_TRUE(game.booking.ConfirmShowEnabled);
+  for (int n = matches + 1; n <= card::kMatchCount; ++n) EXPECT_EQ(game.matches[card::MatchBase(n)], "");
+
+  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
+  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/booking_card_complete.png")));
+}
+
+}  // namespace
+}  // namespace tb
