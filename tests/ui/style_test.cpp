@@ -59,7 +59,8 @@ std::string PaintFaults(QWidget* w, const StyleClass& c, const ColourRoles& role
       expect("header", Pixel(table->horizontalHeader(), 3, 3), *c.RoleOf(Paint::Fixed));
     return faults;
   }
-  if (const ColourRole* fore = c.RoleOf(Paint::Fore)) {
+  // A control that cannot be clicked greys its text, whatever its style's text colour.
+  if (const ColourRole* fore = c.RoleOf(Paint::Fore); fore && w->isEnabled()) {
     expect("text", pal.color(QPalette::WindowText), *fore);
     expect("field text", pal.color(QPalette::Text), *fore);
   }
