@@ -365,7 +365,10 @@ STIPS = {
         ("Mixed Rules", "Mixed Rules Tag Team Match", "Yes", 15, 30, 30, 5, 5, 1, "No", "No", "No"),
     ],
     "Intergender 6 Person Tag": [],
-    "Battle Royal": [],
+    "Battle Royal": [
+        # Needs exactly 21 entrants and names a final entrant.
+        ("Jackpot Battle Royale", "Jackpot Battle Royale", "Yes", 20, 60, 45, 10, 8, 1, "No", "No", "No"),
+    ],
 }
 
 

@@ -18,6 +18,7 @@
 #include "data/roster_file.h"
 #include "data/startup.h"
 #include "data/text.h"
+#include "shows/battle_royal_setup.h"
 #include "support/fakes.h"
 #include "world/championship.h"
 #include "world/feud.h"
@@ -157,10 +158,12 @@ class ContentCheck {
   void CheckStipulations() {
     List s = Records(folder_.Data() / "stipulations.tb1", 19);
     std::set<std::string> typesWithNone;
+    bool exactCountVariant = false;  // the 21-entrant battle royal can be booked
     for (std::size_t i = 0; i < s.size(); i += 19) {
       const std::string where = "stipulations.tb1: " + s[i] + " / " + s[i + 1];
       Expect(std::count(kMatchTypes.begin(), kMatchTypes.end(), s[i]) == 1, where + ": unknown match type");
       if (s[i + 1] == "None") typesWithNone.insert(s[i]);
+      if (s[i] == "Battle Royal" && s[i + 1] == kExactCountVariant) exactCountVariant = true;
       Expect(!s[i + 2].empty(), where + ": no heading");
       Expect(InRange(s[i + 7], 0, 100), where + ": danger out of range");
       for (std::size_t f : {8, 9, 10, 11}) Expect(InRange(s[i + f], 0, 100), where + ": appeal out of range");
@@ -173,6 +176,7 @@ class ContentCheck {
       stipulationPromotions_.push_back(s[i + 16]);
     }
     for (const auto& t : kMatchTypes) Expect(typesWithNone.count(t), "stipulations.tb1: no \"None\" row for " + t);
+    Expect(exactCountVariant, std::string("stipulations.tb1: no \"") + kExactCountVariant + "\" battle royal");
   }
 
   // The commentary scripts: whole records, placeholders the game replaces, and a finish for
