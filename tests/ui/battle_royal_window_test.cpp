@@ -50,6 +50,8 @@ TEST(BattleRoyalWindow, SetUpByClicksAndBackToTheBookingScreen) {
   EXPECT_EQ(w.Text("option2"), QStringLiteral("Female"));
   EXPECT_FALSE(w.Child("option3")->isVisible());
   EXPECT_FALSE(w.Child("CancelLabel")->isVisible());
+  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
+  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/battle_royal_gender.png")));
 
   w.ClickOn("option2");  // women
   w.ClickOn("option3");  // choose manually
@@ -79,6 +81,10 @@ TEST(BattleRoyalWindow, SetUpByClicksAndBackToTheBookingScreen) {
   EXPECT_EQ(w.Text("matchtype"), QStringLiteral("Battle Royal"));
   EXPECT_TRUE(w.Child("match1")->isEnabled());
   EXPECT_EQ(w.g.matches[card::MatchBase(2) + card::Type], "Battle Royal");
+  w.ClickOn("Label18");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form15"));
+  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/card_line_up.png")));
+  w.ClickOn("Label2");
 
   // The second battle royal of the card is the men's, without a question.
   w.StartRoyal("match4");
@@ -104,6 +110,8 @@ TEST(BattleRoyalWindow, SideViewsReturnToTheUnchangedBooking) {
   EXPECT_EQ(w.Text("Label14"), QStringLiteral("Back To Booking"));
   EXPECT_FALSE(w.Child("Label16")->isEnabled());  // no new titles while booking
   EXPECT_FALSE(w.Child("Label15")->isVisible());
+  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
+  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/champions_from_booking.png")));
   w.ClickOn("Label14");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form9"));
   EXPECT_EQ(w.Entries(), entries);
@@ -117,6 +125,7 @@ TEST(BattleRoyalWindow, SideViewsReturnToTheUnchangedBooking) {
   EXPECT_EQ(w.Entries("TeamMembersList"), (QStringList{"Al", "Bo"}));
   EXPECT_FALSE(w.Child("button1")->isEnabled());
   EXPECT_TRUE(w.Text("SideLabel").endsWith(QStringLiteral("These cannot be edited while booking.")));
+  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/teams_from_booking.png")));
   w.ClickOn("Label2");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form9"));
   EXPECT_EQ(w.Entries(), entries);
@@ -168,6 +177,8 @@ TEST(BattleRoyalWindow, EliminationsOkEndsTheDayOrOpensTheBigShowsVenue) {
   EXPECT_EQ(grid->rowCount(), 3);
   EXPECT_EQ(grid->item(1, 0)->foreground().color(), QColor(255, 0, 0));
   EXPECT_EQ(grid->item(0, 0)->background().style(), Qt::NoBrush);
+  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
+  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/battle_royal_eliminations.png")));
   Set(w.g.maindata, md::ColourScheme, "TB Red");
   w.ClickOn("FemaleButton");  // shows the grid again, painted for the scheme
   EXPECT_EQ(grid->item(0, 0)->background().color(), QColor(0, 0, 0));

@@ -196,6 +196,21 @@ TEST(Styling, EveryBuiltScreenTakesEverySchemeAndApplyingTwiceChangesNothing) {
   EXPECT_FALSE(options->findChild<QWidget*>(QStringLiteral("Label12"))->property(kStyleProperty).isValid());
 }
 
+// A built screen without a role table keeps the toolkit's colours: dark text on the scheme's
+// dark background where the screen stands over the main window.
+TEST(RoleTables, EveryBuiltScreenHasOne) {
+  World w;
+  MainWindow window(w.ctx);
+  ScreenManager& screens = window.Screens();
+  for (int n = 1; n <= 31; ++n) {
+    const QString id = QStringLiteral("Form%1").arg(n);
+    if (!screens.IsRegistered(id) || qobject_cast<PlaceholderScreen*>(screens.Find(id))) continue;
+    const auto& tables = RoleTables();
+    EXPECT_TRUE(std::any_of(tables.begin(), tables.end(), [&](const ScreenRoleTable& t) { return Q(t.screen) == id; }))
+        << id.toStdString() << " has no role table";
+  }
+}
+
 TEST(Styling, AnUnknownStoredSchemePaintsTheDefault) {
   World w;
   MainWindow window(w.ctx);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QTest>
 
@@ -184,6 +186,8 @@ TEST(VenueScreen, ASpecialEventShowsItsVenueAndProceeds) {
   EXPECT_EQ(Caption(screens, "Label19"), Qs(e.text));
   auto* back = venue->findChild<ClickLabel*>(QStringLiteral("Label4"));
   EXPECT_FALSE(back->isEnabled());
+  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
+  EXPECT_TRUE(window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/venue_special_event.png")));
 
   QTest::mouseClick(venue->findChild<ClickLabel*>(QStringLiteral("ProceedLabel")), Qt::LeftButton);
   EXPECT_EQ(screens.CurrentId(), QStringLiteral("Form9"));

@@ -50,6 +50,9 @@ GeneralInfoScreen::GeneralInfoScreen(AppContext& ctx, ScreenManager& screens)
     headings_[i]->setFont(Verdana(12));
     values_[i] = MakeLabel(this, QStringLiteral("info%1").arg(k + 1));
     values_[i]->setFont(Verdana(12));
+    // Placed and shown by the information tab; until then they would sit in the top corner.
+    headings_[i]->hide();
+    values_[i]->hide();
   }
   for (int e = 0; e < 10; ++e) {
     edits_[static_cast<std::size_t>(e)] = button(QStringLiteral("edit%1").arg(e + 1).toLatin1().constData(),

@@ -120,6 +120,46 @@ ScreenRoleTable VenueChoiceScreen() {
            {kHeading, {"VenueScreenHeader1", "VenueScreenHeader2", "VenueScreenHeader3", "BonusLabel1"}}}};
 }
 
+// The championships screen. Each row is a bar with the title's (or holder's) name on it; the
+// bars take only a background, the names only a text colour.
+ScreenRoleTable ChampionshipsScreen() {
+  return {"Form4",
+          {{kScreen, {"Form4"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"Label15", "PageXofY", "FilterCaption"}},
+           {kBG1Only, {"Title1BG1", "Title2BG1", "Title3BG1", "Title4BG1", "Title5BG1", "Title6BG1", "Title7BG1",
+                       "Title8BG1"}},
+           {kText1Only, {"Label2", "Label4", "Label6", "Label8", "Label10", "Label12", "titlename7", "titlename8"}},
+           {kBG2Only, {"Title1BG2", "Title2BG2", "Title3BG2", "Title4BG2", "Title5BG2", "Title6BG2", "Title7BG2",
+                       "Title8BG2"}},
+           {kText2Only, {"Label3", "Label5", "Label7", "Label9", "Label11", "Label13", "champion7", "champion8"}},
+           {kButton, {"Label14", "Label16", "PrevPageButton", "NextPageButton"}},
+           {kField, {"PromotionCombo", "brandcombo", "CardLevelCombo", "GenderCombo"}}}};
+}
+
+// The shared message screen (loading, scenario recap, daily news).
+ScreenRoleTable MessageScreen() {
+  return {"Form19",
+          {{kScreen, {"Form19"}},
+           {kTitleBar, {"label1"}},
+           {kButton, {"ButtonLabel1", "skiprecapbutton"}},
+           {kText, {"NewsLabel", "RecapText", "recap1ofX", "SideLabel"}}}};
+}
+
+// The general information screen, also the tag teams and stables view.
+ScreenRoleTable GeneralInfoScreen() {
+  return {"Form24",
+          {{kScreen, {"Form24"}},
+           {kTitleBar, {"Label1"}},
+           {kButton, {"Label3", "Label5", "Label6", "Combo1", "teamnames", "TeamMembersList", "button1", "button2",
+                      "button3", "button4", "heading1", "heading2", "heading3", "heading4", "heading5", "heading6",
+                      "heading7", "heading8", "heading9", "heading10", "heading11", "heading12", "heading13",
+                      "heading14", "heading15", "heading16", "Label2", "edit1", "edit2", "edit3", "edit4", "edit5",
+                      "edit6", "edit7", "edit8", "edit9", "edit10"}},
+           {kText, {"info1", "info2", "info3", "info4", "info5", "info6", "info7", "info8", "info9", "info10",
+                    "info11", "info12", "info13", "info14", "info15", "info16", "TabNote", "SideLabel"}}}};
+}
+
 // The booking screen. The match slots take only their text colour here: their background is
 // BGCol1, or HighlightCol once booked, painted by the screen itself.
 ScreenRoleTable BookingScreen() {
@@ -164,7 +204,7 @@ const std::vector<ScreenRoleTable>& RoleTables() {
   static const std::vector<ScreenRoleTable> kTables{
       TitleScreen(), ChoosePromotionScreen(), HomeScreen(), OptionsScreen(),
       FeudsScreen(), InboxScreen(), DataPackChooser(), VenueChoiceScreen(), BookingScreen(),
-      LineUpScreen(), BattleRoyalScreen(),
+      LineUpScreen(), BattleRoyalScreen(), ChampionshipsScreen(), MessageScreen(), GeneralInfoScreen(),
   };
   return kTables;
 }
