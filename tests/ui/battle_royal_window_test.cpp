@@ -103,12 +103,20 @@ TEST(BattleRoyalWindow, SideViewsReturnToTheUnchangedBooking) {
   w.ClickOn("match1");
   w.ClickEntry(QStringLiteral("Singles"));
   const QStringList entries = w.Entries();
-  for (const char* missing : {"Label14", "Label16", "Label5"}) EXPECT_FALSE(w.Child(missing)->isEnabled()) << missing;
+  // A button that cannot be used looks it: its caption is drawn greyed.
+  const auto greyed = [&](const char* name) {
+    const QImage shot = w.Child(name)->grab().toImage();
+    for (int y = 0; y < shot.height(); ++y)
+      for (int x = 0; x < shot.width(); ++x)
+        if (QColor(shot.pixel(x, y)) == QColor(0x80, 0x80, 0x80)) return !w.Child(name)->isEnabled();
+    return false;
+  };
+  for (const char* missing : {"Label14", "Label16", "Label5"}) EXPECT_TRUE(greyed(missing)) << missing;
 
   w.ClickOn("Label17");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form4"));
   EXPECT_EQ(w.Text("Label14"), QStringLiteral("Back To Booking"));
-  EXPECT_FALSE(w.Child("Label16")->isEnabled());  // no new titles while booking
+  EXPECT_TRUE(greyed("Label16"));  // no new titles while booking
   EXPECT_FALSE(w.Child("Label15")->isVisible());
   QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
   EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/champions_from_booking.png")));
@@ -123,7 +131,7 @@ TEST(BattleRoyalWindow, SideViewsReturnToTheUnchangedBooking) {
   EXPECT_EQ(w.Entries("teamnames"), (QStringList{"- Choose an Option -", "Iron Pair", "Night Shift"}));
   EXPECT_EQ(w.Child<QListWidget>("teamnames")->currentRow(), 1);
   EXPECT_EQ(w.Entries("TeamMembersList"), (QStringList{"Al", "Bo"}));
-  EXPECT_FALSE(w.Child("button1")->isEnabled());
+  for (const char* edit : {"button1", "button2", "button3", "button4"}) EXPECT_TRUE(greyed(edit)) << edit;
   EXPECT_TRUE(w.Text("SideLabel").endsWith(QStringLiteral("These cannot be edited while booking.")));
   EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/teams_from_booking.png")));
   w.ClickOn("Label2");
