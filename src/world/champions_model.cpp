@@ -152,7 +152,8 @@ ChampionsView showchampionsscreen(const Game& g, const GameFolder& folder, const
     }
   }
   const std::size_t n = lists.titles.size();
-  v.pageCount = static_cast<int>(n / 16 + (n % 16 ? 1 : 0));
+  // An empty list is still one (empty) page: never "Page 1 of 0" with "Next" usable.
+  v.pageCount = std::max(1, static_cast<int>(n / 16 + (n % 16 ? 1 : 0)));
   v.pageLine = "Page " + Str(page.page) + " of " + Str(v.pageCount);
   v.prevEnabled = page.page != 1;
   v.nextEnabled = page.page != v.pageCount;

@@ -15,7 +15,7 @@ TitleLists ListFor(const Game& g, const GameFolder& folder) { return FillTempLis
 
 TEST(ChampionsModel, PagesOfEight) {
   test::ScratchFolder scratch;
-  const std::pair<int, int> cases[] = {{0, 0}, {8, 1}, {9, 2}, {16, 2}, {17, 3}};
+  const std::pair<int, int> cases[] = {{0, 1}, {8, 1}, {9, 2}, {16, 2}, {17, 3}};
   for (auto [titles, pages] : cases) {
     Game g = HomeGame();
     for (int i = 0; i < titles; ++i) AddTitle(g, "ZCW", "T" + std::to_string(i), "U", "Holder");
