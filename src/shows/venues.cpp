@@ -28,11 +28,16 @@ double HireCostOf(double seats) {
   return seats * multiplier;
 }
 
+// The most seats a venue may have: the highest capacity is kept as a 32-bit count.
+constexpr double kMostSeats = 2147483647;
+
 // A capacity the list can offer: a number of seats written as digits. An empty or wordy text
-// would read as a free venue, and a sign would make the hire pay the promotion.
+// would read as a free venue, and a sign would make the hire pay the promotion. A count beyond
+// the highest capacity's range would overflow it, and its hire cost would no longer read back
+// as a plain number.
 bool IsSeatCount(std::string_view capacity) {
   const std::string t = Trim(capacity);
-  return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0]));
+  return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0])) && Val(t) <= kMostSeats;
 }
 
 // A cell that holds a number from its first to its last character.

@@ -62,8 +62,8 @@ inline constexpr const char* kVenueSortHint = "Click on a column heading to sort
 
 // Rebuilds the list from the venues file named by maindata.VenuesFile (falling back on the
 // default file, which then stays named) and sorts it by SortVenuesBy. The parking lot is always
-// offered; a record cut short at the end of the file, or with a capacity that is not a number,
-// is not.
+// offered; a record cut short at the end of the file, or with a capacity that is not a number
+// or is beyond a 32-bit count, is not.
 void FillVenuesList(Game& g, const GameFolder& folder);
 
 // A click on a column heading ("Venue", "Location", "Capacity", "Hire Cost").

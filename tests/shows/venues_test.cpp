@@ -125,6 +125,18 @@ TEST(VenueList, DamagedRecordsAreLeftOutAndTheHighestCapacityIgnoresTheParkingLo
   EXPECT_EQ(w.g.venues.rows[w.RowOf("Big Room")].CapacityText(), "1,501");
 }
 
+// The highest capacity is a 32-bit count: a capacity beyond it would overflow that count, and its
+// hire cost would no longer read back as a number (a giant venue for $1).
+TEST(VenueList, ACapacityBeyondTheSeatCountIsNotOffered) {
+  VenueWorld w;
+  w.WriteVenues(Join({Venue("Vast Field", "2147483647"), Venue("Too Many", "2147483648"),
+                      Venue("Endless", "99999999999999999999999")}));
+  OpenVenueScreenForShow(w.g, w.folder);
+  EXPECT_EQ(w.Names(), (Lines{"ABC Office Parking Lot", "Vast Field"}));
+  EXPECT_EQ(w.g.venues.HighestCapacity, 2147483647);
+  EXPECT_EQ(w.g.venues.rows[w.RowOf("Vast Field")].hirecost, "25769803764");
+}
+
 TEST(VenueList, AMissingNamedFileFallsBackOnTheDefaultOne) {
   VenueWorld w;
   Set(w.g.maindata, md::VenuesFile, "Data Packs\\Gone\\venues.txt");
