@@ -152,8 +152,12 @@ TEST(VenueScreen, ListsSortsAndHiresTheClickedRow) {
   clickCell(3, 1);
   ASSERT_EQ(w.prompter.Messages().size(), 1u);
   EXPECT_EQ(screens.CurrentId(), QStringLiteral("Form18"));
+  // A refill by hire cost starts again at the first row, not at the refused one's place.
+  QTest::mouseClick(screens.Current()->findChild<ClickLabel*>(QStringLiteral("Label8")), Qt::LeftButton);
+  EXPECT_EQ(Column(grid, 0), (QStringList{"Beacon Rink", "Cinder Hall", "Abbey Loft", "ZWA Office Parking Lot"}));
+  EXPECT_EQ(grid->currentRow(), 0);
   w.prompter.ExpectAsk(true);
-  clickCell(2, 3);
+  clickCell(1, 3);
   EXPECT_TRUE(w.prompter.AllAnswered());
   EXPECT_EQ(w.game.show.arenaname, "Cinder Hall");
   EXPECT_EQ(w.game.show.livefrom, "Cinder Hall, Ashby, Iowa");

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
@@ -240,8 +241,13 @@ void VenueScreen::HeadingClicked(const char* caption) {
   sorting_->show();
   grid_->hide();
   QApplication::setOverrideCursor(Qt::WaitCursor);
+  const int current = grid_->currentRow();
   VenueHeadingClicked(ctx_.game, ctx_.folder, caption);
   DrawRows();
+  // A refill (Capacity, Hire Cost) starts again at the first row; a text sort keeps the place.
+  const bool refilled = std::string_view(caption) == "Capacity" || std::string_view(caption) == "Hire Cost";
+  const int row = refilled ? 0 : current;
+  if (row >= 0 && row < grid_->rowCount()) grid_->setCurrentCell(row, 0);
   QApplication::restoreOverrideCursor();
   grid_->show();
   sorting_->hide();
