@@ -98,20 +98,25 @@ TEST(BattleRoyalWindow, SetUpByClicksAndBackToTheBookingScreen) {
   EXPECT_EQ(w.Text("Label13"), QStringLiteral("Click on a match number above to book or delete the match."));
 }
 
+// A control that cannot be used looks it: disabled, and its caption drawn greyed.
+bool Greyed(RoyalWindow& w, const char* name) {
+  QWidget* c = w.Child(name);
+  const QImage shot = c->grab().toImage();
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      if (QColor(shot.pixel(x, y)) == QColor(0x80, 0x80, 0x80)) return !c->isEnabled();
+  return false;
+}
+
 TEST(BattleRoyalWindow, SideViewsReturnToTheUnchangedBooking) {
   RoyalWindow w;
   w.ClickOn("match1");
   w.ClickEntry(QStringLiteral("Singles"));
   const QStringList entries = w.Entries();
-  // A button that cannot be used looks it: its caption is drawn greyed.
-  const auto greyed = [&](const char* name) {
-    const QImage shot = w.Child(name)->grab().toImage();
-    for (int y = 0; y < shot.height(); ++y)
-      for (int x = 0; x < shot.width(); ++x)
-        if (QColor(shot.pixel(x, y)) == QColor(0x80, 0x80, 0x80)) return !w.Child(name)->isEnabled();
-    return false;
-  };
+  const auto greyed = [&](const char* name) { return Greyed(w, name); };
   for (const char* missing : {"Label14", "Label16", "Label5"}) EXPECT_TRUE(greyed(missing)) << missing;
+  // The slots while the wizard runs, and Confirm Show until the card is complete.
+  for (const char* off : {"match1", "match2", "Label19"}) EXPECT_TRUE(greyed(off)) << off;
 
   w.ClickOn("Label17");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form4"));
@@ -212,7 +217,7 @@ TEST(BattleRoyalWindow, EliminationsOkEndsTheDayOrOpensTheBigShowsVenue) {
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form18"));
   EXPECT_EQ(w.Text("Label1"), QString::fromLatin1(kBigShowVenueHeading));
   EXPECT_EQ(w.Text("VenueScreenShowName"), QStringLiteral("Winter Reckoning (BS)"));
-  EXPECT_FALSE(w.Child("Label4")->isEnabled());  // the Big Show can no longer be abandoned
+  EXPECT_TRUE(Greyed(w, "Label4"));  // the Big Show can no longer be abandoned
   EXPECT_EQ(w.g.show.nextshowtype, "Big Show");
 }
 

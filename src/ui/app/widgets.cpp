@@ -41,7 +41,6 @@ void ClickLabel::mouseMoveEvent(QMouseEvent* e) {
   e->accept();
 }
 
-void GreyWhenDisabled(QLabel* button) { button->setStyleSheet(QStringLiteral("QLabel:disabled { color: #808080; }")); }
 
 QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& text) {
   auto* l = new QLabel(text, parent);

@@ -38,9 +38,6 @@ class ClickLabel : public QLabel {
 // the screen behind it (only the bare background closes the home menu).
 QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& text = {});
 
-// A button the player cannot use shows its caption greyed, whatever its style's text colour.
-void GreyWhenDisabled(QLabel* button);
-
 // Shows a picture stretched to the label. A missing path, a missing file or one that is not a
 // picture shows nothing and returns false.
 bool ShowPicture(QLabel* label, const std::optional<std::filesystem::path>& file);

@@ -115,7 +115,6 @@ BookingScreen::BookingScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
   // Running the show belongs to the show's confirmation; until then the button only shows
   // whether the card is complete.
   confirm_ = Button(this, "Label19", QStringLiteral("Confirm Show"), 15240, 9838, 3810, 435, 12);
-  confirm_->setStyleSheet(QStringLiteral("QLabel:disabled { color: #808080; }"));  // greyed until the card is complete
   Refresh();
 }
 
@@ -193,8 +192,7 @@ void BookingScreen::PaintSlots() {
   if (ctx_.roles.Empty()) return;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     const ColourRole role = ctx_.game.booking.slotHighlighted[i] ? ColourRole::HighlightCol : ColourRole::BGCol1;
-    // A slot that cannot be clicked shows its number greyed, as a disabled label does.
-    slots_[i]->setStyleSheet(QStringLiteral("QLabel { background-color: %1; } QLabel:disabled { color: #808080; }")
+    slots_[i]->setStyleSheet(QStringLiteral("QLabel { background-color: %1; }")
                                  .arg(QString::fromStdString(RoleHex(ctx_.roles, role))));
   }
 }

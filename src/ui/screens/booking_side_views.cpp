@@ -24,7 +24,6 @@ void WireBookingScreen(BookingScreen& booking, AppContext& ctx, ScreenManager& s
     if (!b) return;
     const QString id = QString::fromLatin1(target);
     b->setEnabled(screens.IsRegistered(id));
-    GreyWhenDisabled(b);  // a view not built yet
     QObject::connect(b, &ClickLabel::clicked, &booking, [&screens, id, allowed, options] {
       if (!screens.IsRegistered(id) || (allowed && !allowed())) return;
       screens.OpenScreen(id, options);

@@ -115,7 +115,6 @@ ChampionsScreen::ChampionsScreen(AppContext& ctx, ScreenManager& screens)
   prev_ = button("PrevPageButton", QStringLiteral("< Prev"), 14200, 4700, 2180);
   next_ = button("NextPageButton", QStringLiteral("Next >"), 16520, 4700, 2180);
   add_ = button("Label16", QStringLiteral("Add Championship"), 14200, 5500, 4500);
-  GreyWhenDisabled(add_);
   help_ = MakeLabel(this, QStringLiteral("Label15"), QStringLiteral("Click on a Championship for more information and options."));
   help_->setWordWrap(true);
   help_->setFont(Verdana(11.25, false));

@@ -78,7 +78,6 @@ GeneralInfoScreen::GeneralInfoScreen(AppContext& ctx, ScreenManager& screens)
     teamButtons_[static_cast<std::size_t>(b)] = button(names[b], captions[b], 10300, 2200 + 600 * b, 4040, 480);
     // Team changes are made on this screen's own actions, which are not part of this view yet.
     teamButtons_[static_cast<std::size_t>(b)]->setEnabled(false);
-    GreyWhenDisabled(teamButtons_[static_cast<std::size_t>(b)]);
   }
 }
 

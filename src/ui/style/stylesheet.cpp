@@ -16,6 +16,7 @@ namespace {
 
 // The grid lines between header cells where a style does not set them: the grid's own black.
 constexpr char kDefaultFixedLines[] = "#000000";
+constexpr char kDisabledText[] = "#808080";
 
 std::string Selector(const StyleClass& c, std::string_view widget = "*") {
   return std::string(widget) + "[" + kStyleProperty + "=\"" + std::string(c.name) + "\"]";
@@ -36,6 +37,9 @@ void PlainRules(std::string& css, const ColourRoles& roles, const StyleClass& c)
   if (!fore.empty()) css += " color: " + fore + ";";
   if (!border.empty()) css += " border: 1px solid " + border + ";";
   css += " }\n";
+  // A control that cannot be used draws its text greyed in every scheme, as the platform's own
+  // disabled labels do.
+  css += sel + ":disabled { color: " + kDisabledText + "; }\n";
   // A coloured drop-down box is drawn flat, framed in its text colour, and its list shows in
   // the same colours.
   if (!back.empty() || !fore.empty()) {
