@@ -16,16 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::map<std::string, std::string> SlotBytes(const fs::path& dir) {
-  std::map<std::string, std::string> out;
-  for (const auto& e : fs::directory_iterator(dir)) {
-    std::string b;
-    ReadWholeFile(e.path(), b);
-    out[e.path().filename().string()] = b;
-  }
-  return out;
-}
-
 void ExpectSameTables(const Game& a, const Game& b) {
   EXPECT_EQ(a.maindata, b.maindata);
   EXPECT_EQ(a.promotions, b.promotions);

@@ -1,14 +1,28 @@
 #pragma once
 // A small running game built in code, for the save, load and save panel tests.
+#include <filesystem>
+#include <map>
 #include <string>
 
 #include "calendar/date.h"
 #include "data/game.h"
+#include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "support/fakes.h"
 
 namespace tb::test {
+
+// Every file of a slot folder by name, with its bytes.
+inline std::map<std::string, std::string> SlotBytes(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> out;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    std::string b;
+    ReadWholeFile(e.path(), b);
+    out[e.path().filename().string()] = b;
+  }
+  return out;
+}
 
 inline List Record(std::size_t stride, const std::string& fill = "-") { return List(stride, fill); }
 

@@ -10,22 +10,13 @@
 #include "data/new_game.h"
 #include "data/promotion_chooser.h"
 #include "data/save.h"
+#include "save_fixture.h"
 #include "support/fakes.h"
 
 namespace tb::test {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::map<std::string, std::string> SlotBytes(const fs::path& dir) {
-  std::map<std::string, std::string> out;
-  for (const auto& e : fs::directory_iterator(dir)) {
-    std::string b;
-    ReadWholeFile(e.path(), b);
-    out[e.path().filename().string()] = b;
-  }
-  return out;
-}
 
 TEST(SaveSamplePack, ANewGameRoundTripsByteForByte) {
   ScratchFolder dir;

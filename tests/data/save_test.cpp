@@ -133,12 +133,7 @@ TEST_F(SaveTest, SavingOverAnotherGamesSlotLeavesNothingOfIt) {
 
 TEST_F(SaveTest, AFailedWriteKeepsThePreviousSaveAndIsReported) {
   ASSERT_TRUE(SaveGame(game, folder, "Slot1", clock).saved);
-  std::map<std::string, std::string> before;
-  for (const auto& e : fs::directory_iterator(f.path() / "Saved Games/Slot1")) {
-    std::string b;
-    ReadWholeFile(e.path(), b);
-    before[e.path().filename().string()] = b;
-  }
+  const auto before = SlotBytes(f.path() / "Saved Games/Slot1");
   const Game saved = game;
   game.balance = 999;
   game.maindata[md::PromoterRating] = "80";
@@ -152,12 +147,7 @@ TEST_F(SaveTest, AFailedWriteKeepsThePreviousSaveAndIsReported) {
     EXPECT_FALSE(out.saved);
     EXPECT_NE(SaveOutcomeText(out), "Save successful.");
     EXPECT_NE(out.error.find("previous save has been kept"), std::string::npos);
-    std::map<std::string, std::string> after;
-    for (const auto& e : fs::directory_iterator(f.path() / "Saved Games/Slot1")) {
-      std::string b;
-      ReadWholeFile(e.path(), b);
-      after[e.path().filename().string()] = b;
-    }
+    const auto after = SlotBytes(f.path() / "Saved Games/Slot1");
     EXPECT_EQ(after, before) << "write " << fault.write << " sync " << fault.sync;
     EXPECT_EQ(ListSaveSlots(folder), (std::vector<std::string>{"Slot1"}));  // no working folders left
     EXPECT_EQ(game.maindata[md::SaveName], "Slot1");

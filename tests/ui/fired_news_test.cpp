@@ -13,37 +13,26 @@
 #include "ui/app/main_window.h"
 #include "ui/app/screen_ids.h"
 #include "ui/app/widgets.h"
+#include "ui/ui_world.h"
 
 namespace tb {
 namespace {
 
-struct Hooks : HomeHooks {
-  void StopTicker() override {}
-  void EnterHome(HomeReturn) override {}
-  bool MayCloseWindow() override { return true; }
-};
-
 // A player dismissed on the first of the month reads the month's incomes first; the button of
 // the dismissal item ends the program and takes the running game's temporary files with it.
 TEST(FiredNews, TheDismissalItemsButtonEndsTheGame) {
-  Game game = test::DayWorld({"Tuesday", "31", "January", "2023"});
-  game.maindata[md::PromoterName] = "Kit Arlo";
-  game.maindata[md::PromoterRating] = "1";
-  game.maindata[md::MonthStartBalance] = "-";  // no monthly report to lift the rating first
-  FillCalendar(game);
-  test::ScratchFolder scratch;
-  scratch.WriteList("temphistory.tb1", {"x"});
-  scratch.WriteList("tempcriteria.tb1", {"x"});
-  GameFolder folder{scratch.path()};
-  test::FakePrompter prompter;
-  test::ScriptedRng rng({0.9});
-  test::FixedClock clock;
-  AppContext ctx{game, folder, prompter, rng, clock};
-  MainWindow window(ctx);
-  auto& screens = window.Screens();
-  Hooks hooks;
-  screens.SetHome(&hooks);
-  screens.ReturnToHomeScreen();
+  Game built = test::DayWorld({"Tuesday", "31", "January", "2023"});
+  built.maindata[md::PromoterName] = "Kit Arlo";
+  built.maindata[md::PromoterRating] = "1";
+  built.maindata[md::MonthStartBalance] = "-";  // no monthly report to lift the rating first
+  FillCalendar(built);
+  test::DayWindowWorld w(std::move(built));
+  w.scratch.WriteList("temphistory.tb1", {"x"});
+  w.scratch.WriteList("tempcriteria.tb1", {"x"});
+  test::ScratchFolder& scratch = w.scratch;
+  test::FakePrompter& prompter = w.prompter;
+  ScreenManager& screens = w.screens;
+  AppContext& ctx = w.ctx;
   QSignalSpy quit(&screens, &ScreenManager::quitRequested);
 
   AdvanceDay(ctx, screens);

@@ -1,5 +1,7 @@
 #pragma once
 // A running game for screen tests: an empty game, a scratch game folder and fake ports.
+#include <utility>
+
 #include "support/fakes.h"
 #include "ui/app/app_context.h"
 #include "ui/app/main_window.h"
@@ -30,6 +32,33 @@ struct HomeWindowWorld {
   MainWindow window{ctx, screen_id::kHome};
   ScreenManager& screens = window.Screens();
   HomeScreen& home = *screens.Get<HomeScreen>(screen_id::kHome);
+};
+
+// Home hooks that only count their calls.
+struct CountingHomeHooks : HomeHooks {
+  int stops = 0, entries = 0;
+  void StopTicker() override { ++stops; }
+  void EnterHome(HomeReturn) override { ++entries; }
+  bool MayCloseWindow() override { return true; }
+};
+
+// The game window on the home page of a day-advance world (built by the test, calendar
+// filled), with counting home hooks: for clicking "Next Day" in the window.
+struct DayWindowWorld {
+  explicit DayWindowWorld(Game built) : game(std::move(built)) {
+    screens.SetHome(&hooks);
+    screens.ReturnToHomeScreen();
+  }
+  Game game;
+  ScratchFolder scratch;
+  GameFolder folder{scratch.path()};
+  FakePrompter prompter;
+  ScriptedRng rng{{0.9}};
+  FixedClock clock;
+  AppContext ctx{game, folder, prompter, rng, clock};
+  CountingHomeHooks hooks;  // outlives the window, which may call it while closing
+  MainWindow window{ctx};
+  ScreenManager& screens = window.Screens();
 };
 
 }  // namespace tb::test
