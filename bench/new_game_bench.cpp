@@ -5,9 +5,9 @@
 #include "big_world.h"
 #include "calendar/next_day.h"
 #include "data/game.h"
-#include "data/game_builder.h"
-#include "data/new_game.h"
-#include "data/promotion_chooser.h"
+#include "session/game_builder.h"
+#include "session/new_game.h"
+#include "session/choose_promotion_model.h"
 
 namespace {
 

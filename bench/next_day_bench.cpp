@@ -8,8 +8,8 @@
 #include "calendar/next_day.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
-#include "data/new_game.h"
-#include "data/promotion_chooser.h"
+#include "session/new_game.h"
+#include "session/choose_promotion_model.h"
 
 namespace {
 

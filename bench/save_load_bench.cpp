@@ -6,14 +6,14 @@
 #include <string>
 #include <unistd.h>
 
-#include "calendar/date.h"
+#include "data/date.h"
 #include "data/game.h"
 #include "data/listfile.h"
-#include "data/load.h"
+#include "session/load.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/roster_file.h"
-#include "data/save.h"
+#include "session/save.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "big_world.h"
 #include "data/game.h"
 #include "data/listfile.h"
-#include "data/startup.h"
+#include "session/startup.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "data/game.h"
 #include "data/listfile.h"
 #include "data/roster_file.h"
-#include "data/startup.h"
+#include "session/startup.h"
 
 namespace {
 

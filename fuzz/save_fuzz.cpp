@@ -10,8 +10,8 @@
 
 #include "data/game.h"
 #include "data/listfile.h"
-#include "data/load.h"
-#include "data/save.h"
+#include "session/load.h"
+#include "session/save.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   namespace fs = std::filesystem;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the game needs from Debian's packages, once. Quiet when all is there.
 set -euo pipefail
-need=(g++ cmake ninja-build qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
+need=(g++ cmake ninja-build ccache qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev)
 [ "${TB_WITH_FUZZ:-0}" = 1 ] && need+=(clang libclang-rt-14-dev)
 missing=()
 for p in "${need[@]}"; do

@@ -4,7 +4,7 @@
 
 #include "data/game.h"
 #include "data/ports.h"
-#include "data/startup.h"
+#include "session/startup.h"
 #include "ui/app/main_window.h"
 #include "ui/platform/qt_prompter.h"
 #include "ui/screens/title_screen.h"

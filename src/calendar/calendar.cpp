@@ -3,7 +3,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "calendar/date.h"
+#include "data/date.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"

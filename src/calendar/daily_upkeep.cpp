@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "calendar/calendar.h"
-#include "calendar/news.h"
+#include "data/news.h"
 #include "data/game.h"
 #include "data/ports.h"
 #include "data/maindata.h"

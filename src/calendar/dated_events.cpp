@@ -4,7 +4,7 @@
 #include <string>
 
 #include "calendar/calendar.h"
-#include "calendar/news.h"
+#include "data/news.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"

@@ -1,7 +1,7 @@
 #include "calendar/day_start.h"
 
 #include "calendar/calendar.h"
-#include "calendar/date.h"
+#include "data/date.h"
 #include "data/game.h"
 #include "data/maindata.h"
 

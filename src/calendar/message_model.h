@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "calendar/news.h"
+#include "data/news.h"
 #include "data/game.h"
 #include "data/ports.h"
 

@@ -7,16 +7,16 @@
 #include "calendar/dated_events.h"
 #include "calendar/day_start.h"
 #include "calendar/end_of_day.h"
-#include "calendar/inbox_upkeep.h"
-#include "calendar/monthly_money.h"
-#include "calendar/offer_replies.h"
-#include "calendar/presentation.h"
+#include "world/inbox_upkeep.h"
+#include "world/monthly_money.h"
+#include "people/offer_replies.h"
+#include "shows/presentation.h"
 #include "calendar/world_upkeep.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "world/championship.h"
-#include "world/home_model.h"
+#include "home/home_model.h"
 
 namespace tb {
 

@@ -5,7 +5,7 @@
 
 #include "calendar/calendar.h"
 #include "calendar/daily_upkeep.h"
-#include "calendar/news.h"
+#include "data/news.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"

@@ -3,11 +3,11 @@
 // template). Rules take a Game& and the ports; nothing here is global.
 #include <string>
 
-#include "calendar/date.h"
+#include "data/date.h"
 #include "data/roster.h"
 #include "data/text.h"
 #include "shows/battle_royal_slot.h"
-#include "shows/booking.h"
+#include "shows/booking_model.h"
 #include "shows/show_context.h"
 #include "shows/venues.h"
 
@@ -50,7 +50,7 @@ struct Game {
 
   // The show being run.
   ShowContext show;
-  // The booking screen and its match wizard (shows/booking.h); meaningful from the venue
+  // The booking screen and its match wizard (shows/booking_model.h); meaningful from the venue
   // hand-over until the show is confirmed. Not saved.
   BookingModel booking;
   // The card's battle royals: each slot's entrants, results and eliminations, and the screen

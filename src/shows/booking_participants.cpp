@@ -4,7 +4,7 @@
 #include <array>
 
 #include "data/game.h"
-#include "shows/booking.h"
+#include "shows/booking_model.h"
 #include "shows/card.h"
 #include "shows/stipulations.h"
 #include "world/championship.h"

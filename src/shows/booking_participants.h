@@ -1,7 +1,7 @@
 #pragma once
 // The last steps of the match booking wizard: picking the participants one position at a time,
 // naming the sides of tag matches, and choosing the winner and the win type. The booking screen's
-// dispatch (shows/booking.h) calls these while Label13 names their step.
+// dispatch (shows/booking_model.h) calls these while Label13 names their step.
 #include <string>
 #include <vector>
 

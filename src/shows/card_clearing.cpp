@@ -6,8 +6,8 @@
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
-#include "shows/battle_royal_setup.h"
-#include "shows/booking.h"
+#include "shows/battle_royal_model.h"
+#include "shows/booking_model.h"
 #include "shows/card.h"
 
 namespace tb {

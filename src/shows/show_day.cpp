@@ -5,7 +5,7 @@
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "shows/card.h"
-#include "world/home_model.h"
+#include "home/home_model.h"
 
 namespace tb {
 

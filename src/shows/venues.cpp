@@ -9,7 +9,7 @@
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
-#include "shows/booking.h"
+#include "shows/booking_model.h"
 #include "shows/special_venues.h"
 
 namespace tb {

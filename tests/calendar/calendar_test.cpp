@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/calendar.h"
-#include "calendar/date.h"
+#include "data/date.h"
 #include "calendar/day_fixture.h"
 
 namespace tb {

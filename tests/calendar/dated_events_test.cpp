@@ -2,7 +2,7 @@
 
 #include "calendar/dated_events.h"
 #include "calendar/day_fixture.h"
-#include "calendar/news.h"
+#include "data/news.h"
 #include "data/maindata.h"
 
 namespace tb {

@@ -2,7 +2,7 @@
 
 #include "calendar/day_fixture.h"
 #include "calendar/end_of_day.h"
-#include "calendar/news.h"
+#include "data/news.h"
 #include "data/maindata.h"
 
 namespace tb {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/day_fixture.h"
-#include "calendar/news.h"
+#include "data/news.h"
 #include "calendar/world_upkeep.h"
 #include "data/maindata.h"
 #include "data/promotion.h"

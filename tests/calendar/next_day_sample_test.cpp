@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "calendar/calendar.h"
-#include "calendar/news.h"
+#include "data/news.h"
 #include "calendar/next_day.h"
-#include "calendar/offer_replies.h"
+#include "people/offer_replies.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "support/fakes.h"

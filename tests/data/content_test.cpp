@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "calendar/date.h"
+#include "data/date.h"
 #include "data/datapack.h"
 #include "data/game.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/roster_file.h"
-#include "data/startup.h"
+#include "session/startup.h"
 #include "data/text.h"
-#include "shows/battle_royal_setup.h"
+#include "shows/battle_royal_model.h"
 #include "support/fakes.h"
 #include "world/championship.h"
 #include "world/feud.h"

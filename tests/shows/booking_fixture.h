@@ -8,7 +8,7 @@
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
-#include "shows/booking.h"
+#include "shows/booking_model.h"
 #include "shows/card.h"
 #include "shows/stipulations.h"
 #include "support/fakes.h"

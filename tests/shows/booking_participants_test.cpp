@@ -6,7 +6,7 @@
 #include <tuple>
 
 #include "data/game.h"
-#include "shows/booking.h"
+#include "shows/booking_model.h"
 #include "shows/card.h"
 #include "shows/stipulations.h"
 #include "support/fakes.h"

@@ -1,4 +1,4 @@
-#include "shows/booking.h"
+#include "shows/booking_model.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shows/battle_royal_setup.h"
-#include "shows/booking.h"
+#include "shows/battle_royal_model.h"
+#include "shows/booking_model.h"
 #include "shows/card_fixture.h"
 
 namespace tb {

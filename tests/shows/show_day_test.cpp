@@ -5,11 +5,11 @@
 #include <array>
 #include <functional>
 
-#include "data/load.h"
+#include "session/load.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
-#include "data/save.h"
-#include "data/save_fixture.h"
+#include "session/save.h"
+#include "session/save_fixture.h"
 #include "support/fakes.h"
 
 namespace tb {

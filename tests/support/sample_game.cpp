@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "data/game_builder.h"
+#include "session/game_builder.h"
 #include "data/listfile.h"
-#include "data/new_game.h"
-#include "data/promotion_chooser.h"
+#include "session/new_game.h"
+#include "session/choose_promotion_model.h"
 
 namespace tb::test {
 

@@ -10,8 +10,8 @@
 
 #include "ui/booking_window.h"
 #include "calendar/message_model.h"
-#include "calendar/news.h"
-#include "shows/battle_royal_setup.h"
+#include "data/news.h"
+#include "shows/battle_royal_model.h"
 #include "shows/continuation.h"
 #include "ui/style/styler.h"
 

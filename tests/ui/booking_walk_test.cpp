@@ -10,7 +10,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "shows/booking.h"
+#include "shows/booking_model.h"
 #include "shows/card.h"
 #include "ui/sample_show_day.h"
 #include "ui/app/widgets.h"

@@ -6,7 +6,7 @@
 
 #include "calendar/calendar.h"
 #include "calendar/day_fixture.h"
-#include "calendar/news.h"
+#include "data/news.h"
 #include "data/maindata.h"
 #include "support/fakes.h"
 #include "ui/app/day_advance.h"

@@ -9,7 +9,7 @@
 #include "ui/screens/calendar_panel.h"
 #include "ui/screens/home_screen.h"
 #include "ui/style/styler.h"
-#include "world/home_fixture.h"
+#include "home/home_fixture.h"
 #include "ui_world.h"
 
 namespace tb {

@@ -11,7 +11,7 @@
 #include "ui/app/wheel_grid.h"
 #include "ui/screens/champions_screen.h"
 #include "ui/screens/home_screen.h"
-#include "world/home_fixture.h"
+#include "home/home_fixture.h"
 #include "ui_world.h"
 
 namespace tb {

@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QImage>
 
-#include "data/game_builder.h"
+#include "session/game_builder.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
-#include "data/new_game.h"
-#include "data/promotion_chooser.h"
+#include "session/new_game.h"
+#include "session/choose_promotion_model.h"
 #include "support/fakes.h"
 #include "ui/app/main_window.h"
 #include "ui/screens/home_screen.h"

@@ -10,7 +10,7 @@
 #include "ui/app/main_window.h"
 #include "ui/screens/home_screen.h"
 #include "ui/style/styler.h"
-#include "world/home_fixture.h"
+#include "home/home_fixture.h"
 #include "ui_world.h"
 
 namespace tb {

@@ -8,7 +8,7 @@
 
 #include "data/listfile.h"
 #include "data/maindata.h"
-#include "data/startup.h"
+#include "session/startup.h"
 #include "ui/app/main_window.h"
 #include "ui/screens/choose_promotion_screen.h"
 #include "ui/screens/message_screen.h"

@@ -6,7 +6,7 @@
 #include "ui/app/app_context.h"
 #include "ui/app/main_window.h"
 #include "ui/screens/home_screen.h"
-#include "world/home_fixture.h"
+#include "home/home_fixture.h"
 
 namespace tb::test {
 

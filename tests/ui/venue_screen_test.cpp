@@ -12,7 +12,7 @@
 #include "ui/app/main_window.h"
 #include "ui/app/widgets.h"
 #include "ui/app/wheel_grid.h"
-#include "ui/screens/go_to_show.h"
+#include "ui/app/go_to_show.h"
 #include "ui/screens/venue_screen.h"
 
 namespace tb {

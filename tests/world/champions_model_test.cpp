@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fakes.h"
-#include "world/home_fixture.h"
+#include "home/home_fixture.h"
 
 namespace tb {
 namespace {

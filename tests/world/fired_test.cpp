@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/day_fixture.h"
-#include "calendar/news.h"
+#include "data/news.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "world/fired.h"

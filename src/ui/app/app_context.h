@@ -3,7 +3,7 @@
 // screens keep the reference and never copy the game.
 #include "data/game.h"
 #include "data/ports.h"
-#include "data/schemes.h"
+#include "session/schemes.h"
 
 namespace tb {
 

@@ -4,7 +4,7 @@
 #include "ui/screens/battle_royal_screen.h"
 #include "ui/screens/booking_screen.h"
 #include "ui/screens/booking_side_views.h"
-#include "ui/screens/card_view_screen.h"
+#include "ui/screens/line_up_screen.h"
 #include "ui/screens/champions_screen.h"
 #include "ui/screens/general_info_screen.h"
 #include "ui/screens/home_screen.h"

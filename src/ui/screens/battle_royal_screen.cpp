@@ -7,7 +7,7 @@
 
 #include "calendar/message_model.h"
 #include "data/maindata.h"
-#include "shows/battle_royal_setup.h"
+#include "shows/battle_royal_model.h"
 #include "shows/continuation.h"
 #include "ui/app/wheel_grid.h"
 #include "ui/app/widgets.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The battle royal screen (Form21): the set-up of a battle royal booked on the card (gender,
 // entrants, results) and, after the show, the eliminations view whose OK carries the day on.
-// Shows Game::battleroyals and forwards clicks to shows/battle_royal_setup.h.
+// Shows Game::battleroyals and forwards clicks to shows/battle_royal_model.h.
 #include <array>
 
 #include "ui/app/screen_manager.h"

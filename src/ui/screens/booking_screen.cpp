@@ -3,7 +3,7 @@
 #include <QSignalBlocker>
 
 #include "data/game.h"
-#include "shows/booking.h"
+#include "shows/booking_model.h"
 #include "ui/app/widgets.h"
 #include "ui/style/stylesheet.h"
 

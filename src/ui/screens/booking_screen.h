@@ -2,7 +2,7 @@
 // The booking screen: the number of matches, the ten match slots, the match booking wizard's
 // choice list with the title picker's promotion chooser, the booked match's details, and the
 // buttons to the side views and "Confirm Show". Everything it shows comes from Game::booking
-// (shows/booking.h); every click is forwarded to that model and the page refreshed from it.
+// (shows/booking_model.h); every click is forwarded to that model and the page refreshed from it.
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>

@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <functional>
 
-#include "shows/battle_royal_setup.h"
+#include "shows/battle_royal_model.h"
 #include "shows/card_clearing.h"
 #include "ui/app/screen_manager.h"
 #include "ui/app/widgets.h"

@@ -5,7 +5,7 @@
 
 #include "ui/app/app_context.h"
 #include "ui/screens/home_panel.h"
-#include "world/calendar_view.h"
+#include "home/calendar_panel_model.h"
 
 namespace tb {
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <optional>
 
-#include "data/promotion_chooser.h"
+#include "session/choose_promotion_model.h"
 #include "ui/app/screen.h"
 #include "ui/app/widgets.h"
 

@@ -7,7 +7,7 @@
 #include "data/promotion.h"
 #include "ui/app/widgets.h"
 #include "ui/style/styler.h"
-#include "world/general_info.h"
+#include "world/general_info_model.h"
 
 namespace tb {
 

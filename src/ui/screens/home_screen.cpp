@@ -5,15 +5,15 @@
 #include <QStyle>
 
 #include "data/maindata.h"
-#include "people/momentum_view.h"
+#include "home/momentum_view.h"
 #include "ui/app/day_advance.h"
 #include "ui/screens/calendar_panel.h"
-#include "ui/screens/go_to_show.h"
+#include "ui/app/go_to_show.h"
 #include "ui/screens/logo_chooser_panel.h"
 #include "ui/screens/save_panel.h"
 #include "ui/style/styler.h"
 #include "ui/style/stylesheet.h"
-#include "world/home_model.h"
+#include "home/home_model.h"
 
 namespace tb {
 

@@ -9,8 +9,8 @@
 #include "ui/app/screen_manager.h"
 #include "ui/app/widgets.h"
 #include "ui/screens/home_panel.h"
-#include "world/home_menu.h"
-#include "world/ticker.h"
+#include "home/home_menu.h"
+#include "home/ticker.h"
 
 class QLabel;
 

@@ -5,7 +5,7 @@
 
 #include "ui/app/app_context.h"
 #include "ui/screens/home_panel.h"
-#include "world/logo_chooser.h"
+#include "home/logo_chooser_panel_model.h"
 
 class QListWidget;
 class QLabel;

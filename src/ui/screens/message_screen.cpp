@@ -4,7 +4,7 @@
 #include <QPixmap>
 
 #include "ui/app/screen_manager.h"
-#include "world/home_model.h"
+#include "home/home_model.h"
 
 namespace tb {
 

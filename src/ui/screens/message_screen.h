@@ -7,7 +7,7 @@
 #include <optional>
 
 #include "calendar/message_model.h"
-#include "data/recap.h"
+#include "session/recap.h"
 #include "ui/app/screen.h"
 #include "ui/app/widgets.h"
 

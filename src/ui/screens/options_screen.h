@@ -7,7 +7,7 @@
 #include <QListWidget>
 #include <string_view>
 
-#include "data/options_model.h"
+#include "session/options_model.h"
 #include "ui/app/screen.h"
 
 namespace tb {

@@ -4,7 +4,7 @@
 #include <QSignalBlocker>
 #include <QUrl>
 
-#include "data/title_model.h"
+#include "session/title_model.h"
 #include "ui/app/screen_manager.h"
 #include "ui/screens/title_screen.h"
 #include "ui/style/styler.h"

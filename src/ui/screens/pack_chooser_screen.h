@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "data/pack_chooser.h"
+#include "session/pack_chooser_model.h"
 #include "ui/app/screen.h"
 #include "ui/app/widgets.h"
 

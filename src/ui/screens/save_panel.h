@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "data/save_panel_model.h"
+#include "session/save_panel_model.h"
 #include "ui/app/app_context.h"
 
 namespace tb {

@@ -1,6 +1,6 @@
 #include "ui/screens/title_screen.h"
 
-#include "data/title_load.h"
+#include "session/title_load.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
@@ -12,7 +12,7 @@
 #include "ui/screens/options_screen.h"
 #include "ui/screens/pack_chooser_screen.h"
 #include "ui/style/styler.h"
-#include "world/home_model.h"
+#include "home/home_model.h"
 
 namespace tb {
 

@@ -9,7 +9,7 @@
 #include <array>
 #include <optional>
 
-#include "data/title_model.h"
+#include "session/title_model.h"
 #include "ui/app/screen.h"
 #include "ui/app/widgets.h"
 

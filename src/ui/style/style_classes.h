@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/schemes.h"
+#include "session/schemes.h"
 
 namespace tb {
 

@@ -9,7 +9,7 @@
 #include <map>
 
 #include "data/maindata.h"
-#include "data/screen_pictures.h"
+#include "session/screen_pictures.h"
 #include "ui/app/screen_manager.h"
 
 namespace tb {

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <QStyledItemDelegate>
 
-#include "data/schemes.h"
+#include "session/schemes.h"
 #include "ui/app/app_context.h"
 #include "ui/style/role_tables.h"
 #include "ui/style/stylesheet.h"

@@ -4,7 +4,7 @@
 // from the grid's model, and cells without one from the grid delegate.
 #include <string>
 
-#include "data/schemes.h"
+#include "session/schemes.h"
 
 namespace tb {
 

@@ -1,0 +1,122 @@
+#include "home/home_model.h"
+
+#include "calendar/calendar.h"
+#include "data/news.h"
+#include "data/maindata.h"
+#include "data/promotion.h"
+#include "data/text.h"
+
+namespace tb {
+
+namespace fs = std::filesystem;
+
+namespace {
+const std::string& MD(const Game& g, std::size_t pos) { return At(g.maindata, pos); }
+
+std::string Today(const Game& g) { return g.fulldate.empty() ? FullDate(g.date) : g.fulldate; }
+}  // namespace
+
+std::optional<fs::path> PackPicture(const Game& g, const GameFolder& folder, std::string_view file) {
+  if (file.empty() || file == "-" || file == "NA") return std::nullopt;
+  auto path = folder.Resolve(MD(g, md::ImagesFolder) + std::string(file));
+  std::error_code ec;
+  if (!path || !fs::is_regular_file(*path, ec)) return std::nullopt;
+  return path;
+}
+
+HomeStatus HomeStatusOf(const Game& g) {
+  return {Today(g), Thousands(static_cast<double>(g.balance)), MD(g, md::PromoterRating) + "%", g.momentumText};
+}
+
+int UnreadCount(const List& newslist) {
+  int count = 0;
+  for (std::size_t i = 0; i < newslist.size(); i += inbox::kStride)
+    if (!At(newslist, i + inbox::FromText).empty() && At(newslist, i + inbox::ReadUnread) == "Unread") ++count;
+  return count;
+}
+
+std::string UnreadCaption(const List& newslist) { return Str(UnreadCount(newslist)) + " Unread"; }
+
+long long UnsavedChangeCount(const Game& g) { return IntVal(MD(g, md::UnsavedChanges)); }
+
+void CountUnsavedChange(Game& g) { Set(g.maindata, md::UnsavedChanges, Str(UnsavedChangeCount(g) + 1)); }
+
+std::string ExitQuestion(const Game& g) {
+  return UnsavedChangeCount(g) > 0 ? kUnsavedQuitQuestion : "Are you sure you want to quit Turnbrawl?";
+}
+
+void DeleteTempFiles(const GameFolder& folder) {
+  for (const char* name : {"temphistory.tb1", "tempcriteria.tb1"}) {
+    std::error_code ec;
+    fs::remove(folder.Root() / name, ec);
+  }
+}
+
+DayButtons DayButtonsOf(const Game& g) {
+  const std::string& caption = MD(g, md::DayButtonCaption);
+  DayButtons b;
+  // Any caption but the two show captions leaves "Next Day" active, so a damaged entry can
+  // never leave the player without a way forward.
+  if (caption == "Go To Show" || caption == "Go To Shows") {
+    b.nextDayActive = false;
+    b.goToShowCaption = caption;
+  }
+  return b;
+}
+
+std::optional<fs::path> WeeklyShowLogo(const Game& g, const GameFolder& folder, std::string_view show,
+                                       std::string_view date, bool* noMatch) {
+  std::optional<fs::path> logo;
+  bool matched = false;
+  if (auto b = PlayerRecord(g)) {
+    for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k) {
+      const std::string& day = At(g.promotions, *b + prom::SlotDay(k));
+      if (At(g.promotions, *b + prom::SlotName(k)) != show || !Like(date, day + "*")) continue;
+      matched = true;  // every matching slot acts: the later one decides
+      logo = PackPicture(g, folder, At(g.promotions, *b + prom::SlotLogo(k)));
+    }
+  }
+  if (noMatch) *noMatch = !matched;
+  return logo;
+}
+
+TodayPanel TodayPanelOf(const Game& g, const GameFolder& folder) {
+  TodayPanel p;
+  const std::string& header = MD(g, md::TodayHeader);
+  const std::string& show1 = MD(g, md::TodayShow1);
+  const std::string& show2 = MD(g, md::TodayShow2);
+  p.text = header.empty() && show1.empty() && show2.empty() ? "No Shows Today" : header;
+  if (!show1.empty()) p.text += "\r\n\r\n" + show1;
+  if (!show2.empty()) p.text += "\r\nand\r\n" + show2;
+
+  // A day whose shows are over (or that has none) reads as text even though the day's
+  // calendar copies stay set.
+  if (header == "No Shows Today" || header == "End Of Day") return p;
+  const std::string& calShow = MD(g, md::TodayCalendarShow);
+  const std::string& calBig = MD(g, md::TodayCalendarBigShow);
+  if (!calShow.empty() && calBig.empty()) {
+    p.logo = WeeklyShowLogo(g, folder, calShow, Today(g));
+  } else if (calShow.empty() && !calBig.empty()) {
+    p.logo = PackPicture(g, folder, MD(g, md::NextBigShowLogo));
+  }
+  return p;
+}
+
+BigShowBox BigShowBoxOf(const Game& g, const GameFolder& folder) {
+  BigShowBox box{"Next Big Show Scheduled", "None Booked", std::nullopt};
+  const std::string& name = MD(g, md::NextBigShowName);
+  if (!name.empty() && name != "None") {
+    box.heading = MD(g, md::NextBigShowDate);
+    box.name = name;
+  }
+  box.logo = PackPicture(g, folder, MD(g, md::NextBigShowLogo));
+  return box;
+}
+
+std::optional<fs::path> PromotionLogoOf(const Game& g, const GameFolder& folder) {
+  auto b = PlayerRecord(g);
+  if (!b) return std::nullopt;
+  return PackPicture(g, folder, At(g.promotions, *b + prom::LogoFile));
+}
+
+}  // namespace tb

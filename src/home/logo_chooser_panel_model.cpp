@@ -1,0 +1,60 @@
+#include "home/logo_chooser_panel_model.h"
+
+#include <algorithm>
+
+#include "calendar/calendar.h"
+#include "data/maindata.h"
+#include "data/promotion.h"
+#include "data/text.h"
+#include "home/home_model.h"
+
+namespace tb {
+
+namespace fs = std::filesystem;
+
+std::optional<LogoChoice> OpenLogoChooser(const Game& g, const GameFolder& folder, Prompter& prompter) {
+  const std::string& images = At(g.maindata, md::ImagesFolder);
+  auto path = folder.Resolve(images);
+  std::error_code ec;
+  if (!path || !fs::is_directory(*path, ec)) {
+    prompter.Message("The Images location '" + folder.Root().string() + "/" + images +
+                         "' cannot be found.\r\n\r\nIt is recommended that you have the Data Pack which is linked "
+                         "to this saved game within your Data Packs folder.",
+                     BoxIcon::Warning);
+    return std::nullopt;
+  }
+  LogoChoice c;
+  c.folder = *path;
+  for (fs::directory_iterator it(*path, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    std::string name = it->path().filename().string();
+    const std::string ext = ToLower(it->path().extension().string());
+    if (ext == ".jpg" || ext == ".gif" || ext == ".bmp") c.files.push_back(std::move(name));
+  }
+  std::sort(c.files.begin(), c.files.end(), [](const std::string& a, const std::string& b) {
+    const std::string la = ToLower(a), lb = ToLower(b);
+    return la != lb ? la < lb : a < b;
+  });
+  if (c.files.empty()) return c;
+  c.selected = 0;
+  if (auto b = PlayerRecord(g)) {
+    const std::string& logo = At(g.promotions, *b + prom::LogoFile);
+    auto it = std::find(c.files.begin(), c.files.end(), logo);
+    if (it != c.files.end()) c.selected = static_cast<int>(it - c.files.begin());
+  }
+  return c;
+}
+
+bool ConfirmLogo(Game& g, const std::string& file, Prompter& prompter) {
+  if (file.empty()) {
+    prompter.Message("No logo selected!", BoxIcon::Warning);
+    return false;
+  }
+  auto b = PlayerRecord(g);
+  if (!b) return false;
+  Set(g.promotions, *b + prom::LogoFile, file);
+  CountUnsavedChange(g);
+  return true;
+}
+
+}  // namespace tb

@@ -1,0 +1,541 @@
+#include "session/load.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include "data/listfile.h"
+#include "data/maindata.h"
+#include "data/promotion.h"
+#include "data/roster_file.h"
+
+namespace tb {
+
+namespace {
+
+constexpr std::size_t kOldFedStride = 271;
+constexpr std::size_t kOlderFedStride = 238;
+constexpr std::size_t kChampionshipStride = 20;
+
+
+// "0.0": one decimal, rounded half away from zero.
+std::string FixedOneDecimal(double v) {
+  long long tenths = std::llround(v * 10.0);
+  const bool negative = tenths < 0;
+  if (negative) tenths = -tenths;
+  return (negative ? "-" : "") + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+bool IsPlayerRecord(const Game& g, std::size_t start) {
+  return At(g.promotions, start + prom::Initials) == At(g.maindata, md::OwnPromotion);
+}
+
+bool NamedSlot(const std::string& name) { return !name.empty() && name != "-"; }
+
+}  // namespace
+
+// ---- the steps of a load --------------------------------------------------------------------
+
+void RepairNegotiations(List& negotiations) {
+  constexpr std::size_t kStride = 10, kWorker = 0, kOutcome = 6, kReply = 9;
+  List kept;
+  kept.reserve(negotiations.size());
+  for (std::size_t i = 0; i < negotiations.size(); i += kStride) {
+    const bool marked = !At(negotiations, i + kWorker).empty() && At(negotiations, i + kOutcome) == "5" &&
+                        Like(At(negotiations, i + kReply), "* has accepted your offer of a new contract.");
+    if (marked) continue;
+    for (std::size_t j = i; j < i + kStride && j < negotiations.size(); ++j) kept.push_back(negotiations[j]);
+  }
+  negotiations = std::move(kept);
+}
+
+void MergeStipulations(List& stipulations, const List& gameFolderTable) {
+  constexpr std::size_t kStride = 19;
+  for (std::size_t i = 0; i + kStride <= gameFolderTable.size(); i += kStride) {
+    bool present = false;
+    for (std::size_t j = 0; j + 1 < stipulations.size() && !present; j += kStride)
+      present = stipulations[j] == gameFolderTable[i] && stipulations[j + 1] == gameFolderTable[i + 1];
+    if (!present)
+      stipulations.insert(stipulations.end(), gameFolderTable.begin() + static_cast<long>(i),
+                          gameFolderTable.begin() + static_cast<long>(i + kStride));
+  }
+}
+
+void ConvertWeeklyTop10Ratings(List& weeklytop10, const List& maindata) {
+  if (Val(At(maindata, md::DateYear)) < 2014) return;
+  for (std::size_t i = 0; i + 2 < weeklytop10.size(); i += 3)
+    if (weeklytop10[i] == "TV Rating") weeklytop10[i + 2] = StrNum(Val(weeklytop10[i + 2]) * 1000000.0);
+}
+
+List WidenOldPromotionRecords(const List& promotions) {
+  List out;
+  out.reserve(promotions.size() / kOlderFedStride * kOldFedStride + kOldFedStride);
+  for (std::size_t i = 0; i < promotions.size(); i += kOlderFedStride) {
+    for (std::size_t j = 0; j < kOlderFedStride; ++j) out.push_back(At(promotions, i + j));
+    out.insert(out.end(), 16, "-");
+    out.insert(out.end(), 4, "L");
+    out.insert(out.end(), 13, "-");
+  }
+  return out;
+}
+
+List ExtractSaveTitles(const List& promotions) {
+  auto tags = [](bool tagTeam, const std::string& gender, const std::string& weight, const std::string& hc) {
+    std::string t = tagTeam ? "<TYP=TAG>" : "<TYP=SING>";
+    t += gender == "Male" ? "<GEN=M>" : gender == "Female" ? "<GEN=F>" : "<GEN=A>";
+    t += weight == "Light" ? "<WEI=L>" : weight == "Heavy" ? "<WEI=H>" : "<WEI=A>";
+    if (hc == "Yes") t += "<HC>";
+    return t + "<TITLE>";
+  };
+  List out;
+  for (std::size_t r = 0; r < promotions.size(); r += kOldFedStride) {
+    auto e = [&](std::size_t off) -> const std::string& { return At(promotions, r + off); };
+    if (e(0).empty()) continue;
+    if (e(92) != "All" && e(92) != "Brand 1" && e(92) != "Brand 2") continue;
+    // Each of the title's own blocks is tested by its own name, so an empty first singles slot
+    // does not hide the titles after it.
+    for (std::size_t s = 0; s < 4; ++s) {
+      const std::size_t k = 85 + 15 * s;
+      if (e(k).empty()) continue;
+      out.insert(out.end(), {e(0), e(k), e(k + 1), e(k + 2), "0", e(k + 7), e(k + 8), "", "", "", e(k + 9),
+                             e(k + 10), e(k + 11), e(k + 12), e(k + 13), e(k + 14), "-",
+                             tags(false, e(k + 3), e(k + 4), e(k + 5)), s < 2 ? "U" : "M", e(258 + s)});
+    }
+    for (std::size_t s = 0; s < 4; ++s) {
+      const std::size_t k = 145 + 18 * s;
+      if (e(k).empty()) continue;
+      out.insert(out.end(), {e(0), e(k), e(k + 1), e(k + 3), "0", e(k + 8), e(k + 9), e(k + 10), e(k + 11), "",
+                             e(k + 12), e(k + 13), e(k + 14), e(k + 15), e(k + 16), e(k + 17), "-",
+                             tags(e(k + 2) == "Tag Team", e(k + 4), e(k + 5), e(k + 6)), e(254 + s), e(262 + s)});
+    }
+  }
+  return out;
+}
+
+List ConvertSaveFedRecords(const List& promotions) {
+  List out;
+  for (std::size_t i = 0; i < promotions.size(); i += kOldFedStride) {
+    if (At(promotions, i).empty()) continue;
+    auto copy = [&](std::size_t from, std::size_t to) {
+      for (std::size_t j = from; j <= to; ++j) out.push_back(At(promotions, i + j));
+    };
+    copy(0, 84);
+    copy(227, 232);
+    copy(91, 91);
+    out.push_back("Converted");
+    copy(217, 226);
+    copy(233, 253);
+    copy(266, 268);
+    out.insert(out.end(), 37, "-");
+  }
+  return out;
+}
+
+void DropTodayFirstShow(List& maindata) {
+  Set(maindata, md::TodayShow1, "");
+  Set(maindata, md::TodayCalendarShow, "");
+  if (!At(maindata, md::TodayShow2).empty()) {
+    Set(maindata, md::DayButtonCaption, "Go To Show");
+    Set(maindata, md::TodayShow1, At(maindata, md::TodayShow2));
+    Set(maindata, md::TodayShow2, "");
+  } else {
+    Set(maindata, md::DayButtonCaption, "Next Day");
+    Set(maindata, md::TodayHeader, "No Shows Today");
+  }
+}
+
+void ShowLengthTags(Game& g, std::size_t s) {
+  const double level = Val(At(g.promotions, s + prom::Level));
+  std::string tags = At(g.promotions, s + prom::Tags);
+  if (NamedSlot(At(g.promotions, s + prom::Slot1Name))) tags += level < 4 ? "<PS1LEN=1>" : "<PS1LEN=2>";
+  if (NamedSlot(At(g.promotions, s + prom::Slot2Name))) tags += level < 4 ? "<PS2LEN=1>" : "<PS2LEN=2>";
+  if (NamedSlot(At(g.promotions, s + prom::Slot3Name))) tags += "<SS1LEN=1>";
+  if (NamedSlot(At(g.promotions, s + prom::Slot4Name))) tags += "<SS2LEN=1>";
+  Set(g.promotions, s + prom::Tags, std::move(tags));
+}
+
+void ConvertProgressPoints(Game& g, std::size_t s) {
+  const std::string& level = At(g.promotions, s + prom::Level);
+  const double year = Val(At(g.maindata, md::DateYear));
+  const double days = Val(At(g.maindata, md::DaysSinceLevelChange));
+  const bool converted = Val(level) <= 2 || (level == "3" && year < 2015) ||
+                         (level == "3" && At(g.promotions, s + prom::PPVDeal) == "Yes" && year >= 2015);
+  if (!converted) {
+    Set(g.maindata, md::ProgressPoints, "0");
+    return;
+  }
+  struct Row { const char* level; double days, target; };
+  static constexpr Row kRows[] = {{"1", 160, 350}, {"2", 180, 450}, {"3", 580, 600}};
+  for (const Row& row : kRows) {
+    if (level == row.level && days >= row.days) {
+      const double points = Clamp(Val(At(g.maindata, md::ProgressPoints)), 0.0, 60.0);
+      Set(g.maindata, md::ProgressPoints, StrNum(row.target - (60 - points - 10)));
+      return;
+    }
+  }
+  Set(g.maindata, md::ProgressPoints, Str(static_cast<long long>(std::floor(days / 2))));
+}
+
+bool UpgradeSaveFedRecord(Game& g, std::size_t s) {
+  List& p = g.promotions;
+  List& m = g.maindata;
+  Set(p, s + prom::BShowPercent, "60");
+  const bool player = IsPlayerRecord(g, s);
+  if (player) {
+    if (At(m, md::TodayShow1) == "House Show") DropTodayFirstShow(m);
+    Set(m, md::TVTargetHitsLevel5, "0");
+    Set(m, md::TVTargetHitsLevel6, "0");
+    ConvertProgressPoints(g, s);
+    const double share = Val(At(p, s + prom::BShowPercent)) / 100;
+    Set(m, md::BShowAxeViewersLevel6, FixedOneDecimal(Val(At(m, md::AShowAxeViewersLevel6)) * share));
+    Set(m, md::BShowAxeViewersLevel5, FixedOneDecimal(Val(At(m, md::AShowAxeViewersLevel5)) * share));
+    Set(m, md::NewBShowViewers, FixedOneDecimal(Val(At(m, md::NewAShowViewersLevel6)) * share));
+    for (std::size_t e : {md::WeeklySlot3LastTv, md::WeeklySlot3LastDate, md::WeeklySlot4LastTv,
+                          md::WeeklySlot4LastDate, md::WeeklySlot3LastAttendance, md::WeeklySlot4LastAttendance})
+      Set(m, e, "");
+    Set(m, md::BShowTVMoney, Str(static_cast<long long>(std::floor(Val(At(m, md::AShowTVMoney)) / 2.5))));
+  }
+  ShowLengthTags(g, s);
+  if (NamedSlot(At(p, s + prom::Slot3Name))) {
+    Set(p, s + prom::OldBShow1Name, At(p, s + prom::Slot3Name));
+    Set(p, s + prom::OldBShow1Logo, At(p, s + prom::Slot3Logo));
+  }
+  if (NamedSlot(At(p, s + prom::Slot4Name))) {
+    Set(p, s + prom::OldBShow2Name, At(p, s + prom::Slot4Name));
+    Set(p, s + prom::OldBShow2Logo, At(p, s + prom::Slot4Logo));
+  }
+  if (player) {
+    // The old B-Shows leave the calendar, and today's panel when one of them is today's show.
+    const std::string &name3 = At(p, s + prom::Slot3Name), &day3 = At(p, s + prom::Slot3Day);
+    const std::string &name4 = At(p, s + prom::Slot4Name), &day4 = At(p, s + prom::Slot4Day);
+    for (std::size_t d = 0; d + 1 < g.calendar.size(); d += 3) {
+      std::string& first = g.calendar[d + 1];
+      if (Like(g.calendar[d], day3 + " *") && first == name3 && !name3.empty()) first.clear();
+      else if (Like(g.calendar[d], day4 + " *") && first == name4 && !name4.empty()) first.clear();
+    }
+    // An empty slot name never stands for today's show (that would drop a Big Show).
+    const std::string& today = At(m, md::TodayCalendarShow);
+    const std::string& weekday = At(m, md::DateWeekday);
+    if ((!name3.empty() && today == name3 && day3 == weekday) ||
+        (!name4.empty() && today == name4 && day4 == weekday))
+      DropTodayFirstShow(m);
+  }
+  for (std::size_t e = prom::Slot3Name; e <= prom::SlotViewers(4); ++e) Set(p, s + e, "");
+  for (std::size_t a = 1; a <= prom::kAnnouncersPerSlot; ++a) {
+    Set(p, s + prom::SlotAnnouncer(3, a), "-");
+    Set(p, s + prom::SlotAnnouncer(4, a), "-");
+  }
+  return player;
+}
+
+bool NormaliseFedShowSlots(Game& g) {
+  List& p = g.promotions;
+  bool calendarChanged = false;
+  for (std::size_t s = 0; s < p.size(); s += kPromotionStride) {
+    const bool player = IsPlayerRecord(g, s);
+    if (Val(At(p, s + prom::Level)) < 4)
+      for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k)
+        if (At(p, s + prom::SlotType(k)) == "PPV") Set(p, s + prom::SlotType(k), "TV");
+    bool changed = false;
+    for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k) {
+      if (At(p, s + prom::SlotType(k)) != "House" || At(p, s + prom::SlotName(k)).empty()) continue;
+      if (player) {
+        const std::string day = At(p, s + prom::SlotDay(k));
+        for (std::size_t d = 0; d + 1 < g.calendar.size(); d += 3)
+          if (Like(g.calendar[d], day + " *")) g.calendar[d + 1].clear();
+        changed = true;
+      }
+      for (std::size_t f = 0; f < prom::kSlotStride; ++f) Set(p, s + prom::SlotBase(k) + f, "");
+    }
+    if (player) {
+      for (std::size_t d = 0; d + 1 < g.calendar.size(); d += 3) {
+        for (std::size_t k = 1; k <= prom::kWeeklySlots && g.calendar[d + 1].empty(); ++k) {
+          const std::string& name = At(p, s + prom::SlotName(k));
+          if (!name.empty() && Like(g.calendar[d], At(p, s + prom::SlotDay(k)) + " *")) g.calendar[d + 1] = name;
+        }
+      }
+    }
+    calendarChanged = calendarChanged || changed;
+    if (At(p, s + prom::Level) == "1") {
+      Set(p, s + prom::TrainingCampSetting, "0");
+      if (player) Set(g.maindata, md::TrainingCampLevel, "0");
+    }
+  }
+  if (At(g.maindata, md::PresentationFreshness) == "-") {
+    Set(g.maindata, md::PresentationFreshness, "70");
+    Set(g.maindata, md::PresentationPackage, "2");
+  }
+  return calendarChanged;
+}
+
+void TvMoneyDefaults(Game& g) {
+  List& m = g.maindata;
+  if (At(m, md::AShowTVMoney) != "-" && At(m, md::BShowTVMoney) != "-") return;
+  Set(m, md::AShowTVMoney, "0");
+  Set(m, md::BShowTVMoney, "0");
+  const auto own = FindPromotion(g.promotions, At(m, md::OwnPromotion));
+  if (!own) return;
+  struct Row { const char* level; double a, b; };
+  static constexpr Row kRows[] = {{"2", 25000, 10000}, {"3", 50000, 20000}, {"4", 200000, 80000},
+                                  {"5", 2000000, 800000}, {"6", 20000000, 8000000}};
+  const std::string& level = At(g.promotions, *own + prom::Level);
+  const double share = Val(At(g.promotions, *own + prom::Momentum)) / 100;
+  for (const Row& row : kRows) {
+    if (level != row.level) continue;
+    Set(m, md::AShowTVMoney, Str(static_cast<long long>(std::floor(share * row.a))));
+    Set(m, md::BShowTVMoney, Str(static_cast<long long>(std::floor(share * row.b))));
+  }
+}
+
+// ---- loading --------------------------------------------------------------------------------
+
+namespace {
+
+// Thrown inside one load to refuse the slot; caught in LoadGame, never escapes it.
+struct Refusal {
+  std::string message;
+};
+
+class Loader {
+ public:
+  Loader(const GameFolder& folder, std::string_view slot, Game& g)
+      : folder_(folder), slot_(slot), dir_(SlotFolder(folder, slot)), g_(g) {}
+
+  void Run();
+  // Writes the slot files the load changed and the game folder's own files.
+  void Commit(SaveFileSystem& files);
+
+ private:
+  [[noreturn]] void Damaged(const std::string& file, const std::string& why = "is damaged") const {
+    throw Refusal{"The saved game '" + slot_ + "' cannot be loaded: its file '" + file + "' " + why +
+                  ". Your current game has not been changed."};
+  }
+  bool Has(const char* name) const { return PathExists(dir_ / name); }
+  // Reads a required table whose length must be a whole number of records.
+  void Read(const char* name, List& into, std::size_t stride) {
+    if (!Has(name)) Damaged(name, "is missing");
+    if (!ReadListFile(dir_ / name, into)) Damaged(name, "cannot be read");
+    if (stride > 1 && into.size() % stride != 0) Damaged(name);
+  }
+  void Write(const char* name, List content) { writes_[name] = std::move(content); }
+
+  const GameFolder& folder_;
+  std::string slot_;
+  fs::path dir_;
+  Game& g_;
+  std::map<std::string, List> writes_;  // slot files to rewrite, by name
+  bool layoutChanged_ = false;          // the files' layout changed: swap in a whole new slot
+};
+
+void Loader::Run() {
+  using namespace slotfile;
+  Game& g = g_;
+  List& m = g.maindata;
+
+  g.promrel.clear();
+  if (Has(kPromRel)) Read(kPromRel, g.promrel, 12);
+  Read(kTurns, g.turns, 6);
+  Read(kWeeklyTop10, g.weeklytop10, 3);
+  Read(kNegotiations, g.negotiations, 10);
+  if (!Has(kNegotiationFix)) {
+    RepairNegotiations(g.negotiations);
+    Write(kNegotiationFix, {kNegotiationFixText});
+  }
+  Read(kIndyDates2, g.indydates2, 3);
+  Read(kIndyDates, g.indydates, 3);
+  Read(kStipulations, g.stipulations, 19);
+  List gameFolderStipulations;
+  if (!ReadListFile(folder_.Data() / "stipulations.tb1", gameFolderStipulations))
+    throw Refusal{"File 'stipulations.tb1' is missing from the Data folder!"};
+  MergeStipulations(g.stipulations, gameFolderStipulations);
+
+  Read(kMaindata, m, 1);
+  if (m.size() != md::kOldestLength && m.size() != md::kMiddleLength && m.size() != md::kCurrentLength)
+    Damaged(kMaindata);
+  if (At(m, md::RecordLowTv).empty() || At(m, md::RecordLowTv) == "0") {
+    Set(m, md::RecordLowTv, "1000000000");
+    Set(m, md::RecordLowTvDetails, "");
+  }
+  if (m.size() == md::kOldestLength) {
+    ConvertWeeklyTop10Ratings(g.weeklytop10, m);
+    Updatev13tov14MainData(m, folder_, g.scenario);
+    Write(kMaindata, m);
+    layoutChanged_ = true;
+  }
+  if (m.size() == md::kMiddleLength) m.insert(m.end(), md::kCurrentLength - md::kMiddleLength, "-");
+
+  if (At(m, md::ImagesFolder) == "Images\\") {
+    // Saves from before data packs use the first data pack's pictures.
+    std::vector<std::string> packs;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder_.DataPacks(), ec), end; !ec && it != end; it.increment(ec))
+      if (it->is_directory(ec)) packs.push_back(it->path().filename().string());
+    if (!packs.empty()) {
+      const std::string pack = *std::min_element(packs.begin(), packs.end());
+      Set(m, md::ImagesFolder, "Data Packs\\" + pack + "\\Images\\");
+      Set(m, md::DataPackName, pack);
+    }
+  }
+  // The pack and pictures named by a save must stay inside the game folder.
+  const std::string& pack = At(m, md::DataPackName);
+  if (!pack.empty() && !GameFolder::IsPlainName(pack)) Damaged(kMaindata, "names a data pack that is not valid");
+  if (!At(m, md::ImagesFolder).empty() && !ResolveImagesFolder(m, folder_))
+    Damaged(kMaindata, "names a picture folder outside the game folder");
+  g.scenario = pack;
+  Set(m, md::SaveName, slot_);
+  if (At(m, md::VenuesFile) == "venues.txt") Set(m, md::VenuesFile, "Data\\venues.txt");
+  {
+    const std::vector<std::string> parts = Split(ReplaceAll(At(m, md::VenuesFile), "/", "\\"), '\\');
+    bool ok = true;
+    for (const std::string& part : parts) ok = ok && GameFolder::IsPlainName(part);
+    ok = ok && ((parts.size() == 2 && parts[0] == "Data") || (parts.size() == 3 && parts[0] == "Data Packs"));
+    if (!ok) Damaged(kMaindata, "names a venues file outside the game folder");
+  }
+
+  g.date = {At(m, md::DateWeekday), At(m, md::DateDay), At(m, md::DateMonth), At(m, md::DateYear)};
+  if (!IsValidDate(g.date)) Damaged(kMaindata, "holds a game date that is not valid");
+  g.RefreshFullDate();
+
+  Read(kCalendar, g.calendar, 3);
+  if (g.calendar.empty()) Damaged(kCalendar, "is empty");
+
+  Read(kPromotions, g.promotions, 1);
+  const bool oldest = At(m, md::DataVersion) == "1.3";
+  if (oldest) {
+    if (g.promotions.size() % kOlderFedStride != 0) Damaged(kPromotions);
+    g.promotions = WidenOldPromotionRecords(g.promotions);
+    Write(kPromotions, g.promotions);
+  }
+  if (!Has(kChampionships)) {
+    if (g.promotions.size() % kOldFedStride != 0) Damaged(kChampionships, "is missing");
+    g.Championships = ExtractSaveTitles(g.promotions);
+    Write(kChampionships, g.Championships);
+    g.promotions = ConvertSaveFedRecords(g.promotions);
+    Write(kPromotions, g.promotions);
+    layoutChanged_ = true;
+  } else {
+    Read(kChampionships, g.Championships, kChampionshipStride);
+  }
+  if (g.promotions.size() % kPromotionStride != 0) Damaged(kPromotions);
+  if (!FindPromotion(g.promotions, At(m, md::OwnPromotion)))
+    Damaged(kPromotions, "has no record of the player's promotion '" + At(m, md::OwnPromotion) + "'");
+
+  for (std::size_t s = 0; s < g.promotions.size(); s += kPromotionStride) {
+    if (At(g.promotions, s + prom::BShowPercent) != "-") continue;
+    if (UpgradeSaveFedRecord(g, s)) {
+      Write(kMaindata, m);
+      Write(kCalendar, g.calendar);
+    }
+  }
+  if (NormaliseFedShowSlots(g)) Write(kCalendar, g.calendar);
+  Write(kPromotions, g.promotions);
+
+  g.balance = IntVal(At(g.promotions, *FindPromotion(g.promotions, At(m, md::OwnPromotion)) + prom::Balance));
+  g.balance2 = Thousands(static_cast<double>(g.balance));
+
+  if (!Has(kWrestlers)) Damaged(kWrestlers, "is missing");
+  const std::string version = At(m, md::DataVersion);
+  if (ReadRosterFile(dir_ / kWrestlers, version, g.roster) != RosterRead::Ok) Damaged(kWrestlers);
+  const bool lastUntagged = ConvertBaseTags(g.roster);
+  if (version == "1.3" || lastUntagged) {
+    Write(kWrestlers, RosterLines(g.roster));
+    if (version == "1.3") layoutChanged_ = true;
+  }
+
+  Read(kTitleHistory, g.titlehistory, 3);
+  Read(kInbox, g.newslist, 12);
+  g.ratingpluspercent = At(m, md::PromoterRating) + "%";
+
+  if (Has(kWinLoss)) {
+    if (!ReadParallelLists(dir_ / kWinLoss, {&g.WLNames, &g.WLGenders, &g.WLWins, &g.WLLosses}))
+      Damaged(kWinLoss);
+  } else {
+    for (List* l : {&g.WLNames, &g.WLGenders, &g.WLWins, &g.WLLosses}) l->clear();
+    for (std::size_t i = 0; i < g.roster.size(); ++i) {
+      if (g.roster.promotion[i] != At(m, md::OwnPromotion)) continue;
+      g.WLNames.push_back(g.roster.names[i]);
+      g.WLGenders.push_back(At(g.roster.gender, i));
+      g.WLWins.push_back("0");
+      g.WLLosses.push_back("0");
+    }
+  }
+  if (Has(kMomentum)) {
+    Read(kMomentum, g.momentum, 1);
+  } else {
+    g.momentum.assign(g.WLNames.size(), "70");
+  }
+  TvMoneyDefaults(g);
+}
+
+void Loader::Commit(SaveFileSystem& files) {
+  // The version entry of a rewritten game-state file tells the layout of the files beside it,
+  // which are all converted by now.
+  if (auto it = writes_.find(slotfile::kMaindata); it != writes_.end() && At(it->second, md::DataVersion) == "1.3")
+    Set(it->second, md::DataVersion, "1.4");
+
+  if (layoutChanged_) {
+    // Files that depend on one another change together: the whole slot is swapped in.
+    SlotContent content;
+    std::error_code ec;
+    for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
+      const std::string name = it->path().filename().string();
+      if (!it->is_regular_file(ec) || writes_.count(name)) continue;
+      std::string bytes;
+      if (!ReadWholeFile(it->path(), bytes)) return;  // leave the slot as it was; it loads again
+      content.push_back({name, std::move(bytes)});
+    }
+    for (const auto& [name, list] : writes_) content.push_back({name, FormatListText(list)});
+    std::string error;
+    WriteSlotAtomically(folder_, slot_, content, files, error);
+  } else {
+    // Each file is replaced whole; the game-state file last.
+    auto replace = [&](const std::string& name, const List& list) {
+      const fs::path target = dir_ / name, tmp = dir_ / ("." + name + ".tmp");
+      if (!files.WriteFile(tmp, FormatListText(list)) || !files.Rename(tmp, target)) {
+        std::error_code ec;
+        fs::remove(tmp, ec);
+      }
+    };
+    for (const auto& [name, list] : writes_)
+      if (name != slotfile::kMaindata) replace(name, list);
+    if (auto it = writes_.find(slotfile::kMaindata); it != writes_.end()) replace(it->first, it->second);
+  }
+
+  // The running game's results history and search criteria are those of the loaded game.
+  const fs::path root = folder_.Root();
+  std::error_code ec;
+  fs::remove(root / slotfile::kTempHistory, ec);
+  fs::remove(root / slotfile::kTempCriteria, ec);
+  if (Has(slotfile::kHistory)) fs::copy_file(dir_ / slotfile::kHistory, root / slotfile::kTempHistory, ec);
+  fs::create_directories(folder_.Data(), ec);
+  WriteListFile(folder_.Data() / "lastdatapack.tb1", {At(g_.maindata, md::DataPackName)});
+}
+
+}  // namespace
+
+LoadOutcome LoadGame(Game& game, const GameFolder& folder, std::string_view slot, SaveFileSystem& files) {
+  LoadOutcome out;
+  RecoverInterruptedSaves(folder, files);  // a save cut short by a crash is finished or undone first
+  if (!IsUsableSlotName(slot) || !PathExists(SlotFolder(folder, slot))) {
+    out.message = "The saved game '" + std::string(slot) + "' cannot be found.";
+    return out;
+  }
+  Game loaded = game;  // tables a slot does not hold (the card, the news queue) stay as they are
+  Loader loader(folder, slot, loaded);
+  try {
+    loader.Run();
+  } catch (const Refusal& r) {
+    out.message = r.message;
+    return out;
+  }
+  loader.Commit(files);
+  loaded.whichsave = std::string(slot);
+  loaded.UnsavedChanges = 0;
+  loaded.yourfedfile.clear();  // the promotion file of a new game begun this run is not this game's
+  game = std::move(loaded);
+  out.loaded = true;
+  return out;
+}
+
+}  // namespace tb

@@ -1,0 +1,372 @@
+#include "session/save.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+#include "data/listfile.h"
+#include "data/maindata.h"
+#include "data/promotion.h"
+
+namespace tb {
+
+// ---- the file layer ------------------------------------------------------------------------
+
+bool SaveFileSystem::WriteFile(const fs::path& path, std::string_view bytes) {
+#if defined(_WIN32)
+  std::FILE* f = _wfopen(path.c_str(), L"wb");
+  if (!f) return false;
+  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  ok = std::fflush(f) == 0 && ok;
+  ok = std::fclose(f) == 0 && ok;
+  return ok;
+#else
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return false;
+  bool ok = true;
+  std::size_t done = 0;
+  while (ok && done < bytes.size()) {
+    ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) ok = false;
+    else done += static_cast<std::size_t>(n);
+  }
+#if defined(__linux__)
+  if (ok) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);  // a hint: begin writing now
+#endif
+  ok = ::close(fd) == 0 && ok;
+  return ok;
+#endif
+}
+
+bool SaveFileSystem::SyncFile(const fs::path& path) {
+#if defined(_WIN32)
+  std::FILE* f = _wfopen(path.c_str(), L"r+b");
+  if (!f) return false;
+  bool ok = _commit(_fileno(f)) == 0;
+  return std::fclose(f) == 0 && ok;
+#else
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && ok;
+#endif
+}
+
+bool SaveFileSystem::Rename(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  return !ec;
+}
+
+bool SaveFileSystem::SyncFolder(const fs::path& folder) {
+#if defined(_WIN32)
+  return true;  // renames are durable once they return
+#else
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return false;
+  bool ok = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && ok;
+#endif
+}
+
+SaveFileSystem& DefaultSaveFiles() {
+  static SaveFileSystem files;  // stateless
+  return files;
+}
+
+// ---- slots ---------------------------------------------------------------------------------
+
+namespace {
+
+// Working folders of a save in progress, beside the slot: ".<slot>.tmp" is being written,
+// ".<slot>.new" is complete, ".<slot>.old" is the slot being replaced.
+constexpr std::string_view kTmp = ".tmp", kNew = ".new", kOld = ".old";
+
+fs::path Working(const GameFolder& folder, std::string_view slot, std::string_view suffix) {
+  return folder.SavedGames() / ("." + std::string(slot) + std::string(suffix));
+}
+
+
+void RemoveAll(const fs::path& p) {
+  std::error_code ec;
+  fs::remove_all(p, ec);
+}
+
+void RecoverSlot(const GameFolder& folder, std::string_view slot, SaveFileSystem& files) {
+  const fs::path target = SlotFolder(folder, slot);
+  const fs::path tmp = Working(folder, slot, kTmp), fresh = Working(folder, slot, kNew),
+                 old = Working(folder, slot, kOld);
+  RemoveAll(tmp);  // never finished: not a save
+  if (!PathExists(target)) {
+    if (PathExists(fresh) && files.Rename(fresh, target)) {
+      files.SyncFolder(folder.SavedGames());
+    } else if (PathExists(old) && files.Rename(old, target)) {
+      files.SyncFolder(folder.SavedGames());
+    }
+  }
+  if (PathExists(target)) {
+    RemoveAll(fresh);
+    RemoveAll(old);
+  }
+}
+
+std::string TwoDigits(int v) {
+  std::string s = std::to_string(v);
+  return s.size() < 2 ? "0" + s : s;
+}
+
+bool ReadIfPathExists(const fs::path& p, std::optional<std::string>& bytes) {
+  bytes.reset();
+  if (!PathExists(p)) return true;
+  std::string b;
+  if (!ReadWholeFile(p, b)) return false;
+  bytes = std::move(b);
+  return true;
+}
+
+}  // namespace
+
+fs::path SlotFolder(const GameFolder& folder, std::string_view slot) {
+  return folder.SavedGames() / std::string(slot);
+}
+
+fs::path SlotHeaderPath(const GameFolder& folder, std::string_view slot) {
+  return SlotFolder(folder, slot) / (std::string(slot) + ".sav");
+}
+
+bool IsUsableSlotName(std::string_view slot) {
+  return GameFolder::IsPlainName(slot) && slot.front() != '.';
+}
+
+bool ValidSaveChar(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+std::vector<std::string> ListSaveSlots(const GameFolder& folder) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.SavedGames(), ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code dec;
+    if (!it->is_directory(dec)) continue;
+    std::string name = it->path().filename().string();
+    if (!name.empty() && name.front() != '.') out.push_back(std::move(name));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+List RosterLines(const Roster& roster) {
+  const auto lists = roster.Lists();
+  List flat;
+  flat.reserve(roster.size() * Roster::kFields);
+  for (std::size_t r = 0; r < roster.names.size(); ++r)
+    for (const List* l : lists) flat.push_back(At(*l, r));
+  return flat;
+}
+
+List SaveHeaderLines(const Game& game, std::string_view slot, Clock& clock) {
+  const LocalDateTime now = clock.Now();
+  return {std::string(slot),
+          At(game.maindata, md::PromoterName) + " (" + At(game.maindata, md::OwnPromotion) + ") " +
+              FullDate(game.date),
+          TwoDigits(now.day) + "/" + TwoDigits(now.month) + "/" + std::to_string(now.year),
+          TwoDigits(now.hour) + ":" + TwoDigits(now.minute) + ":" + TwoDigits(now.second)};
+}
+
+bool ReadSaveHeader(const GameFolder& folder, std::string_view slot, List& lines) {
+  lines.clear();
+  if (!IsUsableSlotName(slot)) return false;
+  const fs::path p = SlotHeaderPath(folder, slot);
+  return PathExists(p) && ReadListFile(p, lines);
+}
+
+bool WriteSlotAtomically(const GameFolder& folder, std::string_view slot, const SlotContent& content,
+                         SaveFileSystem& files, std::string& error) {
+  error.clear();
+  const std::string failed = "The game could not be saved";
+  const std::string kept = ". Your previous save has been kept.";
+  if (!IsUsableSlotName(slot)) {
+    error = failed + ": \"" + std::string(slot) + "\" cannot be used as a save name" + kept;
+    return false;
+  }
+  std::error_code ec;
+  fs::create_directories(folder.SavedGames(), ec);
+  RecoverSlot(folder, slot, files);
+
+  const fs::path tmp = Working(folder, slot, kTmp), fresh = Working(folder, slot, kNew),
+                 old = Working(folder, slot, kOld), target = SlotFolder(folder, slot);
+  if (!fs::create_directory(tmp, ec) || ec) {
+    error = failed + ": the folder \"Saved Games\" cannot be written to" + kept;
+    return false;
+  }
+  // Every file is written before any is synced: one wait for the disk instead of one per file.
+  auto fileFailed = [&](const SlotFile& f) {
+    RemoveAll(tmp);
+    error = failed + ": the file \"" + f.name + "\" could not be written (is the disk full?)" + kept;
+    return false;
+  };
+  for (const SlotFile& f : content)
+    if (!files.WriteFile(tmp / f.name, f.bytes)) return fileFailed(f);
+  for (const SlotFile& f : content)
+    if (!files.SyncFile(tmp / f.name)) return fileFailed(f);
+  if (!files.SyncFolder(tmp) || !files.Rename(tmp, fresh) || !files.SyncFolder(folder.SavedGames())) {
+    RemoveAll(tmp);
+    RemoveAll(fresh);
+    error = failed + ": the new save could not be completed" + kept;
+    return false;
+  }
+  const bool hadOld = PathExists(target);
+  if (hadOld && !files.Rename(target, old)) {
+    RemoveAll(fresh);
+    error = failed + ": the old save is in use and could not be replaced" + kept;
+    return false;
+  }
+  if (!files.Rename(fresh, target)) {
+    if (hadOld) files.Rename(old, target);
+    RemoveAll(fresh);
+    error = failed + ": the new save could not be put in place" + kept;
+    return false;
+  }
+  files.SyncFolder(folder.SavedGames());
+  RemoveAll(old);
+  return true;
+}
+
+void RecoverInterruptedSaves(const GameFolder& folder, SaveFileSystem& files) {
+  std::vector<std::string> slots;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.SavedGames(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() < 6 || name.front() != '.') continue;
+    const std::string_view suffix = std::string_view(name).substr(name.size() - 4);
+    if (suffix == kTmp || suffix == kNew || suffix == kOld) slots.push_back(name.substr(1, name.size() - 5));
+  }
+  for (const std::string& s : slots)
+    if (IsUsableSlotName(s)) RecoverSlot(folder, s, files);
+}
+
+// ---- saving --------------------------------------------------------------------------------
+
+SaveOutcome SaveGame(Game& game, const GameFolder& folder, std::string_view slot, Clock& clock,
+                     SaveFileSystem& files) {
+  SaveOutcome out;
+  const std::string failed = "The game could not be saved: ";
+  const std::string kept = " Your previous save has been kept.";
+  if (!IsUsableSlotName(slot)) {
+    out.error = failed + "\"" + std::string(slot) + "\" cannot be used as a save name." + kept;
+    return out;
+  }
+
+  // The values the save stamps into the tables; applied to the game only once it is saved.
+  List maindata = game.maindata;
+  List promotions = game.promotions;
+  const std::string previousSlot = At(maindata, md::SaveName);
+  const bool firstSave = previousSlot == "-";
+  Set(maindata, md::DateWeekday, game.date.day);
+  Set(maindata, md::DateDay, game.date.number);
+  Set(maindata, md::DateMonth, game.date.month);
+  Set(maindata, md::DateYear, game.date.year);
+  Set(maindata, md::DataPackName, game.scenario);
+  Set(maindata, md::SaveName, std::string(slot));
+  Set(maindata, md::UnsavedChanges, "0");
+  Set(maindata, md::DataVersion, "1.5");
+  const std::string& own = At(maindata, md::OwnPromotion);
+  for (std::size_t i = 0; i < promotions.size(); i += kPromotionStride)
+    if (promotions[i] == own) Set(promotions, i + prom::Balance, Str(game.balance));
+
+  SlotContent content;
+  auto add = [&](const char* name, std::string bytes) { content.push_back({name, std::move(bytes)}); };
+  add("", FormatListText(SaveHeaderLines(game, slot, clock)));
+  content.back().name = std::string(slot) + ".sav";
+
+  // The running game's own extra files travel with it into whichever slot it is saved in, and
+  // nothing of a game that the slot held before survives.
+  const fs::path root = folder.Root();
+  const bool previousUsable = !firstSave && IsUsableSlotName(previousSlot);
+  std::optional<std::string> extra;
+  auto carry = [&](const fs::path& source, const char* name) {
+    if (!ReadIfPathExists(source, extra)) return false;
+    if (extra) add(name, std::move(*extra));
+    return true;
+  };
+  bool readOk = carry(root / slotfile::kTempHistory, slotfile::kHistory);
+  if (firstSave) {
+    readOk = carry(root / slotfile::kTempCriteria, slotfile::kCriteria) && readOk;
+    const std::string& fed = game.yourfedfile;
+    if (fed.size() > 4 && GameFolder::IsPlainName(fed) && GameFolder::IsPlainName(game.scenario))
+      readOk = carry(folder.DataPacks() / game.scenario / (fed.substr(0, fed.size() - 4) + ".history"),
+                     slotfile::kPreGameTitleHistory) && readOk;
+  } else if (previousUsable) {
+    const fs::path prev = SlotFolder(folder, previousSlot);
+    readOk = carry(prev / slotfile::kCriteria, slotfile::kCriteria) && readOk;
+    readOk = carry(prev / slotfile::kPreGameTitleHistory, slotfile::kPreGameTitleHistory) && readOk;
+  }
+  if (!readOk) {
+    out.error = failed + "a file of the running game could not be read." + kept;
+    return out;
+  }
+  // A game saved by this version never needs the old negotiations repair.
+  add(slotfile::kNegotiationFix, FormatListText({slotfile::kNegotiationFixText}));
+
+  add(slotfile::kWinLoss, [&] {
+    List flat;
+    flat.reserve(game.WLNames.size() * 4);
+    for (std::size_t r = 0; r < game.WLNames.size(); ++r)
+      for (const List* l : {&game.WLNames, &game.WLGenders, &game.WLWins, &game.WLLosses})
+        flat.push_back(At(*l, r));
+    return FormatListText(flat);
+  }());
+  add(slotfile::kPromRel, FormatListText(game.promrel));
+  add(slotfile::kMomentum, FormatListText(game.momentum));
+  add(slotfile::kTurns, FormatListText(game.turns));
+  add(slotfile::kWeeklyTop10, FormatListText(game.weeklytop10));
+  add(slotfile::kNegotiations, FormatListText(game.negotiations));
+  add(slotfile::kIndyDates, FormatListText(game.indydates));
+  add(slotfile::kIndyDates2, FormatListText(game.indydates2));
+  add(slotfile::kStipulations, FormatListText(game.stipulations));
+  add(slotfile::kMaindata, FormatListText(maindata));
+  add(slotfile::kCalendar, FormatListText(game.calendar));
+  add(slotfile::kPromotions, FormatListText(promotions));
+  add(slotfile::kChampionships, FormatListText(game.Championships));
+  add(slotfile::kWrestlers, FormatListText(RosterLines(game.roster)));
+  add(slotfile::kTitleHistory, FormatListText(game.titlehistory));
+  add(slotfile::kInbox, FormatListText(game.newslist));
+
+  if (!WriteSlotAtomically(folder, slot, content, files, out.error)) return out;
+  out.saved = true;
+
+  game.maindata = std::move(maindata);
+  game.promotions = std::move(promotions);
+  game.UnsavedChanges = 0;
+  if (firstSave) {
+    std::error_code ec;
+    fs::remove(root / slotfile::kTempCriteria, ec);  // it now lives in the slot
+  }
+
+  // The slot is saved; CONTINUE should offer it. Written last, replaced whole.
+  std::error_code ec;
+  fs::create_directories(folder.Data(), ec);
+  const fs::path last = folder.Data() / "lastsave.tb1", lastTmp = folder.Data() / "lastsave.tb1.tmp";
+  if (!files.WriteFile(lastTmp, FormatListText({std::string(slot)})) || !files.Rename(lastTmp, last)) {
+    fs::remove(lastTmp, ec);
+    out.error = "The game was saved, but it could not be recorded as your last save, so CONTINUE "
+                "may offer an older one.";
+  }
+  return out;
+}
+
+std::string SaveOutcomeText(const SaveOutcome& outcome) {
+  if (outcome.saved && outcome.error.empty()) return "Save successful.";
+  return outcome.error;
+}
+
+}  // namespace tb

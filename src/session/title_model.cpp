@@ -1,0 +1,274 @@
+#include "session/title_model.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "data/datapack.h"
+#include "data/listfile.h"
+#include "data/maindata.h"
+#include "data/promotion.h"
+#include "data/text.h"
+
+namespace tb {
+
+namespace {
+
+// Fade steps 1..10: the disclaimer's grey level, and the interval that follows (0 = unchanged).
+struct FadeStep {
+  int grey;
+  int intervalAfter;
+};
+constexpr FadeStep kFade[10] = {{64, 100}, {128, 0}, {192, 0}, {224, 0}, {255, 6000},
+                                {224, 100}, {192, 0}, {128, 0}, {64, 0}, {0, 2000}};
+
+std::string FirstLine(const fs::path& file) { return ReadLine(file, 1); }
+
+bool WriteOneLine(const fs::path& file, const std::string& line) {
+  std::error_code ec;
+  fs::create_directories(file.parent_path(), ec);
+  return WriteListFile(file, List{line});
+}
+
+// The name up to its first blank that is not its first character.
+std::string FirstName(const std::string& name) {
+  const auto blank = name.find(' ', 1);
+  return blank == std::string::npos ? name : name.substr(0, blank);
+}
+
+}  // namespace
+
+TitleIntro::TitleIntro(bool introOn) {
+  if (introOn) {
+    step_ = 1;
+    fadeInterval_ = 1000;
+    messageVisible_ = true;
+  } else {
+    promptVisible_ = true;
+  }
+}
+
+int TitleIntro::FadeTick() {
+  if (step_ >= 1 && step_ <= 10) {
+    const FadeStep& s = kFade[step_ - 1];
+    messageColour_ = Rgb{s.grey, s.grey, s.grey};
+    if (step_ == 3) checkVisible_ = true;
+    if (step_ == 6) {
+      checkVisible_ = false;
+      busy_ = true;
+    }
+    if (s.intervalAfter) fadeInterval_ = s.intervalAfter;
+    ++step_;
+  } else if (step_ == 11) {
+    step_ = 0;
+    fadeInterval_ = 0;
+    messageVisible_ = false;
+    promptVisible_ = true;
+    busy_ = false;
+  }
+  return fadeInterval_;
+}
+
+void TitleIntro::BlinkTick() {
+  if (!promptVisible_) return;
+  if (promptColour_ == kWhite) promptColour_ = kYellow;
+  else if (promptColour_ == kYellow) promptColour_ = kOrange;
+  else promptColour_ = kWhite;
+}
+
+bool TitleIntro::Click() {
+  if (!promptVisible_ || busy_ || menuOpen_) return false;
+  promptVisible_ = false;
+  menuOpen_ = true;
+  return true;
+}
+
+void TitleIntro::StartTips(std::string welcome) {
+  side_ = std::move(welcome);
+  tip_ = 1;
+}
+
+void TitleIntro::TipTick() {
+  if (tip_ < 1 || tip_ > 4) return;
+  side_ = TitleTips()[static_cast<std::size_t>(tip_ - 1)];
+  tip_ = tip_ == 4 ? 1 : tip_ + 1;
+}
+
+const std::vector<std::string>& TitleTips() {
+  static const std::vector<std::string> tips = {
+      "Access the official site and all the Turnbrawl socials by clicking the link and icons at the top of this "
+      "screen.",
+      "Click the community forum's logo to join the Turnbrawl community and download more Data Packs for free.",
+      "Click the shop's logo to browse the official Turnbrawl merchandise.",
+      "To see ways you can support Turnbrawl and its creator, click Support TB.",
+  };
+  return tips;
+}
+
+bool WriteNoIntro(const GameFolder& folder) { return WriteOneLine(folder.Data() / "nointro.tb1", "."); }
+
+std::string TitleGreeting(const GameFolder& folder) {
+  const fs::path file = folder.Data() / "yourname.tb1";
+  if (!IsFile(file)) return "Welcome to\nTurnbrawl!";
+  return "Welcome back to Turnbrawl, " + FirstName(FirstLine(file)) + "!";
+}
+
+std::string DefaultPlayerName(const GameFolder& folder) {
+  const fs::path file = folder.Data() / "yourname.tb1";
+  return IsFile(file) ? FirstLine(file) : "Player 1";
+}
+
+std::string PackAuthor(const GameFolder& folder, std::string_view pack) {
+  if (!GameFolder::IsPlainName(pack)) return "";
+  const fs::path dir = folder.DataPacks() / std::string(pack);
+  std::string author = ReadLine(dir / "scenario.txt", 3);
+  if (author.empty()) author = ReadLine(dir / "maindata.tb1", md::DataPackAuthor + 1);
+  return author;
+}
+
+std::string PackLine(const GameFolder& folder, std::string_view scenario) {
+  if (scenario.empty()) return "No Data Pack Selected\nClick the Change button to load one.";
+  const std::string author = PackAuthor(folder, scenario);
+  return "'" + std::string(scenario) + "' by " + (author.empty() ? "unknown author" : author);
+}
+
+bool BeginNewGame(const GameFolder& folder, std::string_view scenario, const std::string& name,
+                  Prompter& prompter) {
+  if (scenario.empty()) {
+    prompter.Message(kNoPackMessage, BoxIcon::Warning);
+    return false;
+  }
+  if (name.empty()) {
+    prompter.Message(kBlankNameMessage, BoxIcon::Information);
+    return false;
+  }
+  WriteOneLine(folder.Data() / "yourname.tb1", name);
+  WriteOneLine(folder.Data() / "lastdatapack.tb1", std::string(scenario));
+  return true;
+}
+
+const std::vector<WebLink>& WebLinks() {
+  // Our own project's pages; placeholders until the project's sites are up.
+  static const std::vector<WebLink> links = {
+      {"SocialLink1", "Click to go to the official home of Turnbrawl", "https://turnbrawl.example.org/"},
+      {"SocialLink2", "Click to go to the official Turnbrawl Facebook", "https://turnbrawl.example.org/social/facebook"},
+      {"SocialLink3", "Click to go to the official Turnbrawl Twitter", "https://turnbrawl.example.org/social/twitter"},
+      {"SocialLink4", "Click to go to the official Turnbrawl Reddit", "https://turnbrawl.example.org/social/reddit"},
+      {"SocialLink5", "Click to go to the official Turnbrawl YouTube channel",
+       "https://turnbrawl.example.org/social/youtube"},
+      {"TBArenaPic", "Click to go to the official message forums of Turnbrawl", "https://turnbrawl.example.org/forum/"},
+      {"TBShopPic", "Click to go to the official Turnbrawl merchandise shop", "https://turnbrawl.example.org/shop/"},
+      {"DonateButton", "See how you can support Turnbrawl and its creator", "https://turnbrawl.example.org/support/"},
+  };
+  return links;
+}
+
+const WebLink* FindWebLink(std::string_view control) {
+  for (const WebLink& l : WebLinks())
+    if (control == l.control) return &l;
+  return nullptr;
+}
+
+std::string AboutText() {
+  return "Version 1.53\nReleased: 24th August 2024\n\n"
+         "Designed, written and built by the Turnbrawl: Zenthar Edition team.\n\n"
+         "Special Thanks To:\n\n"
+         "Everyone who tested the Zenthar Circuit\n"
+         "The data pack makers and the forum moderators\n"
+         "Our translators\nOur families\nAnd you, for playing";
+}
+
+std::string OptionsBoxText(bool packInUse) {
+  if (packInUse)
+    return "Any options you change here will be saved to the current Data Pack. Every new game started with this "
+           "Data Pack will have these options by default.\n\nChanges to the options during a saved game will only "
+           "effect that saved game.";
+  return "There is no Data Pack currently loaded.\n\nOptions will become available once you load a Data Pack.";
+}
+
+std::optional<fs::path> ChooseLoadingPicture(const GameFolder& folder, const List& maindata, Rng& rng) {
+  const auto images = folder.Resolve(At(maindata, md::ImagesFolder));
+  if (!images) return std::nullopt;
+  const fs::path screens = *images / "Screens";
+  if (!IsFolder(screens)) return std::nullopt;
+  std::vector<fs::path> found;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(screens, ec)) {
+    if (!e.is_regular_file(ec)) continue;
+    const std::string n = ToLower(e.path().filename().string());
+    if (Like(n, "loading_*.jpg") || Like(n, "loading_*.gif") || Like(n, "loading_*.bmp")) found.push_back(e.path());
+  }
+  if (found.empty()) return std::nullopt;
+  std::sort(found.begin(), found.end());
+  return found[static_cast<std::size_t>(rng.Draw(static_cast<int>(found.size())) - 1)];
+}
+
+std::string IndieInitials(std::string_view name) {
+  std::string out;
+  auto up = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+  if (name.empty()) return out;
+  out += up(name[0]);
+  // A blank at a later position gives the character after it (a second blank included).
+  for (std::size_t i = 1; i + 1 < name.size(); ++i)
+    if (name[i] == ' ') out += up(name[i + 1]);
+  if (out.size() > 10) out.resize(10);
+  return out;
+}
+
+NewIndieQuestions::NewIndieQuestions(Game& game, const GameFolder& folder, std::string playerName)
+    : game_(game), folder_(folder) {
+  answers_.playerName = std::move(playerName);
+  const std::string packVenues = "Data Packs\\" + game.scenario + "\\venues.txt";
+  const auto packFile = folder.Resolve(packVenues);
+  const std::string venues = packFile && IsFile(*packFile) ? packVenues : "Data\\venues.txt";
+  Set(game.maindata, md::VenuesFile, venues);
+  List lines;
+  if (const auto file = folder.Resolve(venues)) ReadListFile(*file, lines);
+  for (std::size_t v = 0; v + 4 < lines.size(); v += 6) {
+    if (IntVal(lines[v + 3]) > 1000) continue;
+    const std::string& region = lines[v + 4];
+    if (std::find(countries_.begin(), countries_.end(), region) == countries_.end()) countries_.push_back(region);
+  }
+  if (countries_.empty()) countries_.push_back("USA");
+  const auto usa = std::find(countries_.begin(), countries_.end(), "USA");
+  country = usa == countries_.end() ? 0 : static_cast<std::size_t>(usa - countries_.begin());
+}
+
+bool NewIndieQuestions::ConfirmStep1(Prompter& prompter) {
+  const std::string trimmed = Trim(name);
+  if (trimmed.empty()) {
+    prompter.Message("Name of promotion cannot be left blank!", BoxIcon::Information);
+    return false;
+  }
+  bool taken = false;
+  if (GameFolder::IsPlainName(game_.scenario)) {
+    for (const fs::path& fed : PromotionFiles(folder_.DataPacks() / game_.scenario)) {
+      if (ReadLine(fed, 2) != trimmed) continue;
+      prompter.Message("There is already a promotion in this Data Pack with that name. Please choose a different name.",
+                       BoxIcon::Information);
+      taken = true;
+    }
+  }
+  if (taken) return false;
+  answers_.promotionName = trimmed;
+  answers_.region = countries_.empty() ? "USA" : countries_[std::min(country, countries_.size() - 1)];
+  step_ = 2;
+  initials = IndieInitials(trimmed);
+  titleName = initials + " World Heavyweight Championship";
+  championTitle = initials + " World Heavyweight Champion";
+  gender = "Male";
+  return true;
+}
+
+NewIndieAnswers NewIndieQuestions::Answers() const {
+  NewIndieAnswers a;
+  a.playerName = answers_.playerName;
+  a.promotionName = answers_.promotionName;
+  a.region = answers_.region;
+  a.initials = initials.substr(0, 10);
+  a.titleName = titleName.substr(0, 50);
+  a.championTitle = championTitle.substr(0, 50);
+  a.titleGender = gender;
+  return a;
+}
+
+}  // namespace tb

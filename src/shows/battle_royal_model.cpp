@@ -1,0 +1,400 @@
+#include "shows/battle_royal_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "data/game.h"
+#include "data/maindata.h"
+#include "people/indie_bookings.h"
+#include "shows/booking_model.h"
+#include "shows/card.h"
+#include "shows/card_clearing.h"
+#include "world/championship.h"
+
+namespace tb {
+
+namespace {
+
+constexpr const char* kMale = "Male";
+constexpr const char* kFemale = "Female";
+constexpr const char* kAuto = "Auto";
+
+BattleRoyalScreenModel& Screen(Game& g) { return g.battleroyals.screen; }
+
+// Alphabetical order as a player reads it: letter case only breaks ties.
+bool NameBefore(const std::string& a, const std::string& b) {
+  const std::string la = ToLower(a), lb = ToLower(b);
+  return la != lb ? la < lb : a < b;
+}
+
+void InsertSorted(std::vector<std::string>& list, const std::string& name) {
+  list.insert(std::upper_bound(list.begin(), list.end(), name, NameBefore), name);
+}
+
+void EraseFirst(std::vector<std::string>& list, const std::string& name) {
+  if (auto it = std::find(list.begin(), list.end(), name); it != list.end()) list.erase(it);
+}
+
+bool Contains(const std::vector<std::string>& list, const std::string& name) {
+  return std::find(list.begin(), list.end(), name) != list.end();
+}
+
+const std::string& Stipulation(const Game& g) { return g.booking.stipulation; }
+
+// Every row of the slot's grid whose gender differs from `gender` leaves it.
+void KeepGender(BattleRoyalSlot& slot, const std::string& gender) {
+  std::erase_if(slot.entrants, [&](const EntrantRow& r) { return r[entrant::Gender] != gender; });
+}
+
+void ToEntryQuestion(Game& g) {
+  BattleRoyalScreenModel& s = Screen(g);
+  s.stage = BattleRoyalStage::EntryQuestion;
+  s.Label3 = kEntryQuestion;
+}
+
+void AnswerGender(Game& g, const char* gender) {
+  const int k = CurrentBattleRoyalSlot(g);
+  if (k < 0) return;
+  SlotGender(g, k) = gender;
+  KeepGender(g.battleroyals.royals[static_cast<std::size_t>(k)], gender);
+  ToEntryQuestion(g);
+}
+
+enum class EntryMode { All, Workers, Manual };
+
+void Enter(Game& g, EntryMode mode) {
+  const int k = CurrentBattleRoyalSlot(g);
+  if (k < 0) return;
+  BattleRoyalSlot& slot = g.battleroyals.royals[static_cast<std::size_t>(k)];
+  BattleRoyalScreenModel& s = Screen(g);
+  s.List1.clear();
+  s.List2.clear();
+  if (mode == EntryMode::Manual) {
+    std::stable_sort(slot.entrants.begin(), slot.entrants.end(),
+                     [](const EntrantRow& a, const EntrantRow& b) { return NameBefore(a[entrant::Name], b[entrant::Name]); });
+  }
+  for (EntrantRow& r : slot.entrants) {
+    const bool in = mode == EntryMode::All || (mode == EntryMode::Workers && r[entrant::RingStyle] != "Non-Worker");
+    r[entrant::Entered] = in ? "Yes" : "No";
+    InsertSorted(in ? s.List2 : s.List1, r[entrant::Name]);
+  }
+  slot.numberchosen = static_cast<int>(s.List2.size());
+  slot.runner = kAuto;
+  slot.joker = kAuto;
+
+  s.stage = BattleRoyalStage::Lists;
+  const std::string rule = RuleSentence(Stipulation(g));
+  s.Label3 = mode == EntryMode::Manual ? "Click on a name to move the person between lists." + rule : kEntryQuestion + rule;
+  s.Label2 = CountText(slot.numberchosen);
+}
+
+// Moves `name` from one list to the other, marking its rows entered or not.
+void Move(Game& g, const std::string& name, bool enter) {
+  const int k = CurrentBattleRoyalSlot(g);
+  BattleRoyalScreenModel& s = Screen(g);
+  std::vector<std::string>& from = enter ? s.List1 : s.List2;
+  if (k < 0 || s.stage != BattleRoyalStage::Lists || name.empty() || !Contains(from, name)) return;
+  BattleRoyalSlot& slot = g.battleroyals.royals[static_cast<std::size_t>(k)];
+  for (EntrantRow& r : slot.entrants)
+    if (r[entrant::Name] == name) r[entrant::Entered] = enter ? "Yes" : "No";
+  EraseFirst(from, name);
+  InsertSorted(enter ? s.List2 : s.List1, name);
+  slot.numberchosen += enter ? 1 : -1;
+  s.Label2 = CountText(slot.numberchosen);
+}
+
+BattleRoyalNext ConfirmParticipants(Game& g, Prompter& prompter) {
+  BattleRoyalScreenModel& s = Screen(g);
+  const int n = static_cast<int>(s.List2.size());
+  const bool exact = Stipulation(g) == kExactCountVariant;
+  bool failed = false;
+  const auto refuse = [&](const char* text) {
+    prompter.Message(text, BoxIcon::Warning);
+    failed = true;
+  };
+  if (!exact && n < kMinEntrants) refuse("You must have at least 4 participants in this Battle Royal.");
+  if (!exact && n > kMaxEntrants) refuse("The maximum number of participants in this Battle Royal is 60.");
+  if (exact && n != kExactCountEntrants) refuse("You must have 21 participants in this Battle Royal.");
+  if (failed) return BattleRoyalNext::Stay;
+
+  s.choices.assign(1, kAuto);
+  s.choices.insert(s.choices.end(), s.List2.begin(), s.List2.end());
+  s.winnerChoice = s.runnerChoice = s.jokerChoice = kAuto;
+  s.jokerShown = exact;
+  s.stage = BattleRoyalStage::ResultChoices;
+  return BattleRoyalNext::Stay;
+}
+
+// The booking screen leaves the wizard with the battle royal's slot booked.
+void ReturnBookedToBooking(Game& g) {
+  BookingModel& b = g.booking;
+  b.List1.clear();
+  b.List1Visible = false;
+  b.clearButtonsTop = kClearButtonsTop;
+  b.Label13.clear();
+  const std::size_t slotIndex = static_cast<std::size_t>(g.show.thismatchnum) / card::kRecordSize;
+  if (slotIndex < b.slotHighlighted.size()) b.slotHighlighted[slotIndex] = true;
+  EnableSlotsUpToNumberOfMatches(b, g.show.numofmatches);
+  if (CardComplete(g)) b.ConfirmShowEnabled = true;
+}
+
+BattleRoyalNext ConfirmMatch(Game& g, Prompter& prompter) {
+  BattleRoyalScreenModel& s = Screen(g);
+  const int k = CurrentBattleRoyalSlot(g);
+  if (k < 0) return BattleRoyalNext::Stay;
+  if (s.runnerChoice == s.winnerChoice && s.runnerChoice != kAuto) {
+    prompter.Message("You cannot choose the same person as winner and runner up!", BoxIcon::Warning);
+    return BattleRoyalNext::Stay;
+  }
+  BookingModel& b = g.booking;
+  BattleRoyalSlot& slot = g.battleroyals.royals[static_cast<std::size_t>(k)];
+  b.winners = s.winnerChoice;
+  slot.runner = s.runnerChoice;
+  if (s.jokerShown) slot.joker = s.jokerChoice;
+  b.wintype = "Normal";
+
+  const std::size_t base = static_cast<std::size_t>(g.show.thismatchnum);
+  Set(g.matches, base + card::Type, b.matchtype);
+  Set(g.matches, base + card::Stipulation, b.stipulation);
+  Set(g.matches, base + card::Title, b.titlename);
+  Set(g.matches, base + card::Winner, b.winners);
+  Set(g.matches, base + card::WinType, kAuto);
+
+  ReturnBookedToBooking(g);
+
+  std::erase_if(slot.entrants, [](const EntrantRow& r) { return r[entrant::Entered] == "No"; });
+  b.Label20 = BattleRoyalLineUp(g, base);
+  // The match's rating is the whole part of its entrants' average ability.
+  double sum = 0;
+  for (const EntrantRow& r : slot.entrants) sum += Val(r[entrant::Ent]);
+  const double average = slot.entrants.empty() ? 0 : sum / static_cast<double>(slot.entrants.size());
+  const std::size_t m = base / card::kRecordSize;
+  if (m < g.show.matchrating.size()) g.show.matchrating[m] = Str(static_cast<long long>(std::floor(average)));
+
+  s.stage = BattleRoyalStage::Closed;
+  return BattleRoyalNext::Booking;
+}
+
+}  // namespace
+
+// ---- Slots -------------------------------------------------------------------------------------
+
+int BattleRoyalSlotOfBase(const Game& g, std::size_t base) {
+  const std::string key = Str(static_cast<long long>(base));
+  if (g.show.BattleRoyalNum1 == key) return 0;
+  if (g.show.BattleRoyalNum2 == key) return 1;
+  return -1;
+}
+
+int CurrentBattleRoyalSlot(const Game& g) {
+  if (g.show.thismatchnum < 0) return -1;
+  return BattleRoyalSlotOfBase(g, static_cast<std::size_t>(g.show.thismatchnum));
+}
+
+std::string& SlotGender(Game& g, int slot) { return slot == 0 ? g.show.BattleRoyalGender1 : g.show.BattleRoyalGender2; }
+std::string& SlotNumber(Game& g, int slot) { return slot == 0 ? g.show.BattleRoyalNum1 : g.show.BattleRoyalNum2; }
+
+void FreeBattleRoyalSlot(Game& g, int slot) {
+  SlotGender(g, slot).clear();
+  SlotNumber(g, slot) = kFreeBattleRoyalSlot;
+}
+
+std::vector<EntrantRow> ListBattleRoyalCandidates(const Game& g, bool inRingFromBell) {
+  std::vector<EntrantRow> rows;
+  std::unordered_set<std::string> listed;
+  const Roster& ro = g.roster;
+  const std::string& own = At(g.maindata, md::OwnPromotion);
+  const std::string& showBrand = g.show.brand;
+  const auto add = [&](std::size_t i) {
+    // A wrestler enters a battle royal once, however often a one-off booking names them.
+    if (!listed.insert(ro.names[i]).second) return;
+    rows.push_back({ro.names[i], At(ro.gender, i), At(ro.ringstyle, i), At(ro.pop, i), "No",
+                    inRingFromBell ? "Yes" : "No", "No", "0", "0", At(ro.ent, i)});
+  };
+  for (std::size_t i = 0; i < ro.names.size(); ++i) {
+    const std::string& brand = At(ro.brand, i);
+    if (At(ro.promotion, i) == own && At(ro.injury, i) == "0" && At(ro.retire, i) != "R" &&
+        (brand == showBrand || brand == "All" || showBrand == "All"))
+      add(i);
+  }
+  for (std::size_t r = 0; r + indy::kStride <= g.indydates.size(); r += indy::kStride) {
+    const std::string& name = g.indydates[r + indy::WorkerName];
+    if (name.empty() || g.indydates[r + indy::Date] != g.fulldate) continue;
+    if (auto i = ro.Find(name); i && At(ro.promotion, *i) != own) add(*i);
+  }
+  return rows;
+}
+
+// ---- Texts -------------------------------------------------------------------------------------
+
+std::string CountText(int count) { return "Number Of Participants Chosen:  " + Str(count); }
+
+std::string RuleSentence(std::string_view stipulation) {
+  return stipulation == kExactCountVariant ? " This match requires 21 participants."
+                                           : " This match can have between 4 and 60 participants.";
+}
+
+std::string BattleRoyalLineUp(const Game& g, std::size_t base) {
+  const int k = BattleRoyalSlotOfBase(g, base);
+  if (k < 0) return "";
+  const BattleRoyalSlot& slot = g.battleroyals.royals[static_cast<std::size_t>(k)];
+  std::string text = " " + Str(slot.numberchosen) + " Participants\r\n\r\nRunner Up: " + slot.runner;
+  if (At(g.matches, base + card::Stipulation) == kExactCountVariant)
+    text += "\r\n\r\nFinal Entrant: " + slot.joker;
+  return text;
+}
+
+// ---- Set-up ------------------------------------------------------------------------------------
+
+void StartBattleRoyalSetup(Game& g) {
+  const int k = g.show.BattleRoyalGender1.empty() ? 0 : 1;
+  SlotNumber(g, k) = Str(g.show.thismatchnum);
+  BattleRoyalSlot& slot = g.battleroyals.royals[static_cast<std::size_t>(k)];
+  slot.entrants = ListBattleRoyalCandidates(g, Stipulation(g) == "None");
+
+  BattleRoyalScreenModel& s = Screen(g);
+  s = BattleRoyalScreenModel{};
+  std::string gender;
+  const BookingModel& b = g.booking;
+  if (b.titlename != "None") {
+    if (auto t = FindTitle(g.Championships, b.titlename, b.PromotionCombo)) {
+      const std::string& tags = At(g.Championships, *t + championships::Tags);
+      if (Like(tags, "*<GEN=M>*")) gender = kMale;
+      else if (Like(tags, "*<GEN=F>*")) gender = kFemale;
+    }
+  }
+  if (!gender.empty()) {
+    SlotGender(g, k) = gender;
+    KeepGender(slot, gender);
+    ToEntryQuestion(g);
+  } else {
+    s.stage = BattleRoyalStage::GenderQuestion;
+    s.Label3 = kGenderQuestion;
+    // The second battle royal of a card takes the gender the first does not have.
+    const std::string& g1 = g.show.BattleRoyalGender1;
+    const std::string& g2 = g.show.BattleRoyalGender2;
+    if (g1 == kMale || g2 == kMale) Option2Clicked(g);
+    else if (g1 == kFemale || g2 == kFemale) Option1Clicked(g);
+  }
+  s.SideLabel = kSetupSideText;
+}
+
+void Option1Clicked(Game& g) {
+  const BattleRoyalStage stage = Screen(g).stage;
+  if (stage == BattleRoyalStage::GenderQuestion) AnswerGender(g, kMale);
+  else if (stage == BattleRoyalStage::EntryQuestion) Enter(g, EntryMode::All);
+}
+
+void Option2Clicked(Game& g) {
+  const BattleRoyalStage stage = Screen(g).stage;
+  if (stage == BattleRoyalStage::GenderQuestion) AnswerGender(g, kFemale);
+  else if (stage == BattleRoyalStage::EntryQuestion) Enter(g, EntryMode::Workers);
+}
+
+void Option3Clicked(Game& g) {
+  if (Screen(g).stage == BattleRoyalStage::EntryQuestion) Enter(g, EntryMode::Manual);
+}
+
+std::string Option1Caption(const Game& g) {
+  switch (g.battleroyals.screen.stage) {
+    case BattleRoyalStage::GenderQuestion: return kMale;
+    case BattleRoyalStage::EntryQuestion: return "Enter All";
+    default: return "";
+  }
+}
+
+std::string Option2Caption(const Game& g) {
+  switch (g.battleroyals.screen.stage) {
+    case BattleRoyalStage::GenderQuestion: return kFemale;
+    case BattleRoyalStage::EntryQuestion: return "Enter All Workers";
+    default: return "";
+  }
+}
+
+std::string Option3Caption(const Game& g) {
+  return g.battleroyals.screen.stage == BattleRoyalStage::EntryQuestion ? "Choose Manually" : "";
+}
+
+std::string ConfirmCaption(const Game& g) {
+  switch (g.battleroyals.screen.stage) {
+    case BattleRoyalStage::Lists: return "Confirm Participants";
+    case BattleRoyalStage::ResultChoices: return "Confirm Match";
+    default: return "";
+  }
+}
+
+void AvailableClicked(Game& g, const std::string& name) { Move(g, name, true); }
+void AddedClicked(Game& g, const std::string& name) { Move(g, name, false); }
+
+BattleRoyalNext ConfirmClicked(Game& g, Prompter& prompter) {
+  switch (Screen(g).stage) {
+    case BattleRoyalStage::Lists: return ConfirmParticipants(g, prompter);
+    case BattleRoyalStage::ResultChoices: return ConfirmMatch(g, prompter);
+    default: return BattleRoyalNext::Stay;
+  }
+}
+
+BattleRoyalNext CancelClicked(Game& g, Prompter& prompter) {
+  BattleRoyalScreenModel& s = Screen(g);
+  if (s.stage != BattleRoyalStage::Lists && s.stage != BattleRoyalStage::ResultChoices) return BattleRoyalNext::Stay;
+  if (!prompter.Ask("Are you sure you want to lose all changes made to this Battle Royal?", BoxIcon::None))
+    return BattleRoyalNext::Stay;
+  s.List1.clear();
+  s.List2.clear();
+  if (const int k = CurrentBattleRoyalSlot(g); k >= 0) {
+    FreeBattleRoyalSlot(g, k);
+    g.battleroyals.royals[static_cast<std::size_t>(k)].entrants.clear();
+  }
+
+  DropMatchBeingShown(g);
+  s.stage = BattleRoyalStage::Closed;
+  return BattleRoyalNext::Booking;
+}
+
+void ResultChosen(Game& g, int which, const std::string& value) {
+  BattleRoyalScreenModel& s = Screen(g);
+  if (s.stage != BattleRoyalStage::ResultChoices || !Contains(s.choices, value)) return;
+  if (which == 0) s.winnerChoice = value;
+  else if (which == 1) s.runnerChoice = value;
+  else if (which == 2 && s.jokerShown) s.jokerChoice = value;
+}
+
+std::vector<std::size_t> AutoWinnerCandidates(const Game& g, int slot) {
+  std::vector<std::size_t> rows;
+  if (slot < 0 || slot > 1) return rows;
+  const BattleRoyalSlot& s = g.battleroyals.royals[static_cast<std::size_t>(slot)];
+  for (std::size_t i = 0; i < s.entrants.size(); ++i)
+    if (s.runner == kAuto || s.entrants[i][entrant::Name] != s.runner) rows.push_back(i);
+  return rows;
+}
+
+// ---- Eliminations view -------------------------------------------------------------------------
+
+void PrepareEliminationsView(Game& g, const std::string& heading) {
+  BattleRoyalScreenModel& s = Screen(g);
+  s = BattleRoyalScreenModel{};
+  s.stage = BattleRoyalStage::Eliminations;
+  s.label1 = heading;
+  s.SideLabel = "See all the eliminations from the Battle Royal match.";
+  const std::string& g1 = g.show.BattleRoyalGender1;
+  const std::string& g2 = g.show.BattleRoyalGender2;
+  const int shown = !g1.empty() ? 1 : (!g2.empty() ? 2 : 0);
+  if (shown == 0) return;
+  s.shownSlot = shown;
+  s.highlighted = shown == 1 ? g1 : g2;
+  const bool both = !g1.empty() && !g2.empty();
+  s.maleEnabled = both || s.highlighted == kMale;
+  s.femaleEnabled = both || s.highlighted == kFemale;
+}
+
+void GenderButtonClicked(Game& g, const std::string& gender) {
+  BattleRoyalScreenModel& s = Screen(g);
+  if (s.stage != BattleRoyalStage::Eliminations) return;
+  if ((gender == kMale && !s.maleEnabled) || (gender == kFemale && !s.femaleEnabled)) return;
+  s.highlighted = gender;
+  if (g.show.BattleRoyalGender1 == gender) s.shownSlot = 1;
+  if (g.show.BattleRoyalGender2 == gender) s.shownSlot = 2;
+}
+
+}  // namespace tb

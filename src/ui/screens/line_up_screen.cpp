@@ -1,0 +1,71 @@
+#include "ui/screens/line_up_screen.h"
+
+#include <QHeaderView>
+
+#include "shows/line_up_model.h"
+#include "ui/app/wheel_grid.h"
+#include "ui/app/widgets.h"
+#include "ui/style/styler.h"
+
+namespace tb {
+
+LineUpScreen::LineUpScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, screens, screen_id::kLineUp) {
+  heading_ = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Match Line Up"));
+  heading_->setFont(Verdana(20.25));
+  heading_->setAlignment(Qt::AlignCenter);
+  PlaceTw(heading_, 885, 220, 13455, 635);
+
+  grid_ = new WheelGrid(QStringLiteral("MSFlexGrid1"), 1, this);
+  grid_->setFont(Verdana(14.25));
+  grid_->horizontalHeader()->hide();
+  grid_->verticalHeader()->hide();
+  grid_->setShowGrid(false);
+  grid_->setWordWrap(true);
+  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid_->setSelectionMode(QAbstractItemView::NoSelection);
+  PlaceTw(grid_, 885, 1080, 13455, 8640);
+  grid_->setColumnWidth(0, Tw(13400));
+
+  side_ = MakeLabel(this, QStringLiteral("SideLabel"));
+  side_->setFont(Verdana(12, false));
+  side_->setWordWrap(true);
+  side_->setAlignment(Qt::AlignCenter);
+  PlaceTw(side_, 15292, 1800, 3705, 3975);
+
+  button_ = new ClickLabel(QStringLiteral("Label2"), QStringLiteral("OK"), this);
+  button_->setFont(Verdana(15.75));
+  button_->setFrameShape(QFrame::Box);
+  button_->setAlignment(Qt::AlignCenter);
+  PlaceTw(button_, 15240, 9240, 3810, 540);
+  connect(button_, &ClickLabel::clicked, this, &LineUpScreen::ButtonClicked);
+}
+
+bool LineUpScreen::OnOpen() {
+  if (RequestedMode() != QLatin1String("Booking")) return true;
+  const CardLineUp view = BuildCardLineUp(ctx_.game);
+  heading_->setText(Qs(view.heading));
+  button_->setText(Qs(view.button));
+  side_->setText(Qs(view.side));
+
+  grid_->clearContents();
+  grid_->setRowCount(static_cast<int>(view.rows.size()));
+  const QColor headingColour = RoleColour(ctx_.roles, ColourRole::BasicHeadingCol);
+  for (std::size_t r = 0; r < view.rows.size(); ++r) {
+    const LineUpRow& row = view.rows[r];
+    auto* item = new QTableWidgetItem(Qs(row.text));
+    item->setTextAlignment(Qt::AlignCenter);
+    if (row.style == LineUpRow::Style::Heading) item->setFont(Verdana(14.25, false));
+    if (row.style == LineUpRow::Style::TitleLine) item->setForeground(headingColour);
+    grid_->setItem(static_cast<int>(r), 0, item);
+  }
+  // A long title line wraps; its row grows to show all of it.
+  grid_->resizeRowsToContents();
+  grid_->SetTopRow(0);
+  return true;
+}
+
+void LineUpScreen::ButtonClicked() {
+  if (button_->text() == QLatin1String("Back To Booking")) screens_.ShowScreen(screen_id::kBooking);
+}
+
+}  // namespace tb

@@ -1,0 +1,155 @@
+#include "world/monthly_money.h"
+
+#include <cmath>
+#include <string>
+
+#include "calendar/calendar.h"
+#include "calendar/daily_upkeep.h"
+#include "data/news.h"
+#include "data/game.h"
+#include "data/maindata.h"
+#include "data/promotion.h"
+#include "world/fired.h"
+
+namespace tb {
+
+namespace {
+
+// 1..6 for a level text, 0 for anything else.
+int LevelNumber(const std::string& level) {
+  return level.size() == 1 && level[0] >= '1' && level[0] <= '6' ? level[0] - '0' : 0;
+}
+
+// Rates at momentum 100: sponsorship, online merchandise, merchandise production.
+struct IncomeRates { long long sponsor, online, production; };
+constexpr IncomeRates kIncome[] = {{0, 0, 2000},         {10000, 20000, 7500},       {50000, 100000, 15000},
+                                   {500000, 350000, 100000}, {2500000, 1000000, 500000}, {6000000, 3000000, 1250000}};
+
+// m / 100 x K in whole dollars. The rates are multiples of 100, so whole momentum gives whole dollars.
+long long Share(double m, long long k) { return std::llround(m * static_cast<double>(k) / 100.0); }
+
+std::string Dollars(long long v) { return "$" + Thousands(static_cast<double>(v)); }
+
+// The board's limits on debt: warning band [dismissal, warning), dismissal below.
+struct DebtLimits { long long warning, dismissal; };
+constexpr DebtLimits kDebt[] = {{-400000, -500000},    {-100000, -500000},     {-500000, -1000000},
+                                {-1000000, -5000000}, {-5000000, -10000000}, {-10000000, -15000000}};
+
+
+}  // namespace
+
+void monthlyincomes(Game& g) {
+  if (g.date.number != "1") return;
+  if (auto b = PlayerRecord(g)) {
+    const List& p = g.promotions;
+    const double m = Val(p[*b + prom::Momentum]);
+    const int level = LevelNumber(p[*b + prom::Level]);
+    long long s = 0, o = 0, c = 0;
+    if (level == 1) {
+      s = m > 60 ? 1000 : 500;
+      c = Share(m, kIncome[0].production);
+    } else if (level > 1) {
+      s = Share(m, kIncome[level - 1].sponsor);
+      o = Share(m, kIncome[level - 1].online);
+      c = Share(m, kIncome[level - 1].production);
+    }
+    long long t = 0;
+    if (p[*b + prom::TVDeal] != "None")
+      for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k)
+        if (p[*b + prom::SlotName(k)] != "" && p[*b + prom::SlotType(k)] == "TV")
+          t += IntVal(At(g.maindata, k <= 2 ? md::AShowTVMoney : md::BShowTVMoney));
+    g.balance += s + t + o - c;
+    const long long shows = IntVal(At(g.maindata, md::MonthMerchandise));
+    const long long n = shows + o - c;
+
+    NewsItem item{.Header = "Monthly Incomes"};
+    item.TextLine[0] = s != 0 ? "We have received " + Dollars(s) + " from our sponsorships this month."
+                              : "We did not receive any money from sponsorships this month.";
+    item.TextLine[1] = t != 0 ? "We have received " + Dollars(t) + " from our TV deals this month."
+                              : "We do not have any Television deals at the moment.";
+    item.TextLine[3] = "We have received a total of " + Dollars(shows) + " from merchandise sales at shows and " +
+                       Dollars(o) +
+                       (IntVal(g.date.year) >= 2000 ? " from merchandise sales online this month."
+                                                    : " from mail order merchandise sales this month.");
+    item.TextLine[4] = "We have spent " + Dollars(c) + " on producing merchandise this month.";
+    // A loss is told by its size: the sentence already says it is a loss.
+    item.TextLine[5] = n < 0    ? "Overall, we made a loss on merchandise of " + Dollars(-n) + "."
+                       : n == 0 ? "Overall, we broke even on merchandise."
+                                : "Overall, we made a profit of " + Dollars(n) + " on merchandise.";
+    AddToNewsList(g, item);
+  }
+  Set(g.maindata, md::MonthMerchandise, "0");
+  g.balance2 = Thousands(static_cast<double>(g.balance));
+}
+
+void bankbalancecheck(Game& g) {
+  if ((g.date.number != "1" && g.date.number != "15") || At(g.maindata, md::EvaluationStatus) == "x") return;
+  auto b = PlayerRecord(g);
+  const int level = b ? LevelNumber(g.promotions[*b + prom::Level]) : 0;
+  if (level == 0) return;
+  const DebtLimits& limit = kDebt[level - 1];
+  if (g.balance >= limit.dismissal && g.balance < limit.warning) {
+    FrontOfficeMessage(g, "Serious Financial Problem",
+                "Our finances are in serious trouble at the minute. Please make every effort to save money where "
+                "you can.");
+  } else if (g.balance < limit.dismissal) {
+    Set(g.maindata, md::EvaluationStatus, "x");
+    GetFired(g, "At an emergency board meeting last night, it was decided that due to the huge debts the company is "
+                "now in, we have no option but to terminate your contract.");
+  }
+}
+
+void MonthlyFinanceReport(Game& g) {
+  const long long s = IntVal(At(g.maindata, md::MonthStartBalance));
+  const long long b = g.balance;
+  const long long a = b > s ? b - s : s - b;
+  // The changes add up and are clamped once at the end, so a bonus is not lost against a cap.
+  long long change = 0;
+  if (b < s && (IntVal(At(g.maindata, md::DaysInCharge)) >= 180 || At(g.maindata, md::IndieStartDay) == "-"))
+    change -= 3;
+  if (b > s) {
+    const long long p = s > 0 ? static_cast<long long>(std::floor(static_cast<double>(a) / s * 100)) : 1;
+    change += p < 5 ? 2 : (p < 10 ? 3 : 4);
+  }
+
+  auto rec = PlayerRecord(g);
+  const int level = rec ? LevelNumber(g.promotions[*rec + prom::Level]) : 0;
+  const double bench = level ? Val(At(g.maindata, md::BalanceBenchmarkLevel(level))) : 0;
+  struct Band { double times; int change; bool good; const char* verdict; };
+  static constexpr Band kBands[] = {
+      {4, 2, true, "We are extremely pleased with our current bank balance."},
+      {3.5, 1, true, "We are very happy with our current bank balance."},
+      {3, 0, true, "We are pleased with our current bank balance."},
+      {2, 0, true, "We are satisfied with our current bank balance."},
+      {1.5, -2, false, "We are a little apprehensive about our current bank balance."},
+      {1, -4, false, "We are concerned about our current bank balance."},
+  };
+  const Band* band = nullptr;
+  for (const Band& x : kBands)
+    if (static_cast<double>(b) >= x.times * bench) {
+      band = &x;
+      break;
+    }
+  std::string verdict = band ? band->verdict : "We are unhappy with our current bank balance.";
+  bool good = band && band->good;
+  change += band ? band->change : -8;
+  if (b < 0) {
+    change -= 12;
+    good = false;
+    verdict = "We are extremely unhappy with our current financial situation.";
+  }
+
+  std::string month;
+  if (a == 0) {
+    month = std::string(good ? "" : "However, ") + (good ? "In" : "in") + " the past month, our finances have remained even.";
+  } else {
+    const bool profit = b > s;
+    const bool plain = profit == good;  // a profit told in good tone, a loss in bad tone
+    month = std::string(plain ? "In" : "However, in") + " the past month, we made a " + (profit ? "profit" : "loss") +
+            " of " + Dollars(a) + ".";
+  }
+  FrontOfficeMessage(g, "Monthly Financial Report", verdict, month);
+  ChangePromoterRating(g, change);
+}
+
+}  // namespace tb

@@ -1,0 +1,252 @@
+#include "session/load.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+
+#include "data/listfile.h"
+#include "data/maindata.h"
+#include "data/promotion.h"
+#include "session/save.h"
+#include "save_fixture.h"
+
+namespace tb::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+void ExpectSameTables(const Game& a, const Game& b) {
+  EXPECT_EQ(a.maindata, b.maindata);
+  EXPECT_EQ(a.promotions, b.promotions);
+  for (std::size_t i = 0; i < Roster::kFields; ++i) EXPECT_EQ(*a.roster.Lists()[i], *b.roster.Lists()[i]) << i;
+  EXPECT_EQ(a.Championships, b.Championships);
+  EXPECT_EQ(a.titlehistory, b.titlehistory);
+  EXPECT_EQ(a.stipulations, b.stipulations);
+  EXPECT_EQ(a.calendar, b.calendar);
+  EXPECT_EQ(a.newslist, b.newslist);
+  EXPECT_EQ(a.negotiations, b.negotiations);
+  EXPECT_EQ(a.indydates, b.indydates);
+  EXPECT_EQ(a.indydates2, b.indydates2);
+  EXPECT_EQ(a.promrel, b.promrel);
+  EXPECT_EQ(a.turns, b.turns);
+  EXPECT_EQ(a.weeklytop10, b.weeklytop10);
+  EXPECT_EQ(a.WLNames, b.WLNames);
+  EXPECT_EQ(a.WLGenders, b.WLGenders);
+  EXPECT_EQ(a.WLWins, b.WLWins);
+  EXPECT_EQ(a.WLLosses, b.WLLosses);
+  EXPECT_EQ(a.momentum, b.momentum);
+  EXPECT_EQ(a.date, b.date);
+  EXPECT_EQ(a.fulldate, b.fulldate);
+  EXPECT_EQ(a.balance, b.balance);
+  EXPECT_EQ(a.scenario, b.scenario);
+}
+
+class LoadTest : public ::testing::Test {
+ protected:
+  ScratchFolder f;
+  GameFolder folder = f.folder();
+  FixedClock clock;
+  Game game = SmallGame();
+  fs::path Dir(const std::string& slot) const { return f.path() / "Saved Games" / slot; }
+  void SetUp() override { WriteGameFolderData(f); }
+  void Save(const std::string& slot = "Slot1") { ASSERT_TRUE(SaveGame(game, folder, slot, clock).saved); }
+};
+
+TEST_F(LoadTest, ASavedGameLoadsEqualAndSavesAgainByteForByte) {
+  f.WriteList("Data/stipulations.tb1", game.stipulations);  // nothing to merge
+  f.WriteList("temphistory.tb1", {"first show"});
+  Save();
+  auto first = SlotBytes(Dir("Slot1"));
+
+  Game loaded;
+  const LoadOutcome out = LoadGame(loaded, folder, "Slot1");
+  ASSERT_TRUE(out.loaded) << out.message;
+  ExpectSameTables(loaded, game);
+  EXPECT_EQ(loaded.balance2, "12,345");
+  EXPECT_EQ(ReadLine(f.path() / "Data/lastdatapack.tb1", 1), "Sample");
+  EXPECT_EQ(ReadLine(f.path() / "temphistory.tb1", 1), "first show");
+
+  clock.now.minute = 42;
+  ASSERT_TRUE(SaveGame(loaded, folder, "Slot1", clock).saved);
+  auto second = SlotBytes(Dir("Slot1"));
+  EXPECT_NE(second["Slot1.sav"], first["Slot1.sav"]);  // the clock lines only
+  second.erase("Slot1.sav");
+  auto expected = first;
+  expected.erase("Slot1.sav");
+  EXPECT_EQ(second, expected);
+}
+
+TEST_F(LoadTest, ARenamedSlotLoadsUnderItsNewNameAndOptionalFilesFallBack) {
+  Save("Before");
+  fs::rename(Dir("Before"), Dir("After"));
+  fs::remove(Dir("After") / "winloss.tb1");
+  fs::remove(Dir("After") / "momentum.tb1");
+  fs::remove(Dir("After") / "promrel.tb1");
+  f.WriteList("temphistory.tb1", {"the previous game's history"});
+  Game loaded;
+  ASSERT_TRUE(LoadGame(loaded, folder, "After").loaded);
+  EXPECT_EQ(loaded.maindata[md::SaveName], "After");
+  EXPECT_EQ(loaded.WLNames, (List{"Vex Morrow", "Lyra Stone"}));  // the player's workers in roster order
+  EXPECT_EQ(loaded.WLWins, (List{"0", "0"}));
+  EXPECT_EQ(loaded.WLLosses, (List{"0", "0"}));
+  EXPECT_EQ(loaded.momentum, (List{"70", "70"}));
+  EXPECT_TRUE(loaded.promrel.empty());
+  EXPECT_FALSE(fs::exists(f.path() / "temphistory.tb1"));
+
+  // A slot whose save was cut short between its two renames is completed, then loaded.
+  fs::rename(Dir("After"), f.path() / "Saved Games" / ".After.new");
+  ASSERT_TRUE(LoadGame(loaded, folder, "After").loaded);
+  EXPECT_TRUE(fs::exists(Dir("After") / "maindata.tb1"));
+}
+
+TEST_F(LoadTest, StipulationsMergeKeepsTheSavesValues) {
+  Save();
+  List before;
+  ReadListFile(f.path() / "Data/stipulations.tb1", before);
+  Game loaded;
+  ASSERT_TRUE(LoadGame(loaded, folder, "Slot1").loaded);
+  ASSERT_EQ(loaded.stipulations.size(), 38u);
+  EXPECT_EQ(loaded.stipulations[2], "0");          // the save's Cage Match values
+  EXPECT_EQ(loaded.stipulations[19 + 1], "Ladder Match");  // new in the game folder, at the end
+  List after;
+  ReadListFile(f.path() / "Data/stipulations.tb1", after);
+  EXPECT_EQ(after, before);
+
+  const List ladder(loaded.stipulations.begin() + 19, loaded.stipulations.end());
+  List table = ladder;
+  table.insert(table.end(), ladder.begin(), ladder.end());  // the same key twice
+  table.push_back("partial");
+  List target(loaded.stipulations.begin(), loaded.stipulations.begin() + 19);
+  MergeStipulations(target, table);
+  EXPECT_EQ(target.size(), 38u);
+}
+
+TEST_F(LoadTest, NegotiationsRepairRemovesOnlyMarkedRecordsOnce) {
+  auto offer = [](const std::string& who, const std::string& outcome, const std::string& reply) {
+    List r = Record(10, "1");
+    r[0] = who;
+    r[6] = outcome;
+    r[9] = reply;
+    return r;
+  };
+  List negs;
+  for (const List& r : {offer("A", "2", "x"), offer("B", "5", "B has accepted your offer of a new contract."),
+                        offer("C", "5", "C declined."), offer("D", "4", "D has accepted your offer of a new contract.")})
+    negs.insert(negs.end(), r.begin(), r.end());
+  game.negotiations = negs;
+  Save();
+  fs::remove(Dir("Slot1") / "neglistfix25jun2022.tb1");
+
+  Game loaded;
+  ASSERT_TRUE(LoadGame(loaded, folder, "Slot1").loaded);
+  ASSERT_EQ(loaded.negotiations.size(), 30u);
+  EXPECT_EQ(loaded.negotiations[0], "A");
+  EXPECT_EQ(loaded.negotiations[10], "C");
+  EXPECT_EQ(loaded.negotiations[20], "D");
+  EXPECT_EQ(ReadLine(Dir("Slot1") / "neglistfix25jun2022.tb1", 1), "Checked and corrected.");
+  // The repair is done once per slot: a second load keeps everything.
+  ASSERT_TRUE(LoadGame(loaded, folder, "Slot1").loaded);
+  EXPECT_EQ(loaded.negotiations.size(), 40u);
+}
+
+// Damaged slots are refused with the file's name and leave the running game as it was.
+TEST_F(LoadTest, DamagedSlotsAreRefusedAndTheRunningGameKept) {
+  Save();
+  struct Case {
+    const char* name;
+    std::function<void(const fs::path&)> damage;
+    const char* file;
+  };
+  auto replaceLine = [](const fs::path& p, std::size_t i, const std::string& v) {
+    List l;
+    ReadListFile(p, l);
+    l[i] = v;
+    WriteListFile(p, l);
+  };
+  auto truncate = [](const fs::path& p, std::size_t drop) {
+    List l;
+    ReadListFile(p, l);
+    l.resize(l.size() - drop);
+    WriteListFile(p, l);
+  };
+  const Case cases[] = {
+      {"missing inbox", [](const fs::path& d) { fs::remove(d / "inbox.tb1"); }, "inbox.tb1"},
+      {"missing championships", [](const fs::path& d) { fs::remove(d / "championships.tb1"); }, "championships.tb1"},
+      {"truncated roster", [&](const fs::path& d) { truncate(d / "wrestlers.tb1", 5); }, "wrestlers.tb1"},
+      {"stride broken", [&](const fs::path& d) { truncate(d / "titlehistory.tb1", 1); }, "titlehistory.tb1"},
+      {"winloss ends in a row", [&](const fs::path& d) { truncate(d / "winloss.tb1", 1); }, "winloss.tb1"},
+      {"empty calendar", [](const fs::path& d) { WriteListFile(d / "calendar.tb1", {}); }, "calendar.tb1"},
+      {"unknown promotion key", [&](const fs::path& d) { replaceLine(d / "maindata.tb1", md::OwnPromotion, "NOPE"); },
+       "promotions.tb1"},
+      {"hostile pack name", [&](const fs::path& d) { replaceLine(d / "maindata.tb1", md::DataPackName, "..\\..\\x"); },
+       "maindata.tb1"},
+      {"hostile pictures", [&](const fs::path& d) { replaceLine(d / "maindata.tb1", md::ImagesFolder, "/etc/"); },
+       "maindata.tb1"},
+      {"hostile venues", [&](const fs::path& d) { replaceLine(d / "maindata.tb1", md::VenuesFile, "Data\\..\\..\\v.txt"); },
+       "maindata.tb1"},
+      {"bad date", [&](const fs::path& d) { replaceLine(d / "maindata.tb1", md::DateMonth, "Smarch"); }, "maindata.tb1"},
+      {"odd game-state length", [&](const fs::path& d) { truncate(d / "maindata.tb1", 100); }, "maindata.tb1"},
+      {"promotions stride", [&](const fs::path& d) { truncate(d / "promotions.tb1", 1); }, "promotions.tb1"},
+  };
+  Game running = SmallGame();
+  running.maindata[md::PromoterName] = "Running Game";
+  f.WriteList("temphistory.tb1", {"running history"});
+  for (const Case& c : cases) {
+    ScratchFolder copy;
+    fs::copy(f.path(), copy.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    c.damage(copy.path() / "Saved Games/Slot1");
+    const auto before = SlotBytes(copy.path() / "Saved Games/Slot1");
+    Game g = running;
+    const LoadOutcome out = LoadGame(g, copy.folder(), "Slot1");
+    EXPECT_FALSE(out.loaded) << c.name;
+    EXPECT_NE(out.message.find(std::string("'") + c.file + "'"), std::string::npos) << c.name << ": " << out.message;
+    ExpectSameTables(g, running);
+    EXPECT_EQ(SlotBytes(copy.path() / "Saved Games/Slot1"), before) << c.name;
+    EXPECT_EQ(ReadLine(copy.path() / "temphistory.tb1", 1), "running history") << c.name;
+  }
+  Game g = running;
+  EXPECT_FALSE(LoadGame(g, folder, "Nowhere").loaded);
+  EXPECT_FALSE(LoadGame(g, folder, "..").loaded);
+}
+
+TEST_F(LoadTest, MendedValuesOfOlderSaves) {
+  game.maindata[md::RecordLowTv] = "0";
+  game.maindata[md::RecordLowTvDetails] = "old";
+  game.maindata[md::VenuesFile] = "venues.txt";
+  game.maindata[md::AShowTVMoney] = "-";
+  game.maindata[md::PresentationFreshness] = "-";
+  game.promotions[prom::Momentum] = "50";
+  Save();
+  Game loaded;
+  ASSERT_TRUE(LoadGame(loaded, folder, "Slot1").loaded);
+  EXPECT_EQ(loaded.maindata[md::RecordLowTv], "1000000000");
+  EXPECT_EQ(loaded.maindata[md::RecordLowTvDetails], "");
+  EXPECT_EQ(loaded.maindata[md::VenuesFile], "Data\\venues.txt");
+  EXPECT_EQ(loaded.maindata[md::AShowTVMoney], "25000");  // level 3 at momentum 50
+  EXPECT_EQ(loaded.maindata[md::BShowTVMoney], "10000");
+  EXPECT_EQ(loaded.maindata[md::PresentationFreshness], "70");
+  EXPECT_EQ(loaded.maindata[md::PresentationPackage], "2");
+}
+
+TEST(TvMoneyDefaults, ByLevelAndMomentum) {
+  struct Case { const char* level; const char* momentum; const char* a; const char* b; const char* expectA; const char* expectB; };
+  const Case cases[] = {
+      {"3", "100", "-", "-", "50000", "20000"}, {"1", "80", "-", "-", "0", "0"},
+      {"3", "50", "7", "-", "25000", "10000"},  {"6", "33", "-", "1", "6600000", "2640000"},
+      {"3", "50", "7", "8", "7", "8"},           {"x", "50", "-", "-", "0", "0"},
+  };
+  for (const Case& c : cases) {
+    Game g = SmallGame();
+    g.promotions[prom::Level] = c.level;
+    g.promotions[prom::Momentum] = c.momentum;
+    g.maindata[md::AShowTVMoney] = c.a;
+    g.maindata[md::BShowTVMoney] = c.b;
+    TvMoneyDefaults(g);
+    EXPECT_EQ(g.maindata[md::AShowTVMoney], c.expectA) << c.level << " " << c.momentum;
+    EXPECT_EQ(g.maindata[md::BShowTVMoney], c.expectB) << c.level << " " << c.momentum;
+  }
+}
+
+}  // namespace
+}  // namespace tb::test

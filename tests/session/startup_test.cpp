@@ -1,0 +1,231 @@
+#include "session/startup.h"
+
+#include <gtest/gtest.h>
+
+#include "data/listfile.h"
+#include "data/maindata.h"
+#include "data/promotion.h"
+#include "support/fakes.h"
+
+namespace tb {
+namespace {
+
+namespace fs = std::filesystem;
+
+List MainData(std::size_t n, const std::string& tag) {
+  List m(n, "-");
+  m[md::DataPackName] = tag;
+  return m;
+}
+
+// A scratch game folder with a default game-state file and, optionally, a pack.
+struct Start {
+  Start() { s.WriteList("Data/maindata.tb1", MainData(md::kMiddleLength, "default")); }
+  void AddPack(const std::string& name, std::size_t wrestlerLines = 64) {
+    const fs::path dir = fs::path("Data Packs") / name;
+    s.WriteList(dir / "maindata.tb1", MainData(md::kMiddleLength, name));
+    s.WriteList(dir / "wrestlers.tb1", List(wrestlerLines, "w"));
+    List r(kPromotionStride, "-");
+    r[prom::Level] = "3";
+    s.WriteList(dir / "one.fed", r);
+  }
+  void LastPack(const std::string& text) { s.WriteList("Data/lastdatapack.tb1", {text}); }
+  StartupResult Run() { return RunStartup(game, s.folder(), prompter, s.path().string()); }
+  std::size_t Lines(const fs::path& rel) const { return CountLines(s.path() / rel); }
+
+  test::ScratchFolder s;
+  test::FakePrompter prompter;
+  Game game;
+};
+
+TEST(Startup, MakesFoldersLoadsAndWritesBackTheDefaultList) {
+  Start st;
+  const StartupResult r = st.Run();
+  ASSERT_TRUE(r.ok);
+  for (const char* dir : {"Saved Games", "Data Packs", "Data", "Images", "Images/Screens"})
+    EXPECT_TRUE(fs::is_directory(st.s.path() / dir)) << dir;
+  EXPECT_EQ(st.game.scenario, "");
+  ASSERT_EQ(st.game.maindata.size(), md::kCurrentLength);
+  EXPECT_EQ(st.game.maindata[md::DataPackName], "default");
+  EXPECT_EQ(st.Lines("Data/maindata.tb1"), md::kCurrentLength);
+  EXPECT_EQ(st.game.matches, List(200, ""));
+  EXPECT_TRUE(r.introOn);
+  EXPECT_TRUE(st.prompter.shown.empty());
+}
+
+TEST(Startup, TheLastDataPackBecomesCurrentOnlyWhenItPasses) {
+  struct Case {
+    const char* what;
+    std::string lastText;
+    std::size_t wrestlerLines;
+    std::string scenario;
+  };
+  const Case cases[] = {
+      {"valid pack", "Harbour", 64, "Harbour"},
+      {"valid pack, empty roster", "Harbour", 0, "Harbour"},
+      {"roster of 33 lines", "Harbour", 33, ""},
+      {"folder gone", "Elsewhere", 64, ""},
+      {"empty line", "", 64, ""},
+      {"parent folder", "..\\Data Packs\\Harbour", 64, ""},
+      {"separator", "Data Packs/Harbour", 64, ""},
+  };
+  for (const auto& c : cases) {
+    Start st;
+    st.AddPack("Harbour", c.wrestlerLines);
+    st.LastPack(c.lastText);
+    ASSERT_TRUE(st.Run().ok) << c.what;
+    EXPECT_EQ(st.game.scenario, c.scenario) << c.what;
+    const std::string source = c.scenario.empty() ? "default" : c.scenario;
+    EXPECT_EQ(At(st.game.maindata, md::DataPackName), source) << c.what;
+    EXPECT_EQ(st.game.maindata.size(), md::kCurrentLength) << c.what;
+    // Only the file that was read is written back.
+    EXPECT_EQ(st.Lines("Data Packs/Harbour/maindata.tb1"), c.scenario.empty() ? 417u : 447u) << c.what;
+    EXPECT_EQ(st.Lines("Data/maindata.tb1"), c.scenario.empty() ? 447u : 417u) << c.what;
+  }
+}
+
+TEST(Startup, APackOutsideDataPacksIsNeverTouched) {
+  Start st;
+  // A folder that looks like a pack but lies beside the game folder's own folders.
+  List old(238, "-");
+  st.s.WriteList("Loose/maindata.tb1", MainData(md::kCurrentLength, "loose"));
+  st.s.WriteList("Loose/wrestlers.tb1", {});
+  st.s.WriteList("Loose/old.fed", old);
+  for (const std::string& text : std::vector<std::string>{"..\\Loose", "../Loose", (st.s.path() / "Loose").string()}) {
+    st.LastPack(text);
+    ASSERT_TRUE(st.Run().ok);
+    EXPECT_EQ(st.game.scenario, "") << text;
+    EXPECT_EQ(st.Lines("Loose/old.fed"), 238u) << text;
+  }
+}
+
+TEST(Startup, OldPromotionFilesAreConvertedBeforeTheCheck) {
+  Start st;
+  st.AddPack("Harbour");
+  st.s.WriteList("Data Packs/Harbour/old.fed", List(271, "-"));
+  st.LastPack("Harbour");
+  ASSERT_TRUE(st.Run().ok);
+  EXPECT_EQ(st.game.scenario, "Harbour");
+  EXPECT_EQ(st.Lines("Data Packs/Harbour/old.fed"), kPromotionStride);
+}
+
+TEST(Startup, MissingDefaultListEndsTheProgram) {
+  for (bool withPack : {false, true}) {
+    Start st;
+    if (withPack) {
+      st.AddPack("Harbour");
+      st.LastPack("Harbour");
+    }
+    fs::remove(st.s.path() / "Data" / "maindata.tb1");
+    EXPECT_FALSE(st.Run().ok);
+    EXPECT_EQ(st.prompter.Messages(), std::vector<std::string>{"File 'maindata.tb1' is missing from the Data folder!"});
+    EXPECT_TRUE(st.game.maindata.empty());
+    EXPECT_EQ(st.Lines("Data Packs/Harbour/maindata.tb1"), withPack ? 417u : 0u);
+  }
+}
+
+TEST(Startup, OneLineFilesOfOlderVersionsMoveIntoData) {
+  Start st;
+  st.s.WriteList("lastsave.tb1", {"Old"});
+  st.s.WriteList("Data/lastsave.tb1", {"Kept"});
+  st.s.WriteList("nointro.tb1", {"."});
+  const StartupResult r = st.Run();
+  EXPECT_FALSE(r.introOn);
+  EXPECT_FALSE(fs::exists(st.s.path() / "lastsave.tb1"));
+  EXPECT_EQ(ReadLine(st.s.path() / "Data" / "lastsave.tb1", 1), "Kept");
+  EXPECT_FALSE(fs::exists(st.s.path() / "nointro.tb1"));
+  EXPECT_TRUE(fs::exists(st.s.path() / "Data" / "nointro.tb1"));
+
+  Start again;
+  again.s.WriteList("Data/nointro.tb1", {"."});
+  EXPECT_FALSE(again.Run().introOn);
+}
+
+TEST(Startup, OldSaveFoldersMoveIntoSavedGames) {
+  Start st;
+  const fs::path root = st.s.path();
+  const fs::path saved = root / "Saved Games";
+  // Header beside its folder in Saved Games.
+  st.s.WriteList("Saved Games/Ann.sav", {"outer"});
+  st.s.WriteList("Saved Games/Ann/maindata.tb1", {"m"});
+  // The same, with a header already inside the folder.
+  st.s.WriteList("Saved Games/Bea.sav", {"outer"});
+  st.s.WriteList("Saved Games/Bea/Bea.sav", {"inner"});
+  // Header in the program's folder, folder in Saved Games.
+  st.s.WriteList("Cal.sav", {"root"});
+  fs::create_directories(saved / "Cal");
+  // Header and folder both in the program's folder: every file moves, sub-folders too.
+  st.s.WriteList("Dee.sav", {"dee"});
+  st.s.WriteList("Dee/maindata.tb1", {"m"});
+  st.s.WriteList("Dee/notes.txt", {"n"});
+  st.s.WriteList("Dee/extra/pic.bmp", {"p"});
+  // Headers without any folder of their name stay where they are.
+  st.s.WriteList("Eve.sav", {"lonely"});
+  st.s.WriteList("Saved Games/Fay.sav", {"lonely"});
+  // A stray header named like one of the game's own folders moves nothing.
+  st.s.WriteList("Data.sav", {"stray"});
+  st.s.WriteList("Images.sav", {"stray"});
+
+  ASSERT_TRUE(st.Run().ok);
+  EXPECT_EQ(ReadLine(saved / "Ann" / "Ann.sav", 1), "outer");
+  EXPECT_FALSE(fs::exists(saved / "Ann.sav"));
+  EXPECT_EQ(ReadLine(saved / "Bea" / "Bea.sav", 1), "inner");
+  EXPECT_FALSE(fs::exists(saved / "Bea.sav"));
+  EXPECT_EQ(ReadLine(saved / "Cal" / "Cal.sav", 1), "root");
+  EXPECT_FALSE(fs::exists(root / "Cal.sav"));
+  EXPECT_EQ(ReadLine(saved / "Dee" / "Dee.sav", 1), "dee");
+  EXPECT_EQ(ReadLine(saved / "Dee" / "maindata.tb1", 1), "m");
+  EXPECT_EQ(ReadLine(saved / "Dee" / "notes.txt", 1), "n");
+  EXPECT_EQ(ReadLine(saved / "Dee" / "extra" / "pic.bmp", 1), "p");
+  EXPECT_FALSE(fs::exists(root / "Dee"));
+  EXPECT_FALSE(fs::exists(root / "Dee.sav"));
+  EXPECT_EQ(ReadLine(root / "Eve.sav", 1), "lonely");
+  EXPECT_EQ(ReadLine(saved / "Fay.sav", 1), "lonely");
+  EXPECT_EQ(st.Lines("Data/maindata.tb1"), md::kCurrentLength);
+  EXPECT_TRUE(fs::is_directory(root / "Images" / "Screens"));
+  EXPECT_TRUE(fs::exists(root / "Data.sav"));
+  EXPECT_FALSE(fs::exists(saved / "Data"));
+}
+
+TEST(Startup, InstallFolderWarning) {
+  struct Case { const char* dir; bool warned; };
+  const Case cases[] = {
+      {"D:\\Games\\Program Files\\X", true},
+      {"C:\\Program Files (x86)\\X", true},
+      {"C:\\Program Files\\X", true},
+      {"C:\\program files\\X", false},
+      {"C:\\Program Files", false},
+      {"/home/player/game", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsUnderProgramFiles(c.dir), c.warned) << c.dir;
+
+  Start st;
+  RunStartup(st.game, st.s.folder(), st.prompter, "C:\\Program Files\\Turnbrawl");
+  EXPECT_EQ(st.prompter.Messages(), std::vector<std::string>{kProgramFilesMessage});
+}
+
+}  // namespace
+}  // namespace tb
+
+namespace tb {
+namespace {
+
+TEST(Startup, ShippedGameFolderStartsWithEachOfItsPacks) {
+  test::ScratchFolder s;
+  s.CopyAssets();
+  std::vector<std::string> packs;
+  for (const auto& e : std::filesystem::directory_iterator(s.path() / "Data Packs"))
+    if (e.is_directory()) packs.push_back(e.path().filename().string());
+  for (const auto& pack : packs) {
+    s.WriteList("Data/lastdatapack.tb1", {pack});
+    test::FakePrompter prompter;
+    Game game;
+    ASSERT_TRUE(RunStartup(game, s.folder(), prompter, s.path().string()).ok);
+    EXPECT_EQ(game.scenario, pack);
+    EXPECT_EQ(game.maindata.size(), md::kCurrentLength);
+    EXPECT_TRUE(prompter.shown.empty());
+  }
+}
+
+}  // namespace
+}  // namespace tb

@@ -1,0 +1,75 @@
+#include "session/title_load.h"
+
+#include <gtest/gtest.h>
+
+#include "data/listfile.h"
+#include "session/load.h"
+#include "data/maindata.h"
+#include "save_fixture.h"
+
+namespace tb::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(TitleLoad, ContinueNeedsTheLastSavesFolderAndHeader) {
+  ScratchFolder f;
+  const GameFolder folder = f.folder();
+  EXPECT_FALSE(UsableLastSave(folder));  // no Data\lastsave.tb1
+  struct Case { const char* last; bool folderExists, header; bool usable; };
+  const Case cases[] = {{"Slot1", true, true, true}, {"Slot1", true, false, false}, {"Slot1", false, false, false},
+                        {"No Data", true, true, false}, {"..", true, true, false}};
+  for (const Case& c : cases) {
+    ScratchFolder s;
+    s.WriteList("Data/lastsave.tb1", {c.last});
+    if (c.folderExists) fs::create_directories(s.path() / "Saved Games" / c.last);
+    if (c.header) s.WriteList(fs::path("Saved Games") / c.last / (std::string(c.last) + ".sav"), {c.last, "A (B) C", "1/2/2024", "10:11:12"});
+    EXPECT_EQ(UsableLastSave(s.folder()).has_value(), c.usable) << c.last << c.folderExists << c.header;
+  }
+}
+
+TEST(TitleLoad, BoxTextsAndARefusedSlot) {
+  ScratchFolder f;
+  const GameFolder folder = f.folder();
+  EXPECT_EQ(ShowLoadGameBox(folder).text, "You don't have any saved games yet.");
+  f.WriteList("Data/lastsave.tb1", {"Slot1"});
+  f.WriteList("Saved Games/Slot1/Slot1.sav", {"Slot1", "Ada Quill (ZWF) Monday 2nd January 2023", " 5/3/2024 ", " 09:07 "});
+  List m(447, "-");
+  m[md::DataPackName] = "Sample";
+  f.WriteList("Saved Games/Slot1/maindata.tb1", m);
+
+  const ContinueBox box = ShowContinueBox(folder);
+  EXPECT_EQ(box.savedAt, "Saved at  09:07  on  5/3/2024 ");
+  EXPECT_EQ(box.details, "Ada Quill (ZWF) Monday 2nd January 2023\r\n\r\nSave File: Slot1");
+  EXPECT_EQ(ShowLoadGameBox(folder).slotNames, (std::vector<std::string>{"Slot1"}));
+  EXPECT_EQ(SaveDetailsText(folder, "Slot1"),
+            "Game Info:\r\nAda Quill (ZWF) Monday 2nd January 2023\r\n- Saved on: 5/3/2024 at 09:07.\r\n"
+            "- Uses the image files in Data Pack 'Sample' (not found).");
+  fs::create_directories(f.path() / "Data Packs/Sample");
+  EXPECT_NE(SaveDetailsText(folder, "Slot1").find("(found OK)."), std::string::npos);
+
+  // The slot holds only a header and a game-state list: refused with a message, game kept.
+  FakePrompter prompter;
+  Game game = SmallGame();
+  const Game before = game;
+  EXPECT_FALSE(ContinueGame(game, folder, prompter));
+  ASSERT_EQ(prompter.Messages().size(), 1u);
+  EXPECT_NE(prompter.Messages()[0].find("cannot be loaded"), std::string::npos);
+  EXPECT_EQ(game.maindata, before.maindata);
+}
+
+TEST(TitleLoad, ContinueLoadsTheLastSave) {
+  ScratchFolder f;
+  WriteGameFolderData(f);
+  Game game = SmallGame();
+  FixedClock clock;
+  ASSERT_TRUE(SaveGame(game, f.folder(), "Slot1", clock).saved);
+  FakePrompter prompter;
+  Game loaded;
+  ASSERT_TRUE(ContinueGame(loaded, f.folder(), prompter));
+  EXPECT_EQ(loaded.maindata[md::SaveName], "Slot1");
+  EXPECT_TRUE(prompter.Messages().empty());
+}
+
+}  // namespace
+}  // namespace tb::test
