@@ -17,8 +17,10 @@ std::optional<fs::path> Picture(const GameFolder& folder, const Game& g, const s
 
 }  // namespace
 
-std::string NewsSideText(const std::string& current, const NewsItem& item) {
-  if (current == kShowSideText) return current;
+std::string NewsBatchSideText(NewsBatch batch) { return batch == NewsBatch::Show ? kShowSideText : kNewsSideText; }
+
+std::string NewsSideText(NewsBatch batch, const std::string& current, const NewsItem& item) {
+  if (batch == NewsBatch::Show) return kShowSideText;
   const std::string& layout = item.ScreenLayout;
   if ((layout == "1 Button" || layout == "WrestlerPic1Button" || layout == "OtherFedSigns") &&
       item.Header != "Monthly Incomes")
@@ -31,10 +33,10 @@ std::string NewsSideText(const std::string& current, const NewsItem& item) {
   return current;
 }
 
-NewsView ShowFirstNews(const Game& g, const GameFolder& folder, const std::string& currentSide) {
+NewsView ShowFirstNews(const Game& g, const GameFolder& folder, NewsBatch batch, const std::string& currentSide) {
   const NewsItem item = FirstNewsItem(g);
   NewsView v;
-  v.side = NewsSideText(currentSide, item);
+  v.side = NewsSideText(batch, currentSide, item);
   v.heading = item.Header;
   v.text = item.TextLine[0];
   for (std::size_t i = 1; i < item.TextLine.size(); ++i) v.text += "\n\n" + item.TextLine[i];

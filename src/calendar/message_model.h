@@ -23,10 +23,15 @@ struct NewsView {
   bool showProfile = false, showLogo = false;
 };
 
-// The side text for an item, given the side text on show: a show's batch keeps its text.
-std::string NewsSideText(const std::string& current, const NewsItem& item);
+// Which news the screen is going through: the day's, or the items that follow a show.
+enum class NewsBatch { Daily, Show };
+// The side text a batch opens with.
+std::string NewsBatchSideText(NewsBatch batch);
+// The side text for an item: a show's batch keeps its own text; otherwise the item's kind
+// decides, and an item of no listed kind keeps `current`, the text on show before it.
+std::string NewsSideText(NewsBatch batch, const std::string& current, const NewsItem& item);
 // The first queued item as the screen shows it.
-NewsView ShowFirstNews(const Game& g, const GameFolder& folder, const std::string& currentSide);
+NewsView ShowFirstNews(const Game& g, const GameFolder& folder, NewsBatch batch, const std::string& currentSide);
 
 enum class NewsNext { NextItem, Home, EndGame };
 // The item's button: the dismissal item ends the game; otherwise the item leaves the queue

@@ -13,9 +13,8 @@
 
 namespace tb {
 
-// Who opened the options screen (`WhereFrom`).
-inline constexpr std::string_view kFromTitleScreen = "Title Screen";
-inline constexpr std::string_view kFromMainMenu = "Main Menu";
+// Who opened the options screen: the title screen's options box or the home screen's button.
+enum class WhereFrom { TitleScreen, MainMenu };
 
 // The picture slots of `Combo1`.
 inline constexpr std::string_view kSlotBackground1 = "Background Image 1";
@@ -43,7 +42,7 @@ struct OptionsConfirmResult {
 class OptionsModel {
  public:
   // --- what the controls show ---
-  std::string whereFrom;        // kFromTitleScreen or kFromMainMenu, set by the opener
+  WhereFrom whereFrom = WhereFrom::MainMenu;  // set by the opener
   std::string autoPic = "On";   // AutoPicCombo
   std::string ticker = "On";    // TickerCombo
   std::string commSpeed = "1";  // CommSpeedCombo

@@ -20,9 +20,9 @@ TEST(MessageScreenNews, ThreeItemsTakeThreeClicks) {
   Game g;
   for (const char* h : {"One", "Two", "Three"}) AddToNewsList(g, Item(h));
   test::ScratchFolder s;
-  EXPECT_EQ(ShowFirstNews(g, s.folder(), "").heading, "One");
+  EXPECT_EQ(ShowFirstNews(g, s.folder(), NewsBatch::Daily, "").heading, "One");
   EXPECT_EQ(DismissNews(g), NewsNext::NextItem);
-  EXPECT_EQ(ShowFirstNews(g, s.folder(), "").heading, "Two");
+  EXPECT_EQ(ShowFirstNews(g, s.folder(), NewsBatch::Daily, "").heading, "Two");
   EXPECT_EQ(DismissNews(g), NewsNext::NextItem);
   EXPECT_EQ(DismissNews(g), NewsNext::Home);
   EXPECT_TRUE(g.DailyNewsList.empty());
@@ -35,17 +35,23 @@ TEST(MessageScreenNews, UnknownLayoutOrPartialRecordNeverHoldsThePlayer) {
   AddToNewsList(g, odd);
   g.DailyNewsList.push_back("stray");  // a partial record after it
   test::ScratchFolder s;
-  EXPECT_EQ(ShowFirstNews(g, s.folder(), kNewsSideText).button, "OK");
+  EXPECT_EQ(ShowFirstNews(g, s.folder(), NewsBatch::Daily, kNewsSideText).button, "OK");
   EXPECT_EQ(DismissNews(g), NewsNext::Home);
   EXPECT_TRUE(g.DailyNewsList.empty());
 }
 
 TEST(MessageScreenNews, SideTexts) {
-  EXPECT_EQ(NewsSideText("", Item("Signing", "OtherFedSigns")), kNewsSideText);
-  EXPECT_EQ(NewsSideText("", Item("Monthly Incomes")),
+  const auto daily = NewsBatch::Daily;
+  EXPECT_EQ(NewsSideText(daily, "", Item("Signing", "OtherFedSigns")), kNewsSideText);
+  EXPECT_EQ(NewsSideText(daily, "", Item("Monthly Incomes")),
             "An overview of your Sponsorships, Television Money and Merchandise sales for the month.");
-  EXPECT_EQ(NewsSideText(kShowSideText, Item("Monthly Incomes")), kShowSideText);  // a show's batch keeps it
-  EXPECT_EQ(NewsSideText("", Item("Review", "Weekly Review")).rfind("A regular assessment", 0), 0u);
+  EXPECT_EQ(NewsSideText(daily, "", Item("Review", "Weekly Review")).rfind("A regular assessment", 0), 0u);
+  EXPECT_EQ(NewsSideText(daily, "Before", Item("Odd", "Something New")), "Before");  // no listed kind keeps it
+  // A show's batch keeps its own text, whatever the items.
+  EXPECT_EQ(NewsBatchSideText(NewsBatch::Show), kShowSideText);
+  for (const NewsItem& item : {Item("Monthly Incomes"), Item("Signing", "OtherFedSigns"), Item("Odd", "Something New")})
+    EXPECT_EQ(NewsSideText(NewsBatch::Show, kShowSideText, item), kShowSideText) << item.Header;
+  EXPECT_EQ(NewsBatchSideText(daily), kNewsSideText);
 }
 
 TEST(MessageScreenNews, TextJoinsAllTenLines) {
@@ -54,7 +60,7 @@ TEST(MessageScreenNews, TextJoinsAllTenLines) {
   for (int i = 0; i < 10; ++i) n.TextLine[static_cast<std::size_t>(i)] = "L" + std::to_string(i + 1);
   AddToNewsList(g, n);
   test::ScratchFolder s;
-  EXPECT_EQ(ShowFirstNews(g, s.folder(), "").text, "L1\n\nL2\n\nL3\n\nL4\n\nL5\n\nL6\n\nL7\n\nL8\n\nL9\n\nL10");
+  EXPECT_EQ(ShowFirstNews(g, s.folder(), NewsBatch::Daily, "").text, "L1\n\nL2\n\nL3\n\nL4\n\nL5\n\nL6\n\nL7\n\nL8\n\nL9\n\nL10");
 }
 
 TEST(MessageScreenNews, TheFiredItemEndsTheGame) {

@@ -35,9 +35,9 @@ struct OptionsFixture : ::testing::Test {
       scratch.WriteList(fs::path("Data Packs/Pack/Images/Screens") / f, {"x"});
     roles.ColourSchemeNames("TB Blue");
   }
-  void Show(std::string_view from = kFromMainMenu) {
+  void Show(WhereFrom from = WhereFrom::MainMenu) {
     model.ShowOptions(game.maindata, scratch.folder(), roles);
-    model.whereFrom = std::string(from);
+    model.whereFrom = from;
   }
   const std::string& Entry(std::size_t i) const { return At(game.maindata, i); }
 };
@@ -70,7 +70,7 @@ TEST_F(OptionsFixture, ShowOptionsFallsBackOnValuesOutsideTheLists) {
 
 TEST_F(OptionsFixture, ConfirmFromTheTitleScreenRewritesThePacksList) {
   Set(game.maindata, md::Ticker, "on");  // shown as "Off", so stored as "Off"
-  Show(kFromTitleScreen);
+  Show(WhereFrom::TitleScreen);
   model.PickScheme("Death Valley", roles);
   model.resetWL = std::string(kResetItems[1]);
   model.commSpeed = "7";
@@ -102,7 +102,7 @@ TEST_F(OptionsFixture, ConfirmFromTheTitleScreenRewritesThePacksList) {
 
 TEST_F(OptionsFixture, ConfirmFromHomeWritesNoFileAndNoChangesNothing) {
   const List before = game.maindata;
-  Show(kFromMainMenu);
+  Show(WhereFrom::MainMenu);
   model.PickScheme("Bumblebee", roles);
   prompter.ExpectAsk(false);
   EXPECT_FALSE(model.Confirm(game, scratch.folder(), prompter).confirmed);
@@ -121,7 +121,7 @@ TEST_F(OptionsFixture, ConfirmFromHomeWritesNoFileAndNoChangesNothing) {
 
 TEST_F(OptionsFixture, AFailedPackWriteIsReportedAndKeepsTheOptions) {
   game.scenario = "Gone";  // the pack folder has disappeared
-  Show(kFromTitleScreen);
+  Show(WhereFrom::TitleScreen);
   model.PickScheme("Magenta", roles);
   prompter.ExpectAsk(true);
   OptionsConfirmResult r = model.Confirm(game, scratch.folder(), prompter);

@@ -49,7 +49,7 @@ struct OptionsWorld : test::UiWorld {
 
 TEST(OptionsScreen, ConfirmFromTheTitleScreenRepaintsAndRewritesThePack) {
   OptionsWorld w;
-  OpenOptionsScreen(w.screens, kFromTitleScreen);
+  OpenOptionsScreen(w.screens, WhereFrom::TitleScreen);
   ASSERT_EQ(w.screens.CurrentId(), QLatin1String(screen_id::kOptions));
   EXPECT_EQ(w.Control<QComboBox>("Combo2")->currentText(), QStringLiteral("TB Blue"));
 
@@ -79,7 +79,7 @@ TEST(OptionsScreen, FromHomeCancelRestoresTheRolesAndConfirmWritesNoFile) {
   // Opened during a game without a word of where from, it goes back home.
   w.screens.ShowScreen(screen_id::kHome);
   ASSERT_TRUE(w.screens.OpenScreen(screen_id::kOptions));
-  EXPECT_EQ(static_cast<OptionsScreen*>(w.screens.Current())->Model().whereFrom, kFromMainMenu);
+  EXPECT_EQ(static_cast<OptionsScreen*>(w.screens.Current())->Model().whereFrom, WhereFrom::MainMenu);
   w.Control<QComboBox>("Combo2")->setCurrentText(QStringLiteral("Magenta"));
   EXPECT_EQ(w.ctx.roles.Scheme(), "Magenta");
   w.prompter.ExpectAsk(false);
@@ -91,7 +91,7 @@ TEST(OptionsScreen, FromHomeCancelRestoresTheRolesAndConfirmWritesNoFile) {
   EXPECT_EQ(w.ctx.roles.Scheme(), "TB Blue");
   EXPECT_EQ(At(w.game.maindata, md::ColourScheme), "TB Blue");
 
-  OpenOptionsScreen(w.screens, kFromMainMenu);
+  OpenOptionsScreen(w.screens, WhereFrom::MainMenu);
   w.Control<QComboBox>("Combo2")->setCurrentText(QStringLiteral("Bumblebee"));
   w.prompter.ExpectAsk(true);
   w.Click("Label31");
@@ -104,7 +104,7 @@ TEST(OptionsScreen, ThePictureChooserCoversTheSampleAndLocksTheRest) {
   OptionsWorld w;
   for (const char* f : {"bg_night.jpg", "header_plain.jpg"})
     w.scratch.WriteList(fs::path("Data Packs/Pack/Images/Screens") / f, {"x"});
-  OpenOptionsScreen(w.screens, kFromMainMenu);
+  OpenOptionsScreen(w.screens, WhereFrom::MainMenu);
   w.Click("Label8");
   auto* chooser = w.Control<QListWidget>("List1");
   EXPECT_TRUE(chooser->isVisibleTo(w.screens.Current()));

@@ -265,7 +265,7 @@ void BattleRoyalScreen::Ok() {
       break;
     }
     case DayGoesOn::News:
-      if (auto* news = screens_.Get<MessageScreen>(screen_id::kMessage)) news->OpenNewsScreen(QString::fromLatin1(kShowSideText));
+      if (auto* news = screens_.Get<MessageScreen>(screen_id::kMessage)) news->OpenNewsScreen(NewsBatch::Show);
       screens_.ShowScreen(screen_id::kMessage);
       break;
     case DayGoesOn::Home:

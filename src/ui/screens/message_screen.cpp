@@ -121,19 +121,22 @@ void MessageScreen::NextRecapSlide() {
   ShowSlide();
 }
 
-void MessageScreen::OpenNewsScreen(const QString& sideText) {
+void MessageScreen::OpenNewsScreen(NewsBatch batch) {
   HideAll();
   picture_->clear();
   unsetCursor();
   mode_ = Mode::News;
-  side_->setText(sideText);
+  batch_ = batch;
+  newsSide_ = NewsBatchSideText(batch);
+  side_->setText(Q(newsSide_));
   side_->show();
   ShowNews();
   news_->show();
 }
 
 void MessageScreen::ShowNews() {
-  const NewsView v = ShowFirstNews(ctx_.game, ctx_.folder, Stored(side_->text()));
+  const NewsView v = ShowFirstNews(ctx_.game, ctx_.folder, batch_, newsSide_);
+  newsSide_ = v.side;
   label1_->show();
   recapText_->hide();
   counter_->hide();
@@ -180,7 +183,7 @@ void MessageScreen::GoHome() {
 
 void MessageScreen::OnShown() {
   // The day's end shows this screen directly when news is queued.
-  if (mode_ == Mode::None && NewsItemCount(ctx_.game) > 0) OpenNewsScreen(QString::fromLatin1(kNewsSideText));
+  if (mode_ == Mode::None && NewsItemCount(ctx_.game) > 0) OpenNewsScreen(NewsBatch::Daily);
 }
 
 void MessageScreen::mouseReleaseEvent(QMouseEvent* e) {

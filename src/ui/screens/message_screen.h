@@ -25,10 +25,11 @@ class MessageScreen : public Screen {
   void PrepareLoading(const std::optional<fs::path>& picture, std::function<void()> setUp);
   // The recap's first slide; each click shows the next, the last one (or "Skip") goes home.
   void StartRecap(std::vector<RecapSlide> slides);
-  // News mode on the first queued item.
-  void OpenNewsScreen(const QString& sideText);
+  // News mode on the first queued item of the batch.
+  void OpenNewsScreen(NewsBatch batch);
 
   Mode CurrentMode() const { return mode_; }
+  NewsBatch Batch() const { return batch_; }
   QTimer& LoadingTimer() { return timer_; }
 
   void OnShown() override;
@@ -45,6 +46,8 @@ class MessageScreen : public Screen {
   void HideAll();
 
   Mode mode_ = Mode::None;
+  NewsBatch batch_ = NewsBatch::Daily;
+  std::string newsSide_;  // the side text of the item on show
   QTimer timer_;
   std::function<void()> setUp_;
   std::optional<RecapPlayer> recap_;

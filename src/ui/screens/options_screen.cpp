@@ -203,24 +203,24 @@ void OptionsScreen::OnConfirm() {
   if (!r.confirmed) return;
   SetColourScheme(ctx_, screens_);
   SetBackgroundPics(ctx_, screens_);
-  if (model_.whereFrom == kFromTitleScreen) screens_.ShowScreen(screen_id::kTitle);
+  if (model_.whereFrom == WhereFrom::TitleScreen) screens_.ShowScreen(screen_id::kTitle);
   else screens_.ReturnToHomeScreen(HomeReturn::TickerShownOrHidden);
 }
 
 void OptionsScreen::OnCancel() {
   if (!model_.Cancel(ctx_.game.maindata, ctx_.roles, ctx_.prompter)) return;
-  if (model_.whereFrom == kFromTitleScreen) screens_.ShowScreen(screen_id::kTitle);
+  if (model_.whereFrom == WhereFrom::TitleScreen) screens_.ShowScreen(screen_id::kTitle);
   else screens_.ReturnToHomeScreen(HomeReturn::NoTicker);
 }
 
 bool OptionsScreen::OnOpen() {
   ShowOptions();
-  SetWhereFrom(screens_.GameRunning() ? kFromMainMenu : kFromTitleScreen);
+  SetWhereFrom(screens_.GameRunning() ? WhereFrom::MainMenu : WhereFrom::TitleScreen);
   return true;
 }
 
-void OpenOptionsScreen(ScreenManager& screens, std::string_view whereFrom) {
-  OpenOptions how = OpenOptions::Prepared([whereFrom = std::string(whereFrom)](Screen& s) {
+void OpenOptionsScreen(ScreenManager& screens, WhereFrom whereFrom) {
+  OpenOptions how = OpenOptions::Prepared([whereFrom](Screen& s) {
     auto* options = qobject_cast<OptionsScreen*>(&s);
     if (!options) return false;
     options->ShowOptions();

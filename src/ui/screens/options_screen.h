@@ -24,7 +24,7 @@ class OptionsScreen : public Screen {
   bool OnOpen() override;
   // Fills every control from maindata.
   void ShowOptions();
-  void SetWhereFrom(std::string_view whereFrom) { model_.whereFrom = std::string(whereFrom); }
+  void SetWhereFrom(WhereFrom whereFrom) { model_.whereFrom = whereFrom; }
   const OptionsModel& Model() const { return model_; }
 
  private:
@@ -45,8 +45,8 @@ class OptionsScreen : public Screen {
   QLineEdit* sampleField_;
 };
 
-// Opens the options screen from the title screen (kFromTitleScreen) or from the home screen
-// (kFromMainMenu); the home screen's ticker keeps running behind it.
-void OpenOptionsScreen(ScreenManager& screens, std::string_view whereFrom);
+// Opens the options screen from the title screen (WhereFrom::TitleScreen) or from the home screen
+// (WhereFrom::MainMenu); the home screen's ticker keeps running behind it.
+void OpenOptionsScreen(ScreenManager& screens, WhereFrom whereFrom);
 
 }  // namespace tb
