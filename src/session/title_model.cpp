@@ -202,6 +202,21 @@ std::optional<fs::path> ChooseLoadingPicture(const GameFolder& folder, const Lis
   return found[static_cast<std::size_t>(rng.Draw(static_cast<int>(found.size())) - 1)];
 }
 
+std::string TitleBoxHeading(TitleBox box) {
+  switch (box) {
+    case TitleBox::None: return "";
+    case TitleBox::NewGame: return "START NEW GAME";
+    case TitleBox::Continue: return "CONTINUE GAME";
+    case TitleBox::LoadGame: return "LOAD A SAVED GAME";
+    case TitleBox::Options: return "OPTIONS";
+    case TitleBox::About: return "ABOUT THE GAME";
+    case TitleBox::Exit: return "EXIT GAME";
+    case TitleBox::IndieName: return "NEW INDIE - STEP 1/2";
+    case TitleBox::IndieTitle: return "NEW INDIE - STEP 2/2";
+  }
+  return "";
+}
+
 std::string IndieInitials(std::string_view name) {
   std::string out;
   auto up = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };

@@ -106,6 +106,11 @@ std::string OptionsBoxText(bool packInUse);
 // folder's Screens folder, each alike; nullopt when there is none.
 std::optional<fs::path> ChooseLoadingPicture(const GameFolder& folder, const List& maindata, Rng& rng);
 
+// The box beside the title menu. Which box is open decides what its buttons do; the heading
+// is derived from it for display.
+enum class TitleBox { None, NewGame, Continue, LoadGame, Options, About, Exit, IndieName, IndieTitle };
+std::string TitleBoxHeading(TitleBox box);
+
 // The two question steps of founding a new independent promotion.
 class NewIndieQuestions {
  public:
@@ -114,7 +119,7 @@ class NewIndieQuestions {
   NewIndieQuestions(Game& game, const GameFolder& folder, std::string playerName);
 
   int Step() const { return step_; }
-  std::string Heading() const { return step_ == 1 ? "NEW INDIE - STEP 1/2" : "NEW INDIE - STEP 2/2"; }
+  TitleBox Box() const { return step_ == 1 ? TitleBox::IndieName : TitleBox::IndieTitle; }
   const std::vector<std::string>& Countries() const { return countries_; }
 
   // Step 1/2 fields.

@@ -59,6 +59,8 @@ std::string MatchTitleLine(const Game& g, std::size_t base) {
   return heading.empty() ? title + " Match" : heading + " For The " + title;
 }
 
+std::string LineUpButtonCaption(LineUpReturn back) { return back == LineUpReturn::Booking ? "Back To Booking" : "OK"; }
+
 CardLineUp BuildCardLineUp(const Game& g) {
   CardLineUp view;
   view.rows.push_back({});

@@ -15,9 +15,15 @@ struct LineUpRow {
   Style style = Style::Bold;
 };
 
+// Where the screen's button leads: nowhere ("OK") until the booking screen opens the line-up,
+// then back to the booking.
+enum class LineUpReturn { None, Booking };
+// The button's caption: "OK" or "Back To Booking".
+std::string LineUpButtonCaption(LineUpReturn back);
+
 struct CardLineUp {
   std::string heading = "Match Line Up";
-  std::string button = "Back To Booking";
+  LineUpReturn back = LineUpReturn::Booking;
   std::string side = "The matches that you've booked for this show so far.";
   std::vector<LineUpRow> rows;  // row 0 is blank; every listed match ends with a blank row
 };

@@ -125,9 +125,15 @@ bool PrevChampionsPage(ChampionsPage& p) {
   return true;
 }
 
+std::string ChampionsBackCaption(ChampionsMode mode) {
+  return mode == ChampionsMode::Booking ? "Back To Booking" : "HOME";
+}
+
 ChampionsView showchampionsscreen(const Game& g, const GameFolder& folder, const TitleLists& lists,
-                                  const ChampionsPage& page, const std::string& promotionShown, bool homeMode) {
+                                  const ChampionsPage& page, const std::string& promotionShown, ChampionsMode mode) {
+  const bool homeMode = mode == ChampionsMode::Home;
   ChampionsView v;
+  v.backCaption = ChampionsBackCaption(mode);
   const std::string& images = At(g.maindata, md::ImagesFolder);
   auto picture = [&](const std::string& sub, const std::string& file) -> std::optional<std::filesystem::path> {
     if (file.empty() || file == "-") return std::nullopt;

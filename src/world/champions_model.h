@@ -56,8 +56,15 @@ struct ChampionTile {
   std::array<Slot, 3> people;  // slots A, B, C
 };
 
+// Where the screen was opened from: the home menu, or the booking screen (no new titles then,
+// and the bottom button leads back to the booking).
+enum class ChampionsMode { Home, Booking };
+// The bottom button: "HOME" or "Back To Booking".
+std::string ChampionsBackCaption(ChampionsMode mode);
+
 struct ChampionsView {
   std::string heading = "Current Title Holders";
+  std::string backCaption = "HOME";
   std::array<ChampionTile, kTilesPerPage> tiles;
   std::string pageLine;
   bool prevEnabled = false, nextEnabled = false;
@@ -65,8 +72,8 @@ struct ChampionsView {
   int pageCount = 0;
 };
 
-// Draws the page. `homeMode` is false while the booking screen opened the screen.
+// Draws the page.
 ChampionsView showchampionsscreen(const Game& g, const GameFolder& folder, const TitleLists& lists,
-                                  const ChampionsPage& page, const std::string& promotionShown, bool homeMode);
+                                  const ChampionsPage& page, const std::string& promotionShown, ChampionsMode mode);
 
 }  // namespace tb

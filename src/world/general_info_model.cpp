@@ -48,6 +48,26 @@ std::string Investment(const std::string& level, const std::string& camp) {
 
 }  // namespace
 
+GeneralInfoMode GeneralInfoModeOf(std::string_view requested) {
+  if (requested == "BookingTeams") return {InfoView::Teams, InfoReturn::Booking};
+  if (requested == "ProfileTeams") return {InfoView::Teams, InfoReturn::Profile};
+  if (requested.ends_with("Teams")) return {InfoView::Teams, InfoReturn::Home};
+  if (requested == "Records") return {InfoView::Records, InfoReturn::Home};
+  if (requested == "Rankings") return {InfoView::Rankings, InfoReturn::Home};
+  return {};
+}
+
+std::string InfoReturnCaption(InfoReturn back) {
+  switch (back) {
+    case InfoReturn::Home: return "HOME";
+    case InfoReturn::Booking: return "Back To Booking";
+    case InfoReturn::Profile: return "Back To Profile";
+  }
+  return "HOME";
+}
+
+int FirstTeamRow(InfoReturn back) { return back == InfoReturn::Booking ? 1 : 2; }
+
 GeneralInfo showgeneralinfo(Game& g) {
   GeneralInfo info;
   for (int k = 1; k <= 16; ++k) info.rows[static_cast<std::size_t>(k - 1)].top = RowTop(k);
@@ -107,9 +127,9 @@ GeneralInfo showgeneralinfo(Game& g) {
   return info;
 }
 
-std::vector<std::string> TeamListEntries(const Game& g, bool stables, bool bookingMode) {
+std::vector<std::string> TeamListEntries(const Game& g, bool stables, InfoReturn back) {
   std::vector<std::string> out{"- Choose an Option -"};
-  if (!bookingMode) out.push_back("- Create New -");
+  if (back != InfoReturn::Booking) out.push_back("- Create New -");
   const std::string& own = At(g.maindata, md::OwnPromotion);
   const List& teams = stables ? g.roster.stable : g.roster.tagteam;
   std::map<std::string, int> members;

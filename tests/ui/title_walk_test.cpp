@@ -78,7 +78,8 @@ TEST(TitleWalk, TakingOverAPromotionReachesHomeWithTheWorldBuilt) {
   EXPECT_EQ(w.Screens().CurrentId(), QString::fromLatin1(screen_id::kTitle));
   w.Click(screen_id::kTitle, "ClickToPlay");
   auto* title = w.Screens().Get<TitleScreen>(screen_id::kTitle);
-  EXPECT_EQ(title->BoxState(), "START NEW GAME");
+  EXPECT_EQ(title->Box(), TitleBox::NewGame);
+  EXPECT_EQ(w.On<QLabel>(screen_id::kTitle, "BoxHeading")->text(), "START NEW GAME");
   w.Shot("title.png");
 
   // The chooser, and back with the pack in use.
@@ -107,10 +108,12 @@ TEST(TitleWalk, FoundingAPromotionReachesHomeWithIt) {
   w.Click(screen_id::kTitle, "ClickToPlay");
   w.Click(screen_id::kTitle, "BoxButton3");  // Start New Indie
   auto* title = w.Screens().Get<TitleScreen>(screen_id::kTitle);
-  ASSERT_EQ(title->BoxState(), "NEW INDIE - STEP 1/2");
+  ASSERT_EQ(title->Box(), TitleBox::IndieName);
+  EXPECT_EQ(w.On<QLabel>(screen_id::kTitle, "BoxHeading")->text(), "NEW INDIE - STEP 1/2");
   w.On<QLineEdit>(screen_id::kTitle, "Text1")->setText("Rock and Roll Wrestling");
   w.Click(screen_id::kTitle, "BoxButton2");
-  ASSERT_EQ(title->BoxState(), "NEW INDIE - STEP 2/2");
+  ASSERT_EQ(title->Box(), TitleBox::IndieTitle);
+  EXPECT_EQ(w.On<QLabel>(screen_id::kTitle, "BoxHeading")->text(), "NEW INDIE - STEP 2/2");
   EXPECT_EQ(w.On<QLineEdit>(screen_id::kTitle, "Text1")->text(), "RARW");
   EXPECT_EQ(w.On<QLineEdit>(screen_id::kTitle, "Text2")->text(), "RARW World Heavyweight Championship");
   w.Click(screen_id::kTitle, "BoxButton2");

@@ -21,7 +21,7 @@ TEST(ChampionsModel, PagesOfEight) {
     for (int i = 0; i < titles; ++i) AddTitle(g, "ZCW", "T" + std::to_string(i), "U", "Holder");
     TitleLists lists = ListFor(g, scratch.folder());
     ChampionsPage page;
-    ChampionsView v = showchampionsscreen(g, scratch.folder(), lists, page, "ZCW", true);
+    ChampionsView v = showchampionsscreen(g, scratch.folder(), lists, page, "ZCW", ChampionsMode::Home);
     EXPECT_EQ(v.pageCount, pages) << titles;
     EXPECT_EQ(v.pageLine, "Page 1 of " + std::to_string(pages));
     EXPECT_FALSE(v.prevEnabled);
@@ -29,7 +29,7 @@ TEST(ChampionsModel, PagesOfEight) {
     EXPECT_EQ(v.tiles[7].shown, titles >= 8);
     EXPECT_EQ(NextChampionsPage(page, lists), titles > 8) << titles;
     if (titles == 9) {
-      v = showchampionsscreen(g, scratch.folder(), lists, page, "ZCW", true);
+      v = showchampionsscreen(g, scratch.folder(), lists, page, "ZCW", ChampionsMode::Home);
       EXPECT_TRUE(v.tiles[0].shown);
       EXPECT_FALSE(v.tiles[1].shown);
       EXPECT_TRUE(v.prevEnabled);
@@ -62,7 +62,7 @@ TEST(ChampionsModel, OrderPicturesInterimCopiesAndLongHolders) {
   EXPECT_EQ(lists.titles[8], "Mid Champion");
   EXPECT_EQ(lists.pictures, (List{"-", "-", "", "-", "-", "Cy.jpg", "-", "-", "-", "", "", "", "-", "-", ""}));
 
-  ChampionsView v = showchampionsscreen(g, scratch.folder(), lists, {}, "ZCW", true);
+  ChampionsView v = showchampionsscreen(g, scratch.folder(), lists, {}, "ZCW", ChampionsMode::Home);
   EXPECT_TRUE(v.tiles[1].people[2].shown);
   EXPECT_EQ(v.tiles[1].people[2].picture, scratch.path() / "Data Packs/Sample/Images/People/Cy.jpg");
   EXPECT_FALSE(v.tiles[1].people[1].shown);
@@ -107,11 +107,12 @@ TEST(ChampionsModel, FiltersAndModes) {
   ASSERT_EQ(lists.titles.size(), 2u);
   EXPECT_EQ(lists.titles[0], "Both Champion");
 
-  ChampionsView v = showchampionsscreen(g, scratch.folder(), lists, {}, "RIV", true);
+  ChampionsView v = showchampionsscreen(g, scratch.folder(), lists, {}, "RIV", ChampionsMode::Home);
   EXPECT_FALSE(v.addEnabled);
-  v = showchampionsscreen(g, scratch.folder(), lists, {}, "ZCW", false);
+  v = showchampionsscreen(g, scratch.folder(), lists, {}, "ZCW", ChampionsMode::Booking);
   EXPECT_FALSE(v.addEnabled);
   EXPECT_FALSE(v.helpShown);
+  EXPECT_EQ(v.backCaption, "Back To Booking");
 }
 
 }  // namespace

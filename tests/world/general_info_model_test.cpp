@@ -54,6 +54,33 @@ TEST(GeneralInfo, RowsWithoutAndWithTheBrandSplit) {
   for (const auto& r : info.rows) EXPECT_TRUE(r.shown);
 }
 
+TEST(GeneralInfo, TheOpenersModeChoosesTheViewAndTheWayBack) {
+  struct Case {
+    const char* requested;
+    InfoView view;
+    InfoReturn back;
+    const char* caption;
+    int firstTeamRow;
+  };
+  const Case cases[] = {
+      {"", InfoView::Information, InfoReturn::Home, "HOME", 2},
+      {"Information", InfoView::Information, InfoReturn::Home, "HOME", 2},
+      {"Records", InfoView::Records, InfoReturn::Home, "HOME", 2},
+      {"Rankings", InfoView::Rankings, InfoReturn::Home, "HOME", 2},
+      {"Teams", InfoView::Teams, InfoReturn::Home, "HOME", 2},
+      {"BookingTeams", InfoView::Teams, InfoReturn::Booking, "Back To Booking", 1},
+      {"ProfileTeams", InfoView::Teams, InfoReturn::Profile, "Back To Profile", 2},
+      {"Booking", InfoView::Information, InfoReturn::Home, "HOME", 2},
+  };
+  for (const Case& c : cases) {
+    const GeneralInfoMode m = GeneralInfoModeOf(c.requested);
+    EXPECT_EQ(m.view, c.view) << c.requested;
+    EXPECT_EQ(m.back, c.back) << c.requested;
+    EXPECT_EQ(InfoReturnCaption(m.back), c.caption) << c.requested;
+    EXPECT_EQ(FirstTeamRow(m.back), c.firstTeamRow) << c.requested;
+  }
+}
+
 TEST(GeneralInfo, TeamsList) {
   Game g = HomeGame();
   auto add = [&](const char* name, const char* promotion, const char* team, const char* stable) {
@@ -62,16 +89,16 @@ TEST(GeneralInfo, TeamsList) {
     g.roster.tagteam.back() = team;
     g.roster.stable.back() = stable;
   };
-  EXPECT_EQ(TeamListEntries(g, false, false), (std::vector<std::string>{"- Choose an Option -", "- Create New -"}));
+  EXPECT_EQ(TeamListEntries(g, false, InfoReturn::Home), (std::vector<std::string>{"- Choose an Option -", "- Create New -"}));
   add("Ana", "ZCW", "Iron Pair", "Night Crew");
   add("Bo", "ZCW", "Iron Pair", "Night Crew");
   add("Cy", "ZCW", "no", "Night Crew");
   add("Di", "ZCW", "Dust", "Pair Club");
   add("Ed", "ZCW", "Dust", "Pair Club");
   add("Fy", "RIV", "Far Team", "no");
-  EXPECT_EQ(TeamListEntries(g, false, false),
+  EXPECT_EQ(TeamListEntries(g, false, InfoReturn::Home),
             (std::vector<std::string>{"- Choose an Option -", "- Create New -", "Dust", "Iron Pair"}));
-  EXPECT_EQ(TeamListEntries(g, true, true), (std::vector<std::string>{"- Choose an Option -", "Night Crew"}));
+  EXPECT_EQ(TeamListEntries(g, true, InfoReturn::Booking), (std::vector<std::string>{"- Choose an Option -", "Night Crew"}));
   EXPECT_EQ(TeamMembers(g, false, "Iron Pair"), (std::vector<std::string>{"Ana", "Bo"}));
 }
 

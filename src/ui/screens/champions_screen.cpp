@@ -127,7 +127,7 @@ ChampionsScreen::ChampionsScreen(AppContext& ctx, ScreenManager& screens)
 }
 
 bool ChampionsScreen::OnOpen() {
-  home_->setText(RequestedMode() == QLatin1String("Booking") ? QStringLiteral("Back To Booking") : QStringLiteral("HOME"));
+  mode_ = RequestedMode() == QLatin1String("Booking") ? ChampionsMode::Booking : ChampionsMode::Home;
   filters_ = FillTitleCombos(ctx_.game);
   filling_ = true;
   promotion_->clear();
@@ -165,8 +165,8 @@ void ChampionsScreen::PrevPage() {
 }
 
 void ChampionsScreen::Draw() {
-  const bool homeMode = home_->text() == QLatin1String("HOME");
-  view_ = showchampionsscreen(ctx_.game, ctx_.folder, lists_, page_, Stored(promotion_->currentText()), homeMode);
+  view_ = showchampionsscreen(ctx_.game, ctx_.folder, lists_, page_, Stored(promotion_->currentText()), mode_);
+  home_->setText(Qs(view_.backCaption));
   for (std::size_t k = 0; k < tiles_.size(); ++k) {
     const ChampionTile& v = view_.tiles[k];
     Tile& t = tiles_[k];
@@ -192,11 +192,13 @@ void ChampionsScreen::Draw() {
 }
 
 void ChampionsScreen::HomeClicked() {
-  if (home_->text() == QLatin1String("HOME")) {
+  if (mode_ == ChampionsMode::Home) {
     screens_.ReturnToHomeScreen(HomeReturn::WithUnreadRecount);
     return;
   }
-  home_->setText(QStringLiteral("HOME"));
+  // Left for the booking: the screen is back in its home mode for the next visit.
+  mode_ = ChampionsMode::Home;
+  home_->setText(Qs(ChampionsBackCaption(mode_)));
   help_->show();
   add_->setEnabled(Stored(promotion_->currentText()) == At(ctx_.game.maindata, md::OwnPromotion));
   screens_.ShowScreen(screen_id::kBooking);

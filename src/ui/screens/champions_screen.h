@@ -1,7 +1,7 @@
 #pragma once
 // The champions screen (Form4) in its list view: one promotion's titles as tiles, eight to a
 // page, with filters and page buttons. Opened from the home menu, or from the booking screen
-// (mode "Booking") with "Back To Booking" on its bottom button.
+// (requested mode "Booking") with "Back To Booking" on its bottom button.
 #include <array>
 
 #include "ui/app/screen_manager.h"
@@ -25,11 +25,13 @@ class ChampionsScreen : public Screen {
   // A choice in one of the four filters: back to page 1 of the new list.
   void FilterChanged();
   const ChampionsView& View() const { return view_; }
+  ChampionsMode Mode() const { return mode_; }
 
  private:
   void Draw();
   void HomeClicked();
 
+  ChampionsMode mode_ = ChampionsMode::Home;
   TitleFilters filters_;
   TitleLists lists_;
   ChampionsPage page_;

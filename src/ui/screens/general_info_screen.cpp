@@ -7,7 +7,6 @@
 #include "data/promotion.h"
 #include "ui/app/widgets.h"
 #include "ui/style/styler.h"
-#include "world/general_info_model.h"
 
 namespace tb {
 
@@ -32,7 +31,7 @@ GeneralInfoScreen::GeneralInfoScreen(AppContext& ctx, ScreenManager& screens)
   infoTab_ = button("Label3", QStringLiteral("Information"), 885, 1020, 4400, 480);
   rankingsTab_ = button("Label5", QStringLiteral("Rankings"), 5410, 1020, 4400, 480);
   recordsTab_ = button("Label6", QStringLiteral("Records"), 9935, 1020, 4400, 480);
-  back_ = button("Label2", QStringLiteral("HOME"), 15240, 9240, 3600, 540);
+  backButton_ = button("Label2", QStringLiteral("HOME"), 15240, 9240, 3600, 540);
   tabNote_ = MakeLabel(this, QStringLiteral("TabNote"));
   tabNote_->setAlignment(Qt::AlignCenter);
   tabNote_->setWordWrap(true);
@@ -42,7 +41,7 @@ GeneralInfoScreen::GeneralInfoScreen(AppContext& ctx, ScreenManager& screens)
   connect(infoTab_, &ClickLabel::clicked, this, [this] { showgeneralinfo(); });
   connect(rankingsTab_, &ClickLabel::clicked, this, [this] { ShowTab(rankingsTab_); });
   connect(recordsTab_, &ClickLabel::clicked, this, [this] { ShowTab(recordsTab_); });
-  connect(back_, &ClickLabel::clicked, this, &GeneralInfoScreen::BackClicked);
+  connect(backButton_, &ClickLabel::clicked, this, &GeneralInfoScreen::BackClicked);
 
   for (int k = 0; k < 16; ++k) {
     const auto i = static_cast<std::size_t>(k);
@@ -82,21 +81,19 @@ GeneralInfoScreen::GeneralInfoScreen(AppContext& ctx, ScreenManager& screens)
 }
 
 bool GeneralInfoScreen::OnOpen() {
-  const QString mode = RequestedMode();
-  if (mode.endsWith(QLatin1String("Teams"))) {
-    back_->setText(mode == QLatin1String("BookingTeams")   ? QStringLiteral("Back To Booking")
-                   : mode == QLatin1String("ProfileTeams") ? QStringLiteral("Back To Profile")
-                                                           : QStringLiteral("HOME"));
+  const GeneralInfoMode mode = GeneralInfoModeOf(Stored(RequestedMode()));
+  if (mode.view == InfoView::Teams) {
+    SetReturn(mode.back);
     SetupTeamsScreen();
     combo1_->setCurrentIndex(0);
     Combo1Click();
-    if (teams_->count() > FirstTeamRow()) teams_->setCurrentRow(FirstTeamRow());
+    if (teams_->count() > FirstTeamRow(back_)) teams_->setCurrentRow(FirstTeamRow(back_));
     return true;
   }
   if (auto b = PlayerRecord(ctx_.game)) title_->setText(Qs(At(ctx_.game.promotions, *b + prom::Name)));
   showgeneralinfo();
-  if (mode == QLatin1String("Records")) ShowTab(recordsTab_);
-  else if (mode == QLatin1String("Rankings")) ShowTab(rankingsTab_);
+  if (mode.view == InfoView::Records) ShowTab(recordsTab_);
+  else if (mode.view == InfoView::Rankings) ShowTab(rankingsTab_);
   return true;
 }
 
@@ -104,11 +101,11 @@ void GeneralInfoScreen::showgeneralinfo() {
   SetActive(infoTab_, true);
   SetActive(rankingsTab_, false);
   SetActive(recordsTab_, false);
-  for (auto* t : {infoTab_, rankingsTab_, recordsTab_, back_}) {
+  for (auto* t : {infoTab_, rankingsTab_, recordsTab_, backButton_}) {
     t->setEnabled(true);
     t->show();
   }
-  back_->setText(QStringLiteral("HOME"));
+  SetReturn(InfoReturn::Home);
   tabNote_->hide();
   combo1_->hide();
   teams_->hide();
@@ -145,7 +142,7 @@ void GeneralInfoScreen::ShowTab(ClickLabel* tab) {
 void GeneralInfoScreen::SetupTeamsScreen() {
   title_->setText(QStringLiteral("Tag Teams & Stables"));
   for (QWidget* w : {static_cast<QWidget*>(combo1_), static_cast<QWidget*>(teams_), static_cast<QWidget*>(members_),
-                     static_cast<QWidget*>(back_)})
+                     static_cast<QWidget*>(backButton_)})
     w->show();
   for (auto* b : teamButtons_) b->show();
   for (auto* l : headings_) l->hide();
@@ -161,31 +158,32 @@ void GeneralInfoScreen::Combo1Click() {
   teamButtons_[3]->setText(stables ? QStringLiteral("Rename Stable") : QStringLiteral("Rename Tag Team"));
   teams_->blockSignals(true);
   teams_->clear();
-  const bool booking = back_->text() == QLatin1String("Back To Booking");
-  for (const auto& e : TeamListEntries(ctx_.game, stables, booking)) teams_->addItem(Qs(e));
+  for (const auto& e : TeamListEntries(ctx_.game, stables, back_)) teams_->addItem(Qs(e));
   // While booking the first team is shown at once.
-  teams_->setCurrentRow(booking && teams_->count() > FirstTeamRow() ? FirstTeamRow() : 0);
+  const int first = FirstTeamRow(back_);
+  teams_->setCurrentRow(back_ == InfoReturn::Booking && teams_->count() > first ? first : 0);
   teams_->blockSignals(false);
   ShowMembers();
 }
 
-int GeneralInfoScreen::FirstTeamRow() const {
-  // The list opened from booking has no "- Create New -" entry.
-  return back_->text() == QLatin1String("Back To Booking") ? 1 : 2;
+void GeneralInfoScreen::SetReturn(InfoReturn back) {
+  back_ = back;
+  backButton_->setText(Qs(InfoReturnCaption(back)));
 }
 
 void GeneralInfoScreen::ShowMembers() {
   members_->clear();
-  if (teams_->currentRow() < FirstTeamRow() || !teams_->currentItem()) return;
+  if (teams_->currentRow() < FirstTeamRow(back_) || !teams_->currentItem()) return;
   const bool stables = combo1_->currentIndex() == 1;
   for (const auto& m : TeamMembers(ctx_.game, stables, Stored(teams_->currentItem()->text()))) members_->addItem(Qs(m));
 }
 
 void GeneralInfoScreen::BackClicked() {
-  const QString caption = back_->text();
-  if (caption == QLatin1String("HOME")) screens_.ReturnToHomeScreen(HomeReturn::Standard);
-  else if (caption == QLatin1String("Back To Booking")) screens_.ShowScreen(screen_id::kBooking);
-  else if (caption == QLatin1String("Back To Profile")) screens_.ShowScreen(screen_id::kProfile);
+  switch (back_) {
+    case InfoReturn::Home: screens_.ReturnToHomeScreen(HomeReturn::Standard); return;
+    case InfoReturn::Booking: screens_.ShowScreen(screen_id::kBooking); return;
+    case InfoReturn::Profile: screens_.ShowScreen(screen_id::kProfile); return;
+  }
 }
 
 }  // namespace tb

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "ui/app/screen_manager.h"
+#include "world/general_info_model.h"
 
 class QComboBox;
 class QLabel;
@@ -30,13 +31,13 @@ class GeneralInfoScreen : public Screen {
 
  private:
   void ShowMembers();
-  // The row of the first team in the list.
-  int FirstTeamRow() const;
+  void SetReturn(InfoReturn back);
   void BackClicked();
   void ShowTab(ClickLabel* tab);
 
   QLabel *title_, *side_, *tabNote_;
-  ClickLabel *back_, *infoTab_, *rankingsTab_, *recordsTab_;
+  InfoReturn back_ = InfoReturn::Home;
+  ClickLabel *backButton_, *infoTab_, *rankingsTab_, *recordsTab_;
   std::array<QLabel*, 16> headings_{}, values_{};
   std::array<ClickLabel*, 10> edits_{};
   QComboBox* combo1_;

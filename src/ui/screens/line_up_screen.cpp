@@ -2,7 +2,6 @@
 
 #include <QHeaderView>
 
-#include "shows/line_up_model.h"
 #include "ui/app/wheel_grid.h"
 #include "ui/app/widgets.h"
 #include "ui/style/styler.h"
@@ -32,7 +31,7 @@ LineUpScreen::LineUpScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx
   side_->setAlignment(Qt::AlignCenter);
   PlaceTw(side_, 15292, 1800, 3705, 3975);
 
-  button_ = new ClickLabel(QStringLiteral("Label2"), QStringLiteral("OK"), this);
+  button_ = new ClickLabel(QStringLiteral("Label2"), Qs(LineUpButtonCaption(back_)), this);
   button_->setFont(Verdana(15.75));
   button_->setFrameShape(QFrame::Box);
   button_->setAlignment(Qt::AlignCenter);
@@ -44,7 +43,8 @@ bool LineUpScreen::OnOpen() {
   if (RequestedMode() != QLatin1String("Booking")) return true;
   const CardLineUp view = BuildCardLineUp(ctx_.game);
   heading_->setText(Qs(view.heading));
-  button_->setText(Qs(view.button));
+  back_ = view.back;
+  button_->setText(Qs(LineUpButtonCaption(back_)));
   side_->setText(Qs(view.side));
 
   grid_->clearContents();
@@ -65,7 +65,7 @@ bool LineUpScreen::OnOpen() {
 }
 
 void LineUpScreen::ButtonClicked() {
-  if (button_->text() == QLatin1String("Back To Booking")) screens_.ShowScreen(screen_id::kBooking);
+  if (back_ == LineUpReturn::Booking) screens_.ShowScreen(screen_id::kBooking);
 }
 
 }  // namespace tb

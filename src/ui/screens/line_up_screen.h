@@ -1,6 +1,7 @@
 #pragma once
 // The line-up screen (Form15) as the booking screen's "Card" view: the matches booked so far,
 // read-only, with "Back To Booking".
+#include "shows/line_up_model.h"
 #include "ui/app/screen_manager.h"
 
 class QLabel;
@@ -20,6 +21,7 @@ class LineUpScreen : public Screen {
  private:
   void ButtonClicked();
 
+  LineUpReturn back_ = LineUpReturn::None;
   QLabel *heading_, *side_;
   ClickLabel* button_;
   WheelGrid* grid_;

@@ -68,7 +68,7 @@ TitleScreen::TitleScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
   }
   connect(menu_[0], &ClickLabel::clicked, this, &TitleScreen::ShowNewGameBox);
   connect(menu_[1], &ClickLabel::clicked, this, [this] {
-    if (menu_[1]->isEnabled()) ShowContinueBox();
+    if (canContinue_) ShowContinueBox();
   });
   connect(menu_[2], &ClickLabel::clicked, this, &TitleScreen::ShowLoadGameBox);
   connect(menu_[3], &ClickLabel::clicked, this, &TitleScreen::ShowOptionsBox);
@@ -99,11 +99,11 @@ TitleScreen::TitleScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
   connect(button2_, &ClickLabel::clicked, this, &TitleScreen::Button2);
   connect(button3_, &ClickLabel::clicked, this, &TitleScreen::Button3);
   connect(button2_, &ClickLabel::hovered, this, [this] {
-    if (BoxState() == "START NEW GAME")
+    if (box_ == TitleBox::NewGame)
       labels_[3]->setText("Choose to control one of the existing promotions in this Data Pack.");
   });
   connect(button3_, &ClickLabel::hovered, this, [this] {
-    if (BoxState() == "START NEW GAME")
+    if (box_ == TitleBox::NewGame)
       labels_[3]->setText("Start a brand new independent promotion and work your way up from the bottom.");
   });
   list_ = new QListWidget(this);
@@ -111,9 +111,10 @@ TitleScreen::TitleScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
   list_->setFont(Verdana(12));
   PlaceTw(list_, 4560, 2520, 9735, 1920);
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    if (BoxState() != "LOAD A SAVED GAME" || !item || item->text().isEmpty()) return;
+    if (box_ != TitleBox::LoadGame || !item || item->text().isEmpty()) return;
     ctx_.game.whichsave = Stored(item->text());
     labels_[3]->setText(Qs(SaveDetailsText(ctx_.folder, ctx_.game.whichsave)));
+    savePicked_ = true;
     button3_->setEnabled(true);
   });
   country_ = new QComboBox(this);
@@ -239,13 +240,16 @@ void TitleScreen::ClickScreen() {
   intro_.StartTips(TitleGreeting(ctx_.folder));
   side_->setText(Qs(intro_.SideText()));
   tips_.start();
-  const bool canContinue = UsableLastSave(ctx_.folder).has_value();
-  menu_[1]->setEnabled(canContinue);
-  if (canContinue) ShowContinueBox();
+  canContinue_ = UsableLastSave(ctx_.folder).has_value();
+  menu_[1]->setEnabled(canContinue_);
+  if (canContinue_) ShowContinueBox();
   else ShowNewGameBox();
 }
 
-QString TitleScreen::BoxState() const { return heading_->isVisible() || !heading_->text().isEmpty() ? heading_->text() : QString(); }
+void TitleScreen::SetBox(TitleBox box) {
+  box_ = box;
+  heading_->setText(Qs(TitleBoxHeading(box)));
+}
 
 void TitleScreen::Highlight(QWidget* entry) {
   for (ClickLabel* m : menu_) SetActive(m, m == entry);
@@ -265,7 +269,7 @@ void TitleScreen::ShowNewGameBox() {
   Highlight(menu_[0]);
   HideTitleBox();
   indie_.reset();
-  heading_->setText("START NEW GAME");
+  SetBox(TitleBox::NewGame);
   auto place = [](QWidget* w, int t, int h = 465, int l = 4560, int wd = 9735) { PlaceTw(w, l, t, wd, h); };
   labels_[0]->setText("Enter your name");
   place(labels_[0], 4320);
@@ -300,7 +304,7 @@ void TitleScreen::ShowNewGameBox() {
 void TitleScreen::PackChanged(const QString& packLine) {
   labels_[2]->setText(packLine);
   const bool pack = !ctx_.game.scenario.empty();
-  if (BoxState() == "START NEW GAME") {
+  if (box_ == TitleBox::NewGame) {
     button2_->setEnabled(pack);
     button3_->setEnabled(pack);
   }
@@ -310,7 +314,7 @@ void TitleScreen::PackChanged(const QString& packLine) {
 void TitleScreen::ShowContinueBox() {
   Highlight(menu_[1]);
   HideTitleBox();
-  heading_->setText("CONTINUE GAME");
+  SetBox(TitleBox::Continue);
   const ContinueBox box = tb::ShowContinueBox(ctx_.folder);
   labels_[0]->setText(Qs(box.question));
   PlaceTw(labels_[0], 4560, 2520, 9735, 465);
@@ -326,7 +330,8 @@ void TitleScreen::ShowContinueBox() {
 void TitleScreen::ShowLoadGameBox() {
   Highlight(menu_[2]);
   HideTitleBox();
-  heading_->setText("LOAD A SAVED GAME");
+  SetBox(TitleBox::LoadGame);
+  savePicked_ = false;
   const LoadBox box = tb::ShowLoadGameBox(ctx_.folder);
   list_->clear();
   for (const auto& s : box.slotNames) list_->addItem(Qs(s));
@@ -341,7 +346,7 @@ void TitleScreen::ShowLoadGameBox() {
 void TitleScreen::ShowOptionsBox() {
   Highlight(menu_[3]);
   HideTitleBox();
-  heading_->setText("OPTIONS");
+  SetBox(TitleBox::Options);
   const bool pack = !ctx_.game.scenario.empty();
   labels_[3]->setText(Qs(OptionsBoxText(pack)));
   PlaceTw(labels_[3], 4560, 2450, 9735, 5000);
@@ -354,7 +359,7 @@ void TitleScreen::ShowOptionsBox() {
 void TitleScreen::ShowAboutBox() {
   Highlight(menu_[4]);
   HideTitleBox();
-  heading_->setText("ABOUT THE GAME");
+  SetBox(TitleBox::About);
   labels_[3]->setText(Qs(AboutText()));
   PlaceTw(labels_[3], 4560, 4320, 9735, 4905);
   for (QWidget* w : std::initializer_list<QWidget*>{heading_, aboutLogo_, labels_[3]}) w->show();
@@ -363,7 +368,7 @@ void TitleScreen::ShowAboutBox() {
 void TitleScreen::ShowExitBox() {
   Highlight(menu_[5]);
   HideTitleBox();
-  heading_->setText("EXIT GAME");
+  SetBox(TitleBox::Exit);
   labels_[3]->setText("Are you sure you want to end this game of Turnbrawl?");
   PlaceTw(labels_[3], 4560, 2450, 9735, 1545);
   button3_->setText("Exit Game");
@@ -372,7 +377,7 @@ void TitleScreen::ShowExitBox() {
 }
 
 void TitleScreen::Button1() {
-  if (button1_->text() != "Change") return;
+  if (box_ != TitleBox::NewGame) return;  // "Change"
   auto* chooser = screens_.Get<PackChooserScreen>(screen_id::kDataPackChooser);
   if (!chooser) return;
   chooser->RefreshList();
@@ -380,57 +385,75 @@ void TitleScreen::Button1() {
 }
 
 void TitleScreen::Button2() {
-  const QString state = BoxState();
-  if (state == "START NEW GAME") {
-    if (!BeginNewGame(ctx_.folder, ctx_.game.scenario, Stored(texts_[0]->text()), ctx_.prompter)) return;
-    OpenLoading(false);
-  } else if (state == "CONTINUE GAME") {
-    button2_->setEnabled(false);
-    const bool ok = ContinueGame(ctx_.game, ctx_.folder, ctx_.prompter);
-    button2_->setEnabled(true);
-    if (ok) EnterGame(true);
-  } else if (indie_ && indie_->Step() == 1) {
-    indie_->name = Stored(texts_[0]->text());
-    indie_->country = static_cast<std::size_t>(std::max(0, country_->currentIndex()));
-    if (indie_->ConfirmStep1(ctx_.prompter)) ShowIndieStep();
-  } else if (indie_ && indie_->Step() == 2) {
-    indie_->initials = Stored(texts_[0]->text());
-    indie_->titleName = Stored(texts_[1]->text());
-    indie_->championTitle = Stored(texts_[2]->text());
-    indie_->gender = Stored(gender_->currentText());
-    OpenLoading(true);
+  switch (box_) {
+    case TitleBox::NewGame:  // "Control Existing Promotion"
+      if (BeginNewGame(ctx_.folder, ctx_.game.scenario, Stored(texts_[0]->text()), ctx_.prompter)) OpenLoading(false);
+      return;
+    case TitleBox::Continue: {
+      button2_->setEnabled(false);
+      const bool ok = ContinueGame(ctx_.game, ctx_.folder, ctx_.prompter);
+      button2_->setEnabled(true);
+      if (ok) EnterGame(true);
+      return;
+    }
+    case TitleBox::IndieName:  // "Confirm"
+      if (!indie_) return;
+      indie_->name = Stored(texts_[0]->text());
+      indie_->country = static_cast<std::size_t>(std::max(0, country_->currentIndex()));
+      if (indie_->ConfirmStep1(ctx_.prompter)) ShowIndieStep();
+      return;
+    case TitleBox::IndieTitle:  // "Confirm"
+      if (!indie_) return;
+      indie_->initials = Stored(texts_[0]->text());
+      indie_->titleName = Stored(texts_[1]->text());
+      indie_->championTitle = Stored(texts_[2]->text());
+      indie_->gender = Stored(gender_->currentText());
+      OpenLoading(true);
+      return;
+    default:
+      return;
   }
 }
 
 void TitleScreen::Button3() {
-  const QString state = BoxState();
-  if (state == "START NEW GAME") {
-    if (!BeginNewGame(ctx_.folder, ctx_.game.scenario, Stored(texts_[0]->text()), ctx_.prompter)) return;
-    indie_.emplace(ctx_.game, ctx_.folder, Stored(texts_[0]->text()));
-    ShowIndieStep();
-  } else if (state == "LOAD A SAVED GAME") {
-    if (!button3_->isEnabled()) return;
-    button3_->setEnabled(false);
-    const bool ok = LoadSavedGame(ctx_.game, ctx_.folder, ctx_.game.whichsave, ctx_.prompter);
-    button3_->setEnabled(true);
-    if (ok) EnterGame(true);
-  } else if (state == "OPTIONS") {
-    if (button3_->isEnabled()) OpenOptionsScreen(screens_, kFromTitleScreen);
-  } else if (state == "EXIT GAME") {
-    DeleteTempFiles(ctx_.folder);
-    screens_.RequestQuit();
-  } else if (indie_ && indie_->Step() == 1) {
-    ShowNewGameBox();
-  } else if (indie_ && indie_->Step() == 2) {
-    indie_->initials = Stored(texts_[0]->text());
-    indie_->Back();
-    ShowIndieStep();
+  switch (box_) {
+    case TitleBox::NewGame:  // "Start New Indie"
+      if (!BeginNewGame(ctx_.folder, ctx_.game.scenario, Stored(texts_[0]->text()), ctx_.prompter)) return;
+      indie_.emplace(ctx_.game, ctx_.folder, Stored(texts_[0]->text()));
+      ShowIndieStep();
+      return;
+    case TitleBox::LoadGame: {
+      if (!savePicked_) return;
+      button3_->setEnabled(false);
+      const bool ok = LoadSavedGame(ctx_.game, ctx_.folder, ctx_.game.whichsave, ctx_.prompter);
+      button3_->setEnabled(true);
+      if (ok) EnterGame(true);
+      return;
+    }
+    case TitleBox::Options:
+      if (!ctx_.game.scenario.empty()) OpenOptionsScreen(screens_, WhereFrom::TitleScreen);
+      return;
+    case TitleBox::Exit:
+      DeleteTempFiles(ctx_.folder);
+      screens_.RequestQuit();
+      return;
+    case TitleBox::IndieName:  // "Back"
+      ShowNewGameBox();
+      return;
+    case TitleBox::IndieTitle:  // "Back"
+      if (!indie_) return;
+      indie_->initials = Stored(texts_[0]->text());
+      indie_->Back();
+      ShowIndieStep();
+      return;
+    default:
+      return;
   }
 }
 
 void TitleScreen::ShowIndieStep() {
   HideTitleBox();
-  heading_->setText(Qs(indie_->Heading()));
+  SetBox(indie_->Box());
   button2_->setText("Confirm");
   button3_->setText("Back");
   if (indie_->Step() == 1) {

@@ -23,7 +23,8 @@ class TitleScreen : public Screen {
   // Starts the intro (or the blinking prompt at once when it is off).
   void StartIntro(bool introOn);
   TitleIntro& Intro() { return intro_; }
-  QString BoxState() const;
+  // The box beside the menu: its heading shows which.
+  TitleBox Box() const { return box_; }
 
   // The screen's click: opens the menu once the prompt shows.
   void ClickScreen();
@@ -45,6 +46,7 @@ class TitleScreen : public Screen {
  private:
   void ApplyIntro();
   void HideTitleBox();
+  void SetBox(TitleBox box);
   void Highlight(QWidget* entry);
   void Button1();
   void Button2();
@@ -65,6 +67,9 @@ class TitleScreen : public Screen {
   QComboBox *country_, *gender_;
   std::vector<QWidget*> links_;
   std::optional<NewIndieQuestions> indie_;
+  TitleBox box_ = TitleBox::None;
+  bool canContinue_ = false;  // there is a usable last save
+  bool savePicked_ = false;   // the load box has a save chosen
 };
 
 }  // namespace tb
