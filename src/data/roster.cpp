@@ -31,4 +31,22 @@ std::optional<std::size_t> Roster::Find(std::string_view name) const {
   return std::nullopt;
 }
 
+NameIndex::NameIndex(const Roster& roster) : next_(roster.size(), kNone) {
+  first_.reserve(roster.size());
+  // Backwards, so each name's chain runs in roster order.
+  for (std::size_t i = roster.size(); i-- > 0;) {
+    auto [it, fresh] = first_.try_emplace(std::string_view(roster.names[i]), i);
+    if (!fresh) {
+      next_[i] = it->second;
+      it->second = i;
+    }
+  }
+}
+
+std::optional<std::size_t> NameIndex::Find(std::string_view name) const {
+  auto it = first_.find(name);
+  if (it == first_.end()) return std::nullopt;
+  return it->second;
+}
+
 }  // namespace tb

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "data/text.h"
 
@@ -29,6 +30,27 @@ struct Roster {
   void Append(const std::array<std::string, kFields>& values);
   // The index of the worker whose `names` equals the key exactly.
   std::optional<std::size_t> Find(std::string_view name) const;
+};
+
+// The workers under each name, built in one pass over `names`, for rules that look up many
+// names at once (holders, managers, win/loss rows). It points into the roster: build a new one
+// after the roster grows or a worker is renamed.
+class NameIndex {
+ public:
+  explicit NameIndex(const Roster& roster);
+  // The first worker whose `names` equals the name exactly.
+  std::optional<std::size_t> Find(std::string_view name) const;
+  // Calls f(i) for every worker of that name, in roster order.
+  template <typename F>
+  void ForEach(std::string_view name, F f) const {
+    auto it = first_.find(name);
+    for (std::size_t i = it == first_.end() ? kNone : it->second; i != kNone; i = next_[i]) f(i);
+  }
+
+ private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::unordered_map<std::string_view, std::size_t> first_;
+  std::vector<std::size_t> next_;  // the next worker of the same name, or kNone
 };
 
 }  // namespace tb

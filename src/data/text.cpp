@@ -120,6 +120,11 @@ std::string RatingText(double value) {
   return (p.negative ? "-" : "") + w + "." + p.fraction;
 }
 
+std::string ThreeDecimals(double value) {
+  Parts p = Split10(value, 3);
+  return (p.negative ? "-" : "") + StripLeadingZeros(p.whole, 1) + "." + p.fraction;
+}
+
 namespace {
 
 // Matches one bracket class starting at pattern[pi] == '['. Sets `end` past the ']'.

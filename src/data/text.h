@@ -30,6 +30,7 @@ std::string MoneyText(double value);      // "$" + "##,##0", a loss as "-$1,500"
 std::string ViewersText(double value);    // "##,000"   5 -> "005", 12345 -> "12,345"
 std::string OneDecimal(double value);     // "##.0"     5 -> "5.0", 0.5 -> ".5"
 std::string RatingText(double value);     // "##.#0"    75.5 -> "75.50", 0.5 -> ".50"
+std::string ThreeDecimals(double value);  // "0.000"    194 -> "194.000", 0.5 -> "0.500"
 
 // Pattern matching with *, ?, # (one digit), [list], [!list] and ranges a-z, case-sensitive.
 // A malformed pattern (an unclosed bracket) matches nothing and never throws.

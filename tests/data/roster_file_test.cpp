@@ -105,3 +105,27 @@ TEST(RosterFile, BaseTagConversion) {
 
 }  // namespace
 }  // namespace tb
+
+namespace tb {
+namespace {
+
+TEST(NameIndex, FindsTheFirstWorkerOfANameAndVisitsAllInRosterOrder) {
+  Roster r;
+  for (const char* n : {"Ada", "Bo", "Ada", "", "Ada"}) {
+    std::array<std::string, Roster::kFields> v{};
+    v[0] = n;
+    r.Append(v);
+  }
+  const NameIndex index(r);
+  EXPECT_EQ(index.Find("Ada"), 0u);
+  EXPECT_EQ(index.Find("Bo"), 1u);
+  EXPECT_EQ(index.Find(""), 3u);
+  EXPECT_EQ(index.Find("ada"), std::nullopt);
+  std::vector<std::size_t> all;
+  index.ForEach("Ada", [&](std::size_t i) { all.push_back(i); });
+  EXPECT_EQ(all, (std::vector<std::size_t>{0, 2, 4}));
+  index.ForEach("Nobody", [&](std::size_t) { ADD_FAILURE(); });
+}
+
+}  // namespace
+}  // namespace tb

@@ -34,6 +34,12 @@ TEST(Formats, MatchTheDisplayPatterns) {
   EXPECT_EQ(RatingText(75.5), "75.50");
   EXPECT_EQ(RatingText(0.5), ".50");
   EXPECT_EQ(RatingText(100), "100.00");
+  EXPECT_EQ(ThreeDecimals(194), "194.000");
+  EXPECT_EQ(ThreeDecimals(0.5), "0.500");
+  EXPECT_EQ(ThreeDecimals(1234.5678), "1234.568");  // no thousands separator
+  EXPECT_EQ(ThreeDecimals(2.0005), "2.001");         // a half rounds away from zero
+  EXPECT_EQ(ThreeDecimals(-2.0005), "-2.001");
+  EXPECT_EQ(ThreeDecimals(0.9994), "0.999");
   EXPECT_EQ(StrNum(3), "3");
   EXPECT_EQ(StrNum(12.5), "12.5");
 }
