@@ -452,6 +452,34 @@ def alteregos(world):
     return out
 
 
+def worker_names_source():
+    """The C++ table of the names the game gives the workers it invents."""
+    lists = [("kMaleGiven", W.NEW_GIVEN_M), ("kFemaleGiven", W.NEW_GIVEN_F), ("kSurnames", W.NEW_SURNAMES)]
+    for _, names in lists:
+        if len(set(names)) != len(names) or any(not n or not n.isascii() or '"' in n or "\\" in n for n in names):
+            raise ValueError("worker names must be unique, non-empty plain ASCII")
+    out = ["// Written by tools/make_content.py from tools/world.py: edit the lists there and run it again.",
+           '#include "people/worker_names.h"', "", "namespace tb {", "", "namespace {", ""]
+    for var, names in lists:
+        out.append(f"constexpr std::string_view {var}[] = {{")
+        line = " "
+        for n in names:
+            item = f' "{n}",'
+            if len(line) + len(item) > 100:
+                out.append(line)
+                line = " "
+            line += item
+        out.append(line)
+        out.append("};")
+        out.append("")
+    out += ["}  // namespace", "",
+            "std::span<const std::string_view> MaleGivenNames() { return kMaleGiven; }",
+            "std::span<const std::string_view> FemaleGivenNames() { return kFemaleGiven; }",
+            "std::span<const std::string_view> Surnames() { return kSurnames; }", "",
+            "}  // namespace tb"]
+    return "\n".join(out) + "\n"
+
+
 def write_all(root):
     world = W.build_world()
     rng = world["rng"]
@@ -488,3 +516,6 @@ if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     target = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "assets")
     write_all(target)
+    # The invented-worker names are part of the program, not of the game folder.
+    with open(os.path.join(here, "..", "src", "people", "worker_names_table.cpp"), "w", newline="\n") as f:
+        f.write(worker_names_source())

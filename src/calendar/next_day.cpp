@@ -9,13 +9,19 @@
 #include "calendar/end_of_day.h"
 #include "world/inbox_upkeep.h"
 #include "world/monthly_money.h"
+#include "people/audience_bases.h"
+#include "people/draw_values.h"
+#include "people/new_workers.h"
 #include "people/offer_replies.h"
+#include "people/retirements.h"
 #include "shows/presentation.h"
+#include "shows/weekly_charts.h"
 #include "calendar/world_upkeep.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "world/championship.h"
+#include "world/title_upkeep.h"
 #include "home/home_model.h"
 
 namespace tb {
@@ -44,7 +50,8 @@ std::vector<DayStep> BuildSteps() {
       {"todaycalendarshows", Every(), [](DayContext& c) { todaycalendarshows(c.g); }},
       {"calendarroll", Every(), [](DayContext& c) { calendarroll(c.g); }},
       {"weeklycharts", On({"Sunday"}), [](DayContext& c) { c.chartsStartedToday = weeklycharts(c.g); }},
-      {"filltop10", With(On({"Sunday"}), [](const DayContext& c) { return !c.chartsStartedToday; })},
+      {"filltop10", With(On({"Sunday"}), [](const DayContext& c) { return !c.chartsStartedToday; }),
+       [](DayContext& c) { filltop10(c.g); }},
       {"bookingcleanup", Every(), [](DayContext& c) { bookingcleanup(c.g); }},
       {"datechange", Every(), [](DayContext& c) { datestep(c.g); }},
       {"scriptedevents", Every(), [](DayContext& c) { scriptedevents(c.g); }},
@@ -57,16 +64,16 @@ std::vector<DayStep> BuildSteps() {
       {"presentationfreshness", Every(), [](DayContext& c) { presentationfreshness(c.g, c.level); }},
       {"rivalcardpositions", Days({"6"}), [](DayContext& c) { rivalcardpositions(c.g); }},
       {"badpublicity", Days({"9"}), [](DayContext& c) { badpublicity(c.g, c.rng()); }},
-      {"changedrawvalues", Days({"17"})},
+      {"changedrawvalues", Days({"17"}), [](DayContext& c) { changedrawvalues(c.g, c.rng()); }},
       {"contractofferreplies", Every(), [](DayContext& c) { contractofferreplies(c.g, c.rng()); }},
-      {"effectratings", Every()},
+      {"effectratings", Every(), [](DayContext& c) { effectratings(c.g); }},
       {"capshowfigures", Every(), [](DayContext& c) { capshowfigures(c.g); }},
-      {"generatewrestler", Days({"10", "20"})},
+      {"generatewrestler", Days({"10", "20"}), [](DayContext& c) { generatewrestler(c.g, c.rng()); }},
       {"expireinboxoffers", Every(), [](DayContext& c) { expireinboxoffers(c.g); }},
       {"monthlyincomes", Days({"1"}), [](DayContext& c) { monthlyincomes(c.g); }},
       {"OtherFedsSign", {.oneIn = 4}},
       {"contractexpire", Days({"1"})},
-      {"beltvalues", On({"Friday"})},
+      {"beltvalues", On({"Friday"}), [](DayContext& c) { beltvalues(c.g); }},
       {"ProgressYourPromotion", Every()},
       {"OtherFedsGrowth", Every()},
       {"UpdateTitleMinDraws", Every(), [](DayContext& c) { UpdateTitleMinDraws(c.g); }},
@@ -80,11 +87,13 @@ std::vector<DayStep> BuildSteps() {
       {"bigshowdayspromoted", With(Every(), [](const DayContext& c) { return Md(c, md::NewPPVBuysLevel6) != "None"; }),
        [](DayContext& c) { bigshowdayspromoted(c.g); }},
       {"trainingcamp", With(On({"Wednesday"}), [](const DayContext& c) { return Md(c, md::TrainingCampLevel) != "0"; }),
-       [](DayContext& c) { (void)trainingcamp(c.g, c.rng()); }},
+       [](DayContext& c) {
+         if (trainingcamp(c.g, c.rng())) newprospect(c.g, c.rng());
+       }},
       {"retirementcountdown", Date("1", "January"), [](DayContext& c) { retirementcountdown(c.g); }},
-      {"retirements", Days({"1"})},
+      {"retirements", Days({"1"}), [](DayContext& c) { retirements(c.g, c.rng()); }},
       {"contractwarning", Days({"7", "14"})},
-      {"recordreignupdate", Every()},
+      {"recordreignupdate", Every(), [](DayContext& c) { recordreignupdate(c.g); }},
       {"turnfreshnessloss", With(Every(), [](const DayContext& c) { return Val(Md(c, md::TurnFreshness)) <= 5; }),
        [](DayContext& c) { turnfreshnessloss(c.g); }},
       {"turnfreshnessregain", On({"Monday", "Wednesday"}), [](DayContext& c) { turnfreshnessregain(c.g); }},

@@ -119,6 +119,40 @@ TEST(NextDay, DayOfMonthStepsRunOnceOnTheirDays) {
   }
 }
 
+TEST(NextDay, WorkerUpkeepRunsAtItsRowsOnItsDays) {
+  for (const DayStep& s : DaySteps())
+    for (std::string_view filled : {"changedrawvalues", "effectratings", "generatewrestler", "beltvalues", "retirements",
+                                    "recordreignupdate", "filltop10", "trainingcamp"})
+      if (s.name == filled) {
+        EXPECT_NE(s.run, nullptr) << filled;
+      }
+  struct Case { GameDate from; std::vector<std::string_view> order; };
+  const Case cases[] = {
+      {{"Thursday", "16", "March", "2023"},
+       {"datechange", "changedrawvalues", "effectratings", "beltvalues", "recordreignupdate"}},
+      {{"Thursday", "9", "March", "2023"}, {"effectratings", "generatewrestler", "beltvalues", "recordreignupdate"}},
+      {{"Tuesday", "28", "February", "2023"}, {"datechange", "trainingcamp", "retirements", "recordreignupdate"}},
+      {{"Sunday", "12", "March", "2023"}, {"weeklycharts", "filltop10", "datechange", "recordreignupdate"}},
+  };
+  for (const auto& c : cases) {
+    Game g = DayWorld(c.from);
+    g.maindata[md::WeeklyChartsStarted] = "yes";
+    g.maindata[md::TrainingCampLevel] = "1";
+    test::ScriptedRng rng;
+    const auto trace = TraceOf(g, rng);
+    int last = -1;
+    for (std::string_view name : c.order) {
+      const int p = Pos(trace, name);
+      EXPECT_GT(p, last) << name << " after " << FullDate(c.from);
+      last = p;
+    }
+    for (std::string_view monthly : {"changedrawvalues", "generatewrestler", "retirements"})
+      if (std::find(c.order.begin(), c.order.end(), monthly) == c.order.end()) {
+        EXPECT_EQ(Pos(trace, monthly), -1) << monthly << " after " << FullDate(c.from);
+      }
+  }
+}
+
 TEST(NextDay, RivalSigningIsDrawnOncePerDayAtOneInFour) {
   Game g = DayWorld();
   test::ScriptedRng rng({0.30});  // Draw(4) = 2: no signing

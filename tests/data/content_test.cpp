@@ -18,6 +18,7 @@
 #include "data/roster_file.h"
 #include "session/startup.h"
 #include "data/text.h"
+#include "people/worker_names.h"
 #include "shows/battle_royal_model.h"
 #include "support/fakes.h"
 #include "world/championship.h"
@@ -689,6 +690,21 @@ TEST(ShippedContent, StartUpMakesThePackCurrentAndKeepsItAsShipped) {
     ASSERT_TRUE(ReadWholeFile(scratch.path() / "Data Packs" / kPack / e.path().filename(), after))
         << e.path().filename();
     EXPECT_EQ(before, after) << e.path().filename() << " was changed by start-up";
+  }
+}
+
+TEST(ShippedContent, InventedWorkerNamesAreOurOwnPlainAndDistinct) {
+  const std::pair<const char*, std::span<const std::string_view>> lists[] = {
+      {"men's given names", MaleGivenNames()}, {"women's given names", FemaleGivenNames()}, {"surnames", Surnames()}};
+  for (const auto& [what, list] : lists) {
+    EXPECT_GE(list.size(), 50u) << what;
+    std::set<std::string_view> seen;
+    for (std::string_view n : list) {
+      EXPECT_FALSE(n.empty()) << what;
+      EXPECT_EQ(Trim(n), n) << what << ": " << n;
+      EXPECT_TRUE(std::all_of(n.begin(), n.end(), [](char c) { return c >= 0x20 && c < 0x7f; })) << what << ": " << n;
+      EXPECT_TRUE(seen.insert(n).second) << what << " repeats " << n;
+    }
   }
 }
 

@@ -1,0 +1,207 @@
+#include "world/title_upkeep.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "data/game.h"
+#include "data/maindata.h"
+#include "data/news.h"
+#include "data/promotion.h"
+#include "world/championship.h"
+
+namespace tb {
+
+namespace ch = championships;
+
+namespace {
+
+enum class Kind { None, Singles, Tag, Trios };
+
+// The team kind by the first of the type tags in the given order.
+Kind KindOf(const std::string& tags, std::initializer_list<Kind> order) {
+  for (Kind k : order) {
+    const char* tag = k == Kind::Singles ? "<TYP=SING>" : (k == Kind::Tag ? "<TYP=TAG>" : "<TYP=TRIO>");
+    if (Contains(tags, tag)) return k;
+  }
+  return Kind::None;
+}
+
+// Whole numbers averaged over a team, a half going to the even neighbour.
+long long Average(long long sum, int members) {
+  return static_cast<long long>(std::nearbyint(static_cast<double>(sum) / members));
+}
+
+int DrawAdjustment(long long diff) {
+  if (diff >= 20) return 4;
+  if (diff >= 15) return 3;
+  if (diff >= 10) return 2;
+  if (diff >= 5) return 1;
+  if (diff >= 0) return 0;
+  if (diff >= -5) return -1;
+  if (diff >= -10) return -4;
+  if (diff >= -20) return -6;
+  if (diff >= -30) return -8;
+  return -10;
+}
+
+int CharismaAdjustment(long long c) {
+  if (c < 50) return -5;
+  if (c < 60) return -3;
+  if (c < 70) return -1;
+  if (c < 80) return 1;
+  if (c < 90) return 2;
+  return 3;
+}
+
+int HardcoreAdjustment(long long h) {
+  if (h >= 90) return 3;
+  if (h >= 80) return 2;
+  if (h >= 70) return 1;
+  if (h >= 60) return -1;
+  return -3;
+}
+
+enum class Verdict { None, TooMany, TooLess };
+
+// How often an upper-card singles reign is defended. A defence count that reads as 0 is taken
+// as "0", so the ratio never divides by zero.
+Verdict DefenceVerdict(long long reign, long long defences) {
+  const auto within = [&](long long lo, long long hi) { return reign > lo && reign <= hi; };
+  if ((within(6, 13) && defences > 1) || (within(14, 20) && defences > 2) || (within(21, 31) && defences > 3) ||
+      (within(31, 61) && defences > 6))
+    return Verdict::TooMany;
+  if (within(31, 61) && defences < 1) return Verdict::TooLess;
+  if (reign > 61 && (defences == 0 || static_cast<double>(reign) / static_cast<double>(defences) > 40))
+    return Verdict::TooLess;
+  return Verdict::None;
+}
+
+void DefenceMessage(Game& g, const std::string& name, Verdict v) {
+  FileInboxRecord(g, {.FromText = "Front Office",
+                      .DateSent = g.fulldate,
+                      .SubjectText = "The " + name,
+                      .MsgPart1 = v == Verdict::TooMany
+                                      ? "We think the " + name +
+                                            " is being defended too frequently, and it could be damaging the value "
+                                            "of the title."
+                                      : "We don't think the " + name +
+                                            " is being defended enough, and it's having a negative effect on the "
+                                            "value of the title."});
+}
+
+// The sum of one title's adjustments; `t` is the record's base.
+int TitleAdjustment(Game& g, std::size_t t, const NameIndex& names, bool topLevel, bool bottomLevel) {
+  const List& c = g.Championships;
+  if (c[t + ch::Holder] == "Vacant") return -2;
+  const std::string& tags = c[t + ch::Tags];
+  const bool singles = Contains(tags, "<TYP=SING>"), tag = Contains(tags, "<TYP=TAG>"),
+             trios = Contains(tags, "<TYP=TRIO>");
+
+  // The holders: every worker named as one, each counted once.
+  std::vector<std::size_t> holders;
+  const auto add = [&](std::size_t field) { names.ForEach(c[t + field], [&](std::size_t i) { holders.push_back(i); }); };
+  if (singles) add(ch::Holder);
+  if (tag || trios) {
+    add(ch::HolderMember1);
+    add(ch::HolderMember2);
+  }
+  if (trios) add(ch::HolderMember3);
+  std::sort(holders.begin(), holders.end());
+  holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
+
+  const Roster& r = g.roster;
+  long long draw = 0, hardcore = 0, charisma = 0;
+  int inactive = 0, misfits = 0;
+  for (std::size_t i : holders) {
+    if (At(r.retire, i) == "R" || At(r.ringstyle, i) == "Non-Worker") ++inactive;
+    draw += IntVal(At(r.pop, i));
+    hardcore += IntVal(At(r.hardcore, i));
+    charisma += IntVal(At(r.charisma, i));
+    const std::string& weight = At(r.weight, i);
+    const bool fits = (weight == "Heavy" && Contains(tags, "<WEI=H>")) ||
+                      (weight == "Light" && Contains(tags, "<WEI=L>")) || Contains(tags, "<WEI=A>");
+    if (!fits) ++misfits;
+  }
+
+  int sum = 0;
+  switch (KindOf(tags, {Kind::Tag, Kind::Trios, Kind::Singles})) {
+    case Kind::Tag:
+      draw = Average(draw, 2), hardcore = Average(hardcore, 2), charisma = Average(charisma, 2);
+      sum += inactive == 1 ? -5 : (inactive == 2 ? -10 : 0);
+      break;
+    case Kind::Trios:
+      draw = Average(draw, 3), hardcore = Average(hardcore, 3), charisma = Average(charisma, 3);
+      sum += inactive == 1 ? -2 : (inactive == 2 ? -5 : (inactive == 3 ? -10 : 0));
+      break;
+    case Kind::Singles:
+      sum += inactive == 1 ? -10 : 0;
+      break;
+    case Kind::None:
+      break;
+  }
+  sum += DrawAdjustment(draw - IntVal(c[t + ch::MinDraw]));
+  const bool upperSingles = c[t + ch::CardLevel] == "U" && singles;
+  if (upperSingles && topLevel) sum += CharismaAdjustment(charisma);
+  switch (KindOf(tags, {Kind::Singles, Kind::Tag, Kind::Trios})) {
+    case Kind::Singles: sum += misfits == 1 ? -4 : 0; break;
+    case Kind::Tag: sum += misfits == 1 ? -2 : (misfits == 2 ? -4 : 0); break;
+    case Kind::Trios: sum += misfits == 1 ? -2 : (misfits == 2 ? -3 : (misfits == 3 ? -4 : 0)); break;
+    case Kind::None: break;
+  }
+  if (Contains(tags, "<HC>")) sum += HardcoreAdjustment(hardcore);
+  if (upperSingles && !Contains(tags, "<HASINT>") && !bottomLevel) {
+    const Verdict v = DefenceVerdict(IntVal(c[t + ch::ReignDays]), IntVal(c[t + ch::Defences]));
+    if (v == Verdict::TooMany) sum -= 3;
+    if (v == Verdict::TooLess) sum -= 7;
+    if (v != Verdict::None) DefenceMessage(g, c[t + ch::Name], v);
+  }
+  return sum;
+}
+
+}  // namespace
+
+void beltvalues(Game& g) {
+  const std::string& own = At(g.maindata, md::OwnPromotion);
+  bool topLevel = false, bottomLevel = false;
+  if (auto b = FindPromotion(g.promotions, own)) {
+    topLevel = g.promotions[*b + prom::Level] == "6";
+    bottomLevel = g.promotions[*b + prom::Level] == "1";
+  }
+  const NameIndex names(g.roster);
+  const std::size_t titles = TitleCount(g.Championships);
+  for (std::size_t n = 0; n < titles; ++n) {
+    const std::size_t t = n * ch::kStride;
+    if (g.Championships[t + ch::Promotion] != own) continue;
+    const long long value = IntVal(g.Championships[t + ch::Value]) + TitleAdjustment(g, t, names, topLevel, bottomLevel);
+    g.Championships[t + ch::Value] = Str(Clamp(value, 1LL, 100LL));
+  }
+}
+
+void recordreignupdate(Game& g) {
+  const std::string& own = At(g.maindata, md::OwnPromotion);
+  std::vector<std::string> records;  // filed after every count of the day
+  List& c = g.Championships;
+  const std::size_t titles = TitleCount(c);
+  for (std::size_t n = 0; n < titles; ++n) {
+    const std::size_t t = n * ch::kStride;
+    if (c[t + ch::Holder] == "Vacant") continue;
+    const long long days = IntVal(c[t + ch::ReignDays]) + 1;
+    c[t + ch::ReignDays] = Str(days);
+    if (c[t + ch::Promotion] != own || c[t + ch::RecordDays] == "0" || c[t + ch::RecordHolder] == "No Record Yet" ||
+        IntVal(c[t + ch::RecordDays]) + 1 != days)
+      continue;
+    const std::string& tags = c[t + ch::Tags];
+    const char* verb = Contains(tags, "<TYP=SING>") ? " has broken the previous record for the longest reign as "
+                       : Contains(tags, "<TYP=TRIO>") || Contains(tags, "<TYP=TAG>")
+                           ? " have broken the previous record for the longest reign as "
+                           : nullptr;
+    if (verb) records.push_back(c[t + ch::Holder] + verb + c[t + ch::ChampionTitle] + ".");
+  }
+  for (auto& text : records)
+    FileInboxRecord(g, {.FromText = "Front Office", .DateSent = g.fulldate, .SubjectText = "New Record",
+                        .MsgPart1 = std::move(text)});
+}
+
+}  // namespace tb
