@@ -9,7 +9,12 @@
 #include "ui/app/day_advance.h"
 #include "ui/app/main_window.h"
 #include "ui/app/screen_ids.h"
+#include "ui/sample_show_day.h"
 #include "ui/ui_world.h"
+#include "ui/app/widgets.h"
+#include "data/news.h"
+#include "home/home_model.h"
+#include "world/championship.h"
 
 namespace tb {
 namespace {
@@ -34,6 +39,44 @@ TEST(DayAdvance, ThirtyClicksInTheWindowEndOnNewsOrHome) {
   game.maindata[md::PromoterRating] = "1";  // dismissed: the day ends on the news screen
   AdvanceDay(ctx, screens);
   EXPECT_EQ(screens.CurrentId(), QString(screen_id::kMessage));
+}
+
+TEST(DayAdvance, ANewLongestReignIsFiledAndCountedOnTheHomeScreen) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  Game& g = w.game;
+  namespace ch = championships;
+  std::size_t title = g.Championships.size();
+  for (std::size_t t = 0; t + ch::kStride <= g.Championships.size(); t += ch::kStride)
+    if (g.Championships[t + ch::Promotion] == g.maindata[md::OwnPromotion] && g.Championships[t + ch::Holder] != "Vacant" &&
+        Contains(g.Championships[t + ch::Tags], "<TYP=SING>")) {
+      title = t;
+      break;
+    }
+  ASSERT_LT(title, g.Championships.size());
+  g.Championships[title + ch::ReignDays] = "10";
+  g.Championships[title + ch::RecordDays] = "10";
+  g.Championships[title + ch::RecordHolder] = "An Earlier Champion";
+  ASSERT_TRUE(CanAdvanceDay(g));
+  w.screens.ReturnToHomeScreen(HomeReturn::WithUnreadRecount);
+  auto* home = w.screens.Get<HomeScreen>(screen_id::kHome);
+  QLabel* unread = home->findChild<QLabel*>(QStringLiteral("Label21"));
+  ASSERT_NE(unread, nullptr);
+  const int before = UnreadCount(g.newslist);
+  EXPECT_EQ(unread->text(), QString::fromStdString(UnreadCaption(g.newslist)));
+
+  emit home->findChild<ClickLabel*>(QStringLiteral("Label1"))->clicked();
+  const std::string record = g.Championships[title + ch::Holder] +
+                             " has broken the previous record for the longest reign as " +
+                             g.Championships[title + ch::ChampionTitle] + ".";
+  bool filed = false;
+  for (std::size_t m = 0; m + inbox::kStride <= g.newslist.size(); m += inbox::kStride)
+    filed = filed || (g.newslist[m + inbox::SubjectText] == "New Record" && g.newslist[m + inbox::MsgPart1] == record);
+  EXPECT_TRUE(filed) << record;
+  EXPECT_EQ(g.Championships[title + ch::ReignDays], "11");
+  if (w.screens.CurrentId() != QString(screen_id::kHome)) w.screens.ReturnToHomeScreen(HomeReturn::WithUnreadRecount);
+  EXPECT_GT(UnreadCount(g.newslist), before);
+  EXPECT_EQ(unread->text(), QString::fromStdString(UnreadCaption(g.newslist)));
 }
 
 }  // namespace
