@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/game.h"
@@ -91,25 +92,46 @@ void DefenceMessage(Game& g, const std::string& name, Verdict v) {
                                             "value of the title."});
 }
 
-// The sum of one title's adjustments; `t` is the record's base.
-int TitleAdjustment(Game& g, std::size_t t, const NameIndex& names, bool topLevel, bool bottomLevel) {
+// The fields that name a title's holders, by its type tags.
+std::vector<std::size_t> HolderFields(const std::string& tags) {
+  std::vector<std::size_t> fields;
+  if (Contains(tags, "<TYP=SING>")) fields.push_back(ch::Holder);
+  const bool trios = Contains(tags, "<TYP=TRIO>");
+  if (trios || Contains(tags, "<TYP=TAG>")) fields.insert(fields.end(), {ch::HolderMember1, ch::HolderMember2});
+  if (trios) fields.push_back(ch::HolderMember3);
+  return fields;
+}
+
+// The holders of each of the given titles (record bases), each worker counted once, in one pass
+// over the roster. The holder names are few, so a worker's name is compared with them only when
+// its length is one of theirs.
+std::vector<std::vector<std::size_t>> HoldersOf(const Game& g, const std::vector<std::size_t>& titles) {
+  struct Wanted { std::string_view name; std::size_t title; };
+  std::vector<Wanted> wanted;
+  std::vector<bool> lengths;
+  for (std::size_t k = 0; k < titles.size(); ++k)
+    for (std::size_t field : HolderFields(g.Championships[titles[k] + ch::Tags])) {
+      const std::string& name = g.Championships[titles[k] + field];
+      wanted.push_back({name, k});
+      if (lengths.size() <= name.size()) lengths.resize(name.size() + 1, false);
+      lengths[name.size()] = true;
+    }
+  std::vector<std::vector<std::size_t>> holders(titles.size());
+  const List& names = g.roster.names;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (names[i].size() >= lengths.size() || !lengths[names[i].size()]) continue;
+    for (const Wanted& w : wanted)
+      if (w.name == names[i] && (holders[w.title].empty() || holders[w.title].back() != i)) holders[w.title].push_back(i);
+  }
+  return holders;
+}
+
+// The sum of one title's adjustments; `t` is the record's base, `holders` its holders.
+int TitleAdjustment(Game& g, std::size_t t, const std::vector<std::size_t>& holders, bool topLevel, bool bottomLevel) {
   const List& c = g.Championships;
   if (c[t + ch::Holder] == "Vacant") return -2;
   const std::string& tags = c[t + ch::Tags];
-  const bool singles = Contains(tags, "<TYP=SING>"), tag = Contains(tags, "<TYP=TAG>"),
-             trios = Contains(tags, "<TYP=TRIO>");
-
-  // The holders: every worker named as one, each counted once.
-  std::vector<std::size_t> holders;
-  const auto add = [&](std::size_t field) { names.ForEach(c[t + field], [&](std::size_t i) { holders.push_back(i); }); };
-  if (singles) add(ch::Holder);
-  if (tag || trios) {
-    add(ch::HolderMember1);
-    add(ch::HolderMember2);
-  }
-  if (trios) add(ch::HolderMember3);
-  std::sort(holders.begin(), holders.end());
-  holders.erase(std::unique(holders.begin(), holders.end()), holders.end());
+  const bool singles = Contains(tags, "<TYP=SING>");
 
   const Roster& r = g.roster;
   long long draw = 0, hardcore = 0, charisma = 0;
@@ -169,12 +191,13 @@ void beltvalues(Game& g) {
     topLevel = g.promotions[*b + prom::Level] == "6";
     bottomLevel = g.promotions[*b + prom::Level] == "1";
   }
-  const NameIndex names(g.roster);
-  const std::size_t titles = TitleCount(g.Championships);
-  for (std::size_t n = 0; n < titles; ++n) {
-    const std::size_t t = n * ch::kStride;
-    if (g.Championships[t + ch::Promotion] != own) continue;
-    const long long value = IntVal(g.Championships[t + ch::Value]) + TitleAdjustment(g, t, names, topLevel, bottomLevel);
+  std::vector<std::size_t> titles;
+  for (std::size_t n = 0, count = TitleCount(g.Championships); n < count; ++n)
+    if (g.Championships[n * ch::kStride + ch::Promotion] == own) titles.push_back(n * ch::kStride);
+  const auto holders = HoldersOf(g, titles);
+  for (std::size_t k = 0; k < titles.size(); ++k) {
+    const std::size_t t = titles[k];
+    const long long value = IntVal(g.Championships[t + ch::Value]) + TitleAdjustment(g, t, holders[k], topLevel, bottomLevel);
     g.Championships[t + ch::Value] = Str(Clamp(value, 1LL, 100LL));
   }
 }

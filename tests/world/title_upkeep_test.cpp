@@ -71,6 +71,8 @@ TEST(BeltValues, HoldersMoveTheValueOfThePlayersTitles) {
        {{"A", "80"}, {"B", "71"}}, "3", "51"},
       {"153 / 2 is 76", {.holder = "A & B", .m1 = "A", .m2 = "B", .tags = kTag, .minDraw = "72"},
        {{"A", "80"}, {"B", "73"}}, "3", "50"},
+      {"a worker named twice counts once", {.holder = "A & A", .m1 = "A", .m2 = "A", .tags = kTag, .minDraw = "40"},
+       {{"A", "80"}}, "3", "50"},
       {"retired singles", {}, {{.name = "Ada Vance", .retire = "R"}}, "3", "40"},
       {"non-worker singles", {}, {{.name = "Ada Vance", .ringstyle = "Non-Worker"}}, "3", "40"},
       {"tag with one retired", {.holder = "A & B", .m1 = "A", .m2 = "B", .tags = kTag},
