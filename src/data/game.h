@@ -44,8 +44,6 @@ struct Game {
   GameDate date;             // day, number, month, year
   std::string fulldate;      // FullDate(date), refreshed by whoever moves the date
   long long balance = 0;     // whole dollars
-  std::string balance2;      // MoneyText(balance)
-  std::string ratingpluspercent;
   std::string momentumText;  // "NN%"
 
   // The show being run.
@@ -62,7 +60,6 @@ struct Game {
   // Session values.
   std::string scenario;      // the data pack folder in use ("" = Data)
   std::string whichsave;     // the slot chosen in the save panel or the load box
-  int UnsavedChanges = 0;
   std::string yourfedfile;   // the promotion file taken over in a new game this run ("" = none)
 
   void RefreshFullDate() { fulldate = FullDate(date); }

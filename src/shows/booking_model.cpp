@@ -6,6 +6,7 @@
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "data/promrel.h"
 #include "people/indie_bookings.h"
 #include "shows/battle_royal_model.h"
 #include "shows/booking_participants.h"
@@ -22,12 +23,6 @@ constexpr const char* kHint = "Click on a match number above to book or delete t
 constexpr const char* kHowMany = "How many matches would you like on this show?";
 constexpr const char* kBattleRoyal = "Battle Royal";
 constexpr int kChooserHeight = 500;  // room the title picker's chooser takes above the list
-
-// Promotion relations: 12 entries per pair.
-namespace promrel {
-inline constexpr std::size_t kStride = 12;
-inline constexpr std::size_t PromotionA = 0, PromotionB = 1, AToB = 2, BToA = 3;
-}  // namespace promrel
 
 const std::string& OwnPromotion(const Game& g) { return At(g.maindata, md::OwnPromotion); }
 
@@ -311,13 +306,7 @@ void PrepareTitlePicker(Game& g) {
   const auto add = [&](const std::string& key) {
     if (FindPromotion(g.promotions, key) && !Contained(keys, key)) keys.push_back(key);
   };
-  const List& rel = g.promrel;
-  for (std::size_t r = 0; r + promrel::kStride <= rel.size(); r += promrel::kStride) {
-    const std::string &a = rel[r + promrel::PromotionA], &other = rel[r + promrel::PromotionB];
-    const std::string &aToB = rel[r + promrel::AToB], &bToA = rel[r + promrel::BToA];
-    if (a == own && (aToB == "OWN" || bToA == "UMB")) add(other);
-    else if (other == own && (bToA == "OWN" || aToB == "UMB")) add(a);
-  }
+  for (const std::string& key : RelatedPromotions(g.promrel, own)) add(key);
   std::sort(keys.begin(), keys.end(), NameOrder);
   b.PromotionComboEntries = std::move(keys);
   b.PromotionCombo = own;

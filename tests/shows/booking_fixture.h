@@ -13,6 +13,7 @@
 #include "shows/stipulations.h"
 #include "support/fakes.h"
 #include "world/championship.h"
+#include "data/promrel.h"
 
 namespace tb::test {
 
@@ -71,14 +72,14 @@ struct BookingWorld {
     g.stipulations[r + stipulations::TitleOnly] = titleOnly;
   }
 
-  // A promotion relation record (12 entries).
+  // A promotion relation record.
   void Relation(const std::string& a, const std::string& b, const std::string& aToB, const std::string& bToA) {
     const std::size_t r = g.promrel.size();
-    g.promrel.resize(r + 12, "");
-    g.promrel[r] = a;
-    g.promrel[r + 1] = b;
-    g.promrel[r + 2] = aToB;
-    g.promrel[r + 3] = bToA;
+    g.promrel.resize(r + promrel::kStride, "");
+    g.promrel[r + promrel::PromotionA] = a;
+    g.promrel[r + promrel::PromotionB] = b;
+    g.promrel[r + promrel::AToB] = aToB;
+    g.promrel[r + promrel::BToA] = bToA;
   }
 
   // Hand-over, number of matches (option index 0..3) and a click on a slot.
