@@ -11,8 +11,6 @@
 
 namespace tb {
 
-void newweeklabel(Game& g) { Set(g.maindata, md::ThisWeekLabel, "W/C " + g.fulldate); }
-
 void badpublicity(Game& g, Rng& rng) {
   auto b = PlayerRecord(g);
   if (!b) return;

@@ -38,14 +38,6 @@ void todaycalendarshows(Game& g) {
   Set(g.maindata, md::TodayCalendarBigShow, At(g.calendar, cal::SecondShow));
 }
 
-bool weeklycharts(Game& g) {
-  Set(g.maindata, md::LastWeekLabel, At(g.maindata, md::ThisWeekLabel));
-  if (At(g.maindata, md::WeeklyChartsStarted) == "yes") return false;
-  Set(g.maindata, md::WeeklyChartsStarted, "yes");
-  g.weeklytop10.clear();
-  return true;
-}
-
 void datestep(Game& g) {
   datechange(g.date);
   g.RefreshFullDate();

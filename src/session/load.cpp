@@ -15,6 +15,7 @@
 #include "people/indie_bookings.h"
 #include "people/negotiations.h"
 #include "shows/stipulations.h"
+#include "shows/weekly_charts.h"
 #include "world/championship.h"
 
 namespace tb {
@@ -69,8 +70,9 @@ void MergeStipulations(List& stipulations, const List& gameFolderTable) {
 
 void ConvertWeeklyTop10Ratings(List& weeklytop10, const List& maindata) {
   if (Val(At(maindata, md::DateYear)) < 2014) return;
-  for (std::size_t i = 0; i + 2 < weeklytop10.size(); i += 3)
-    if (weeklytop10[i] == "TV Rating") weeklytop10[i + 2] = StrNum(Val(weeklytop10[i + 2]) * 1000000.0);
+  for (std::size_t i = 0; i + top10::Value < weeklytop10.size(); i += top10::kStride)
+    if (weeklytop10[i + top10::Category] == "TV Rating")
+      weeklytop10[i + top10::Value] = StrNum(Val(weeklytop10[i + top10::Value]) * 1000000.0);
 }
 
 List WidenOldPromotionRecords(const List& promotions) {
@@ -341,7 +343,7 @@ void Loader::Run() {
   g.promrel.clear();
   if (Has(kPromRel)) Read(kPromRel, g.promrel, promrel::kStride);
   Read(kTurns, g.turns, 6);
-  Read(kWeeklyTop10, g.weeklytop10, 3);
+  Read(kWeeklyTop10, g.weeklytop10, top10::kStride);
   Read(kNegotiations, g.negotiations, negotiation::kStride);
   if (!Has(kNegotiationFix)) {
     RepairNegotiations(g.negotiations);
