@@ -7,9 +7,7 @@
 #include "data/roster.h"
 #include "data/text.h"
 #include "shows/battle_royal_slot.h"
-#include "shows/booking_model.h"
 #include "shows/show_context.h"
-#include "shows/venues.h"
 
 namespace tb {
 
@@ -46,16 +44,11 @@ struct Game {
   long long balance = 0;     // whole dollars
   std::string momentumText;  // "NN%"
 
-  // The show being run.
+  // The show being run. What only its screens keep (the venue list, the booking wizard, the
+  // battle royal set-up's stage) lives beside Game in ShowScreens (shows/show_screens.h).
   ShowContext show;
-  // The booking screen and its match wizard (shows/booking_model.h); meaningful from the venue
-  // hand-over until the show is confirmed. Not saved.
-  BookingModel booking;
-  // The card's battle royals: each slot's entrants, results and eliminations, and the screen
-  // that sets them up and shows them after the show.
+  // The card's battle royals: each slot's entrants, results and eliminations.
   BattleRoyals battleroyals;
-  // The venue screen's list, sort directions and layout (kept while the screen is hidden).
-  VenueScreenState venues;
 
   // Session values.
   std::string scenario;      // the data pack folder in use ("" = Data)

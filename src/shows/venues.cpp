@@ -9,7 +9,7 @@
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
-#include "shows/booking_model.h"
+#include "shows/show_screens.h"
 #include "shows/special_venues.h"
 
 namespace tb {
@@ -110,9 +110,9 @@ std::string ParkingLotCapacity(std::string_view level) {
 std::string VenueRow::CapacityText() const { return capacity.empty() ? "" : Thousands(Val(capacity)); }
 std::string VenueRow::HireCostText() const { return hirecost.empty() ? "" : MoneyText(Val(hirecost)); }
 
-void FillVenuesList(Game& g, const GameFolder& folder) {
-  VenueScreenState& v = g.venues;
-  v.HighestCapacity = 0;
+void FillVenuesList(Game& g, ShowScreens& s, const GameFolder& folder) {
+  VenueScreenState& v = s.venues;
+  g.show.HighestCapacity = 0;
   v.rows.clear();
 
   const std::string& initials = At(g.maindata, md::OwnPromotion);
@@ -141,7 +141,7 @@ void FillVenuesList(Game& g, const GameFolder& folder) {
     highest = std::max(highest, Val(row.capacity));
     v.rows.push_back(std::move(row));
   }
-  v.HighestCapacity = std::llround(highest);
+  g.show.HighestCapacity = std::llround(highest);
   v.rows.push_back(ParkingLot(initials, level));
 
   if (v.SortVenuesBy == "Name") {
@@ -158,8 +158,8 @@ void FillVenuesList(Game& g, const GameFolder& folder) {
   }
 }
 
-void VenueHeadingClicked(Game& g, const GameFolder& folder, std::string_view heading) {
-  VenueScreenState& v = g.venues;
+void VenueHeadingClicked(Game& g, ShowScreens& s, const GameFolder& folder, std::string_view heading) {
+  VenueScreenState& v = s.venues;
   v.SortHeadingClicked = std::string(heading);
   if (heading == "Venue" || heading == "Location") {
     int& type = heading == "Venue" ? v.VenueNameSortType : v.VenueLocationSortType;
@@ -169,30 +169,30 @@ void VenueHeadingClicked(Game& g, const GameFolder& folder, std::string_view hea
   } else if (heading == "Capacity" || heading == "Hire Cost") {
     // A refill: the shown cells carry separators and "$", the records plain digits.
     v.SortVenuesBy = std::string(heading);
-    FillVenuesList(g, folder);
+    FillVenuesList(g, s, folder);
   }
 }
 
-void OpenVenueScreenForShow(Game& g, const GameFolder& folder) {
-  g.venues.SortVenuesBy = "Name";
-  FillVenuesList(g, folder);
-  SpecialEventLayout(g);
+void OpenVenueScreenForShow(Game& g, ShowScreens& s, const GameFolder& folder) {
+  s.venues.SortVenuesBy = "Name";
+  FillVenuesList(g, s, folder);
+  SpecialEventLayout(g, s);
 }
 
-VenueChoice ChooseVenue(Game& g, Prompter& prompter, std::size_t row) {
-  VenueScreenState& v = g.venues;
+VenueChoice ChooseVenue(Game& g, ShowScreens& s, Prompter& prompter, std::size_t row) {
+  VenueScreenState& v = s.venues;
   if (row >= v.rows.size() || v.rows[row].name.empty()) return VenueChoice::Nothing;
   const VenueRow chosen = v.rows[row];
 
-  ShowContext& s = g.show;
-  s.arenaname = chosen.name;
-  s.townname = chosen.town;
-  s.capacity = chosen.capacity;
-  s.hirecost = chosen.hirecost;
+  ShowContext& show = g.show;
+  show.arenaname = chosen.name;
+  show.townname = chosen.town;
+  show.capacity = chosen.capacity;
+  show.hirecost = chosen.hirecost;
   v.ChosenVenueText = chosen.name + ", " + chosen.location;
 
-  if (s.hirecost != "0") {
-    const double cost = Val(s.hirecost);
+  if (show.hirecost != "0") {
+    const double cost = Val(show.hirecost);
     const double balance = static_cast<double>(g.balance);
     if (balance < cost) {
       prompter.Message("We don't have the funds to hire this venue!", BoxIcon::Warning);
@@ -210,14 +210,14 @@ VenueChoice ChooseVenue(Game& g, Prompter& prompter, std::size_t row) {
     return VenueChoice::Declined;
 
   v.backEnabled = true;
-  HandOverToBooking(g);
+  HandOverToBooking(g, s);
   return VenueChoice::Confirmed;
 }
 
-void HandOverToBooking(Game& g) {
-  g.show.livefrom = g.venues.ChosenVenueText;
+void HandOverToBooking(Game& g, ShowScreens& s) {
+  g.show.livefrom = s.venues.ChosenVenueText;
   g.show.dateofshow = g.fulldate;
-  PrepareBookingScreen(g);
+  PrepareBookingScreen(g, s);
 }
 
 }  // namespace tb

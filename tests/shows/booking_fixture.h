@@ -10,6 +10,7 @@
 #include "data/promotion.h"
 #include "shows/booking_model.h"
 #include "shows/card.h"
+#include "shows/show_screens.h"
 #include "shows/stipulations.h"
 #include "support/fakes.h"
 #include "world/championship.h"
@@ -19,6 +20,7 @@ namespace tb::test {
 
 struct BookingWorld {
   Game g;
+  ShowScreens shows;  // the booking screen's state beside the game
   FakePrompter p;
 
   BookingWorld() {
@@ -84,13 +86,13 @@ struct BookingWorld {
 
   // Hand-over, number of matches (option index 0..3) and a click on a slot.
   void OpenSlot(int slot, int option = 0) {
-    PrepareBookingScreen(g);
-    ChooseNumberOfMatches(g, option);
-    SlotClicked(g, slot);
+    PrepareBookingScreen(g, shows);
+    ChooseNumberOfMatches(g, shows, option);
+    SlotClicked(g, shows, slot);
   }
 
-  void Click(const std::string& entry) { ListClicked(g, p, entry); }
-  const std::vector<std::string>& List() const { return g.booking.List1; }
+  void Click(const std::string& entry) { ListClicked(g, shows, p, entry); }
+  const std::vector<std::string>& List() const { return shows.booking.List1; }
   const std::string& Entry(std::size_t base, std::size_t field) const { return g.matches.at(base + field); }
 };
 

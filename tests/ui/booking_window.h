@@ -17,7 +17,7 @@ struct BookingWindow : test::BookingWorld {
   GameFolder folder{scratch.path()};
   test::ScriptedRng rng;
   test::FixedClock clock;
-  AppContext ctx{g, folder, p, rng, clock};
+  AppContext ctx{g, shows, folder, p, rng, clock};
   MainWindow window{ctx, screen_id::kHome};
   ScreenManager& screens = window.Screens();
 

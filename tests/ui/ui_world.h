@@ -17,7 +17,8 @@ struct UiWorld {
   FakePrompter prompter;
   ScriptedRng rng;
   FixedClock clock;
-  AppContext ctx{game, folder, prompter, rng, clock};
+  ShowScreens shows;
+  AppContext ctx{game, shows, folder, prompter, rng, clock};
 };
 
 // The game window on the home screen of a small built game.
@@ -28,7 +29,8 @@ struct HomeWindowWorld {
   FakePrompter prompter;
   ScriptedRng rng;
   FixedClock clock;
-  AppContext ctx{game, folder, prompter, rng, clock};
+  ShowScreens shows;
+  AppContext ctx{game, shows, folder, prompter, rng, clock};
   MainWindow window{ctx, screen_id::kHome};
   ScreenManager& screens = window.Screens();
   HomeScreen& home = *screens.Get<HomeScreen>(screen_id::kHome);
@@ -55,7 +57,8 @@ struct DayWindowWorld {
   FakePrompter prompter;
   ScriptedRng rng{{0.9}};
   FixedClock clock;
-  AppContext ctx{game, folder, prompter, rng, clock};
+  ShowScreens shows;
+  AppContext ctx{game, shows, folder, prompter, rng, clock};
   CountingHomeHooks hooks;  // outlives the window, which may call it while closing
   MainWindow window{ctx};
   ScreenManager& screens = window.Screens();

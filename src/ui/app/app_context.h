@@ -1,14 +1,16 @@
 #pragma once
-// What every screen receives: the running game and the ports. Owned by main() (or a test);
-// screens keep the reference and never copy the game.
+// What every screen receives: the running game, the show screens' own state beside it, and the
+// ports. Owned by main() (or a test); screens keep the reference and never copy the game.
 #include "data/game.h"
 #include "data/ports.h"
 #include "session/schemes.h"
+#include "shows/show_screens.h"
 
 namespace tb {
 
 struct AppContext {
   Game& game;
+  ShowScreens& shows;  // the venue, booking and battle royal screens' state; not saved
   GameFolder& folder;
   Prompter& prompter;
   Rng& rng;
