@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "data/maindata.h"
@@ -192,14 +191,12 @@ RosterGrid WinLossSort(const Game& g, RosterView view) {
   }
   RosterGrid grid = Layout(RosterLayout::C);
   grid.header[1].text = value == Value::Wins ? "Wins" : value == Value::Losses ? "Losses" : "Wins-Losses";
-  // Injuries by name, found once rather than by a search per row.
-  std::unordered_map<std::string_view, std::size_t> index;
-  for (std::size_t i = g.roster.names.size(); i-- > 0;) index[g.roster.names[i]] = i;
+  const NameIndex index(g.roster);
   for (std::size_t i = 0; i < g.WLNames.size(); ++i) {
     if (gender && At(g.WLGenders, i) != gender) continue;
     const std::string& name = g.WLNames[i];
-    const auto found = index.find(name);
-    const bool injured = found != index.end() && At(g.roster.injury, found->second) != "0";
+    const auto found = index.Find(name);
+    const bool injured = found && At(g.roster.injury, *found) != "0";
     std::string cell = value == Value::Wins     ? At(g.WLWins, i)
                        : value == Value::Losses ? At(g.WLLosses, i)
                                                 : Str(IntVal(At(g.WLWins, i)) - IntVal(At(g.WLLosses, i)));
