@@ -40,20 +40,6 @@ bool IsSeatCount(std::string_view capacity) {
   return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0])) && Val(t) <= kMostSeats;
 }
 
-// A cell that holds a number from its first to its last character.
-bool IsNumberCell(std::string_view cell) {
-  const std::string t = Trim(cell);
-  if (t.empty()) return false;
-  bool digit = false, point = false;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    const char c = t[i];
-    if (std::isdigit(static_cast<unsigned char>(c))) digit = true;
-    else if (c == '.' && !point) point = true;
-    else if (!(c == '-' && i == 0)) return false;
-  }
-  return digit;
-}
-
 const std::string& Cell(const VenueRow& r, int column) {
   switch (column) {
     case 0: return r.name;
@@ -63,17 +49,9 @@ const std::string& Cell(const VenueRow& r, int column) {
   }
 }
 
-// Numbers by value, text without regard to case (ties broken by the exact text, so the order
-// never depends on the order the rows came in).
-bool CellLess(const std::string& a, const std::string& b) {
-  if (IsNumberCell(a) && IsNumberCell(b)) return Val(a) < Val(b);
-  const std::string la = ToLower(a), lb = ToLower(b);
-  return la != lb ? la < lb : a < b;
-}
-
 void SortRows(std::vector<VenueRow>& rows, int column, bool ascending) {
   std::stable_sort(rows.begin(), rows.end(), [&](const VenueRow& x, const VenueRow& y) {
-    return ascending ? CellLess(Cell(x, column), Cell(y, column)) : CellLess(Cell(y, column), Cell(x, column));
+    return ascending ? GridCellLess(Cell(x, column), Cell(y, column)) : GridCellLess(Cell(y, column), Cell(x, column));
   });
 }
 

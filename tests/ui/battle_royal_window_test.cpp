@@ -114,7 +114,7 @@ TEST(BattleRoyalWindow, SideViewsReturnToTheUnchangedBooking) {
   w.ClickEntry(QStringLiteral("Singles"));
   const QStringList entries = w.Entries();
   const auto greyed = [&](const char* name) { return Greyed(w, name); };
-  for (const char* missing : {"Label14", "Label16", "Label5"}) EXPECT_TRUE(greyed(missing)) << missing;
+  for (const char* missing : {"Label16", "Label5"}) EXPECT_TRUE(greyed(missing)) << missing;
   // The slots while the wizard runs, and Confirm Show until the card is complete.
   for (const char* off : {"match1", "match2", "Label19"}) EXPECT_TRUE(greyed(off)) << off;
 

@@ -9,6 +9,7 @@
 #include "shows/booking_fixture.h"
 #include "ui/app/main_window.h"
 #include "ui/app/widgets.h"
+#include "ui/ui_world.h"
 
 namespace tb::test {
 
@@ -23,13 +24,9 @@ struct BookingWindow : test::BookingWorld {
 
   template <typename T = QWidget>
   T* Child(const char* name) {
-    return screens.Current()->findChild<T*>(QString::fromLatin1(name));
+    return ShownChild<T>(screens, name);
   }
-  void ClickOn(const char* name) {
-    auto* b = Child<ClickLabel>(name);
-    ASSERT_NE(b, nullptr) << name;
-    QTest::mouseClick(b, Qt::LeftButton);
-  }
+  void ClickOn(const char* name) { ClickShown(screens, name); }
   void ClickEntry(const QString& text, const char* listName = "List1") {
     auto* list = Child<QListWidget>(listName);
     ASSERT_NE(list, nullptr) << listName;

@@ -3,6 +3,7 @@
 // ports. Owned by main() (or a test); screens keep the reference and never copy the game.
 #include "data/game.h"
 #include "data/ports.h"
+#include "people/roster_model.h"
 #include "session/schemes.h"
 #include "shows/show_screens.h"
 
@@ -17,6 +18,8 @@ struct AppContext {
   Clock& clock;
   // The live colour roles of the scheme applied last (or previewed on the options screen).
   ColourRoles roles{};
+  // The roster screen's views, modes and remembered place, read by the screens it opens.
+  RosterModel roster{};
 };
 
 }  // namespace tb
