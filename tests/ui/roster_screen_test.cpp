@@ -156,7 +156,7 @@ TEST(RosterWindow, FromBookingAndBackToBooking) {
   test::BookingWindow w;
   for (const char* n : {"Ann", "Bea", "Cy"}) w.Worker(n, "Female");
   SetColourScheme(w.ctx, w.screens);
-  PrepareBookingScreen(w.g);
+  PrepareBookingScreen(w.g, w.shows);
   ASSERT_TRUE(w.screens.OpenScreen(screen_id::kBooking));
   w.window.show();
   EXPECT_TRUE(w.Child("Label14")->isEnabled());
