@@ -8,6 +8,7 @@
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "world/fired.h"
+#include "world/monthly_money.h"
 
 namespace tb {
 
@@ -28,14 +29,9 @@ constexpr std::size_t kPromrelStride = 12;
 constexpr std::size_t kMonthCount1 = 6, kMonthCount2 = 7, kBUsedCount = 8, kBUsedNames = 9, kAUsedCount = 10,
                       kAUsedNames = 11;
 
-// The level's debt limit and weekly-show TV money factors.
-struct LevelFigures { long long debtLimit; double aShow, bShow; };
-constexpr LevelFigures kLevels[] = {{-50000, 0, 0},
-                                    {-100000, 25000, 10000},
-                                    {-250000, 50000, 20000},
-                                    {-500000, 200000, 80000},
-                                    {-1000000, 2000000, 800000},
-                                    {-2000000, 20000000, 8000000}};
+// The level's debt limit.
+struct LevelFigures { long long debtLimit; };
+constexpr LevelFigures kLevels[] = {{-50000}, {-100000}, {-250000}, {-500000}, {-1000000}, {-2000000}};
 
 const LevelFigures* FiguresOf(const std::string& level) {
   if (level.size() != 1 || level[0] < '1' || level[0] > '6') return nullptr;
@@ -71,13 +67,7 @@ void newyearresets(Game& g) {
   for (std::size_t pos : {md::BigEventBonus1Used, md::BigEventBonus2Used, md::BigEventBonus3Used}) Set(g.maindata, pos, "N");
   Set(g.maindata, md::AShowTVMoney, "0");
   Set(g.maindata, md::BShowTVMoney, "0");
-  auto b = PlayerRecord(g);
-  if (!b) return;
-  const LevelFigures* f = FiguresOf(g.promotions[*b + prom::Level]);
-  if (!f || f->aShow == 0) return;
-  const double share = Val(g.promotions[*b + prom::Momentum]) / 100;
-  Set(g.maindata, md::AShowTVMoney, Str(static_cast<long long>(share * f->aShow)));
-  Set(g.maindata, md::BShowTVMoney, Str(static_cast<long long>(share * f->bShow)));
+  if (auto b = PlayerRecord(g)) SetWeeklyShowTvMoney(g, *b, TvMoneyWhen::Later);
 }
 
 void monthstartbalance(Game& g) { Set(g.maindata, md::MonthStartBalance, Str(g.balance)); }
