@@ -12,6 +12,9 @@
 #include "data/ports.h"
 #include "data/roster_file.h"
 #include "data/text.h"
+#include "session/choose_promotion_model.h"
+#include "session/game_builder.h"
+#include "session/new_game.h"
 #include "world/championship.h"
 
 namespace tb::bench {
@@ -78,6 +81,23 @@ inline fs::path PrepareGameFolder(const std::string& tag, int scale) {
   }
   WriteRosterFile(pack / "wrestlers.tb1", grown);
   return root;
+}
+
+// Reads the sample pack of a prepared game folder and builds the world for its first
+// promotion; false when either refuses.
+inline bool NewGame(const fs::path& root, Game& out) {
+  GameFolder folder(root);
+  Game current;
+  ReadListFile(root / "Data Packs" / kSamplePack / "maindata.tb1", current.maindata);
+  current.scenario = kSamplePack;
+  QuietPrompter prompter;
+  StdRng rng(7);
+  auto session = StartNewGame(current, folder, prompter, rng, "Bench Booker");
+  if (!session) return false;
+  PromotionChooser chooser(*session, folder);
+  if (chooser.Confirm(prompter, rng) != ConfirmResult::Built) return false;
+  out = std::move(session->game);
+  return true;
 }
 
 }  // namespace tb::bench

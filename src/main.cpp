@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
   const tb::StartupResult start = tb::RunStartup(game, folder, prompter, here.string());
   if (!start.ok) return 1;
 
-  tb::AppContext ctx{game, folder, prompter, rng, clock};
+  tb::ShowScreens shows;
+  tb::AppContext ctx{game, shows, folder, prompter, rng, clock};
   tb::MainWindow window(ctx);
   // Every screen takes the stored colour scheme and pictures; the title keeps its own picture.
   tb::SetColourScheme(ctx, window.Screens());

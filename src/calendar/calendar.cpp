@@ -23,10 +23,6 @@ bool WindowIsSound(const Game& g) {
 }
 }  // namespace
 
-std::optional<std::size_t> PlayerRecord(const Game& g) {
-  return FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion));
-}
-
 std::string WeeklyShowOn(const Game& g, std::string_view weekday) {
   std::string show;
   if (auto b = PlayerRecord(g))

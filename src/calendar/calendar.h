@@ -2,7 +2,6 @@
 // The rolling calendar: the player's shows in the 42 days after the game date, one record of
 // three texts per day (date, weekly or house show, Big Show), tomorrow first.
 #include <cstddef>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,9 +17,6 @@ inline constexpr std::size_t DayDate = 0;
 inline constexpr std::size_t FirstShow = 1;
 inline constexpr std::size_t SecondShow = 2;
 }  // namespace cal
-
-// The start of the player's promotion record (initials = maindata.OwnPromotion), if any.
-std::optional<std::size_t> PlayerRecord(const Game& g);
 
 // The weekly show that a new calendar day of this weekday gets: the player's slots 1 to 4 are
 // tried in order and the last one on that weekday stands (its name even when empty); "" when

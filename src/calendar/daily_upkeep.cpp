@@ -1,10 +1,8 @@
 #include "calendar/daily_upkeep.h"
 
 #include <string>
-#include <unordered_map>
 #include <vector>
 
-#include "calendar/calendar.h"
 #include "data/news.h"
 #include "data/game.h"
 #include "data/ports.h"
@@ -12,51 +10,6 @@
 #include "data/promotion.h"
 
 namespace tb {
-
-void ChangePromoterRating(Game& g, long long delta) {
-  const long long r = Clamp(IntVal(At(g.maindata, md::PromoterRating)) + delta, 1LL, 100LL);
-  Set(g.maindata, md::PromoterRating, Str(r));
-  g.ratingpluspercent = Str(r) + "%";
-}
-
-void ChangeMomentum(Game& g, std::size_t base, long long delta) {
-  std::string& m = g.promotions[base + prom::Momentum];
-  m = Str(Clamp(IntVal(m) + delta, 0LL, 100LL));
-}
-
-void newweeklabel(Game& g) { Set(g.maindata, md::ThisWeekLabel, "W/C " + g.fulldate); }
-
-void ashowreminder(Game& g) {
-  const long long days = IntVal(At(g.maindata, md::AShowOfferDays)) + 1;
-  Set(g.maindata, md::AShowOfferDays, Str(days));
-  if (days == 30) {
-    CreateEmail(g, {.FromText = "Owner", .DateSent = g.fulldate, .SubjectText = "A-Show",
-                    .MsgPart1 = "It's been about a month since we were given the opportunity of a weekly A-Show, and "
-                                "you haven't yet added it to our schedule.",
-                    .MsgPart2 = "I recommend that you get the show started as soon as possible."});
-  }
-  if (days > 30)
-    if (auto b = PlayerRecord(g)) ChangeMomentum(g, *b, -1);
-}
-
-void rivalcardpositions(Game& g) {
-  // One pass over the roster: each worker has one employer, so a lookup by initials gives the
-  // same result as walking the roster once per promotion.
-  const std::string& own = At(g.maindata, md::OwnPromotion);
-  std::unordered_map<std::string, double> minDraw;
-  for (std::size_t b = 0; b + kPromotionStride <= g.promotions.size(); b += kPromotionStride) {
-    const std::string& key = g.promotions[b + prom::Initials];
-    if (!key.empty() && key != own) minDraw.emplace(key, Val(g.promotions[b + prom::MinDraw]));
-  }
-  Roster& r = g.roster;
-  for (std::size_t i = 0; i < r.size(); ++i) {
-    auto it = minDraw.find(At(r.promotion, i));
-    if (it == minDraw.end()) continue;
-    if (At(r.ringstyle, i) == "Non-Worker" || At(r.retire, i) == "R" || At(r.roles, i) == "0") continue;
-    const double m = it->second, p = Val(At(r.pop, i));
-    Set(r.roles, i, p >= m ? "3" : (p >= m - 12 ? "2" : "1"));
-  }
-}
 
 void badpublicity(Game& g, Rng& rng) {
   auto b = PlayerRecord(g);

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "calendar/calendar.h"
 #include "data/news.h"
 #include "data/game.h"
 #include "data/maindata.h"

@@ -8,19 +8,6 @@
 namespace tb {
 
 namespace {
-constexpr std::size_t kBookingStride = 3;
-constexpr std::size_t kBookingDate = 1;
-
-void RemoveDated(List& table, const std::string& date) {
-  List kept;
-  kept.reserve(table.size());
-  std::size_t b = 0;
-  for (; b + kBookingStride <= table.size(); b += kBookingStride)
-    if (table[b + kBookingDate] != date) kept.insert(kept.end(), table.begin() + b, table.begin() + b + kBookingStride);
-  kept.insert(kept.end(), table.begin() + b, table.end());  // a partial tail stays as it was
-  table = std::move(kept);
-}
-
 void CountUp(List& md, std::size_t pos) { Set(md, pos, Str(IntVal(At(md, pos)) + 1)); }
 }  // namespace
 
@@ -49,19 +36,6 @@ void daycounters(Game& g) {
 void todaycalendarshows(Game& g) {
   Set(g.maindata, md::TodayCalendarShow, At(g.calendar, cal::FirstShow));
   Set(g.maindata, md::TodayCalendarBigShow, At(g.calendar, cal::SecondShow));
-}
-
-bool weeklycharts(Game& g) {
-  Set(g.maindata, md::LastWeekLabel, At(g.maindata, md::ThisWeekLabel));
-  if (At(g.maindata, md::WeeklyChartsStarted) == "yes") return false;
-  Set(g.maindata, md::WeeklyChartsStarted, "yes");
-  g.weeklytop10.clear();
-  return true;
-}
-
-void bookingcleanup(Game& g) {
-  RemoveDated(g.indydates, g.fulldate);
-  RemoveDated(g.indydates2, g.fulldate);
 }
 
 void datestep(Game& g) {

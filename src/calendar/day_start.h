@@ -1,6 +1,6 @@
 #pragma once
 // The first steps of a day, before and at the moment the date moves: today's shows from the
-// calendar, the day counters, the Sunday week label, and the clean-up of one-off bookings.
+// calendar, the day counters and the date step.
 namespace tb {
 
 struct Game;
@@ -12,11 +12,6 @@ void todaysshows(Game& g);
 void daycounters(Game& g);
 // The first calendar day's shows into maindata.TodayCalendarShow / TodayCalendarBigShow.
 void todaycalendarshows(Game& g);
-// On the Sunday that ends: last week's label; true when the charts only start now (nothing
-// to build this week).
-bool weeklycharts(Game& g);
-// One-off bookings and refusals dated the day that ends leave their tables.
-void bookingcleanup(Game& g);
 // The date moves one day.
 void datestep(Game& g);
 

@@ -7,22 +7,31 @@
 #include "calendar/dated_events.h"
 #include "calendar/day_start.h"
 #include "calendar/end_of_day.h"
-#include "world/inbox_upkeep.h"
-#include "world/monthly_money.h"
-#include "people/audience_bases.h"
-#include "people/draw_values.h"
-#include "people/new_workers.h"
-#include "people/offer_replies.h"
-#include "people/retirements.h"
-#include "shows/presentation.h"
-#include "shows/weekly_charts.h"
-#include "calendar/world_upkeep.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "data/promrel.h"
+#include "people/audience_bases.h"
+#include "people/draw_values.h"
+#include "people/indie_bookings.h"
+#include "people/new_workers.h"
+#include "people/offer_replies.h"
+#include "people/retirements.h"
+#include "people/upkeep.h"
+#include "shows/big_shows.h"
+#include "shows/presentation.h"
+#include "shows/stipulations.h"
+#include "shows/weekly_charts.h"
+#include "world/brand_split.h"
 #include "world/championship.h"
+#include "world/feud.h"
+#include "world/fired.h"
+#include "world/inbox_upkeep.h"
+#include "world/monthly_money.h"
+#include "world/progression.h"
+#include "world/rivals.h"
+#include "world/teams.h"
 #include "world/title_upkeep.h"
-#include "home/home_model.h"
 
 namespace tb {
 
@@ -137,7 +146,12 @@ const std::vector<DayStep>& DaySteps() {
   return steps;
 }
 
-bool CanAdvanceDay(const Game& g) { return DayButtonsOf(g).nextDayActive; }
+bool CanAdvanceDay(const Game& g) {
+  // Any caption but the two show captions leaves "Next Day" active, so a damaged entry can
+  // never leave the player without a way forward.
+  const std::string& caption = At(g.maindata, md::DayButtonCaption);
+  return caption != "Go To Show" && caption != "Go To Shows";
+}
 
 DayEnd NextDay(Game& g, DayPorts& ports, std::span<const DayStep> steps, std::vector<std::string>* trace) {
   DayEnd end;

@@ -66,7 +66,9 @@ struct DayEnd {
   bool restartTicker = false;  // back home with the ticker option "On": rebuild and restart it
 };
 
-// True while "Next Day" may be clicked: no show of today is left to run.
+// True while "Next Day" may be clicked: no show of today is left to run, that is
+// maindata.DayButtonCaption is neither "Go To Show" nor "Go To Shows" (any other text, even a
+// damaged one, lets the day advance).
 bool CanAdvanceDay(const Game& g);
 
 // Runs one day. `trace`, when given, receives the name of every step whose trigger held, in order.

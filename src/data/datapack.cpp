@@ -11,9 +11,6 @@ namespace tb {
 
 namespace {
 
-constexpr std::size_t kOldShortLength = 238;
-constexpr std::size_t kOldLength = 271;
-
 // Names of the regular files directly in `dir` that match the pattern, sorted.
 std::vector<std::string> FilesMatching(const fs::path& dir, std::string_view pattern) {
   std::vector<std::string> out;
@@ -190,7 +187,7 @@ bool ConvertFedFiles(const GameFolder& folder, std::string_view NameOfDataPack) 
 
   List r;
   for (const auto& f : feds) {
-    if (!read(f, r) || r.size() != kOldShortLength) continue;
+    if (!read(f, r) || r.size() != kOlderPromotionStride) continue;
     r.insert(r.end(), 16, "-");
     r.insert(r.end(), 4, "L");
     r.insert(r.end(), 13, "-");
@@ -198,7 +195,7 @@ bool ConvertFedFiles(const GameFolder& folder, std::string_view NameOfDataPack) 
   }
 
   for (const auto& f : feds) {
-    if (!read(f, r) || r.size() != kOldLength) continue;
+    if (!read(f, r) || r.size() != kOldPromotionStride) continue;
     ConvertedPromotion c = ConvertPromotion271(r);
     fs::path titles = f;
     titles.replace_extension(".titles");

@@ -7,9 +7,7 @@
 #include "data/roster.h"
 #include "data/text.h"
 #include "shows/battle_royal_slot.h"
-#include "shows/booking_model.h"
 #include "shows/show_context.h"
-#include "shows/venues.h"
 
 namespace tb {
 
@@ -44,25 +42,17 @@ struct Game {
   GameDate date;             // day, number, month, year
   std::string fulldate;      // FullDate(date), refreshed by whoever moves the date
   long long balance = 0;     // whole dollars
-  std::string balance2;      // MoneyText(balance)
-  std::string ratingpluspercent;
   std::string momentumText;  // "NN%"
 
-  // The show being run.
+  // The show being run. What only its screens keep (the venue list, the booking wizard, the
+  // battle royal set-up's stage) lives beside Game in ShowScreens (shows/show_screens.h).
   ShowContext show;
-  // The booking screen and its match wizard (shows/booking_model.h); meaningful from the venue
-  // hand-over until the show is confirmed. Not saved.
-  BookingModel booking;
-  // The card's battle royals: each slot's entrants, results and eliminations, and the screen
-  // that sets them up and shows them after the show.
+  // The card's battle royals: each slot's entrants, results and eliminations.
   BattleRoyals battleroyals;
-  // The venue screen's list, sort directions and layout (kept while the screen is hidden).
-  VenueScreenState venues;
 
   // Session values.
   std::string scenario;      // the data pack folder in use ("" = Data)
   std::string whichsave;     // the slot chosen in the save panel or the load box
-  int UnsavedChanges = 0;
   std::string yourfedfile;   // the promotion file taken over in a new game this run ("" = none)
 
   void RefreshFullDate() { fulldate = FullDate(date); }

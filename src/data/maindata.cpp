@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "data/game.h"
+
 namespace tb {
 
 namespace {
@@ -34,6 +36,15 @@ std::string ImagesFolderText(const GameFolder& folder, std::string_view scenario
 }
 
 }  // namespace
+
+void ChangePromoterRating(Game& g, long long delta) {
+  const long long r = Clamp(IntVal(At(g.maindata, md::PromoterRating)) + delta, 1LL, 100LL);
+  Set(g.maindata, md::PromoterRating, Str(r));
+}
+
+long long UnsavedChangeCount(const Game& g) { return IntVal(At(g.maindata, md::UnsavedChanges)); }
+
+void CountUnsavedChange(Game& g) { Set(g.maindata, md::UnsavedChanges, Str(UnsavedChangeCount(g) + 1)); }
 
 void Updatev13tov14MainData(List& maindata, const GameFolder& folder, std::string_view scenario) {
   const bool viewers = IntVal(At(maindata, md::DateYear)) >= 2014;

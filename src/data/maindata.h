@@ -279,6 +279,16 @@ static_assert(AttendanceTopFigure(kChartPlaces) == 90);
 
 namespace tb {
 
+struct Game;
+
+// maindata.PromoterRating changed by `delta`, kept within 1..100.
+void ChangePromoterRating(Game& g, long long delta);
+
+// maindata.UnsavedChanges read as a number ("" and "-" are 0).
+long long UnsavedChangeCount(const Game& g);
+// One more change since the last save.
+void CountUnsavedChange(Game& g);
+
 // Brings a 252-entry list up to the 417-entry layout: appends positions 252..416 with their
 // defaults and converts the old figures (TV ratings to viewers from 2014, pay-per-view ratings
 // to buys). `scenario` is the data pack in use ("" = none); its Images folder is created when

@@ -1,6 +1,5 @@
 #include "data/news.h"
 
-#include "calendar/calendar.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"

@@ -1,6 +1,8 @@
 #include "data/promotion.h"
 
+#include "data/game.h"
 #include "data/listfile.h"
+#include "data/maindata.h"
 
 namespace tb {
 
@@ -9,6 +11,15 @@ std::optional<std::size_t> FindPromotion(const List& promotions, std::string_vie
     if (promotions[start + prom::Initials] == initials) return start;
   }
   return std::nullopt;
+}
+
+std::optional<std::size_t> PlayerRecord(const Game& g) {
+  return FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion));
+}
+
+void ChangeMomentum(Game& g, std::size_t base, long long delta) {
+  std::string& m = g.promotions[base + prom::Momentum];
+  m = Str(Clamp(IntVal(m) + delta, 0LL, 100LL));
 }
 
 bool ReadPromotionFile(const std::filesystem::path& path, List& record) {

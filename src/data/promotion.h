@@ -10,7 +10,12 @@
 
 namespace tb {
 
+struct Game;
+
 inline constexpr std::size_t kPromotionStride = 164;
+// The two older layouts that packs and saves may still hold; they are converted when read.
+inline constexpr std::size_t kOldPromotionStride = 271;
+inline constexpr std::size_t kOlderPromotionStride = 238;
 
 namespace prom {
 
@@ -137,6 +142,10 @@ static_assert(SlotAnnouncer(4, 4) == Slot4Announcer4 && kReserved154Last + 1 == 
 // The start of the record whose Initials equal `initials` exactly (case-sensitive), walking
 // record starts 0, 164, ... while they lie inside the table; nullopt when none matches.
 std::optional<std::size_t> FindPromotion(const List& promotions, std::string_view initials);
+// The start of the player's promotion record (initials = maindata.OwnPromotion), if any.
+std::optional<std::size_t> PlayerRecord(const Game& g);
+// promotions.Momentum of the record at `base` changed by `delta`, kept within 0..100.
+void ChangeMomentum(Game& g, std::size_t base, long long delta);
 // Reads a promotion file (".fed", "New Indy.tb1") into `record`. False, with `record` empty,
 // when the file cannot be read or is not exactly one record long: a record of another length
 // would shift every record after it in the table.

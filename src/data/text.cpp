@@ -1,5 +1,6 @@
 #include "data/text.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
@@ -292,6 +293,28 @@ std::string Utf8ToCp1252(std::string_view s) {
     out += mapped;
   }
   return out;
+}
+
+namespace {
+// A cell that holds a number from its first to its last character.
+bool IsNumberCell(std::string_view cell) {
+  const std::string t = Trim(cell);
+  if (t.empty()) return false;
+  bool digit = false, point = false;
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const char c = t[i];
+    if (std::isdigit(static_cast<unsigned char>(c))) digit = true;
+    else if (c == '.' && !point) point = true;
+    else if (!(c == '-' && i == 0)) return false;
+  }
+  return digit;
+}
+}  // namespace
+
+bool GridCellLess(std::string_view a, std::string_view b) {
+  if (IsNumberCell(a) && IsNumberCell(b)) return Val(a) < Val(b);
+  const std::string la = ToLower(a), lb = ToLower(b);
+  return la != lb ? la < lb : a < b;
 }
 
 }  // namespace tb

@@ -35,6 +35,11 @@ std::string ThreeDecimals(double value);  // "0.000"    194 -> "194.000", 0.5 ->
 // Pattern matching with *, ?, # (one digit), [list], [!list] and ranges a-z, case-sensitive.
 // A malformed pattern (an unclosed bracket) matches nothing and never throws.
 bool Like(std::string_view text, std::string_view pattern);
+// The order of a grid's generic sort: two cells that both hold a number from their first to
+// their last character compare by value, other cells as text without regard to case (ties
+// broken by the exact text). Sort with std::stable_sort so equal cells keep their order.
+bool GridCellLess(std::string_view a, std::string_view b);
+
 // True when the text contains the marker anywhere, compared as plain text.
 bool Contains(std::string_view text, std::string_view marker);
 

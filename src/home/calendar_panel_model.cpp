@@ -4,7 +4,7 @@
 #include "data/promotion.h"
 #include "data/text.h"
 #include "people/indie_bookings.h"
-#include "home/home_model.h"
+#include "data/maindata.h"
 
 namespace tb {
 

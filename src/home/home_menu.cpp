@@ -1,6 +1,5 @@
 #include "home/home_menu.h"
 
-#include "calendar/calendar.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/text.h"

@@ -1,6 +1,6 @@
 #include "home/home_model.h"
 
-#include "calendar/calendar.h"
+#include "calendar/next_day.h"
 #include "data/news.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
@@ -37,10 +37,6 @@ int UnreadCount(const List& newslist) {
 
 std::string UnreadCaption(const List& newslist) { return Str(UnreadCount(newslist)) + " Unread"; }
 
-long long UnsavedChangeCount(const Game& g) { return IntVal(MD(g, md::UnsavedChanges)); }
-
-void CountUnsavedChange(Game& g) { Set(g.maindata, md::UnsavedChanges, Str(UnsavedChangeCount(g) + 1)); }
-
 std::string ExitQuestion(const Game& g) {
   return UnsavedChangeCount(g) > 0 ? kUnsavedQuitQuestion : "Are you sure you want to quit Turnbrawl?";
 }
@@ -53,14 +49,9 @@ void DeleteTempFiles(const GameFolder& folder) {
 }
 
 DayButtons DayButtonsOf(const Game& g) {
-  const std::string& caption = MD(g, md::DayButtonCaption);
   DayButtons b;
-  // Any caption but the two show captions leaves "Next Day" active, so a damaged entry can
-  // never leave the player without a way forward.
-  if (caption == "Go To Show" || caption == "Go To Shows") {
-    b.nextDayActive = false;
-    b.goToShowCaption = caption;
-  }
+  b.nextDayActive = CanAdvanceDay(g);
+  if (!b.nextDayActive) b.goToShowCaption = MD(g, md::DayButtonCaption);
   return b;
 }
 

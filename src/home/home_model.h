@@ -28,11 +28,6 @@ int UnreadCount(const List& newslist);
 // The inbox button's caption: "3 Unread".
 std::string UnreadCaption(const List& newslist);
 
-// maindata.UnsavedChanges read as a number ("" and "-" are 0).
-long long UnsavedChangeCount(const Game& g);
-// One more change since the last save.
-void CountUnsavedChange(Game& g);
-
 // The question of "Exit Game" (and of the window's close box when changes are unsaved).
 std::string ExitQuestion(const Game& g);
 inline constexpr char kUnsavedQuitQuestion[] =
@@ -41,7 +36,8 @@ inline constexpr char kUnsavedQuitQuestion[] =
 // and files that cannot be removed are passed over.
 void DeleteTempFiles(const GameFolder& folder);
 
-// Which day button the player may use today: the fact is maindata.DayButtonCaption; the
+// Which day button the player may use today: "Next Day" while the day may advance
+// (CanAdvanceDay), else "Go To Show(s)" with the caption kept in maindata.DayButtonCaption; the
 // highlight colour follows from it. Only the active button is ever enabled.
 struct DayButtons {
   bool nextDayActive = true;

@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
-#include "calendar/calendar.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/text.h"
-#include "home/home_model.h"
 
 namespace tb {
 

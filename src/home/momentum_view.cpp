@@ -1,6 +1,5 @@
 #include "home/momentum_view.h"
 
-#include "calendar/calendar.h"
 #include "data/game.h"
 #include "data/promotion.h"
 

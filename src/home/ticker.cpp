@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "calendar/calendar.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"

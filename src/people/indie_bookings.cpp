@@ -9,6 +9,19 @@
 namespace tb {
 
 namespace {
+static_assert(indy::Date == indy2::Date && indy::kStride == indy2::kStride);
+
+// Drops the records of `date` from a table of one-off bookings or of their refusals.
+void RemoveDated(List& table, const std::string& date) {
+  List kept;
+  kept.reserve(table.size());
+  std::size_t b = 0;
+  for (; b + indy::kStride <= table.size(); b += indy::kStride)
+    if (table[b + indy::Date] != date) kept.insert(kept.end(), table.begin() + b, table.begin() + b + indy::kStride);
+  kept.insert(kept.end(), table.begin() + b, table.end());  // a partial tail stays as it was
+  table = std::move(kept);
+}
+
 std::string NameList(std::vector<std::string> names) {
   std::sort(names.begin(), names.end());
   std::string out;
@@ -42,6 +55,11 @@ std::string HowManyIndieBookings(const Game& g, std::string_view fulldate) {
   s += nl + nl + NameList(others);
   s += nl + nl + "Total Bookings Cost: $" + Thousands(cost) + ".";
   return s;
+}
+
+void bookingcleanup(Game& g) {
+  RemoveDated(g.indydates, g.fulldate);
+  RemoveDated(g.indydates2, g.fulldate);
 }
 
 }  // namespace tb

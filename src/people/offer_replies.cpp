@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "people/negotiations.h"
 #include "data/news.h"
 #include "data/game.h"
 #include "data/ports.h"

@@ -1,26 +1,10 @@
 #pragma once
 // Replies to the player's contract offers, arriving on the first to the fourth day of waiting.
-#include <cstddef>
 
 namespace tb {
 
 struct Game;
 class Rng;
-
-// A pending offer in `negotiations`: 10 texts.
-namespace negotiation {
-inline constexpr std::size_t kStride = 10;
-inline constexpr std::size_t WorkerName = 0;
-inline constexpr std::size_t FromPromotion = 1;
-inline constexpr std::size_t Wages = 2;
-inline constexpr std::size_t Role = 3;
-inline constexpr std::size_t Expires = 4;
-inline constexpr std::size_t DispositionOrIndy = 5;
-inline constexpr std::size_t Outcome = 6;  // "4" accepted, "3" refused, "5" accepted signing answered
-inline constexpr std::size_t DaysWaiting = 7;
-inline constexpr std::size_t BuyOutOrMoraleBonus = 8;
-inline constexpr std::size_t ReplyText = 9;
-}  // namespace negotiation
 
 void contractofferreplies(Game& g, Rng& rng);
 

@@ -128,7 +128,6 @@ void TakeOverPromotion(Game& g, std::size_t ob, const fs::path& pack) {
     }
 
   g.balance = IntVal(p[ob + prom::Balance]);
-  g.balance2 = Thousands(static_cast<double>(g.balance));
 
   // Titles that the pack's history file covers show their history from it; the others start
   // with the reign the championship record describes.
@@ -259,8 +258,7 @@ std::optional<BuiltGame> BuildNewGame(NewGameSession& s, const GameFolder& folde
   if (s.founding) {
     ClearWinLoss(g);
     g.balance = IntVal(g.promotions[prom::Balance]);
-    g.balance2 = Thousands(static_cast<double>(g.balance));
-    Set(m, md::TrainingCampName, "Training Camp");
+      Set(m, md::TrainingCampName, "Training Camp");
     Set(m, md::TrainingCampLevel, "0");
   } else {
     TakeOverPromotion(g, ob, pack);
@@ -292,7 +290,6 @@ std::optional<BuiltGame> BuildNewGame(NewGameSession& s, const GameFolder& folde
         g.titlehistory.insert(g.titlehistory.end(),
                               {c[b + championships::Name], g.fulldate, c[b + championships::Name] + " Created"});
   }
-  g.ratingpluspercent = At(m, md::PromoterRating) + "%";
 
   StartFacts(g, ob);
   for (std::size_t i = 0; i < g.roster.size(); ++i) g.roster.wages[i] = ExpectedWage(At(g.roster.pop, i));

@@ -5,19 +5,24 @@
 #include <map>
 #include <optional>
 
+#include "calendar/calendar.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
+#include "data/news.h"
 #include "data/promotion.h"
+#include "data/promrel.h"
 #include "data/roster_file.h"
+#include "people/indie_bookings.h"
+#include "people/negotiations.h"
+#include "shows/stipulations.h"
+#include "shows/weekly_charts.h"
+#include "world/championship.h"
 #include "world/monthly_money.h"
 
 namespace tb {
 
 namespace {
 
-constexpr std::size_t kOldFedStride = 271;
-constexpr std::size_t kOlderFedStride = 238;
-constexpr std::size_t kChampionshipStride = 20;
 
 
 // "0.0": one decimal, rounded half away from zero.
@@ -39,24 +44,25 @@ bool NamedSlot(const std::string& name) { return !name.empty() && name != "-"; }
 // ---- the steps of a load --------------------------------------------------------------------
 
 void RepairNegotiations(List& negotiations) {
-  constexpr std::size_t kStride = 10, kWorker = 0, kOutcome = 6, kReply = 9;
+  namespace ng = negotiation;
   List kept;
   kept.reserve(negotiations.size());
-  for (std::size_t i = 0; i < negotiations.size(); i += kStride) {
-    const bool marked = !At(negotiations, i + kWorker).empty() && At(negotiations, i + kOutcome) == "5" &&
-                        Like(At(negotiations, i + kReply), "* has accepted your offer of a new contract.");
+  for (std::size_t i = 0; i < negotiations.size(); i += ng::kStride) {
+    const bool marked = !At(negotiations, i + ng::WorkerName).empty() && At(negotiations, i + ng::Outcome) == "5" &&
+                        Like(At(negotiations, i + ng::ReplyText), "* has accepted your offer of a new contract.");
     if (marked) continue;
-    for (std::size_t j = i; j < i + kStride && j < negotiations.size(); ++j) kept.push_back(negotiations[j]);
+    for (std::size_t j = i; j < i + ng::kStride && j < negotiations.size(); ++j) kept.push_back(negotiations[j]);
   }
   negotiations = std::move(kept);
 }
 
 void MergeStipulations(List& stipulations, const List& gameFolderTable) {
-  constexpr std::size_t kStride = 19;
+  using stipulations::kStride, stipulations::MatchType, stipulations::Name;
   for (std::size_t i = 0; i + kStride <= gameFolderTable.size(); i += kStride) {
     bool present = false;
-    for (std::size_t j = 0; j + 1 < stipulations.size() && !present; j += kStride)
-      present = stipulations[j] == gameFolderTable[i] && stipulations[j + 1] == gameFolderTable[i + 1];
+    for (std::size_t j = 0; j + Name < stipulations.size() && !present; j += kStride)
+      present = stipulations[j + MatchType] == gameFolderTable[i + MatchType] &&
+                stipulations[j + Name] == gameFolderTable[i + Name];
     if (!present)
       stipulations.insert(stipulations.end(), gameFolderTable.begin() + static_cast<long>(i),
                           gameFolderTable.begin() + static_cast<long>(i + kStride));
@@ -65,15 +71,16 @@ void MergeStipulations(List& stipulations, const List& gameFolderTable) {
 
 void ConvertWeeklyTop10Ratings(List& weeklytop10, const List& maindata) {
   if (Val(At(maindata, md::DateYear)) < 2014) return;
-  for (std::size_t i = 0; i + 2 < weeklytop10.size(); i += 3)
-    if (weeklytop10[i] == "TV Rating") weeklytop10[i + 2] = StrNum(Val(weeklytop10[i + 2]) * 1000000.0);
+  for (std::size_t i = 0; i + top10::Value < weeklytop10.size(); i += top10::kStride)
+    if (weeklytop10[i + top10::Category] == "TV Rating")
+      weeklytop10[i + top10::Value] = StrNum(Val(weeklytop10[i + top10::Value]) * 1000000.0);
 }
 
 List WidenOldPromotionRecords(const List& promotions) {
   List out;
-  out.reserve(promotions.size() / kOlderFedStride * kOldFedStride + kOldFedStride);
-  for (std::size_t i = 0; i < promotions.size(); i += kOlderFedStride) {
-    for (std::size_t j = 0; j < kOlderFedStride; ++j) out.push_back(At(promotions, i + j));
+  out.reserve(promotions.size() / kOlderPromotionStride * kOldPromotionStride + kOldPromotionStride);
+  for (std::size_t i = 0; i < promotions.size(); i += kOlderPromotionStride) {
+    for (std::size_t j = 0; j < kOlderPromotionStride; ++j) out.push_back(At(promotions, i + j));
     out.insert(out.end(), 16, "-");
     out.insert(out.end(), 4, "L");
     out.insert(out.end(), 13, "-");
@@ -90,7 +97,7 @@ List ExtractSaveTitles(const List& promotions) {
     return t + "<TITLE>";
   };
   List out;
-  for (std::size_t r = 0; r < promotions.size(); r += kOldFedStride) {
+  for (std::size_t r = 0; r < promotions.size(); r += kOldPromotionStride) {
     auto e = [&](std::size_t off) -> const std::string& { return At(promotions, r + off); };
     if (e(0).empty()) continue;
     // Each title block is tested by its own name: an empty first singles slot (whose brand field
@@ -115,7 +122,7 @@ List ExtractSaveTitles(const List& promotions) {
 
 List ConvertSaveFedRecords(const List& promotions) {
   List out;
-  for (std::size_t i = 0; i < promotions.size(); i += kOldFedStride) {
+  for (std::size_t i = 0; i < promotions.size(); i += kOldPromotionStride) {
     if (At(promotions, i).empty()) continue;
     auto copy = [&](std::size_t from, std::size_t to) {
       for (std::size_t j = from; j <= to; ++j) out.push_back(At(promotions, i + j));
@@ -324,17 +331,17 @@ void Loader::Run() {
   List& m = g.maindata;
 
   g.promrel.clear();
-  if (Has(kPromRel)) Read(kPromRel, g.promrel, 12);
+  if (Has(kPromRel)) Read(kPromRel, g.promrel, promrel::kStride);
   Read(kTurns, g.turns, 6);
-  Read(kWeeklyTop10, g.weeklytop10, 3);
-  Read(kNegotiations, g.negotiations, 10);
+  Read(kWeeklyTop10, g.weeklytop10, top10::kStride);
+  Read(kNegotiations, g.negotiations, negotiation::kStride);
   if (!Has(kNegotiationFix)) {
     RepairNegotiations(g.negotiations);
     Write(kNegotiationFix, {kNegotiationFixText});
   }
-  Read(kIndyDates2, g.indydates2, 3);
-  Read(kIndyDates, g.indydates, 3);
-  Read(kStipulations, g.stipulations, 19);
+  Read(kIndyDates2, g.indydates2, indy2::kStride);
+  Read(kIndyDates, g.indydates, indy::kStride);
+  Read(kStipulations, g.stipulations, stipulations::kStride);
   List gameFolderStipulations;
   if (!ReadListFile(folder_.Data() / "stipulations.tb1", gameFolderStipulations))
     throw Refusal{"File 'stipulations.tb1' is missing from the Data folder!"};
@@ -387,25 +394,25 @@ void Loader::Run() {
   if (!IsValidDate(g.date)) Damaged(kMaindata, "holds a game date that is not valid");
   g.RefreshFullDate();
 
-  Read(kCalendar, g.calendar, 3);
+  Read(kCalendar, g.calendar, cal::kStride);
   if (g.calendar.empty()) Damaged(kCalendar, "is empty");
 
   Read(kPromotions, g.promotions, 1);
   const bool oldest = At(m, md::DataVersion) == "1.3";
   if (oldest) {
-    if (g.promotions.size() % kOlderFedStride != 0) Damaged(kPromotions);
+    if (g.promotions.size() % kOlderPromotionStride != 0) Damaged(kPromotions);
     g.promotions = WidenOldPromotionRecords(g.promotions);
     Write(kPromotions, g.promotions);
   }
   if (!Has(kChampionships)) {
-    if (g.promotions.size() % kOldFedStride != 0) Damaged(kChampionships, "is missing");
+    if (g.promotions.size() % kOldPromotionStride != 0) Damaged(kChampionships, "is missing");
     g.Championships = ExtractSaveTitles(g.promotions);
     Write(kChampionships, g.Championships);
     g.promotions = ConvertSaveFedRecords(g.promotions);
     Write(kPromotions, g.promotions);
     layoutChanged_ = true;
   } else {
-    Read(kChampionships, g.Championships, kChampionshipStride);
+    Read(kChampionships, g.Championships, championships::kStride);
   }
   if (g.promotions.size() % kPromotionStride != 0) Damaged(kPromotions);
   if (!FindPromotion(g.promotions, At(m, md::OwnPromotion)))
@@ -422,7 +429,6 @@ void Loader::Run() {
   Write(kPromotions, g.promotions);
 
   g.balance = IntVal(At(g.promotions, *FindPromotion(g.promotions, At(m, md::OwnPromotion)) + prom::Balance));
-  g.balance2 = Thousands(static_cast<double>(g.balance));
 
   if (!Has(kWrestlers)) Damaged(kWrestlers, "is missing");
   const std::string version = At(m, md::DataVersion);
@@ -434,8 +440,7 @@ void Loader::Run() {
   }
 
   Read(kTitleHistory, g.titlehistory, 3);
-  Read(kInbox, g.newslist, 12);
-  g.ratingpluspercent = At(m, md::PromoterRating) + "%";
+  Read(kInbox, g.newslist, inbox::kStride);
 
   if (Has(kWinLoss)) {
     if (!ReadParallelLists(dir_ / kWinLoss, {&g.WLNames, &g.WLGenders, &g.WLWins, &g.WLLosses}))
@@ -521,7 +526,6 @@ LoadOutcome LoadGame(Game& game, const GameFolder& folder, std::string_view slot
   }
   loader.Commit(files);
   loaded.whichsave = std::string(slot);
-  loaded.UnsavedChanges = 0;
   loaded.yourfedfile.clear();  // the promotion file of a new game begun this run is not this game's
   game = std::move(loaded);
   out.loaded = true;

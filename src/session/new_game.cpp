@@ -8,6 +8,7 @@
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "data/promrel.h"
 #include "data/roster_file.h"
 #include "people/wages.h"
 #include "world/championship.h"
@@ -105,7 +106,7 @@ bool ReadPackTables(Game& g, PackPromotions& feds, const fs::path& pack, const G
 
   g.promrel.clear();
   if (ReadListFile(pack / "promrel.tb1", g.promrel))
-    g.promrel.resize(g.promrel.size() / 12 * 12);  // whole pairs only
+    g.promrel.resize(g.promrel.size() / promrel::kStride * promrel::kStride);  // whole pairs only
 
   switch (ReadRosterFile(pack / "wrestlers.tb1", At(m, md::DataVersion), g.roster)) {
     case RosterRead::Ok: break;
@@ -145,7 +146,7 @@ TemplateRead ReadNewIndyTemplate(const GameFolder& folder, List& record) {
     record.insert(record.end(), 4, "L");
     record.insert(record.end(), 13, "-");
   }
-  if (record.size() == 271) record = ConvertPromotion271(record).record;
+  if (record.size() == kOldPromotionStride) record = ConvertPromotion271(record).record;
   if (record.size() != kPromotionStride) return TemplateRead::Damaged;
   if (record[prom::BShowPercent] == "-") {
     record[prom::BShowPercent] = "60";

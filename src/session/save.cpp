@@ -344,7 +344,6 @@ SaveOutcome SaveGame(Game& game, const GameFolder& folder, std::string_view slot
 
   game.maindata = std::move(maindata);
   game.promotions = std::move(promotions);
-  game.UnsavedChanges = 0;
   if (firstSave) {
     std::error_code ec;
     fs::remove(root / slotfile::kTempCriteria, ec);  // it now lives in the slot

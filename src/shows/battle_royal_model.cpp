@@ -10,6 +10,7 @@
 #include "shows/booking_model.h"
 #include "shows/card.h"
 #include "shows/card_clearing.h"
+#include "shows/show_screens.h"
 #include "world/championship.h"
 
 namespace tb {
@@ -19,8 +20,6 @@ namespace {
 constexpr const char* kMale = "Male";
 constexpr const char* kFemale = "Female";
 constexpr const char* kAuto = "Auto";
-
-BattleRoyalScreenModel& Screen(Game& g) { return g.battleroyals.screen; }
 
 // Alphabetical order as a player reads it: letter case only breaks ties.
 bool NameBefore(const std::string& a, const std::string& b) {
@@ -40,36 +39,35 @@ bool Contains(const std::vector<std::string>& list, const std::string& name) {
   return std::find(list.begin(), list.end(), name) != list.end();
 }
 
-const std::string& Stipulation(const Game& g) { return g.booking.stipulation; }
+const std::string& Stipulation(const ShowScreens& s) { return s.booking.stipulation; }
 
 // Every row of the slot's grid whose gender differs from `gender` leaves it.
 void KeepGender(BattleRoyalSlot& slot, const std::string& gender) {
   std::erase_if(slot.entrants, [&](const EntrantRow& r) { return r[entrant::Gender] != gender; });
 }
 
-void ToEntryQuestion(Game& g) {
-  BattleRoyalScreenModel& s = Screen(g);
-  s.stage = BattleRoyalStage::EntryQuestion;
-  s.Label3 = kEntryQuestion;
+void ToEntryQuestion(BattleRoyalScreenModel& m) {
+  m.stage = BattleRoyalStage::EntryQuestion;
+  m.Label3 = kEntryQuestion;
 }
 
-void AnswerGender(Game& g, const char* gender) {
+void AnswerGender(Game& g, ShowScreens& s, const char* gender) {
   const int k = CurrentBattleRoyalSlot(g);
   if (k < 0) return;
   SlotGender(g, k) = gender;
   KeepGender(g.battleroyals.royals[static_cast<std::size_t>(k)], gender);
-  ToEntryQuestion(g);
+  ToEntryQuestion(s.battleRoyal);
 }
 
 enum class EntryMode { All, Workers, Manual };
 
-void Enter(Game& g, EntryMode mode) {
+void Enter(Game& g, ShowScreens& s, EntryMode mode) {
   const int k = CurrentBattleRoyalSlot(g);
   if (k < 0) return;
   BattleRoyalSlot& slot = g.battleroyals.royals[static_cast<std::size_t>(k)];
-  BattleRoyalScreenModel& s = Screen(g);
-  s.List1.clear();
-  s.List2.clear();
+  BattleRoyalScreenModel& m = s.battleRoyal;
+  m.List1.clear();
+  m.List2.clear();
   if (mode == EntryMode::Manual) {
     std::stable_sort(slot.entrants.begin(), slot.entrants.end(),
                      [](const EntrantRow& a, const EntrantRow& b) { return NameBefore(a[entrant::Name], b[entrant::Name]); });
@@ -77,37 +75,36 @@ void Enter(Game& g, EntryMode mode) {
   for (EntrantRow& r : slot.entrants) {
     const bool in = mode == EntryMode::All || (mode == EntryMode::Workers && r[entrant::RingStyle] != "Non-Worker");
     r[entrant::Entered] = in ? "Yes" : "No";
-    InsertSorted(in ? s.List2 : s.List1, r[entrant::Name]);
+    InsertSorted(in ? m.List2 : m.List1, r[entrant::Name]);
   }
-  slot.numberchosen = static_cast<int>(s.List2.size());
+  slot.numberchosen = static_cast<int>(m.List2.size());
   slot.runner = kAuto;
   slot.joker = kAuto;
 
-  s.stage = BattleRoyalStage::Lists;
-  const std::string rule = RuleSentence(Stipulation(g));
-  s.Label3 = mode == EntryMode::Manual ? "Click on a name to move the person between lists." + rule : kEntryQuestion + rule;
-  s.Label2 = CountText(slot.numberchosen);
+  m.stage = BattleRoyalStage::Lists;
+  const std::string rule = RuleSentence(Stipulation(s));
+  m.Label3 = mode == EntryMode::Manual ? "Click on a name to move the person between lists." + rule : kEntryQuestion + rule;
+  m.Label2 = CountText(slot.numberchosen);
 }
 
 // Moves `name` from one list to the other, marking its rows entered or not.
-void Move(Game& g, const std::string& name, bool enter) {
+void Move(Game& g, BattleRoyalScreenModel& m, const std::string& name, bool enter) {
   const int k = CurrentBattleRoyalSlot(g);
-  BattleRoyalScreenModel& s = Screen(g);
-  std::vector<std::string>& from = enter ? s.List1 : s.List2;
-  if (k < 0 || s.stage != BattleRoyalStage::Lists || name.empty() || !Contains(from, name)) return;
+  std::vector<std::string>& from = enter ? m.List1 : m.List2;
+  if (k < 0 || m.stage != BattleRoyalStage::Lists || name.empty() || !Contains(from, name)) return;
   BattleRoyalSlot& slot = g.battleroyals.royals[static_cast<std::size_t>(k)];
   for (EntrantRow& r : slot.entrants)
     if (r[entrant::Name] == name) r[entrant::Entered] = enter ? "Yes" : "No";
   EraseFirst(from, name);
-  InsertSorted(enter ? s.List2 : s.List1, name);
+  InsertSorted(enter ? m.List2 : m.List1, name);
   slot.numberchosen += enter ? 1 : -1;
-  s.Label2 = CountText(slot.numberchosen);
+  m.Label2 = CountText(slot.numberchosen);
 }
 
-BattleRoyalNext ConfirmParticipants(Game& g, Prompter& prompter) {
-  BattleRoyalScreenModel& s = Screen(g);
-  const int n = static_cast<int>(s.List2.size());
-  const bool exact = Stipulation(g) == kExactCountVariant;
+BattleRoyalNext ConfirmParticipants(ShowScreens& s, Prompter& prompter) {
+  BattleRoyalScreenModel& m = s.battleRoyal;
+  const int n = static_cast<int>(m.List2.size());
+  const bool exact = Stipulation(s) == kExactCountVariant;
   bool failed = false;
   const auto refuse = [&](const char* text) {
     prompter.Message(text, BoxIcon::Warning);
@@ -118,50 +115,40 @@ BattleRoyalNext ConfirmParticipants(Game& g, Prompter& prompter) {
   if (exact && n != kExactCountEntrants) refuse("You must have 21 participants in this Battle Royal.");
   if (failed) return BattleRoyalNext::Stay;
 
-  s.choices.assign(1, kAuto);
-  s.choices.insert(s.choices.end(), s.List2.begin(), s.List2.end());
-  s.winnerChoice = s.runnerChoice = s.jokerChoice = kAuto;
-  s.jokerShown = exact;
-  s.stage = BattleRoyalStage::ResultChoices;
+  m.choices.assign(1, kAuto);
+  m.choices.insert(m.choices.end(), m.List2.begin(), m.List2.end());
+  m.winnerChoice = m.runnerChoice = m.jokerChoice = kAuto;
+  m.jokerShown = exact;
+  m.stage = BattleRoyalStage::ResultChoices;
   return BattleRoyalNext::Stay;
 }
 
-// The booking screen leaves the wizard with the battle royal's slot booked.
-void ReturnBookedToBooking(Game& g) {
-  BookingModel& b = g.booking;
-  b.List1.clear();
-  b.List1Visible = false;
-  b.clearButtonsTop = kClearButtonsTop;
-  b.Label13.clear();
-  const std::size_t slotIndex = static_cast<std::size_t>(g.show.thismatchnum) / card::kRecordSize;
-  if (slotIndex < b.slotHighlighted.size()) b.slotHighlighted[slotIndex] = true;
-  EnableSlotsUpToNumberOfMatches(b, g.show.numofmatches);
-  if (CardComplete(g)) b.ConfirmShowEnabled = true;
-}
-
-BattleRoyalNext ConfirmMatch(Game& g, Prompter& prompter) {
-  BattleRoyalScreenModel& s = Screen(g);
+BattleRoyalNext ConfirmMatch(Game& g, ShowScreens& s, Prompter& prompter) {
+  BattleRoyalScreenModel& m = s.battleRoyal;
   const int k = CurrentBattleRoyalSlot(g);
   if (k < 0) return BattleRoyalNext::Stay;
-  if (s.runnerChoice == s.winnerChoice && s.runnerChoice != kAuto) {
+  if (m.runnerChoice == m.winnerChoice && m.runnerChoice != kAuto) {
     prompter.Message("You cannot choose the same person as winner and runner up!", BoxIcon::Warning);
     return BattleRoyalNext::Stay;
   }
-  BookingModel& b = g.booking;
+  BookingModel& b = s.booking;
   BattleRoyalSlot& slot = g.battleroyals.royals[static_cast<std::size_t>(k)];
-  b.winners = s.winnerChoice;
-  slot.runner = s.runnerChoice;
-  if (s.jokerShown) slot.joker = s.jokerChoice;
+  b.winners = m.winnerChoice;
+  slot.runner = m.runnerChoice;
+  if (m.jokerShown) slot.joker = m.jokerChoice;
   b.wintype = "Normal";
 
+  // The card leaves the win type to the simulation, whatever the details show.
   const std::size_t base = static_cast<std::size_t>(g.show.thismatchnum);
-  Set(g.matches, base + card::Type, b.matchtype);
-  Set(g.matches, base + card::Stipulation, b.stipulation);
-  Set(g.matches, base + card::Title, b.titlename);
-  Set(g.matches, base + card::Winner, b.winners);
-  Set(g.matches, base + card::WinType, kAuto);
+  b.entry.type = b.matchtype;
+  b.entry.stipulation = b.stipulation;
+  b.entry.title = b.titlename;
+  b.entry.winner = b.winners;
+  b.entry.wintype = kAuto;
+  WriteMatch(g.matches, card::SlotOfBase(base), b.entry);
 
-  ReturnBookedToBooking(g);
+  // The booking screen leaves the wizard with the battle royal's slot booked.
+  CloseWizardOnBookedSlot(g, b);
 
   std::erase_if(slot.entrants, [](const EntrantRow& r) { return r[entrant::Entered] == "No"; });
   b.Label20 = BattleRoyalLineUp(g, base);
@@ -169,10 +156,10 @@ BattleRoyalNext ConfirmMatch(Game& g, Prompter& prompter) {
   double sum = 0;
   for (const EntrantRow& r : slot.entrants) sum += Val(r[entrant::Ent]);
   const double average = slot.entrants.empty() ? 0 : sum / static_cast<double>(slot.entrants.size());
-  const std::size_t m = base / card::kRecordSize;
-  if (m < g.show.matchrating.size()) g.show.matchrating[m] = Str(static_cast<long long>(std::floor(average)));
+  const std::size_t index = base / card::kRecordSize;
+  if (index < g.show.matchrating.size()) g.show.matchrating[index] = Str(static_cast<long long>(std::floor(average)));
 
-  s.stage = BattleRoyalStage::Closed;
+  m.stage = BattleRoyalStage::Closed;
   return BattleRoyalNext::Booking;
 }
 
@@ -247,16 +234,16 @@ std::string BattleRoyalLineUp(const Game& g, std::size_t base) {
 
 // ---- Set-up ------------------------------------------------------------------------------------
 
-void StartBattleRoyalSetup(Game& g) {
+void StartBattleRoyalSetup(Game& g, ShowScreens& s) {
   const int k = g.show.BattleRoyalGender1.empty() ? 0 : 1;
   SlotNumber(g, k) = Str(g.show.thismatchnum);
   BattleRoyalSlot& slot = g.battleroyals.royals[static_cast<std::size_t>(k)];
-  slot.entrants = ListBattleRoyalCandidates(g, Stipulation(g) == "None");
+  slot.entrants = ListBattleRoyalCandidates(g, Stipulation(s) == "None");
 
-  BattleRoyalScreenModel& s = Screen(g);
-  s = BattleRoyalScreenModel{};
+  BattleRoyalScreenModel& m = s.battleRoyal;
+  m = BattleRoyalScreenModel{};
   std::string gender;
-  const BookingModel& b = g.booking;
+  const BookingModel& b = s.booking;
   if (b.titlename != "None") {
     if (auto t = FindTitle(g.Championships, b.titlename, b.PromotionCombo)) {
       const std::string& tags = At(g.Championships, *t + championships::Tags);
@@ -267,97 +254,97 @@ void StartBattleRoyalSetup(Game& g) {
   if (!gender.empty()) {
     SlotGender(g, k) = gender;
     KeepGender(slot, gender);
-    ToEntryQuestion(g);
+    ToEntryQuestion(m);
   } else {
-    s.stage = BattleRoyalStage::GenderQuestion;
-    s.Label3 = kGenderQuestion;
+    m.stage = BattleRoyalStage::GenderQuestion;
+    m.Label3 = kGenderQuestion;
     // The second battle royal of a card takes the gender the first does not have.
     const std::string& g1 = g.show.BattleRoyalGender1;
     const std::string& g2 = g.show.BattleRoyalGender2;
-    if (g1 == kMale || g2 == kMale) Option2Clicked(g);
-    else if (g1 == kFemale || g2 == kFemale) Option1Clicked(g);
+    if (g1 == kMale || g2 == kMale) Option2Clicked(g, s);
+    else if (g1 == kFemale || g2 == kFemale) Option1Clicked(g, s);
   }
-  s.SideLabel = kSetupSideText;
+  m.SideLabel = kSetupSideText;
 }
 
-void Option1Clicked(Game& g) {
-  const BattleRoyalStage stage = Screen(g).stage;
-  if (stage == BattleRoyalStage::GenderQuestion) AnswerGender(g, kMale);
-  else if (stage == BattleRoyalStage::EntryQuestion) Enter(g, EntryMode::All);
+void Option1Clicked(Game& g, ShowScreens& s) {
+  const BattleRoyalStage stage = s.battleRoyal.stage;
+  if (stage == BattleRoyalStage::GenderQuestion) AnswerGender(g, s, kMale);
+  else if (stage == BattleRoyalStage::EntryQuestion) Enter(g, s, EntryMode::All);
 }
 
-void Option2Clicked(Game& g) {
-  const BattleRoyalStage stage = Screen(g).stage;
-  if (stage == BattleRoyalStage::GenderQuestion) AnswerGender(g, kFemale);
-  else if (stage == BattleRoyalStage::EntryQuestion) Enter(g, EntryMode::Workers);
+void Option2Clicked(Game& g, ShowScreens& s) {
+  const BattleRoyalStage stage = s.battleRoyal.stage;
+  if (stage == BattleRoyalStage::GenderQuestion) AnswerGender(g, s, kFemale);
+  else if (stage == BattleRoyalStage::EntryQuestion) Enter(g, s, EntryMode::Workers);
 }
 
-void Option3Clicked(Game& g) {
-  if (Screen(g).stage == BattleRoyalStage::EntryQuestion) Enter(g, EntryMode::Manual);
+void Option3Clicked(Game& g, ShowScreens& s) {
+  if (s.battleRoyal.stage == BattleRoyalStage::EntryQuestion) Enter(g, s, EntryMode::Manual);
 }
 
-std::string Option1Caption(const Game& g) {
-  switch (g.battleroyals.screen.stage) {
+std::string Option1Caption(const BattleRoyalScreenModel& m) {
+  switch (m.stage) {
     case BattleRoyalStage::GenderQuestion: return kMale;
     case BattleRoyalStage::EntryQuestion: return "Enter All";
     default: return "";
   }
 }
 
-std::string Option2Caption(const Game& g) {
-  switch (g.battleroyals.screen.stage) {
+std::string Option2Caption(const BattleRoyalScreenModel& m) {
+  switch (m.stage) {
     case BattleRoyalStage::GenderQuestion: return kFemale;
     case BattleRoyalStage::EntryQuestion: return "Enter All Workers";
     default: return "";
   }
 }
 
-std::string Option3Caption(const Game& g) {
-  return g.battleroyals.screen.stage == BattleRoyalStage::EntryQuestion ? "Choose Manually" : "";
+std::string Option3Caption(const BattleRoyalScreenModel& m) {
+  return m.stage == BattleRoyalStage::EntryQuestion ? "Choose Manually" : "";
 }
 
-std::string ConfirmCaption(const Game& g) {
-  switch (g.battleroyals.screen.stage) {
+std::string ConfirmCaption(const BattleRoyalScreenModel& m) {
+  switch (m.stage) {
     case BattleRoyalStage::Lists: return "Confirm Participants";
     case BattleRoyalStage::ResultChoices: return "Confirm Match";
     default: return "";
   }
 }
 
-void AvailableClicked(Game& g, const std::string& name) { Move(g, name, true); }
-void AddedClicked(Game& g, const std::string& name) { Move(g, name, false); }
+void AvailableClicked(Game& g, ShowScreens& s, const std::string& name) { Move(g, s.battleRoyal, name, true); }
+void AddedClicked(Game& g, ShowScreens& s, const std::string& name) { Move(g, s.battleRoyal, name, false); }
 
-BattleRoyalNext ConfirmClicked(Game& g, Prompter& prompter) {
-  switch (Screen(g).stage) {
-    case BattleRoyalStage::Lists: return ConfirmParticipants(g, prompter);
-    case BattleRoyalStage::ResultChoices: return ConfirmMatch(g, prompter);
+BattleRoyalNext ConfirmClicked(Game& g, ShowScreens& s, Prompter& prompter) {
+  switch (s.battleRoyal.stage) {
+    case BattleRoyalStage::Lists: return ConfirmParticipants(s, prompter);
+    case BattleRoyalStage::ResultChoices: return ConfirmMatch(g, s, prompter);
     default: return BattleRoyalNext::Stay;
   }
 }
 
-BattleRoyalNext CancelClicked(Game& g, Prompter& prompter) {
-  BattleRoyalScreenModel& s = Screen(g);
-  if (s.stage != BattleRoyalStage::Lists && s.stage != BattleRoyalStage::ResultChoices) return BattleRoyalNext::Stay;
+BattleRoyalNext CancelClicked(Game& g, ShowScreens& s, Prompter& prompter) {
+  BattleRoyalScreenModel& m = s.battleRoyal;
+  if (m.stage != BattleRoyalStage::Lists && m.stage != BattleRoyalStage::ResultChoices) return BattleRoyalNext::Stay;
   if (!prompter.Ask("Are you sure you want to lose all changes made to this Battle Royal?", BoxIcon::None))
     return BattleRoyalNext::Stay;
-  s.List1.clear();
-  s.List2.clear();
+  m.List1.clear();
+  m.List2.clear();
   if (const int k = CurrentBattleRoyalSlot(g); k >= 0) {
     FreeBattleRoyalSlot(g, k);
     g.battleroyals.royals[static_cast<std::size_t>(k)].entrants.clear();
   }
 
-  DropMatchBeingShown(g);
-  s.stage = BattleRoyalStage::Closed;
+  DropMatchBeingShown(g, s);
+  m.stage = BattleRoyalStage::Closed;
   return BattleRoyalNext::Booking;
 }
 
-void ResultChosen(Game& g, int which, const std::string& value) {
-  BattleRoyalScreenModel& s = Screen(g);
-  if (s.stage != BattleRoyalStage::ResultChoices || !Contains(s.choices, value)) return;
-  if (which == 0) s.winnerChoice = value;
-  else if (which == 1) s.runnerChoice = value;
-  else if (which == 2 && s.jokerShown) s.jokerChoice = value;
+void ResultChosen(ShowScreens& s, int which, const std::string& value) {
+  BattleRoyalScreenModel& m = s.battleRoyal;
+  if (m.stage != BattleRoyalStage::ResultChoices || !Contains(m.choices, value)) return;
+  if (which == 0) m.winnerChoice = value;
+  else if (which == 1) m.runnerChoice = value;
+  else if (which == 2 && m.jokerShown) m.jokerChoice = value;
 }
 
 std::vector<std::size_t> AutoWinnerCandidates(const Game& g, int slot) {
@@ -371,30 +358,30 @@ std::vector<std::size_t> AutoWinnerCandidates(const Game& g, int slot) {
 
 // ---- Eliminations view -------------------------------------------------------------------------
 
-void PrepareEliminationsView(Game& g, const std::string& heading) {
-  BattleRoyalScreenModel& s = Screen(g);
-  s = BattleRoyalScreenModel{};
-  s.stage = BattleRoyalStage::Eliminations;
-  s.label1 = heading;
-  s.SideLabel = "See all the eliminations from the Battle Royal match.";
+void PrepareEliminationsView(const Game& g, ShowScreens& s, const std::string& heading) {
+  BattleRoyalScreenModel& m = s.battleRoyal;
+  m = BattleRoyalScreenModel{};
+  m.stage = BattleRoyalStage::Eliminations;
+  m.label1 = heading;
+  m.SideLabel = "See all the eliminations from the Battle Royal match.";
   const std::string& g1 = g.show.BattleRoyalGender1;
   const std::string& g2 = g.show.BattleRoyalGender2;
   const int shown = !g1.empty() ? 1 : (!g2.empty() ? 2 : 0);
   if (shown == 0) return;
-  s.shownSlot = shown;
-  s.highlighted = shown == 1 ? g1 : g2;
+  m.shownSlot = shown;
+  m.highlighted = shown == 1 ? g1 : g2;
   const bool both = !g1.empty() && !g2.empty();
-  s.maleEnabled = both || s.highlighted == kMale;
-  s.femaleEnabled = both || s.highlighted == kFemale;
+  m.maleEnabled = both || m.highlighted == kMale;
+  m.femaleEnabled = both || m.highlighted == kFemale;
 }
 
-void GenderButtonClicked(Game& g, const std::string& gender) {
-  BattleRoyalScreenModel& s = Screen(g);
-  if (s.stage != BattleRoyalStage::Eliminations) return;
-  if ((gender == kMale && !s.maleEnabled) || (gender == kFemale && !s.femaleEnabled)) return;
-  s.highlighted = gender;
-  if (g.show.BattleRoyalGender1 == gender) s.shownSlot = 1;
-  if (g.show.BattleRoyalGender2 == gender) s.shownSlot = 2;
+void GenderButtonClicked(const Game& g, ShowScreens& s, const std::string& gender) {
+  BattleRoyalScreenModel& m = s.battleRoyal;
+  if (m.stage != BattleRoyalStage::Eliminations) return;
+  if ((gender == kMale && !m.maleEnabled) || (gender == kFemale && !m.femaleEnabled)) return;
+  m.highlighted = gender;
+  if (g.show.BattleRoyalGender1 == gender) m.shownSlot = 1;
+  if (g.show.BattleRoyalGender2 == gender) m.shownSlot = 2;
 }
 
 }  // namespace tb

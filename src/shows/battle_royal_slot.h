@@ -1,8 +1,8 @@
 #pragma once
 // What a card keeps about its at most two battle royals beside the match records: each slot's
-// entrants (the candidates while it is set up), its chosen results and its eliminations, and the
-// state of the battle royal screen that sets them up and later shows the eliminations. The slot's
-// match base and gender are in ShowContext (BattleRoyalNum1/2, BattleRoyalGender1/2).
+// entrants (the candidates while it is set up), its chosen results and its eliminations. The
+// slot's match base and gender are in ShowContext (BattleRoyalNum1/2, BattleRoyalGender1/2); the
+// screen that sets them up is shows/battle_royal_model.h.
 #include <array>
 #include <cstddef>
 #include <string>
@@ -38,41 +38,11 @@ struct BattleRoyalSlot {
   std::vector<std::string> eliminations;  // the course of the match, written by its simulation
 };
 
-// Stages of the battle royal screen (Form21).
-enum class BattleRoyalStage {
-  Closed,          // not in use
-  GenderQuestion,  // "Which gender is this Battle Royal for?"
-  EntryQuestion,   // "Who would you like to enter this Battle Royal?"
-  Lists,           // moving names between "Available To Add" and "Added To Match"
-  ResultChoices,   // winner, runner-up (and final entrant)
-  Eliminations,    // after the show: the eliminations view
-};
-
-// The battle royal screen's whole state; the Qt view only shows it. Captions that follow from
-// the stage alone (the answer buttons, the confirm button) are derived from it, not stored.
-struct BattleRoyalScreenModel {
-  BattleRoyalStage stage = BattleRoyalStage::Closed;
-  std::string label1 = "Battle Royal Setup";  // heading
-  std::string SideLabel;
-  std::string Label3;                         // the question or instruction of the stage
-  std::vector<std::string> List1, List2;      // available / added, alphabetical
-  std::string Label2;                         // the count text
-
-  // Result choices: the three drop-downs hold "Auto" and the entrants.
-  std::vector<std::string> choices;
-  std::string winnerChoice = "Auto", runnerChoice = "Auto", jokerChoice = "Auto";
-  bool jokerShown = false;  // the final entrant question (exact-count variant only)
-
-  // Eliminations view: which gender buttons work, which is highlighted, whose grid is shown.
-  bool maleEnabled = false, femaleEnabled = false;
-  std::string highlighted;  // "Male", "Female" or ""
-  int shownSlot = 0;        // 1 or 2; 0 = no grid shown
-};
-
-// The card's two slots and the screen; one instance lives in Game::battleroyals.
+// The card's two slots; one instance lives in Game::battleroyals. They stay in Game because they
+// belong to the card: its line-up and the booked match's details read them, the show's
+// simulation runs the entrants and writes the eliminations, which the screen shows afterwards.
 struct BattleRoyals {
   std::array<BattleRoyalSlot, 2> royals;  // slot 1 and slot 2
-  BattleRoyalScreenModel screen;
 };
 
 }  // namespace tb

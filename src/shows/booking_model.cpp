@@ -6,10 +6,12 @@
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "data/promrel.h"
 #include "people/indie_bookings.h"
 #include "shows/battle_royal_model.h"
 #include "shows/booking_participants.h"
 #include "shows/card.h"
+#include "shows/show_screens.h"
 #include "shows/stipulations.h"
 #include "world/championship.h"
 
@@ -18,16 +20,8 @@ namespace tb {
 namespace {
 
 constexpr const char* kCrLf = "\r\n";
-constexpr const char* kHint = "Click on a match number above to book or delete the match.";
 constexpr const char* kHowMany = "How many matches would you like on this show?";
 constexpr const char* kBattleRoyal = "Battle Royal";
-constexpr int kChooserHeight = 500;  // room the title picker's chooser takes above the list
-
-// Promotion relations: 12 entries per pair.
-namespace promrel {
-inline constexpr std::size_t kStride = 12;
-inline constexpr std::size_t PromotionA = 0, PromotionB = 1, AToB = 2, BToA = 3;
-}  // namespace promrel
 
 const std::string& OwnPromotion(const Game& g) { return At(g.maindata, md::OwnPromotion); }
 
@@ -61,8 +55,7 @@ bool TitleAtStakeOnCard(const List& matches, const std::string& name) {
 }
 
 // The champion warning after a commit, or "" when none is due.
-std::string ChampionWarning(const Game& g) {
-  const BookingModel& b = g.booking;
+std::string ChampionWarning(const Game& g, const BookingModel& b) {
   if (b.titlename == "None" || b.matchtype == kBattleRoyal) return "";
   const MatchTypeInfo* type = FindMatchType(b.matchtype);
   if (!type || type->titleKindTag.empty()) return "";
@@ -85,25 +78,16 @@ std::string ChampionWarning(const Game& g) {
   return chosen == 0 ? "The champion has not been booked in this match." : "";
 }
 
-void CommitMatch(Game& g, Prompter& prompter) {
-  BookingModel& b = g.booking;
-  const std::size_t base = Base(g);
-  Set(g.matches, base + card::Type, b.matchtype);
-  Set(g.matches, base + card::Stipulation, b.stipulation);
-  Set(g.matches, base + card::Title, b.titlename);
-  Set(g.matches, base + card::Winner, b.winners);
-  Set(g.matches, base + card::WinType, b.wintype);
-
-  b.List1.clear();
-  b.List1Visible = false;
-  b.clearButtonsTop = kClearButtonsTop;
-
-  if (const std::string warning = ChampionWarning(g); !warning.empty())
+void CommitMatch(Game& g, BookingModel& b, Prompter& prompter) {
+  b.entry.type = b.matchtype;
+  b.entry.stipulation = b.stipulation;
+  b.entry.title = b.titlename;
+  b.entry.winner = b.winners;
+  b.entry.wintype = b.wintype;
+  WriteMatch(g.matches, card::SlotOfBase(Base(g)), b.entry);
+  if (const std::string warning = ChampionWarning(g, b); !warning.empty())
     prompter.Message(warning, BoxIcon::Information);
-
-  b.Label13.clear();
-  b.slotHighlighted[static_cast<std::size_t>(card::SlotOfBase(base) - 1)] = true;
-  EnableSlotsUpToNumberOfMatches(b, g.show.numofmatches);
+  CloseWizardOnBookedSlot(g, b);
 }
 
 }  // namespace
@@ -134,26 +118,48 @@ std::vector<WorkerRow> BuildAvailableWorkers(const Game& g) {
   return rows;
 }
 
-void PrepareBookingScreen(Game& g) {
-  BookingModel& b = g.booking;
+std::string_view StepCaption(WizardStep step) {
+  switch (step) {
+    case WizardStep::MatchType: return "Choose Match Type";
+    case WizardStep::Title: return "Choose Title";
+    case WizardStep::Stipulation: return "Choose Stipulation";
+    case WizardStep::Participants: return "Choose Participants";
+    case WizardStep::Winners: return "Choose Winner(s)";
+    case WizardStep::WinType: return "Choose Win Type";
+    case WizardStep::None: break;
+  }
+  return "";
+}
+
+std::string Label13Text(const BookingModel& b) {
+  if (b.step != WizardStep::None) return std::string(StepCaption(b.step));
+  return b.slotHint ? kSlotHint : "";
+}
+
+ListLayout BookingModel::Layout() const {
+  if (!ListShown()) return ListLayout::Hidden;
+  return ChooserShown() ? ListLayout::UnderChooser : ListLayout::Full;
+}
+
+void PrepareBookingScreen(const Game& g, ShowScreens& s) {
+  BookingModel& b = s.booking;
   b = BookingModel{};
-  if (g.show.nextshowtype == "Big Show") b.optionCaptions = {"7", "8", "9", "10"};
-  else b.optionCaptions = {"5", "6", "7", "8"};
+  if (g.show.nextshowtype == "Big Show") b.optionCounts = {7, 8, 9, 10};
+  else b.optionCounts = {5, 6, 7, 8};
   b.optionsVisible = true;
   b.SideLabel = kHowMany;
   b.workers = BuildAvailableWorkers(g);
 }
 
-void ChooseNumberOfMatches(Game& g, int option) {
-  BookingModel& b = g.booking;
-  if (!b.optionsVisible || option < 0 || option >= static_cast<int>(b.optionCaptions.size())) return;
-  g.show.numofmatches = std::clamp(static_cast<int>(IntVal(b.optionCaptions[static_cast<std::size_t>(option)])), 1,
-                                   card::kMatchCount);
-  ShowBookingScreen(g);
+void ChooseNumberOfMatches(Game& g, ShowScreens& s, int option) {
+  const BookingModel& b = s.booking;
+  if (!b.optionsVisible || option < 0 || option >= static_cast<int>(b.optionCounts.size())) return;
+  g.show.numofmatches = std::clamp(b.optionCounts[static_cast<std::size_t>(option)], 1, card::kMatchCount);
+  ShowBookingScreen(g, s);
 }
 
-void ShowBookingScreen(Game& g) {
-  BookingModel& b = g.booking;
+void ShowBookingScreen(const Game& g, ShowScreens& s) {
+  BookingModel& b = s.booking;
   b.optionsVisible = false;
   b.SideLabel = std::string("Choose the matches you would like to be on this show.") + kCrLf + kCrLf +
                 "You can access more information below." + kCrLf + kCrLf +
@@ -163,8 +169,8 @@ void ShowBookingScreen(Game& g) {
   EnableSlotsUpToNumberOfMatches(b, g.show.numofmatches);
   b.sideButtonsVisible = true;
   b.ConfirmShowVisible = true;
-  b.ConfirmShowEnabled = false;
-  b.Label13 = kHint;
+  b.step = WizardStep::None;
+  b.slotHint = true;
   b.Label13Visible = true;
 }
 
@@ -172,24 +178,23 @@ void EnableSlotsUpToNumberOfMatches(BookingModel& b, int numofmatches) {
   for (std::size_t i = 0; i < b.slotEnabled.size(); ++i) b.slotEnabled[i] = i < 5 || numofmatches > static_cast<int>(i);
 }
 
-void SlotClicked(Game& g, int n) {
-  const BookingModel& b = g.booking;
+void SlotClicked(Game& g, ShowScreens& s, int n) {
+  const BookingModel& b = s.booking;
   if (n < 1 || n > card::kMatchCount || !b.slotsVisible || !b.slotEnabled[static_cast<std::size_t>(n - 1)]) return;
   g.show.thismatchnum = static_cast<int>(card::MatchBase(n));
-  ShowMatchDetails(g);
+  ShowMatchDetails(g, s);
 }
 
-void ShowMatchDetails(Game& g) {
-  BookingModel& b = g.booking;
+void ShowMatchDetails(Game& g, ShowScreens& s) {
+  BookingModel& b = s.booking;
   const std::size_t base = Base(g);
   const int slot = card::SlotOfBase(base);
   b.matchnum = "Match " + Str(slot);
   b.matchnumVisible = true;
   b.detailsVisible = true;
   if (!At(g.matches, base + card::Number).empty()) {
-    b.Label13.clear();
-    b.List1Visible = false;
-    b.clearButtonsTop = kClearButtonsTop;
+    b.step = WizardStep::None;
+    b.slotHint = false;
     b.matchtype = At(g.matches, base + card::Type);
     b.titlename = At(g.matches, base + card::Title);
     b.stipulation = At(g.matches, base + card::Stipulation);
@@ -198,15 +203,13 @@ void ShowMatchDetails(Game& g) {
     b.wintype = At(g.matches, base + card::WinType);
   } else {
     b.ChampionsChosen = 0;
-    Set(g.matches, base + card::Number, Str(slot));
+    // The slot is taken from the first step on: its record holds the number alone.
+    b.entry = MatchEntry{};
+    WriteMatch(g.matches, slot, b.entry);
     b.ParticipantsChosen = 0;
     b.slotEnabled.fill(false);
-    b.Label13 = kStepMatchType;
+    b.step = WizardStep::MatchType;
     b.List1 = MatchTypesOffered(g);
-    b.List1Visible = true;
-    b.List1Top = kListTop;
-    b.List1Height = kListHeight;
-    b.clearButtonsTop = kClearButtonsUnderList;
     b.matchtype.clear();
     b.titlename.clear();
     b.stipulation.clear();
@@ -217,20 +220,17 @@ void ShowMatchDetails(Game& g) {
   b.clearButtonsVisible = true;
 }
 
-void ClearShowScreen(Game& g) {
-  BookingModel& b = g.booking;
+void ClearShowScreen(const Game& g, ShowScreens& s) {
+  BookingModel& b = s.booking;
   b.optionsVisible = true;
   b.SideLabel = kHowMany;
   b.slotsVisible = false;
   b.Label13Visible = false;
-  b.List1Visible = false;
-  b.PromotionComboVisible = false;
-  b.clearButtonsTop = kClearButtonsTop;
+  b.step = WizardStep::None;
   b.matchnumVisible = false;
   b.detailsVisible = false;
   b.sideButtonsVisible = false;
   b.ConfirmShowVisible = false;
-  b.ConfirmShowEnabled = false;
   b.clearButtonsVisible = false;
   b.workers = BuildAvailableWorkers(g);
 }
@@ -252,11 +252,13 @@ std::string LineUpText(const Game& g, std::size_t base) {
   return text;
 }
 
-bool CardComplete(const Game& g) {
-  if (g.booking.List1Visible || g.show.numofmatches < 1) return false;
-  for (int n = 1; n <= std::min(g.show.numofmatches, card::kMatchCount); ++n)
-    if (!SlotInUse(g.matches, n)) return false;
-  return true;
+void CloseWizardOnBookedSlot(const Game& g, BookingModel& b) {
+  b.List1.clear();
+  b.step = WizardStep::None;
+  b.slotHint = false;
+  const std::size_t index = static_cast<std::size_t>(card::SlotOfBase(Base(g)) - 1);
+  if (index < b.slotHighlighted.size()) b.slotHighlighted[index] = true;
+  EnableSlotsUpToNumberOfMatches(b, g.show.numofmatches);
 }
 
 // ---- Wizard ------------------------------------------------------------------------------------
@@ -273,68 +275,56 @@ std::vector<std::string> MatchTypesOffered(const Game& g) {
   return out;
 }
 
-void ListClicked(Game& g, Prompter& prompter, const std::string& entry) {
-  BookingModel& b = g.booking;
+void ListClicked(Game& g, ShowScreens& s, Prompter& prompter, const std::string& entry) {
+  const BookingModel& b = s.booking;
   // Only an entry the list shows can be clicked.
-  if (!b.List1Visible || !Contained(b.List1, entry)) return;
-  const std::string step = b.Label13;
-  if (step == kStepMatchType) MatchTypeClicked(g, entry);
-  else if (step == kStepTitle) TitleClicked(g, entry);
-  else if (step == kStepStipulation) StipulationClicked(g, entry);
-  else if (step == kStepParticipants) ParticipantClicked(g, prompter, entry);
-  else if (step == kStepWinners) WinnerClicked(g, prompter, entry);
-  else if (step == kStepWinType) WinTypeClicked(g, entry);
-  CommonTail(g, prompter);
+  if (!b.ListShown() || !Contained(b.List1, entry)) return;
+  switch (b.step) {
+    case WizardStep::MatchType: MatchTypeClicked(g, s, entry); break;
+    case WizardStep::Title: TitleClicked(g, s, entry); break;
+    case WizardStep::Stipulation: StipulationClicked(g, s, entry); break;
+    case WizardStep::Participants: ParticipantClicked(g, s, prompter, entry); break;
+    case WizardStep::Winners: WinnerClicked(g, s, prompter, entry); break;
+    case WizardStep::WinType: WinTypeClicked(s, entry); break;
+    case WizardStep::None: break;
+  }
+  CommonTail(g, s, prompter);
 }
 
-void CommonTail(Game& g, Prompter& prompter) {
-  if (!g.booking.wintype.empty() && !g.booking.Label13.empty()) CommitMatch(g, prompter);
-  if (CardComplete(g)) g.booking.ConfirmShowEnabled = true;
+void CommonTail(Game& g, ShowScreens& s, Prompter& prompter) {
+  BookingModel& b = s.booking;
+  if (!b.wintype.empty() && b.step != WizardStep::None) CommitMatch(g, b, prompter);
 }
 
-void MatchTypeClicked(Game& g, const std::string& entry) {
-  BookingModel& b = g.booking;
+void MatchTypeClicked(const Game& g, ShowScreens& s, const std::string& entry) {
+  BookingModel& b = s.booking;
   b.matchtype = entry;
   const MatchTypeInfo* type = FindMatchType(entry);
   if (type && type->ParticipantsNeeded > 0) b.ParticipantsNeeded = type->ParticipantsNeeded;
   b.TitleKindWanted = type ? type->TitleKind() : "";
   b.TitleGenderWanted = type ? type->TitleGender() : "";
-  PrepareTitlePicker(g);
+  PrepareTitlePicker(g, s);
 }
 
-void PrepareTitlePicker(Game& g) {
-  BookingModel& b = g.booking;
-  b.Label13 = kStepTitle;
+void PrepareTitlePicker(const Game& g, ShowScreens& s) {
+  BookingModel& b = s.booking;
+  b.step = WizardStep::Title;
 
   const std::string& own = OwnPromotion(g);
   std::vector<std::string> keys{own};
   const auto add = [&](const std::string& key) {
     if (FindPromotion(g.promotions, key) && !Contained(keys, key)) keys.push_back(key);
   };
-  const List& rel = g.promrel;
-  for (std::size_t r = 0; r + promrel::kStride <= rel.size(); r += promrel::kStride) {
-    const std::string &a = rel[r + promrel::PromotionA], &other = rel[r + promrel::PromotionB];
-    const std::string &aToB = rel[r + promrel::AToB], &bToA = rel[r + promrel::BToA];
-    if (a == own && (aToB == "OWN" || bToA == "UMB")) add(other);
-    else if (other == own && (bToA == "OWN" || aToB == "UMB")) add(a);
-  }
+  for (const std::string& key : RelatedPromotions(g.promrel, own)) add(key);
   std::sort(keys.begin(), keys.end(), NameOrder);
   b.PromotionComboEntries = std::move(keys);
   b.PromotionCombo = own;
-
-  b.List1Visible = false;
-  if (b.List1Top == kListTop) {
-    b.List1Top = kListTopWithChooser;
-    b.List1Height -= kChooserHeight;
-  }
   b.PromotionComboEnabled = b.PromotionComboEntries.size() > 1;
-  ListTitles(g);
-  b.PromotionComboVisible = true;
-  b.List1Visible = true;
+  ListTitles(g, s);
 }
 
-void ListTitles(Game& g) {
-  BookingModel& b = g.booking;
+void ListTitles(const Game& g, ShowScreens& s) {
+  BookingModel& b = s.booking;
   const std::string& promotion = b.PromotionCombo;
   const bool ownPromotion = promotion == OwnPromotion(g);
   const bool battleRoyal = b.matchtype == kBattleRoyal;
@@ -362,46 +352,35 @@ void ListTitles(Game& g) {
   }
 }
 
-void PromotionComboClicked(Game& g, const std::string& key) {
-  BookingModel& b = g.booking;
-  if (!b.PromotionComboVisible || !b.PromotionComboEnabled || !Contained(b.PromotionComboEntries, key)) return;
+void PromotionComboClicked(const Game& g, ShowScreens& s, const std::string& key) {
+  BookingModel& b = s.booking;
+  if (!b.ChooserShown() || !b.PromotionComboEnabled || !Contained(b.PromotionComboEntries, key)) return;
   b.PromotionCombo = key;
-  b.List1Visible = false;
-  ListTitles(g);
-  b.List1Visible = true;
+  ListTitles(g, s);
 }
 
-void TitleClicked(Game& g, const std::string& entry) {
-  BookingModel& b = g.booking;
-  b.PromotionComboVisible = false;
-  b.List1Visible = false;
-  if (b.List1Top == kListTopWithChooser) {
-    b.List1Top = kListTop;
-    b.List1Height = kListHeight;
-  }
-  b.titlename = entry;
-  OfferStipulations(g);
+void TitleClicked(const Game& g, ShowScreens& s, const std::string& entry) {
+  s.booking.titlename = entry;
+  OfferStipulations(g, s);
 }
 
-void OfferStipulations(Game& g) {
-  BookingModel& b = g.booking;
+void OfferStipulations(const Game& g, ShowScreens& s) {
+  BookingModel& b = s.booking;
   b.List1 = {"None"};
-  b.Label13 = kStepStipulation;
+  b.step = WizardStep::Stipulation;
   for (std::string& name : StipulationsOffered(g.stipulations, b.matchtype, OwnPromotion(g), b.titlename))
     b.List1.push_back(std::move(name));
-  b.List1Visible = true;
 }
 
-void StipulationClicked(Game& g, const std::string& entry) {
-  BookingModel& b = g.booking;
-  b.List1Height = kListHeight;
+void StipulationClicked(Game& g, ShowScreens& s, const std::string& entry) {
+  BookingModel& b = s.booking;
   b.stipulation = entry;
   if (b.matchtype == kBattleRoyal) {
-    StartBattleRoyalSetup(g);  // the battle royal set-up screen takes the booking over
+    StartBattleRoyalSetup(g, s);  // the battle royal set-up screen takes the booking over
     return;
   }
   b.List1.clear();
-  b.Label13 = kStepParticipants;
+  b.step = WizardStep::Participants;
   OfferParticipants(g, b);
 }
 

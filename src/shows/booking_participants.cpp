@@ -6,6 +6,7 @@
 #include "data/game.h"
 #include "shows/booking_model.h"
 #include "shows/card.h"
+#include "shows/show_screens.h"
 #include "shows/stipulations.h"
 #include "world/championship.h"
 
@@ -71,11 +72,9 @@ std::string AskSideName(Prompter& prompter, int k, const std::string& suggestion
 }
 
 // The pick that completes the match: names the sides and offers the winners.
-void CompleteParticipants(Game& g, Prompter& prompter, const MatchTypeInfo& type) {
-  BookingModel& b = g.booking;
-  b.Label13 = kStepWinners;
+void CompleteParticipants(Game& g, BookingModel& b, Prompter& prompter, const MatchTypeInfo& type) {
+  b.step = WizardStep::Winners;
   b.List1 = {kAuto};
-  const std::size_t base = static_cast<std::size_t>(g.show.thismatchnum);
   const std::vector<int> starts = SideStarts(type);
   for (std::size_t s = 0; s < starts.size(); ++s) {
     const int k = static_cast<int>(s) + 1;
@@ -91,7 +90,8 @@ void CompleteParticipants(Game& g, Prompter& prompter, const MatchTypeInfo& type
     if (size == 2) name = TagTeamName(g.roster, members[0], members[1]);
     else if (size == 3) name = TriosName(g.roster, members[0], members[1], members[2]);
     else name = AskSideName(prompter, k, SuggestTeamName(g.roster, members), members[0]);
-    Set(g.matches, base + card::TeamName(k), name);
+    b.entry.sideNames[s] = name;
+    WriteMatch(g.matches, card::SlotOfBase(static_cast<std::size_t>(g.show.thismatchnum)), b.entry);
     b.List1.push_back(SidesChosenByFirstMember(type) ? members[0] + kSideChoiceSuffix : name);
   }
 }
@@ -169,8 +169,8 @@ void OfferParticipants(const Game& g, BookingModel& b) {
       if (!holder.empty() && entry == holder) entry += kChampionMark;
 }
 
-void ParticipantClicked(Game& g, Prompter& prompter, const std::string& entry) {
-  BookingModel& b = g.booking;
+void ParticipantClicked(Game& g, ShowScreens& s, Prompter& prompter, const std::string& entry) {
+  BookingModel& b = s.booking;
   const MatchTypeInfo* type = FindMatchType(b.matchtype);
   // Only an offered candidate of an unfinished match can be picked.
   if (!type || !RecordInRange(g) || !Offered(b, entry) || b.ParticipantsChosen < 0 ||
@@ -187,7 +187,8 @@ void ParticipantClicked(Game& g, Prompter& prompter, const std::string& entry) {
   }
 
   const int position = b.ParticipantsChosen + 1;
-  Set(g.matches, static_cast<std::size_t>(g.show.thismatchnum) + card::Participant(position), pick);
+  b.entry.participants[static_cast<std::size_t>(position - 1)] = pick;
+  WriteMatch(g.matches, card::SlotOfBase(static_cast<std::size_t>(g.show.thismatchnum)), b.entry);
 
   if (position == 1) {
     b.Label20 = pick;
@@ -203,12 +204,12 @@ void ParticipantClicked(Game& g, Prompter& prompter, const std::string& entry) {
     if (row.name == pick) row.booked = "Yes";
 
   b.ParticipantsChosen = position;
-  if (b.ParticipantsChosen == type->ParticipantsNeeded) CompleteParticipants(g, prompter, *type);
+  if (b.ParticipantsChosen == type->ParticipantsNeeded) CompleteParticipants(g, b, prompter, *type);
   else OfferParticipants(g, b);
 }
 
-void WinnerClicked(Game& g, Prompter&, const std::string& entry) {
-  BookingModel& b = g.booking;
+void WinnerClicked(const Game& g, ShowScreens& s, Prompter&, const std::string& entry) {
+  BookingModel& b = s.booking;
   const MatchTypeInfo* type = FindMatchType(b.matchtype);
   if (!type || !RecordInRange(g) || !Offered(b, entry)) return;
 
@@ -217,9 +218,9 @@ void WinnerClicked(Game& g, Prompter&, const std::string& entry) {
     const std::vector<int> starts = SideStarts(*type);
     const std::size_t base = static_cast<std::size_t>(g.show.thismatchnum);
     bool found = false;
-    for (std::size_t s = 0; s < starts.size() && s < 2 && !found; ++s) {
-      if (entry == Participant(g, starts[s]) + kSideChoiceSuffix) {
-        b.winners = At(g.matches, base + card::TeamName(static_cast<int>(s) + 1));
+    for (std::size_t k = 0; k < starts.size() && k < 2 && !found; ++k) {
+      if (entry == Participant(g, starts[k]) + kSideChoiceSuffix) {
+        b.winners = At(g.matches, base + card::TeamName(static_cast<int>(k) + 1));
         found = true;
       }
     }
@@ -229,15 +230,15 @@ void WinnerClicked(Game& g, Prompter&, const std::string& entry) {
   }
 
   if (b.winners != kAuto && StipulationAllowsDq(g.stipulations, b.matchtype, b.stipulation)) {
-    b.Label13 = kStepWinType;
+    b.step = WizardStep::WinType;
     b.List1.assign(kWinTypes.begin(), kWinTypes.end());
     return;
   }
   b.wintype = kAuto;
 }
 
-void WinTypeClicked(Game& g, const std::string& entry) {
-  BookingModel& b = g.booking;
+void WinTypeClicked(ShowScreens& s, const std::string& entry) {
+  BookingModel& b = s.booking;
   if (std::find(kWinTypes.begin(), kWinTypes.end(), entry) == kWinTypes.end() || !Offered(b, entry)) return;
   b.wintype = entry;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The last steps of the match booking wizard: picking the participants one position at a time,
 // naming the sides of tag matches, and choosing the winner and the win type. The booking screen's
-// dispatch (shows/booking_model.h) calls these while Label13 names their step.
+// dispatch (shows/booking_model.h) calls these while the wizard is at their step.
 #include <string>
 #include <vector>
 
@@ -12,6 +12,7 @@ namespace tb {
 struct Game;
 struct BookingModel;
 struct Roster;
+struct ShowScreens;
 
 // Appended to a candidate who holds the title at stake; never stored in the card.
 inline constexpr const char* kChampionMark = " (CHAMPION)";
@@ -42,11 +43,11 @@ void OfferParticipants(const Game& g, BookingModel& b);
 // A pick in "Choose Participants": writes the participant, extends the line-up, marks the
 // wrestler booked, and offers the next candidates or, after the last pick, names the sides
 // (asking the player for the names of sides of four or five) and offers the winners.
-void ParticipantClicked(Game& g, Prompter& prompter, const std::string& entry);
+void ParticipantClicked(Game& g, ShowScreens& s, Prompter& prompter, const std::string& entry);
 // A click in "Choose Winner(s)": sets the winner, then the win type "Auto" at once or, where the
 // stipulation allows a disqualification, offers the win types.
-void WinnerClicked(Game& g, Prompter& prompter, const std::string& entry);
+void WinnerClicked(const Game& g, ShowScreens& s, Prompter& prompter, const std::string& entry);
 // A click in "Choose Win Type".
-void WinTypeClicked(Game& g, const std::string& entry);
+void WinTypeClicked(ShowScreens& s, const std::string& entry);
 
 }  // namespace tb

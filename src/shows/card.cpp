@@ -1,5 +1,7 @@
 #include "shows/card.h"
 
+#include <algorithm>
+
 #include "data/game.h"
 
 namespace tb {
@@ -72,6 +74,24 @@ const MatchTypeInfo* FindMatchType(std::string_view name) {
   return nullptr;
 }
 
+// The writer below covers every field of a record.
+static_assert(card::TeamName(4) + 1 == card::kRecordSize);
+
+void WriteMatch(List& matches, int n, const MatchEntry& entry) {
+  if (n < 1 || n > card::kMatchCount) return;
+  const std::size_t base = card::MatchBase(n);
+  Set(matches, base + card::Number, Str(n));
+  Set(matches, base + card::Type, entry.type);
+  Set(matches, base + card::Stipulation, entry.stipulation);
+  Set(matches, base + card::Title, entry.title);
+  Set(matches, base + card::Winner, entry.winner);
+  Set(matches, base + card::WinType, entry.wintype);
+  for (std::size_t i = 0; i < entry.participants.size(); ++i)
+    Set(matches, base + card::Participant(static_cast<int>(i) + 1), entry.participants[i]);
+  for (std::size_t i = 0; i < entry.sideNames.size(); ++i)
+    Set(matches, base + card::TeamName(static_cast<int>(i) + 1), entry.sideNames[i]);
+}
+
 void ResetCard(Game& g) {
   g.matches.assign(card::kEntries, "");
   g.show.BattleRoyalNum1 = kFreeBattleRoyalSlot;
@@ -86,6 +106,17 @@ void ClearMatchRecord(List& matches, std::size_t base) {
 
 bool SlotInUse(const List& matches, int n) {
   return n >= 1 && n <= card::kMatchCount && !At(matches, card::MatchBase(n) + card::Number).empty();
+}
+
+bool MatchBooked(const List& matches, int n) {
+  return SlotInUse(matches, n) && !At(matches, card::MatchBase(n) + card::WinType).empty();
+}
+
+bool CardComplete(const Game& g) {
+  if (g.show.numofmatches < 1) return false;
+  for (int n = 1; n <= std::min(g.show.numofmatches, card::kMatchCount); ++n)
+    if (!MatchBooked(g.matches, n)) return false;
+  return true;
 }
 
 }  // namespace tb

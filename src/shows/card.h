@@ -66,11 +66,27 @@ const MatchTypeInfo* FindMatchType(std::string_view name);
 
 inline constexpr std::array<std::string_view, 3> kWinTypes = {"Auto", "Normal", "DQ"};
 
+// A match record's fields as booking writes them; the slot number comes from where it is written.
+struct MatchEntry {
+  std::string type, stipulation, title, winner, wintype;
+  std::array<std::string, 10> participants;  // Participant1..10, in pick order
+  std::array<std::string, 4> sideNames;      // Team1Name..Team4Name
+};
+
+// The one writer of the card: slot n's (1..10) whole record, its number included. Booking writes
+// the slot as its wizard goes: the number alone when it starts, each participant as picked, the
+// side names, then the match itself (which the battle royal set-up writes the same way).
+void WriteMatch(List& matches, int n, const MatchEntry& entry);
 // Empties the card (200 "") and frees both battle royal slots.
 void ResetCard(Game& g);
 // Empties the twenty entries of one record.
 void ClearMatchRecord(List& matches, std::size_t base);
 // Whether slot n (1..10) is in use: its Number field is not "".
 bool SlotInUse(const List& matches, int n);
+// Whether slot n (1..10) holds a whole booked match: the win type is the last field booking
+// writes, so a slot whose wizard is still open has its number but no win type.
+bool MatchBooked(const List& matches, int n);
+// Whether every slot up to numofmatches holds a booked match: the show may be confirmed.
+bool CardComplete(const Game& g);
 
 }  // namespace tb

@@ -9,19 +9,19 @@
 #include "shows/battle_royal_model.h"
 #include "shows/booking_model.h"
 #include "shows/card.h"
+#include "shows/show_screens.h"
 
 namespace tb {
 
 namespace {
 
 constexpr const char* kHistoryFile = "temphistory.tb1";
-constexpr const char* kSlotHint = "Click on a match number above to book or delete the match.";
 
 }  // namespace
 
-bool ClearMatch(Game& g, Prompter& prompter) {
+bool ClearMatch(Game& g, ShowScreens& s, Prompter& prompter) {
   if (!prompter.Ask("Are you sure you want to clear this match?", BoxIcon::None)) return false;
-  BookingModel& b = g.booking;
+  BookingModel& b = s.booking;
   const std::size_t base = static_cast<std::size_t>(std::max(0, g.show.thismatchnum));
 
   // The match's wrestlers are free for other matches again.
@@ -35,33 +35,27 @@ bool ClearMatch(Game& g, Prompter& prompter) {
   if (slot < b.slotHighlighted.size()) b.slotHighlighted[slot] = false;
   for (int k = 0; k < 2; ++k)
     if (BattleRoyalSlotOfBase(g, base) == k) FreeBattleRoyalSlot(g, k);
-  DropMatchBeingShown(g);
+  DropMatchBeingShown(g, s);
   return true;
 }
 
-void DropMatchBeingShown(Game& g) {
+void DropMatchBeingShown(Game& g, ShowScreens& s) {
   ClearMatchRecord(g.matches, static_cast<std::size_t>(std::max(0, g.show.thismatchnum)));
-  BookingModel& b = g.booking;
+  BookingModel& b = s.booking;
   b.detailsVisible = false;
-  b.PromotionComboVisible = false;
   b.matchnumVisible = false;
   b.clearButtonsVisible = false;
-  b.Label13 = kSlotHint;
+  b.step = WizardStep::None;
+  b.slotHint = true;
   b.Label13Visible = true;
   b.List1.clear();
-  b.List1Visible = false;
-  b.List1Top = kListTop;
-  b.List1Height = kListHeight;
-  b.clearButtonsTop = kClearButtonsTop;
-  // The freed slot leaves the card incomplete.
-  b.ConfirmShowEnabled = false;
   EnableSlotsUpToNumberOfMatches(b, g.show.numofmatches);
 }
 
-bool ClearShow(Game& g, Prompter& prompter) {
+bool ClearShow(Game& g, ShowScreens& s, Prompter& prompter) {
   if (!prompter.Ask("Are you sure you want to clear all matches booked so far?", BoxIcon::None)) return false;
   ResetCard(g);
-  ClearShowScreen(g);
+  ClearShowScreen(g, s);
   return true;
 }
 

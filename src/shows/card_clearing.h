@@ -11,16 +11,17 @@
 namespace tb {
 
 struct Game;
+struct ShowScreens;
 
 // "Clear Match": after a "Yes", frees the selected match's wrestlers and battle royal slot, empties
 // its record and returns the screen to the choice of a slot. True when the match was cleared.
-bool ClearMatch(Game& g, Prompter& prompter);
+bool ClearMatch(Game& g, ShowScreens& s, Prompter& prompter);
 // Empties the record of the slot on show and returns the booking screen to the choice of a slot
 // ("Clear Match" and the battle royal screen's "Cancel Match").
-void DropMatchBeingShown(Game& g);
+void DropMatchBeingShown(Game& g, ShowScreens& s);
 // "Clear Show": after a "Yes", empties the card and both battle royal slots and goes back to the
 // number of matches. True when the card was cleared.
-bool ClearShow(Game& g, Prompter& prompter);
+bool ClearShow(Game& g, ShowScreens& s, Prompter& prompter);
 
 // The feuds view needs a weekly show: refused with a message for a promotion of level "1".
 bool FeudsViewAllowed(const Game& g, Prompter& prompter);

@@ -4,6 +4,7 @@
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "shows/card.h"
+#include "shows/show_screens.h"
 
 namespace tb {
 
@@ -11,14 +12,12 @@ namespace {
 
 constexpr const char* kBigShow = "Big Show";
 
-// The eliminations view is left in every case.
-void CloseEliminationsView(Game& g) { g.battleroyals.screen.stage = BattleRoyalStage::Closed; }
-
 }  // namespace
 
-Continuation ContinueAfterBattleRoyalShow(Game& g, const std::function<void(Game&)>& resolveTurns) {
+Continuation ContinueAfterBattleRoyalShow(Game& g, ShowScreens& s, const std::function<void(Game&)>& resolveTurns) {
   Continuation c;
-  CloseEliminationsView(g);
+  // The eliminations view is left in every case.
+  s.battleRoyal.stage = BattleRoyalStage::Closed;
   const bool bigShowFollows =
       g.fulldate == At(g.maindata, md::NextBigShowDate) && g.show.nextshowtype != kBigShow;
   if (!bigShowFollows) {
@@ -29,7 +28,7 @@ Continuation ContinueAfterBattleRoyalShow(Game& g, const std::function<void(Game
 
   ResetCard(g);
   // The Big Show cannot be abandoned from the venue screen until a venue is chosen.
-  g.venues.backEnabled = false;
+  s.venues.backEnabled = false;
   if (auto r = FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion))) FillBigShowContext(g, *r);
   else g.show.nextshowtype = kBigShow;
   for (std::string& rating : g.show.matchrating) rating.clear();

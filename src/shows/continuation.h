@@ -8,6 +8,7 @@
 namespace tb {
 
 struct Game;
+struct ShowScreens;
 
 enum class DayGoesOn {
   BigShowVenue,  // the day's Big Show is still to come: the venue screen opens for it
@@ -24,6 +25,6 @@ inline constexpr const char* kBigShowVenueHeading = "Choose The Venue For This S
 
 // The whole click. `resolveTurns` resolves the face and heel turns still waiting after the
 // day's last show; it runs only when the day ends.
-Continuation ContinueAfterBattleRoyalShow(Game& g, const std::function<void(Game&)>& resolveTurns);
+Continuation ContinueAfterBattleRoyalShow(Game& g, ShowScreens& s, const std::function<void(Game&)>& resolveTurns);
 
 }  // namespace tb

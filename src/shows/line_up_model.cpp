@@ -4,7 +4,6 @@
 
 #include "data/game.h"
 #include "shows/battle_royal_model.h"
-#include "shows/booking_model.h"
 #include "shows/card.h"
 #include "shows/stipulations.h"
 
@@ -64,12 +63,11 @@ std::string LineUpButtonCaption(LineUpReturn back) { return back == LineUpReturn
 CardLineUp BuildCardLineUp(const Game& g) {
   CardLineUp view;
   view.rows.push_back({});
-  const BookingModel& b = g.booking;
   for (int n = 1; n <= card::kMatchCount; ++n) {
     const std::size_t base = card::MatchBase(n);
     const std::string& number = At(g.matches, base + card::Number);
     if (number.empty() || IntVal(number) > g.show.numofmatches) continue;
-    if (b.List1Visible && b.matchnum == "Match " + number) continue;  // still being booked
+    if (!MatchBooked(g.matches, n)) continue;  // still being booked
     view.rows.push_back({"- Match " + number + " -", LineUpRow::Style::Heading});
     if (std::string line = MatchTitleLine(g, base); !line.empty())
       view.rows.push_back({std::move(line), LineUpRow::Style::TitleLine});

@@ -1,6 +1,6 @@
 #pragma once
 // The card line-up view: the matches booked so far, listed for the line-up screen while a show is
-// being booked. It reads the card and the booking screen's state and changes nothing.
+// being booked. It reads the card alone and changes nothing.
 #include <cstddef>
 #include <string>
 #include <vector>

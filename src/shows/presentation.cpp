@@ -2,8 +2,6 @@
 
 #include <string>
 
-#include "calendar/calendar.h"
-#include "calendar/daily_upkeep.h"
 #include "data/news.h"
 #include "data/game.h"
 #include "data/maindata.h"

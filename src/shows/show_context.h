@@ -39,6 +39,7 @@ struct ShowContext {
   std::array<std::string, 10> matchrating;  // match1rating .. match10rating; "" until run
 
   // The venue, set when the player confirms one.
+  long long HighestCapacity = 0;  // of the venues the list offered, the parking lot not counted
   std::string venue;
   std::string arenaname, townname, location, capacity, hirecost;
   // The show intro's lines: where the show comes from ("venue, location") and its date.

@@ -4,8 +4,8 @@
 
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "people/indie_bookings.h"
 #include "shows/card.h"
-#include "home/home_model.h"
 
 namespace tb {
 
@@ -183,10 +183,9 @@ AvailableCount CountAvailableWrestlers(const Game& g, std::string_view brand) {
     if (b == brand || b == "All") ++c.brand;
   }
   // Every one-off booking for today is one more pair of hands, whatever the brand.
-  constexpr std::size_t kIndyStride = 3, kIndyDate = 1;
   int booked = 0;
-  for (std::size_t i = 0; i + kIndyStride <= g.indydates.size(); i += kIndyStride)
-    if (g.indydates[i + kIndyDate] == g.fulldate) ++booked;
+  for (std::size_t i = 0; i + indy::kStride <= g.indydates.size(); i += indy::kStride)
+    if (g.indydates[i + indy::Date] == g.fulldate) ++booked;
   c.all += booked;
   c.brand = brand == "All" ? c.all : c.brand + booked;
   return c;
@@ -197,7 +196,6 @@ namespace {
 void SetRating(Game& g, double rating) {
   if (rating < 1) rating = 1;
   Set(g.maindata, md::PromoterRating, StrNum(rating));
-  g.ratingpluspercent = StrNum(rating) + "%";
 }
 
 }  // namespace

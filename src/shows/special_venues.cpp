@@ -2,6 +2,7 @@
 
 #include "data/game.h"
 #include "data/maindata.h"
+#include "shows/show_screens.h"
 #include "shows/venues.h"
 
 namespace tb {
@@ -22,34 +23,34 @@ const std::vector<SpecialEvent>& SpecialEvents() {
   return kEvents;
 }
 
-void SpecialEventLayout(Game& g) {
+void SpecialEventLayout(const Game& g, ShowScreens& s) {
   const std::string& own = At(g.maindata, md::OwnPromotion);
   const std::vector<SpecialEvent>& events = SpecialEvents();
-  g.venues.specialEvent = 0;
+  s.venues.specialEvent = 0;
   for (std::size_t i = 0; i < events.size(); ++i) {
     const SpecialEvent& e = events[i];
     if (g.show.nextshowname == e.showName && own == e.promotion && g.date.day == e.day &&
         g.date.number == e.number && g.date.month == e.month && g.date.year == e.year) {
-      g.venues.specialEvent = i + 1;
+      s.venues.specialEvent = i + 1;
       return;
     }
   }
 }
 
-bool ProceedWithSpecialVenue(Game& g) {
-  VenueScreenState& v = g.venues;
+bool ProceedWithSpecialVenue(Game& g, ShowScreens& s) {
+  VenueScreenState& v = s.venues;
   const std::vector<SpecialEvent>& events = SpecialEvents();
   if (v.specialEvent == 0 || v.specialEvent > events.size()) return false;
   const SpecialEvent& e = events[v.specialEvent - 1];
-  ShowContext& s = g.show;
-  s.arenaname = e.arenaname;
-  s.townname = e.townname;
-  s.capacity = e.capacity;
-  s.hirecost = HireCost(e.capacity);
+  ShowContext& show = g.show;
+  show.arenaname = e.arenaname;
+  show.townname = e.townname;
+  show.capacity = e.capacity;
+  show.hirecost = HireCost(e.capacity);
   v.ChosenVenueText = e.venueLine;
   // The day's second show may have greyed "Back"; a hired venue frees it as a list choice does.
   v.backEnabled = true;
-  HandOverToBooking(g);
+  HandOverToBooking(g, s);
   return true;
 }
 

@@ -7,6 +7,7 @@
 namespace tb {
 
 struct Game;
+struct ShowScreens;
 
 // The event whose venue is chosen for the player on its day (0 = none, the normal list).
 struct SpecialEvent {
@@ -26,10 +27,10 @@ const std::vector<SpecialEvent>& SpecialEvents();
 
 // Chooses the special layout or the normal list for today's show. Runs on every opening of
 // the venue screen, so the normal list comes back the day after.
-void SpecialEventLayout(Game& g);
+void SpecialEventLayout(const Game& g, ShowScreens& s);
 
 // "Proceed" of the special layout: the event's venue is hired without checks or questions.
 // False when no special layout is shown.
-bool ProceedWithSpecialVenue(Game& g);
+bool ProceedWithSpecialVenue(Game& g, ShowScreens& s);
 
 }  // namespace tb

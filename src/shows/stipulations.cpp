@@ -1,5 +1,7 @@
 #include "shows/stipulations.h"
 
+#include "data/game.h"
+
 namespace tb {
 
 std::size_t StipulationRowCount(const List& table) { return table.size() / stipulations::kStride; }
@@ -37,6 +39,19 @@ std::vector<std::string> StipulationsOffered(const List& table, std::string_view
     out.push_back(name);
   }
   return out;
+}
+
+void stipulationregain(Game& g) {
+  List& s = g.stipulations;
+  for (std::size_t r = 0; r + stipulations::kStride <= s.size(); r += stipulations::kStride) {
+    if (s[r + stipulations::MatchType].empty()) continue;
+    const auto regain = [&](std::size_t value, std::size_t regainBy, std::size_t max) {
+      if (s[r + regainBy] != "NA") s[r + value] = StrNum(Val(s[r + value]) + Val(s[r + regainBy]));
+      if (Val(s[r + value]) > Val(s[r + max])) s[r + value] = s[r + max];
+    };
+    regain(stipulations::Draw, stipulations::DrawRegain, stipulations::DrawMax);
+    regain(stipulations::RatingBonus, stipulations::RatingBonusRegain, stipulations::RatingBonusMax);
+  }
 }
 
 }  // namespace tb

@@ -11,6 +11,8 @@
 
 namespace tb {
 
+struct Game;
+
 namespace stipulations {
 inline constexpr std::size_t kStride = 19;
 enum Field : std::size_t {
@@ -49,5 +51,8 @@ bool PromotionMayUse(std::string_view promotionsField, std::string_view initials
 // The names offered for a match type after the title step, in table order, without "None".
 std::vector<std::string> StipulationsOffered(const List& table, std::string_view matchType,
                                              std::string_view ownPromotion, std::string_view titleName);
+
+// Every day: stipulations win back draw and rating bonus up to their maxima.
+void stipulationregain(Game& g);
 
 }  // namespace tb

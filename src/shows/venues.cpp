@@ -9,7 +9,7 @@
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
-#include "shows/booking_model.h"
+#include "shows/show_screens.h"
 #include "shows/special_venues.h"
 
 namespace tb {
@@ -40,20 +40,6 @@ bool IsSeatCount(std::string_view capacity) {
   return !t.empty() && std::isdigit(static_cast<unsigned char>(t[0])) && Val(t) <= kMostSeats;
 }
 
-// A cell that holds a number from its first to its last character.
-bool IsNumberCell(std::string_view cell) {
-  const std::string t = Trim(cell);
-  if (t.empty()) return false;
-  bool digit = false, point = false;
-  for (std::size_t i = 0; i < t.size(); ++i) {
-    const char c = t[i];
-    if (std::isdigit(static_cast<unsigned char>(c))) digit = true;
-    else if (c == '.' && !point) point = true;
-    else if (!(c == '-' && i == 0)) return false;
-  }
-  return digit;
-}
-
 const std::string& Cell(const VenueRow& r, int column) {
   switch (column) {
     case 0: return r.name;
@@ -63,17 +49,9 @@ const std::string& Cell(const VenueRow& r, int column) {
   }
 }
 
-// Numbers by value, text without regard to case (ties broken by the exact text, so the order
-// never depends on the order the rows came in).
-bool CellLess(const std::string& a, const std::string& b) {
-  if (IsNumberCell(a) && IsNumberCell(b)) return Val(a) < Val(b);
-  const std::string la = ToLower(a), lb = ToLower(b);
-  return la != lb ? la < lb : a < b;
-}
-
 void SortRows(std::vector<VenueRow>& rows, int column, bool ascending) {
   std::stable_sort(rows.begin(), rows.end(), [&](const VenueRow& x, const VenueRow& y) {
-    return ascending ? CellLess(Cell(x, column), Cell(y, column)) : CellLess(Cell(y, column), Cell(x, column));
+    return ascending ? GridCellLess(Cell(x, column), Cell(y, column)) : GridCellLess(Cell(y, column), Cell(x, column));
   });
 }
 
@@ -110,9 +88,9 @@ std::string ParkingLotCapacity(std::string_view level) {
 std::string VenueRow::CapacityText() const { return capacity.empty() ? "" : Thousands(Val(capacity)); }
 std::string VenueRow::HireCostText() const { return hirecost.empty() ? "" : MoneyText(Val(hirecost)); }
 
-void FillVenuesList(Game& g, const GameFolder& folder) {
-  VenueScreenState& v = g.venues;
-  v.HighestCapacity = 0;
+void FillVenuesList(Game& g, ShowScreens& s, const GameFolder& folder) {
+  VenueScreenState& v = s.venues;
+  g.show.HighestCapacity = 0;
   v.rows.clear();
 
   const std::string& initials = At(g.maindata, md::OwnPromotion);
@@ -141,7 +119,7 @@ void FillVenuesList(Game& g, const GameFolder& folder) {
     highest = std::max(highest, Val(row.capacity));
     v.rows.push_back(std::move(row));
   }
-  v.HighestCapacity = std::llround(highest);
+  g.show.HighestCapacity = std::llround(highest);
   v.rows.push_back(ParkingLot(initials, level));
 
   if (v.SortVenuesBy == "Name") {
@@ -158,8 +136,8 @@ void FillVenuesList(Game& g, const GameFolder& folder) {
   }
 }
 
-void VenueHeadingClicked(Game& g, const GameFolder& folder, std::string_view heading) {
-  VenueScreenState& v = g.venues;
+void VenueHeadingClicked(Game& g, ShowScreens& s, const GameFolder& folder, std::string_view heading) {
+  VenueScreenState& v = s.venues;
   v.SortHeadingClicked = std::string(heading);
   if (heading == "Venue" || heading == "Location") {
     int& type = heading == "Venue" ? v.VenueNameSortType : v.VenueLocationSortType;
@@ -169,30 +147,30 @@ void VenueHeadingClicked(Game& g, const GameFolder& folder, std::string_view hea
   } else if (heading == "Capacity" || heading == "Hire Cost") {
     // A refill: the shown cells carry separators and "$", the records plain digits.
     v.SortVenuesBy = std::string(heading);
-    FillVenuesList(g, folder);
+    FillVenuesList(g, s, folder);
   }
 }
 
-void OpenVenueScreenForShow(Game& g, const GameFolder& folder) {
-  g.venues.SortVenuesBy = "Name";
-  FillVenuesList(g, folder);
-  SpecialEventLayout(g);
+void OpenVenueScreenForShow(Game& g, ShowScreens& s, const GameFolder& folder) {
+  s.venues.SortVenuesBy = "Name";
+  FillVenuesList(g, s, folder);
+  SpecialEventLayout(g, s);
 }
 
-VenueChoice ChooseVenue(Game& g, Prompter& prompter, std::size_t row) {
-  VenueScreenState& v = g.venues;
+VenueChoice ChooseVenue(Game& g, ShowScreens& s, Prompter& prompter, std::size_t row) {
+  VenueScreenState& v = s.venues;
   if (row >= v.rows.size() || v.rows[row].name.empty()) return VenueChoice::Nothing;
   const VenueRow chosen = v.rows[row];
 
-  ShowContext& s = g.show;
-  s.arenaname = chosen.name;
-  s.townname = chosen.town;
-  s.capacity = chosen.capacity;
-  s.hirecost = chosen.hirecost;
+  ShowContext& show = g.show;
+  show.arenaname = chosen.name;
+  show.townname = chosen.town;
+  show.capacity = chosen.capacity;
+  show.hirecost = chosen.hirecost;
   v.ChosenVenueText = chosen.name + ", " + chosen.location;
 
-  if (s.hirecost != "0") {
-    const double cost = Val(s.hirecost);
+  if (show.hirecost != "0") {
+    const double cost = Val(show.hirecost);
     const double balance = static_cast<double>(g.balance);
     if (balance < cost) {
       prompter.Message("We don't have the funds to hire this venue!", BoxIcon::Warning);
@@ -210,14 +188,14 @@ VenueChoice ChooseVenue(Game& g, Prompter& prompter, std::size_t row) {
     return VenueChoice::Declined;
 
   v.backEnabled = true;
-  HandOverToBooking(g);
+  HandOverToBooking(g, s);
   return VenueChoice::Confirmed;
 }
 
-void HandOverToBooking(Game& g) {
-  g.show.livefrom = g.venues.ChosenVenueText;
+void HandOverToBooking(Game& g, ShowScreens& s) {
+  g.show.livefrom = s.venues.ChosenVenueText;
   g.show.dateofshow = g.fulldate;
-  PrepareBookingScreen(g);
+  PrepareBookingScreen(g, s);
 }
 
 }  // namespace tb

@@ -12,6 +12,7 @@
 namespace tb {
 
 struct Game;
+struct ShowScreens;
 
 // A record of the venues file: six lines per venue, no header, no count.
 namespace venue_file {
@@ -42,15 +43,15 @@ struct VenueRow {
   std::string HireCostText() const;  // "$" and "##,##0"
 };
 
-// Everything the venue screen keeps between clicks. Lives in Game::venues: confirming the show
-// reads HighestCapacity, and the day's second show reopens the list as it was left.
+// Everything the venue screen keeps between clicks. Lives in ShowScreens::venues, so the day's
+// second show reopens the list as it was left; the highest capacity, which confirming the show
+// reads, goes to Game::show.
 struct VenueScreenState {
   std::vector<VenueRow> rows;
   std::string SortVenuesBy = "Name";  // "Name", "Capacity", "Hire Cost"; anything else: file order
   int VenueNameSortType = 1;          // last direction per column: 1 ascending, 2 descending
   int VenueLocationSortType = 2;
   int VenueCapacitySortType = 2;      // shared by Capacity and Hire Cost
-  long long HighestCapacity = 0;      // of the listed venues, the parking lot not counted
   std::string SortHeadingClicked;
   std::string ChosenVenueText;        // "name, location" of the venue chosen last
   bool backEnabled = true;            // "Back" is refused while a played show must be followed
@@ -63,14 +64,14 @@ inline constexpr const char* kVenueSortHint = "Click on a column heading to sort
 // Rebuilds the list from the venues file named by maindata.VenuesFile (falling back on the
 // default file, which then stays named) and sorts it by SortVenuesBy. The parking lot is always
 // offered; a record cut short at the end of the file, or with a capacity that is not a number
-// or is beyond a 32-bit count, is not.
-void FillVenuesList(Game& g, const GameFolder& folder);
+// or is beyond a 32-bit count, is not. Sets show.HighestCapacity.
+void FillVenuesList(Game& g, ShowScreens& s, const GameFolder& folder);
 
 // A click on a column heading ("Venue", "Location", "Capacity", "Hire Cost").
-void VenueHeadingClicked(Game& g, const GameFolder& folder, std::string_view heading);
+void VenueHeadingClicked(Game& g, ShowScreens& s, const GameFolder& folder, std::string_view heading);
 
 // "Go To Show" opening the venue screen: a fresh list sorted by name, then the layout.
-void OpenVenueScreenForShow(Game& g, const GameFolder& folder);
+void OpenVenueScreenForShow(Game& g, ShowScreens& s, const GameFolder& folder);
 
 enum class VenueChoice {
   Nothing,    // no venue in that row
@@ -81,10 +82,10 @@ enum class VenueChoice {
 
 // A click on any cell of a row of the list: checks the money, asks for confirmation and on
 // "Yes" hands over to booking. The row's own record is hired, even when another shares its name.
-VenueChoice ChooseVenue(Game& g, Prompter& prompter, std::size_t row);
+VenueChoice ChooseVenue(Game& g, ShowScreens& s, Prompter& prompter, std::size_t row);
 
 // The common tail of a confirmed choice: the intro's venue and date lines, then the booking
 // screen's first state. The caller opens the booking screen.
-void HandOverToBooking(Game& g);
+void HandOverToBooking(Game& g, ShowScreens& s);
 
 }  // namespace tb

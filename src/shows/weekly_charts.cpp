@@ -64,4 +64,14 @@ void filltop10(Game& g) {
   g.weeklytop10.clear();
 }
 
+bool weeklycharts(Game& g) {
+  Set(g.maindata, md::LastWeekLabel, At(g.maindata, md::ThisWeekLabel));
+  if (At(g.maindata, md::WeeklyChartsStarted) == "yes") return false;
+  Set(g.maindata, md::WeeklyChartsStarted, "yes");
+  g.weeklytop10.clear();
+  return true;
+}
+
+void newweeklabel(Game& g) { Set(g.maindata, md::ThisWeekLabel, "W/C " + g.fulldate); }
+
 }  // namespace tb

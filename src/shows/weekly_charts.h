@@ -14,7 +14,12 @@ inline constexpr std::size_t kStride = 3;
 inline constexpr std::size_t Category = 0, Show = 1, Value = 2;
 }  // namespace top10
 
+// On the Sunday that ends: last week's label; true when the charts only start now (nothing
+// to build this week).
+bool weeklycharts(Game& g);
 // Rebuilds both charts from `weeklytop10` and empties it for the new week.
 void filltop10(Game& g);
+// Mondays: "W/C " and the date as the label of the running week.
+void newweeklabel(Game& g);
 
 }  // namespace tb

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "calendar/calendar.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "data/promrel.h"
 #include "data/text.h"
 #include "people/profile_pic.h"
 #include "world/championship.h"
@@ -14,9 +14,6 @@ namespace tb {
 namespace ch = championships;
 
 namespace {
-constexpr std::size_t kRelStride = 12;
-constexpr std::size_t kRelA = 0, kRelB = 1, kRelAToB = 2, kRelBToA = 3;
-
 std::string HolderLine(const std::string& holder) {
   return holder.size() >= 48 ? holder.substr(0, 47) + "..." : holder;
 }
@@ -39,15 +36,10 @@ TitleFilters FillTitleCombos(const Game& g) {
   const std::string& own = At(g.maindata, md::OwnPromotion);
   f.promotion = own;
   std::vector<std::string> related;
-  for (std::size_t i = 0; i + kRelStride <= g.promrel.size(); i += kRelStride) {
-    const List& r = g.promrel;
-    std::string candidate;
-    if (r[i + kRelA] == own && (r[i + kRelAToB] == "OWN" || r[i + kRelBToA] == "UMB")) candidate = r[i + kRelB];
-    else if (r[i + kRelB] == own && (r[i + kRelBToA] == "OWN" || r[i + kRelAToB] == "UMB")) candidate = r[i + kRelA];
-    else continue;
+  // Once for each promotion record with the key, so a key naming no promotion is not offered.
+  for (const std::string& candidate : RelatedPromotions(g.promrel, own))
     for (std::size_t b = 0; b + kPromotionStride <= g.promotions.size(); b += kPromotionStride)
       if (g.promotions[b + prom::Initials] == candidate) related.push_back(candidate);
-  }
   f.promotions.push_back(own);
   f.promotions.insert(f.promotions.end(), related.begin(), related.end());
   std::sort(f.promotions.begin(), f.promotions.end());

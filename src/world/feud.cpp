@@ -1,8 +1,11 @@
 #include "world/feud.h"
 
+#include <algorithm>
 #include <unordered_set>
 
+#include "data/game.h"
 #include "data/maindata.h"
+#include "data/ports.h"
 #include "data/roster.h"
 
 namespace tb {
@@ -36,6 +39,33 @@ void LoadStartingFeuds(List& m, const List& lines, const Roster& roster, const s
                     (w3 == "-" || onRoster(w3)) && (w4 == "-" || onRoster(w4));
     if (!ok)
       for (std::size_t f = 0; f < md::kFeudStride; ++f) m[b + f] = "";
+  }
+}
+
+void feuddecay(Game& g, Rng& rng) {
+  List& m = g.maindata;
+  const bool coolingDay = g.date.day == "Tuesday" || g.date.day == "Friday";
+  for (std::size_t k = 1; k <= md::kFeudSlots; ++k) {
+    // A slot the game-state list does not hold is left alone, never written.
+    if (md::FeudTeam2Name(k) >= m.size() || m[md::FeudType(k)].empty()) continue;
+    const long long days = IntVal(m[md::FeudDays(k)]) + 1;
+    m[md::FeudDays(k)] = Str(days);
+    if (days < 14) continue;
+    const long long life = std::max(IntVal(m[md::FeudLife(k)]) - 1, 2LL);
+    m[md::FeudLife(k)] = Str(life);
+    if (m[md::FeudState(k)] != "Cold") {
+      if (coolingDay && rng.Draw(static_cast<int>(std::min(life, 1000000LL))) == 1) {
+        m[md::FeudState(k)] = "Cold";
+        if (days > IntVal(m[md::RecordHotFeudDays])) {
+          const bool singles = m[md::FeudType(k)] == "Singles";
+          m[md::RecordHotFeudDays] = m[md::FeudDays(k)];
+          m[md::RecordHotFeudName] = singles ? m[md::FeudWrestler1(k)] + " vs " + m[md::FeudWrestler2(k)]
+                                             : m[md::FeudTeam1Name(k)] + " vs " + m[md::FeudTeam2Name(k)];
+        }
+      }
+    }
+    // Tested again after the draw: a feud that went Cold today loses heat today.
+    if (m[md::FeudState(k)] == "Cold") m[md::FeudHeat(k)] = Str(Clamp(IntVal(m[md::FeudHeat(k)]) - 10, 1LL, 100LL));
   }
 }
 

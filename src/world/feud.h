@@ -8,7 +8,9 @@
 
 namespace tb {
 
+struct Game;
 struct Roster;
+class Rng;
 
 bool FeudSlotFree(const List& maindata, std::size_t k);
 // Side names: the wrestlers of a singles feud, the team names of a tag team feud.
@@ -22,5 +24,8 @@ std::string FeudDisplayName(const List& maindata, std::size_t k);
 // of `own` (a "-" in the last two wrestler places is allowed) leaves its slot free. An incomplete
 // last feud is ignored. Slots after the last feud read keep what they held.
 void LoadStartingFeuds(List& maindata, const List& lines, const Roster& roster, const std::string& own);
+
+// Every day: feuds age, wear, may cool on Tuesdays and Fridays, and lose heat once cold.
+void feuddecay(Game& g, Rng& rng);
 
 }  // namespace tb

@@ -1,8 +1,8 @@
 #include "world/fired.h"
 
+#include <optional>
 #include <string>
 
-#include "calendar/calendar.h"
 #include "data/news.h"
 #include "data/game.h"
 #include "data/maindata.h"
@@ -10,6 +10,17 @@
 #include "world/rankings.h"
 
 namespace tb {
+
+namespace {
+
+// The debt beyond which a promotion of level 1..6 dismisses its promoter.
+std::optional<long long> DebtLimitOf(const std::string& level) {
+  static constexpr long long kLimit[] = {-50000, -100000, -250000, -500000, -1000000, -2000000};
+  if (level.size() != 1 || level[0] < '1' || level[0] > '6') return std::nullopt;
+  return kLimit[level[0] - '1'];
+}
+
+}  // namespace
 
 std::string RankText(long long rank) { return rank < 1 ? "" : Str(rank) + OrdinalSuffix(rank); }
 
@@ -41,6 +52,20 @@ void GetFired(Game& g, std::string_view message) {
 
 bool IsFiredHeading(const Game& g, std::string_view header) {
   return header == At(g.maindata, md::PromoterName) + " Fired";
+}
+
+void dismissalcheck(Game& g) {
+  if (At(g.maindata, md::EvaluationStatus) == "x") return;
+  auto b = PlayerRecord(g);
+  const std::optional<long long> limit = b ? DebtLimitOf(g.promotions[*b + prom::Level]) : std::nullopt;
+  // A level outside 1..6 has no debt limit: only the rating can end the career then.
+  const bool broke = limit && g.balance < *limit;
+  if (!broke && At(g.maindata, md::PromoterRating) != "1") return;
+  Set(g.maindata, md::EvaluationStatus, "x");
+  GetFired(g, broke ? "Due to our dire financial state, an emergency meeting was called last night and it was "
+                      "decided that your contract should be terminated with immediate effect."
+                    : "Due to your abysmal performance, an emergency meeting was called last night and it was "
+                      "decided that your contract should be terminated with immediate effect.");
 }
 
 }  // namespace tb

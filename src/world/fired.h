@@ -18,4 +18,7 @@ void GetFired(Game& g, std::string_view message);
 // True for the heading of a dismissal item: pressing its button ends the game.
 bool IsFiredHeading(const Game& g, std::string_view header);
 
+// Every day: debts beyond the level's limit, or a rating of 1, end the career.
+void dismissalcheck(Game& g);
+
 }  // namespace tb

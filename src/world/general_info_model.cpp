@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 
-#include "calendar/calendar.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/text.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/news.h"
-#include "people/offer_replies.h"
+#include "people/negotiations.h"
 #include "data/game.h"
 #include "data/maindata.h"
 

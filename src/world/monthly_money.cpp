@@ -3,8 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "calendar/calendar.h"
-#include "calendar/daily_upkeep.h"
 #include "data/news.h"
 #include "data/game.h"
 #include "data/maindata.h"
@@ -101,7 +99,6 @@ void monthlyincomes(Game& g) {
     AddToNewsList(g, item);
   }
   Set(g.maindata, md::MonthMerchandise, "0");
-  g.balance2 = Thousands(static_cast<double>(g.balance));
 }
 
 void bankbalancecheck(Game& g) {
@@ -173,5 +170,7 @@ void MonthlyFinanceReport(Game& g) {
   FrontOfficeMessage(g, "Monthly Financial Report", verdict, month);
   ChangePromoterRating(g, change);
 }
+
+void monthstartbalance(Game& g) { Set(g.maindata, md::MonthStartBalance, Str(g.balance)); }
 
 }  // namespace tb

@@ -24,5 +24,7 @@ void bankbalancecheck(Game& g);
 // Day 1 after the first: the month's profit or loss and the board's verdict, which move the
 // promoter rating, filed as "Monthly Financial Report".
 void MonthlyFinanceReport(Game& g);
+// Day 1, after the month's report: the balance the new month starts with.
+void monthstartbalance(Game& g);
 
 }  // namespace tb

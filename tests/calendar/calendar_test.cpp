@@ -3,6 +3,7 @@
 #include "calendar/calendar.h"
 #include "data/date.h"
 #include "calendar/day_fixture.h"
+#include "data/maindata.h"
 
 namespace tb {
 namespace {
@@ -39,7 +40,7 @@ TEST(Calendar, LaterSlotOnTheSameWeekdayStandsEvenWhenEmpty) {
   EXPECT_EQ(WeeklyShowOn(g, "Tuesday"), "Tuesday Tremor");
   SetSlot(g, 4, "", "Tuesday");
   EXPECT_EQ(WeeklyShowOn(g, "Tuesday"), "");
-  g.maindata[0] = "NOPE";  // no record for the player's key
+  g.maindata[md::OwnPromotion] = "NOPE";  // no record for the player's key
   EXPECT_EQ(WeeklyShowOn(g, "Tuesday"), "");
 }
 

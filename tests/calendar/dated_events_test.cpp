@@ -4,6 +4,7 @@
 #include "calendar/day_fixture.h"
 #include "data/news.h"
 #include "data/maindata.h"
+#include "data/promotion.h"
 
 namespace tb {
 namespace {
@@ -47,9 +48,9 @@ TEST(DatedEvents, StreamingNoticeByTvDeal) {
                         {"None", nullptr}};
   for (const auto& c : cases) {
     Game g = DayWorld({"Thursday", "1", "January", "2015"});
-    test::SetProm(g, 0, 11, c.deal);
+    test::SetProm(g, 0, prom::TVDeal, c.deal);
     streamingnotice(g);
-    EXPECT_EQ(test::Prom(g, 0, 11), c.deal);  // the deal itself is not changed
+    EXPECT_EQ(test::Prom(g, 0, prom::TVDeal), c.deal);  // the deal itself is not changed
     if (!c.start) {
       EXPECT_TRUE(g.newslist.empty()) << c.deal;
       continue;
@@ -66,7 +67,7 @@ TEST(DatedEvents, ScriptedItemsFireOnlyInTheirPackForTheirPromotionOnTheirDate) 
     Game g = DayWorld(date);
     g.scenario = pack;
     g.maindata[md::OwnPromotion] = own;
-    test::SetProm(g, 0, 0, own);
+    test::SetProm(g, 0, prom::Initials, own);
     scriptedevents(g);
     return g;
   };

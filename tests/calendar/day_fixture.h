@@ -3,17 +3,17 @@
 #include <string>
 
 #include "data/game.h"
+#include "data/promotion.h"
+#include "data/maindata.h"
 
 namespace tb::test {
 
-inline constexpr std::size_t kRecord = 164;
-
 // Sets a field of the promotion record at index `rec` (0 = the player's).
 inline void SetProm(Game& g, std::size_t rec, std::size_t offset, std::string v) {
-  Set(g.promotions, rec * kRecord + offset, std::move(v));
+  Set(g.promotions, rec * kPromotionStride + offset, std::move(v));
 }
 inline const std::string& Prom(const Game& g, std::size_t rec, std::size_t offset) {
-  return At(g.promotions, rec * kRecord + offset);
+  return At(g.promotions, rec * kPromotionStride + offset);
 }
 
 // Appends a worker with the fields that the day's steps read; the rest stay "".
@@ -39,21 +39,21 @@ inline std::size_t AddWorker(Game& g, const Worker& w) {
 
 inline Game DayWorld(GameDate date = {"Sunday", "1", "January", "2023"}) {
   Game g;
-  g.maindata.assign(447, "");
-  g.maindata[0] = "ZWA";
-  g.maindata[252] = "-";       // IndieStartDay: an existing promotion was taken over
-  g.maindata[6] = "50";        // PromoterRating
-  g.maindata[7] = "No";        // EvaluationStatus
-  g.maindata[412] = "70";      // PresentationFreshness
-  g.maindata[413] = "2";       // PresentationPackage
-  g.maindata[414] = "-";       // NewLookDaysLeft
-  g.maindata[418] = "-";       // AShowOfferDays
-  g.promotions.assign(2 * kRecord, "");
-  SetProm(g, 0, 0, "ZWA");
-  SetProm(g, 0, 3, "3");
-  SetProm(g, 0, 7, "Ilsa Marrow");
-  SetProm(g, 1, 0, "KGW");
-  SetProm(g, 1, 3, "2");
+  g.maindata.assign(md::kCurrentLength, "");
+  g.maindata[md::OwnPromotion] = "ZWA";
+  g.maindata[md::IndieStartDay] = "-";  // an existing promotion was taken over
+  g.maindata[md::PromoterRating] = "50";
+  g.maindata[md::EvaluationStatus] = "No";
+  g.maindata[md::PresentationFreshness] = "70";
+  g.maindata[md::PresentationPackage] = "2";
+  g.maindata[md::NewLookDaysLeft] = "-";
+  g.maindata[md::AShowOfferDays] = "-";
+  g.promotions.assign(2 * kPromotionStride, "");
+  SetProm(g, 0, prom::Initials, "ZWA");
+  SetProm(g, 0, prom::Level, "3");
+  SetProm(g, 0, prom::Owner, "Ilsa Marrow");
+  SetProm(g, 1, prom::Initials, "KGW");
+  SetProm(g, 1, prom::Level, "2");
   g.date = date;
   g.RefreshFullDate();
   return g;

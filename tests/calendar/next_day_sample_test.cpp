@@ -4,7 +4,7 @@
 #include "calendar/calendar.h"
 #include "data/news.h"
 #include "calendar/next_day.h"
-#include "people/offer_replies.h"
+#include "people/negotiations.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "support/fakes.h"

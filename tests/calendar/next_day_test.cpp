@@ -7,6 +7,7 @@
 #include "calendar/next_day.h"
 #include "data/maindata.h"
 #include "support/fakes.h"
+#include "data/promotion.h"
 
 namespace tb {
 namespace {
@@ -182,10 +183,22 @@ TEST(NextDay, StateConditionsGateTheirSteps) {
     EXPECT_NE(Pos(trace, present), -1) << present;
 }
 
+TEST(NextDay, OnlyAShowCaptionHoldsTheDay) {
+  struct Case { const char* caption; bool advances; };
+  const Case cases[] = {{"Next Day", true}, {"Go To Show", false}, {"Go To Shows", false},
+                        // A damaged entry never leaves the player without a way forward.
+                        {"", true}, {"go to show", true}, {"Go To Show ", true}};
+  Game g = DayWorld({"Friday", "14", "January", "2023"});
+  for (const Case& c : cases) {
+    g.maindata[md::DayButtonCaption] = c.caption;
+    EXPECT_EQ(CanAdvanceDay(g), c.advances) << '"' << c.caption << '"';
+  }
+}
+
 TEST(NextDay, ThirtyClicksMoveTheDateRollTheCalendarAndStopOnShowDays) {
   Game g = DayWorld();  // Sunday 1st January 2023
-  test::SetProm(g, 0, 12, "Thursday Thunder");
-  test::SetProm(g, 0, 13, "Thursday");
+  test::SetProm(g, 0, prom::Slot1Name, "Thursday Thunder");
+  test::SetProm(g, 0, prom::Slot1Day, "Thursday");
   g.maindata[md::UnsavedChanges] = "0";
   FillCalendar(g);
   test::ScriptedRng rng({0.9});

@@ -23,6 +23,9 @@
 #include "support/fakes.h"
 #include "world/championship.h"
 #include "world/feud.h"
+#include "data/promrel.h"
+#include "shows/stipulations.h"
+#include "shows/venues.h"
 
 namespace tb {
 namespace {
@@ -134,19 +137,22 @@ class ContentCheck {
   }
 
   void CheckVenues(const fs::path& path, bool pack) {
-    List v = Records(path, 6);
+    namespace vf = venue_file;
+    List v = Records(path, vf::kStride);
     std::map<std::string, std::pair<long long, long long>> range;  // region -> smallest, largest
-    for (std::size_t i = 0; i < v.size(); i += 6) {
-      const std::string where = path.filename().string() + ": venue " + v[i];
-      Expect(!v[i].empty() && !v[i + 1].empty() && !v[i + 2].empty(), where + " lacks a name or place");
-      Expect(InRange(v[i + 3], 25, 200000), where + " has no capacity");
-      Expect(In(kRegions, v[i + 4]), where + " has an unknown region");
-      if (v[i + 5] != "None")
-        for (const auto& key : Split(v[i + 5], '/'))
+    for (std::size_t i = 0; i < v.size(); i += vf::kStride) {
+      const std::string where = path.filename().string() + ": venue " + v[i + vf::Name];
+      Expect(!v[i + vf::Name].empty() && !v[i + vf::Location].empty() && !v[i + vf::Town].empty(),
+             where + " lacks a name or place");
+      const std::string &capacity = v[i + vf::Capacity], &region = v[i + vf::Region];
+      Expect(InRange(capacity, 25, 200000), where + " has no capacity");
+      Expect(In(kRegions, region), where + " has an unknown region");
+      if (v[i + vf::Owners] != "None")
+        for (const auto& key : Split(v[i + vf::Owners], '/'))
           Expect(!pack || promotionKeys_.count(key), where + " names an unknown owner " + key);
-      auto& r = range.try_emplace(v[i + 4], IntVal(v[i + 3]), IntVal(v[i + 3])).first->second;
-      r = {std::min(r.first, IntVal(v[i + 3])), std::max(r.second, IntVal(v[i + 3]))};
-      if (pack) venueRegions.insert(v[i + 4]);
+      auto& r = range.try_emplace(region, IntVal(capacity), IntVal(capacity)).first->second;
+      r = {std::min(r.first, IntVal(capacity)), std::max(r.second, IntVal(capacity))};
+      if (pack) venueRegions.insert(region);
     }
     for (const auto& region : kRegions) {
       Expect(range.count(region), path.filename().string() + ": no venue in " + region);
@@ -157,24 +163,29 @@ class ContentCheck {
   }
 
   void CheckStipulations() {
-    List s = Records(folder_.Data() / "stipulations.tb1", 19);
+    using namespace stipulations;
+    List s = Records(folder_.Data() / "stipulations.tb1", kStride);
     std::set<std::string> typesWithNone;
     bool exactCountVariant = false;  // the 21-entrant battle royal can be booked
-    for (std::size_t i = 0; i < s.size(); i += 19) {
-      const std::string where = "stipulations.tb1: " + s[i] + " / " + s[i + 1];
-      Expect(std::count(kMatchTypes.begin(), kMatchTypes.end(), s[i]) == 1, where + ": unknown match type");
-      if (s[i + 1] == "None") typesWithNone.insert(s[i]);
-      if (s[i] == "Battle Royal" && s[i + 1] == kExactCountVariant) exactCountVariant = true;
-      Expect(!s[i + 2].empty(), where + ": no heading");
-      Expect(InRange(s[i + 7], 0, 100), where + ": danger out of range");
-      for (std::size_t f : {8, 9, 10, 11}) Expect(InRange(s[i + f], 0, 100), where + ": appeal out of range");
-      Expect(Val(s[i + 8]) <= Val(s[i + 10]) && Val(s[i + 9]) <= Val(s[i + 11]), where + ": above its ceiling");
-      for (std::size_t f : {12, 13, 14, 15}) Expect(s[i + f] == "NA" || InRange(s[i + f], 0, 100), where + ": wear/regain");
-      Expect(In({"Yes", "No", "Both"}, s[i + 17]), where + ": skill rule");
+    for (std::size_t i = 0; i < s.size(); i += kStride) {
+      const std::string &type = s[i + MatchType], &name = s[i + Name];
+      const std::string where = "stipulations.tb1: " + type + " / " + name;
+      Expect(std::count(kMatchTypes.begin(), kMatchTypes.end(), type) == 1, where + ": unknown match type");
+      if (name == "None") typesWithNone.insert(type);
+      if (type == "Battle Royal" && name == kExactCountVariant) exactCountVariant = true;
+      Expect(!s[i + Heading].empty(), where + ": no heading");
+      Expect(InRange(s[i + Danger], 0, 100), where + ": danger out of range");
+      for (std::size_t f : {Draw, RatingBonus, DrawMax, RatingBonusMax})
+        Expect(InRange(s[i + f], 0, 100), where + ": appeal out of range");
+      Expect(Val(s[i + Draw]) <= Val(s[i + DrawMax]) && Val(s[i + RatingBonus]) <= Val(s[i + RatingBonusMax]),
+             where + ": above its ceiling");
+      for (std::size_t f : {DrawWear, RatingBonusWear, DrawRegain, RatingBonusRegain})
+        Expect(s[i + f] == "NA" || InRange(s[i + f], 0, 100), where + ": wear/regain");
+      Expect(In({"Yes", "No", "Both"}, s[i + SkillRule]), where + ": skill rule");
       // The catch-all finish scripts name no stipulation; they fit only rows that allow them.
-      Expect(s[i + 4] == "Yes", where + ": generic finishes must be allowed");
-      Expect(In({"Yes", "No"}, s[i + 18]), where + ": title rule would hide it");
-      stipulationPromotions_.push_back(s[i + 16]);
+      Expect(s[i + GenericReports] == "Yes", where + ": generic finishes must be allowed");
+      Expect(In({"Yes", "No"}, s[i + TitleOnly]), where + ": title rule would hide it");
+      stipulationPromotions_.push_back(s[i + Promotions]);
     }
     for (const auto& t : kMatchTypes) Expect(typesWithNone.count(t), "stipulations.tb1: no \"None\" row for " + t);
     Expect(exactCountVariant, std::string("stipulations.tb1: no \"") + kExactCountVariant + "\" battle royal");
@@ -304,13 +315,14 @@ class ContentCheck {
                              [&](const std::string& k) { return Contains(p, "<" + k + ">"); }),
              "stipulations.tb1: a row for no promotion of the pack: " + p);
 
-    List rel = Records(pack / "promrel.tb1", 12);
-    for (std::size_t i = 0; i < rel.size(); i += 12) {
+    namespace pr = promrel;
+    List rel = Records(pack / "promrel.tb1", pr::kStride);
+    for (std::size_t i = 0; i < rel.size(); i += pr::kStride) {
       const std::set<std::string> relations = {"OWN", "UMB", "DEV", "1", "2", "3", "-"};
-      Expect(promotionKeys_.count(rel[i]) && promotionKeys_.count(rel[i + 1]) && rel[i] != rel[i + 1],
-             "promrel.tb1: a pair of unknown promotions");
-      Expect(In(relations, rel[i + 2]) && In(relations, rel[i + 3]), "promrel.tb1: unknown relation");
-      Expect(IsWhole(rel[i + 8]) && IsWhole(rel[i + 10]), "promrel.tb1: counts");
+      const std::string &a = rel[i + pr::PromotionA], &b = rel[i + pr::PromotionB];
+      Expect(promotionKeys_.count(a) && promotionKeys_.count(b) && a != b, "promrel.tb1: a pair of unknown promotions");
+      Expect(In(relations, rel[i + pr::AToB]) && In(relations, rel[i + pr::BToA]), "promrel.tb1: unknown relation");
+      Expect(IsWhole(rel[i + pr::BWorkersUsedCount]) && IsWhole(rel[i + pr::AWorkersUsedCount]), "promrel.tb1: counts");
     }
     List egos = Records(pack / "alteregos.tb1", 4);
     for (std::size_t i = 0; i < egos.size(); i += 4)

@@ -2,6 +2,8 @@
 
 #include "calendar/day_fixture.h"
 #include "data/news.h"
+#include "data/promotion.h"
+#include "data/maindata.h"
 
 namespace tb {
 namespace {
@@ -21,14 +23,14 @@ TEST(News, CreateEmailTurnsOwnerIntoTheRightSender) {
   };
   for (const auto& c : cases) {
     Game g = DayWorld();
-    g.maindata[252] = c.indie;
-    SetProm(g, 0, 7, c.owner);
+    g.maindata[md::IndieStartDay] = c.indie;
+    SetProm(g, 0, prom::Owner, c.owner);
     CreateEmail(g, {.FromText = c.from, .DateSent = g.fulldate, .SubjectText = "Hi"});
     ASSERT_EQ(g.newslist.size(), 12u);
     EXPECT_EQ(g.newslist[inbox::FromText], c.want) << c.from << "/" << c.owner << "/" << c.indie;
   }
   Game g = DayWorld();
-  g.maindata[0] = "GONE";  // no record for the player: the placeholder stays
+  g.maindata[md::OwnPromotion] = "GONE";  // no record for the player: the placeholder stays
   CreateEmail(g, {.FromText = "Owner"});
   EXPECT_EQ(g.newslist[inbox::FromText], "Owner");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/maindata.h"
 #include "data/news.h"
 #include "home/momentum_view.h"
 #include "support/fakes.h"

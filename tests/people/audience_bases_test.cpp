@@ -90,8 +90,8 @@ TEST(AudienceBases, DealsDecideWhichBasesMoveAndFloorsHold) {
   SetProm(g, 0, prom::SlotName(1), "Player TV");
   SetProm(g, 0, prom::SlotType(1), "TV");
   SetProm(g, 0, prom::SlotViewers(1), "5.01");
-  Set(g.promotions, 2 * test::kRecord + prom::Momentum, "40");  // a record without a key: skipped
-  Set(g.promotions, 3 * test::kRecord - 1, "");
+  Set(g.promotions, 2 * kPromotionStride + prom::Momentum, "40");  // a record without a key: skipped
+  Set(g.promotions, 3 * kPromotionStride - 1, "");
   effectratings(g);
   EXPECT_EQ(Prom(g, 1, prom::PPVBuys), "200") << "a deal of \"yes\" is not a deal";
   EXPECT_EQ(Prom(g, 1, prom::SlotViewers(1)), "1000") << "a TV slot without a national deal";

@@ -82,7 +82,7 @@ TEST(DrawValues, ThePlayersWorkersDriftWithMomentumTalkAndLevel) {
   };
   for (const auto& c : cases) {
     Game g = DayWorld({"Friday", "17", "March", "2023"});
-    test::SetProm(g, 0, 3, c.level);
+    test::SetProm(g, 0, prom::Level, c.level);
     const std::size_t i = AddWorker(g, {.name = "Pell Ashby", .pop = c.pop});
     g.roster.charisma[i] = c.charisma;
     g.roster.micskills[i] = c.mic;

@@ -2,6 +2,7 @@
 
 #include "calendar/day_fixture.h"
 #include "data/news.h"
+#include "people/negotiations.h"
 #include "people/offer_replies.h"
 #include "support/fakes.h"
 

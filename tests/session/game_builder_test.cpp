@@ -5,6 +5,7 @@
 #include "data/listfile.h"
 #include "data/pack_fixture.h"
 #include "world/championship.h"
+#include "home/home_model.h"
 
 namespace tb {
 namespace {
@@ -129,7 +130,7 @@ TEST(BuildNewGame, TakingOverAPromotionBuildsTheStartingWorld) {
   EXPECT_EQ(m[md::NextBigShowBrand], "Brand 1");
   EXPECT_EQ(m[md::NextBigShowLogo], "wb.jpg");
   EXPECT_EQ(g.balance, 250000);
-  EXPECT_EQ(g.balance2, "250,000");
+  EXPECT_EQ(HomeStatusOf(g).balance, "250,000");
   EXPECT_EQ(g.titlehistory, (List{"AAA Tag", "Friday 2nd December 2022", "AAA Tag won by somebody"}));
 
   // Start date, calendar and today's shows.
@@ -154,7 +155,7 @@ TEST(BuildNewGame, TakingOverAPromotionBuildsTheStartingWorld) {
   EXPECT_EQ(m[md::BShowTVMoney], "14000");
   EXPECT_EQ(m[md::StartRank], "1st");
   EXPECT_EQ(m[md::DaysInCharge], "0");
-  EXPECT_EQ(g.ratingpluspercent, "55%");
+  EXPECT_EQ(HomeStatusOf(g).rating, "55%");
   EXPECT_EQ(g.roster.wages[1], "300");
   EXPECT_EQ(g.roster.wages[2], "100");     // draw value 0: the table's first entry
   EXPECT_EQ(g.roster.wages[3], "200000");  // draw value 150: its last

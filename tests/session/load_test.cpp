@@ -10,6 +10,9 @@
 #include "data/promotion.h"
 #include "session/save.h"
 #include "save_fixture.h"
+#include "home/home_model.h"
+#include "people/negotiations.h"
+#include "shows/stipulations.h"
 
 namespace tb::test {
 namespace {
@@ -63,7 +66,7 @@ TEST_F(LoadTest, ASavedGameLoadsEqualAndSavesAgainByteForByte) {
   const LoadOutcome out = LoadGame(loaded, folder, "Slot1");
   ASSERT_TRUE(out.loaded) << out.message;
   ExpectSameTables(loaded, game);
-  EXPECT_EQ(loaded.balance2, "12,345");
+  EXPECT_EQ(HomeStatusOf(loaded).balance, "12,345");
   EXPECT_EQ(ReadLine(f.path() / "Data/lastdatapack.tb1", 1), "Sample");
   EXPECT_EQ(ReadLine(f.path() / "temphistory.tb1", 1), "first show");
 
@@ -117,17 +120,17 @@ TEST_F(LoadTest, StipulationsMergeKeepsTheSavesValues) {
   List table = ladder;
   table.insert(table.end(), ladder.begin(), ladder.end());  // the same key twice
   table.push_back("partial");
-  List target(loaded.stipulations.begin(), loaded.stipulations.begin() + 19);
+  List target(loaded.stipulations.begin(), loaded.stipulations.begin() + stipulations::kStride);
   MergeStipulations(target, table);
   EXPECT_EQ(target.size(), 38u);
 }
 
 TEST_F(LoadTest, NegotiationsRepairRemovesOnlyMarkedRecordsOnce) {
   auto offer = [](const std::string& who, const std::string& outcome, const std::string& reply) {
-    List r = Record(10, "1");
-    r[0] = who;
-    r[6] = outcome;
-    r[9] = reply;
+    List r = Record(negotiation::kStride, "1");
+    r[negotiation::WorkerName] = who;
+    r[negotiation::Outcome] = outcome;
+    r[negotiation::ReplyText] = reply;
     return r;
   };
   List negs;

@@ -18,16 +18,15 @@ class BattleRoyalSetup : public test::CardWorld {
   void Begin(int n, const std::string& stip = "None", const std::string& title = "None") {
     g.show.thismatchnum = static_cast<int>(card::MatchBase(n));
     Set(g.matches, card::MatchBase(n) + card::Number, std::to_string(n));
-    BookingModel& b = g.booking;
+    BookingModel& b = shows.booking;
     b.matchtype = "Battle Royal";
     b.stipulation = stip;
     b.titlename = title;
     b.PromotionCombo = "ZWA";
-    b.Label13 = kStepStipulation;
-    b.List1Visible = true;
-    StartBattleRoyalSetup(g);
+    b.step = WizardStep::Stipulation;
+    StartBattleRoyalSetup(g, shows);
   }
-  const BattleRoyalScreenModel& S() const { return g.battleroyals.screen; }
+  const BattleRoyalScreenModel& S() const { return shows.battleRoyal; }
   const BattleRoyalSlot& Slot(int k) const { return g.battleroyals.royals[static_cast<std::size_t>(k)]; }
   std::vector<std::string> Names(int k) const {
     std::vector<std::string> out;
@@ -37,10 +36,10 @@ class BattleRoyalSetup : public test::CardWorld {
   // Sets up and confirms a battle royal in slot n with every candidate entered.
   void BookWhole(int n, const std::string& stip = "None") {
     Begin(n, stip);
-    if (S().stage == BattleRoyalStage::GenderQuestion) Option1Clicked(g);
-    Option1Clicked(g);
-    ASSERT_EQ(ConfirmClicked(g, p), BattleRoyalNext::Stay);
-    ASSERT_EQ(ConfirmClicked(g, p), BattleRoyalNext::Booking);
+    if (S().stage == BattleRoyalStage::GenderQuestion) Option1Clicked(g, shows);
+    Option1Clicked(g, shows);
+    ASSERT_EQ(ConfirmClicked(g, shows, p), BattleRoyalNext::Stay);
+    ASSERT_EQ(ConfirmClicked(g, shows, p), BattleRoyalNext::Booking);
   }
 };
 
@@ -72,14 +71,14 @@ TEST_F(BattleRoyalSetup, CandidatesAreTheFitOwnWrestlersOfTheBrandAndTodaysOneOf
 
 TEST_F(BattleRoyalSetup, CandidatesIncludeWrestlersBookedInOtherMatches) {
   AddWorkers("Man ", 5);
-  g.booking.workers = {{"Man 01", "Male", "Yes"}};
+  shows.booking.workers = {{"Man 01", "Male", "Yes"}};
   Book(1, "Singles");
   Set(g.matches, card::Participant(1), "Man 01");
   Begin(2);
-  Option1Clicked(g);
-  Option1Clicked(g);
+  Option1Clicked(g, shows);
+  Option1Clicked(g, shows);
   EXPECT_EQ(S().List2.front(), "Man 01");
-  EXPECT_EQ(g.booking.workers[0].booked, "Yes");  // entering books nobody
+  EXPECT_EQ(shows.booking.workers[0].booked, "Yes");  // entering books nobody
 }
 
 struct GenderCase {
@@ -120,11 +119,11 @@ TEST_F(BattleRoyalSetup, SlotAndGenderComeFromTheTitleOrTheOtherBattleRoyal) {
     EXPECT_EQ(S().SideLabel, kSetupSideText);
     if (c.stage == BattleRoyalStage::GenderQuestion) {
       EXPECT_EQ(S().Label3, kGenderQuestion);
-      EXPECT_EQ(Option1Caption(g) + "/" + Option2Caption(g) + "/" + Option3Caption(g), "Male/Female/");
+      EXPECT_EQ(Option1Caption(S()) + "/" + Option2Caption(S()) + "/" + Option3Caption(S()), "Male/Female/");
       EXPECT_EQ(Slot(c.slot).entrants.size(), 5u);
     } else {
       EXPECT_EQ(S().Label3, kEntryQuestion);
-      EXPECT_EQ(Option3Caption(g), "Choose Manually");
+      EXPECT_EQ(Option3Caption(S()), "Choose Manually");
       EXPECT_EQ(Slot(c.slot).entrants.size(), c.gender == "Male" ? 3u : 2u);
       for (const auto& r : Slot(c.slot).entrants) EXPECT_EQ(r[entrant::Gender], c.gender);
     }
@@ -135,11 +134,11 @@ TEST_F(BattleRoyalSetup, AnsweringTheGenderQuestionKeepsThatGenderOnly) {
   AddWorkers("Man ", 3);
   AddWorkers("Woman ", 4, "Female");
   Begin(1);
-  Option2Clicked(g);
+  Option2Clicked(g, shows);
   EXPECT_EQ(g.show.BattleRoyalGender1, "Female");
   EXPECT_EQ(Names(0), (std::vector<std::string>{"Woman 01", "Woman 02", "Woman 03", "Woman 04"}));
-  EXPECT_EQ(Option1Caption(g), "Enter All");
-  EXPECT_EQ(Option2Caption(g), "Enter All Workers");
+  EXPECT_EQ(Option1Caption(S()), "Enter All");
+  EXPECT_EQ(Option2Caption(S()), "Enter All Workers");
 }
 
 TEST_F(BattleRoyalSetup, EntryModesFillTheListsAndCount) {
@@ -149,18 +148,18 @@ TEST_F(BattleRoyalSetup, EntryModesFillTheListsAndCount) {
   AddWorker({"Bo"});
 
   Begin(1);
-  Option1Clicked(g);
-  Option1Clicked(g);  // Enter All
+  Option1Clicked(g, shows);
+  Option1Clicked(g, shows);  // Enter All
   EXPECT_EQ(S().List2, (std::vector<std::string>{"abe", "Bo", "Cole", "zed Manager"}));
   EXPECT_TRUE(S().List1.empty());
   EXPECT_EQ(Slot(0).numberchosen, 4);
   EXPECT_EQ(S().Label3, std::string(kEntryQuestion) + " This match can have between 4 and 60 participants.");
-  EXPECT_EQ(ConfirmCaption(g), "Confirm Participants");
+  EXPECT_EQ(ConfirmCaption(S()), "Confirm Participants");
 
   ResetCard(g);
   Begin(1, kExactCountVariant);
-  Option1Clicked(g);
-  Option2Clicked(g);  // Enter All Workers
+  Option1Clicked(g, shows);
+  Option2Clicked(g, shows);  // Enter All Workers
   EXPECT_EQ(S().List1, (std::vector<std::string>{"zed Manager"}));
   EXPECT_EQ(S().List2.size(), 3u);
   EXPECT_EQ(S().Label2, "Number Of Participants Chosen:  3");
@@ -168,8 +167,8 @@ TEST_F(BattleRoyalSetup, EntryModesFillTheListsAndCount) {
 
   ResetCard(g);
   Begin(1);
-  Option1Clicked(g);
-  Option3Clicked(g);  // Choose Manually: the grid sorted by name, nobody entered
+  Option1Clicked(g, shows);
+  Option3Clicked(g, shows);  // Choose Manually: the grid sorted by name, nobody entered
   EXPECT_EQ(Names(0), (std::vector<std::string>{"abe", "Bo", "Cole", "zed Manager"}));
   EXPECT_EQ(S().List1.size(), 4u);
   EXPECT_EQ(S().Label2, "Number Of Participants Chosen:  0");
@@ -179,18 +178,18 @@ TEST_F(BattleRoyalSetup, EntryModesFillTheListsAndCount) {
 TEST_F(BattleRoyalSetup, ClickingANameMovesItAndItsRowsBetweenTheLists) {
   AddWorkers("Man ", 4);
   Begin(1);
-  Option1Clicked(g);
-  Option3Clicked(g);
-  AvailableClicked(g, "Man 03");
-  AvailableClicked(g, "Man 01");
-  AvailableClicked(g, "");         // an empty line does nothing
-  AvailableClicked(g, "Nobody");   // nor a name not in the list
+  Option1Clicked(g, shows);
+  Option3Clicked(g, shows);
+  AvailableClicked(g, shows, "Man 03");
+  AvailableClicked(g, shows, "Man 01");
+  AvailableClicked(g, shows, "");         // an empty line does nothing
+  AvailableClicked(g, shows, "Nobody");   // nor a name not in the list
   EXPECT_EQ(S().List2, (std::vector<std::string>{"Man 01", "Man 03"}));
   EXPECT_EQ(S().List1, (std::vector<std::string>{"Man 02", "Man 04"}));
   EXPECT_EQ(S().Label2, CountText(2));
   EXPECT_EQ(Slot(0).entrants[2][entrant::Entered], "Yes");
 
-  AddedClicked(g, "Man 03");
+  AddedClicked(g, shows, "Man 03");
   EXPECT_EQ(S().List1, (std::vector<std::string>{"Man 02", "Man 03", "Man 04"}));
   EXPECT_EQ(Slot(0).entrants[2][entrant::Entered], "No");
   EXPECT_EQ(Slot(0).numberchosen, 1);
@@ -214,9 +213,9 @@ TEST_F(BattleRoyalSetup, ConfirmParticipantsHoldsTheEntrantLimits) {
     p = {};
     AddWorkers("Man ", c.entrants);
     Begin(1, c.stip);
-    Option1Clicked(g);
-    Option1Clicked(g);
-    EXPECT_EQ(ConfirmClicked(g, p), BattleRoyalNext::Stay);
+    Option1Clicked(g, shows);
+    Option1Clicked(g, shows);
+    EXPECT_EQ(ConfirmClicked(g, shows, p), BattleRoyalNext::Stay);
     if (c.refusal) {
       EXPECT_EQ(p.Messages(), std::vector<std::string>{c.refusal});
       EXPECT_EQ(p.shown[0].icon, BoxIcon::Warning);
@@ -227,7 +226,7 @@ TEST_F(BattleRoyalSetup, ConfirmParticipantsHoldsTheEntrantLimits) {
       EXPECT_EQ(S().choices.size(), static_cast<std::size_t>(c.entrants) + 1);
       EXPECT_EQ(S().choices.front(), "Auto");
       EXPECT_EQ(S().jokerShown, c.stip == kExactCountVariant);
-      EXPECT_EQ(ConfirmCaption(g), "Confirm Match");
+      EXPECT_EQ(ConfirmCaption(S()), "Confirm Match");
     }
   }
 }
@@ -235,36 +234,36 @@ TEST_F(BattleRoyalSetup, ConfirmParticipantsHoldsTheEntrantLimits) {
 TEST_F(BattleRoyalSetup, SeventyFiveEnteredMustBeCutToSixty) {
   AddWorkers("Man ", 75);
   Begin(1);
-  Option1Clicked(g);
-  Option1Clicked(g);
+  Option1Clicked(g, shows);
+  Option1Clicked(g, shows);
   EXPECT_EQ(S().Label2, CountText(75));
   p.lenient = true;
-  for (int k = 1; k <= 14; ++k) AddedClicked(g, S().List2.back());
-  EXPECT_EQ(ConfirmClicked(g, p), BattleRoyalNext::Stay);
+  for (int k = 1; k <= 14; ++k) AddedClicked(g, shows, S().List2.back());
+  EXPECT_EQ(ConfirmClicked(g, shows, p), BattleRoyalNext::Stay);
   EXPECT_EQ(S().stage, BattleRoyalStage::Lists);
-  AddedClicked(g, S().List2.back());
-  ConfirmClicked(g, p);
+  AddedClicked(g, shows, S().List2.back());
+  ConfirmClicked(g, shows, p);
   EXPECT_EQ(S().stage, BattleRoyalStage::ResultChoices);
 }
 
 TEST_F(BattleRoyalSetup, WinnerAndRunnerUpMayNotBeTheSamePerson) {
   AddWorkers("Man ", 5);
   Begin(1, kExactCountVariant);
-  g.battleroyals.screen.stage = BattleRoyalStage::ResultChoices;
-  g.battleroyals.screen.choices = {"Auto", "Man 01", "Man 02"};
-  g.battleroyals.screen.jokerShown = true;
+  shows.battleRoyal.stage = BattleRoyalStage::ResultChoices;
+  shows.battleRoyal.choices = {"Auto", "Man 01", "Man 02"};
+  shows.battleRoyal.jokerShown = true;
 
-  ResultChosen(g, 0, "Man 01");
-  ResultChosen(g, 1, "Man 01");
-  EXPECT_EQ(ConfirmClicked(g, p), BattleRoyalNext::Stay);
+  ResultChosen(shows, 0, "Man 01");
+  ResultChosen(shows, 1, "Man 01");
+  EXPECT_EQ(ConfirmClicked(g, shows, p), BattleRoyalNext::Stay);
   EXPECT_EQ(p.Messages(), std::vector<std::string>{"You cannot choose the same person as winner and runner up!"});
   EXPECT_EQ(Field(1, card::Type), "");
 
-  ResultChosen(g, 1, "Nobody");  // not an entry of the list: ignored
+  ResultChosen(shows, 1, "Nobody");  // not an entry of the list: ignored
   EXPECT_EQ(S().runnerChoice, "Man 01");
-  ResultChosen(g, 1, "Auto");
-  ResultChosen(g, 2, "Man 01");  // the final entrant may be the winner
-  EXPECT_EQ(ConfirmClicked(g, p), BattleRoyalNext::Booking);
+  ResultChosen(shows, 1, "Auto");
+  ResultChosen(shows, 2, "Man 01");  // the final entrant may be the winner
+  EXPECT_EQ(ConfirmClicked(g, shows, p), BattleRoyalNext::Booking);
   EXPECT_EQ(Slot(0).joker, "Man 01");
 }
 
@@ -274,13 +273,13 @@ TEST_F(BattleRoyalSetup, ConfirmMatchWritesTheRecordTheRatingAndTheBookingScreen
   g.show.numofmatches = 5;
   for (int n : {1, 2, 4, 5}) Book(n, "Singles");
   Begin(3, "None", "None");
-  Option1Clicked(g);
-  Option3Clicked(g);
-  for (const char* ent : {"50", "51", "52", "60"}) AvailableClicked(g, std::string("Ent ") + ent);
-  ConfirmClicked(g, p);
-  ResultChosen(g, 0, "Ent 60");
-  ResultChosen(g, 1, "Ent 50");
-  EXPECT_EQ(ConfirmClicked(g, p), BattleRoyalNext::Booking);
+  Option1Clicked(g, shows);
+  Option3Clicked(g, shows);
+  for (const char* ent : {"50", "51", "52", "60"}) AvailableClicked(g, shows, std::string("Ent ") + ent);
+  ConfirmClicked(g, shows, p);
+  ResultChosen(shows, 0, "Ent 60");
+  ResultChosen(shows, 1, "Ent 50");
+  EXPECT_EQ(ConfirmClicked(g, shows, p), BattleRoyalNext::Booking);
 
   EXPECT_EQ(Field(3, card::Number), "3");
   EXPECT_EQ(Field(3, card::Type), "Battle Royal");
@@ -295,16 +294,16 @@ TEST_F(BattleRoyalSetup, ConfirmMatchWritesTheRecordTheRatingAndTheBookingScreen
   EXPECT_EQ(Slot(0).joker, "Auto");
   EXPECT_EQ(S().stage, BattleRoyalStage::Closed);
 
-  const BookingModel& b = g.booking;
+  const BookingModel& b = shows.booking;
   EXPECT_EQ(b.Label20, " 4 Participants\r\n\r\nRunner Up: Ent 50");
   EXPECT_EQ(b.winners, "Ent 60");
   EXPECT_EQ(b.wintype, "Normal");
-  EXPECT_FALSE(b.List1Visible);
-  EXPECT_EQ(b.Label13, "");
+  EXPECT_FALSE(b.ListShown());
+  EXPECT_EQ(Label13Text(b), "");
   EXPECT_TRUE(b.slotHighlighted[2]);
   EXPECT_TRUE(b.slotEnabled[4]);
   EXPECT_FALSE(b.slotEnabled[5]);
-  EXPECT_TRUE(b.ConfirmShowEnabled);  // the battle royal completed the card
+  EXPECT_TRUE(CardComplete(g));  // the battle royal completed the card
 }
 
 TEST_F(BattleRoyalSetup, BookingScreenShowsCountRunnerUpAndFinalEntrant) {
@@ -313,8 +312,8 @@ TEST_F(BattleRoyalSetup, BookingScreenShowsCountRunnerUpAndFinalEntrant) {
   EXPECT_EQ(BattleRoyalLineUp(g, card::MatchBase(2)), " 12 Participants\r\n\r\nRunner Up: Auto");
   EXPECT_EQ(BattleRoyalLineUp(g, card::MatchBase(1)), "");
   g.show.thismatchnum = static_cast<int>(card::MatchBase(2));
-  ShowMatchDetails(g);  // the booking screen's view of the booked slot
-  EXPECT_EQ(g.booking.Label20, " 12 Participants\r\n\r\nRunner Up: Auto");
+  ShowMatchDetails(g, shows);  // the booking screen's view of the booked slot
+  EXPECT_EQ(shows.booking.Label20, " 12 Participants\r\n\r\nRunner Up: Auto");
 
   AddWorkers("Woman ", 21, "Female");
   BookWhole(4, kExactCountVariant);
@@ -340,16 +339,16 @@ TEST_F(BattleRoyalSetup, CancelMatchAfterYesFreesTheSlotAndTheRecord) {
   g.show.BattleRoyalGender1 = "Female";
   g.show.BattleRoyalNum1 = "0";
   Begin(2);
-  Option1Clicked(g);  // the automatic answer already made it "Male": this is Enter All
+  Option1Clicked(g, shows);  // the automatic answer already made it "Male": this is Enter All
   ASSERT_EQ(S().stage, BattleRoyalStage::Lists);
 
   p.ExpectAsk(false);
-  EXPECT_EQ(CancelClicked(g, p), BattleRoyalNext::Stay);
+  EXPECT_EQ(CancelClicked(g, shows, p), BattleRoyalNext::Stay);
   EXPECT_EQ(g.show.BattleRoyalNum2, "20");
   EXPECT_EQ(S().List2.size(), 5u);
 
   p.ExpectAsk(true);
-  EXPECT_EQ(CancelClicked(g, p), BattleRoyalNext::Booking);
+  EXPECT_EQ(CancelClicked(g, shows, p), BattleRoyalNext::Booking);
   EXPECT_EQ(p.shown.back().text, "Are you sure you want to lose all changes made to this Battle Royal?");
   EXPECT_EQ(p.shown.back().icon, BoxIcon::None);
   EXPECT_EQ(g.show.BattleRoyalNum2, "500");
@@ -359,9 +358,9 @@ TEST_F(BattleRoyalSetup, CancelMatchAfterYesFreesTheSlotAndTheRecord) {
   EXPECT_TRUE(S().List1.empty() && S().List2.empty());
   EXPECT_EQ(S().stage, BattleRoyalStage::Closed);
   for (std::size_t f = 0; f < card::kRecordSize; ++f) EXPECT_EQ(At(g.matches, card::MatchBase(2) + f), "");
-  EXPECT_EQ(g.booking.Label13, "Click on a match number above to book or delete the match.");
-  EXPECT_FALSE(g.booking.List1Visible);
-  EXPECT_TRUE(g.booking.slotEnabled[1]);
+  EXPECT_EQ(Label13Text(shows.booking), "Click on a match number above to book or delete the match.");
+  EXPECT_FALSE(shows.booking.ListShown());
+  EXPECT_TRUE(shows.booking.slotEnabled[1]);
 
   // The next battle royal takes the freed slot and shows no leftover result question.
   Begin(2);
@@ -372,18 +371,18 @@ TEST_F(BattleRoyalSetup, CancelMatchAfterYesFreesTheSlotAndTheRecord) {
 TEST_F(BattleRoyalSetup, CancelIsOnlyOfferedFromTheListsOn) {
   AddWorkers("Man ", 5);
   Begin(1);
-  EXPECT_EQ(CancelClicked(g, p), BattleRoyalNext::Stay);  // no question asked
+  EXPECT_EQ(CancelClicked(g, shows, p), BattleRoyalNext::Stay);  // no question asked
   EXPECT_EQ(S().stage, BattleRoyalStage::GenderQuestion);
 }
 
 TEST_F(BattleRoyalSetup, AnAutomaticWinnerIsNeverTheFixedRunnerUp) {
   AddWorkers("Man ", 4);
   Begin(1);
-  Option1Clicked(g);
-  Option1Clicked(g);
-  ConfirmClicked(g, p);
-  ResultChosen(g, 1, "Man 02");
-  ConfirmClicked(g, p);
+  Option1Clicked(g, shows);
+  Option1Clicked(g, shows);
+  ConfirmClicked(g, shows, p);
+  ResultChosen(shows, 1, "Man 02");
+  ConfirmClicked(g, shows, p);
   EXPECT_EQ(AutoWinnerCandidates(g, 0), (std::vector<std::size_t>{0, 2, 3}));
   g.battleroyals.royals[0].runner = "Auto";
   EXPECT_EQ(AutoWinnerCandidates(g, 0).size(), 4u);
@@ -393,22 +392,22 @@ TEST_F(BattleRoyalSetup, AnAutomaticWinnerIsNeverTheFixedRunnerUp) {
 TEST_F(BattleRoyalSetup, EliminationsViewShowsTheGridOfTheChosenGender) {
   g.show.BattleRoyalGender1 = "Female";
   g.show.BattleRoyalGender2 = "Male";
-  PrepareEliminationsView(g, "Battle Royals Details");
+  PrepareEliminationsView(g, shows, "Battle Royals Details");
   EXPECT_EQ(S().label1, "Battle Royals Details");
   EXPECT_EQ(S().SideLabel, "See all the eliminations from the Battle Royal match.");
   EXPECT_EQ(S().shownSlot, 1);
   EXPECT_EQ(S().highlighted, "Female");
   EXPECT_TRUE(S().maleEnabled && S().femaleEnabled);
-  GenderButtonClicked(g, "Male");
+  GenderButtonClicked(g, shows, "Male");
   EXPECT_EQ(S().shownSlot, 2);
   EXPECT_EQ(S().highlighted, "Male");
 
   g.show.BattleRoyalGender1 = "";
-  PrepareEliminationsView(g, "Battle Royal Details");
+  PrepareEliminationsView(g, shows, "Battle Royal Details");
   EXPECT_EQ(S().shownSlot, 2);
   EXPECT_TRUE(S().maleEnabled);
   EXPECT_FALSE(S().femaleEnabled);
-  GenderButtonClicked(g, "Female");  // disabled
+  GenderButtonClicked(g, shows, "Female");  // disabled
   EXPECT_EQ(S().highlighted, "Male");
 }
 

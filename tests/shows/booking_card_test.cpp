@@ -146,20 +146,20 @@ TEST(BookingCard, EveryOrdinaryMatchTypeWritesItsRecord) {
     ASSERT_NE(type, nullptr);
     // Always the first candidate: the grid is in name order and champions carry their mark.
     for (int k = 1; k <= type->ParticipantsNeeded; ++k) {
-      ASSERT_EQ(w.g.booking.Label13, kStepParticipants);
+      ASSERT_EQ(w.shows.booking.step, WizardStep::Participants);
       ASSERT_FALSE(w.List().empty()) << "position " << k;
       w.Click(w.List().front());
     }
     EXPECT_TRUE(w.p.AllAnswered());
-    EXPECT_EQ(w.g.booking.Label20, Lines(c.lineUp));
+    EXPECT_EQ(w.shows.booking.Label20, Lines(c.lineUp));
     w.Click(c.winnerClick);
     if (!c.winTypeClick.empty()) {
       EXPECT_EQ(w.List(), (Names{"Auto", "Normal", "DQ"}));
       w.Click(c.winTypeClick);
     }
 
-    EXPECT_EQ(w.g.booking.Label13, "");  // committed
-    EXPECT_EQ(w.g.booking.ChampionsChosen, c.champions);
+    EXPECT_EQ(Label13Text(w.shows.booking), "");  // committed
+    EXPECT_EQ(w.shows.booking.ChampionsChosen, c.champions);
     EXPECT_EQ(w.Entry(0, card::Number), "1");
     EXPECT_EQ(w.Entry(0, card::Type), c.type);
     EXPECT_EQ(w.Entry(0, card::Stipulation), "None");
@@ -176,7 +176,7 @@ TEST(BookingCard, EveryOrdinaryMatchTypeWritesItsRecord) {
     EXPECT_EQ(genders, c.genders);
     for (int k = 1; k <= 4; ++k)
       EXPECT_EQ(w.Entry(0, card::TeamName(k)), c.teams[static_cast<std::size_t>(k - 1)]) << "side " << k;
-    for (const auto& row : w.g.booking.workers)
+    for (const auto& row : w.shows.booking.workers)
       EXPECT_EQ(row.booked, std::find(picks.begin(), picks.end(), row.name) != picks.end() ? "Yes" : "No") << row.name;
     for (std::size_t e = card::kRecordSize; e < card::kEntries; ++e) EXPECT_EQ(w.g.matches[e], "") << e;
   }

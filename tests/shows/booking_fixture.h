@@ -10,14 +10,17 @@
 #include "data/promotion.h"
 #include "shows/booking_model.h"
 #include "shows/card.h"
+#include "shows/show_screens.h"
 #include "shows/stipulations.h"
 #include "support/fakes.h"
 #include "world/championship.h"
+#include "data/promrel.h"
 
 namespace tb::test {
 
 struct BookingWorld {
   Game g;
+  ShowScreens shows;  // the booking screen's state beside the game
   FakePrompter p;
 
   BookingWorld() {
@@ -71,25 +74,25 @@ struct BookingWorld {
     g.stipulations[r + stipulations::TitleOnly] = titleOnly;
   }
 
-  // A promotion relation record (12 entries).
+  // A promotion relation record.
   void Relation(const std::string& a, const std::string& b, const std::string& aToB, const std::string& bToA) {
     const std::size_t r = g.promrel.size();
-    g.promrel.resize(r + 12, "");
-    g.promrel[r] = a;
-    g.promrel[r + 1] = b;
-    g.promrel[r + 2] = aToB;
-    g.promrel[r + 3] = bToA;
+    g.promrel.resize(r + promrel::kStride, "");
+    g.promrel[r + promrel::PromotionA] = a;
+    g.promrel[r + promrel::PromotionB] = b;
+    g.promrel[r + promrel::AToB] = aToB;
+    g.promrel[r + promrel::BToA] = bToA;
   }
 
   // Hand-over, number of matches (option index 0..3) and a click on a slot.
   void OpenSlot(int slot, int option = 0) {
-    PrepareBookingScreen(g);
-    ChooseNumberOfMatches(g, option);
-    SlotClicked(g, slot);
+    PrepareBookingScreen(g, shows);
+    ChooseNumberOfMatches(g, shows, option);
+    SlotClicked(g, shows, slot);
   }
 
-  void Click(const std::string& entry) { ListClicked(g, p, entry); }
-  const std::vector<std::string>& List() const { return g.booking.List1; }
+  void Click(const std::string& entry) { ListClicked(g, shows, p, entry); }
+  const std::vector<std::string>& List() const { return shows.booking.List1; }
   const std::string& Entry(std::size_t base, std::size_t field) const { return g.matches.at(base + field); }
 };
 

@@ -8,6 +8,7 @@
 #include "data/game.h"
 #include "shows/booking_model.h"
 #include "shows/card.h"
+#include "shows/show_screens.h"
 #include "shows/stipulations.h"
 #include "support/fakes.h"
 #include "world/championship.h"
@@ -102,11 +103,13 @@ TEST(TeamNames, SuggestionForSidesOfFourAndFive) {
 class Participants : public ::testing::Test {
  public:
   Game g;
+  ShowScreens shows;
   test::FakePrompter p;
-  BookingModel& b = g.booking;
+  BookingModel& b = shows.booking;
 
   void SetUp() override {
     g = Game{};
+    shows = ShowScreens{};
     p = test::FakePrompter{};
     g.matches.assign(card::kEntries, "");
     g.show.thismatchnum = 20;
@@ -133,10 +136,10 @@ class Participants : public ::testing::Test {
     b.ParticipantsNeeded = FindMatchType(type)->ParticipantsNeeded;
     b.ParticipantsChosen = 0;
     b.ChampionsChosen = 0;
-    b.Label13 = kStepParticipants;
+    b.step = WizardStep::Participants;
     OfferParticipants(g, b);
   }
-  void Pick(const std::string& entry) { ParticipantClicked(g, p, entry); }
+  void Pick(const std::string& entry) { ParticipantClicked(g, shows, p, entry); }
   void PickAll(const Names& names) { for (const auto& n : names) Pick(n); }
   const std::string& Field(std::size_t offset) const { return g.matches[20 + offset]; }
   std::string Booked(const std::string& name) const {
@@ -271,7 +274,7 @@ TEST_F(Participants, CompletionNamesPairsAndOffersWinners) {
   Begin("4 Way Tag Team");
   PickAll({"Ace Marlow", "Bo Kestrel", "Cy Dunmore", "Dax Holloway", "Hal Corvin", "Eli Ranger", "Finn Ardent",
            "Gus Tallow"});
-  EXPECT_EQ(b.Label13, kStepWinners);
+  EXPECT_EQ(b.step, WizardStep::Winners);
   EXPECT_EQ(b.List1, (Names{"Auto", "Iron Pact", "Cy Dunmore & Dax Holloway", "Hal Corvin & Eli Ranger",
                             "Finn Ardent & Gus Tallow"}));
   EXPECT_EQ(Field(card::TeamName(1)), "Iron Pact");
@@ -342,7 +345,7 @@ TEST_F(Participants, WinnerOfAMultiPersonTagIsTheSideNameNotTheChoice) {
   p.ExpectInput("Dusk Patrol");
   PickAll({"Ace Marlow", "Bo Kestrel", "Cy Dunmore", "Dax Holloway", "Eli Ranger", "Finn Ardent", "Gus Tallow",
            "Hal Corvin"});
-  WinnerClicked(g, p, "Eli Ranger's Team");
+  WinnerClicked(g, shows, p, "Eli Ranger's Team");
   EXPECT_EQ(b.winners, "Dusk Patrol");
   EXPECT_EQ(b.wintype, "Auto");
 }
@@ -363,16 +366,16 @@ TEST_F(Participants, WinTypeIsAskedOnlyWhereTheStipulationAllowsADisqualificatio
     Begin("Singles");
     PickAll({"Ace Marlow", "Bo Kestrel"});
     EXPECT_EQ(b.List1, (Names{"Auto", "Ace Marlow", "Bo Kestrel"}));
-    WinnerClicked(g, p, c.winner);
+    WinnerClicked(g, shows, p, c.winner);
     EXPECT_EQ(b.winners, c.winner);
     if (c.asked) {
-      EXPECT_EQ(b.Label13, kStepWinType) << c.stipulation;
+      EXPECT_EQ(b.step, WizardStep::WinType) << c.stipulation;
       EXPECT_EQ(b.List1, (Names{"Auto", "Normal", "DQ"}));
       EXPECT_EQ(b.wintype, "");
-      WinTypeClicked(g, "DQ");
+      WinTypeClicked(shows, "DQ");
       EXPECT_EQ(b.wintype, "DQ");
     } else {
-      EXPECT_EQ(b.Label13, kStepWinners) << c.stipulation;
+      EXPECT_EQ(b.step, WizardStep::Winners) << c.stipulation;
       EXPECT_EQ(b.wintype, "Auto") << c.stipulation;
     }
   }
@@ -382,10 +385,10 @@ TEST_F(Participants, ChoicesThatWereNotOfferedChangeNothing) {
   AddStipulation("Singles", "None", "Yes");
   Begin("Singles");
   PickAll({"Ace Marlow", "Bo Kestrel"});
-  WinnerClicked(g, p, "Cy Dunmore");
+  WinnerClicked(g, shows, p, "Cy Dunmore");
   EXPECT_EQ(b.winners, "");
-  WinnerClicked(g, p, "Ace Marlow");
-  WinTypeClicked(g, "Clean");
+  WinnerClicked(g, shows, p, "Ace Marlow");
+  WinTypeClicked(shows, "Clean");
   EXPECT_EQ(b.wintype, "");
 }
 

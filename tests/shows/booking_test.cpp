@@ -51,6 +51,38 @@ TEST(Card, ResetAndSlots) {
   EXPECT_FALSE(SlotInUse(g.matches, 11));
 }
 
+TEST(Card, WriteMatchWritesTheWholeRecordAndItsNumber) {
+  Game g;
+  ResetCard(g);
+  g.matches[card::MatchBase(3) + card::TeamName(4)] = "stale";
+  MatchEntry e;
+  e.type = "Tag Team";
+  e.stipulation = "None";
+  e.title = "Tag";
+  e.participants = {"A", "B", "C", "D"};
+  e.sideNames = {"Reds", "Blues"};
+  WriteMatch(g.matches, 3, e);
+  const std::size_t base = card::MatchBase(3);
+  EXPECT_EQ(g.matches[base + card::Number], "3");
+  EXPECT_EQ(g.matches[base + card::Type], "Tag Team");
+  EXPECT_EQ(g.matches[base + card::Title], "Tag");
+  EXPECT_EQ(g.matches[base + card::Participant(4)], "D");
+  EXPECT_EQ(g.matches[base + card::Participant(5)], "");
+  EXPECT_EQ(g.matches[base + card::TeamName(2)], "Blues");
+  EXPECT_EQ(g.matches[base + card::TeamName(4)], "");
+  // Until its win type is written the slot is taken but not booked.
+  EXPECT_TRUE(SlotInUse(g.matches, 3));
+  EXPECT_FALSE(MatchBooked(g.matches, 3));
+  e.winner = e.wintype = "Auto";
+  WriteMatch(g.matches, 3, e);
+  EXPECT_TRUE(MatchBooked(g.matches, 3));
+
+  const List before = g.matches;
+  WriteMatch(g.matches, 0, e);  // no such slot: nothing written
+  WriteMatch(g.matches, 11, e);
+  EXPECT_EQ(g.matches, before);
+}
+
 // ---- Available-worker grid ---------------------------------------------------------------------
 
 TEST(AvailableWorkers, OwnFitUnretiredOfTheBrandPlusTodaysOneOffBookings) {
@@ -83,31 +115,54 @@ TEST(AvailableWorkers, OwnFitUnretiredOfTheBrandPlusTodaysOneOffBookings) {
 
 // ---- Screen states -----------------------------------------------------------------------------
 
+TEST(BookingScreen, Label13ShowsTheStepCaptionOrTheSlotHint) {
+  const std::vector<std::pair<WizardStep, std::string>> steps = {
+      {WizardStep::MatchType, "Choose Match Type"},      {WizardStep::Title, "Choose Title"},
+      {WizardStep::Stipulation, "Choose Stipulation"},   {WizardStep::Participants, "Choose Participants"},
+      {WizardStep::Winners, "Choose Winner(s)"},         {WizardStep::WinType, "Choose Win Type"},
+  };
+  BookingModel b;
+  b.slotHint = true;  // a running step takes the hint's place
+  for (const auto& [step, caption] : steps) {
+    SCOPED_TRACE(caption);
+    b.step = step;
+    EXPECT_EQ(Label13Text(b), caption);
+    EXPECT_TRUE(b.ListShown());
+    EXPECT_EQ(b.Layout(), step == WizardStep::Title ? ListLayout::UnderChooser : ListLayout::Full);
+  }
+  b.step = WizardStep::None;
+  EXPECT_EQ(Label13Text(b), "Click on a match number above to book or delete the match.");
+  EXPECT_EQ(b.Layout(), ListLayout::Hidden);
+  b.slotHint = false;
+  EXPECT_EQ(Label13Text(b), "");
+}
+
 TEST(BookingScreen, HandOverAsksTheNumberOfMatchesThenShowsTheSlots) {
   test::BookingWorld w;
   w.Worker("Zed Rook", "Male");
-  PrepareBookingScreen(w.g);
-  const BookingModel& b = w.g.booking;
-  EXPECT_EQ(b.optionCaptions, (std::array<std::string, 4>{"5", "6", "7", "8"}));
+  PrepareBookingScreen(w.g, w.shows);
+  const BookingModel& b = w.shows.booking;
+  EXPECT_EQ(b.optionCounts, (std::array<int, 4>{5, 6, 7, 8}));
   EXPECT_TRUE(b.optionsVisible);
-  EXPECT_FALSE(b.slotsVisible || b.List1Visible || b.detailsVisible || b.sideButtonsVisible || b.clearButtonsVisible);
+  EXPECT_FALSE(b.slotsVisible || b.ListShown() || b.detailsVisible || b.sideButtonsVisible || b.clearButtonsVisible);
   EXPECT_EQ(b.SideLabel, "How many matches would you like on this show?");
   EXPECT_EQ(b.workers.size(), 1u);
 
-  ChooseNumberOfMatches(w.g, 0);
+  ChooseNumberOfMatches(w.g, w.shows, 0);
   EXPECT_EQ(w.g.show.numofmatches, 5);
   EXPECT_FALSE(b.optionsVisible);
   EXPECT_TRUE(b.slotsVisible && b.sideButtonsVisible && b.ConfirmShowVisible);
-  EXPECT_FALSE(b.ConfirmShowEnabled);
+  EXPECT_FALSE(CardComplete(w.g));
   EXPECT_EQ(b.slotEnabled, (std::array<bool, 10>{true, true, true, true, true, false, false, false, false, false}));
-  EXPECT_EQ(b.Label13, "Click on a match number above to book or delete the match.");
-  SlotClicked(w.g, 6);  // disabled: nothing happens
+  EXPECT_EQ(b.step, WizardStep::None);
+  EXPECT_EQ(Label13Text(b), "Click on a match number above to book or delete the match.");
+  SlotClicked(w.g, w.shows, 6);  // disabled: nothing happens
   EXPECT_EQ(w.g.matches[100], "");
 
   w.g.show.nextshowtype = "Big Show";
-  PrepareBookingScreen(w.g);
-  EXPECT_EQ(b.optionCaptions, (std::array<std::string, 4>{"7", "8", "9", "10"}));
-  ChooseNumberOfMatches(w.g, 3);
+  PrepareBookingScreen(w.g, w.shows);
+  EXPECT_EQ(b.optionCounts, (std::array<int, 4>{7, 8, 9, 10}));
+  ChooseNumberOfMatches(w.g, w.shows, 3);
   EXPECT_EQ(w.g.show.numofmatches, 10);
   EXPECT_EQ(std::count(b.slotEnabled.begin(), b.slotEnabled.end(), true), 10);
 }
@@ -115,13 +170,14 @@ TEST(BookingScreen, HandOverAsksTheNumberOfMatchesThenShowsTheSlots) {
 TEST(BookingScreen, FreeSlotStartsTheWizard) {
   test::BookingWorld w;
   w.OpenSlot(7, 3);  // 8 matches
-  const BookingModel& b = w.g.booking;
+  const BookingModel& b = w.shows.booking;
   EXPECT_EQ(w.g.show.thismatchnum, 120);
   EXPECT_EQ(b.matchnum, "Match 7");
   EXPECT_EQ(w.g.matches[120], "7");
-  EXPECT_EQ(b.Label13, "Choose Match Type");
-  EXPECT_TRUE(b.List1Visible && b.detailsVisible && b.clearButtonsVisible);
-  EXPECT_EQ(b.clearButtonsTop, kClearButtonsUnderList);
+  EXPECT_EQ(b.step, WizardStep::MatchType);
+  EXPECT_EQ(Label13Text(b), "Choose Match Type");
+  EXPECT_TRUE(b.ListShown() && b.detailsVisible && b.clearButtonsVisible);
+  EXPECT_EQ(b.Layout(), ListLayout::Full);  // the clear buttons stand under the list
   EXPECT_EQ(b.matchtype + b.titlename + b.stipulation + b.Label20 + b.winners + b.wintype, "");
   EXPECT_EQ(std::count(b.slotEnabled.begin(), b.slotEnabled.end(), true), 0);
   ASSERT_EQ(b.List1.size(), 25u);
@@ -175,13 +231,13 @@ TEST(BookingScreen, BookedSlotShowsItsLineUp) {
     w.g.matches[base + card::WinType] = "Auto";
     for (std::size_t i = 0; i < c.fields.size(); ++i) w.g.matches[base + card::Participant(1) + i] = c.fields[i];
     w.OpenSlot(3);
-    const BookingModel& b = w.g.booking;
+    const BookingModel& b = w.shows.booking;
     EXPECT_EQ(b.Label20, c.lineup);
     EXPECT_EQ(b.matchtype, c.type);
     EXPECT_EQ(b.winners, "Auto");
-    EXPECT_EQ(b.Label13, "");
-    EXPECT_FALSE(b.List1Visible);
-    EXPECT_EQ(b.clearButtonsTop, kClearButtonsTop);
+    EXPECT_EQ(Label13Text(b), "");
+    EXPECT_FALSE(b.ListShown());
+    EXPECT_EQ(b.Layout(), ListLayout::Hidden);
     EXPECT_TRUE(b.slotEnabled[0]) << "another slot can be clicked at once";
   }
 }
@@ -191,13 +247,13 @@ TEST(BookingScreen, ClearShowReturnsToTheQuestionWithAFreshGrid) {
   w.Worker("Zed Rook", "Male");
   w.g.show.nextshowtype = "Big Show";
   w.OpenSlot(1);
-  w.g.booking.workers[0].booked = "Yes";
+  w.shows.booking.workers[0].booked = "Yes";
   ResetCard(w.g);
-  ClearShowScreen(w.g);
-  const BookingModel& b = w.g.booking;
+  ClearShowScreen(w.g, w.shows);
+  const BookingModel& b = w.shows.booking;
   EXPECT_TRUE(b.optionsVisible);
-  EXPECT_EQ(b.optionCaptions[0], "7");
-  EXPECT_FALSE(b.slotsVisible || b.List1Visible || b.detailsVisible || b.ConfirmShowVisible || b.ConfirmShowEnabled);
+  EXPECT_EQ(b.optionCounts[0], 7);
+  EXPECT_FALSE(b.slotsVisible || b.ListShown() || b.detailsVisible || b.ConfirmShowVisible || CardComplete(w.g));
   ASSERT_EQ(b.workers.size(), 1u);
   EXPECT_EQ(b.workers[0].booked, "No");
 }
@@ -222,7 +278,7 @@ class TitleStep : public ::testing::Test {
   Names Offered(const std::string& type) {
     w.OpenSlot(1);
     w.Click(type);
-    EXPECT_EQ(w.g.booking.Label13, "Choose Title");
+    EXPECT_EQ(w.shows.booking.step, WizardStep::Title);
     return w.List();
   }
 };
@@ -250,7 +306,7 @@ TEST_F(TitleStep, TitlesFollowKindGenderAndBrand) {
     ResetCard(w.g);
     EXPECT_EQ(Offered(c.type), c.titles);
   }
-  EXPECT_EQ(w.g.booking.ParticipantsNeeded, 10);
+  EXPECT_EQ(w.shows.booking.ParticipantsNeeded, 10);
 }
 
 TEST_F(TitleStep, TitleAtStakeElsewhereAndBattleRoyalGenderLeftOut) {
@@ -266,12 +322,11 @@ TEST_F(TitleStep, TitleAtStakeElsewhereAndBattleRoyalGenderLeftOut) {
 
 TEST_F(TitleStep, ChooserListsOwnedAndHeadedPromotions) {
   Offered("Singles");
-  const BookingModel& b = w.g.booking;
+  const BookingModel& b = w.shows.booking;
   EXPECT_EQ(b.PromotionComboEntries, (Names{"ZWA"}));
   EXPECT_FALSE(b.PromotionComboEnabled);
-  EXPECT_TRUE(b.PromotionComboVisible);
-  EXPECT_EQ(b.List1Top, kListTopWithChooser);
-  EXPECT_EQ(b.List1Height, kListHeight - 500);
+  EXPECT_TRUE(b.ChooserShown());
+  EXPECT_EQ(b.Layout(), ListLayout::UnderChooser);
 
   w.Relation("ZWA", "SUB", "OWN", "");
   w.Relation("RIV", "ZWA", "", "");      // no tie
@@ -283,21 +338,20 @@ TEST_F(TitleStep, ChooserListsOwnedAndHeadedPromotions) {
   EXPECT_EQ(b.PromotionCombo, "ZWA");
 
   w.g.show.brand = "Brand 1";  // an owned promotion's titles show whatever their brand
-  PromotionComboClicked(w.g, "SUB");
+  PromotionComboClicked(w.g, w.shows, "SUB");
   EXPECT_EQ(w.List(), (Names{"None", "Sub Crown"}));
-  EXPECT_EQ(b.Label13, "Choose Title");
-  PromotionComboClicked(w.g, "RIV");  // not in the chooser
+  EXPECT_EQ(b.step, WizardStep::Title);
+  PromotionComboClicked(w.g, w.shows, "RIV");  // not in the chooser
   EXPECT_EQ(b.PromotionCombo, "SUB");
 
   w.Click("Sub Crown");
   EXPECT_EQ(b.titlename, "Sub Crown");
-  EXPECT_FALSE(b.PromotionComboVisible);
+  EXPECT_FALSE(b.ChooserShown());
   EXPECT_EQ(b.PromotionCombo, "SUB") << "kept for the later steps";
-  EXPECT_EQ(b.List1Top, kListTop);
-  EXPECT_EQ(b.List1Height, kListHeight);
-  EXPECT_EQ(b.Label13, "Choose Stipulation");
-  PromotionComboClicked(w.g, "ZWA");  // hidden: nothing happens
-  EXPECT_EQ(b.Label13, "Choose Stipulation");
+  EXPECT_EQ(b.Layout(), ListLayout::Full);
+  EXPECT_EQ(b.step, WizardStep::Stipulation);
+  PromotionComboClicked(w.g, w.shows, "ZWA");  // hidden: nothing happens
+  EXPECT_EQ(b.step, WizardStep::Stipulation);
   EXPECT_EQ(w.List(), Names{"None"});
 }
 
@@ -310,7 +364,7 @@ TEST_F(TitleStep, ChooserRelationsBothWays) {
   w.Relation("ZWA", "RIV", "", "");
   w.Relation("ZWA", "RIV", "", "OWN");   // RIV owns ZWA: not listed
   Offered("Singles");
-  EXPECT_EQ(w.g.booking.PromotionComboEntries, (Names{"ABC", "abd", "ZWA"}));
+  EXPECT_EQ(w.shows.booking.PromotionComboEntries, (Names{"ABC", "abd", "ZWA"}));
 }
 
 // ---- Stipulation step --------------------------------------------------------------------------
@@ -332,7 +386,7 @@ TEST(StipulationStep, OffersFollowTableOrderPromotionAndTitleRules) {
   w.OpenSlot(1);
   w.Click("Singles");
   w.Click("None");
-  EXPECT_EQ(w.g.booking.titlename, "None");
+  EXPECT_EQ(w.shows.booking.titlename, "None");
   EXPECT_EQ(w.List(), (Names{"None", "Steel Cage", "Anything Goes", "Iron Match"}));
 
   ResetCard(w.g);
@@ -342,9 +396,9 @@ TEST(StipulationStep, OffersFollowTableOrderPromotionAndTitleRules) {
   EXPECT_EQ(w.List(), (Names{"None", "Steel Cage", "Ladder", "Anything Goes", "Iron Match"}));
 
   w.Click("Ladder");
-  const BookingModel& b = w.g.booking;
+  const BookingModel& b = w.shows.booking;
   EXPECT_EQ(b.stipulation, "Ladder");
-  EXPECT_EQ(b.Label13, "Choose Participants");
+  EXPECT_EQ(b.step, WizardStep::Participants);
   EXPECT_EQ(w.g.matches[card::Stipulation], "") << "written only by the commit";
 }
 
@@ -381,17 +435,17 @@ class Commit : public ::testing::Test {
     w.g.show.numofmatches = 5;
   }
   void Book(int slot, const std::string& type, const std::string& title, int champions) {
-    SlotClicked(w.g, slot);
+    SlotClicked(w.g, w.shows, slot);
     w.Click(type);
     w.Click(title);
     w.Click("None");
-    BookingModel& b = w.g.booking;
+    BookingModel& b = w.shows.booking;
     b.ChampionsChosen = champions;
     b.winners = "Auto";
     b.wintype = "Auto";
     b.List1 = {"Auto"};
-    b.Label13 = kStepWinType;
-    CommonTail(w.g, w.p);
+    b.step = WizardStep::WinType;
+    CommonTail(w.g, w.shows, w.p);
   }
 };
 
@@ -414,8 +468,8 @@ TEST_F(Commit, WritesTheRecordAndWarnsAboutMissingChampions) {
     SCOPED_TRACE(std::string(c.type) + " / " + c.title + " / " + std::to_string(c.champions));
     w.p.shown.clear();
     ResetCard(w.g);
-    PrepareBookingScreen(w.g);
-    ChooseNumberOfMatches(w.g, 0);
+    PrepareBookingScreen(w.g, w.shows);
+    ChooseNumberOfMatches(w.g, w.shows, 0);
     Book(2, c.type, c.title, c.champions);
     EXPECT_EQ(w.p.Messages(), c.warning ? Names{c.warning} : Names{});
     if (c.warning) {
@@ -428,9 +482,9 @@ TEST_F(Commit, WritesTheRecordAndWarnsAboutMissingChampions) {
     EXPECT_EQ(w.Entry(base, card::Title), c.title);
     EXPECT_EQ(w.Entry(base, card::Winner), "Auto");
     EXPECT_EQ(w.Entry(base, card::WinType), "Auto");
-    const BookingModel& b = w.g.booking;
-    EXPECT_EQ(b.Label13, "");
-    EXPECT_FALSE(b.List1Visible);
+    const BookingModel& b = w.shows.booking;
+    EXPECT_EQ(Label13Text(b), "");
+    EXPECT_FALSE(b.ListShown());
     EXPECT_TRUE(b.List1.empty());
     EXPECT_TRUE(b.slotHighlighted[1]);
     EXPECT_TRUE(b.slotEnabled[0] && b.slotEnabled[4] && !b.slotEnabled[5]);
@@ -438,25 +492,25 @@ TEST_F(Commit, WritesTheRecordAndWarnsAboutMissingChampions) {
   }
 }
 
-TEST_F(Commit, ConfirmShowEnabledOnceEverySlotIsInUse) {
+TEST_F(Commit, CardCompleteOnceEverySlotIsBooked) {
   w.OpenSlot(1, 1);  // 6 matches
   Book(1, "Singles", "None", 0);
   for (int slot : {6, 3, 5, 2}) {
     Book(slot, "Singles", "None", 0);
-    EXPECT_FALSE(w.g.booking.ConfirmShowEnabled);
+    EXPECT_FALSE(CardComplete(w.g));
   }
-  SlotClicked(w.g, 4);  // a booking in progress keeps it off
-  CommonTail(w.g, w.p);
-  EXPECT_FALSE(w.g.booking.ConfirmShowEnabled);
+  SlotClicked(w.g, w.shows, 4);  // a booking in progress keeps it off
+  CommonTail(w.g, w.shows, w.p);
+  EXPECT_FALSE(CardComplete(w.g));
   w.Click("Singles");
   w.Click("World");
   w.Click("None");
-  BookingModel& b = w.g.booking;
+  BookingModel& b = w.shows.booking;
   b.ChampionsChosen = 1;
   b.winners = "Auto";
   b.wintype = "Auto";
-  CommonTail(w.g, w.p);
-  EXPECT_TRUE(b.ConfirmShowEnabled);
+  CommonTail(w.g, w.shows, w.p);
+  EXPECT_TRUE(CardComplete(w.g));
   EXPECT_EQ(w.Entry(card::MatchBase(4), card::Title), "World");
   EXPECT_EQ(w.Entry(card::MatchBase(7), card::Number), "");
 }
@@ -464,13 +518,13 @@ TEST_F(Commit, ConfirmShowEnabledOnceEverySlotIsInUse) {
 TEST_F(Commit, AClickOutsideTheListOrOnAViewedMatchDoesNothing) {
   w.OpenSlot(1);
   Book(1, "Singles", "World", 1);
-  SlotClicked(w.g, 1);  // view the booked match
+  SlotClicked(w.g, w.shows, 1);  // view the booked match
   w.Click("Singles");
-  EXPECT_EQ(w.g.booking.matchtype, "Singles");
-  EXPECT_EQ(w.g.booking.Label13, "");
-  SlotClicked(w.g, 2);
+  EXPECT_EQ(w.shows.booking.matchtype, "Singles");
+  EXPECT_EQ(Label13Text(w.shows.booking), "");
+  SlotClicked(w.g, w.shows, 2);
   w.Click("Cage Match");  // not in the list
-  EXPECT_EQ(w.g.booking.Label13, "Choose Match Type");
+  EXPECT_EQ(w.shows.booking.step, WizardStep::MatchType);
   EXPECT_TRUE(w.p.Messages().empty());
 }
 

@@ -14,24 +14,24 @@ class CardClearing : public test::CardWorld {
   void SetUp() override {
     CardWorld::SetUp();
     for (const char* n : {"Ann", "Bob", "Cat", "Dan"}) AddWorker({n});
-    g.booking.workers = {{"Ann", "Male", "Yes"}, {"Bob", "Male", "Yes"}, {"Cat", "Male", "Yes"}, {"Dan", "Male", "No"}};
+    shows.booking.workers = {{"Ann", "Male", "Yes"}, {"Bob", "Male", "Yes"}, {"Cat", "Male", "Yes"}, {"Dan", "Male", "No"}};
     Book(1, "Singles");
     Set(g.matches, card::Participant(1), "Ann");
     Set(g.matches, card::Participant(2), "Bob");
     Book(2, "Singles");
     Set(g.matches, card::MatchBase(2) + card::Participant(1), "Cat");
-    g.booking.slotHighlighted = {true, true};
+    shows.booking.slotHighlighted = {true, true};
   }
   std::vector<std::string> Flags() const {
     std::vector<std::string> out;
-    for (const auto& w : g.booking.workers) out.push_back(w.booked);
+    for (const auto& w : shows.booking.workers) out.push_back(w.booked);
     return out;
   }
 };
 
 TEST_F(CardClearing, ClearMatchAfterNoChangesNothing) {
   p.ExpectAsk(false);
-  EXPECT_FALSE(ClearMatch(g, p));
+  EXPECT_FALSE(ClearMatch(g, shows, p));
   EXPECT_EQ(p.shown[0].text, "Are you sure you want to clear this match?");
   EXPECT_EQ(p.shown[0].icon, BoxIcon::None);
   EXPECT_EQ(Field(1, card::Participant(1)), "Ann");
@@ -40,35 +40,34 @@ TEST_F(CardClearing, ClearMatchAfterNoChangesNothing) {
 
 TEST_F(CardClearing, ClearMatchFreesOnlyThatMatchsWrestlers) {
   g.show.thismatchnum = 0;
-  g.booking.ConfirmShowEnabled = true;
-  g.booking.detailsVisible = true;
+  for (int n : {3, 4, 5}) Book(n, "Singles");
+  ASSERT_TRUE(CardComplete(g));
+  shows.booking.detailsVisible = true;
   p.ExpectAsk(true);
-  EXPECT_TRUE(ClearMatch(g, p));
+  EXPECT_TRUE(ClearMatch(g, shows, p));
   EXPECT_EQ(Flags(), (std::vector<std::string>{"No", "No", "Yes", "No"}));
   for (std::size_t f = 0; f < card::kRecordSize; ++f) EXPECT_EQ(At(g.matches, f), "");
   EXPECT_EQ(Field(2, card::Participant(1)), "Cat");
-  const BookingModel& b = g.booking;
+  const BookingModel& b = shows.booking;
   EXPECT_FALSE(b.slotHighlighted[0]);
   EXPECT_TRUE(b.slotHighlighted[1]);
-  EXPECT_FALSE(b.ConfirmShowEnabled);
+  EXPECT_FALSE(CardComplete(g));  // "Confirm Show" greys again
   EXPECT_FALSE(b.detailsVisible);
-  EXPECT_EQ(b.Label13, "Click on a match number above to book or delete the match.");
+  EXPECT_EQ(Label13Text(b), "Click on a match number above to book or delete the match.");
 }
 
 TEST_F(CardClearing, ClearMatchAbandonsAWizardAndEnablesTheCardsSlots) {
   g.show.numofmatches = 8;
   g.show.thismatchnum = 120;
   Set(g.matches, 120 + card::Number, "7");
-  g.booking.List1Visible = true;
-  g.booking.List1Top = kListTopWithChooser;
-  g.booking.clearButtonsTop = kClearButtonsUnderList;
-  g.booking.slotEnabled = {};
+  shows.booking.step = WizardStep::Title;  // the list under the title picker's chooser
+  shows.booking.slotEnabled = {};
   p.ExpectAsk(true);
-  ClearMatch(g, p);
-  const BookingModel& b = g.booking;
-  EXPECT_FALSE(b.List1Visible);
-  EXPECT_EQ(b.List1Top, kListTop);
-  EXPECT_EQ(b.clearButtonsTop, kClearButtonsTop);
+  ClearMatch(g, shows, p);
+  const BookingModel& b = shows.booking;
+  EXPECT_EQ(b.step, WizardStep::None);
+  EXPECT_FALSE(b.ListShown() || b.ChooserShown());
+  EXPECT_EQ(b.Layout(), ListLayout::Hidden);  // the clear buttons take the list's place
   for (int n = 1; n <= 10; ++n) EXPECT_EQ(b.slotEnabled[static_cast<std::size_t>(n - 1)], n <= 8) << n;
   EXPECT_EQ(Field(7, card::Number), "");
 }
@@ -82,7 +81,7 @@ TEST_F(CardClearing, ClearMatchFreesTheBattleRoyalSlotOfThatMatch) {
   g.show.BattleRoyalGender2 = "Female";
   g.show.thismatchnum = 60;
   p.ExpectAsk(true);
-  ClearMatch(g, p);
+  ClearMatch(g, shows, p);
   EXPECT_EQ(g.show.BattleRoyalNum2, "500");
   EXPECT_EQ(g.show.BattleRoyalGender2, "");
   EXPECT_EQ(g.show.BattleRoyalNum1, "40");
@@ -94,16 +93,16 @@ TEST_F(CardClearing, ClearShowEmptiesTheCardAndBothSlots) {
   g.show.BattleRoyalNum1 = "40";
   g.show.BattleRoyalGender1 = "Male";
   p.ExpectAsk(false);
-  EXPECT_FALSE(ClearShow(g, p));
+  EXPECT_FALSE(ClearShow(g, shows, p));
   EXPECT_EQ(Field(1, card::Type), "Singles");
 
   p.ExpectAsk(true);
-  EXPECT_TRUE(ClearShow(g, p));
+  EXPECT_TRUE(ClearShow(g, shows, p));
   EXPECT_EQ(p.shown.back().text, "Are you sure you want to clear all matches booked so far?");
   EXPECT_EQ(g.matches, tb::List(200, ""));
   EXPECT_EQ(g.show.BattleRoyalNum1, "500");
   EXPECT_EQ(g.show.BattleRoyalGender1, "");
-  EXPECT_TRUE(g.booking.optionsVisible);  // back at the number of matches
+  EXPECT_TRUE(shows.booking.optionsVisible);  // back at the number of matches
   EXPECT_EQ(Flags(), (std::vector<std::string>{"No", "No", "No", "No"}));
 }
 

@@ -43,15 +43,14 @@ class CardWorld : public ::testing::Test, public BookingWorld {
   void BookOutside(const std::string& name, const std::string& date) {
     g.indydates.insert(g.indydates.end(), {name, date, "100"});
   }
-  // Writes fields of record n (1..10) as a booked match would hold them.
+  // Writes record n (1..10) as a booked match with no participants yet, winner left to the show.
   void Book(int n, const std::string& type, const std::string& stip = "None", const std::string& title = "None") {
-    const std::size_t b = card::MatchBase(n);
-    Set(g.matches, b + card::Number, std::to_string(n));
-    Set(g.matches, b + card::Type, type);
-    Set(g.matches, b + card::Stipulation, stip);
-    Set(g.matches, b + card::Title, title);
-    Set(g.matches, b + card::Winner, "Auto");
-    Set(g.matches, b + card::WinType, "Auto");
+    MatchEntry e;
+    e.type = type;
+    e.stipulation = stip;
+    e.title = title;
+    e.winner = e.wintype = "Auto";
+    WriteMatch(g.matches, n, e);
   }
   const std::string& Field(int n, std::size_t f) const { return At(g.matches, card::MatchBase(n) + f); }
 };

@@ -39,21 +39,21 @@ class Continue : public test::CardWorld {
     g.show.BattleRoyalNum1 = "0";
     g.show.BattleRoyalGender1 = "Male";
     g.show.matchrating[0] = "55";
-    g.battleroyals.screen.stage = BattleRoyalStage::Eliminations;
-    g.venues.backEnabled = true;
+    shows.battleRoyal.stage = BattleRoyalStage::Eliminations;
+    shows.venues.backEnabled = true;
   }
   void P(std::size_t f, std::string v) { Set(g.promotions, f, std::move(v)); }
 };
 
 TEST_F(Continue, TheDaysBigShowFollowsThroughTheVenueScreen) {
-  const Continuation c = ContinueAfterBattleRoyalShow(g, turns);
+  const Continuation c = ContinueAfterBattleRoyalShow(g, shows, turns);
   EXPECT_EQ(c.next, DayGoesOn::BigShowVenue);
   EXPECT_EQ(turnsResolved, 0);  // turns wait for the end of the day
   EXPECT_EQ(g.matches, tb::List(200, ""));
   EXPECT_EQ(g.show.BattleRoyalNum1, "500");
   EXPECT_EQ(g.show.BattleRoyalGender1, "");
-  EXPECT_FALSE(g.venues.backEnabled);
-  EXPECT_EQ(g.battleroyals.screen.stage, BattleRoyalStage::Closed);
+  EXPECT_FALSE(shows.venues.backEnabled);
+  EXPECT_EQ(shows.battleRoyal.stage, BattleRoyalStage::Closed);
   for (const auto& r : g.show.matchrating) EXPECT_EQ(r, "");
 
   const ShowContext& s = g.show;
@@ -91,11 +91,11 @@ TEST_F(Continue, TheDayEndsAfterABigShowOrOnAnotherDay) {
     g.show.nextshowtype = c.showType;
     if (!c.bigShowDate.empty()) Set(g.maindata, md::NextBigShowDate, c.bigShowDate);
     if (c.news) g.DailyNewsList.assign(17, "x");
-    EXPECT_EQ(ContinueAfterBattleRoyalShow(g, turns).next, c.next);
+    EXPECT_EQ(ContinueAfterBattleRoyalShow(g, shows, turns).next, c.next);
     EXPECT_EQ(turnsResolved, 1);
-    EXPECT_EQ(g.battleroyals.screen.stage, BattleRoyalStage::Closed);
+    EXPECT_EQ(shows.battleRoyal.stage, BattleRoyalStage::Closed);
     EXPECT_EQ(Field(1, card::Type), "Battle Royal");  // the card stays until the next show day
-    EXPECT_TRUE(g.venues.backEnabled);
+    EXPECT_TRUE(shows.venues.backEnabled);
   }
 }
 

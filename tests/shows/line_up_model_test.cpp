@@ -93,11 +93,11 @@ TEST_F(CardView, ListsBookedSlotsUpToTheCardLengthButNotTheOneBeingBooked) {
   Book(1, "Singles");
   Book(4, "Singles");
   Book(6, "Singles");  // above numofmatches
-  g.booking.List1Visible = true;
-  g.booking.matchnum = "Match 4";
+  // Slot 4 is still in the wizard: its record has no win type until the commit.
+  Set(g.matches, card::MatchBase(4) + card::WinType, "");
   EXPECT_EQ(Texts(), (Rows{"", "- Match 1 -", "", "vs", "", "", ""}));
 
-  g.booking.List1Visible = false;
+  Book(4, "Singles");
   EXPECT_EQ(Texts(), (Rows{"", "- Match 1 -", "", "vs", "", "", "- Match 4 -", "", "vs", "", "", ""}));
 }
 

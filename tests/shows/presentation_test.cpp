@@ -4,6 +4,7 @@
 #include "data/news.h"
 #include "shows/presentation.h"
 #include "data/maindata.h"
+#include "data/promotion.h"
 
 namespace tb {
 namespace {
@@ -12,7 +13,6 @@ using test::DayWorld;
 using test::Prom;
 using test::SetProm;
 
-constexpr std::size_t kMomentum = 45;
 
 TEST(Presentation, MediumPackageLosesTwoAMonthFromSeventyToFortySix) {
   Game g = DayWorld({"Sunday", "1", "January", "2023"});
@@ -76,13 +76,13 @@ TEST(Presentation, NewLookRewardsByFreshnessAndPackage) {
     g.maindata[md::PresentationFreshness] = c.fresh;
     g.maindata[md::NewLookDaysLeft] = "1";
     g.maindata[md::PromoterRating] = c.rating;
-    SetProm(g, 0, kMomentum, c.momentum);
+    SetProm(g, 0, prom::Momentum, c.momentum);
     presentationfreshness(g, "3");
     const std::string what = std::string(c.package) + "/" + c.fresh;
     EXPECT_EQ(g.maindata[md::NewLookDaysLeft], "-") << what;
     EXPECT_EQ(g.maindata[md::PresentationFreshness], "100") << what;
     EXPECT_EQ(g.maindata[md::PromoterRating], c.wantRating) << what;
-    EXPECT_EQ(Prom(g, 0, kMomentum), c.wantMomentum) << what;
+    EXPECT_EQ(Prom(g, 0, prom::Momentum), c.wantMomentum) << what;
     std::vector<std::string> subjects;
     for (std::size_t b = 0; b < g.newslist.size(); b += 12) subjects.push_back(g.newslist[b + inbox::SubjectText]);
     EXPECT_EQ(subjects, c.subjects) << what;
@@ -96,7 +96,7 @@ TEST(Presentation, CountDownReadyOnTheFourteenthDay) {
   g.maindata[md::PresentationPackage] = "1";
   g.maindata[md::PresentationFreshness] = "60";
   g.maindata[md::NewLookDaysLeft] = "14";
-  SetProm(g, 0, 7, "NA");
+  SetProm(g, 0, prom::Owner, "NA");
   int days = 0;
   while (g.maindata[md::NewLookDaysLeft] != "-" && days < 100) {
     datechange(g.date);

@@ -11,6 +11,7 @@
 #include "session/save.h"
 #include "session/save_fixture.h"
 #include "support/fakes.h"
+#include "home/home_model.h"
 
 namespace tb {
 namespace {
@@ -389,7 +390,7 @@ TEST_F(ShowDay, FallbackCostsRatingByKindAndNeverBelowOne) {
     Workers(5, "Brand 2");
     EXPECT_EQ(Go().end, ShowDayEnd::Venue);
     EXPECT_EQ(MdAt(md::PromoterRating), c.after);
-    EXPECT_EQ(g.ratingpluspercent, std::string(c.after) + "%");
+    EXPECT_EQ(HomeStatusOf(g).rating, std::string(c.after) + "%");
     EXPECT_EQ(p.Messages(), std::vector<std::string>{"You do not have enough wrestlers to put on this show for its "
                                                      "designated Brand, so it will need to be an All-Brand show today."});
     EXPECT_EQ(Icons(), std::vector<BoxIcon>{BoxIcon::Information});
@@ -403,7 +404,7 @@ TEST_F(ShowDay, FallbackCostsRatingByKindAndNeverBelowOne) {
   Workers(7, "Brand 1");
   Workers(7, "Brand 2");
   EXPECT_EQ(Go().end, ShowDayEnd::Venue);
-  EXPECT_EQ(g.ratingpluspercent, "1%");
+  EXPECT_EQ(HomeStatusOf(g).rating, "1%");
   EXPECT_EQ(p.Messages().at(0), "You do not have enough wrestlers to put on this Big Show for its designated Brand, "
                                 "so it will need to be an All-Brand Big Show today.");
 }
@@ -640,7 +641,7 @@ TEST_F(ShowDay, CancelledShowPenaltyTable) {
     M(md::CancelledShowCount, c.count);
     CancelledShowPenalty(g, c.flags);
     EXPECT_EQ(MdAt(md::PromoterRating), c.rating);
-    EXPECT_EQ(g.ratingpluspercent, std::string(c.rating) + "%");
+    EXPECT_EQ(HomeStatusOf(g).rating, std::string(c.rating) + "%");
     EXPECT_EQ(PrAt(prom::Momentum), c.momentum);
     EXPECT_EQ(PrAt(prom::Slot1Quality), c.q1);
     EXPECT_EQ(PrAt(prom::Slot2Quality), c.q2);
@@ -661,7 +662,7 @@ TEST_F(ShowDay, CancelledShowPenaltyFloors) {
   P(prom::Slot4Quality, "0");
   CancelledShowPenalty(g, primary);
   EXPECT_EQ(MdAt(md::PromoterRating), "1");
-  EXPECT_EQ(g.ratingpluspercent, "1%");
+  EXPECT_EQ(HomeStatusOf(g).rating, "1%");
   EXPECT_EQ(PrAt(prom::Momentum), "0");  // both A-Show slots are today: -16
   EXPECT_EQ(PrAt(prom::Slot1Quality), "1");
   EXPECT_EQ(PrAt(prom::Slot2Quality), "35");

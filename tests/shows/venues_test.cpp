@@ -5,6 +5,7 @@
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "shows/show_screens.h"
 #include "shows/special_venues.h"
 #include "support/fakes.h"
 
@@ -29,6 +30,7 @@ struct VenueWorld {
   GameFolder folder = scratch.folder();
   test::FakePrompter prompter;
   Game g;
+  ShowScreens shows;
 
   explicit VenueWorld(const std::string& initials = "ABC", const std::string& level = "3",
                       const std::string& region = "USA") {
@@ -46,12 +48,12 @@ struct VenueWorld {
   void WriteVenues(const Lines& lines) { scratch.WriteList("Data/venues.txt", lines); }
   Lines Names() const {
     Lines out;
-    for (const VenueRow& r : g.venues.rows) out.push_back(r.name);
+    for (const VenueRow& r : shows.venues.rows) out.push_back(r.name);
     return out;
   }
   std::size_t RowOf(const std::string& name) const {
-    for (std::size_t i = 0; i < g.venues.rows.size(); ++i)
-      if (g.venues.rows[i].name == name) return i;
+    for (std::size_t i = 0; i < shows.venues.rows.size(); ++i)
+      if (shows.venues.rows[i].name == name) return i;
     ADD_FAILURE() << name << " not listed";
     return 0;
   }
@@ -91,7 +93,7 @@ TEST(VenueList, ListsTheRegionsVenuesThatThePromotionMayHire) {
     SCOPED_TRACE(c.initials);
     VenueWorld w(c.initials);
     w.WriteVenues(file);
-    OpenVenueScreenForShow(w.g, w.folder);
+    OpenVenueScreenForShow(w.g, w.shows, w.folder);
     EXPECT_EQ(w.Names(), c.listed);
   }
 }
@@ -101,14 +103,14 @@ TEST(VenueList, ParkingLotSeatsGoByLevelAndCostNothing) {
   for (int level = 1; level <= 6; ++level) {
     SCOPED_TRACE(level);
     VenueWorld w("ABC", std::to_string(level));
-    OpenVenueScreenForShow(w.g, w.folder);  // no venues file at all
-    ASSERT_EQ(w.g.venues.rows.size(), 1u);
-    const VenueRow& lot = w.g.venues.rows[0];
+    OpenVenueScreenForShow(w.g, w.shows, w.folder);  // no venues file at all
+    ASSERT_EQ(w.shows.venues.rows.size(), 1u);
+    const VenueRow& lot = w.shows.venues.rows[0];
     EXPECT_EQ(lot.name, "ABC Office Parking Lot");
     EXPECT_EQ(lot.location, "ABC Office");
     EXPECT_EQ(lot.capacity, seats[level - 1]);
     EXPECT_EQ(lot.HireCostText(), "$0");
-    EXPECT_EQ(w.g.venues.HighestCapacity, 0);
+    EXPECT_EQ(w.g.show.HighestCapacity, 0);
   }
 }
 
@@ -119,10 +121,10 @@ TEST(VenueList, DamagedRecordsAreLeftOutAndTheHighestCapacityIgnoresTheParkingLo
                      Venue("Twice", "700", "USA", "None", "South")});
   file.insert(file.end(), {"Cut Short", "Somewhere", "Town"});  // the last record ends early
   w.WriteVenues(file);
-  OpenVenueScreenForShow(w.g, w.folder);
+  OpenVenueScreenForShow(w.g, w.shows, w.folder);
   EXPECT_EQ(w.Names(), (Lines{"ABC Office Parking Lot", "Big Room", "Small Room", "Twice", "Twice"}));
-  EXPECT_EQ(w.g.venues.HighestCapacity, 1501);  // the lot's 300 is not counted
-  EXPECT_EQ(w.g.venues.rows[w.RowOf("Big Room")].CapacityText(), "1,501");
+  EXPECT_EQ(w.g.show.HighestCapacity, 1501);  // the lot's 300 is not counted
+  EXPECT_EQ(w.shows.venues.rows[w.RowOf("Big Room")].CapacityText(), "1,501");
 }
 
 // The highest capacity is a 32-bit count: a capacity beyond it would overflow that count, and its
@@ -131,17 +133,17 @@ TEST(VenueList, ACapacityBeyondTheSeatCountIsNotOffered) {
   VenueWorld w;
   w.WriteVenues(Join({Venue("Vast Field", "2147483647"), Venue("Too Many", "2147483648"),
                       Venue("Endless", "99999999999999999999999")}));
-  OpenVenueScreenForShow(w.g, w.folder);
+  OpenVenueScreenForShow(w.g, w.shows, w.folder);
   EXPECT_EQ(w.Names(), (Lines{"ABC Office Parking Lot", "Vast Field"}));
-  EXPECT_EQ(w.g.venues.HighestCapacity, 2147483647);
-  EXPECT_EQ(w.g.venues.rows[w.RowOf("Vast Field")].hirecost, "25769803764");
+  EXPECT_EQ(w.g.show.HighestCapacity, 2147483647);
+  EXPECT_EQ(w.shows.venues.rows[w.RowOf("Vast Field")].hirecost, "25769803764");
 }
 
 TEST(VenueList, AMissingNamedFileFallsBackOnTheDefaultOne) {
   VenueWorld w;
   Set(w.g.maindata, md::VenuesFile, "Data Packs\\Gone\\venues.txt");
   w.WriteVenues(Venue("Open Hall", "800"));
-  OpenVenueScreenForShow(w.g, w.folder);
+  OpenVenueScreenForShow(w.g, w.shows, w.folder);
   EXPECT_EQ(w.Names(), (Lines{"ABC Office Parking Lot", "Open Hall"}));
   EXPECT_EQ(At(w.g.maindata, md::VenuesFile), "Data\\venues.txt");
 }
@@ -149,33 +151,33 @@ TEST(VenueList, AMissingNamedFileFallsBackOnTheDefaultOne) {
 TEST(VenueList, TheFourHeadingsSortAsTheirDirectionsToggle) {
   VenueWorld w("ABC", "1");  // lot: 25 seats, $0
   w.WriteVenues(Join({Venue("beta Hall", "600"), Venue("Alpha Dome", "2000"), Venue("Gamma Barn", "100")}));
-  OpenVenueScreenForShow(w.g, w.folder);
+  OpenVenueScreenForShow(w.g, w.shows, w.folder);
   const Lines byName{"ABC Office Parking Lot", "Alpha Dome", "beta Hall", "Gamma Barn"};
   EXPECT_EQ(w.Names(), byName);
 
   Lines reversed(byName.rbegin(), byName.rend());
-  VenueHeadingClicked(w.g, w.folder, "Venue");
+  VenueHeadingClicked(w.g, w.shows, w.folder, "Venue");
   EXPECT_EQ(w.Names(), reversed);
-  VenueHeadingClicked(w.g, w.folder, "Venue");
+  VenueHeadingClicked(w.g, w.shows, w.folder, "Venue");
   EXPECT_EQ(w.Names(), byName);
 
   // Locations are "<name> Location" (the lot's "ABC Office" sorts first).
-  VenueHeadingClicked(w.g, w.folder, "Location");
+  VenueHeadingClicked(w.g, w.shows, w.folder, "Location");
   EXPECT_EQ(w.Names(), byName);
-  VenueHeadingClicked(w.g, w.folder, "Location");
+  VenueHeadingClicked(w.g, w.shows, w.folder, "Location");
   EXPECT_EQ(w.Names(), reversed);
 
   const Lines bySeats{"ABC Office Parking Lot", "Gamma Barn", "beta Hall", "Alpha Dome"};
-  VenueHeadingClicked(w.g, w.folder, "Capacity");
+  VenueHeadingClicked(w.g, w.shows, w.folder, "Capacity");
   EXPECT_EQ(w.Names(), bySeats);
-  VenueHeadingClicked(w.g, w.folder, "Hire Cost");
+  VenueHeadingClicked(w.g, w.shows, w.folder, "Hire Cost");
   EXPECT_EQ(w.Names(), Lines(bySeats.rbegin(), bySeats.rend()));
-  VenueHeadingClicked(w.g, w.folder, "Hire Cost");
+  VenueHeadingClicked(w.g, w.shows, w.folder, "Hire Cost");
   EXPECT_EQ(w.Names(), bySeats);
-  EXPECT_EQ(w.g.venues.SortHeadingClicked, "Hire Cost");
+  EXPECT_EQ(w.shows.venues.SortHeadingClicked, "Hire Cost");
 
   // The next "Go To Show" starts from a fresh list by name.
-  OpenVenueScreenForShow(w.g, w.folder);
+  OpenVenueScreenForShow(w.g, w.shows, w.folder);
   EXPECT_EQ(w.Names(), byName);
 }
 
@@ -191,9 +193,9 @@ TEST(VenueChoice, TheFundsAndTheBoardLimitTheHireCost) {
     VenueWorld w;
     w.g.balance = c.balance;
     w.WriteVenues(Venue("Hall", c.seats));
-    OpenVenueScreenForShow(w.g, w.folder);
+    OpenVenueScreenForShow(w.g, w.shows, w.folder);
     if (!c.message) w.prompter.ExpectAsk(true);
-    const VenueChoice got = ChooseVenue(w.g, w.prompter, w.RowOf("Hall"));
+    const VenueChoice got = ChooseVenue(w.g, w.shows, w.prompter, w.RowOf("Hall"));
     EXPECT_EQ(got, c.message ? VenueChoice::Refused : VenueChoice::Confirmed);
     EXPECT_EQ(w.prompter.Messages(), c.message ? Lines{c.message} : Lines{});
     EXPECT_EQ(w.g.show.hirecost, HireCost(c.seats));  // written before the checks
@@ -202,43 +204,43 @@ TEST(VenueChoice, TheFundsAndTheBoardLimitTheHireCost) {
 
 TEST(VenueChoice, AConfirmedVenueFillsTheShowAndHandsOver) {
   VenueWorld w;
-  w.g.venues.backEnabled = false;  // the day's second show
+  w.shows.venues.backEnabled = false;  // the day's second show
   w.WriteVenues(Join({Venue("Twice", "90", "USA", "None", "North"), Venue("Twice", "700", "USA", "None", "South")}));
-  OpenVenueScreenForShow(w.g, w.folder);
+  OpenVenueScreenForShow(w.g, w.shows, w.folder);
   // Both records are listed; the second row is the 700-seat one whichever order the sort left.
-  std::size_t row = w.g.venues.rows[1].capacity == "700" ? 1 : 2;
-  ASSERT_EQ(w.g.venues.rows[row].capacity, "700");
+  std::size_t row = w.shows.venues.rows[1].capacity == "700" ? 1 : 2;
+  ASSERT_EQ(w.shows.venues.rows[row].capacity, "700");
 
   w.prompter.ExpectAsk(false);
-  EXPECT_EQ(ChooseVenue(w.g, w.prompter, row), VenueChoice::Declined);
+  EXPECT_EQ(ChooseVenue(w.g, w.shows, w.prompter, row), VenueChoice::Declined);
   ASSERT_EQ(w.prompter.shown.size(), 1u);
   EXPECT_EQ(w.prompter.shown[0].text, "You have chosen:\r\n\r\nTwice\r\n\r\nConfirm Booking?");
   EXPECT_EQ(w.prompter.shown[0].icon, BoxIcon::None);
-  EXPECT_FALSE(w.g.venues.backEnabled);
+  EXPECT_FALSE(w.shows.venues.backEnabled);
   EXPECT_TRUE(w.g.show.livefrom.empty());
 
   w.prompter.ExpectAsk(true);
-  EXPECT_EQ(ChooseVenue(w.g, w.prompter, row), VenueChoice::Confirmed);
+  EXPECT_EQ(ChooseVenue(w.g, w.shows, w.prompter, row), VenueChoice::Confirmed);
   EXPECT_EQ(w.g.show.arenaname, "Twice");
   EXPECT_EQ(w.g.show.townname, "South");  // the clicked row's record, not the first of the name
   EXPECT_EQ(w.g.show.capacity, "700");
   EXPECT_EQ(w.g.show.hirecost, "4200");
   EXPECT_EQ(w.g.show.livefrom, "Twice, Twice Location");
   EXPECT_EQ(w.g.show.dateofshow, w.g.fulldate);
-  EXPECT_TRUE(w.g.venues.backEnabled);
-  EXPECT_TRUE(w.g.booking.optionsVisible);  // the booking screen asks for the number of matches
+  EXPECT_TRUE(w.shows.venues.backEnabled);
+  EXPECT_TRUE(w.shows.booking.optionsVisible);  // the booking screen asks for the number of matches
 
-  EXPECT_EQ(ChooseVenue(w.g, w.prompter, w.g.venues.rows.size()), VenueChoice::Nothing);
+  EXPECT_EQ(ChooseVenue(w.g, w.shows, w.prompter, w.shows.venues.rows.size()), VenueChoice::Nothing);
 }
 
 TEST(VenueChoice, TheParkingLotIsFreeWhateverCameBefore) {
   VenueWorld w("ABC", "4");
   w.g.balance = -900;
   w.WriteVenues(Venue("Hall", "800"));
-  OpenVenueScreenForShow(w.g, w.folder);
-  EXPECT_EQ(ChooseVenue(w.g, w.prompter, w.RowOf("Hall")), VenueChoice::Refused);
+  OpenVenueScreenForShow(w.g, w.shows, w.folder);
+  EXPECT_EQ(ChooseVenue(w.g, w.shows, w.prompter, w.RowOf("Hall")), VenueChoice::Refused);
   w.prompter.ExpectAsk(true);
-  EXPECT_EQ(ChooseVenue(w.g, w.prompter, w.RowOf("ABC Office Parking Lot")), VenueChoice::Confirmed);
+  EXPECT_EQ(ChooseVenue(w.g, w.shows, w.prompter, w.RowOf("ABC Office Parking Lot")), VenueChoice::Confirmed);
   EXPECT_EQ(w.g.show.arenaname, "ABC Office Parking Lot");
   EXPECT_EQ(w.g.show.townname, "ABC Office");
   EXPECT_EQ(w.g.show.capacity, "150");
@@ -264,11 +266,11 @@ TEST(SpecialVenues, OnlyTheEventsOwnShowPromotionAndDayGetTheirVenue) {
     w.g.show.nextshowname = c.show;
     w.g.date = c.date;
     w.g.RefreshFullDate();
-    w.g.venues.specialEvent = 2;  // left from an earlier day
-    OpenVenueScreenForShow(w.g, w.folder);
-    EXPECT_EQ(w.g.venues.specialEvent, c.layout);
-    EXPECT_EQ(w.g.venues.rows.size(), 1u);  // the list is filled underneath all the same
-    EXPECT_EQ(ProceedWithSpecialVenue(w.g), c.layout != 0);
+    w.shows.venues.specialEvent = 2;  // left from an earlier day
+    OpenVenueScreenForShow(w.g, w.shows, w.folder);
+    EXPECT_EQ(w.shows.venues.specialEvent, c.layout);
+    EXPECT_EQ(w.shows.venues.rows.size(), 1u);  // the list is filled underneath all the same
+    EXPECT_EQ(ProceedWithSpecialVenue(w.g, w.shows), c.layout != 0);
   }
 }
 
@@ -277,22 +279,22 @@ TEST(SpecialVenues, ProceedHiresTheEventsVenueWhateverTheBalance) {
     const SpecialEvent& e = SpecialEvents().at(k - 1);
     VenueWorld w(e.promotion);
     w.g.balance = -5000;
-    w.g.venues.backEnabled = false;
-    w.g.venues.specialEvent = k;
-    ASSERT_TRUE(ProceedWithSpecialVenue(w.g));
+    w.shows.venues.backEnabled = false;
+    w.shows.venues.specialEvent = k;
+    ASSERT_TRUE(ProceedWithSpecialVenue(w.g, w.shows));
     EXPECT_EQ(w.g.show.arenaname, e.arenaname);
     EXPECT_EQ(w.g.show.townname, e.townname);
     EXPECT_EQ(w.g.show.capacity, e.capacity);
     EXPECT_EQ(w.g.show.livefrom, e.venueLine);
-    EXPECT_TRUE(w.g.venues.backEnabled);
+    EXPECT_TRUE(w.shows.venues.backEnabled);
     EXPECT_TRUE(w.prompter.shown.empty());
   }
   VenueWorld w;
-  w.g.venues.specialEvent = 1;
-  ProceedWithSpecialVenue(w.g);
+  w.shows.venues.specialEvent = 1;
+  ProceedWithSpecialVenue(w.g, w.shows);
   EXPECT_EQ(w.g.show.hirecost, "645984");  // 53832 seats at the top band
-  w.g.venues.specialEvent = 2;
-  ProceedWithSpecialVenue(w.g);
+  w.shows.venues.specialEvent = 2;
+  ProceedWithSpecialVenue(w.g, w.shows);
   EXPECT_EQ(w.g.show.hirecost, "133190");
 }
 

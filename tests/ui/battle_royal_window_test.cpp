@@ -27,7 +27,7 @@ struct RoyalWindow : test::BookingWindow {
     g.roster.tagteam[0] = g.roster.tagteam[1] = "Night Shift";
     g.roster.tagteam[5] = g.roster.tagteam[6] = "Iron Pair";
     SetColourScheme(ctx, screens);
-    PrepareBookingScreen(g);
+    PrepareBookingScreen(g, shows);
     EXPECT_TRUE(screens.OpenScreen(screen_id::kBooking));
     window.show();
     ClickOn("option1");  // five matches
@@ -114,7 +114,7 @@ TEST(BattleRoyalWindow, SideViewsReturnToTheUnchangedBooking) {
   w.ClickEntry(QStringLiteral("Singles"));
   const QStringList entries = w.Entries();
   const auto greyed = [&](const char* name) { return Greyed(w, name); };
-  for (const char* missing : {"Label14", "Label16", "Label5"}) EXPECT_TRUE(greyed(missing)) << missing;
+  for (const char* missing : {"Label16", "Label5"}) EXPECT_TRUE(greyed(missing)) << missing;
   // The slots while the wizard runs, and Confirm Show until the card is complete.
   for (const char* off : {"match1", "match2", "Label19"}) EXPECT_TRUE(greyed(off)) << off;
 
@@ -182,7 +182,7 @@ TEST(BattleRoyalWindow, EliminationsOkEndsTheDayOrOpensTheBigShowsVenue) {
   w.g.battleroyals.royals[0].eliminations = {"Battle Royal Match Details", "Ann is eliminated by Bea",
                                              "Bea wins the Battle Royal"};
   w.g.show.BattleRoyalGender1 = "Female";
-  PrepareEliminationsView(w.g, "Battle Royal Details");
+  PrepareEliminationsView(w.g, w.shows, "Battle Royal Details");
   ASSERT_TRUE(w.screens.OpenScreen(screen_id::kBattleRoyal));
   auto* grid = w.Child<QTableWidget>("MSFlexGrid2");
   EXPECT_TRUE(grid->isVisible());
@@ -202,7 +202,7 @@ TEST(BattleRoyalWindow, EliminationsOkEndsTheDayOrOpensTheBigShowsVenue) {
 
   // With news queued the day ends on the news screen, under the show's side text.
   AddToNewsList(w.g, NewsItem{.Header = "Monthly Report"});
-  PrepareEliminationsView(w.g, "Battle Royal Details");
+  PrepareEliminationsView(w.g, w.shows, "Battle Royal Details");
   ASSERT_TRUE(w.screens.OpenScreen(screen_id::kBattleRoyal));
   w.ClickOn("Label14");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form19"));
@@ -211,7 +211,7 @@ TEST(BattleRoyalWindow, EliminationsOkEndsTheDayOrOpensTheBigShowsVenue) {
 
   Set(w.g.maindata, md::NextBigShowDate, w.g.fulldate);
   Set(w.g.maindata, md::NextBigShowName, "Winter Reckoning");
-  PrepareEliminationsView(w.g, "Battle Royal Details");
+  PrepareEliminationsView(w.g, w.shows, "Battle Royal Details");
   ASSERT_TRUE(w.screens.OpenScreen(screen_id::kBattleRoyal));
   w.ClickOn("Label14");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form18"));

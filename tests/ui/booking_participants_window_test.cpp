@@ -25,7 +25,7 @@ TEST(BookingParticipantsWindow, TenPersonTagByClicksWithTeamNamesAndWinType) {
   w.p.ExpectInput(std::nullopt);  // side 1 keeps its first member's name
   w.p.ExpectInput("Iron Wall");
   SetColourScheme(w.ctx, w.screens);
-  PrepareBookingScreen(w.g);
+  PrepareBookingScreen(w.g, w.shows);
   ASSERT_TRUE(w.screens.OpenScreen(screen_id::kBooking));
   w.window.show();
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 
 #include "ui/booking_window.h"
+#include "ui/screens/booking_screen.h"
 #include "ui/style/styler.h"
 
 namespace tb {
@@ -23,7 +24,7 @@ TEST(BookingScreenWindow, NumberOfMatchesSlotAndFirstStepsByClicks) {
   w.Relation("ZWA", "SUB", "OWN", "");
   w.Stipulation("Singles", "Steel Cage");
   SetColourScheme(w.ctx, w.screens);
-  PrepareBookingScreen(w.g);
+  PrepareBookingScreen(w.g, w.shows);
   ASSERT_TRUE(w.screens.OpenScreen(screen_id::kBooking));
   w.window.show();
 

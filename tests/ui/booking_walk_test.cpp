@@ -95,7 +95,7 @@ TEST(BookingWalk, AWholeCardOfTheFirstSampleShowByClicks) {
     EXPECT_FALSE(game.matches[base + card::Participant(2)].empty());
     EXPECT_EQ(child("Label19")->isEnabled(), n == matches);
   }
-  EXPECT_TRUE(game.booking.ConfirmShowEnabled);
+  EXPECT_TRUE(CardComplete(game));
   for (int n = matches + 1; n <= card::kMatchCount; ++n) EXPECT_EQ(game.matches[card::MatchBase(n)], "");
 
   QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));

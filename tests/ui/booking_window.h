@@ -9,6 +9,7 @@
 #include "shows/booking_fixture.h"
 #include "ui/app/main_window.h"
 #include "ui/app/widgets.h"
+#include "ui/ui_world.h"
 
 namespace tb::test {
 
@@ -17,19 +18,15 @@ struct BookingWindow : test::BookingWorld {
   GameFolder folder{scratch.path()};
   test::ScriptedRng rng;
   test::FixedClock clock;
-  AppContext ctx{g, folder, p, rng, clock};
+  AppContext ctx{g, shows, folder, p, rng, clock};
   MainWindow window{ctx, screen_id::kHome};
   ScreenManager& screens = window.Screens();
 
   template <typename T = QWidget>
   T* Child(const char* name) {
-    return screens.Current()->findChild<T*>(QString::fromLatin1(name));
+    return ShownChild<T>(screens, name);
   }
-  void ClickOn(const char* name) {
-    auto* b = Child<ClickLabel>(name);
-    ASSERT_NE(b, nullptr) << name;
-    QTest::mouseClick(b, Qt::LeftButton);
-  }
+  void ClickOn(const char* name) { ClickShown(screens, name); }
   void ClickEntry(const QString& text, const char* listName = "List1") {
     auto* list = Child<QListWidget>(listName);
     ASSERT_NE(list, nullptr) << listName;

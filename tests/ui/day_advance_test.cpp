@@ -15,14 +15,15 @@
 #include "data/news.h"
 #include "home/home_model.h"
 #include "world/championship.h"
+#include "data/promotion.h"
 
 namespace tb {
 namespace {
 
 TEST(DayAdvance, ThirtyClicksInTheWindowEndOnNewsOrHome) {
   Game built = test::DayWorld();  // Sunday 1st January 2023
-  test::SetProm(built, 0, 12, "Thursday Thunder");
-  test::SetProm(built, 0, 13, "Thursday");
+  test::SetProm(built, 0, prom::Slot1Name, "Thursday Thunder");
+  test::SetProm(built, 0, prom::Slot1Day, "Thursday");
   FillCalendar(built);
   test::DayWindowWorld w(std::move(built));
   Game& game = w.game;

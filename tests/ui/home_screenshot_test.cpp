@@ -37,7 +37,8 @@ TEST(HomeScreenOnTheSamplePack, ANewGameShowsDateBalanceRatingMomentumAndTicker)
   Game& game = session->game;
   test::FixedClock clock;
   clock.now.hour = 18;
-  AppContext ctx{game, folder, prompter, rng, clock};
+  ShowScreens shows;
+  AppContext ctx{game, shows, folder, prompter, rng, clock};
   MainWindow window(ctx, screen_id::kHome);
   SetColourScheme(ctx, window.Screens());
   SetBackgroundPics(ctx, window.Screens());

@@ -18,7 +18,8 @@ struct SampleShowDayWindow {
   FixedClock clock;
   std::optional<Game> built = NewSampleGame(dir, prompter, rng);
   Game game = built ? std::move(*built) : Game{};
-  AppContext ctx{game, folder, prompter, rng, clock};
+  ShowScreens shows;
+  AppContext ctx{game, shows, folder, prompter, rng, clock};
   MainWindow window{ctx, screen_id::kHome};
   ScreenManager& screens = window.Screens();
 

@@ -15,7 +15,8 @@ struct World {
   test::FakePrompter prompter;
   test::ScriptedRng rng;
   test::FixedClock clock;
-  AppContext ctx{game, folder, prompter, rng, clock};
+  ShowScreens shows;
+  AppContext ctx{game, shows, folder, prompter, rng, clock};
 };
 
 // A page that refuses to open, as a screen does when its checks fail.

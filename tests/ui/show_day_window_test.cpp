@@ -51,8 +51,8 @@ TEST(ShowDayWindow, FirstShowDayOfANewGameOpensTheVenueScreenAndHiresAVenue) {
   auto* grid = screens.Current()->findChild<WheelGrid*>(QStringLiteral("MSFlexGrid1"));
   ASSERT_NE(grid, nullptr);
   ASSERT_GT(grid->rowCount(), 1) << "the pack offers its first promotion no venue";
-  EXPECT_EQ(static_cast<std::size_t>(grid->rowCount()), game.venues.rows.size());
-  EXPECT_GT(game.venues.HighestCapacity, 0);
+  EXPECT_EQ(static_cast<std::size_t>(grid->rowCount()), w.shows.venues.rows.size());
+  EXPECT_GT(game.show.HighestCapacity, 0);
   QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
   EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/venue_list.png")));
 

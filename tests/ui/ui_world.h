@@ -1,14 +1,30 @@
 #pragma once
 // A running game for screen tests: an empty game, a scratch game folder and fake ports.
+#include <gtest/gtest.h>
+
+#include <QTest>
 #include <utility>
 
 #include "support/fakes.h"
 #include "ui/app/app_context.h"
 #include "ui/app/main_window.h"
+#include "ui/app/widgets.h"
 #include "ui/screens/home_screen.h"
 #include "home/home_fixture.h"
 
 namespace tb::test {
+
+// A child of the screen on show, by its objectName.
+template <typename T = QWidget>
+T* ShownChild(ScreenManager& screens, const char* name) {
+  return screens.Current()->findChild<T*>(QString::fromLatin1(name));
+}
+// A mouse click on a button of the screen on show.
+inline void ClickShown(ScreenManager& screens, const char* name) {
+  auto* b = ShownChild<ClickLabel>(screens, name);
+  ASSERT_NE(b, nullptr) << name;
+  QTest::mouseClick(b, Qt::LeftButton);
+}
 
 struct UiWorld {
   Game game;
@@ -17,7 +33,8 @@ struct UiWorld {
   FakePrompter prompter;
   ScriptedRng rng;
   FixedClock clock;
-  AppContext ctx{game, folder, prompter, rng, clock};
+  ShowScreens shows;
+  AppContext ctx{game, shows, folder, prompter, rng, clock};
 };
 
 // The game window on the home screen of a small built game.
@@ -28,7 +45,8 @@ struct HomeWindowWorld {
   FakePrompter prompter;
   ScriptedRng rng;
   FixedClock clock;
-  AppContext ctx{game, folder, prompter, rng, clock};
+  ShowScreens shows;
+  AppContext ctx{game, shows, folder, prompter, rng, clock};
   MainWindow window{ctx, screen_id::kHome};
   ScreenManager& screens = window.Screens();
   HomeScreen& home = *screens.Get<HomeScreen>(screen_id::kHome);
@@ -55,7 +73,8 @@ struct DayWindowWorld {
   FakePrompter prompter;
   ScriptedRng rng{{0.9}};
   FixedClock clock;
-  AppContext ctx{game, folder, prompter, rng, clock};
+  ShowScreens shows;
+  AppContext ctx{game, shows, folder, prompter, rng, clock};
   CountingHomeHooks hooks;  // outlives the window, which may call it while closing
   MainWindow window{ctx};
   ScreenManager& screens = window.Screens();

@@ -25,7 +25,8 @@ struct World {
   test::FakePrompter prompter;
   test::ScriptedRng rng;
   test::FixedClock clock;
-  AppContext ctx{game, folder, prompter, rng, clock};
+  ShowScreens shows;
+  AppContext ctx{game, shows, folder, prompter, rng, clock};
 };
 
 QString Caption(ScreenManager& screens, const char* name) {
@@ -173,7 +174,7 @@ TEST(VenueScreen, ASpecialEventShowsItsVenueAndProceeds) {
   w.game.show.nextshowname = e.showName;
   w.game.date = {e.day, e.number, e.month, e.year};
   w.game.RefreshFullDate();
-  w.game.venues.backEnabled = false;  // as the day's second show
+  w.shows.venues.backEnabled = false;  // as the day's second show
   MainWindow window(w.ctx, screen_id::kHome);
   window.show();
   auto& screens = window.Screens();

@@ -5,6 +5,7 @@
 #include "data/news.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "home/home_model.h"
 
 namespace tb {
 namespace {
@@ -32,7 +33,7 @@ Report Review(Game& g) {
   EXPECT_EQ(At(g.newslist, inbox::DateSent), g.fulldate);
   EXPECT_EQ(At(g.newslist, inbox::MsgType), "INFO");
   EXPECT_EQ(At(g.newslist, inbox::EmailInfo3), "");
-  EXPECT_EQ(g.ratingpluspercent, g.maindata[md::PromoterRating] + "%");
+  EXPECT_EQ(HomeStatusOf(g).rating, g.maindata[md::PromoterRating] + "%");
   return {At(g.newslist, inbox::MsgPart1), At(g.newslist, inbox::MsgPart2), g.maindata[md::PromoterRating]};
 }
 
@@ -126,6 +127,13 @@ TEST(MonthlyFinanceReport, AMissingBenchmarkPutsEveryNonNegativeBalanceInTheTopB
     EXPECT_EQ(r.verdict, "We are extremely pleased with our current bank balance.");
     EXPECT_EQ(r.rating, "52");
   }
+}
+
+TEST(MonthStartBalance, TheNewMonthStartsFromTheBalanceAsItStands) {
+  Game g = DayWorld();
+  g.balance = -1234;
+  monthstartbalance(g);
+  EXPECT_EQ(g.maindata[md::MonthStartBalance], "-1234");
 }
 
 }  // namespace

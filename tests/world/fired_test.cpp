@@ -5,6 +5,7 @@
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "world/fired.h"
+#include "support/fakes.h"
 
 namespace tb {
 namespace {
@@ -22,7 +23,7 @@ TEST(RankText, OrdinalSuffixes) {
 // Three ranked promotions: the player's level-3 one is second, behind a larger level-3 rival.
 Game Career() {
   Game g = DayWorld({"Saturday", "15", "July", "2023"});
-  g.promotions.resize(3 * test::kRecord);
+  g.promotions.resize(3 * kPromotionStride);
   SetProm(g, 0, prom::Name, "Zenthar Wrestling Alliance");
   SetProm(g, 0, prom::HouseAttendance, "300");
   SetProm(g, 1, prom::Name, "Kestrel Grappling");  // level 2: below both
@@ -82,6 +83,36 @@ TEST(GetFired, FactsNotRecordedLeaveTheirSentencesOut) {
   GetFired(noRank, "You are dismissed.");
   EXPECT_EQ(FirstNewsItem(noRank).TextLine[3],
             "Your contract was terminated on Saturday 15th July 2023 with ZWA as a Level 3 promotion, ranked .");
+}
+
+using test::AddWorker;
+
+TEST(EndOfDay, DismissalLimitsByLevelAndRating) {
+  struct Case { const char* level; long long balance; const char* rating; const char* status; bool fired; const char* opening; };
+  const Case cases[] = {
+      {"1", -50000, "50", "No", false, ""},
+      {"1", -50001, "50", "No", true, "Due to our dire financial state"},
+      {"3", -249999, "50", "No", false, ""},
+      {"3", 100000, "1", "No", true, "Due to your abysmal performance"},
+      {"3", 100000, "2", "No", false, ""},
+      {"6", -5000000, "1", "x", false, ""},  // already dismissed today
+  };
+  for (const auto& c : cases) {
+    Game g = DayWorld();
+    g.maindata[md::PromoterName] = "Kit Arlo";
+    SetProm(g, 0, prom::Level, c.level);
+    g.balance = c.balance;
+    g.maindata[md::PromoterRating] = c.rating;
+    g.maindata[md::EvaluationStatus] = c.status;
+    dismissalcheck(g);
+    ASSERT_EQ(NewsItemCount(g), c.fired ? 1u : 0u) << c.level << " " << c.balance;
+    if (!c.fired) continue;
+    EXPECT_EQ(g.maindata[md::EvaluationStatus], "x");
+    NewsItem n = FirstNewsItem(g);
+    EXPECT_EQ(n.Header, "Kit Arlo Fired");
+    EXPECT_EQ(n.ButtonCaption1, "End Game");
+    EXPECT_EQ(n.TextLine[0].rfind(c.opening, 0), 0u);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "data/news.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "home/home_model.h"
 
 namespace tb {
 namespace {
@@ -66,7 +67,7 @@ TEST(MonthlyIncomes, LevelTwoAtMomentumFiftyWithTelevisedShows) {
   g.maindata[md::BShowTVMoney] = "5000";
   monthlyincomes(g);
   EXPECT_EQ(g.balance, 100000 + 11250 + 17500);
-  EXPECT_EQ(g.balance2, "128,750");
+  EXPECT_EQ(HomeStatusOf(g).balance, "128,750");
   EXPECT_EQ(FirstNewsItem(g).TextLine[1], "We have received $17,500 from our TV deals this month.");
 }
 
@@ -145,7 +146,7 @@ TEST(MonthlyIncomes, OtherDaysAndAMissingPromotion) {
   EXPECT_EQ(g.balance, 100000);
   EXPECT_EQ(NewsItemCount(g), 0u);
   EXPECT_EQ(g.maindata[md::MonthMerchandise], "0");
-  EXPECT_EQ(g.balance2, "100,000");
+  EXPECT_EQ(HomeStatusOf(g).balance, "100,000");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "calendar/day_fixture.h"
 #include "world/inbox_upkeep.h"
 #include "data/news.h"
-#include "people/offer_replies.h"
+#include "people/negotiations.h"
 
 namespace tb {
 namespace {

@@ -110,7 +110,7 @@ TEST(BeltValues, HoldersMoveTheValueOfThePlayersTitles) {
   };
   for (const auto& c : cases) {
     Game g = DayWorld({"Friday", "7", "April", "2023"});
-    test::SetProm(g, 0, 3, c.level);
+    test::SetProm(g, 0, prom::Level, c.level);
     for (const auto& h : c.holders) AddHolder(g, h);
     const std::size_t t = AddTitle(g, c.title);
     beltvalues(g);

@@ -6,18 +6,23 @@
 namespace tb {
 
 PlaceholderScreen::PlaceholderScreen(AppContext& ctx, ScreenManager& screens, const QString& id)
+    : PlaceholderScreen(ctx, screens, id, QStringLiteral("HomeButton"), QStringLiteral("HOME"), {}) {}
+
+PlaceholderScreen::PlaceholderScreen(AppContext& ctx, ScreenManager& screens, const QString& id,
+                                     const QString& backName, const QString& backCaption, std::function<void()> back)
     : Screen(ctx, screens, id) {
   auto* side = MakeLabel(this, QStringLiteral("SideLabel"));
   side->setWordWrap(true);
   side->setAlignment(Qt::AlignCenter);
   side->setFont(Verdana(12));
   PlaceTw(side, 3000, 3000, 13110, 2000);
-  auto* home = new ClickLabel(QStringLiteral("HomeButton"), QStringLiteral("HOME"), this);
+  auto* home = new ClickLabel(backName, backCaption, this);
   home->setFont(Verdana(15.75));
   home->setFrameShape(QFrame::Box);
   PlaceTw(home, 15240, 9240, 3495, 540);
-  connect(home, &ClickLabel::clicked, this, [this] {
-    if (screens_.GameRunning()) screens_.ReturnToHomeScreen(HomeReturn::WithUnreadRecount);
+  connect(home, &ClickLabel::clicked, this, [this, back = std::move(back)] {
+    if (back) back();
+    else if (screens_.GameRunning()) screens_.ReturnToHomeScreen(HomeReturn::WithUnreadRecount);
     else screens_.ShowScreen(screen_id::kTitle);
   });
 }

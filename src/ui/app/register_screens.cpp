@@ -1,5 +1,6 @@
 // Every screen of the game, one line each. A screen not listed here opens as an empty page
 // with a "HOME" button.
+#include "ui/app/placeholder_screen.h"
 #include "ui/app/screen_manager.h"
 #include "ui/screens/battle_royal_screen.h"
 #include "ui/screens/booking_screen.h"
@@ -12,6 +13,7 @@
 #include "ui/screens/message_screen.h"
 #include "ui/screens/options_screen.h"
 #include "ui/screens/pack_chooser_screen.h"
+#include "ui/screens/roster_screen.h"
 #include "ui/screens/title_screen.h"
 #include "ui/screens/venue_screen.h"
 
@@ -31,6 +33,13 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   screens.Register(new OptionsScreen(ctx, screens));
   screens.Register(new BattleRoyalScreen(ctx, screens));
   screens.Register(new LineUpScreen(ctx, screens));
+  auto* roster = new RosterScreen(ctx, screens);
+  screens.Register(roster);
+  // The profile and the brand split screen are not built yet: empty pages that lead back.
+  screens.Register(new PlaceholderScreen(ctx, screens, screen_id::kProfile, QStringLiteral("Label24"),
+                                         QStringLiteral("Back to Roster"), [roster] { roster->BackFromProfile(); }));
+  screens.Register(new PlaceholderScreen(ctx, screens, screen_id::kBrandSplit, QStringLiteral("Label2"),
+                                         QStringLiteral("Back"), [roster] { roster->BackFromBrands(); }));
   WireBookingScreen(*booking, ctx, screens);
 }
 

@@ -25,7 +25,12 @@ WheelGrid::WheelGrid(const QString& objectName, int columns, QWidget* parent) : 
 
 int WheelGrid::TopRow() const { return verticalScrollBar()->value(); }
 
-void WheelGrid::SetTopRow(int row) { verticalScrollBar()->setValue(row); }
+void WheelGrid::SetTopRow(int row) {
+  // Rows just written have not yet given the scroll bar its range.
+  executeDelayedItemsLayout();
+  updateGeometries();
+  verticalScrollBar()->setValue(row);
+}
 
 void WheelGrid::wheelEvent(QWheelEvent* e) {
   const int dy = e->angleDelta().y();

@@ -74,11 +74,11 @@ BattleRoyalScreen::BattleRoyalScreen(AppContext& ctx, ScreenManager& screens)
     left += 6315;
   }
   connect(list1_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    AvailableClicked(ctx_.game, Stored(item->text()));
+    AvailableClicked(ctx_.game, ctx_.shows, Stored(item->text()));
     Refresh();
   });
   connect(list2_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    AddedClicked(ctx_.game, Stored(item->text()));
+    AddedClicked(ctx_.game, ctx_.shows, Stored(item->text()));
     Refresh();
   });
   label2_ = MakeLabel(this, QStringLiteral("Label2"));
@@ -100,7 +100,7 @@ BattleRoyalScreen::BattleRoyalScreen(AppContext& ctx, ScreenManager& screens)
     combos_[i]->setFont(Verdana(12, false));
     PlaceTw(combos_[i], 885, 2880 + 1500 * k, 5895, 390);
     connect(combos_[i], &QComboBox::currentTextChanged, this, [this, k](const QString& text) {
-      if (!filling_) ResultChosen(ctx_.game, k, Stored(text));
+      if (!filling_) ResultChosen(ctx_.shows, k, Stored(text));
     });
   }
 
@@ -123,11 +123,11 @@ BattleRoyalScreen::BattleRoyalScreen(AppContext& ctx, ScreenManager& screens)
   female_ = Button(this, "FemaleButton", QStringLiteral("Female"), 17190, 6568, 1860);
   ok_ = Button(this, "Label14", QStringLiteral("OK"), 15240, 9838, 3810);
   connect(male_, &ClickLabel::clicked, this, [this] {
-    GenderButtonClicked(ctx_.game, "Male");
+    GenderButtonClicked(ctx_.game, ctx_.shows, "Male");
     Refresh();
   });
   connect(female_, &ClickLabel::clicked, this, [this] {
-    GenderButtonClicked(ctx_.game, "Female");
+    GenderButtonClicked(ctx_.game, ctx_.shows, "Female");
     Refresh();
   });
   connect(ok_, &ClickLabel::clicked, this, &BattleRoyalScreen::Ok);
@@ -142,8 +142,7 @@ bool BattleRoyalScreen::OnOpen() {
 void BattleRoyalScreen::OnShown() { Refresh(); }
 
 void BattleRoyalScreen::Refresh() {
-  const Game& g = ctx_.game;
-  const BattleRoyalScreenModel& s = g.battleroyals.screen;
+  const BattleRoyalScreenModel& s = ctx_.shows.battleRoyal;
   const BattleRoyalStage stage = s.stage;
   const bool setup = stage != BattleRoyalStage::Eliminations && stage != BattleRoyalStage::Closed;
   const bool lists = stage == BattleRoyalStage::Lists;
@@ -153,7 +152,7 @@ void BattleRoyalScreen::Refresh() {
   side_->setText(Qs(s.SideLabel));
   label3_->setText(Qs(s.Label3));
   label3_->setVisible(setup && !choices);
-  const std::string captions[] = {Option1Caption(g), Option2Caption(g), Option3Caption(g)};
+  const std::string captions[] = {Option1Caption(s), Option2Caption(s), Option3Caption(s)};
   for (std::size_t k = 0; k < 3; ++k) {
     options_[k]->setText(Qs(captions[k]));
     options_[k]->setVisible(!captions[k].empty());
@@ -183,7 +182,7 @@ void BattleRoyalScreen::Refresh() {
   }
   filling_ = false;
 
-  const std::string confirm = ConfirmCaption(g);
+  const std::string confirm = ConfirmCaption(s);
   confirm_->setText(Qs(confirm));
   confirm_->setVisible(!confirm.empty());
   cancel_->setVisible(lists || choices);
@@ -226,29 +225,29 @@ void BattleRoyalScreen::FillEliminations(WheelGrid* grid, int slot) {
 }
 
 void BattleRoyalScreen::Option(int k) {
-  if (k == 0) Option1Clicked(ctx_.game);
-  else if (k == 1) Option2Clicked(ctx_.game);
-  else Option3Clicked(ctx_.game);
+  if (k == 0) Option1Clicked(ctx_.game, ctx_.shows);
+  else if (k == 1) Option2Clicked(ctx_.game, ctx_.shows);
+  else Option3Clicked(ctx_.game, ctx_.shows);
   Refresh();
 }
 
 void BattleRoyalScreen::Confirm() {
-  const BattleRoyalNext next = ConfirmClicked(ctx_.game, ctx_.prompter);
+  const BattleRoyalNext next = ConfirmClicked(ctx_.game, ctx_.shows, ctx_.prompter);
   Refresh();
   if (next == BattleRoyalNext::Booking) BackToBooking();
 }
 
 void BattleRoyalScreen::Cancel() {
-  if (CancelClicked(ctx_.game, ctx_.prompter) == BattleRoyalNext::Booking) BackToBooking();
+  if (CancelClicked(ctx_.game, ctx_.shows, ctx_.prompter) == BattleRoyalNext::Booking) BackToBooking();
   else Refresh();
 }
 
 void BattleRoyalScreen::BackToBooking() { screens_.ShowScreen(screen_id::kBooking); }
 
 void BattleRoyalScreen::Ok() {
-  if (ctx_.game.battleroyals.screen.stage != BattleRoyalStage::Eliminations) return;
+  if (ctx_.shows.battleRoyal.stage != BattleRoyalStage::Eliminations) return;
   // The planned turns are resolved with the show's outcome once that step exists.
-  const Continuation c = ContinueAfterBattleRoyalShow(ctx_.game, {});
+  const Continuation c = ContinueAfterBattleRoyalShow(ctx_.game, ctx_.shows, {});
   Refresh();
   switch (c.next) {
     case DayGoesOn::BigShowVenue: {

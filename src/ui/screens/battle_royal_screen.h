@@ -1,7 +1,8 @@
 #pragma once
 // The battle royal screen (Form21): the set-up of a battle royal booked on the card (gender,
 // entrants, results) and, after the show, the eliminations view whose OK carries the day on.
-// Shows Game::battleroyals and forwards clicks to shows/battle_royal_model.h.
+// Shows ShowScreens::battleRoyal with the card's Game::battleroyals and forwards clicks to
+// shows/battle_royal_model.h.
 #include <array>
 
 #include "ui/app/screen_manager.h"

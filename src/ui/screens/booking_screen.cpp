@@ -4,6 +4,8 @@
 
 #include "data/game.h"
 #include "shows/booking_model.h"
+#include "shows/card.h"
+#include "shows/show_screens.h"
 #include "ui/app/widgets.h"
 #include "ui/style/stylesheet.h"
 
@@ -32,7 +34,7 @@ QLabel* Text(QWidget* parent, const char* name, const QString& text, int l, int 
 }
 
 constexpr int kDetailHeadLeft = 7200, kDetailValueLeft = 9240, kDetailValueWidth = 4995;
-constexpr int kChooserLeft = 885, kChooserWidth = 5895, kChooserHeight = 390;
+constexpr int kChooserLeft = 885, kChooserWidth = 5895, kChooserBoxHeight = 390;
 
 }  // namespace
 
@@ -43,7 +45,7 @@ BookingScreen::BookingScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
     const QString name = QStringLiteral("match%1").arg(i + 1);
     ClickLabel* slot = Button(this, name.toLatin1().constData(), QString::number(i + 1), 888 + 1350 * i, 1080, 1300, 420, 15.75);
     connect(slot, &ClickLabel::clicked, this, [this, i] {
-      SlotClicked(ctx_.game, i + 1);
+      SlotClicked(ctx_.game, ctx_.shows, i + 1);
       Refresh();
     });
     slots_[static_cast<std::size_t>(i)] = slot;
@@ -56,7 +58,7 @@ BookingScreen::BookingScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
     const auto at = optionAt[static_cast<std::size_t>(i)];
     ClickLabel* option = Button(this, name.toLatin1().constData(), {}, at[0], at[1], 2600, 1275, 48);
     connect(option, &ClickLabel::clicked, this, [this, i] {
-      ChooseNumberOfMatches(ctx_.game, i);
+      ChooseNumberOfMatches(ctx_.game, ctx_.shows, i);
       Refresh();
     });
     options_[static_cast<std::size_t>(i)] = option;
@@ -68,15 +70,15 @@ BookingScreen::BookingScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
   list_->setFont(Verdana(12));
   list_->setCursor(Qt::PointingHandCursor);
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    ListClicked(ctx_.game, ctx_.prompter, Stored(item->text()));
+    ListClicked(ctx_.game, ctx_.shows, ctx_.prompter, Stored(item->text()));
     Refresh();
   });
   chooser_ = new QComboBox(this);
   chooser_->setObjectName(QStringLiteral("PromotionCombo"));
   chooser_->setFont(Verdana(10, false));
-  PlaceTw(chooser_, kChooserLeft, kListTop, kChooserWidth, kChooserHeight);
+  PlaceTw(chooser_, kChooserLeft, kListTop, kChooserWidth, kChooserBoxHeight);
   connect(chooser_, &QComboBox::activated, this, [this](int index) {
-    PromotionComboClicked(ctx_.game, Stored(chooser_->itemText(index)));
+    PromotionComboClicked(ctx_.game, ctx_.shows, Stored(chooser_->itemText(index)));
     Refresh();
   });
 
@@ -127,12 +129,12 @@ void BookingScreen::OnShown() { Refresh(); }
 
 void BookingScreen::Refresh() {
   const Game& g = ctx_.game;
-  const BookingModel& b = g.booking;
+  const BookingModel& b = ctx_.shows.booking;
   showName_->setText(Qs(g.show.nextshowname));
 
   numberHeading_->setVisible(b.optionsVisible);
   for (std::size_t i = 0; i < options_.size(); ++i) {
-    options_[i]->setText(Qs(b.optionCaptions[i]));
+    options_[i]->setText(QString::number(b.optionCounts[i]));
     options_[i]->setVisible(b.optionsVisible);
   }
   SetSideText(Lines(b.SideLabel));
@@ -145,7 +147,7 @@ void BookingScreen::Refresh() {
   matchnum_->setText(Qs(b.matchnum));
   matchnum_->setVisible(b.matchnumVisible);
 
-  step_->setText(Qs(b.Label13));
+  step_->setText(Qs(Label13Text(b)));
   step_->setVisible(b.Label13Visible);
 
   {
@@ -153,8 +155,10 @@ void BookingScreen::Refresh() {
     list_->clear();
     for (const std::string& entry : b.List1) list_->addItem(Qs(entry));
   }
-  PlaceTw(list_, 885, b.List1Top, 5895, b.List1Height);
-  list_->setVisible(b.List1Visible);
+  const ListLayout layout = b.Layout();
+  if (layout == ListLayout::UnderChooser) PlaceTw(list_, 885, kListTopWithChooser, 5895, kListHeight - kChooserHeight);
+  else PlaceTw(list_, 885, kListTop, 5895, kListHeight);
+  list_->setVisible(layout != ListLayout::Hidden);
 
   {
     const QSignalBlocker block(chooser_);
@@ -163,7 +167,7 @@ void BookingScreen::Refresh() {
     chooser_->setCurrentText(Qs(b.PromotionCombo));
   }
   chooser_->setEnabled(b.PromotionComboEnabled);
-  chooser_->setVisible(b.PromotionComboVisible);
+  chooser_->setVisible(b.ChooserShown());
 
   for (QLabel* head : headings_) head->setVisible(b.detailsVisible);
   const std::array<std::pair<QLabel*, const std::string*>, 6> details = {{{matchtype_, &b.matchtype},
@@ -177,13 +181,14 @@ void BookingScreen::Refresh() {
     label->setVisible(b.detailsVisible);
   }
 
-  MoveTw(clearMatch_, 885, b.clearButtonsTop);
-  MoveTw(clearShow_, 3858, b.clearButtonsTop);
+  const int clearTop = layout == ListLayout::Hidden ? kClearButtonsTop : kClearButtonsUnderList;
+  MoveTw(clearMatch_, 885, clearTop);
+  MoveTw(clearShow_, 3858, clearTop);
   clearMatch_->setVisible(b.clearButtonsVisible);
   clearShow_->setVisible(b.clearButtonsVisible);
   for (ClickLabel* button : sideButtons_) button->setVisible(b.sideButtonsVisible);
   confirm_->setVisible(b.ConfirmShowVisible);
-  confirm_->setEnabled(b.ConfirmShowEnabled);
+  confirm_->setEnabled(CardComplete(g));
 }
 
 // The slots take their background from the scheme: the highlight once booked by the wizard.
@@ -191,7 +196,7 @@ void BookingScreen::Refresh() {
 void BookingScreen::PaintSlots() {
   if (ctx_.roles.Empty()) return;
   for (std::size_t i = 0; i < slots_.size(); ++i) {
-    const ColourRole role = ctx_.game.booking.slotHighlighted[i] ? ColourRole::HighlightCol : ColourRole::BGCol1;
+    const ColourRole role = ctx_.shows.booking.slotHighlighted[i] ? ColourRole::HighlightCol : ColourRole::BGCol1;
     slots_[i]->setStyleSheet(QStringLiteral("QLabel { background-color: %1; }")
                                  .arg(QString::fromStdString(RoleHex(ctx_.roles, role))));
   }

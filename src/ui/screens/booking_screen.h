@@ -1,8 +1,9 @@
 #pragma once
 // The booking screen: the number of matches, the ten match slots, the match booking wizard's
 // choice list with the title picker's promotion chooser, the booked match's details, and the
-// buttons to the side views and "Confirm Show". Everything it shows comes from Game::booking
-// (shows/booking_model.h); every click is forwarded to that model and the page refreshed from it.
+// buttons to the side views and "Confirm Show". Everything it shows comes from
+// ShowScreens::booking (shows/booking_model.h) and the card; every click is forwarded to that
+// model and the page refreshed from it. The view places the controls the model's layout moves.
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -13,6 +14,14 @@
 namespace tb {
 
 class ClickLabel;
+
+// Places of the controls that move with the wizard's list, in twips of the 19110 x 10365 window.
+inline constexpr int kListTop = 2720;             // List1 with its full height
+inline constexpr int kListTopWithChooser = 3220;  // List1 under the title picker's chooser
+inline constexpr int kListHeight = 6240;
+inline constexpr int kChooserHeight = 500;        // room the chooser takes above the list
+inline constexpr int kClearButtonsTop = 2200;     // "Clear Match"/"Clear Show" with no list shown
+inline constexpr int kClearButtonsUnderList = 9240;
 
 class BookingScreen : public Screen {
   Q_OBJECT

@@ -40,17 +40,17 @@ void WireBookingScreen(BookingScreen& booking, AppContext& ctx, ScreenManager& s
   side("Label18", screen_id::kLineUp, {}, OpenOptions::Mode(kBookingMode));
 
   QObject::connect(booking.ClearMatchButton(), &ClickLabel::clicked, &booking, [&booking, &ctx] {
-    if (ClearMatch(ctx.game, ctx.prompter)) booking.Refresh();
+    if (ClearMatch(ctx.game, ctx.shows, ctx.prompter)) booking.Refresh();
   });
   QObject::connect(booking.ClearShowButton(), &ClickLabel::clicked, &booking, [&booking, &ctx] {
-    if (ClearShow(ctx.game, ctx.prompter)) booking.Refresh();
+    if (ClearShow(ctx.game, ctx.shows, ctx.prompter)) booking.Refresh();
   });
 
   // A battle royal's stipulation hands the booking to the set-up screen, which the model has
   // already prepared; this runs after the booking screen's own handling of the click.
   if (auto* list = booking.findChild<QListWidget*>(QStringLiteral("List1"))) {
     QObject::connect(list, &QListWidget::itemClicked, &booking, [&ctx, &screens] {
-      const BattleRoyalStage stage = ctx.game.battleroyals.screen.stage;
+      const BattleRoyalStage stage = ctx.shows.battleRoyal.stage;
       if (stage != BattleRoyalStage::Closed && stage != BattleRoyalStage::Eliminations)
         screens.OpenScreen(screen_id::kBattleRoyal);
     });

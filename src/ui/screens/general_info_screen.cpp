@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QListWidget>
 
-#include "calendar/calendar.h"
 #include "data/promotion.h"
 #include "ui/app/widgets.h"
 #include "ui/style/styler.h"

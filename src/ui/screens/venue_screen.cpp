@@ -172,8 +172,8 @@ VenueScreen::VenueScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
 
 bool VenueScreen::OnOpen() {
   const QString mode = RequestedMode();
-  if (mode.isEmpty()) OpenVenueScreenForShow(ctx_.game, ctx_.folder);
-  else SpecialEventLayout(ctx_.game);
+  if (mode.isEmpty()) OpenVenueScreenForShow(ctx_.game, ctx_.shows, ctx_.folder);
+  else SpecialEventLayout(ctx_.game, ctx_.shows);
   FillHeadings(mode != QLatin1String(kVenueModeAfterEliminations));
   DrawRows();
   ShowLayout();
@@ -183,7 +183,7 @@ bool VenueScreen::OnOpen() {
 }
 
 void VenueScreen::OnShown() {
-  back_->setEnabled(ctx_.game.venues.backEnabled);
+  back_->setEnabled(ctx_.shows.venues.backEnabled);
   ShadeRows();  // the scheme may have changed while the screen was hidden
 }
 
@@ -198,7 +198,7 @@ void VenueScreen::FillHeadings(bool all) {
 }
 
 void VenueScreen::ShowLayout() {
-  const std::size_t event = ctx_.game.venues.specialEvent;
+  const std::size_t event = ctx_.shows.venues.specialEvent;
   const auto& events = SpecialEvents();
   const bool special = event >= 1 && event <= events.size();
   eventLine_->setVisible(special);
@@ -213,11 +213,11 @@ void VenueScreen::ShowLayout() {
   } else {
     side_->setText(QString::fromLatin1(kVenueSortHint));
   }
-  back_->setEnabled(ctx_.game.venues.backEnabled);
+  back_->setEnabled(ctx_.shows.venues.backEnabled);
 }
 
 void VenueScreen::DrawRows() {
-  const auto& rows = ctx_.game.venues.rows;
+  const auto& rows = ctx_.shows.venues.rows;
   grid_->clearContents();
   grid_->setRowCount(static_cast<int>(rows.size()));
   for (std::size_t r = 0; r < rows.size(); ++r) {
@@ -242,7 +242,7 @@ void VenueScreen::HeadingClicked(const char* caption) {
   grid_->hide();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const int current = grid_->currentRow();
-  VenueHeadingClicked(ctx_.game, ctx_.folder, caption);
+  VenueHeadingClicked(ctx_.game, ctx_.shows, ctx_.folder, caption);
   DrawRows();
   // A refill (Capacity, Hire Cost) starts again at the first row; a text sort keeps the place.
   const bool refilled = std::string_view(caption) == "Capacity" || std::string_view(caption) == "Hire Cost";
@@ -255,14 +255,14 @@ void VenueScreen::HeadingClicked(const char* caption) {
 
 void VenueScreen::RowClicked(int row) {
   if (row < 0) return;
-  const VenueChoice choice = ChooseVenue(ctx_.game, ctx_.prompter, static_cast<std::size_t>(row));
-  back_->setEnabled(ctx_.game.venues.backEnabled);
+  const VenueChoice choice = ChooseVenue(ctx_.game, ctx_.shows, ctx_.prompter, static_cast<std::size_t>(row));
+  back_->setEnabled(ctx_.shows.venues.backEnabled);
   if (choice == VenueChoice::Confirmed) screens_.OpenScreen(screen_id::kBooking);
 }
 
 void VenueScreen::ProceedClicked() {
-  const bool hired = ProceedWithSpecialVenue(ctx_.game);
-  back_->setEnabled(ctx_.game.venues.backEnabled);
+  const bool hired = ProceedWithSpecialVenue(ctx_.game, ctx_.shows);
+  back_->setEnabled(ctx_.shows.venues.backEnabled);
   if (hired) screens_.OpenScreen(screen_id::kBooking);
 }
 

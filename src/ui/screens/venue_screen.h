@@ -9,7 +9,7 @@
 //                              stays as it was left, every heading line is set again
 //   kVenueModeAfterEliminations  the same from the battle royal eliminations: only the heading
 //                              and the balance are set again
-// The opener of a second show greys "Back" first with Game::venues.backEnabled = false.
+// The opener of a second show greys "Back" first with ShowScreens::venues.backEnabled = false.
 #include <QLabel>
 
 #include "ui/app/screen.h"

@@ -198,6 +198,17 @@ ScreenRoleTable BattleRoyalScreen() {
            {kPlainGrid, {"MSFlexGrid2", "MSFlexGrid2a"}}}};
 }
 
+// The roster screen; the analysis text is painted while hidden, like the rest.
+ScreenRoleTable RosterScreen() {
+  return {"Form6",
+          {{kScreen, {"Form6"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"FilterHeader", "AnalyseLabel", "SideLabel"}},
+           {kField, {"Combo1"}},
+           {kButton, {"Label2", "Label3", "Label4", "Label5"}},
+           {kGrid, {"MSFlexGrid1"}}}};
+}
+
 }  // namespace
 
 const std::vector<ScreenRoleTable>& RoleTables() {
@@ -205,6 +216,7 @@ const std::vector<ScreenRoleTable>& RoleTables() {
       TitleScreen(), ChoosePromotionScreen(), HomeScreen(), OptionsScreen(),
       FeudsScreen(), InboxScreen(), DataPackChooser(), VenueChoiceScreen(), BookingScreen(),
       LineUpScreen(), BattleRoyalScreen(), ChampionshipsScreen(), MessageScreen(), GeneralInfoScreen(),
+      RosterScreen(),
   };
   return kTables;
 }

@@ -1,25 +1,17 @@
-#include "calendar/world_upkeep.h"
+#include "people/upkeep.h"
 
 #include <algorithm>
 #include <string>
 
-#include "calendar/calendar.h"
-#include "calendar/daily_upkeep.h"
-#include "data/news.h"
 #include "data/game.h"
 #include "data/maindata.h"
+#include "data/news.h"
+#include "data/ports.h"
 #include "data/promotion.h"
 
 namespace tb {
 
 namespace {
-
-// A stipulation row: 19 texts.
-namespace stip {
-constexpr std::size_t kStride = 19;
-constexpr std::size_t MatchType = 0, Draw = 8, RatingBonus = 9, DrawMax = 10, RatingBonusMax = 11, DrawRegain = 14,
-                      RatingBonusRegain = 15;
-}  // namespace stip
 
 bool Retiring(const std::string& retire) { return retire == "D" || retire == "R"; }
 
@@ -30,11 +22,6 @@ void Bump(List& list, std::size_t i, long long delta, long long lo, long long hi
 
 }  // namespace
 
-void evaluationcountdown(Game& g) {
-  if (g.date.day != "Saturday" || At(g.maindata, md::EvaluationStatus) != "Yes") return;
-  Set(g.maindata, md::EvaluationWeeksLeft, Str(IntVal(At(g.maindata, md::EvaluationWeeksLeft)) - 1));
-}
-
 void conditionrecovery(Game& g) {
   Roster& r = g.roster;
   for (std::size_t i = 0; i < r.size(); ++i) {
@@ -43,11 +30,6 @@ void conditionrecovery(Game& g) {
     const long long gain = y <= 5 ? 1 : (y <= 10 ? 2 : (y <= 20 ? 3 : 4));
     Bump(r.cond, i, gain, 0, 100);
   }
-}
-
-void bigshowdayspromoted(Game& g) {
-  if (At(g.maindata, md::NewPPVBuysLevel6) == "None") return;
-  Set(g.maindata, md::NextBigShowDaysPromoted, Str(IntVal(At(g.maindata, md::NextBigShowDaysPromoted)) + 1));
 }
 
 bool trainingcamp(Game& g, Rng& rng) {
@@ -60,7 +42,6 @@ bool trainingcamp(Game& g, Rng& rng) {
   const bool known = invest.size() == 1 && invest[0] >= '1' && invest[0] <= '3';
   if (known && level.size() == 1 && level[0] >= '1' && level[0] <= '6')
     g.balance -= kCost[level[0] - '1'][invest[0] - '1'];
-  g.balance2 = Thousands(static_cast<double>(g.balance));
   if (!known) return false;
   const List& in = g.newslist;
   for (std::size_t m = 0; m + inbox::kStride <= in.size(); m += inbox::kStride)
@@ -82,46 +63,6 @@ void turnfreshnessloss(Game& g) {
 void turnfreshnessregain(Game& g) {
   if (g.date.day != "Monday" && g.date.day != "Wednesday") return;
   Set(g.maindata, md::TurnFreshness, Str(std::min(IntVal(At(g.maindata, md::TurnFreshness)) + 1, 100LL)));
-}
-
-void feuddecay(Game& g, Rng& rng) {
-  List& m = g.maindata;
-  const bool coolingDay = g.date.day == "Tuesday" || g.date.day == "Friday";
-  for (std::size_t k = 1; k <= md::kFeudSlots; ++k) {
-    // A slot the game-state list does not hold is left alone, never written.
-    if (md::FeudTeam2Name(k) >= m.size() || m[md::FeudType(k)].empty()) continue;
-    const long long days = IntVal(m[md::FeudDays(k)]) + 1;
-    m[md::FeudDays(k)] = Str(days);
-    if (days < 14) continue;
-    const long long life = std::max(IntVal(m[md::FeudLife(k)]) - 1, 2LL);
-    m[md::FeudLife(k)] = Str(life);
-    if (m[md::FeudState(k)] != "Cold") {
-      if (coolingDay && rng.Draw(static_cast<int>(std::min(life, 1000000LL))) == 1) {
-        m[md::FeudState(k)] = "Cold";
-        if (days > IntVal(m[md::RecordHotFeudDays])) {
-          const bool singles = m[md::FeudType(k)] == "Singles";
-          m[md::RecordHotFeudDays] = m[md::FeudDays(k)];
-          m[md::RecordHotFeudName] = singles ? m[md::FeudWrestler1(k)] + " vs " + m[md::FeudWrestler2(k)]
-                                             : m[md::FeudTeam1Name(k)] + " vs " + m[md::FeudTeam2Name(k)];
-        }
-      }
-    }
-    // Tested again after the draw: a feud that went Cold today loses heat today.
-    if (m[md::FeudState(k)] == "Cold") m[md::FeudHeat(k)] = Str(Clamp(IntVal(m[md::FeudHeat(k)]) - 10, 1LL, 100LL));
-  }
-}
-
-void stipulationregain(Game& g) {
-  List& s = g.stipulations;
-  for (std::size_t r = 0; r + stip::kStride <= s.size(); r += stip::kStride) {
-    if (s[r + stip::MatchType].empty()) continue;
-    const auto regain = [&](std::size_t value, std::size_t regainBy, std::size_t max) {
-      if (s[r + regainBy] != "NA") s[r + value] = StrNum(Val(s[r + value]) + Val(s[r + regainBy]));
-      if (Val(s[r + value]) > Val(s[r + max])) s[r + value] = s[r + max];
-    };
-    regain(stip::Draw, stip::DrawRegain, stip::DrawMax);
-    regain(stip::RatingBonus, stip::RatingBonusRegain, stip::RatingBonusMax);
-  }
 }
 
 void retirementcountdown(Game& g) {

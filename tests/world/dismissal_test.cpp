@@ -2,7 +2,7 @@
 
 #include "calendar/calendar.h"
 #include "calendar/day_fixture.h"
-#include "calendar/end_of_day.h"
+#include "world/fired.h"
 #include "world/monthly_money.h"
 #include "data/news.h"
 #include "calendar/next_day.h"

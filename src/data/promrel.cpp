@@ -1,0 +1,32 @@
+#include "data/promrel.h"
+
+#include "data/game.h"
+
+namespace tb {
+
+std::vector<std::string> RelatedPromotions(const List& relations, std::string_view own) {
+  namespace pr = promrel;
+  std::vector<std::string> related;
+  for (std::size_t r = 0; r + pr::kStride <= relations.size(); r += pr::kStride) {
+    const std::string &a = relations[r + pr::PromotionA], &b = relations[r + pr::PromotionB];
+    const std::string &aToB = relations[r + pr::AToB], &bToA = relations[r + pr::BToA];
+    if (a == own && (aToB == "OWN" || bToA == "UMB")) related.push_back(b);
+    else if (b == own && (bToA == "OWN" || aToB == "UMB")) related.push_back(a);
+  }
+  return related;
+}
+
+void promrelreset(Game& g) {
+  namespace pr = promrel;
+  List& p = g.promrel;
+  for (std::size_t b = 0; b + pr::kStride <= p.size(); b += pr::kStride) {
+    p[b + pr::BWorkersUsedCount] = "0";
+    p[b + pr::BWorkersUsedNames] = "-";
+    p[b + pr::AWorkersUsedCount] = "0";
+    p[b + pr::AWorkersUsedNames] = "-";
+    p[b + pr::MonthCount1] = Str(IntVal(p[b + pr::MonthCount1]) + 1);
+    p[b + pr::MonthCount2] = Str(IntVal(p[b + pr::MonthCount2]) + 1);
+  }
+}
+
+}  // namespace tb
