@@ -56,7 +56,8 @@ class Prompter {
   virtual void Message(const std::string& text, BoxIcon icon = BoxIcon::Information) = 0;
   // A "Yes"/"No" question; true for "Yes".
   virtual bool Ask(const std::string& text, BoxIcon icon = BoxIcon::Question) = 0;
-  // A text input box; nullopt when cancelled.
+  // A text input box; nullopt when cancelled. Texts go both ways in Windows-1252, like every
+  // text of the game: a character the player types outside it arrives as "?".
   virtual std::optional<std::string> Input(const std::string& prompt, const std::string& initial = "") = 0;
 };
 

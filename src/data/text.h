@@ -53,6 +53,11 @@ std::vector<std::string> Split(std::string_view text, char separator);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 // First word (up to the first blank) of a text.
 std::string FirstWord(std::string_view text);
+// An ASCII digit or letter of either case: the characters that are safe in a file name on
+// every disk (bytes from 0x80 are whole Windows-1252 characters and never pass).
+constexpr bool IsAsciiLetterOrDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 // Files hold Windows-1252 bytes; the screens speak UTF-8.
 std::string Cp1252ToUtf8(std::string_view bytes);

@@ -15,6 +15,7 @@
 #include "people/wages.h"
 #include "world/championship.h"
 #include "world/feud.h"
+#include "world/monthly_money.h"
 #include "world/rankings.h"
 
 namespace tb {
@@ -182,17 +183,7 @@ void StartFacts(Game& g, std::size_t ob) {
   Set(m, md::GameStartDate, g.fulldate);
   const std::string& level = p[ob + prom::Level];
   Set(m, md::StartLevel, level);
-  struct Factors { const char* level; double a, b; };
-  static constexpr Factors kTvMoney[] = {{"2", 25000, 8000},     {"3", 50000, 20000},     {"4", 200000, 80000},
-                                         {"5", 2000000, 800000}, {"6", 20000000, 8000000}};
-  Set(m, md::AShowTVMoney, "0");
-  Set(m, md::BShowTVMoney, "0");
-  const double momentum = Val(p[ob + prom::Momentum]);
-  for (const auto& f : kTvMoney)
-    if (level == f.level) {
-      Set(m, md::AShowTVMoney, Str(static_cast<long long>(std::floor(momentum * f.a / 100))));
-      Set(m, md::BShowTVMoney, Str(static_cast<long long>(std::floor(momentum * f.b / 100))));
-    }
+  SetWeeklyShowTvMoney(g, ob, TvMoneyWhen::NewGame);
   for (std::size_t e : {md::DaysInCharge, md::ShowsBooked, md::MatchesBooked}) Set(m, e, "0");
 
   if (const long long rank = RankOf(g, p[ob + prom::Name]); rank > 0) Set(m, md::StartRank, Str(rank) + OrdinalSuffix(rank));

@@ -17,6 +17,7 @@
 #include "shows/stipulations.h"
 #include "shows/weekly_charts.h"
 #include "world/championship.h"
+#include "world/monthly_money.h"
 
 namespace tb {
 
@@ -99,9 +100,8 @@ List ExtractSaveTitles(const List& promotions) {
   for (std::size_t r = 0; r < promotions.size(); r += kOldPromotionStride) {
     auto e = [&](std::size_t off) -> const std::string& { return At(promotions, r + off); };
     if (e(0).empty()) continue;
-    if (e(92) != "All" && e(92) != "Brand 1" && e(92) != "Brand 2") continue;
-    // Each of the title's own blocks is tested by its own name, so an empty first singles slot
-    // does not hide the titles after it.
+    // Each title block is tested by its own name: an empty first singles slot (whose brand field
+    // is then empty too) does not hide the titles after it.
     for (std::size_t s = 0; s < 4; ++s) {
       const std::size_t k = 85 + 15 * s;
       if (e(k).empty()) continue;
@@ -281,18 +281,8 @@ void TvMoneyDefaults(Game& g) {
   if (At(m, md::AShowTVMoney) != "-" && At(m, md::BShowTVMoney) != "-") return;
   Set(m, md::AShowTVMoney, "0");
   Set(m, md::BShowTVMoney, "0");
-  const auto own = FindPromotion(g.promotions, At(m, md::OwnPromotion));
-  if (!own) return;
-  struct Row { const char* level; double a, b; };
-  static constexpr Row kRows[] = {{"2", 25000, 10000}, {"3", 50000, 20000}, {"4", 200000, 80000},
-                                  {"5", 2000000, 800000}, {"6", 20000000, 8000000}};
-  const std::string& level = At(g.promotions, *own + prom::Level);
-  const double share = Val(At(g.promotions, *own + prom::Momentum)) / 100;
-  for (const Row& row : kRows) {
-    if (level != row.level) continue;
-    Set(m, md::AShowTVMoney, Str(static_cast<long long>(std::floor(share * row.a))));
-    Set(m, md::BShowTVMoney, Str(static_cast<long long>(std::floor(share * row.b))));
-  }
+  if (const auto own = FindPromotion(g.promotions, At(m, md::OwnPromotion)))
+    SetWeeklyShowTvMoney(g, *own, TvMoneyWhen::Later);
 }
 
 // ---- loading --------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "session/new_game.h"
 
+#include <algorithm>
 #include <system_error>
 
 #include "data/date.h"
@@ -27,6 +28,7 @@ constexpr const char* kBadWrestlers =
     "The wrestlers.tb1 file of this Data Pack is damaged: it ends in the middle of a wrestler.";
 constexpr const char* kNoTemplate = "The New Indy.tb1 file could not be found in the Data folder!";
 constexpr const char* kBadTemplate = "The New Indy.tb1 file in the Data folder is damaged!";
+constexpr const char* kBadInitials = "Promotion initials can only contain letters, digits and spaces.";
 
 // A world that holds nothing of an earlier game: the pack's game-state template, the pack in use
 // and the program's own fixed tables.
@@ -236,8 +238,14 @@ std::optional<NewGameSession> StartNewGame(const Game& current, const GameFolder
 
 std::optional<NewGameSession> StartNewIndie(const Game& current, const GameFolder& folder, Prompter& prompter,
                                             Rng& rng, const NewIndieAnswers& a) {
-  if (a.initials.empty()) {
+  if (Trim(a.initials).empty()) {
     prompter.Message("Promotion initials cannot be blank!", BoxIcon::Information);
+    return std::nullopt;
+  }
+  // The initials name the promotion's files and pictures later on: nothing in them may lead
+  // out of a folder or be read differently by another disk.
+  if (!std::all_of(a.initials.begin(), a.initials.end(), [](char c) { return c == ' ' || IsAsciiLetterOrDigit(c); })) {
+    prompter.Message(kBadInitials, BoxIcon::Information);
     return std::nullopt;
   }
   if (a.titleName.empty() || a.championTitle.empty()) {
@@ -288,7 +296,7 @@ std::optional<NewGameSession> StartNewIndie(const Game& current, const GameFolde
   // The new promotion and its championship come first in their tables.
   record[prom::Initials] = a.initials;
   record[prom::Name] = a.promotionName;
-  if (At(m, md::IndieStartBalance) != "-" && !At(m, md::IndieStartBalance).empty()) record[prom::Balance] = At(m, md::IndieStartBalance);
+  if (At(m, md::IndieStartBalance) != "-") record[prom::Balance] = At(m, md::IndieStartBalance);
   record[prom::Owner] = a.playerName;
   record[prom::Region] = a.region;
   g.promotions = std::move(record);

@@ -51,8 +51,8 @@ struct NewIndieAnswers {
 std::optional<NewGameSession> StartNewGame(const Game& current, const GameFolder& folder, Prompter& prompter,
                                            Rng& rng, std::string_view playerName);
 
-// Checks the answers (refusing blank initials, an incomplete championship and initials that a
-// promotion of the pack already has), then makes the new promotion from "Data\New Indy.tb1"
+// Checks the answers (refusing blank initials, initials with anything but ASCII letters, digits
+// and blanks, an incomplete championship and initials that a promotion of the pack already has), then makes the new promotion from "Data\New Indy.tb1"
 // with its one championship and reads the pack as StartNewGame does. The template file is only
 // read; an old layout of it is brought up to date in memory.
 std::optional<NewGameSession> StartNewIndie(const Game& current, const GameFolder& folder, Prompter& prompter,

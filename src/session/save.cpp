@@ -147,9 +147,7 @@ bool IsUsableSlotName(std::string_view slot) {
   return GameFolder::IsPlainName(slot) && slot.front() != '.';
 }
 
-bool ValidSaveChar(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
+bool ValidSaveChar(char c) { return IsAsciiLetterOrDigit(c); }
 
 std::vector<std::string> ListSaveSlots(const GameFolder& folder) {
   std::vector<std::string> out;

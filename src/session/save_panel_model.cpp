@@ -39,14 +39,16 @@ void SavePanelModel::Select(std::size_t index) {
     saveEnabled_ = false;
     return;
   }
-  game_.whichsave = At(header, 0);
+  // A copied slot can keep the header of the slot it came from: the folder chosen is the slot,
+  // whatever line 1 of its header says.
+  game_.whichsave = slot;
   message_ = At(header, 1) + "\r\nSaved on " + Trim(At(header, 2)) + " at " + Trim(At(header, 3)) + ".";
   saveEnabled_ = deleteEnabled_ = true;
 }
 
 void SavePanelModel::Finish(const SaveOutcome& outcome) {
   if (outcome.saved && outcome.error.empty()) {
-    prompter_.Message(SaveOutcomeText(outcome), BoxIcon::Information);
+    prompter_.Message(SaveOutcomeText(outcome), BoxIcon::None);
   } else {
     prompter_.Message(SaveOutcomeText(outcome), BoxIcon::Warning);
   }
@@ -59,7 +61,9 @@ void SavePanelModel::Finish(const SaveOutcome& outcome) {
 
 void SavePanelModel::Save() {
   if (!open_ || !saveEnabled_ || !highlighted_) return;
-  // The header and the tables go to the same slot: the one whose header was read.
+  // The header (its line 1 rewritten with the folder's name) and the tables go to the folder
+  // highlighted in the list.
+  game_.whichsave = slots_[*highlighted_];
   Finish(SaveGame(game_, folder_, game_.whichsave, clock_, files_));
 }
 
@@ -68,9 +72,9 @@ void SavePanelModel::New() {
   const std::optional<std::string> answer = prompter_.Input("Please enter a name for this save.", "");
   if (!answer || answer->empty()) return;
   bool valid = true;
-  for (unsigned char c : *answer) {
-    if (c >= 0x80 && c < 0xC0) continue;  // the rest of a character already counted
-    if (!ValidSaveChar(static_cast<char>(c))) {
+  // The answer is Windows-1252: every byte is a whole character.
+  for (char c : *answer) {
+    if (!ValidSaveChar(c)) {
       valid = false;
       prompter_.Message("The name for your saved game cannot contain symbols or spaces.", BoxIcon::Warning);
     }
@@ -96,8 +100,8 @@ void SavePanelModel::Delete() {
     prompter_.Message("Cannot delete the saved game currently in use!", BoxIcon::Warning);
     return;
   }
-  if (!prompter_.Ask("Are you sure you want to delete the saved game '" + slot + "'?", BoxIcon::Question)) {
-    prompter_.Message("Delete cancelled.", BoxIcon::Information);
+  if (!prompter_.Ask("Are you sure you want to delete the saved game '" + slot + "'?", BoxIcon::None)) {
+    prompter_.Message("Delete cancelled.", BoxIcon::None);
     return;
   }
   game_.whichsave = slot;
@@ -108,7 +112,7 @@ void SavePanelModel::Delete() {
   }
   slots_.erase(slots_.begin() + static_cast<long>(*highlighted_));
   highlighted_.reset();
-  prompter_.Message("All data in this save slot has now been erased.", BoxIcon::Information);
+  prompter_.Message("All data in this save slot has now been erased.", BoxIcon::None);
   if (!slots_.empty()) {
     Select(0);
   } else {

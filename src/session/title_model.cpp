@@ -181,7 +181,7 @@ std::string OptionsBoxText(bool packInUse) {
   if (packInUse)
     return "Any options you change here will be saved to the current Data Pack. Every new game started with this "
            "Data Pack will have these options by default.\n\nChanges to the options during a saved game will only "
-           "effect that saved game.";
+           "affect that saved game.";
   return "There is no Data Pack currently loaded.\n\nOptions will become available once you load a Data Pack.";
 }
 

@@ -131,7 +131,10 @@ class NewIndieQuestions {
   // "Confirm" at step 1/2: refuses a blank name or one a pack promotion has; else step 2/2.
   bool ConfirmStep1(Prompter& prompter);
   // "Back" at step 2/2.
-  void Back() { step_ = 1; name = answers_.promotionName; }
+  void Back() { step_ = 1; name = answers_.promotionName; cameBack_ = true; }
+  // The name field's limit at step 1/2: the new game box's 30 characters on the first entry,
+  // 50 once "Back" has left step 2/2.
+  int NameLimit() const { return cameBack_ ? 50 : 30; }
   // The answers for the founding, after step 2/2.
   NewIndieAnswers Answers() const;
 
@@ -139,6 +142,7 @@ class NewIndieQuestions {
   Game& game_;
   GameFolder folder_;
   int step_ = 1;
+  bool cameBack_ = false;
   std::vector<std::string> countries_;
   struct {
     std::string playerName, promotionName, region;

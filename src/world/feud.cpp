@@ -63,9 +63,9 @@ void feuddecay(Game& g, Rng& rng) {
                                              : m[md::FeudTeam1Name(k)] + " vs " + m[md::FeudTeam2Name(k)];
         }
       }
-    } else {
-      m[md::FeudHeat(k)] = Str(Clamp(IntVal(m[md::FeudHeat(k)]) - 10, 1LL, 100LL));
     }
+    // Tested again after the draw: a feud that went Cold today loses heat today.
+    if (m[md::FeudState(k)] == "Cold") m[md::FeudHeat(k)] = Str(Clamp(IntVal(m[md::FeudHeat(k)]) - 10, 1LL, 100LL));
   }
 }
 

@@ -34,7 +34,29 @@ constexpr DebtLimits kDebt[] = {{-400000, -500000},    {-100000, -500000},     {
                                 {-1000000, -5000000}, {-5000000, -10000000}, {-10000000, -15000000}};
 
 
+// Factors of the weekly shows' TV money by level.
+struct TvFactors { double aShow, bShow; };
+constexpr TvFactors kTvFactors[] = {{0, 0},         {25000, 10000},       {50000, 20000},
+                                    {200000, 80000}, {2000000, 800000},   {20000000, 8000000}};
+constexpr double kNewGameLevel2BShow = 8000;
+
 }  // namespace
+
+TvMoney WeeklyShowTvMoney(const std::string& level, const std::string& momentum, TvMoneyWhen when) {
+  const int n = LevelNumber(level);
+  if (n == 0) return {};
+  TvFactors f = kTvFactors[n - 1];
+  if (n == 2 && when == TvMoneyWhen::NewGame) f.bShow = kNewGameLevel2BShow;
+  const double share = Val(momentum) / 100;  // divided first, as the money was always reckoned
+  return {static_cast<long long>(std::floor(share * f.aShow)), static_cast<long long>(std::floor(share * f.bShow))};
+}
+
+void SetWeeklyShowTvMoney(Game& g, std::size_t record, TvMoneyWhen when) {
+  const TvMoney money =
+      WeeklyShowTvMoney(At(g.promotions, record + prom::Level), At(g.promotions, record + prom::Momentum), when);
+  Set(g.maindata, md::AShowTVMoney, Str(money.aShow));
+  Set(g.maindata, md::BShowTVMoney, Str(money.bShow));
+}
 
 void monthlyincomes(Game& g) {
   if (g.date.number != "1") return;

@@ -1,9 +1,21 @@
 #pragma once
 // The money that arrives each month and the board that watches it: the monthly incomes, the
 // twice-monthly look at the debts and the monthly financial report.
+#include <string>
+
 namespace tb {
 
 struct Game;
+
+// The monthly TV money of each televised A-Show and B-Show slot, set for a year at a time: the
+// promotion's momentum / 100 x the factor of its level, rounded down; nothing for level 1 or a
+// level that is not "1".."6". A level-2 B-Show's factor is 8,000 at the start of a new game and
+// 10,000 from the first new year on (and for a loaded save that had none).
+struct TvMoney { long long aShow = 0, bShow = 0; };
+enum class TvMoneyWhen { NewGame, Later };
+TvMoney WeeklyShowTvMoney(const std::string& level, const std::string& momentum, TvMoneyWhen when);
+// Writes it into maindata.AShowTVMoney and maindata.BShowTVMoney for the record at `record`.
+void SetWeeklyShowTvMoney(Game& g, std::size_t record, TvMoneyWhen when);
 
 // Day 1: sponsorship, TV money and merchandise for the player's promotion, told in one news item.
 void monthlyincomes(Game& g);

@@ -37,8 +37,9 @@ List CreateRankings(const Game& g) {
 
 long long RankOf(const Game& g, const std::string& name) {
   const List ranking = CreateRankings(g);
-  auto it = std::find(ranking.begin(), ranking.end(), name);
-  return it == ranking.end() ? 0 : static_cast<long long>(it - ranking.begin()) + 1;
+  // Two promotions may share a name: the lower-placed one is the place given.
+  auto it = std::find(ranking.rbegin(), ranking.rend(), name);
+  return it == ranking.rend() ? 0 : static_cast<long long>(ranking.rend() - it);
 }
 
 std::string OrdinalSuffix(long long n) {

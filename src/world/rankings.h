@@ -13,7 +13,8 @@ struct Game;
 // attendances; 4-6: the viewers of the televised A-Shows). Equal scores keep table order.
 List CreateRankings(const Game& g);
 
-// The 1-based place of the promotion of this name in today's rankings; 0 when it is not ranked.
+// The 1-based place of the promotion of this name in today's rankings (the last place when
+// names repeat); 0 when it is not ranked.
 long long RankOf(const Game& g, const std::string& name);
 
 // "st", "nd", "rd" or "th" for a position (11, 12 and 13 take "th").

@@ -201,7 +201,9 @@ TEST(BuildNewGame, RefusalsLeaveTheSessionAsItWas) {
 TEST(BuildNewGame, TvMoneyFollowsLevelAndMomentum) {
   struct Case { const char* level; const char* momentum; const char* a; const char* b; } cases[] = {
       {"1", "70", "0", "0"}, {"2", "50", "12500", "4000"}, {"3", "70", "35000", "14000"},
-      {"6", "33", "6600000", "2640000"}};
+      {"6", "33", "6600000", "2640000"},
+      // Reckoned as a loaded save's or a new year's: momentum / 100 first, then the factor.
+      {"2", "29", "7249", "2320"}, {"3", "57", "28499", "11399"}};
   for (const auto& c : cases) {
     TakeOver f;
     f.files["AAA.fed"][prom::Level] = c.level;

@@ -169,22 +169,17 @@ TEST_F(OldSaveTest, TheOldestLayoutLoadsAndItsSlotIsUpgradedOnce) {
 
 TEST(ExtractSaveTitles, EachBlockIsTestedByItsOwnName) {
   List r(271, "");
-  r[0] = "ZWF";
-  r[92] = "Brand 1";  // brand of the empty first singles slot: the record carries titles
-  r[100] = "Second Crown";   // singles slot 2, slot 1 empty
+  r[0] = "ZWF";              // singles slot 1 empty, its brand field (+92) with it
+  r[100] = "Second Crown";   // singles slot 2
   r[103] = "";               // no gender
   r[105] = "yes";            // lower case: not hardcore
   r[259] = "belt2.jpg";
   r[163] = "Odd Pair";       // tag slot 2, its type not "Tag Team"
   r[165] = "Pair";
   r[255] = "M";
-  List noBrand = r;
-  noBrand[0] = "XYZ";
-  noBrand[92] = "all";
-  List both = r;
-  both.insert(both.end(), noBrand.begin(), noBrand.end());
-  const List c = ExtractSaveTitles(both);
-  ASSERT_EQ(c.size(), 40u);  // the second record fails the brand test
+  const List c = ExtractSaveTitles(r);
+  ASSERT_EQ(c.size(), 40u);  // two titles
+  EXPECT_EQ(c[0], "ZWF");
   EXPECT_EQ(c[1], "Second Crown");
   EXPECT_EQ(c[4], "0");
   EXPECT_EQ(c[16], "-");
@@ -194,6 +189,19 @@ TEST(ExtractSaveTitles, EachBlockIsTestedByItsOwnName) {
   EXPECT_EQ(c[20 + 1], "Odd Pair");
   EXPECT_EQ(c[20 + 17].substr(0, 10), "<TYP=SING>");
   EXPECT_EQ(c[20 + 18], "M");
+
+  // Whatever the first slot's brand field holds, the named blocks are the titles; a record with
+  // no key carries none.
+  struct Case { const char* key; const char* brand; std::size_t titles; };
+  const Case cases[] = {{"ZWF", "", 2}, {"ZWF", "all", 2}, {"ZWF", "Brand 1", 2}, {"ZWF", "-", 2}, {"", "All", 0}};
+  for (const Case& k : cases) {
+    List rec = r;
+    rec[0] = k.key;
+    rec[92] = k.brand;
+    List both = rec;
+    both.insert(both.end(), r.begin(), r.end());  // a second promotion after it keeps its own
+    EXPECT_EQ(ExtractSaveTitles(both).size(), (k.titles + 2) * 20) << k.key << " / " << k.brand;
+  }
   EXPECT_TRUE(ExtractSaveTitles({}).empty());
 }
 

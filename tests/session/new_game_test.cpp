@@ -142,6 +142,15 @@ TEST(StartNewIndie, RefusesBadAnswersWithTheirMessages) {
   ScriptedRng rng;
   struct Case { std::string initials, title, champion; std::vector<std::string> messages; } cases[] = {
       {"", "", "x", {"Promotion initials cannot be blank!"}},
+      {"   ", "x", "y", {"Promotion initials cannot be blank!"}},
+      // The initials name files and pictures: nothing but letters, digits and blanks, as the
+      // name field hands them over (Windows-1252).
+      {"../S/T", "x", "y", {"Promotion initials can only contain letters, digits and spaces."}},
+      {"A\\B", "x", "y", {"Promotion initials can only contain letters, digits and spaces."}},
+      {"C:", "x", "y", {"Promotion initials can only contain letters, digits and spaces."}},
+      {"A.B", "x", "y", {"Promotion initials can only contain letters, digits and spaces."}},
+      {"\xc9W", "x", "y", {"Promotion initials can only contain letters, digits and spaces."}},
+      {"A\tB", "x", "y", {"Promotion initials can only contain letters, digits and spaces."}},
       {"NEW", "", "x", {"Championship details are incomplete!"}},
       {"NEW", "x", "", {"Championship details are incomplete!"}},
       {"ACW", "x", "y",
@@ -157,11 +166,13 @@ TEST(StartNewIndie, RefusesBadAnswersWithTheirMessages) {
     EXPECT_FALSE(StartNewIndie(current, f.dir.folder(), p, rng, a)) << c.initials;
     EXPECT_EQ(p.Messages(), c.messages) << c.initials;
   }
-  NewIndieAnswers a = Answers();
-  a.initials = "acw";  // the comparison is exact
   f.dir.WriteList("Data/New Indy.tb1", PackFixture::Promotion("TPL", "1"));
-  FakePrompter p;
-  EXPECT_TRUE(StartNewIndie(current, f.dir.folder(), p, rng, a));
+  for (const char* fine : {"acw", "A 9"}) {  // the comparison is exact; blanks are allowed
+    NewIndieAnswers a = Answers();
+    a.initials = fine;
+    FakePrompter p;
+    EXPECT_TRUE(StartNewIndie(current, f.dir.folder(), p, rng, a)) << fine;
+  }
 }
 
 TEST(StartNewIndie, FoundsThePromotionFromTheTemplate) {
@@ -205,13 +216,16 @@ TEST(StartNewIndie, FoundsThePromotionFromTheTemplate) {
   ASSERT_TRUE(ReadWholeFile(f.dir.path() / "Data" / "New Indy.tb1", tplAfter));
   EXPECT_EQ(tplAfter, tplBefore);
 
-  // Without a start balance of its own the template's stays; a missing template is reported.
-  f.maindata[md::IndieStartBalance] = "-";
-  current = f.Write();
+  // Only "-" keeps the template's balance; any other start balance, even an empty one, is the
+  // new promotion's. A missing template is reported.
   f.dir.WriteList("Data/New Indy.tb1", PackFixture::Promotion("TPL", "1"));
-  auto s2 = StartNewIndie(current, f.dir.folder(), p, rng, Answers());
-  ASSERT_TRUE(s2);
-  EXPECT_EQ(s2->game.promotions[prom::Balance], "250000");
+  for (const auto& [start, balance] : {std::pair{"-", "250000"}, {"", ""}, {"0", "0"}}) {
+    f.maindata[md::IndieStartBalance] = start;
+    current = f.Write();
+    auto s2 = StartNewIndie(current, f.dir.folder(), p, rng, Answers());
+    ASSERT_TRUE(s2) << start;
+    EXPECT_EQ(s2->game.promotions[prom::Balance], balance) << "start balance '" << start << "'";
+  }
   std::filesystem::remove(f.dir.path() / "Data" / "New Indy.tb1");
   FakePrompter p3;
   EXPECT_FALSE(StartNewIndie(current, f.dir.folder(), p3, rng, Answers()));

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "save_fixture.h"
@@ -50,6 +52,40 @@ TEST_F(SavePanelTest, ASavedGameOpensOnItsOwnSlot) {
   EXPECT_EQ(ReadLine(f.path() / "Saved Games/Mine/maindata.tb1", md::SaveName + 1), "Mine");
 }
 
+TEST_F(SavePanelTest, SaveWritesIntoTheChosenFolderWhateverItsHeaderSays) {
+  // A copied slot keeps the header of the slot it was copied from; line 1 may even name another
+  // game's slot. "Save" writes into the folder chosen in the list, and the header takes its name.
+  struct Case { const char* headerLine1; bool otherExists; };
+  const Case cases[] = {{"Career", true}, {"Career", false}, {"Elsewhere", false}};
+  for (const Case& c : cases) {
+    ScratchFolder scratch;
+    const GameFolder gf = scratch.folder();
+    const fs::path saved = scratch.path() / "Saved Games";
+    scratch.WriteList("Saved Games/CareerCopy/CareerCopy.sav", {c.headerLine1, "Someone", " 1/1/2024 ", " 10:00 "});
+    if (c.otherExists) scratch.WriteList("Saved Games/Career/Career.sav", {"Career", "Other game", " 1/1/2024 ", " 9:00 "});
+    Game g = SmallGame();
+    FakePrompter p;
+    SavePanelModel panel(g, gf, p, clock);
+    panel.Open();
+    const std::vector<std::string> slots = panel.Slots();
+    const auto copy = std::find(slots.begin(), slots.end(), "CareerCopy");
+    ASSERT_NE(copy, slots.end());
+    panel.Select(static_cast<std::size_t>(copy - slots.begin()));
+    panel.Save();
+    SCOPED_TRACE(c.headerLine1);
+    EXPECT_EQ(p.Messages(), (std::vector<std::string>{"Save successful."}));
+    EXPECT_EQ(p.shown.back().icon, BoxIcon::None);
+    EXPECT_EQ(ReadLine(saved / "CareerCopy/CareerCopy.sav", 1), "CareerCopy");
+    EXPECT_EQ(ReadLine(saved / "CareerCopy/maindata.tb1", md::SaveName + 1), "CareerCopy");
+    EXPECT_EQ(g.maindata[md::SaveName], "CareerCopy");
+    EXPECT_EQ(ListSaveSlots(gf).size(), c.otherExists ? 2u : 1u);  // no folder named after the header
+    if (c.otherExists) {
+      EXPECT_FALSE(fs::exists(saved / "Career/maindata.tb1"));  // the other game is untouched
+      EXPECT_EQ(ReadLine(saved / "Career/Career.sav", 2), "Other game");
+    }
+  }
+}
+
 TEST_F(SavePanelTest, ASlotWithoutHeaderIsReportedAndNotSaved) {
   Slot("Good");
   fs::create_directories(f.path() / "Saved Games/Broken");
@@ -72,7 +108,13 @@ TEST_F(SavePanelTest, NewNamesAreCheckedBeforeSaving) {
       {"", 0, ""},
       {"My Save", 1, "The name for your saved game cannot contain symbols or spaces."},
       {"My Save!", 2, "The name for your saved game cannot contain symbols or spaces."},
-      {"Caf\xc3\xa9", 1, "The name for your saved game cannot contain symbols or spaces."},
+      // Typed as the player sees them; the input box hands them over in Windows-1252, where
+      // each of these is one byte from 0x80 up.
+      {"Caf\u00e9", 1, "The name for your saved game cannot contain symbols or spaces."},
+      {"Save\u00a31", 1, "The name for your saved game cannot contain symbols or spaces."},
+      {"My\u00a0Save", 1, "The name for your saved game cannot contain symbols or spaces."},
+      {"\u00bf\u00bf", 2, "The name for your saved game cannot contain symbols or spaces."},
+      {"Zo\u00eb\u2019s", 2, "The name for your saved game cannot contain symbols or spaces."},
       {"Slot1", 1, "There is already a saved game with this name."},
       {"SLOT1", 1, "There is already a saved game with this name."},
   };
@@ -109,12 +151,15 @@ TEST_F(SavePanelTest, DeleteAsksAndKeepsTheRunningGamesSlot) {
   prompter.ExpectAsk(false);
   panel.Delete();
   EXPECT_EQ(prompter.shown[prompter.shown.size() - 2].text, "Are you sure you want to delete the saved game 'Old'?");
+  EXPECT_EQ(prompter.shown[prompter.shown.size() - 2].icon, BoxIcon::None);
   EXPECT_EQ(prompter.Messages().back(), "Delete cancelled.");
+  EXPECT_EQ(prompter.shown.back().icon, BoxIcon::None);
   EXPECT_TRUE(fs::exists(f.path() / "Saved Games/Old"));
 
   prompter.ExpectAsk(true);
   panel.Delete();
   EXPECT_EQ(prompter.Messages().back(), "All data in this save slot has now been erased.");
+  EXPECT_EQ(prompter.shown.back().icon, BoxIcon::None);
   EXPECT_FALSE(fs::exists(f.path() / "Saved Games/Old"));
   EXPECT_EQ(panel.Slots(), (std::vector<std::string>{"Mine"}));
   EXPECT_EQ(panel.Highlighted(), 0u);  // the running game's slot, chosen again

@@ -85,6 +85,15 @@ TEST(TitleMenu, NewGameRefusesNoPackThenBlankNameAndWritesTheNameAsTyped) {
   EXPECT_EQ(ReadLine(s.path() / "Data" / "lastdatapack.tb1", 1), "P");
 }
 
+TEST(TitleMenu, OptionsBoxTexts) {
+  EXPECT_EQ(OptionsBoxText(true),
+            "Any options you change here will be saved to the current Data Pack. Every new game started with this "
+            "Data Pack will have these options by default.\n\nChanges to the options during a saved game will only "
+            "affect that saved game.");
+  EXPECT_EQ(OptionsBoxText(false),
+            "There is no Data Pack currently loaded.\n\nOptions will become available once you load a Data Pack.");
+}
+
 TEST(TitleMenu, WebLinksAreOurHttpsAddresses) {
   for (const WebLink& l : WebLinks()) EXPECT_EQ(std::string(l.address).rfind("https://", 0), 0u) << l.control;
   EXPECT_NE(FindWebLink("DonateButton"), nullptr);

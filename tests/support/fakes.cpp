@@ -6,13 +6,14 @@
 #include <unistd.h>
 
 #include "data/listfile.h"
+#include "data/text.h"
 
 namespace tb::test {
 
 void FakePrompter::Message(const std::string& text, BoxIcon icon) { shown.push_back({"message", text, icon}); }
 
-bool FakePrompter::Ask(const std::string& text, BoxIcon) {
-  shown.push_back({"ask", text});
+bool FakePrompter::Ask(const std::string& text, BoxIcon icon) {
+  shown.push_back({"ask", text, icon});
   if (asks_.empty()) {
     if (!lenient) ADD_FAILURE() << "unexpected question: " << text;
     return false;
@@ -30,7 +31,8 @@ std::optional<std::string> FakePrompter::Input(const std::string& prompt, const 
   }
   auto a = inputs_.front();
   inputs_.pop_front();
-  return a;
+  if (!a) return a;
+  return Utf8ToCp1252(*a);
 }
 
 std::vector<std::string> FakePrompter::Messages() const {

@@ -15,6 +15,8 @@ class FakePrompter final : public Prompter {
   // kind: "message", "ask", "input"; initial: the text an input box was opened with.
   struct Shown { std::string kind, text; BoxIcon icon = BoxIcon::None; std::string initial; };
   void ExpectAsk(bool answer) { asks_.push_back(answer); }
+  // The answer as the player types it (UTF-8); Input hands it over in Windows-1252, as the
+  // real input box does.
   void ExpectInput(std::optional<std::string> answer) { inputs_.push_back(std::move(answer)); }
   // When true, Ask answers "No" and Input cancels instead of failing when unscripted.
   bool lenient = false;

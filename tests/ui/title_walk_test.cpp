@@ -3,12 +3,17 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 
 #include "data/listfile.h"
 #include "data/maindata.h"
+#include "session/save.h"
+#include "session/screen_pictures.h"
 #include "session/startup.h"
+#include "support/sample_game.h"
 #include "ui/app/main_window.h"
 #include "ui/screens/choose_promotion_screen.h"
 #include "ui/screens/message_screen.h"
@@ -110,7 +115,16 @@ TEST(TitleWalk, FoundingAPromotionReachesHomeWithIt) {
   auto* title = w.Screens().Get<TitleScreen>(screen_id::kTitle);
   ASSERT_EQ(title->Box(), TitleBox::IndieName);
   EXPECT_EQ(w.On<QLabel>(screen_id::kTitle, "BoxHeading")->text(), "NEW INDIE - STEP 1/2");
-  w.On<QLineEdit>(screen_id::kTitle, "Text1")->setText("Rock and Roll Wrestling");
+  auto* name = w.On<QLineEdit>(screen_id::kTitle, "Text1");
+  EXPECT_EQ(name->maxLength(), 30);  // the new game box's limit on the first entry
+  name->setText("Rock and Roll Wrestling");
+  w.Click(screen_id::kTitle, "BoxButton2");
+  ASSERT_EQ(title->Box(), TitleBox::IndieTitle);
+  EXPECT_EQ(name->maxLength(), 10);
+  w.Click(screen_id::kTitle, "BoxButton3");  // Back
+  ASSERT_EQ(title->Box(), TitleBox::IndieName);
+  EXPECT_EQ(name->maxLength(), 50);
+  EXPECT_EQ(name->text(), "Rock and Roll Wrestling");
   w.Click(screen_id::kTitle, "BoxButton2");
   ASSERT_EQ(title->Box(), TitleBox::IndieTitle);
   EXPECT_EQ(w.On<QLabel>(screen_id::kTitle, "BoxHeading")->text(), "NEW INDIE - STEP 2/2");
@@ -123,6 +137,55 @@ TEST(TitleWalk, FoundingAPromotionReachesHomeWithIt) {
   w.ConfirmToHome();
   EXPECT_EQ(At(w.game.maindata, md::OwnPromotion), "RARW");
   EXPECT_TRUE(w.prompter.Messages().empty());
+}
+
+// A game saved under another scheme and other pictures than the pack's comes back in them,
+// whether it is continued or loaded: every screen, not only the one on show.
+TEST(TitleWalk, ContinueAndLoadOpenTheGameInItsOwnSchemeAndPictures) {
+  struct Case { const char* way; const char* scheme; const char* bg1; const char* bg2; };
+  const Case cases[] = {{"Continue", "Death Valley", "bg_steel.jpg", "bg_dusk.jpg"},
+                        {"Load", "Bumblebee", "bg_dusk.jpg", "bg_steel.jpg"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.way);
+    TitleWalk w;
+    {
+      test::FakePrompter quiet;
+      test::ScriptedRng rng;
+      std::optional<Game> saved = test::NewSampleGame(w.scratch, quiet, rng);
+      ASSERT_TRUE(saved);
+      Set(saved->maindata, md::ColourScheme, c.scheme);
+      Set(saved->maindata, md::BackgroundImage1, c.bg1);
+      Set(saved->maindata, md::BackgroundImage2, c.bg2);
+      ASSERT_TRUE(SaveGame(*saved, w.folder, "Career", w.clock).saved);
+    }
+    ASSERT_NE(w.ctx.roles.Scheme(), c.scheme);
+    w.Click(screen_id::kTitle, "ClickToPlay");
+    if (std::string(c.way) == "Continue") {
+      w.Click(screen_id::kTitle, "Label13");
+      w.Click(screen_id::kTitle, "BoxButton2");
+    } else {
+      w.Click(screen_id::kTitle, "Label4");
+      auto* list = w.On<QListWidget>(screen_id::kTitle, "List1");
+      ASSERT_EQ(list->count(), 1);
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+      w.Click(screen_id::kTitle, "BoxButton3");
+    }
+    ASSERT_EQ(w.Screens().CurrentId(), QString::fromLatin1(screen_id::kHome));
+    EXPECT_EQ(At(w.game.maindata, md::ColourScheme), c.scheme);
+    // The colours the rules read are the ones painted.
+    EXPECT_EQ(w.ctx.roles.Scheme(), c.scheme);
+    EXPECT_EQ(w.window->styleSheet().toStdString(), SchemeStyleSheet(w.ctx.roles));
+    const fs::path screens = w.scratch.path() / "Data Packs" / kPack / "Images" / "Screens";
+    for (const char* id : {screen_id::kHome, screen_id::kTitle, screen_id::kOptions}) {
+      const ScreenPictureSlots* slot = FindScreenPictures(id);
+      ASSERT_TRUE(slot && slot->background) << id;
+      const QPixmap shown = w.Screens().Find(id)->BackgroundPicture()->pixmap();
+      const QImage wanted(QString::fromStdString((screens / (slot->background == 1 ? c.bg1 : c.bg2)).string()));
+      ASSERT_FALSE(shown.isNull()) << id;
+      EXPECT_EQ(shown.toImage().convertToFormat(wanted.format()), wanted) << id;
+    }
+    w.Shot((std::string("loaded_") + c.way + ".png").c_str());
+  }
 }
 
 }  // namespace

@@ -111,6 +111,8 @@ TEST(FeudDecay, FeudsAgeWearAndLoseHeatOnceCold) {
       {"Monday", {"Singles", "30", "", "5", "Cold"}, {"Singles", "31", "2", "1", "Cold"}},     // never below 1 or 2
       {"Monday", {"", "30", "10", "60", "Hot"}, {"", "30", "10", "60", "Hot"}},                // free slot
       {"Wednesday", {"Singles", "20", "3", "60", "Hot"}, {"Singles", "21", "2", "60", "Hot"}}, // not a cooling day
+      {"Tuesday", {"Singles", "20", "3", "60", "Hot"}, {"Singles", "21", "2", "50", "Cold"}},  // cools, loses heat at once
+      {"Friday", {"Tag Team", "13", "3", "60", "Hot"}, {"Tag Team", "14", "2", "50", "Cold"}},
   };
   for (const auto& c : cases) {
     Game g = DayWorld({c.day, "2", "January", "2023"});
@@ -136,7 +138,7 @@ TEST(FeudDecay, AHotFeudCoolsOnTuesdaysAndFridaysWithOneChanceInLife) {
       feuddecay(g, rng);
       EXPECT_STREQ(GetFeud(g, 1).life, "9");
       EXPECT_STREQ(GetFeud(g, 1).state, r < 0.111 ? "Cold" : "Hot") << day << " " << r;
-      EXPECT_STREQ(GetFeud(g, 1).heat, "60");  // the day it cools keeps its heat
+      EXPECT_STREQ(GetFeud(g, 1).heat, r < 0.111 ? "50" : "60");  // cooled today: loses heat today
     }
   }
 }

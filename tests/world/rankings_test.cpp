@@ -34,6 +34,17 @@ TEST(CreateRankings, LevelFirstThenAudience) {
   EXPECT_EQ(CreateRankings(g), (List{"Big One", "Loud National", "Quiet National", "Huge Indie", "Small Indie"}));
 }
 
+TEST(RankOf, TheLastPlaceOfARepeatedName) {
+  Game g;
+  Add(g, "Twin", "3", "500");
+  Add(g, "Middle", "3", "300");
+  Add(g, "Twin", "2", "900");
+  Add(g, "Unranked", "7", "1");
+  struct Case { const char* name; long long rank; };
+  const Case cases[] = {{"Twin", 3}, {"Middle", 2}, {"Unranked", 0}, {"Nobody", 0}};
+  for (const Case& c : cases) EXPECT_EQ(RankOf(g, c.name), c.rank) << c.name;
+}
+
 TEST(OrdinalSuffix, EnglishOrdinals) {
   struct Case { long long n; const char* text; } cases[] = {
       {1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},  {11, "th"},  {12, "th"},  {13, "th"},  {21, "st"},

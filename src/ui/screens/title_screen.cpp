@@ -459,7 +459,7 @@ void TitleScreen::ShowIndieStep() {
   if (indie_->Step() == 1) {
     labels_[0]->setText("What name will you give your new indie promotion?");
     PlaceTw(labels_[0], 4560, 2520, 9735, 465);
-    texts_[0]->setMaxLength(50);
+    texts_[0]->setMaxLength(indie_->NameLimit());
     texts_[0]->setText(Qs(indie_->name));
     PlaceTw(texts_[0], 4560, 3185, 9735, 495);
     labels_[1]->setText("Where will your promotion be based?");
@@ -530,6 +530,9 @@ void TitleScreen::OpenLoading(bool founding) {
 
 void TitleScreen::EnterGame(bool) {
   tips_.stop();
+  // The loaded game brings its own options: every screen takes its scheme and pictures.
+  SetColourScheme(ctx_, screens_);
+  SetBackgroundPics(ctx_, screens_);
   screens_.ReturnToHomeScreen(HomeReturn::Standard);
 }
 
