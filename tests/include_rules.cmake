@@ -13,9 +13,7 @@ endif()
 # The state headers data/game.h may include: the parts of the world that Game holds.
 set(GAME_STATE_HEADERS
   shows/battle_royal_slot.h
-  shows/booking_model.h
-  shows/show_context.h
-  shows/venues.h)
+  shows/show_context.h)
 
 set(RULES_FOLDERS data match people world shows calendar home session)
 set(DRIVER_FREE_FOLDERS match people world shows)
