@@ -141,7 +141,7 @@ ScreenRoleTable ChampionshipsScreen() {
 ScreenRoleTable MessageScreen() {
   return {"Form19",
           {{kScreen, {"Form19"}},
-           {kTitleBar, {"label1"}},
+           {kTitleBar, {"Label1"}},
            {kButton, {"ButtonLabel1", "skiprecapbutton"}},
            {kText, {"NewsLabel", "RecapText", "recap1ofX", "SideLabel"}}}};
 }
