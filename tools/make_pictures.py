@@ -2,6 +2,7 @@
 """Draws every picture the shipped content names, under assets/.
 
     python3 tools/make_pictures.py [assets-folder]
+    python3 tools/make_pictures.py --built-in    # only the pictures compiled into the program
 
 Needs Pillow (Debian: python3-pil). Deterministic: each picture is drawn from its own seed.
 Run make_content.py first; both build the same world (tools/world.py).
@@ -192,6 +193,51 @@ def screen_pictures(folder, tint, caption):
         save(img, os.path.join(folder, "Screens", name))
 
 
+def built_in_pictures(folder):
+    """The pictures compiled into the program: the default title picture, and the title menu's
+    logo, link strip and link pictures. Drawn at the size each control shows them."""
+    img = arena(SCREEN, "title_default", (10, 6, 24), (60, 18, 30), (110, 60, 70))
+    d = ImageDraw.Draw(img)
+    centred(d, (0, 60, SCREEN[0], 200), "TURNBRAWL", font(120), (240, 240, 250), (0, 0, 0))
+    centred(d, (0, 200, SCREEN[0], 260), "ZENTHAR EDITION", font(44), (250, 200, 70), (0, 0, 0))
+    save(img, os.path.join(folder, "title_default.jpg"))
+
+    gold, ink = (250, 210, 80), (14, 16, 36)
+    logo = gradient((324, 117), (20, 24, 60), (6, 8, 20))
+    d = ImageDraw.Draw(logo)
+    d.rectangle([3, 3, 320, 113], outline=gold, width=2)
+    centred(d, (0, 8, 324, 72), "TURNBRAWL", fit_font(d, "TURNBRAWL", 290, 52), gold, (0, 0, 0))
+    centred(d, (0, 70, 324, 108), "ZENTHAR EDITION", font(20), (235, 235, 250))
+    save_png(logo, os.path.join(folder, "about_logo.png"))
+
+    # The strip along the top of the menu: the site's name on the left, four round icons on the
+    # right where the four link areas lie (their left edges at 776, 824, 880 and 936 pixels).
+    strip = gradient((990, 46), (24, 28, 70), (10, 12, 30))
+    d = ImageDraw.Draw(strip)
+    d.rectangle([0, 0, 989, 45], outline=gold, width=1)
+    d.text((18, 9), "turnbrawl.example.org  -  the official home of Turnbrawl", font=font(19), fill=gold)
+    icons = (("f", (60, 90, 170)), ("t", (40, 150, 220)), ("r", (240, 90, 40)), ("y", (210, 30, 30)))
+    for (letter, colour), left in zip(icons, (776, 824, 880, 936)):
+        cx = left + 28
+        d.ellipse([cx - 19, 4, cx + 19, 42], fill=colour, outline=(250, 250, 250), width=2)
+        centred(d, (cx - 19, 4, cx + 19, 42), letter, font(22), (255, 255, 255))
+    save_png(strip, os.path.join(folder, "socials_strip.png"))
+
+    for name, caption, top, bottom in (("shop.png", "TURNBRAWL SHOP", (120, 30, 40), (40, 8, 14)),
+                                       ("forum.png", "TURNBRAWL FORUM", (20, 80, 60), (6, 30, 22))):
+        pic = gradient((224, 93), top, bottom)
+        d = ImageDraw.Draw(pic)
+        d.rectangle([2, 2, 221, 90], outline=(250, 250, 250), width=2)
+        centred(d, (0, 10, 224, 60), caption, fit_font(d, caption, 200, 24), (255, 255, 255), ink)
+        centred(d, (0, 58, 224, 86), "click to visit", font(13), (240, 230, 200))
+        save_png(pic, os.path.join(folder, name))
+
+
+def save_png(img, path):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    img.convert("RGB").save(path, "PNG", optimize=True)
+
+
 # ----------------------------------------------------------------------------- the pack
 
 def emblem(size, key, title, subtitle=None, shape="shield"):
@@ -345,5 +391,9 @@ def draw_all(root):
 
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
-    target = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "assets")
-    draw_all(target)
+    if sys.argv[1:] == ["--built-in"]:  # only the pictures compiled into the program
+        built_in_pictures(os.path.join(here, "..", "src", "ui", "pictures"))
+    else:
+        target = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "assets")
+        draw_all(target)
+        built_in_pictures(os.path.join(here, "..", "src", "ui", "pictures"))

@@ -85,9 +85,14 @@ TodayPanel TodayPanelOf(const Game& g, const GameFolder& folder) {
   if (header == "No Shows Today" || header == "End Of Day") return p;
   const std::string& calShow = MD(g, md::TodayCalendarShow);
   const std::string& calBig = MD(g, md::TodayCalendarBigShow);
-  if (!calShow.empty() && calBig.empty()) {
-    p.logo = WeeklyShowLogo(g, folder, calShow, Today(g));
-  } else if (calShow.empty() && !calBig.empty()) {
+  const bool weeklyAlone = !calShow.empty() && calBig.empty();
+  const bool bigAlone = calShow.empty() && !calBig.empty();
+  // A two-show day of which one show was cancelled goes on with the other: its logo, as on a
+  // day that held that show alone.
+  const bool oneOfTwoLeft = !calShow.empty() && !calBig.empty() && !show1.empty() && show2.empty();
+  if (weeklyAlone || (oneOfTwoLeft && show1 != calBig)) {
+    p.logo = WeeklyShowLogo(g, folder, weeklyAlone ? calShow : show1, Today(g));
+  } else if (bigAlone || oneOfTwoLeft) {
     p.logo = PackPicture(g, folder, MD(g, md::NextBigShowLogo));
   }
   return p;

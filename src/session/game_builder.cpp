@@ -280,6 +280,10 @@ std::optional<BuiltGame> BuildNewGame(NewGameSession& s, const GameFolder& folde
   const bool show1 = !m[md::TodayShow1].empty(), show2 = !m[md::TodayShow2].empty();
   Set(m, md::TodayHeader, show1 && show2 ? "Today's Shows" : show1 || show2 ? "Today's Show" : "No Shows Today");
   Set(m, md::DayButtonCaption, show1 && show2 ? "Go To Shows" : show1 || show2 ? "Go To Show" : "Next Day");
+  // Today's shows are also the day's calendar copies, as the day advance leaves them on every
+  // later day: the home panel (the show's logo), a save made today and "Go To Show" read them.
+  Set(m, md::TodayCalendarShow, m[md::TodayShow1]);
+  Set(m, md::TodayCalendarBigShow, "");
   const std::string& next = m[md::NextBigShowName];
   if (next != "None" && !next.empty() && m[md::NextBigShowDate] == g.fulldate) Set(m, md::TodayCalendarBigShow, next);
 

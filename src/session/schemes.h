@@ -44,6 +44,12 @@ const ColourScheme* FindColourScheme(std::string_view name);
 // default scheme, so a misspelt name in a pack or a save never leaves the screens uncoloured.
 const ColourScheme& EffectiveColourScheme(std::string_view name);
 
+// The shade of a striped grid's row: rows numbered 0, 2, 4, ... take GridShade1, the others
+// GridShade2. A grid with a heading row numbers it 0, so its first data row is row 1.
+constexpr ColourRole GridRowShade(int rowNumber) {
+  return rowNumber % 2 == 0 ? ColourRole::GridShade1 : ColourRole::GridShade2;
+}
+
 // The live colour roles. Empty (scheme "") until the first look-up; never saved, since only the
 // scheme name is.
 class ColourRoles {

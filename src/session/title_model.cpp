@@ -185,6 +185,17 @@ std::string OptionsBoxText(bool packInUse) {
   return "There is no Data Pack currently loaded.\n\nOptions will become available once you load a Data Pack.";
 }
 
+std::optional<fs::path> TitlePicturePath(const GameFolder& folder, const PictureUsable& usable) {
+  fs::path path = folder.Root() / "Images" / "Screens" / "titlebg.jpg";
+  if (!usable(path)) return std::nullopt;
+  return path;
+}
+
+std::optional<fs::path> MenuBackgroundPath(const List& maindata, const GameFolder& folder,
+                                           const PictureUsable& usable) {
+  return ScreenPicturePath(maindata, folder, At(maindata, md::BackgroundImage1), usable);
+}
+
 std::optional<fs::path> ChooseLoadingPicture(const GameFolder& folder, const List& maindata, Rng& rng) {
   const auto images = folder.Resolve(At(maindata, md::ImagesFolder));
   if (!images) return std::nullopt;

@@ -9,6 +9,7 @@
 
 #include "data/game.h"
 #include "session/new_game.h"
+#include "session/screen_pictures.h"
 #include "data/ports.h"
 
 namespace tb {
@@ -101,6 +102,13 @@ const WebLink* FindWebLink(std::string_view control);
 // The About box's lines.
 std::string AboutText();
 std::string OptionsBoxText(bool packInUse);
+
+// The title picture: "titlebg.jpg" in the program's own Images\Screens folder, whatever pack is
+// in use; nullopt when it is not there (or not usable), and the screen shows its built-in one.
+std::optional<fs::path> TitlePicturePath(const GameFolder& folder, const PictureUsable& usable = PictureFileExists);
+// The screen's picture once the menu opens: the pack's background picture 1; nullopt for none.
+std::optional<fs::path> MenuBackgroundPath(const List& maindata, const GameFolder& folder,
+                                           const PictureUsable& usable = PictureFileExists);
 
 // The loading screen's picture: one of the "loading_*" JPEG, GIF or BMP files in the images
 // folder's Screens folder, each alike; nullopt when there is none.

@@ -94,6 +94,13 @@ TEST(HomeModel, TodayPanelStates) {
       {"Go To Show", "Today's Show", "Peak Night", "", "", "Peak Night", "Today's Show\r\n\r\nPeak Night", peak, false},
       {"Go To Shows", "Today's Shows", "Zenith Live", "Peak Night", "Zenith Live", "Peak Night",
        "Today's Shows\r\n\r\nZenith Live\r\nand\r\nPeak Night", std::nullopt, false},
+      // One show of a two-show day was cancelled: the other one's logo.
+      {"Go To Show", "Today's Show", "Zenith Live", "", "Zenith Live", "Peak Night", "Today's Show\r\n\r\nZenith Live",
+       logo, false},
+      {"Go To Show", "Today's Show", "Peak Night", "", "Zenith Live", "Peak Night", "Today's Show\r\n\r\nPeak Night",
+       peak, false},
+      {"Go To Show", "Today's Show", "House Show", "", "House Show", "Peak Night", "Today's Show\r\n\r\nHouse Show",
+       std::nullopt, false},
       // The day's show is over: text, though the calendar copy and the logo remain.
       {"Next Day", "End Of Day", "", "", "Zenith Live", "", "End Of Day", std::nullopt, true},
   };

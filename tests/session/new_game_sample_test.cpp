@@ -9,6 +9,7 @@
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "home/home_model.h"
 #include "support/fakes.h"
 #include "world/championship.h"
 
@@ -66,38 +67,59 @@ void ExpectConsistent(const Game& g) {
 struct Sample {
   test::ScratchFolder dir;
   Game current;
+  test::FakePrompter p;
+  test::ScriptedRng rng{{0.3, 0.7, 0.1}};
   Sample() {
     dir.CopyAssets();
     EXPECT_TRUE(ReadListFile(dir.path() / "Data Packs" / kPack / "maindata.tb1", current.maindata));
     current.scenario = kPack;
   }
-};
-
-TEST(NewGameOnTheSamplePack, EveryPromotionCanBeTakenOver) {
-  Sample f;
-  test::FakePrompter p;
-  test::ScriptedRng rng({0.3, 0.7, 0.1});
-  auto first = StartNewGame(f.current, f.dir.folder(), p, rng, "Sam Hart");
-  ASSERT_TRUE(first);
-  ASSERT_GE(first->feds.size(), 2u);
-  for (const std::string& key : first->feds.FedInitials) {
-    auto s = StartNewGame(f.current, f.dir.folder(), p, rng, "Sam Hart");
-    ASSERT_TRUE(s);
-    PromotionChooser c(*s, f.dir.folder());
+  // A new game taking over the promotion with those initials, built; nullopt when it fails.
+  std::optional<NewGameSession> TakeOver(const std::string& key) {
+    auto s = StartNewGame(current, dir.folder(), p, rng, "Sam Hart");
+    if (!s) return std::nullopt;
+    PromotionChooser c(*s, dir.folder());
     while (s->SelectedFedInitials != key) {
       auto tiles = c.PageTiles();
       std::size_t k = 0;
       while (k < tiles.size() && tiles[k].initials != key) ++k;
       if (k < tiles.size()) c.SelectTile(k);
-      else c.NextPage();
+      else if (c.NextEnabled()) c.NextPage();
+      else return std::nullopt;
     }
-    ASSERT_EQ(c.Confirm(p, rng), ConfirmResult::Built) << key;
+    if (c.Confirm(p, rng) != ConfirmResult::Built) return std::nullopt;
+    return s;
+  }
+};
+
+TEST(NewGameOnTheSamplePack, EveryPromotionCanBeTakenOver) {
+  Sample f;
+  auto first = StartNewGame(f.current, f.dir.folder(), f.p, f.rng, "Sam Hart");
+  ASSERT_TRUE(first);
+  ASSERT_GE(first->feds.size(), 2u);
+  for (const std::string& key : first->feds.FedInitials) {
+    auto s = f.TakeOver(key);
+    ASSERT_TRUE(s) << key;
     SCOPED_TRACE(key);
     ExpectConsistent(s->game);
     EXPECT_EQ(s->game.maindata[md::OwnPromotion], key);
     EXPECT_EQ(s->game.yourfedfile, key + ".fed");
   }
-  EXPECT_TRUE(p.shown.empty());
+  EXPECT_TRUE(f.p.shown.empty());
+}
+
+// The pack starts on a Monday, ZPG's "Zenith Apex" day: the home panel shows the show's logo
+// on the first day.
+TEST(NewGameOnTheSamplePack, TheFirstDaysWeeklyShowShowsItsLogo) {
+  Sample f;
+  auto s = f.TakeOver("ZPG");
+  ASSERT_TRUE(s);
+  const Game& g = s->game;
+  ASSERT_EQ(g.date.day, "Monday");
+  EXPECT_EQ(g.maindata[md::TodayShow1], "Zenith Apex");
+  const TodayPanel panel = TodayPanelOf(g, f.dir.folder());
+  EXPECT_EQ(panel.text, "Today's Show\r\n\r\nZenith Apex");
+  EXPECT_EQ(panel.logo, f.dir.path() / "Data Packs" / kPack / "Images" / "zpg_show1.jpg");
 }
 
 TEST(NewGameOnTheSamplePack, AFoundedPromotionJoinsTheWorld) {

@@ -113,6 +113,29 @@ TEST(TitleMenu, LoadingPictureIsOneOfTheLoadingFilesEachAlike) {
   EXPECT_FALSE(ChooseLoadingPicture(s.folder(), main, rng));
 }
 
+// The title picture is the program's own, whatever pack is in use; the menu's background is the
+// pack's picture 1.
+TEST(TitleMenu, TitlePictureAndMenuBackground) {
+  test::ScratchFolder s;
+  List main(md::kCurrentLength, "");
+  main[md::ImagesFolder] = "Data Packs\\P\\Images\\";
+  EXPECT_FALSE(TitlePicturePath(s.folder()));
+  s.WriteList("Data Packs/P/Images/Screens/titlebg.jpg", {"x"});  // a pack's own is not the title picture
+  EXPECT_FALSE(TitlePicturePath(s.folder()));
+  s.WriteList("Images/Screens/titlebg.jpg", {"x"});
+  EXPECT_EQ(TitlePicturePath(s.folder()), s.path() / "Images" / "Screens" / "titlebg.jpg");
+  EXPECT_FALSE(TitlePicturePath(s.folder(), [](const fs::path&) { return false; }));  // does not load
+
+  s.WriteList("Data Packs/P/Images/Screens/bg_one.jpg", {"x"});
+  struct Case { const char* name; bool shown; };
+  for (const Case& c : {Case{"bg_one.jpg", true}, Case{"", false}, Case{"bg_gone.jpg", false},
+                        Case{"..\\..\\Images\\Screens\\titlebg.jpg", false}}) {
+    main[md::BackgroundImage1] = c.name;
+    main[md::BackgroundImage2] = "bg_one.jpg";  // picture 2 plays no part
+    EXPECT_EQ(MenuBackgroundPath(main, s.folder()).has_value(), c.shown) << c.name;
+  }
+}
+
 TEST(NewIndie, Initials) {
   const std::pair<const char*, const char*> cases[] = {
       {"Rock and Roll Wrestling", "RARW"},

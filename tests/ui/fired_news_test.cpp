@@ -38,7 +38,7 @@ TEST(FiredNews, TheDismissalItemsButtonEndsTheGame) {
   AdvanceDay(ctx, screens);
   ASSERT_EQ(screens.CurrentId(), QString(screen_id::kMessage));
   auto* screen = screens.Current();
-  auto* heading = screen->findChild<QLabel*>(QStringLiteral("label1"));
+  auto* heading = screen->findChild<QLabel*>(QStringLiteral("Label1"));
   auto* button = screen->findChild<ClickLabel*>(QStringLiteral("ButtonLabel1"));
   ASSERT_NE(heading, nullptr);
   ASSERT_NE(button, nullptr);

@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QSignalSpy>
+#include <QHeaderView>
+#include <QWheelEvent>
 
 #include "support/fakes.h"
 #include "ui/app/main_window.h"
 #include "ui/app/wheel_grid.h"
+#include "ui/app/widgets.h"
 #include "ui/screens/calendar_panel.h"
 #include "ui/screens/home_screen.h"
 #include "ui/style/styler.h"
@@ -137,6 +140,32 @@ TEST(HomeScreen, CalendarBooksAHouseShowFromTheGrid) {
   EXPECT_EQ(panel->Grid()->item(1, 1)->text(), QStringLiteral("House Show"));
   EXPECT_EQ(w.game.calendar[3 + cal::FirstShow], "House Show");
   EXPECT_EQ(w.game.maindata[md::UnsavedChanges], "1");
+}
+
+// Ctrl and the wheel page the calendar by the rows of the heading row's height that fit in the
+// whole grid's height (3800 twips, heading and frame included) less three.
+TEST(HomeScreen, CtrlAndTheWheelPageTheCalendarByTheGridsHeight) {
+  HomeWorld w;
+  w.window.show();
+  w.home.ClickItem(QStringLiteral("Label15"));
+  auto* panel = qobject_cast<CalendarPanel*>(w.home.OpenedPanel());
+  ASSERT_NE(panel, nullptr);
+  WheelGrid* grid = panel->Grid();
+  auto turn = [&](int delta, Qt::KeyboardModifiers mods) {
+    QWheelEvent e(QPointF(10, 30), grid->mapToGlobal(QPointF(10, 30)), QPoint(), QPoint(0, delta), Qt::NoButton, mods,
+                  Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid->viewport(), &e);
+  };
+  ASSERT_EQ(grid->height(), Tw(3800));
+  const int page = grid->height() / grid->horizontalHeader()->height() - 3;
+  ASSERT_GT(page, 1);
+  ASSERT_EQ(grid->TopRow(), 0);
+  turn(-120, Qt::ControlModifier);
+  EXPECT_EQ(grid->TopRow(), page);
+  turn(-120, Qt::NoModifier);
+  EXPECT_EQ(grid->TopRow(), page + 1);
+  turn(120, Qt::ControlModifier);
+  EXPECT_EQ(grid->TopRow(), 1);
 }
 
 TEST(HomeScreen, ExitGameAsksAndLeavesWithoutTheTemporaryFiles) {

@@ -3,12 +3,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QWheelEvent>
 
 #include "support/fakes.h"
 #include "ui/app/main_window.h"
 #include "ui/app/wheel_grid.h"
+#include "ui/app/widgets.h"
 #include "ui/screens/champions_screen.h"
 #include "ui/screens/home_screen.h"
 #include "home/home_fixture.h"
@@ -121,6 +123,12 @@ TEST(WheelGrid, OneRowPerNotchAPageWithCtrl) {
   EXPECT_EQ(grid.TopRow(), paged - 1);
   for (int i = 0; i < 30; ++i) turn(120, Qt::ControlModifier);
   EXPECT_EQ(grid.TopRow(), 0);
+
+  // A grid 3600 twips high whose heading row is 240 twips high pages 12 rows: 15 fit, less 3.
+  grid.resize(300, Tw(3600));
+  grid.horizontalHeader()->setFixedHeight(Tw(240));
+  turn(-120, Qt::ControlModifier);
+  EXPECT_EQ(grid.TopRow(), 12);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QTableWidget>
 
 #include "data/maindata.h"
 #include "support/fakes.h"
@@ -51,6 +52,29 @@ TEST(HomeStyle, TheActiveDayButtonKeepsItsHighlightThroughEverySchemeChange) {
     emit w.home.Panel(QStringLiteral("Calendar"))->closeRequested();
     EXPECT_TRUE(w.Control(c.active)->isEnabled());
     EXPECT_EQ(w.Back(c.active), QColor(0x80, 0x80, 0x00));  // Death Valley's highlight, 008080
+  }
+}
+
+// The calendar's day rows alternate GridShade2 (the first day, row 1 under the heading) and
+// GridShade1, as drawn, in a scheme whose two shades differ.
+TEST(HomeStyle, CalendarRowsAlternateTheGridShades) {
+  HomeStyleWorld w;
+  for (const char* scheme : {"TB Blue", "Bumblebee"}) {
+    w.Apply(scheme);
+    ASSERT_TRUE(w.home.OpenPanel(QStringLiteral("Calendar")));
+    auto* grid = w.home.Panel(QStringLiteral("Calendar"))->findChild<QTableWidget*>(QStringLiteral("MSFlexGrid1"));
+    ASSERT_NE(grid, nullptr);
+    grid->clearSelection();
+    grid->setCurrentItem(nullptr);
+    const QImage drawn = grid->viewport()->grab().toImage();
+    for (int row = 0; row < 4; ++row)
+      for (int col = 0; col < 2; ++col) {
+        const QRect cell = grid->visualRect(grid->model()->index(row, col));
+        EXPECT_EQ(QColor(drawn.pixel(std::min(cell.right(), drawn.width() - 1) - 3, cell.center().y())),
+                  w.Role(row % 2 == 0 ? ColourRole::GridShade2 : ColourRole::GridShade1))
+            << scheme << " row " << row << " column " << col;
+      }
+    emit w.home.Panel(QStringLiteral("Calendar"))->closeRequested();
   }
 }
 

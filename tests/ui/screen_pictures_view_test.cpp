@@ -1,11 +1,16 @@
 // Heading and background pictures on the real screens.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QImage>
 #include <QLabel>
 
 #include "data/maindata.h"
+#include "data/news.h"
+#include "session/screen_pictures.h"
 #include "ui/app/main_window.h"
+#include "ui/app/placeholder_screen.h"
+#include "ui/screens/message_screen.h"
 #include "ui/style/styler.h"
 #include "ui_world.h"
 
@@ -77,6 +82,56 @@ TEST(ScreenHeadings, APictureShowsBehindTheTitleOtherwiseAnOpaqueBar) {
       EXPECT_NE(w.At(id, title->geometry().bottomLeft() + QPoint(4, 6)), QColor(Qt::red)) << id;
     }
   }
+}
+
+// A heading label that the picture or role tables name but the screen spells otherwise would
+// leave that screen's heading without its picture and colours.
+TEST(ScreenHeadings, EveryHeadingLabelTheTablesNameExistsOnItsScreen) {
+  PicturesWorld w;
+  int checked = 0;
+  for (const ScreenPictureSlots& slot : ScreenPictureTable()) {
+    const QString id = QString::fromUtf8(slot.screen.data(), static_cast<qsizetype>(slot.screen.size()));
+    Screen* s = w.screens.IsRegistered(id) ? w.screens.Find(id) : nullptr;
+    if (!s || qobject_cast<PlaceholderScreen*>(s)) continue;
+    ++checked;
+    EXPECT_NE(s->BackgroundPicture(), nullptr) << slot.screen;
+    if (!slot.headingLabel.empty()) {
+      EXPECT_NE(s->findChild<QLabel*>(QString::fromUtf8(slot.headingLabel.data())), nullptr)
+          << slot.screen << " has no " << slot.headingLabel;
+    }
+    const ScreenRoleTable* table = FindRoleTable(slot.screen);
+    for (const RoleRow& row : table ? table->rows : std::vector<RoleRow>{}) {
+      if (row.style != style::kTitleBar) continue;
+      for (std::string_view name : row.controls)
+        EXPECT_EQ(name, slot.headingLabel) << slot.screen << ": the role table's heading is not the picture's";
+    }
+  }
+  EXPECT_GE(checked, 10);
+}
+
+// The day's news shows the heading picture behind its heading, as every other heading does.
+TEST(ScreenHeadings, TheNewsScreenShowsTheHeadingPicture) {
+  PicturesWorld w;
+  w.Names("header_red.bmp", "", "");
+  w.Apply();
+  NewsItem item;
+  item.Header = "Monthly Incomes";
+  item.TextLine[0] = "The month's money is in.";
+  AddToNewsList(w.game, item);
+  auto* news = w.screens.Get<MessageScreen>(screen_id::kMessage);
+  w.screens.ShowScreen(screen_id::kMessage);
+  news->OpenNewsScreen(NewsBatch::Daily);
+  auto* heading = news->findChild<QLabel*>(QStringLiteral("Label1"));
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->text(), QStringLiteral("Monthly Incomes"));
+  EXPECT_TRUE(news->HeadingPicture()->isVisibleTo(news));
+  EXPECT_EQ(w.At(screen_id::kMessage, heading->geometry().topLeft() + QPoint(4, 4)), QColor(Qt::red));
+  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
+  news->grab().save(QStringLiteral(TB_SCREENSHOT_DIR "/news-heading.png"));
+  // The loading pause hides the heading with its picture.
+  news->PrepareLoading(std::nullopt, [] {});
+  EXPECT_FALSE(news->HeadingPicture()->isVisibleTo(news));
+  news->LoadingTimer().stop();
 }
 
 TEST(ScreenBackgrounds, AMissingPictureIsReplacedByTheOther) {

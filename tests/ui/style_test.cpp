@@ -183,6 +183,7 @@ TEST(Styling, EveryBuiltScreenTakesEverySchemeAndApplyingTwiceChangesNothing) {
       // Every control the table names exists on the real screen.
       const QStringList missing = AssignStyles(screens.Find(id), t, w.ctx.roles);
       EXPECT_TRUE(missing.isEmpty()) << t.screen << " lacks " << missing.join(", ").toStdString();
+      screens.Find(id)->BackgroundPicture()->clear();  // the screen's colour, where no picture covers it
       ExpectTablePainted(screens.Find(id), t, w.ctx.roles);
     }
   }

@@ -7,9 +7,9 @@
 
 namespace tb {
 
-int WheelTopRow(int topRow, int rowCount, bool up, bool page, int viewportHeight, int rowHeight) {
+int WheelTopRow(int topRow, int rowCount, bool up, bool page, int gridHeight, int rowHeight) {
   int step = 1;
-  if (page && rowHeight > 0) step = std::max(1, viewportHeight / rowHeight - 3);
+  if (page && rowHeight > 0) step = std::max(1, gridHeight / rowHeight - 3);
   const int last = std::max(0, rowCount - 1);
   return up ? std::max(0, topRow - step) : std::min(last, topRow + step);
 }
@@ -47,9 +47,11 @@ void WheelGrid::wheelEvent(QWheelEvent* e) {
   }
   const bool up = pending_ > 0;
   pending_ = 0;
+  // A page counts rows of the heading row's height in the whole grid's height, heading and
+  // frame included (not only the part that shows cells).
   const int unit = horizontalHeader()->isVisible() ? horizontalHeader()->height() : rowHeight(0);
   const bool page = e->modifiers() & Qt::ControlModifier;
-  SetTopRow(WheelTopRow(TopRow(), rowCount(), up, page, viewport()->height(), unit));
+  SetTopRow(WheelTopRow(TopRow(), rowCount(), up, page, height(), unit));
   e->accept();
 }
 

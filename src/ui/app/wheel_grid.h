@@ -6,8 +6,8 @@
 namespace tb {
 
 // The new top row after one wheel step. `up` for a turn away from the player. A page is the
-// rows of the header's height that fit in the visible height, less three (at least one).
-int WheelTopRow(int topRow, int rowCount, bool up, bool page, int viewportHeight, int rowHeight);
+// rows of the heading row's height that fit in the grid's height, less three (at least one).
+int WheelTopRow(int topRow, int rowCount, bool up, bool page, int gridHeight, int rowHeight);
 
 class WheelGrid : public QTableWidget {
   Q_OBJECT

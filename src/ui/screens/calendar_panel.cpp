@@ -4,6 +4,7 @@
 
 #include "ui/app/wheel_grid.h"
 #include "ui/app/widgets.h"
+#include "ui/style/styler.h"
 
 namespace tb {
 
@@ -28,9 +29,6 @@ CalendarPanel::CalendarPanel(AppContext& ctx, QWidget* home) : HomePanel(home), 
   grid_->setColumnWidth(0, Tw(4500));
   grid_->setColumnWidth(1, Tw(4690) - 4);
   grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
-  // Rows alternate GridShade2 (the first day) and GridShade1; the colour scheme sets the
-  // palette's base and alternate base.
-  grid_->setAlternatingRowColors(true);
   connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int) { ClickRow(row); });
 
   auto* close = new ClickLabel(QStringLiteral("CalClose"), QStringLiteral("X"), this);
@@ -48,6 +46,8 @@ bool CalendarPanel::Opened() {
     grid_->setItem(static_cast<int>(r), 0, new QTableWidgetItem(Qs(rows_[r].date)));
     grid_->setItem(static_cast<int>(r), 1, new QTableWidgetItem(Qs(rows_[r].event)));
   }
+  // The heading is row 0, so the first day (row 1) takes GridShade2.
+  ShadeGridRows(grid_, ctx_.roles, 1);
   grid_->SetTopRow(0);
   grid_->setFocus();
   return true;

@@ -16,7 +16,7 @@ QString Q(const std::string& s) { return Qs(s); }
 
 MessageScreen::MessageScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, screens, screen_id::kMessage) {
   picture_ = BackgroundPicture();
-  label1_ = MakeLabel(this, QStringLiteral("label1"));
+  label1_ = MakeLabel(this, QStringLiteral("Label1"));
   label1_->setFont(Verdana(20.25));
   label1_->setAlignment(Qt::AlignCenter);
   PlaceTw(label1_, 885, 220, 13455, 635);
@@ -76,7 +76,13 @@ void MessageScreen::HideAll() {
   for (QWidget* w : std::initializer_list<QWidget*>{label1_, news_, side_, recapText_, counter_, promLogo_, profile_,
                                                     button_, skip_})
     w->hide();
-  HeadingPicture()->hide();
+  ShowHeading(false);
+}
+
+void MessageScreen::ShowHeading(bool on) {
+  // The heading and its picture show and hide together; the styling gave the frame its picture.
+  label1_->setVisible(on);
+  HeadingPicture()->setVisible(on && !HeadingPicture()->pixmap().isNull());
 }
 
 void MessageScreen::PrepareLoading(const std::optional<fs::path>& picture, std::function<void()> setUp) {
@@ -137,7 +143,7 @@ void MessageScreen::OpenNewsScreen(NewsBatch batch) {
 void MessageScreen::ShowNews() {
   const NewsView v = ShowFirstNews(ctx_.game, ctx_.folder, batch_, newsSide_);
   newsSide_ = v.side;
-  label1_->show();
+  ShowHeading(true);
   recapText_->hide();
   counter_->hide();
   skip_->hide();

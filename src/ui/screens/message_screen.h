@@ -44,6 +44,7 @@ class MessageScreen : public Screen {
   void NewsButton();
   void GoHome();
   void HideAll();
+  void ShowHeading(bool on);
 
   Mode mode_ = Mode::None;
   NewsBatch batch_ = NewsBatch::Daily;

@@ -24,6 +24,18 @@ void PaintText(QLabel* label, Rgb c) {
   label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(Colour(c).name()));
 }
 
+// A picture compiled into the program (":/pictures/...").
+QPixmap BuiltIn(const char* file) { return QPixmap(QStringLiteral(":/pictures/") + QLatin1String(file)); }
+
+// A picture file, or a null pixmap when it is missing or does not load.
+QPixmap Load(const std::optional<fs::path>& file) {
+  QPixmap pic;
+  if (file) pic.load(QString::fromStdU16String(file->u16string()));
+  return pic;
+}
+
+bool Loads(const fs::path& file) { return PictureFileExists(file) && !Load(file).isNull(); }
+
 ClickLabel* BoxButton(QWidget* parent, const QString& name, double pt) {
   auto* b = new ClickLabel(name, {}, parent);
   b->setFont(Verdana(pt));
@@ -43,7 +55,15 @@ TitleScreen::TitleScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
   check_ = new QCheckBox(QStringLiteral("Don't show this again"), this);
   check_->setObjectName("Check1");
   check_->setFont(Verdana(9.75));
-  check_->setStyleSheet("color: white; background: black;");
+  // White on black in every scheme, its box drawn in the same colours so it shows whatever the
+  // style would draw.
+  check_->setStyleSheet(
+      "QCheckBox { color: white; background: black; }"
+      " QCheckBox::indicator { width: 12px; height: 12px; border: 2px solid white; background: black; }"
+      " QCheckBox::indicator:checked { background: white; }"
+      " QCheckBox:disabled { color: #a0a0a0; }"
+      " QCheckBox::indicator:disabled { border-color: #a0a0a0; }"
+      " QCheckBox::indicator:checked:disabled { background: #a0a0a0; }");
   PlaceTw(check_, 8272, 8600, 2655, 375);
   prompt_ = new ClickLabel("ClickToPlay", "CLICK ANYWHERE TO PLAY", this);
   prompt_->setFont(Verdana(11.25));
@@ -92,6 +112,12 @@ TitleScreen::TitleScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
     texts_[i]->setObjectName(QStringLiteral("Text%1").arg(i + 1));
     texts_[i]->setFont(Verdana(14.25));
   }
+  // The area round the two large buttons: moving onto it clears their hover help.
+  buttonsBg_ = new ClickLabel(QStringLiteral("BoxButtonsBG"), {}, this);
+  buttonsBg_->setCursor(Qt::ArrowCursor);
+  connect(buttonsBg_, &ClickLabel::hovered, this, [this] {
+    if (box_ == TitleBox::NewGame && !labels_[3]->text().isEmpty()) labels_[3]->clear();
+  });
   button1_ = BoxButton(this, "BoxButton1", 15.75);
   button2_ = BoxButton(this, "BoxButton2", 20.25);
   button3_ = BoxButton(this, "BoxButton3", 20.25);
@@ -99,11 +125,11 @@ TitleScreen::TitleScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
   connect(button2_, &ClickLabel::clicked, this, &TitleScreen::Button2);
   connect(button3_, &ClickLabel::clicked, this, &TitleScreen::Button3);
   connect(button2_, &ClickLabel::hovered, this, [this] {
-    if (box_ == TitleBox::NewGame)
+    if (box_ == TitleBox::NewGame && labels_[3]->text().isEmpty())
       labels_[3]->setText("Choose to control one of the existing promotions in this Data Pack.");
   });
   connect(button3_, &ClickLabel::hovered, this, [this] {
-    if (box_ == TitleBox::NewGame)
+    if (box_ == TitleBox::NewGame && labels_[3]->text().isEmpty())
       labels_[3]->setText("Start a brand new independent promotion and work your way up from the bottom.");
   });
   list_ = new QListWidget(this);
@@ -123,9 +149,9 @@ TitleScreen::TitleScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
   gender_->setObjectName("TitleGenderCombo");
   gender_->addItems({"Male", "Female", "Any"});
   for (QComboBox* c : {country_, gender_}) c->setFont(Verdana(14.25));
-  aboutLogo_ = MakeLabel(this, "AboutLogo", "Turnbrawl\nZenthar Edition");
-  aboutLogo_->setFont(Verdana(18));
-  aboutLogo_->setAlignment(Qt::AlignCenter);
+  aboutLogo_ = MakeLabel(this, "AboutLogo");
+  aboutLogo_->setPixmap(BuiltIn("about_logo.png"));
+  aboutLogo_->setScaledContents(true);
   aboutLogo_->setFrameShape(QFrame::Box);
   PlaceTw(aboutLogo_, 4560, 2400, 4860, 1755);
 
@@ -151,15 +177,21 @@ TitleScreen::TitleScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
                         {"SocialLink3", 12480, 240, 855, 735},  {"SocialLink4", 13320, 240, 855, 735},
                         {"SocialLink5", 14160, 240, 855, 735},  {"TBShopPic", 240, 6600, 3360, 1395},
                         {"TBArenaPic", 240, 8160, 3360, 1395}};
+  // The strip along the top, under its five click areas: the site's name and four icons.
+  QLabel* socials = MakeLabel(this, "SocialsHeader");
+  socials->setPixmap(BuiltIn("socials_strip.png"));
+  socials->setScaledContents(true);
+  socials->setFrameShape(QFrame::Box);
+  PlaceTw(socials, 120, 240, 14850, 690);
+  links_.push_back(socials);
   std::vector<ClickLabel*> linkLabels;
   for (const Area& a : areas) {
     auto* l = new ClickLabel(a.name, {}, this);
     PlaceTw(l, a.l, a.t, a.w, a.h);
-    if (QString(a.name).startsWith("TB")) {
+    if (QString(a.name).startsWith("TB")) {  // the shop's and the forum's pictures, stretched
       l->setFrameShape(QFrame::Box);
-      l->setAlignment(Qt::AlignCenter);
-      l->setFont(Verdana(12));
-      l->setText(QString(a.name) == "TBShopPic" ? "Turnbrawl Shop" : "Turnbrawl Forum");
+      l->setScaledContents(true);
+      l->setPixmap(BuiltIn(QString(a.name) == "TBShopPic" ? "shop.png" : "forum.png"));
     }
     linkLabels.push_back(l);
     links_.push_back(l);
@@ -177,6 +209,7 @@ TitleScreen::TitleScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
     const int next = intro_.FadeTick();
     if (next == 0) {
       fade_.stop();
+      ShowTitlePicture();
       SetColourScheme(ctx_, screens_);
       SetBackgroundPics(ctx_, screens_, /*startup=*/true);
       blink_.start();
@@ -203,9 +236,11 @@ void TitleScreen::StartIntro(bool introOn) {
   fade_.stop();
   blink_.stop();
   if (introOn) {
+    SetPicture({});  // the disclaimer fades in on the bare screen
     fade_.setInterval(intro_.FadeInterval());
     fade_.start();
   } else {
+    ShowTitlePicture();
     blink_.start();
   }
   HideTitleBox();
@@ -213,6 +248,19 @@ void TitleScreen::StartIntro(bool introOn) {
   for (QWidget* w : links_) w->hide();
   for (QWidget* w : std::initializer_list<QWidget*>{frame_, side_, donate_, footer_}) w->hide();
   ApplyIntro();
+}
+
+void TitleScreen::SetPicture(const QPixmap& picture) {
+  QLabel* bg = BackgroundPicture();
+  bg->setScaledContents(false);  // at its own size from the top-left corner
+  bg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  if (picture.isNull()) bg->clear();
+  else bg->setPixmap(picture);
+}
+
+void TitleScreen::ShowTitlePicture() {
+  const QPixmap own = Load(TitlePicturePath(ctx_.folder, Loads));
+  SetPicture(own.isNull() ? BuiltIn("title_default.jpg") : own);
 }
 
 void TitleScreen::ApplyIntro() {
@@ -234,6 +282,7 @@ void TitleScreen::ClickScreen() {
   if (!intro_.Click()) return;
   blink_.stop();
   ApplyIntro();
+  SetPicture(Load(MenuBackgroundPath(ctx_.game.maindata, ctx_.folder, Loads)));
   for (QWidget* w : menu_) w->show();
   for (QWidget* w : links_) w->show();
   for (QWidget* w : std::initializer_list<QWidget*>{frame_, side_, donate_, footer_}) w->show();
@@ -258,8 +307,8 @@ void TitleScreen::Highlight(QWidget* entry) {
 void TitleScreen::HideTitleBox() {
   for (QWidget* w : labels_) w->hide();
   for (QWidget* w : texts_) w->hide();
-  for (QWidget* w : std::initializer_list<QWidget*>{heading_, button1_, button2_, button3_, list_, aboutLogo_, country_,
-                                                    gender_})
+  for (QWidget* w : std::initializer_list<QWidget*>{heading_, button1_, button2_, button3_, buttonsBg_, list_,
+                                                    aboutLogo_, country_, gender_})
     w->hide();
   button2_->setEnabled(true);
   button3_->setEnabled(true);
@@ -293,10 +342,12 @@ void TitleScreen::ShowNewGameBox() {
   const bool pack = !ctx_.game.scenario.empty();
   button2_->setEnabled(pack);
   button3_->setEnabled(pack);
+  // The area round both buttons, 100 twips beyond them, filling the gap between them.
+  PlaceTw(buttonsBg_, 4460, 6120, 10095, 1815);
   labels_[3]->setText("");
   place(labels_[3], 8040, 1065);
   for (QWidget* w : std::initializer_list<QWidget*>{heading_, labels_[0], labels_[1], labels_[2], labels_[3], labels_[4],
-                                                    texts_[0], button1_, button2_, button3_})
+                                                    texts_[0], button1_, button2_, button3_, buttonsBg_})
     w->show();
   texts_[0]->setFocus();
 }

@@ -45,6 +45,9 @@ class TitleScreen : public Screen {
 
  private:
   void ApplyIntro();
+  void SetPicture(const QPixmap& picture);
+  // "titlebg.jpg" of the program's own pictures, else the built-in title picture.
+  void ShowTitlePicture();
   void HideTitleBox();
   void SetBox(TitleBox box);
   void Highlight(QWidget* entry);
@@ -62,7 +65,7 @@ class TitleScreen : public Screen {
   std::array<ClickLabel*, 6> menu_{};
   std::array<QLabel*, 5> labels_{};
   std::array<QLineEdit*, 3> texts_{};
-  ClickLabel *button1_, *button2_, *button3_, *donate_;
+  ClickLabel *button1_, *button2_, *button3_, *buttonsBg_, *donate_;
   QListWidget* list_;
   QComboBox *country_, *gender_;
   std::vector<QWidget*> links_;

@@ -230,12 +230,7 @@ void VenueScreen::DrawRows() {
   ShadeRows();
 }
 
-void VenueScreen::ShadeRows() {
-  const QColor shades[2] = {RoleColour(ctx_.roles, ColourRole::GridShade1), RoleColour(ctx_.roles, ColourRole::GridShade2)};
-  for (int r = 0; r < grid_->rowCount(); ++r)
-    for (int c = 0; c < grid_->columnCount(); ++c)
-      if (auto* item = grid_->item(r, c)) item->setBackground(shades[r % 2]);
-}
+void VenueScreen::ShadeRows() { ShadeGridRows(grid_, ctx_.roles, 0); }  // the venue grid has no heading row
 
 void VenueScreen::HeadingClicked(const char* caption) {
   sorting_->show();

@@ -6,8 +6,8 @@ namespace {
 
 using namespace style;
 
-// The title screen and the boxes that open from its menu. Its saved-games list, check box and
-// intro labels keep their own colours.
+// The title screen and the boxes that open from its menu. Its saved-games list, check box, intro
+// labels and pictures keep their own colours.
 ScreenRoleTable TitleScreen() {
   return {"Form1",
           {{kScreen, {"Form1"}},
@@ -15,8 +15,7 @@ ScreenRoleTable TitleScreen() {
                       "BoxButton2", "BoxButton3", "DonateButton"}},
            {kPanel, {"Shape2"}},
            {kHeading, {"BoxHeading"}},
-           {kText, {"BoxLabel1", "BoxLabel2", "BoxLabel3", "BoxLabel4", "BoxLabel5", "SideLabel", "Label5",
-                    "TBShopPic", "TBArenaPic"}},
+           {kText, {"BoxLabel1", "BoxLabel2", "BoxLabel3", "BoxLabel4", "BoxLabel5", "SideLabel", "Label5"}},
            {kField, {"NewIndyCountry", "TitleGenderCombo", "Text1", "Text2", "Text3"}}}};
 }
 
@@ -141,7 +140,7 @@ ScreenRoleTable ChampionshipsScreen() {
 ScreenRoleTable MessageScreen() {
   return {"Form19",
           {{kScreen, {"Form19"}},
-           {kTitleBar, {"label1"}},
+           {kTitleBar, {"Label1"}},
            {kButton, {"ButtonLabel1", "skiprecapbutton"}},
            {kText, {"NewsLabel", "RecapText", "recap1ofX", "SideLabel"}}}};
 }

@@ -88,6 +88,14 @@ void ForEachScreen(ScreenManager& screens, Fn fn) {
 
 }  // namespace
 
+void ShadeGridRows(QTableWidget* grid, const ColourRoles& roles, int firstRowNumber) {
+  for (int r = 0; r < grid->rowCount(); ++r) {
+    const QColor shade = RoleColour(roles, GridRowShade(firstRowNumber + r));
+    for (int c = 0; c < grid->columnCount(); ++c)
+      if (QTableWidgetItem* item = grid->item(r, c)) item->setBackground(shade);
+  }
+}
+
 void SetActive(QWidget* control, bool active) { SetFlag(control, kActiveProperty, active); }
 bool IsActive(const QWidget* control) { return control->property(kActiveProperty).toBool(); }
 void SetTransparent(QWidget* control, bool transparent) {

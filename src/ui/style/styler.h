@@ -8,6 +8,7 @@
 #include <QColor>
 #include <QStringList>
 #include <QStyledItemDelegate>
+#include <QTableWidget>
 
 #include "session/schemes.h"
 #include "ui/app/app_context.h"
@@ -27,6 +28,10 @@ void SetActive(QWidget* control, bool active);
 bool IsActive(const QWidget* control);
 // A label's BackStyle: transparent shows only its text (and border).
 void SetTransparent(QWidget* control, bool transparent);
+
+// Stripes a filled grid's rows with GridShade1 and GridShade2 (GridRowShade); `firstRowNumber`
+// is the number of the grid's first data row, 1 when the grid counts its heading as row 0.
+void ShadeGridRows(QTableWidget* grid, const ColourRoles& roles, int firstRowNumber);
 
 // Gives every control that the table names its tbStyle (the screen's own row names the screen),
 // and grids their cell painter. Returns the names found nowhere on the screen.
