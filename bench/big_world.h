@@ -7,11 +7,14 @@
 #include <string>
 #include <unistd.h>
 
+#include "data/game.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/ports.h"
 #include "data/roster_file.h"
 #include "data/text.h"
+#include "session/choose_promotion_model.h"
+#include "session/new_game.h"
 #include "world/championship.h"
 
 namespace tb::bench {
@@ -78,6 +81,23 @@ inline fs::path PrepareGameFolder(const std::string& tag, int scale) {
   }
   WriteRosterFile(pack / "wrestlers.tb1", grown);
   return root;
+}
+
+// A new game in the prepared folder, taking over the pack's first promotion; false when the
+// pack refuses to start or build.
+inline bool NewBenchGame(const fs::path& root, Game& out) {
+  GameFolder folder(root);
+  Game current;
+  ReadListFile(root / "Data Packs" / kSamplePack / "maindata.tb1", current.maindata);
+  current.scenario = kSamplePack;
+  QuietPrompter prompter;
+  StdRng rng(7);
+  auto session = StartNewGame(current, folder, prompter, rng, "Bench Booker");
+  if (!session) return false;
+  PromotionChooser chooser(*session, folder);
+  if (chooser.Confirm(prompter, rng) != ConfirmResult::Built) return false;
+  out = std::move(session->game);
+  return true;
 }
 
 }  // namespace tb::bench

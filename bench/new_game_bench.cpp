@@ -5,37 +5,16 @@
 #include "big_world.h"
 #include "calendar/next_day.h"
 #include "data/game.h"
-#include "session/game_builder.h"
-#include "session/new_game.h"
-#include "session/choose_promotion_model.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-using tb::bench::QuietPrompter;
-
-// Reads the pack and builds the world for its first promotion; false when either refuses.
-bool NewGame(const fs::path& root, tb::Game& out) {
-  tb::GameFolder folder(root);
-  tb::Game current;
-  tb::ReadListFile(root / "Data Packs" / tb::bench::kSamplePack / "maindata.tb1", current.maindata);
-  current.scenario = tb::bench::kSamplePack;
-  QuietPrompter prompter;
-  tb::StdRng rng(7);
-  auto session = tb::StartNewGame(current, folder, prompter, rng, "Bench Booker");
-  if (!session) return false;
-  tb::PromotionChooser chooser(*session, folder);
-  if (chooser.Confirm(prompter, rng) != tb::ConfirmResult::Built) return false;
-  out = std::move(session->game);
-  return true;
-}
-
 void BM_NewGame(benchmark::State& state) {
   const fs::path root = tb::bench::PrepareGameFolder("newgame", static_cast<int>(state.range(0)));
   for (auto _ : state) {
     tb::Game game;
-    if (!NewGame(root, game)) { state.SkipWithError("the sample pack did not build"); break; }
+    if (!tb::bench::NewBenchGame(root, game)) { state.SkipWithError("the sample pack did not build"); break; }
     benchmark::DoNotOptimize(game.roster.size());
   }
   fs::remove_all(root);
@@ -47,7 +26,7 @@ BENCHMARK(BM_NewGame)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 void BM_NextDayYear(benchmark::State& state) {
   const fs::path root = tb::bench::PrepareGameFolder("nextday", static_cast<int>(state.range(0)));
   tb::Game start;
-  if (!NewGame(root, start)) { state.SkipWithError("the sample pack did not build"); fs::remove_all(root); return; }
+  if (!tb::bench::NewBenchGame(root, start)) { state.SkipWithError("the sample pack did not build"); fs::remove_all(root); return; }
   tb::GameFolder folder(root);
   for (auto _ : state) {
     state.PauseTiming();

@@ -15,6 +15,7 @@ set(GAME_STATE_HEADERS
   shows/battle_royal_slot.h
   shows/booking_model.h
   shows/show_context.h
+  shows/show_run.h
   shows/venues.h)
 
 set(RULES_FOLDERS data match people world shows calendar home session)

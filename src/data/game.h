@@ -9,6 +9,7 @@
 #include "shows/battle_royal_slot.h"
 #include "shows/booking_model.h"
 #include "shows/show_context.h"
+#include "shows/show_run.h"
 #include "shows/venues.h"
 
 namespace tb {
@@ -48,6 +49,8 @@ struct Game {
 
   // The show being run.
   ShowContext show;
+  // What confirming the show worked out (shows/show_run.h). Not saved.
+  ShowRun run;
   // The booking screen and its match wizard (shows/booking_model.h); meaningful from the venue
   // hand-over until the show is confirmed. Not saved.
   BookingModel booking;

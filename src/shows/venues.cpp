@@ -217,6 +217,8 @@ VenueChoice ChooseVenue(Game& g, Prompter& prompter, std::size_t row) {
 void HandOverToBooking(Game& g) {
   g.show.livefrom = g.venues.ChosenVenueText;
   g.show.dateofshow = g.fulldate;
+  // A new card: the last one's confirmation no longer holds the button back.
+  g.run.confirmed = false;
   PrepareBookingScreen(g);
 }
 
