@@ -45,6 +45,17 @@ TEST_F(Winners, SinglesFavouriteAndPlayerChoicesKept) {
   EXPECT_EQ(Field(3, card::WinType), "");
 }
 
+// A place that names nobody on the roster scores 0, not what an earlier match left there.
+TEST_F(Winners, AnUnknownParticipantScoresNothing) {
+  Pops({{"Star", "90"}, {"Jobber", "10"}});
+  BookWith(1, "Singles", {"Star", "Jobber"});
+  BookWith(2, "Singles", {"Ghost", "Jobber"});
+  Script({{1, 26}, {1, 7}});  // the favourite of each match wins
+  choosewinner(g, rng);
+  EXPECT_EQ(Winner(1), "Star");
+  EXPECT_EQ(Winner(2), "Jobber");
+}
+
 TEST_F(Winners, ScoresCountNonWorkersAndTheTitleHolders) {
   Add({.name = "Suit", .pop = "8", .ringstyle = "Non-Worker"});
   Pops({{"Champ", "60"}, {"Mate", "61"}});
