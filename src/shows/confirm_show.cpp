@@ -30,10 +30,7 @@ std::string& Md(Game& g, std::size_t pos) {
 std::optional<std::size_t> Player(const Game& g) { return FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion)); }
 const std::string& Prom(const Game& g, std::size_t b, std::size_t f) { return At(g.promotions, b + f); }
 
-void ChangeBalance(Game& g, long long amount) {
-  g.balance += amount;
-  g.balance2 = Thousands(static_cast<double>(g.balance));
-}
+void ChangeBalance(Game& g, long long amount) { g.balance += amount; }
 
 bool Televised(const ShowContext& s) { return s.televised == "TV" || s.televised == "PPV"; }
 long long Floor(double x) { return static_cast<long long>(std::floor(x)); }

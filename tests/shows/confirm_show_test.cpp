@@ -151,7 +151,7 @@ TEST_F(Confirm, Costs) {
   g.show.prodvalue = "2";
   g.show.hirecost = "500";
   Step("costs");
-  EXPECT_EQ(g.balance2, "-1,500");
+  EXPECT_EQ(Thousands(static_cast<double>(g.balance)), "-1,500");
   EXPECT_EQ(g.run.ProductionCosts, 1000);
   EXPECT_EQ(g.run.VenueHire, 500);
 
