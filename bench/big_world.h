@@ -7,6 +7,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "data/game.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/ports.h"

@@ -16,7 +16,7 @@ void BM_NewGame(benchmark::State& state) {
   const fs::path root = tb::bench::PrepareGameFolder("newgame", static_cast<int>(state.range(0)));
   for (auto _ : state) {
     tb::Game game;
-    if (!NewGame(root, game)) { state.SkipWithError("the sample pack did not build"); break; }
+    if (!tb::bench::NewGame(root, game)) { state.SkipWithError("the sample pack did not build"); break; }
     benchmark::DoNotOptimize(game.roster.size());
   }
   fs::remove_all(root);
@@ -28,7 +28,7 @@ BENCHMARK(BM_NewGame)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 void BM_NextDayYear(benchmark::State& state) {
   const fs::path root = tb::bench::PrepareGameFolder("nextday", static_cast<int>(state.range(0)));
   tb::Game start;
-  if (!NewGame(root, start)) { state.SkipWithError("the sample pack did not build"); fs::remove_all(root); return; }
+  if (!tb::bench::NewGame(root, start)) { state.SkipWithError("the sample pack did not build"); fs::remove_all(root); return; }
   tb::GameFolder folder(root);
   for (auto _ : state) {
     state.PauseTiming();

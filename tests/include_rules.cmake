@@ -13,7 +13,8 @@ endif()
 # The state headers data/game.h may include: the parts of the world that Game holds.
 set(GAME_STATE_HEADERS
   shows/battle_royal_slot.h
-  shows/show_context.h)
+  shows/show_context.h
+  shows/show_run.h)
 
 set(RULES_FOLDERS data match people world shows calendar home session)
 set(DRIVER_FREE_FOLDERS match people world shows)

@@ -91,7 +91,7 @@ std::vector<DayStep> BuildSteps() {
       {"evaluationcountdown", On({"Saturday"}), [](DayContext& c) { evaluationcountdown(c.g); }},
       {"WeeklyReview", With(On({"Saturday"}), [](const DayContext& c) { return Md(c, md::EvaluationStatus) != "x"; })},
       {"conditionrecovery", Every(), [](DayContext& c) { conditionrecovery(c.g); }},
-      {"injurychange", Every()},
+      {"injurychange", Every(), [](DayContext& c) { injurychange(c.g); }},
       {"paywages", On({"Friday"})},
       {"bigshowdayspromoted", With(Every(), [](const DayContext& c) { return Md(c, md::NewPPVBuysLevel6) != "None"; }),
        [](DayContext& c) { bigshowdayspromoted(c.g); }},

@@ -8,6 +8,7 @@
 #include "data/text.h"
 #include "shows/battle_royal_slot.h"
 #include "shows/show_context.h"
+#include "shows/show_run.h"
 
 namespace tb {
 
@@ -47,6 +48,8 @@ struct Game {
   // The show being run. What only its screens keep (the venue list, the booking wizard, the
   // battle royal set-up's stage) lives beside Game in ShowScreens (shows/show_screens.h).
   ShowContext show;
+  // What confirming the show worked out (shows/show_run.h). Not saved.
+  ShowRun run;
   // The card's battle royals: each slot's entrants, results and eliminations.
   BattleRoyals battleroyals;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "data/game.h"
 #include "data/maindata.h"
@@ -93,6 +94,47 @@ void skilldrift(Game& g, Rng& rng) {
     drift(r.ent, draw == 1 || draw == 6);
     drift(r.hardcore, draw == 3);
   }
+}
+
+namespace {
+
+Email RoadAgent(const Game& g, std::string subject, std::string part1, std::string part2 = "") {
+  Email mail;
+  mail.FromText = "Road Agent";
+  mail.DateSent = g.fulldate;
+  mail.SubjectText = std::move(subject);
+  mail.MsgPart1 = std::move(part1);
+  mail.MsgPart2 = std::move(part2);
+  return mail;
+}
+
+}  // namespace
+
+void injurychange(Game& g) {
+  Roster& r = g.roster;
+  const std::string& own = At(g.maindata, md::OwnPromotion);
+  std::vector<std::string> back;
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    const double days = Val(At(r.injury, i));
+    if (days <= 0) continue;
+    Set(r.injury, i, StrNum(days - 1));
+    if (days - 1 != 0) continue;
+    Set(r.status, i, "");
+    if (At(r.cond, i) == "Inj") Set(r.cond, i, "85");
+    if (At(r.promotion, i) == own) back.push_back(r.names[i]);
+  }
+  for (const std::string& name : back) FileInboxRecord(g, RoadAgent(g, name + " Returns", name + " is now available again."));
+
+  std::vector<std::string> soon;
+  for (std::size_t i = 0; i < r.size(); ++i)
+    if (At(r.promotion, i) == own && Val(At(r.injury, i)) == 3) soon.push_back(r.names[i]);
+  if (soon.empty()) return;
+  std::string list;
+  for (std::size_t k = 0; k < soon.size(); ++k) list += (k ? ", " : "") + soon[k];
+  if (soon.size() == 1)
+    FileInboxRecord(g, RoadAgent(g, "Upcoming Returns", list + " will return to action in a few days."));
+  else
+    FileInboxRecord(g, RoadAgent(g, "Upcoming Returns", "The following will be returning to action in the next few days:", list + "."));
 }
 
 }  // namespace tb

@@ -1,6 +1,6 @@
 #pragma once
 // The daily and yearly upkeep of the workers: condition recovery, the training camp, the turn
-// pool, the count-down of careers and the monthly drift of abilities.
+// pool, the count-down of careers, the monthly drift of abilities and the injury count-down.
 namespace tb {
 
 struct Game;
@@ -19,5 +19,9 @@ void turnfreshnessregain(Game& g);
 void retirementcountdown(Game& g);
 // Day 2: young careers may gain a point of ability (at most 99), old ones lose one (at least 5).
 void skilldrift(Game& g, Rng& rng);
+// Every day: every injured worker of the world is a day nearer his return; at 0 he is fit again
+// (status cleared, a condition of "Inj" back to 85). The player's returning workers get a message
+// each, and those three days from returning one "Upcoming Returns".
+void injurychange(Game& g);
 
 }  // namespace tb

@@ -25,6 +25,16 @@ bool PromotionMayUse(std::string_view field, std::string_view initials) {
   return Contains(field, "<" + std::string(initials) + ">");
 }
 
+void WearStipulation(List& table, std::size_t base) {
+  using namespace stipulations;
+  const auto wear = [&](std::size_t value, std::size_t by) {
+    if (At(table, base + by) != "NA" && Val(At(table, base + by)) != 0) Set(table, base + value, StrNum(Val(At(table, base + value)) - Val(At(table, base + by))));
+    if (Val(At(table, base + value)) < 0) Set(table, base + value, "0");
+  };
+  wear(Draw, DrawWear);
+  wear(RatingBonus, RatingBonusWear);
+}
+
 std::vector<std::string> StipulationsOffered(const List& table, std::string_view matchType,
                                              std::string_view ownPromotion, std::string_view titleName) {
   std::vector<std::string> out;

@@ -48,6 +48,9 @@ bool StipulationAllowsDq(const List& table, std::string_view matchType, std::str
 // Whether a row's promotions field lets the promotion with key `initials` book it: "No", the key
 // itself, or the key between angle brackets. The key is compared as plain text.
 bool PromotionMayUse(std::string_view promotionsField, std::string_view initials);
+// One use of the row at `base` by a played match: the draw and rating appeal fall by their wear
+// ("NA": none), then neither stays below 0.
+void WearStipulation(List& table, std::size_t base);
 // The names offered for a match type after the title step, in table order, without "None".
 std::vector<std::string> StipulationsOffered(const List& table, std::string_view matchType,
                                              std::string_view ownPromotion, std::string_view titleName);

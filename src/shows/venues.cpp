@@ -195,6 +195,8 @@ VenueChoice ChooseVenue(Game& g, ShowScreens& s, Prompter& prompter, std::size_t
 void HandOverToBooking(Game& g, ShowScreens& s) {
   g.show.livefrom = s.venues.ChosenVenueText;
   g.show.dateofshow = g.fulldate;
+  // A new card: the last one's confirmation no longer holds the button back.
+  g.run.confirmed = false;
   PrepareBookingScreen(g, s);
 }
 

@@ -20,8 +20,7 @@ TEST(ShowDayOnTheSamplePack, TheFirstShowDayGoesToTheVenueScreen) {
   Game& g = *sample;
 
   DayPorts ports{rng, &folder};
-  for (int day = 0; day < 14 && CanAdvanceDay(g); ++day) NextDay(g, ports);
-  ASSERT_FALSE(CanAdvanceDay(g)) << "no show in the first two weeks";
+  ASSERT_TRUE(test::PlayToFirstShowDay(g, ports)) << "no show in the first two weeks";
 
   prompter.shown.clear();
   const GoToShowResult result = GoToShow(g, prompter);

@@ -32,4 +32,9 @@ std::optional<Game> NewSampleGame(const ScratchFolder& dir, Prompter& prompter, 
   return std::move(session->game);
 }
 
+bool PlayToFirstShowDay(Game& g, DayPorts& ports) {
+  for (int day = 0; day < 14 && CanAdvanceDay(g); ++day) NextDay(g, ports);
+  return !CanAdvanceDay(g);
+}
+
 }  // namespace tb::test

@@ -1,6 +1,6 @@
 // The first show of a new game on the shipped sample pack, booked in the real window by clicks:
 // "Go To Show", the free parking lot on the venue screen, the number of matches, then every slot
-// through the whole match wizard, until "Confirm Show" can be clicked.
+// through the whole match wizard, until "Confirm Show" can be clicked; then the show is played.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -11,7 +11,9 @@
 #include <QTest>
 
 #include "shows/booking_model.h"
+#include "data/maindata.h"
 #include "shows/card.h"
+#include "shows/continuation.h"
 #include "ui/sample_show_day.h"
 #include "ui/app/widgets.h"
 #include "ui/style/styler.h"
@@ -19,9 +21,8 @@
 namespace tb {
 namespace {
 
-TEST(BookingWalk, AWholeCardOfTheFirstSampleShowByClicks) {
-  test::SampleShowDayWindow w;
-  ASSERT_TRUE(w.built);
+// Books the whole card of the first show day by clicks, up to an enabled "Confirm Show".
+void BookFirstCardByClicks(test::SampleShowDayWindow& w) {
   Game& game = w.game;
   test::FakePrompter& prompter = w.prompter;
   ScreenManager& screens = w.screens;
@@ -100,6 +101,54 @@ TEST(BookingWalk, AWholeCardOfTheFirstSampleShowByClicks) {
 
   QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
   EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/booking_card_complete.png")));
+}
+
+QWidget* Child(test::SampleShowDayWindow& w, const char* name) {
+  return w.screens.Current()->findChild<QWidget*>(QString::fromLatin1(name));
+}
+void Click(test::SampleShowDayWindow& w, const char* name) {
+  auto* b = qobject_cast<ClickLabel*>(Child(w, name));
+  ASSERT_NE(b, nullptr) << name;
+  ASSERT_TRUE(b->isVisible() && b->isEnabled()) << name;
+  QTest::mouseClick(b, Qt::LeftButton);
+}
+
+TEST(BookingWalk, AWholeCardOfTheFirstSampleShowByClicks) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  BookFirstCardByClicks(w);
+  if (HasFatalFailure()) return;
+
+  // "Confirm Show": the show's figures on the news screen, then home with the new balance and
+  // the day free to move on.
+  const std::string show = w.game.show.nextshowname;
+  const long long before = w.game.balance;
+  Click(w, "Label19");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form19"));
+  EXPECT_EQ(qobject_cast<QLabel*>(Child(w, "Label1"))->text(), QString::fromStdString(show + " Details"));
+  EXPECT_TRUE(qobject_cast<QLabel*>(Child(w, "NewsLabel"))->text().contains(QStringLiteral("Net Profit/Loss: $")));
+  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/show_details_news.png")));
+  for (int k = 0; k < 10 && w.screens.CurrentId() == QStringLiteral("Form19"); ++k) Click(w, "ButtonLabel1");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form3"));
+  EXPECT_EQ(qobject_cast<QLabel*>(Child(w, "balance2"))->text().toStdString(), Thousands(static_cast<double>(w.game.balance)));
+  EXPECT_EQ(w.game.balance, before + w.game.run.NetProfitLoss);
+  EXPECT_TRUE(Child(w, "Label1")->isEnabled());
+  EXPECT_TRUE(CanAdvanceDay(w.game));
+  for (int n = 1; n <= w.game.show.numofmatches; ++n) EXPECT_NE(w.game.matches[card::MatchBase(n) + card::Winner], "Auto");
+}
+
+TEST(BookingWalk, TheDaysBigShowFollowsThePlayedShow) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  BookFirstCardByClicks(w);
+  if (HasFatalFailure()) return;
+  Set(w.game.maindata, md::NextBigShowDate, w.game.fulldate);
+  Set(w.game.maindata, md::NextBigShowName, "Winter Reckoning");
+  Click(w, "Label19");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form18"));
+  EXPECT_EQ(qobject_cast<QLabel*>(Child(w, "Label1"))->text(), QString::fromLatin1(kBigShowVenueHeading));
+  EXPECT_EQ(w.game.show.nextshowtype, "Big Show");
+  EXPECT_EQ(w.game.show.nextshowname, "Winter Reckoning");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "data/maindata.h"
 #include "shows/battle_royal_model.h"
 #include "shows/continuation.h"
+#include "ui/app/show_end.h"
 #include "ui/app/wheel_grid.h"
 #include "ui/app/widgets.h"
 #include "ui/screens/message_screen.h"
@@ -249,28 +250,7 @@ void BattleRoyalScreen::Ok() {
   // The planned turns are resolved with the show's outcome once that step exists.
   const Continuation c = ContinueAfterBattleRoyalShow(ctx_.game, ctx_.shows, {});
   Refresh();
-  switch (c.next) {
-    case DayGoesOn::BigShowVenue: {
-      // The venue screen keeps the day's list and sets its lines for the Big Show, as after a
-      // show without battle royals; only its heading differs here.
-      const QString heading = Qs(c.venue.heading);
-      OpenOptions open = OpenOptions::Prepared([heading](Screen& venue) {
-        if (!venue.OnOpen()) return false;
-        if (auto* label = venue.findChild<QLabel*>(QStringLiteral("Label1"))) label->setText(heading);
-        return true;
-      });
-      open.mode = QString::fromLatin1(kVenueModeSecondShow);
-      screens_.OpenScreen(screen_id::kVenue, open);
-      break;
-    }
-    case DayGoesOn::News:
-      if (auto* news = screens_.Get<MessageScreen>(screen_id::kMessage)) news->OpenNewsScreen(NewsBatch::Show);
-      screens_.ShowScreen(screen_id::kMessage);
-      break;
-    case DayGoesOn::Home:
-      screens_.ReturnToHomeScreen(HomeReturn::WithUnreadRecount);
-      break;
-  }
+  GoOnAfterShow(screens_, c);
 }
 
 }  // namespace tb

@@ -5,6 +5,7 @@
 #include "data/game.h"
 #include "shows/booking_model.h"
 #include "shows/card.h"
+#include "shows/confirm_show.h"
 #include "shows/show_screens.h"
 #include "ui/app/widgets.h"
 #include "ui/style/stylesheet.h"
@@ -188,7 +189,7 @@ void BookingScreen::Refresh() {
   clearShow_->setVisible(b.clearButtonsVisible);
   for (ClickLabel* button : sideButtons_) button->setVisible(b.sideButtonsVisible);
   confirm_->setVisible(b.ConfirmShowVisible);
-  confirm_->setEnabled(CardComplete(g));
+  confirm_->setEnabled(CanConfirmShow(g));
 }
 
 // The slots take their background from the scheme: the highlight once booked by the wizard.

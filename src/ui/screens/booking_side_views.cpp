@@ -6,6 +6,7 @@
 #include "shows/battle_royal_model.h"
 #include "shows/card_clearing.h"
 #include "ui/app/screen_manager.h"
+#include "ui/app/show_end.h"
 #include "ui/app/widgets.h"
 #include "ui/screens/booking_screen.h"
 
@@ -44,6 +45,14 @@ void WireBookingScreen(BookingScreen& booking, AppContext& ctx, ScreenManager& s
   });
   QObject::connect(booking.ClearShowButton(), &ClickLabel::clicked, &booking, [&booking, &ctx] {
     if (ClearShow(ctx.game, ctx.shows, ctx.prompter)) booking.Refresh();
+  });
+
+  // "Confirm Show" plays the card once; the booking screen is left for what follows the show and
+  // the button stays greyed until the next card is complete.
+  QObject::connect(booking.ConfirmShowButton(), &ClickLabel::clicked, &booking, [&booking, &ctx, &screens] {
+    booking.ConfirmShowButton()->setEnabled(false);
+    ConfirmShowClicked(ctx, screens);
+    booking.Refresh();
   });
 
   // A battle royal's stipulation hands the booking to the set-up screen, which the model has

@@ -1,7 +1,7 @@
 #pragma once
 // What the booking screen opens and undoes besides the wizard: the side views (roster, teams,
 // feuds, champions, history, the card so far) in their "Back To Booking" mode, "Clear Match" and
-// "Clear Show", and the hand-over of a battle royal to its set-up screen.
+// "Clear Show", the hand-over of a battle royal to its set-up screen, and "Confirm Show".
 namespace tb {
 
 class BookingScreen;

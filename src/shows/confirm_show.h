@@ -1,0 +1,61 @@
+#pragma once
+// "Confirm Show": the booked card becomes a played show in one pass of named steps in a fixed
+// order: costs, match statistics, drawing power, crowd, TV and pay-per-view figures, money,
+// records, the weekly chart, the details news, the winners, and the end of the show day. Steps
+// whose routine is not built yet keep their place and do nothing.
+#include <string>
+#include <vector>
+
+#include "data/ports.h"
+
+namespace tb {
+
+struct Game;
+
+struct ShowStepContext {
+  Game& g;
+  Rng& rng;
+};
+
+struct ShowStep {
+  const char* name;
+  void (*run)(ShowStepContext&) = nullptr;  // nullptr: not built yet, the step does nothing
+};
+
+// The 25 steps in their order.
+const std::vector<ShowStep>& ConfirmShowSteps();
+
+// Whether the card can be confirmed: 5 to 10 matches, every one of them booked, and the card not
+// played already.
+bool CanConfirmShow(const Game& g);
+
+struct ConfirmShowOutcome {
+  bool played = false;        // false: refused, nothing changed
+  bool battleRoyals = false;  // the card held a battle royal: its eliminations are shown next
+  std::string eliminationsHeading;  // "Battle Royal Details" / "Battle Royals Details"
+};
+
+// The click of "Confirm Show". `trace` receives the name of every step, in order.
+ConfirmShowOutcome ConfirmShow(Game& g, Rng& rng, std::vector<std::string>* trace = nullptr);
+
+// ---- The figures, each one step's rule ----------------------------------------------------------
+
+// Production cost by production level "1".."20", and a Big Show's advertising cost by promotion
+// level 1..6 and advertising level "1".."3"; 0 for a level outside the tables.
+long long ProductionCost(const std::string& prodvalue);
+long long AdvertisingCost(int level, const std::string& advertising);
+
+// The show's class for the drawing power and the ticket price.
+enum class ShowClass { A, B, Big, None };
+ShowClass ClassOfShow(const std::string& showType, int level);
+
+// The drawing power of the card (percent), from the totals of the match statistics.
+double DrawingPower(const Game& g);
+
+// A weekly slot's TV figure text for raw figure R (viewer base x drawing power / 100), in the
+// year given: a rating "##.0" on TV before 2014, the raw figure on pay-per-view before 2014, the
+// viewer count from 2014, "" on TV under a regional or local deal.
+std::string SlotTvFigure(double viewers, double drawingPower, long long year, const std::string& televised,
+                         const std::string& tvDeal);
+
+}  // namespace tb
