@@ -43,6 +43,22 @@ std::optional<std::size_t> FindTitle(const List& titles, std::string_view name,
   return found;
 }
 
+bool CloseReign(List& titles, std::size_t base) {
+  namespace c = championships;
+  if (base + c::kStride > titles.size()) return false;
+  const double record = Val(titles[base + c::RecordDays]);
+  const double reign = Val(titles[base + c::ReignDays]);
+  bool replaced = false;
+  if (reign > record) {
+    replaced = titles[base + c::RecordDays] != "0";
+    titles[base + c::RecordDays] = titles[base + c::ReignDays];
+    titles[base + c::RecordHolder] = titles[base + c::Holder];
+  }
+  titles[base + c::ReignDays] = "0";
+  titles[base + c::Defences] = "0";
+  return replaced;
+}
+
 std::string TitleTagsFor(std::string_view type, std::string_view gender, std::string_view weight, bool hardcore) {
   std::string t = "<TYP=" + std::string(type) + ">";
   t += gender == "Male" ? "<GEN=M>" : gender == "Female" ? "<GEN=F>" : "<GEN=A>";

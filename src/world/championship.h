@@ -45,6 +45,12 @@ std::size_t TitleCount(const List& titles);
 std::optional<std::size_t> FindTitle(const List& titles, std::string_view name,
                                      std::optional<std::string_view> promotion = std::nullopt);
 
+// Ends the current reign of the title whose record starts at `base`: a reign longer than the
+// record (strictly) becomes the record, held by the holder text as it reads now; then the reign's
+// days and defences go back to "0". The holder and members are left for the caller to set. True
+// when a record of more than "0" days was replaced (vacating tells the office of a new record).
+bool CloseReign(List& titles, std::size_t base);
+
 // The tag string of a title: type, gender, weight, optional hardcore, then "<TITLE>".
 // type: "SING", "TAG" or "TRIO"; gender: "Male"/"Female"/other = any; weight: "Light"/"Heavy"/other.
 std::string TitleTagsFor(std::string_view type, std::string_view gender, std::string_view weight, bool hardcore);

@@ -81,3 +81,44 @@ TEST(TitleTags, WrittenInTheirFixedOrder) {
 
 }  // namespace
 }  // namespace tb
+
+namespace tb {
+namespace {
+
+TEST(CloseReign, TheLongerReignBecomesTheRecord) {
+  namespace c = championships;
+  struct Case {
+    const char* reign;
+    const char* recordDays;
+    const char* wantDays;
+    const char* wantHolder;
+    bool replaced;
+  } cases[] = {
+      {"31", "30", "31", "Ace Calder", true},          // one day more replaces it
+      {"30", "30", "30", "Old Holder", false},         // an equal reign leaves it
+      {"40", "0", "40", "Ace Calder", false},          // a first record replaces silently
+      {"0", "0", "0", "Old Holder", false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.reign);
+    List titles(c::kStride, "");
+    titles[c::Holder] = "Ace Calder";
+    titles[c::HolderMember1] = "Ace Calder";
+    titles[c::ReignDays] = k.reign;
+    titles[c::Defences] = "4";
+    titles[c::RecordDays] = k.recordDays;
+    titles[c::RecordHolder] = "Old Holder";
+    EXPECT_EQ(CloseReign(titles, 0), k.replaced);
+    EXPECT_EQ(titles[c::RecordDays], k.wantDays);
+    EXPECT_EQ(titles[c::RecordHolder], k.wantHolder);
+    EXPECT_EQ(titles[c::ReignDays], "0");
+    EXPECT_EQ(titles[c::Defences], "0");
+    EXPECT_EQ(titles[c::Holder], "Ace Calder");  // the caller sets the new holder
+  }
+  List shortList(5, "1");
+  EXPECT_FALSE(CloseReign(shortList, 0));
+  EXPECT_EQ(shortList, List(5, "1"));
+}
+
+}  // namespace
+}  // namespace tb
