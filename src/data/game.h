@@ -50,6 +50,8 @@ struct Game {
   ShowContext show;
   // What confirming the show worked out (shows/show_run.h). Not saved.
   ShowRun run;
+  // What fans expect of the production of each kind of show; refreshed with every show.
+  ExpectedProduction expectedProd;
   // The card's battle royals: each slot's entrants, results and eliminations.
   BattleRoyals battleroyals;
 

@@ -457,6 +457,9 @@ void Loader::Run() {
   }
   if (Has(kMomentum)) {
     Read(kMomentum, g.momentum, 1);
+    // Momentum is found by row: a file out of step with the win/loss rows is cut or padded, so
+    // no wrestler is given another's.
+    g.momentum.resize(g.WLNames.size(), "70");
   } else {
     g.momentum.assign(g.WLNames.size(), "70");
   }

@@ -8,7 +8,9 @@
 #include "data/news.h"
 #include "data/promotion.h"
 #include "match/match_stats.h"
+#include "match/morale.h"
 #include "match/winners.h"
+#include "shows/after_show.h"
 #include "shows/big_events.h"
 #include "shows/card.h"
 #include "shows/special_venues.h"
@@ -461,11 +463,11 @@ std::vector<ShowStep> BuildSteps() {
       {"createending", FirstFinish},
       {"careercounters", CareerCounters},
       {"highlightsheading", HighlightsHeading},
-      {"moralewinlose"},
-      {"offcardmorale"},
-      {"showrating"},
-      {"promotionstanding"},
-      {"fanfeedback"},
+      {"moralewinlose", [](ShowStepContext& c) { moralewinlose(c.g); }},
+      {"offcardmorale", [](ShowStepContext& c) { offcardmorale(c.g, c.rng); }},
+      {"showrating", [](ShowStepContext& c) { showrating(c.g); }},
+      {"promotionstanding", [](ShowStepContext& c) { promotionstanding(c.g); }},
+      {"fanfeedback", [](ShowStepContext& c) { fanfeedback(c.g); }},
       {"endofshow", EndOfShow},
       {"SetupShowIntroScreen"},
   };

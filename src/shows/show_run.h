@@ -6,9 +6,27 @@
 #include <string>
 #include <vector>
 
+#include "data/text.h"
 #include "match/match_stats.h"
 
 namespace tb {
+
+// One row of the results grid: its text and how it is drawn. A fitted row is as many lines high
+// as its text needs in the grid's column (FittedLineCount); the others keep the default height.
+struct ResultsRow {
+  enum class Role { Plain, Heading };  // Heading: the scheme's heading colour
+  std::string text;
+  Role role = Role::Plain;
+  bool bold = false;
+  int pointSize = 0;  // 0: the grid's own size
+  bool fitted = false;
+};
+
+// The production levels fans expect of each kind of show at the player's level. They keep their
+// values when the level is outside the table; not saved.
+struct ExpectedProduction {
+  int ExpValA = 0, ExpValB = 0, ExpValBS = 0, ExpValH = 0;
+};
 
 struct ShowRun {
   bool confirmed = false;  // the card has been played; booking starts it afresh
@@ -34,6 +52,17 @@ struct ShowRun {
   std::string introAttendance;       // the intro screen's attendance label
 
   // Money of the show, whole dollars.
+  // The show's verdict: the rating before the star-power penalty (shown on the results, capped
+  // at 100 there) and the rating after it, which the standing and the fans judge.
+  std::string OverallShowRating;
+  double judgedRating = 0;
+
+  // The results: the grid's rows (row 0 empty) and the show's block of the results history.
+  std::string resultsHeading;
+  std::vector<ResultsRow> results;
+  List ResultsHistory;
+  bool resultsShown = false;  // "OK" on the results adds the show's totals once
+
   long long ProductionCosts = 0, BigShowPromotionCost = 0, VenueHire = 0, TicketSales = 0,
             MerchandiseSales = 0, PpvGross = 0, NetProfitLoss = 0;
 };

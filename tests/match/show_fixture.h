@@ -57,6 +57,16 @@ class ShowWorld : public CardWorld {
     int k = 1;
     for (const std::string& w : who) Set(g.matches, card::MatchBase(n) + card::Participant(k++), w);
   }
+  // Sets match n's winner (a participant or a side's name) and win type.
+  void Win(int n, const std::string& w, const std::string& wintype = "Normal") {
+    Set(g.matches, card::MatchBase(n) + card::Winner, w);
+    Set(g.matches, card::MatchBase(n) + card::WinType, wintype);
+  }
+  // Names match n's sides, Team1Name first.
+  void Teams(int n, std::initializer_list<std::string> names) {
+    int k = 1;
+    for (const std::string& s : names) Set(g.matches, card::MatchBase(n) + card::TeamName(k++), s);
+  }
   // A stipulation row with the simulation's fields.
   void StipRow(const std::string& type, const std::string& name, std::string draw, std::string bonus,
                std::string danger = "0", std::string skill = "", std::string drawWear = "NA",

@@ -80,6 +80,17 @@ TEST_F(LoadTest, ASavedGameLoadsEqualAndSavesAgainByteForByte) {
   EXPECT_EQ(second, expected);
 }
 
+TEST_F(LoadTest, MomentumOutOfStepWithTheWinLossRowsIsCutOrPadded) {
+  Save("Slot1");
+  fs::remove(Dir("Slot1") / "winloss.tb1");  // rebuilt as two rows from the roster
+  for (auto [file, expected] : {std::pair{List{"90"}, List{"90", "70"}}, std::pair{List{"1", "2", "3"}, List{"1", "2"}}}) {
+    ASSERT_TRUE(WriteListFile(Dir("Slot1") / "momentum.tb1", file));
+    Game loaded;
+    ASSERT_TRUE(LoadGame(loaded, folder, "Slot1").loaded);
+    EXPECT_EQ(loaded.momentum, expected);
+  }
+}
+
 TEST_F(LoadTest, ARenamedSlotLoadsUnderItsNewNameAndOptionalFilesFallBack) {
   Save("Before");
   fs::rename(Dir("Before"), Dir("After"));

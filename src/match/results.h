@@ -1,0 +1,37 @@
+#pragma once
+// The results of a played show: each match's result line with the win/loss tallies and the feud
+// results it settles, the match of the night, the results grid and the show's block of the
+// results history.
+#include <cstddef>
+#include <string>
+
+#include "data/ports.h"
+#include "data/text.h"
+
+namespace tb {
+
+struct Game;
+
+// "The match of the night was ..." for the best-rated slot (ties go to the later slot).
+std::string MatchOfTheNight(const Game& g);
+
+// The result line of the match at `base`; counts its wins and losses in the win/loss table and,
+// for singles and tag team matches between feuding sides, records the feud result.
+std::string RecordMatchResult(Game& g, std::size_t base);
+
+// Builds the results screen's rows and the show's history block in Game::run, names the match of
+// the night (Game::show.BestMatchEmailText) and caps the overall rating at 100. The block is not
+// written anywhere: AppendResultsHistory does that.
+void makeresultsscreen(Game& g);
+
+// Lines of a fitted row whose text is `width` twips wide in a column of `column` twips: the
+// rounded quotient (halves to even), one more when the division leaves a remainder.
+int FittedLineCount(double width, double column);
+inline constexpr double kResultsColumnTwips = 13400;
+
+// Appends the block to the results history file of the running game, creating the file when
+// there is none; the earlier blocks are never touched. False when the file cannot be written.
+bool AppendResultsHistory(const GameFolder& folder, const List& block);
+inline constexpr const char* kResultsHistoryFile = "temphistory.tb1";
+
+}  // namespace tb

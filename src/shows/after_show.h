@@ -1,0 +1,42 @@
+#pragma once
+// What a played show does to the promotion after its matches: the morale of those left off the
+// card, the show rating, the promotion's standing, the fans' verdict in the inbox, and the turns
+// still planned when the day's last show is over.
+#include <string>
+
+#include "data/ports.h"
+
+namespace tb {
+
+struct Game;
+
+// The production levels expected at the player's level ("1".."6"); any other level keeps the
+// values already held.
+void ExpectedProdVals(Game& g);
+
+// At a Primary Show or Big Show every available worker of the show's roster loses morale for
+// being left off the card, or a mid or lower-card worker gains for being on it; momentum moves
+// the same.
+void offcardmorale(Game& g, Rng& rng);
+
+// The show rating: the average match rating x 0.8 with the production and stipulation bonuses
+// (Game::run.OverallShowRating), less the star-power penalty of the largest promotions
+// (Game::run.judgedRating). A production short of the expected level costs promoter rating.
+void showrating(Game& g);
+
+// The judged rating moves the show's momentum and promoter-rating totals and the quality of
+// today's weekly slot; the four slot qualities stay within 5..100.
+void promotionstanding(Game& g);
+
+// The fans' verdict of a judged rating and the complaint about missing stars ("" when none).
+std::string FanVerdict(double rating);
+std::string StarComplaint(const Game& g);
+// Builds the results and files "<show> Feedback" with the verdict and the match of the night.
+void fanfeedback(Game& g);
+
+// Carries out every planned turn of the show's roster, in the order the table is walked; each
+// moves the promotion's momentum and today's slot quality by the fans' interest and files the
+// reaction. Turns of the other brand stay planned.
+void AnyOtherTurns(Game& g);
+
+}  // namespace tb
