@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "data/date.h"
@@ -347,7 +348,6 @@ void contractexpire(Game& g) {
       FrontOfficeMessage(g, "Expired Contract", text);
       continue;
     }
-    DropOffersOf(g, name);
     if (!proms) proms = PromotionIndex(g.promotions);
     if (auto p = proms->find(At(r.promotion, i)); p != proms->end()) {
       const int band = DrawBand(Val(At(r.pop, i)), Val(g.promotions[p->second + prom::MinDraw]));
@@ -364,6 +364,7 @@ void contractexpire(Game& g) {
                           .EmailInfo3 = "-"});
   }
   if (freed.empty()) return;
+  DropOffersOf(g, std::unordered_set<std::string>(freed.begin(), freed.end()));
   FileInboxRecord(g, {.FromText = "Talent Scout", .DateSent = g.fulldate,
                       .SubjectText = freed.size() == 1 ? "New Free Agent" : "New Free Agents",
                       .MsgPart1 = FreeAgentSentence(freed)});

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 #include "data/text.h"
 
@@ -38,5 +39,7 @@ void RenameNegotiations(List& negotiations, std::string_view oldName, const std:
 // The worker left the player's reach (expiry, release): his pending offers are dropped and an
 // accepted signing still waiting in the inbox is closed, so "Complete" can no longer sign him.
 void DropOffersOf(Game& g, const std::string& worker);
+// The same for many workers at once, in one pass over the offers and one over the inbox.
+void DropOffersOf(Game& g, const std::unordered_set<std::string>& workers);
 
 }  // namespace tb
