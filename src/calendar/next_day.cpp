@@ -12,6 +12,7 @@
 #include "data/promotion.h"
 #include "data/promrel.h"
 #include "people/audience_bases.h"
+#include "people/contracts.h"
 #include "people/draw_values.h"
 #include "people/indie_bookings.h"
 #include "people/new_workers.h"
@@ -81,7 +82,7 @@ std::vector<DayStep> BuildSteps() {
       {"expireinboxoffers", Every(), [](DayContext& c) { expireinboxoffers(c.g); }},
       {"monthlyincomes", Days({"1"}), [](DayContext& c) { monthlyincomes(c.g); }},
       {"OtherFedsSign", {.oneIn = 4}},
-      {"contractexpire", Days({"1"})},
+      {"contractexpire", Days({"1"}), [](DayContext& c) { contractexpire(c.g); }},
       {"beltvalues", On({"Friday"}), [](DayContext& c) { beltvalues(c.g); }},
       {"ProgressYourPromotion", Every()},
       {"OtherFedsGrowth", Every()},
@@ -92,7 +93,7 @@ std::vector<DayStep> BuildSteps() {
       {"WeeklyReview", With(On({"Saturday"}), [](const DayContext& c) { return Md(c, md::EvaluationStatus) != "x"; })},
       {"conditionrecovery", Every(), [](DayContext& c) { conditionrecovery(c.g); }},
       {"injurychange", Every(), [](DayContext& c) { injurychange(c.g); }},
-      {"paywages", On({"Friday"})},
+      {"paywages", On({"Friday"}), [](DayContext& c) { paywages(c.g); }},
       {"bigshowdayspromoted", With(Every(), [](const DayContext& c) { return Md(c, md::NewPPVBuysLevel6) != "None"; }),
        [](DayContext& c) { bigshowdayspromoted(c.g); }},
       {"trainingcamp", With(On({"Wednesday"}), [](const DayContext& c) { return Md(c, md::TrainingCampLevel) != "0"; }),
@@ -101,7 +102,7 @@ std::vector<DayStep> BuildSteps() {
        }},
       {"retirementcountdown", Date("1", "January"), [](DayContext& c) { retirementcountdown(c.g); }},
       {"retirements", Days({"1"}), [](DayContext& c) { retirements(c.g, c.rng()); }},
-      {"contractwarning", Days({"7", "14"})},
+      {"contractwarning", Days({"7", "14"}), [](DayContext& c) { contractwarning(c.g, c.rng()); }},
       {"recordreignupdate", Every(), [](DayContext& c) { recordreignupdate(c.g); }},
       {"turnfreshnessloss", With(Every(), [](const DayContext& c) { return Val(Md(c, md::TurnFreshness)) <= 5; }),
        [](DayContext& c) { turnfreshnessloss(c.g); }},

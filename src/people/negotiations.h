@@ -1,6 +1,11 @@
 #pragma once
 // The player's pending contract offers (Game::negotiations): one record of 10 texts per offer.
 #include <cstddef>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "data/text.h"
 
 namespace tb::negotiation {
 
@@ -18,3 +23,23 @@ inline constexpr std::size_t ReplyText = 9;
 static_assert(ReplyText + 1 == kStride);
 
 }  // namespace tb::negotiation
+
+namespace tb {
+
+struct Game;
+
+// True when the worker has a pending offer (any outcome).
+bool HasNegotiation(const List& negotiations, std::string_view worker);
+// Removes every record of the worker; the records behind move up in order. A partial record at
+// the end of a damaged table is left as it is. Returns how many records went.
+std::size_t RemoveNegotiations(List& negotiations, std::string_view worker);
+// A worker's ring name changed: his records follow him.
+void RenameNegotiations(List& negotiations, std::string_view oldName, const std::string& newName);
+
+// The worker left the player's reach (expiry, release): his pending offers are dropped and an
+// accepted signing still waiting in the inbox is closed, so "Complete" can no longer sign him.
+void DropOffersOf(Game& g, const std::string& worker);
+// The same for many workers at once, in one pass over the offers and one over the inbox.
+void DropOffersOf(Game& g, const std::unordered_set<std::string>& workers);
+
+}  // namespace tb

@@ -19,8 +19,7 @@ bool ReplyArrives(long long daysWaiting, Rng& rng) {
     case 1: return rng.Draw(5) == 1;
     case 2: return rng.Draw(3) == 1;
     case 3: return rng.Draw(2) == 1;
-    case 4: return true;
-    default: return false;
+    default: return daysWaiting >= 4;  // a longer wait (a damaged save) is answered too, never stuck
   }
 }
 

@@ -3,6 +3,7 @@
 #include <unordered_map>
 
 #include "data/game.h"
+#include "data/news.h"
 #include "data/promotion.h"
 
 namespace tb {
@@ -17,14 +18,6 @@ constexpr int kMinDraws[6][4] = {
 
 int LevelRow(std::string_view level) {
   if (level.size() == 1 && level[0] >= '1' && level[0] <= '6') return level[0] - '1';
-  return -1;
-}
-
-int CardColumn(std::string_view card) {
-  if (card == "L") return 0;
-  if (card == "LM") return 1;
-  if (card == "M") return 2;
-  if (card == "U") return 3;
   return -1;
 }
 
@@ -57,6 +50,27 @@ bool CloseReign(List& titles, std::size_t base) {
   titles[base + c::ReignDays] = "0";
   titles[base + c::Defences] = "0";
   return replaced;
+}
+
+int CardColumn(std::string_view card) {
+  if (card == "L") return 0;
+  if (card == "LM") return 1;
+  if (card == "M") return 2;
+  if (card == "U") return 3;
+  return -1;
+}
+
+void vacatetitle(Game& g, std::string_view title, std::string_view promotion) {
+  namespace c = championships;
+  List& t = g.Championships;
+  std::string message;
+  for (std::size_t b = 0; b + c::kStride <= t.size(); b += c::kStride) {
+    if (t[b + c::Promotion] != promotion || t[b + c::Name] != title) continue;
+    if (CloseReign(t, b)) message = t[b + c::Holder] + "'s title reign has set a new record.";
+    t[b + c::Holder] = "Vacant";
+    t[b + c::HolderMember1] = t[b + c::HolderMember2] = t[b + c::HolderMember3] = "";
+  }
+  if (!message.empty()) FrontOfficeMessage(g, "New Record", message);
 }
 
 std::string TitleTagsFor(std::string_view type, std::string_view gender, std::string_view weight, bool hardcore) {

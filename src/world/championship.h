@@ -51,6 +51,15 @@ std::optional<std::size_t> FindTitle(const List& titles, std::string_view name,
 // when a record of more than "0" days was replaced (vacating tells the office of a new record).
 bool CloseReign(List& titles, std::size_t base);
 
+// Vacates the title called `title` of the promotion `promotion`: its reign is closed as above,
+// the holder becomes "Vacant" and the members "". A record that replaced one of more than "0"
+// days files one "New Record" message. The caller writes the history line. No match: no change.
+void vacatetitle(Game& g, std::string_view title, std::string_view promotion);
+
+// The column of a card level, from the bottom of the card: "L" 0, "LM" 1, "M" 2, "U" 3; -1 for
+// any other text.
+int CardColumn(std::string_view card);
+
 // The tag string of a title: type, gender, weight, optional hardcore, then "<TITLE>".
 // type: "SING", "TAG" or "TRIO"; gender: "Male"/"Female"/other = any; weight: "Light"/"Heavy"/other.
 std::string TitleTagsFor(std::string_view type, std::string_view gender, std::string_view weight, bool hardcore);

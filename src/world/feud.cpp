@@ -42,6 +42,15 @@ void LoadStartingFeuds(List& m, const List& lines, const Roster& roster, const s
   }
 }
 
+bool NoteHotFeudRecord(List& m, std::size_t k) {
+  if (IntVal(At(m, md::FeudDays(k))) <= IntVal(At(m, md::RecordHotFeudDays))) return false;
+  const bool singles = At(m, md::FeudType(k)) == "Singles";
+  Set(m, md::RecordHotFeudDays, At(m, md::FeudDays(k)));
+  Set(m, md::RecordHotFeudName, singles ? At(m, md::FeudWrestler1(k)) + " vs " + At(m, md::FeudWrestler2(k))
+                                        : At(m, md::FeudTeam1Name(k)) + " vs " + At(m, md::FeudTeam2Name(k)));
+  return true;
+}
+
 void feuddecay(Game& g, Rng& rng) {
   List& m = g.maindata;
   const bool coolingDay = g.date.day == "Tuesday" || g.date.day == "Friday";
@@ -56,12 +65,7 @@ void feuddecay(Game& g, Rng& rng) {
     if (m[md::FeudState(k)] != "Cold") {
       if (coolingDay && rng.Draw(static_cast<int>(std::min(life, 1000000LL))) == 1) {
         m[md::FeudState(k)] = "Cold";
-        if (days > IntVal(m[md::RecordHotFeudDays])) {
-          const bool singles = m[md::FeudType(k)] == "Singles";
-          m[md::RecordHotFeudDays] = m[md::FeudDays(k)];
-          m[md::RecordHotFeudName] = singles ? m[md::FeudWrestler1(k)] + " vs " + m[md::FeudWrestler2(k)]
-                                             : m[md::FeudTeam1Name(k)] + " vs " + m[md::FeudTeam2Name(k)];
-        }
+        NoteHotFeudRecord(m, k);
       }
     }
     // Tested again after the draw: a feud that went Cold today loses heat today.

@@ -25,6 +25,10 @@ std::string FeudDisplayName(const List& maindata, std::size_t k);
 // last feud is ignored. Slots after the last feud read keep what they held.
 void LoadStartingFeuds(List& maindata, const List& lines, const Roster& roster, const std::string& own);
 
+// A feud of slot k that ends or cools while hot: when it ran longer than the longest-feud record
+// (strictly), it becomes the record. Returns true when it did.
+bool NoteHotFeudRecord(List& maindata, std::size_t k);
+
 // Every day: feuds age, wear, may cool on Tuesdays and Fridays, and lose heat once cold.
 void feuddecay(Game& g, Rng& rng);
 

@@ -14,16 +14,6 @@ namespace {
 
 constexpr const char* kWithdrawn = "(Offer has since been withdrawn due to lack of response.)";
 
-
-void RemoveNegotiation(Game& g, const std::string& worker) {
-  List& n = g.negotiations;
-  for (std::size_t b = 0; b + negotiation::kStride <= n.size(); b += negotiation::kStride)
-    if (n[b + negotiation::WorkerName] == worker) {
-      n.erase(n.begin() + static_cast<std::ptrdiff_t>(b), n.begin() + static_cast<std::ptrdiff_t>(b + negotiation::kStride));
-      return;
-    }
-}
-
 bool Open(const std::string& expireDays) { return expireDays != "0" && expireDays != ""; }
 
 // The release request of this worker that can still be answered, if any.
@@ -60,7 +50,7 @@ void expireinboxoffers(Game& g) {
       in[m + inbox::MsgPart2] = kWithdrawn;
       if (type == "SIGNEE") {
         in[m + inbox::MsgPart3] = "";
-        RemoveNegotiation(g, in[m + inbox::EmailInfo1]);
+        RemoveNegotiations(g.negotiations, in[m + inbox::EmailInfo1]);
       }
     } else if (type == "TRAINEE" && !Like(in[m + inbox::SubjectText], "* (Expired)")) {
       in[m + inbox::SubjectText] += " (Expired)";

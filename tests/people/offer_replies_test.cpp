@@ -33,7 +33,8 @@ TEST(OfferReplies, RepliesArriveByTheFourthDayWithTheirChances) {
       {"1", 0.32, true}, {"1", 0.34, false},  // day 2: 1 in 3
       {"2", 0.49, true}, {"2", 0.51, false},  // day 3: 1 in 2
       {"3", 0.99, true},                      // day 4: always
-      {"4", 0.0, false}, {"x", 0.19, true},   // past day 4 never; unreadable counts as 0
+      {"4", 0.99, true}, {"6", 0.99, true},   // a longer wait (a damaged save) is answered at once
+      {"x", 0.19, true},                      // unreadable counts as 0
   };
   for (const auto& c : cases) {
     Game g = DayWorld();

@@ -120,5 +120,58 @@ TEST(CloseReign, TheLongerReignBecomesTheRecord) {
   EXPECT_EQ(shortList, List(5, "1"));
 }
 
+
+// Vacating closes the reign of the named title of the given promotion only; a replaced record of
+// more than "0" days is announced once.
+TEST(VacateTitle, ClosesTheReignAndAnnouncesOnlyARealNewRecord) {
+  namespace c = championships;
+  struct Case {
+    const char* reign;
+    const char* recordDays;
+    const char* wantDays;
+    bool announced;
+  } cases[] = {{"40", "30", "40", true}, {"10", "0", "10", false}, {"30", "30", "30", false}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.reign);
+    Game g;
+    g.fulldate = "Friday 7th March 2025";
+    for (const char* owner : {"ZWA", "KGW"}) {
+      AddTitle(g, owner, "Tag Crown", "M");
+      const std::size_t b = g.Championships.size() - c::kStride;
+      g.Championships[b + c::Holder] = "Iron Pair";
+      g.Championships[b + c::HolderMember1] = "Ace Calder";
+      g.Championships[b + c::HolderMember2] = "Bo Strand";
+      g.Championships[b + c::ReignDays] = k.reign;
+      g.Championships[b + c::Defences] = "3";
+      g.Championships[b + c::RecordDays] = k.recordDays;
+      g.Championships[b + c::RecordHolder] = "Old Pair";
+    }
+    const List rival(g.Championships.begin() + c::kStride, g.Championships.end());
+    vacatetitle(g, "Tag Crown", "ZWA");
+    const List& t = g.Championships;
+    EXPECT_EQ(t[c::Holder], "Vacant");
+    EXPECT_EQ(t[c::HolderMember1] + t[c::HolderMember2] + t[c::HolderMember3], "");
+    EXPECT_EQ(t[c::ReignDays], "0");
+    EXPECT_EQ(t[c::Defences], "0");
+    EXPECT_EQ(t[c::RecordDays], k.wantDays);
+    EXPECT_EQ(t[c::RecordHolder], std::string(k.wantDays) == k.recordDays ? "Old Pair" : "Iron Pair");
+    EXPECT_EQ(List(t.begin() + c::kStride, t.end()), rival);  // another promotion's title of that name
+    if (k.announced) {
+      ASSERT_EQ(g.newslist.size(), 12u);
+      EXPECT_EQ(g.newslist[2], "New Record");
+      EXPECT_EQ(g.newslist[3], "Iron Pair's title reign has set a new record.");
+    } else {
+      EXPECT_TRUE(g.newslist.empty());
+    }
+    EXPECT_TRUE(g.titlehistory.empty());  // the caller writes the history line
+  }
+  Game g;
+  AddTitle(g, "ZWA", "Gold", "U");
+  const List before = g.Championships;
+  vacatetitle(g, "Silver", "ZWA");
+  vacatetitle(g, "Gold", "KGW");
+  EXPECT_EQ(g.Championships, before);
+}
+
 }  // namespace
 }  // namespace tb
