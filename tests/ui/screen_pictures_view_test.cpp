@@ -13,6 +13,7 @@
 #include "ui/screens/message_screen.h"
 #include "ui/style/styler.h"
 #include "ui_world.h"
+#include "contrast.h"
 
 namespace tb {
 namespace {
@@ -54,6 +55,43 @@ struct PicturesWorld : test::UiWorld {
     return pic.isNull() ? QColor() : QColor(pic.toImage().pixel(0, 0));
   }
 };
+
+// A title over the heading picture we ship reads in every scheme: nearly every pixel of its
+// letters has, within two pixels, one that stands well off its colour.
+TEST(ScreenHeadings, TitlesReadOverTheShippedHeadingPictureInEveryScheme) {
+  PicturesWorld w;
+  w.scratch.CopyAssets();
+  w.Names("header_standard.jpg", "", "");
+  for (const ColourScheme& scheme : ColourSchemes()) {
+    Set(w.game.maindata, md::ColourScheme, std::string(scheme.name));
+    w.Apply();
+    Screen* s = w.screens.Find(screen_id::kOptions);
+    auto* title = s->findChild<QLabel*>(QStringLiteral("Label1"));
+    ASSERT_TRUE(title->property(kTransparentProperty).toBool());
+    const QColor text = RoleColour(w.ctx.roles, ColourRole::HeaderTextCol);
+    const QRect box = title->geometry().adjusted(3, 3, -3, -3);
+    const QImage shot = s->grab().toImage();
+    auto near = [](QColor a, QColor b) {
+      return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 30;
+    };
+    int letters = 0, setOff = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x) {
+        if (!near(QColor(shot.pixel(x, y)), text)) continue;
+        ++letters;
+        double best = 1;
+        for (int dy = -2; dy <= 2; ++dy)
+          for (int dx = -2; dx <= 2; ++dx) best = std::max(best, test::Contrast(text, QColor(shot.pixel(x + dx, y + dy))));
+        if (best >= 3) ++setOff;
+      }
+    ASSERT_GT(letters, 20) << scheme.name;
+    EXPECT_GE(setOff, letters * 9 / 10) << scheme.name << ": " << setOff << " of " << letters << " title pixels";
+  }
+  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
+  Set(w.game.maindata, md::ColourScheme, "TB White");
+  w.Apply();
+  EXPECT_TRUE(w.screens.Find(screen_id::kOptions)->grab().save(QStringLiteral(TB_SCREENSHOT_DIR "/heading-TB-White.png")));
+}
 
 TEST(ScreenHeadings, APictureShowsBehindTheTitleOtherwiseAnOpaqueBar) {
   PicturesWorld w;

@@ -1,11 +1,14 @@
 #include "ui/style/styler.h"
 
 #include <QAbstractItemView>
+#include <QGraphicsEffect>
 #include <QHash>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QSet>
 #include <QStyle>
+#include <cmath>
 #include <map>
 
 #include "data/maindata.h"
@@ -55,9 +58,63 @@ class PictureCache {
   std::map<fs::path, QPixmap> pictures_;
 };
 
+// A title over a heading picture draws a one-pixel halo round its letters, in black or white,
+// whichever stands farther from the title's colour: the picture is the same in every scheme,
+// and no one picture sets off white titles and the blue ones of "TB White" alike.
+class TitleHalo : public QGraphicsEffect {
+ public:
+  TitleHalo(QColor colour, QObject* parent) : QGraphicsEffect(parent), colour_(colour) {}
+  QColor Colour() const { return colour_; }
+
+ protected:
+  QRectF boundingRectFor(const QRectF& rect) const override { return rect.adjusted(-1, -1, 1, 1); }
+  void draw(QPainter* painter) override {
+    QPoint at;
+    const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &at, PadToEffectiveBoundingRect);
+    if (source.isNull()) return;
+    QPixmap halo(source.size());
+    halo.setDevicePixelRatio(source.devicePixelRatio());
+    halo.fill(Qt::transparent);
+    {
+      QPainter p(&halo);
+      p.drawPixmap(0, 0, source);
+      p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+      p.fillRect(halo.rect(), colour_);
+    }
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (dx || dy) painter->drawPixmap(at + QPoint(dx, dy), halo);
+    painter->drawPixmap(at, source);
+    painter->restore();
+  }
+
+ private:
+  QColor colour_;
+};
+
+QColor HaloFor(QColor text) {
+  auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  const double luminance =
+      0.2126 * linear(text.redF()) + 0.7152 * linear(text.greenF()) + 0.0722 * linear(text.blueF());
+  // The luminance at which black and white stand equally far off.
+  return luminance > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+void SetTitleHalo(QWidget* label, bool over, QColor text) {
+  auto* halo = dynamic_cast<TitleHalo*>(label->graphicsEffect());
+  if (!over) {
+    if (halo) label->setGraphicsEffect(nullptr);
+    return;
+  }
+  if (!halo || halo->Colour() != HaloFor(text)) label->setGraphicsEffect(new TitleHalo(HaloFor(text), label));
+}
+
 // The heading picture lies under the screen's title label; without a picture the label is an
 // opaque bar in the heading colours. Pictures larger than the heading are cut to it.
-void SetScreenHeading(Screen* screen, const ScreenPictureSlots& slot, const QPixmap& picture) {
+void SetScreenHeading(Screen* screen, const ScreenPictureSlots& slot, const QPixmap& picture,
+                      const ColourRoles& roles) {
   QLabel* frame = screen->HeadingPicture();
   if (!frame || slot.headingLabel.empty()) return;
   QWidget* label = screen->findChild<QWidget*>(Q(slot.headingLabel));
@@ -76,6 +133,7 @@ void SetScreenHeading(Screen* screen, const ScreenPictureSlots& slot, const QPix
   frame->setVisible(present && label->isVisibleTo(screen));
   frame->stackUnder(label);
   SetTransparent(label, present);
+  SetTitleHalo(label, present, RoleColour(roles, ColourRole::HeaderTextCol));
 }
 
 template <typename Fn>
@@ -145,7 +203,7 @@ void SetColourScheme(AppContext& ctx, ScreenManager& screens) {
   ForEachScreen(screens, [&](Screen* screen, const ScreenPictureSlots& slot) {
     if (const ScreenRoleTable* table = FindRoleTable(slot.screen)) AssignStyles(screen, *table, ctx.roles);
     else screen->setProperty(kStyleProperty, Q(style::kScreen));  // at least its own background
-    SetScreenHeading(screen, slot, heading);
+    SetScreenHeading(screen, slot, heading, ctx.roles);
     windows.insert(screen->window());
   });
   const QString sheet = QString::fromStdString(SchemeStyleSheet(ctx.roles));
