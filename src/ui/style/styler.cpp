@@ -58,12 +58,12 @@ class PictureCache {
   std::map<fs::path, QPixmap> pictures_;
 };
 
-// A title over a heading picture draws a one-pixel halo round its letters, in black or white,
-// whichever stands farther from the title's colour: the picture is the same in every scheme,
-// and no one picture sets off white titles and the blue ones of "TB White" alike.
-class TitleHalo : public QGraphicsEffect {
+// Text over a picture draws a one-pixel halo round its letters, in black or white, whichever
+// stands farther from the text's colour: a picture is the same in every scheme, and no one
+// picture sets off white text and the blue of "TB White" or the black of "Turnbrawl 1.0" alike.
+class TextHalo : public QGraphicsEffect {
  public:
-  TitleHalo(QColor colour, QObject* parent) : QGraphicsEffect(parent), colour_(colour) {}
+  TextHalo(QColor colour, QObject* parent) : QGraphicsEffect(parent), colour_(colour) {}
   QColor Colour() const { return colour_; }
 
  protected:
@@ -102,13 +102,24 @@ QColor HaloFor(QColor text) {
   return luminance > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
 }
 
-void SetTitleHalo(QWidget* label, bool over, QColor text) {
-  auto* halo = dynamic_cast<TitleHalo*>(label->graphicsEffect());
-  if (!over) {
+void SetHalo(QWidget* label, bool overPicture, QColor text) {
+  auto* halo = dynamic_cast<TextHalo*>(label->graphicsEffect());
+  if (!overPicture) {
     if (halo) label->setGraphicsEffect(nullptr);
     return;
   }
-  if (!halo || halo->Colour() != HaloFor(text)) label->setGraphicsEffect(new TitleHalo(HaloFor(text), label));
+  if (!halo || halo->Colour() != HaloFor(text)) label->setGraphicsEffect(new TextHalo(HaloFor(text), label));
+}
+
+// Labels with a text colour but no background of their own stand on the screen's picture when
+// it has one; on the plain screen colour they keep the scheme's look.
+void SetTextHalos(QWidget* screen, bool overPicture, const ColourRoles& roles) {
+  for (QLabel* label : screen->findChildren<QLabel*>()) {
+    const StyleClass* c = FindStyleClass(label->property(kStyleProperty).toString().toStdString());
+    const ColourRole* fore = c ? c->RoleOf(Paint::Fore) : nullptr;
+    if (!fore || c->RoleOf(Paint::Back) || !label->pixmap().isNull()) continue;
+    SetHalo(label, overPicture, RoleColour(roles, *fore));
+  }
 }
 
 // The heading picture lies under the screen's title label; without a picture the label is an
@@ -133,7 +144,7 @@ void SetScreenHeading(Screen* screen, const ScreenPictureSlots& slot, const QPix
   frame->setVisible(present && label->isVisibleTo(screen));
   frame->stackUnder(label);
   SetTransparent(label, present);
-  SetTitleHalo(label, present, RoleColour(roles, ColourRole::HeaderTextCol));
+  SetHalo(label, present, RoleColour(roles, ColourRole::HeaderTextCol));
 }
 
 template <typename Fn>
@@ -214,14 +225,18 @@ void SetBackgroundPics(AppContext& ctx, ScreenManager& screens, bool startup) {
   PictureCache cache;
   const ScreenPictures pics = ChooseScreenPictures(ctx.game.maindata, ctx.folder, cache.Usable());
   ForEachScreen(screens, [&](Screen* screen, const ScreenPictureSlots& slot) {
-    if (startup && slot.screen == screen_id::kTitle) return;  // keeps its title picture
     QLabel* bg = screen->BackgroundPicture();
     if (!bg) return;
+    if (startup && slot.screen == screen_id::kTitle) {  // keeps its title picture
+      SetTextHalos(screen, !bg->pixmap().isNull(), ctx.roles);
+      return;
+    }
     bg->setScaledContents(false);  // drawn at its own size from the top-left corner
     bg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const QPixmap pic = cache.Get(pics.Background(slot.background));
     if (pic.isNull()) bg->clear();
     else bg->setPixmap(pic);
+    SetTextHalos(screen, !pic.isNull(), ctx.roles);
   });
 }
 
