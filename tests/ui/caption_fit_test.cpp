@@ -80,7 +80,8 @@ void Restyle(AppContext& ctx, ScreenManager& screens, Game& g, std::string_view 
   SetBackgroundPics(ctx, screens);
 }
 
-// The title screen's boxes, the data pack chooser and every tile of the promotion chooser.
+// The title screen's boxes, the data pack chooser, every tile of the promotion chooser, and the
+// recap of the world it builds.
 TEST(CaptionsFit, StartUpScreensInEveryScheme) {
   test::UiWorld w;
   w.scratch.CopyAssets();
@@ -122,6 +123,22 @@ TEST(CaptionsFit, StartUpScreensInEveryScheme) {
       if (k == 0) f.Shot(choose, "captions-choose");
     }
   }
+
+  // "Confirm": the new world's recap, slide by slide, then home.
+  screens.ShowScreen(screen_id::kChoosePromotion);
+  test::ClickShown(screens, "Label10");
+  ASSERT_EQ(screens.CurrentId(), QString::fromLatin1(screen_id::kMessage)) << "the sample world has a recap";
+  auto* message = screens.Get<MessageScreen>(screen_id::kMessage);
+  for (int slide = 1; slide <= 30 && screens.CurrentId() == QLatin1String(screen_id::kMessage); ++slide) {
+    ASSERT_EQ(message->CurrentMode(), MessageScreen::Mode::Recap);
+    for (const ColourScheme& scheme : ColourSchemes()) {
+      f.scheme = scheme.name;
+      Restyle(w.ctx, screens, w.game, scheme.name);
+      f.Check(message, "recap slide " + std::to_string(slide));
+    }
+    QTest::mouseClick(message, Qt::LeftButton);
+  }
+  EXPECT_EQ(screens.CurrentId(), QString::fromLatin1(screen_id::kHome));
   EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
 }
 
