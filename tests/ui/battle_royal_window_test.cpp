@@ -98,13 +98,17 @@ TEST(BattleRoyalWindow, SetUpByClicksAndBackToTheBookingScreen) {
   EXPECT_EQ(w.Text("Label13"), QStringLiteral("Click on a match number above to book or delete the match."));
 }
 
-// A control that cannot be used looks it: disabled, and its caption drawn greyed.
+// A control that cannot be used looks it: disabled, and its caption drawn in its style's
+// disabled colour.
 bool Greyed(RoyalWindow& w, const char* name) {
   QWidget* c = w.Child(name);
+  const StyleClass* style = FindStyleClass(c->property(kStyleProperty).toString().toStdString());
+  if (!style) return false;
+  const QColor greyed = QColor::fromRgb(static_cast<QRgb>(DisabledTextColour(w.ctx.roles, *style, IsActive(c))));
   const QImage shot = c->grab().toImage();
   for (int y = 0; y < shot.height(); ++y)
     for (int x = 0; x < shot.width(); ++x)
-      if (QColor(shot.pixel(x, y)) == QColor(0x80, 0x80, 0x80)) return !c->isEnabled();
+      if (QColor(shot.pixel(x, y)) == greyed) return !c->isEnabled();
   return false;
 }
 

@@ -13,6 +13,7 @@
 #include "ui/screens/message_screen.h"
 #include "ui/style/styler.h"
 #include "ui_world.h"
+#include "contrast.h"
 
 namespace tb {
 namespace {
@@ -54,6 +55,65 @@ struct PicturesWorld : test::UiWorld {
     return pic.isNull() ? QColor() : QColor(pic.toImage().pixel(0, 0));
   }
 };
+
+// How many of a label's letter pixels (those of its text colour) have, within two pixels, one
+// that stands well off that colour: of all of them, nearly all when the text reads.
+struct Legibility {
+  int letters = 0, setOff = 0;
+  bool Reads() const { return letters > 20 && setOff >= letters * 9 / 10; }
+};
+Legibility LegibilityOf(QWidget* screen, QLabel* label, QColor text) {
+  const QRect box = label->geometry().adjusted(3, 3, -3, -3);
+  const QImage shot = screen->grab().toImage();
+  auto near = [](QColor a, QColor b) {
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < 30;
+  };
+  Legibility l;
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x) {
+      if (!near(QColor(shot.pixel(x, y)), text)) continue;
+      ++l.letters;
+      double best = 1;
+      for (int dy = -2; dy <= 2; ++dy)
+        for (int dx = -2; dx <= 2; ++dx) best = std::max(best, test::Contrast(text, QColor(shot.pixel(x + dx, y + dy))));
+      if (best >= 3) ++l.setOff;
+    }
+  return l;
+}
+
+// Titles over the heading picture and text over the background pictures we ship read in every
+// scheme, though the pictures are the same in all of them.
+TEST(ScreenPictures, TextReadsOverTheShippedPicturesInEveryScheme) {
+  PicturesWorld w;
+  w.scratch.CopyAssets();
+  w.Names("header_standard.jpg", "bg_normal1.jpg", "bg_normal2.jpg");
+  for (const ColourScheme& scheme : ColourSchemes()) {
+    Set(w.game.maindata, md::ColourScheme, std::string(scheme.name));
+    w.Apply();
+    Screen* s = w.screens.Find(screen_id::kOptions);
+    auto* title = s->findChild<QLabel*>(QStringLiteral("Label1"));
+    ASSERT_TRUE(title->property(kTransparentProperty).toBool());
+    ASSERT_FALSE(s->BackgroundPicture()->pixmap().isNull());
+    const Legibility heading = LegibilityOf(s, title, RoleColour(w.ctx.roles, ColourRole::HeaderTextCol));
+    EXPECT_TRUE(heading.Reads()) << scheme.name << ", title: " << heading.setOff << " of " << heading.letters;
+    const Legibility text = LegibilityOf(s, s->findChild<QLabel*>(QStringLiteral("OptionsLabel1")),
+                                         RoleColour(w.ctx.roles, ColourRole::BasicTextCol));
+    EXPECT_TRUE(text.Reads()) << scheme.name << ", text: " << text.setOff << " of " << text.letters;
+  }
+  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
+  for (const char* scheme : {"TB White", "Turnbrawl 1.0"}) {
+    Set(w.game.maindata, md::ColourScheme, scheme);
+    w.Apply();
+    EXPECT_TRUE(w.screens.Find(screen_id::kOptions)
+                    ->grab()
+                    .save(QStringLiteral(TB_SCREENSHOT_DIR "/pictures-") +
+                          QString::fromLatin1(scheme).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".png")));
+  }
+  // On the plain screen colour text keeps the scheme's own look.
+  w.Names("", "", "");
+  w.Apply();
+  EXPECT_EQ(w.screens.Find(screen_id::kOptions)->findChild<QLabel*>(QStringLiteral("OptionsLabel1"))->graphicsEffect(), nullptr);
+}
 
 TEST(ScreenHeadings, APictureShowsBehindTheTitleOtherwiseAnOpaqueBar) {
   PicturesWorld w;

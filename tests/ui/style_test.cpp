@@ -15,6 +15,7 @@
 #include "data/maindata.h"
 #include "support/fakes.h"
 #include "ui_world.h"
+#include "contrast.h"
 #include "ui/app/main_window.h"
 #include "ui/app/placeholder_screen.h"
 #include "ui/screens/options_screen.h"
@@ -87,6 +88,18 @@ void ExpectTablePainted(QWidget* screen, const ScreenRoleTable& table, const Col
   }
 }
 
+// Paints `host` from `table` in every scheme in turn, checking it after each.
+template <typename Check>
+void InEveryScheme(QWidget& host, const ScreenRoleTable& table, Check check) {
+  ColourRoles roles;
+  EXPECT_TRUE(AssignStyles(&host, table, roles).isEmpty());
+  for (const ColourScheme& scheme : ColourSchemes()) {
+    roles.ColourSchemeNames(scheme.name);
+    host.setStyleSheet(QString::fromStdString(SchemeStyleSheet(roles)));
+    check(roles);
+  }
+}
+
 struct World : test::UiWorld {
   World() {
     game.maindata.assign(md::kCurrentLength, "");
@@ -95,6 +108,62 @@ struct World : test::UiWorld {
   }
   void Scheme(std::string_view name) { Set(game.maindata, md::ColourScheme, std::string(name)); }
 };
+
+// A control out of use reads fainter than the same control in use, yet never vanishes into
+// what it stands on: its own background, the screen's colour, or the highlight when active.
+TEST(Styling, DisabledTextIsFainterThanInUseYetVisibleInEveryScheme) {
+  QWidget host;
+  host.setObjectName(QStringLiteral("Host"));
+  host.resize(400, 560);
+  ScreenRoleTable table{"Host", {{style::kScreen, {"Host"}}}};
+  std::vector<std::string> names;
+  names.reserve(2 * StyleClasses().size());
+  struct Off { QLabel* label; const StyleClass* style; bool active; };
+  std::vector<Off> controls;
+  int y = 0;
+  for (const StyleClass& c : StyleClasses()) {
+    if (c.IsGrid() || !c.RoleOf(Paint::Fore)) continue;
+    RoleRow row{c.name, {}};
+    for (bool active : {false, true}) {
+      if (active && !c.RoleOf(Paint::Back)) continue;
+      names.push_back(std::string(c.name) + (active ? "Active" : "Off"));
+      auto* l = new QLabel(QStringLiteral("MW"), &host);
+      l->setObjectName(Q(names.back()));
+      QFont big = l->font();
+      big.setPixelSize(30);
+      big.setBold(true);
+      l->setFont(big);
+      l->setGeometry((y / 560) * 100, y % 560, 90, 40);
+      y += 40;
+      l->setEnabled(false);
+      SetActive(l, active);
+      row.controls.push_back(names.back());
+      controls.push_back({l, &c, active});
+    }
+    table.rows.push_back(row);
+  }
+  InEveryScheme(host, table, [&](const ColourRoles& roles) {
+    for (const Off& o : controls) {
+      const ColourRole* back = o.style->RoleOf(Paint::Back);
+      const QColor text = RoleColour(roles, *o.style->RoleOf(Paint::Fore));
+      const QColor under = RoleColour(roles, o.active ? ColourRole::HighlightCol : back ? *back : ColourRole::FormCol);
+      // The letters' colour: the painted pixel farthest from what they stand on.
+      const QImage im = host.grab(o.label->geometry()).toImage();
+      QColor off = under;
+      auto distance = [&](QColor c) {
+        return std::abs(c.red() - under.red()) + std::abs(c.green() - under.green()) + std::abs(c.blue() - under.blue());
+      };
+      for (int py = 0; py < im.height(); ++py)
+        for (int px = 0; px < im.width(); ++px)
+          if (const QColor c(im.pixel(px, py)); distance(c) > distance(off)) off = c;
+      if (text == under) continue;  // the scheme's own colours leave nothing to read
+      SCOPED_TRACE(roles.Scheme() + ": " + o.label->objectName().toStdString() + " " +
+                   off.name().toStdString() + " on " + under.name().toStdString() + ", in use " + text.name().toStdString());
+      EXPECT_NE(off, under);
+      EXPECT_LT(test::Contrast(off, under), test::Contrast(text, under));
+    }
+  });
+}
 
 TEST(RoleTables, NameKnownStylesAndStartWithTheScreen) {
   for (const ScreenRoleTable& t : RoleTables()) {
@@ -154,13 +223,7 @@ TEST(Styling, EveryKindOfControlTakesItsStylesColours) {
     }
     table.rows.push_back(row);
   }
-  ColourRoles roles;
-  EXPECT_TRUE(AssignStyles(&host, table, roles).isEmpty());
-  for (const ColourScheme& scheme : ColourSchemes()) {
-    roles.ColourSchemeNames(scheme.name);
-    host.setStyleSheet(QString::fromStdString(SchemeStyleSheet(roles)));
-    ExpectTablePainted(&host, table, roles);
-  }
+  InEveryScheme(host, table, [&](const ColourRoles& roles) { ExpectTablePainted(&host, table, roles); });
   auto* shaded = host.findChild<QTableWidget*>(QStringLiteral("GridStyleGrid"));
   const QRect cell = shaded->visualItemRect(shaded->item(1, 0));
   EXPECT_EQ(Pixel(shaded->viewport(), cell.right() - 2, cell.bottom() - 2), QColor(Qt::magenta));

@@ -1,6 +1,7 @@
 #include "ui/screens/calendar_panel.h"
 
 #include <QHeaderView>
+#include <algorithm>
 
 #include "ui/app/wheel_grid.h"
 #include "ui/app/widgets.h"
@@ -10,15 +11,18 @@ namespace tb {
 
 namespace {
 constexpr int kLeft = 2740, kTop = 3240, kWidth = 9195, kHeight = 3800, kHelpRise = 400, kCloseWidth = 735;
+// The help line is one line of 12-point bold text, longer than the grid is wide: it runs on past
+// the close button, and the panel with it.
+constexpr int kHelpWidth = 11000;
 }
 
 CalendarPanel::CalendarPanel(AppContext& ctx, QWidget* home) : HomePanel(home), ctx_(ctx) {
   setObjectName(QStringLiteral("CalendarPanel"));
-  PlaceTw(this, kLeft, kTop - kHelpRise, kWidth + kCloseWidth, kHeight + kHelpRise);
+  PlaceTw(this, kLeft, kTop - kHelpRise, std::max(kWidth + kCloseWidth, kHelpWidth), kHeight + kHelpRise);
   auto* help = MakeLabel(this, QStringLiteral("CurrentSaveFile"),
                          QStringLiteral("Click on a date to book a house show or see details and booked wrestlers"));
   help->setFont(Verdana(12));
-  PlaceTw(help, 0, 0, kWidth, kHelpRise);
+  PlaceTw(help, 0, 0, kHelpWidth, kHelpRise);
   grid_ = new WheelGrid(QStringLiteral("MSFlexGrid1"), 2, this);
   grid_->setFont(Verdana(12, false));
   PlaceTw(grid_, 0, kHelpRise, kWidth, kHeight);

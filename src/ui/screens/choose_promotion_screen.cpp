@@ -1,7 +1,9 @@
 #include "ui/screens/choose_promotion_screen.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <algorithm>
 
 #include "ui/app/screen_manager.h"
 #include "ui/screens/message_screen.h"
@@ -89,18 +91,24 @@ ChoosePromotionScreen::ChoosePromotionScreen(AppContext& ctx, ScreenManager& scr
   next_ = Button(this, "NextButton", ">", 5000, 6700, 700, 435);
   fedname_ = Text(this, "fedname", "", 15.75, 1103, 7250, 13000, 465);
   desc_ = Text(this, "Label5", "", 10, 1103, 7750, 6500, 2300);
+  // A value may take two lines ("Lv3 - Large Independent"): each box of the table has the height
+  // of two, short of the next row, and the first line starts level with its caption's.
+  const auto cell = [this](const char* name, const char* text, int l, int t, int w) {
+    QLabel* v = Text(this, name, text, 10, l, t, w, 660);
+    v->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    v->setContentsMargins(0, std::max(0, (Tw(400) - QFontMetrics(v->font()).height()) / 2), 0, 0);
+    return v;
+  };
   const char* capNames[] = {"Label3", "Label6", "Label8", "RosterHeader", "TVHeader", "PPVHeader"};
   const char* capTexts[] = {"Level", "Funds", "Country", "Roster", "TV", "PPV"};
-  for (int i = 0; i < 6; ++i) {
-    captions_[static_cast<std::size_t>(i)] =
-        Text(this, capNames[i], capTexts[i], 10, 7800 + (i / 3) * 3300, 7750 + (i % 3) * 700, 1200, 400);
-  }
-  fedtype_ = Text(this, "fedtype", "", 10, 9000, 7750, 2000, 400);
-  funds_ = Text(this, "funds", "", 10, 9000, 8450, 2000, 400);
-  country_ = Text(this, "CountryLabel", "", 10, 9000, 9150, 2000, 400);
-  roster_ = Text(this, "RosterLabel", "", 10, 12300, 7750, 2000, 400);
-  tv_ = Text(this, "TVLabel", "", 10, 12300, 8450, 2000, 400);
-  ppv_ = Text(this, "PPVLabel", "", 10, 12300, 9150, 2000, 400);
+  for (int i = 0; i < 6; ++i)
+    captions_[static_cast<std::size_t>(i)] = cell(capNames[i], capTexts[i], 7800 + (i / 3) * 3300, 7750 + (i % 3) * 700, 1200);
+  fedtype_ = cell("fedtype", "", 9000, 7750, 2000);
+  funds_ = cell("funds", "", 9000, 8450, 2000);
+  country_ = cell("CountryLabel", "", 9000, 9150, 2000);
+  roster_ = cell("RosterLabel", "", 12300, 7750, 2000);
+  tv_ = cell("TVLabel", "", 12300, 8450, 2000);
+  ppv_ = cell("PPVLabel", "", 12300, 9150, 2000);
   edit_ = Button(this, "Label2", "Edit Promotions", 15240, 9000, 3810, 435);
   confirm_ = Button(this, "Label10", "Confirm", 15240, 9838, 3810, 435);
   notHeader_ = Text(this, "NotIncludedHeader", "Not Included", 15.75, 1485, 2005, 5895, 500);

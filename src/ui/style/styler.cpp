@@ -1,11 +1,14 @@
 #include "ui/style/styler.h"
 
 #include <QAbstractItemView>
+#include <QGraphicsEffect>
 #include <QHash>
 #include <QLabel>
+#include <QPainter>
 #include <QPixmap>
 #include <QSet>
 #include <QStyle>
+#include <cmath>
 #include <map>
 
 #include "data/maindata.h"
@@ -55,9 +58,74 @@ class PictureCache {
   std::map<fs::path, QPixmap> pictures_;
 };
 
+// Text over a picture draws a one-pixel halo round its letters, in black or white, whichever
+// stands farther from the text's colour: a picture is the same in every scheme, and no one
+// picture sets off white text and the blue of "TB White" or the black of "Turnbrawl 1.0" alike.
+class TextHalo : public QGraphicsEffect {
+ public:
+  TextHalo(QColor colour, QObject* parent) : QGraphicsEffect(parent), colour_(colour) {}
+  QColor Colour() const { return colour_; }
+
+ protected:
+  QRectF boundingRectFor(const QRectF& rect) const override { return rect.adjusted(-1, -1, 1, 1); }
+  void draw(QPainter* painter) override {
+    QPoint at;
+    const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &at, PadToEffectiveBoundingRect);
+    if (source.isNull()) return;
+    QPixmap halo(source.size());
+    halo.setDevicePixelRatio(source.devicePixelRatio());
+    halo.fill(Qt::transparent);
+    {
+      QPainter p(&halo);
+      p.drawPixmap(0, 0, source);
+      p.setCompositionMode(QPainter::CompositionMode_SourceIn);
+      p.fillRect(halo.rect(), colour_);
+    }
+    painter->save();
+    painter->setWorldTransform(QTransform());
+    for (int dx = -1; dx <= 1; ++dx)
+      for (int dy = -1; dy <= 1; ++dy)
+        if (dx || dy) painter->drawPixmap(at + QPoint(dx, dy), halo);
+    painter->drawPixmap(at, source);
+    painter->restore();
+  }
+
+ private:
+  QColor colour_;
+};
+
+QColor HaloFor(QColor text) {
+  auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  const double luminance =
+      0.2126 * linear(text.redF()) + 0.7152 * linear(text.greenF()) + 0.0722 * linear(text.blueF());
+  // The luminance at which black and white stand equally far off.
+  return luminance > 0.179 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+void SetHalo(QWidget* label, bool overPicture, QColor text) {
+  auto* halo = dynamic_cast<TextHalo*>(label->graphicsEffect());
+  if (!overPicture) {
+    if (halo) label->setGraphicsEffect(nullptr);
+    return;
+  }
+  if (!halo || halo->Colour() != HaloFor(text)) label->setGraphicsEffect(new TextHalo(HaloFor(text), label));
+}
+
+// Labels with a text colour but no background of their own stand on the screen's picture when
+// it has one; on the plain screen colour they keep the scheme's look.
+void SetTextHalos(QWidget* screen, bool overPicture, const ColourRoles& roles) {
+  for (QLabel* label : screen->findChildren<QLabel*>()) {
+    const StyleClass* c = FindStyleClass(label->property(kStyleProperty).toString().toStdString());
+    const ColourRole* fore = c ? c->RoleOf(Paint::Fore) : nullptr;
+    if (!fore || c->RoleOf(Paint::Back) || !label->pixmap().isNull()) continue;
+    SetHalo(label, overPicture, RoleColour(roles, *fore));
+  }
+}
+
 // The heading picture lies under the screen's title label; without a picture the label is an
 // opaque bar in the heading colours. Pictures larger than the heading are cut to it.
-void SetScreenHeading(Screen* screen, const ScreenPictureSlots& slot, const QPixmap& picture) {
+void SetScreenHeading(Screen* screen, const ScreenPictureSlots& slot, const QPixmap& picture,
+                      const ColourRoles& roles) {
   QLabel* frame = screen->HeadingPicture();
   if (!frame || slot.headingLabel.empty()) return;
   QWidget* label = screen->findChild<QWidget*>(Q(slot.headingLabel));
@@ -76,6 +144,7 @@ void SetScreenHeading(Screen* screen, const ScreenPictureSlots& slot, const QPix
   frame->setVisible(present && label->isVisibleTo(screen));
   frame->stackUnder(label);
   SetTransparent(label, present);
+  SetHalo(label, present, RoleColour(roles, ColourRole::HeaderTextCol));
 }
 
 template <typename Fn>
@@ -145,7 +214,7 @@ void SetColourScheme(AppContext& ctx, ScreenManager& screens) {
   ForEachScreen(screens, [&](Screen* screen, const ScreenPictureSlots& slot) {
     if (const ScreenRoleTable* table = FindRoleTable(slot.screen)) AssignStyles(screen, *table, ctx.roles);
     else screen->setProperty(kStyleProperty, Q(style::kScreen));  // at least its own background
-    SetScreenHeading(screen, slot, heading);
+    SetScreenHeading(screen, slot, heading, ctx.roles);
     windows.insert(screen->window());
   });
   const QString sheet = QString::fromStdString(SchemeStyleSheet(ctx.roles));
@@ -156,14 +225,18 @@ void SetBackgroundPics(AppContext& ctx, ScreenManager& screens, bool startup) {
   PictureCache cache;
   const ScreenPictures pics = ChooseScreenPictures(ctx.game.maindata, ctx.folder, cache.Usable());
   ForEachScreen(screens, [&](Screen* screen, const ScreenPictureSlots& slot) {
-    if (startup && slot.screen == screen_id::kTitle) return;  // keeps its title picture
     QLabel* bg = screen->BackgroundPicture();
     if (!bg) return;
+    if (startup && slot.screen == screen_id::kTitle) {  // keeps its title picture
+      SetTextHalos(screen, !bg->pixmap().isNull(), ctx.roles);
+      return;
+    }
     bg->setScaledContents(false);  // drawn at its own size from the top-left corner
     bg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const QPixmap pic = cache.Get(pics.Background(slot.background));
     if (pic.isNull()) bg->clear();
     else bg->setPixmap(pic);
+    SetTextHalos(screen, !pic.isNull(), ctx.roles);
   });
 }
 

@@ -2,21 +2,45 @@
 
 #include <cstdio>
 
-#include "ui/style/style_classes.h"
-
 namespace tb {
 
-std::string RoleHex(const ColourRoles& roles, ColourRole role) {
+namespace {
+
+// Controls whose style gives no text colour keep the platform's grey when disabled.
+constexpr RgbColour kDisabledText = 0x808080;
+
+std::string Hex(RgbColour rgb) {
   char buf[8];
-  std::snprintf(buf, sizeof buf, "#%06x", static_cast<unsigned>(roles.Rgb(role) & 0xFFFFFFu));
+  std::snprintf(buf, sizeof buf, "#%06x", static_cast<unsigned>(rgb & 0xFFFFFFu));
   return buf;
+}
+
+// Halfway between a control's text and its background, channel by channel.
+RgbColour Midway(RgbColour text, RgbColour back) {
+  RgbColour mixed = 0;
+  for (int shift : {0, 8, 16}) {
+    const unsigned t = (text >> shift) & 0xFFu, b = (back >> shift) & 0xFFu;
+    mixed |= ((t + b + 1) / 2) << shift;
+  }
+  return mixed;
+}
+
+}  // namespace
+
+std::string RoleHex(const ColourRoles& roles, ColourRole role) { return Hex(roles.Rgb(role)); }
+
+RgbColour DisabledTextColour(const ColourRoles& roles, const StyleClass& c, bool active) {
+  const ColourRole* fore = c.RoleOf(Paint::Fore);
+  if (!fore) return kDisabledText;
+  const ColourRole* back = c.RoleOf(Paint::Back);
+  const ColourRole under = active && back ? ColourRole::HighlightCol : back ? *back : ColourRole::FormCol;
+  return Midway(roles.Rgb(*fore), roles.Rgb(under));
 }
 
 namespace {
 
 // The grid lines between header cells where a style does not set them: the grid's own black.
 constexpr char kDefaultFixedLines[] = "#000000";
-constexpr char kDisabledText[] = "#808080";
 
 std::string Selector(const StyleClass& c, std::string_view widget = "*") {
   return std::string(widget) + "[" + kStyleProperty + "=\"" + std::string(c.name) + "\"]";
@@ -37,9 +61,13 @@ void PlainRules(std::string& css, const ColourRoles& roles, const StyleClass& c)
   if (!fore.empty()) css += " color: " + fore + ";";
   if (!border.empty()) css += " border: 1px solid " + border + ";";
   css += " }\n";
-  // A control that cannot be used draws its text greyed in every scheme, as the platform's own
-  // disabled labels do.
-  css += sel + ":disabled { color: " + kDisabledText + "; }\n";
+  // A control that cannot be used draws its text fainter than the same control in use, yet never
+  // gone, whatever the scheme's colours (a fixed grey vanished on grey screens and outshone dark
+  // text on black).
+  css += sel + ":disabled { color: " + Hex(DisabledTextColour(roles, c)) + "; }\n";
+  if (c.RoleOf(Paint::Fore) && c.RoleOf(Paint::Back))
+    css += sel + "[" + kActiveProperty + "=\"true\"]:disabled { color: " + Hex(DisabledTextColour(roles, c, true)) +
+           "; }\n";
   // A coloured drop-down box is drawn flat, framed in its text colour, and its list shows in
   // the same colours.
   if (!back.empty() || !fore.empty()) {

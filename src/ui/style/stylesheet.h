@@ -5,6 +5,7 @@
 #include <string>
 
 #include "session/schemes.h"
+#include "ui/style/style_classes.h"
 
 namespace tb {
 
@@ -17,5 +18,8 @@ inline constexpr char kTransparentProperty[] = "tbTransparent";  // true: no bac
 // "#rrggbb" of a role.
 std::string RoleHex(const ColourRoles& roles, ColourRole role);
 std::string SchemeStyleSheet(const ColourRoles& roles);
+// The text colour of a control of style `c` that cannot be used: halfway between its text and
+// what it stands on (its background, the screen's colour, or the highlight when `active`).
+RgbColour DisabledTextColour(const ColourRoles& roles, const StyleClass& c, bool active = false);
 
 }  // namespace tb
