@@ -16,6 +16,9 @@
 #include "shows/continuation.h"
 #include "data/listfile.h"
 #include "match/results.h"
+#include "session/save.h"
+#include "ui/screens/home_screen.h"
+#include "world/championship.h"
 #include "ui/sample_show_day.h"
 #include "ui/app/show_end.h"
 #include "ui/app/widgets.h"
@@ -186,6 +189,27 @@ TEST(BookingWalk, AWholeCardOfTheFirstSampleShowByClicks) {
   EXPECT_TRUE(Child(w, "Label1")->isEnabled());
   EXPECT_TRUE(CanAdvanceDay(w.game));
   for (int n = 1; n <= w.game.show.numofmatches; ++n) EXPECT_NE(w.game.matches[card::MatchBase(n) + card::Winner], "Auto");
+
+  // Match 1's title went to its winner, and the champions screen says so.
+  const std::string title = w.game.matches[card::MatchBase(1) + card::Title];
+  if (title != "None") {
+    const std::string winner = w.game.matches[card::MatchBase(1) + card::Winner];
+    const auto t = FindTitle(w.game.Championships, title);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(w.game.Championships[*t + championships::Holder], winner);
+    w.screens.Get<HomeScreen>(screen_id::kHome)->ClickItem(QStringLiteral("DropDown2"));
+    ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form4"));
+    bool shown = false;
+    for (QLabel* label : w.screens.Current()->findChildren<QLabel*>())
+      shown = shown || (label->isVisible() && label->text() == QString::fromStdString(winner));
+    EXPECT_TRUE(shown) << winner;
+    Click(w, "Label14");
+  }
+  // The next save carries the results history.
+  ASSERT_TRUE(SaveGame(w.game, w.folder, "Slot1", w.clock).saved);
+  std::string saved;
+  ASSERT_TRUE(ReadWholeFile(w.folder.SavedGames() / "Slot1" / "history.tb1", saved));
+  EXPECT_EQ(saved, history);
 }
 
 TEST(BookingWalk, TheDaysBigShowFollowsThePlayedShow) {
