@@ -1,5 +1,6 @@
-// "Confirm Show" on a ten-match card, from the click to the played show, on the shipped world
-// and on one twenty times larger.
+// "Confirm Show" on a ten-match card, from the click to the show's results (the title checks,
+// the results rows fitted to their text, the OK that adds the show's totals and carries out the
+// planned turns), on the shipped world and on one twenty times larger.
 #include <benchmark/benchmark.h>
 
 #include "big_world.h"
@@ -7,7 +8,11 @@
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "shows/card.h"
+#include "match/results.h"
+#include "match/title_check.h"
+#include "shows/after_show.h"
 #include "shows/confirm_show.h"
+#include "world/championship.h"
 
 namespace {
 
@@ -44,6 +49,12 @@ bool BookTenMatches(tb::Game& g) {
     g.matches[b + tb::card::Participant(1)] = who[static_cast<std::size_t>(2 * n - 2)];
     g.matches[b + tb::card::Participant(2)] = who[static_cast<std::size_t>(2 * n - 1)];
   }
+  // The main event is for the promotion's first title, so the title check has work to do.
+  for (std::size_t t = 0; t + tb::championships::kStride <= g.Championships.size(); t += tb::championships::kStride)
+    if (g.Championships[t + tb::championships::Promotion] == own) {
+      g.matches[tb::card::MatchBase(10) + tb::card::Title] = g.Championships[t + tb::championships::Name];
+      break;
+    }
   return tb::CanConfirmShow(g);
 }
 
@@ -56,11 +67,19 @@ void BM_ConfirmShow(benchmark::State& state) {
     return;
   }
   tb::StdRng rng(20);
+  // A text width in proportion to its length, as a screen's font would give.
+  struct Measure final : tb::TextMeasure {
+    double TextWidthTwips(std::string_view text) override { return 120.0 * static_cast<double>(text.size()); }
+  } measure;
   for (auto _ : state) {
     state.PauseTiming();
     tb::Game game = start;
     state.ResumeTiming();
     if (!tb::ConfirmShow(game, rng).played) { state.SkipWithError("the show was refused"); break; }
+    tb::SettleRemainingMatches(game);
+    benchmark::DoNotOptimize(tb::ResultsRowLines(game.run.results, measure));
+    tb::AddShowTotals(game);
+    tb::AnyOtherTurns(game);
     benchmark::DoNotOptimize(game.balance);
   }
   state.counters["workers"] = static_cast<double>(start.roster.size());

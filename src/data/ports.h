@@ -61,6 +61,14 @@ class Prompter {
   virtual std::optional<std::string> Input(const std::string& prompt, const std::string& initial = "") = 0;
 };
 
+// The width of a text as a screen draws it in a given font, in twips (1/1440 inch); the rules
+// fit grid rows to it.
+class TextMeasure {
+ public:
+  virtual ~TextMeasure() = default;
+  virtual double TextWidthTwips(std::string_view text) = 0;
+};
+
 // The game folder: the program's current directory with Data, Data Packs, Saved Games, Images.
 class GameFolder {
  public:

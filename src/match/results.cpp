@@ -221,10 +221,10 @@ void makeresultsscreen(Game& g) {
     const std::size_t m = card::MatchBase(n);
     const std::string& number = F(g, m, card::Number);
     if (number.empty() || IntVal(number) > g.show.numofmatches) continue;
-    r.results.push_back({"- Match " + number + " -"});
+    r.results.push_back({"- Match " + number + " -", Role::Plain, false});
     if (std::string heading = MatchTitleLine(g, m); !heading.empty()) {
       r.ResultsHistory.push_back("<HEADING> " + heading);
-      r.results.push_back({heading, Role::Heading, false, 0, true});
+      r.results.push_back({heading, Role::Heading, true, 0, true});
     }
     ResultsRow result;
     result.fitted = true;
@@ -235,7 +235,7 @@ void makeresultsscreen(Game& g) {
     r.results.push_back(result);
     const std::string rating = "Match Rating: " + g.show.matchrating[static_cast<std::size_t>(n - 1)] + "%";
     r.ResultsHistory.push_back(rating);
-    r.results.push_back({rating, Role::Heading});
+    r.results.push_back({rating, Role::Heading, false});
     r.results.push_back({});
   }
   r.ResultsHistory.push_back("<END>");
@@ -248,6 +248,14 @@ void makeresultsscreen(Game& g) {
     const bool headed = At(r.ResultsHistory, 1).rfind("<HEADING>", 0) == 0;
     Set(g.maindata, md::FirstShowResult, At(r.ResultsHistory, headed ? 2 : 1));
   }
+}
+
+std::vector<int> ResultsRowLines(const std::vector<ResultsRow>& rows, TextMeasure& measure) {
+  std::vector<int> lines;
+  lines.reserve(rows.size());
+  for (const ResultsRow& row : rows)
+    lines.push_back(row.fitted ? FittedLineCount(measure.TextWidthTwips(row.text), kResultsColumnTwips) : 1);
+  return lines;
 }
 
 int FittedLineCount(double width, double column) {

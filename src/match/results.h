@@ -4,9 +4,11 @@
 // results history.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "data/ports.h"
 #include "data/text.h"
+#include "shows/show_run.h"
 
 namespace tb {
 
@@ -28,6 +30,9 @@ void makeresultsscreen(Game& g);
 // rounded quotient (halves to even), one more when the division leaves a remainder.
 int FittedLineCount(double width, double column);
 inline constexpr double kResultsColumnTwips = 13400;
+// The height of each results row in lines: fitted rows by the width of their text in the
+// booking screen's font, the others one line.
+std::vector<int> ResultsRowLines(const std::vector<ResultsRow>& rows, TextMeasure& measure);
 
 // Appends the block to the results history file of the running game, creating the file when
 // there is none; the earlier blocks are never touched. False when the file cannot be written.

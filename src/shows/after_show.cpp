@@ -226,6 +226,13 @@ void fanfeedback(Game& g) {
   FileInboxRecord(g, mail);
 }
 
+void AddShowTotals(Game& g) {
+  if (g.run.resultsShown) return;
+  g.run.resultsShown = true;
+  ChangePromoterRating(g, g.show.TotalPromRatingChange);
+  if (const auto p = Player(g)) ChangeMomentum(g, *p, g.show.TotalMomentumChange);
+}
+
 void AnyOtherTurns(Game& g) {
   const auto p = Player(g);
   auto counts = [&](std::size_t t) {

@@ -34,6 +34,10 @@ std::string StarComplaint(const Game& g);
 // Builds the results and files "<show> Feedback" with the verdict and the match of the night.
 void fanfeedback(Game& g);
 
+// "OK" on the results: the show's momentum and promoter-rating totals reach the promotion, once
+// per show however often it is clicked.
+void AddShowTotals(Game& g);
+
 // Carries out every planned turn of the show's roster, in the order the table is walked; each
 // moves the promotion's momentum and today's slot quality by the fans' interest and files the
 // reaction. Turns of the other brand stay planned.

@@ -485,13 +485,18 @@ bool CanConfirmShow(const Game& g) {
   return !g.run.confirmed && n >= 5 && n <= card::kMatchCount && CardComplete(g);
 }
 
+std::string EliminationsHeading(const Game& g) {
+  const bool one = !g.show.BattleRoyalGender1.empty(), two = !g.show.BattleRoyalGender2.empty();
+  if (!one && !two) return "";
+  return one && two ? "Battle Royals Details" : "Battle Royal Details";
+}
+
 ConfirmShowOutcome ConfirmShow(Game& g, Rng& rng, std::vector<std::string>* trace) {
   ConfirmShowOutcome out;
   if (!CanConfirmShow(g)) return out;
   out.played = true;
-  const bool one = !g.show.BattleRoyalGender1.empty(), two = !g.show.BattleRoyalGender2.empty();
-  out.battleRoyals = one || two;
-  if (out.battleRoyals) out.eliminationsHeading = one && two ? "Battle Royals Details" : "Battle Royal Details";
+  out.eliminationsHeading = EliminationsHeading(g);
+  out.battleRoyals = !out.eliminationsHeading.empty();
   ShowStepContext ctx{g, rng};
   for (const ShowStep& step : ConfirmShowSteps()) {
     if (trace) trace->push_back(step.name);

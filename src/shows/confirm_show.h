@@ -35,6 +35,10 @@ struct ConfirmShowOutcome {
   std::string eliminationsHeading;  // "Battle Royal Details" / "Battle Royals Details"
 };
 
+// The heading of the eliminations view of the card's battle royals: "Battle Royal Details",
+// "Battle Royals Details" with two, "" without any.
+std::string EliminationsHeading(const Game& g);
+
 // The click of "Confirm Show". `trace` receives the name of every step, in order.
 ConfirmShowOutcome ConfirmShow(Game& g, Rng& rng, std::vector<std::string>* trace = nullptr);
 

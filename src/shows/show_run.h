@@ -17,7 +17,7 @@ struct ResultsRow {
   enum class Role { Plain, Heading };  // Heading: the scheme's heading colour
   std::string text;
   Role role = Role::Plain;
-  bool bold = false;
+  bool bold = true;   // the grid's own font is bold
   int pointSize = 0;  // 0: the grid's own size
   bool fitted = false;
 };

@@ -198,6 +198,15 @@ TEST_F(Results, FittedLineCount) {
     EXPECT_EQ(FittedLineCount(w, c), lines) << w / c;
 }
 
+TEST_F(Results, RowsAreFittedByTheMeasuredWidth) {
+  CharWidthMeasure measure(kResultsColumnTwips / 10);  // ten characters fill the column
+  std::vector<ResultsRow> rows(3);
+  rows[0] = {"fifteen chars..", ResultsRow::Role::Plain, true, 0, true};
+  rows[1] = {"fifteen chars..", ResultsRow::Role::Plain, false};  // not fitted: one line
+  rows[2] = {"", ResultsRow::Role::Plain, true, 0, true};         // an empty result hides its row
+  EXPECT_EQ(ResultsRowLines(rows, measure), (std::vector<int>{3, 1, 0}));
+}
+
 TEST_F(Results, HistoryFileIsOnlyAppended) {
   ScratchFolder folder;
   GameFolder root(folder.path());

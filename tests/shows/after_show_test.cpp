@@ -148,6 +148,17 @@ TEST_F(AfterShow, FeedbackCarriesTheMatchOfTheNight) {
   EXPECT_EQ(g.newslist[11], "");
 }
 
+TEST_F(AfterShow, ResultsOkAddsTheTotalsOnce) {
+  Md(md::PromoterRating, "50");
+  Prom(prom::Momentum, "98");
+  g.show.TotalPromRatingChange = -7;
+  g.show.TotalMomentumChange = 5;
+  AddShowTotals(g);
+  AddShowTotals(g);
+  EXPECT_EQ(g.maindata[md::PromoterRating], "43");
+  EXPECT_EQ(g.promotions[prom::Momentum], "100");
+}
+
 TEST_F(AfterShow, LeftOffTheCard) {
   g.run.totals.PromMinDraw = 80;
   g.show.nextshowtype = "Big Show";

@@ -34,6 +34,15 @@ class FakePrompter final : public Prompter {
   std::deque<std::optional<std::string>> inputs_;
 };
 
+// Every character of a text is `perChar` twips wide.
+class CharWidthMeasure final : public TextMeasure {
+ public:
+  explicit CharWidthMeasure(double perChar = 100) : perChar_(perChar) {}
+  double TextWidthTwips(std::string_view text) override { return perChar_ * static_cast<double>(text.size()); }
+ private:
+  double perChar_;
+};
+
 class FixedClock final : public Clock {
  public:
   LocalDateTime now;

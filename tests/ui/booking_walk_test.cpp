@@ -14,7 +14,13 @@
 #include "data/maindata.h"
 #include "shows/card.h"
 #include "shows/continuation.h"
+#include "data/listfile.h"
+#include "match/results.h"
+#include "session/save.h"
+#include "ui/screens/home_screen.h"
+#include "world/championship.h"
 #include "ui/sample_show_day.h"
+#include "ui/app/show_end.h"
 #include "ui/app/widgets.h"
 #include "ui/style/styler.h"
 
@@ -113,17 +119,65 @@ void Click(test::SampleShowDayWindow& w, const char* name) {
   QTest::mouseClick(b, Qt::LeftButton);
 }
 
+// The results screen in each colour scheme, refilled as each scheme is applied; the heading
+// colour of the rating rows follows the scheme.
+void ShootResultsInEveryScheme(test::SampleShowDayWindow& w) {
+  for (const ColourScheme& scheme : ColourSchemes()) {
+    Set(w.game.maindata, md::ColourScheme, std::string(scheme.name));
+    SetColourScheme(w.ctx, w.screens);
+    SetBackgroundPics(w.ctx, w.screens);
+    ASSERT_TRUE(w.screens.OpenScreen(screen_id::kLineUp, OpenOptions::Mode(QString::fromLatin1(kLineUpModeResults))));
+    auto* grid = qobject_cast<QTableWidget*>(Child(w, "MSFlexGrid1"));
+    for (int r = 0; r < grid->rowCount(); ++r)
+      if (grid->item(r, 0)->text().startsWith(QStringLiteral("Match Rating: "))) {
+        EXPECT_EQ(grid->item(r, 0)->foreground().color(), RoleColour(w.ctx.roles, ColourRole::BasicHeadingCol));
+      }
+    std::string name(scheme.name);
+    for (char& c : name)
+      if (c == ' ') c = '-';
+    EXPECT_TRUE(w.window.grab().toImage().save(QString::fromStdString(std::string(TB_SCREENSHOT_DIR "/results-") + name + ".png")));
+  }
+}
+
 TEST(BookingWalk, AWholeCardOfTheFirstSampleShowByClicks) {
   test::SampleShowDayWindow w;
   ASSERT_TRUE(w.built);
   BookFirstCardByClicks(w);
   if (HasFatalFailure()) return;
 
-  // "Confirm Show": the show's figures on the news screen, then home with the new balance and
-  // the day free to move on.
+  // "Confirm Show": the show's results; "OK" adds the show's totals, then the show's figures on
+  // the news screen, then home with the new balance and the day free to move on.
   const std::string show = w.game.show.nextshowname;
   const long long before = w.game.balance;
+  const std::string rating = At(w.game.maindata, md::PromoterRating);
   Click(w, "Label19");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form15"));
+  EXPECT_EQ(qobject_cast<QLabel*>(Child(w, "Label1"))->text(), QString::fromStdString(show + " Results"));
+  EXPECT_EQ(qobject_cast<QLabel*>(Child(w, "Label2"))->text(), QStringLiteral("OK"));
+  auto* grid = qobject_cast<QTableWidget*>(Child(w, "MSFlexGrid1"));
+  ASSERT_NE(grid, nullptr);
+  ASSERT_EQ(grid->rowCount(), static_cast<int>(w.game.run.results.size()));
+  EXPECT_EQ(grid->item(1, 0)->text(), QStringLiteral("- Match 1 -"));
+  EXPECT_TRUE(grid->item(grid->rowCount() - 2, 0)->text().startsWith(QStringLiteral("Overall Show Rating: ")));
+  // Every played match's result row shows its line, at least one line high.
+  for (int r = 0; r < grid->rowCount(); ++r)
+    if (grid->item(r, 0)->text().contains(QStringLiteral(" defeated "))) {
+      EXPECT_GT(grid->rowHeight(r), 0) << r;
+    }
+  // The history file holds the show's block.
+  std::string history;
+  ASSERT_TRUE(ReadWholeFile(w.folder.Root() / kResultsHistoryFile, history));
+  EXPECT_EQ(history.rfind("<INFO> " + show + " (", 0), 0u);
+  // The inbox holds the fans' verdict with the match of the night.
+  bool feedback = false;
+  for (std::size_t m = 0; m + 12 <= w.game.newslist.size(); m += 12)
+    if (w.game.newslist[m + 2] == show + " Feedback") feedback = w.game.newslist[m + 4].rfind("The match of the night was ", 0) == 0;
+  EXPECT_TRUE(feedback);
+  ShootResultsInEveryScheme(w);
+
+  Click(w, "Label2");
+  EXPECT_EQ(At(w.game.maindata, md::PromoterRating),
+            Str(Clamp(IntVal(rating) + w.game.show.TotalPromRatingChange, 1LL, 100LL)));
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form19"));
   EXPECT_EQ(qobject_cast<QLabel*>(Child(w, "Label1"))->text(), QString::fromStdString(show + " Details"));
   EXPECT_TRUE(qobject_cast<QLabel*>(Child(w, "NewsLabel"))->text().contains(QStringLiteral("Net Profit/Loss: $")));
@@ -135,6 +189,27 @@ TEST(BookingWalk, AWholeCardOfTheFirstSampleShowByClicks) {
   EXPECT_TRUE(Child(w, "Label1")->isEnabled());
   EXPECT_TRUE(CanAdvanceDay(w.game));
   for (int n = 1; n <= w.game.show.numofmatches; ++n) EXPECT_NE(w.game.matches[card::MatchBase(n) + card::Winner], "Auto");
+
+  // Match 1's title went to its winner, and the champions screen says so.
+  const std::string title = w.game.matches[card::MatchBase(1) + card::Title];
+  if (title != "None") {
+    const std::string winner = w.game.matches[card::MatchBase(1) + card::Winner];
+    const auto t = FindTitle(w.game.Championships, title);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(w.game.Championships[*t + championships::Holder], winner);
+    w.screens.Get<HomeScreen>(screen_id::kHome)->ClickItem(QStringLiteral("DropDown2"));
+    ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form4"));
+    bool shown = false;
+    for (QLabel* label : w.screens.Current()->findChildren<QLabel*>())
+      shown = shown || (label->isVisible() && label->text() == QString::fromStdString(winner));
+    EXPECT_TRUE(shown) << winner;
+    Click(w, "Label14");
+  }
+  // The next save carries the results history.
+  ASSERT_TRUE(SaveGame(w.game, w.folder, "Slot1", w.clock).saved);
+  std::string saved;
+  ASSERT_TRUE(ReadWholeFile(w.folder.SavedGames() / "Slot1" / "history.tb1", saved));
+  EXPECT_EQ(saved, history);
 }
 
 TEST(BookingWalk, TheDaysBigShowFollowsThePlayedShow) {
@@ -145,6 +220,8 @@ TEST(BookingWalk, TheDaysBigShowFollowsThePlayedShow) {
   Set(w.game.maindata, md::NextBigShowDate, w.game.fulldate);
   Set(w.game.maindata, md::NextBigShowName, "Winter Reckoning");
   Click(w, "Label19");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form15"));
+  Click(w, "Label2");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form18"));
   EXPECT_EQ(qobject_cast<QLabel*>(Child(w, "Label1"))->text(), QString::fromLatin1(kBigShowVenueHeading));
   EXPECT_EQ(w.game.show.nextshowtype, "Big Show");

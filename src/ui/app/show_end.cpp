@@ -3,6 +3,9 @@
 #include <QLabel>
 
 #include "calendar/message_model.h"
+#include "match/results.h"
+#include "match/title_check.h"
+#include "shows/after_show.h"
 #include "shows/battle_royal_model.h"
 #include "ui/app/screen_manager.h"
 #include "ui/screens/message_screen.h"
@@ -36,16 +39,30 @@ void GoOnAfterShow(ScreenManager& screens, const Continuation& c) {
 }
 
 ConfirmShowOutcome ConfirmShowClicked(AppContext& ctx, ScreenManager& screens) {
-  const ConfirmShowOutcome out = ConfirmShow(ctx.game, ctx.rng);
+  Game& g = ctx.game;
+  const ConfirmShowOutcome out = ConfirmShow(g, ctx.rng);
   if (!out.played) return out;
-  // Until the results screens exist the show ends as their last OK would carry it on.
-  if (out.battleRoyals) {
-    PrepareEliminationsView(ctx.game, ctx.shows, out.eliminationsHeading);
-    screens.OpenScreen(screen_id::kBattleRoyal);
-  } else {
-    GoOnAfterShow(screens, ContinueAfterBattleRoyalShow(ctx.game, ctx.shows, {}));
-  }
+  // Straight to the results: every title at stake is settled first.
+  SettleRemainingMatches(g);
+  if (!AppendResultsHistory(ctx.folder, g.run.ResultsHistory))
+    ctx.prompter.Message("The results of " + g.show.nextshowname + " could not be added to the results history (" +
+                             kResultsHistoryFile + "). The show goes on, but it will be missing from the history.",
+                         BoxIcon::Warning);
+  OpenOptions open;
+  open.mode = QString::fromLatin1(kLineUpModeResults);
+  screens.OpenScreen(screen_id::kLineUp, open);
   return out;
+}
+
+void ResultsOkClicked(AppContext& ctx, ScreenManager& screens) {
+  Game& g = ctx.game;
+  AddShowTotals(g);
+  if (const std::string heading = EliminationsHeading(g); !heading.empty()) {
+    PrepareEliminationsView(g, ctx.shows, heading);
+    screens.OpenScreen(screen_id::kBattleRoyal);
+    return;
+  }
+  GoOnAfterShow(screens, ContinueAfterBattleRoyalShow(g, ctx.shows, AnyOtherTurns));
 }
 
 }  // namespace tb

@@ -13,8 +13,15 @@ class ScreenManager;
 // Opens the screen a continuation names.
 void GoOnAfterShow(ScreenManager& screens, const Continuation& c);
 
-// The click of "Confirm Show": plays the card, then shows the eliminations view for a card with
-// battle royals, or carries the day on. A card that cannot be confirmed changes nothing.
+// The line-up screen's mode that shows the played show's results.
+inline constexpr char kLineUpModeResults[] = "Results";
+
+// The click of "Confirm Show": plays the card, settles its titles, adds the show to the results
+// history and opens the results. A card that cannot be confirmed changes nothing.
 ConfirmShowOutcome ConfirmShowClicked(AppContext& ctx, ScreenManager& screens);
+
+// "OK" on the results: the show's totals reach the promotion, then the eliminations view for a
+// card with battle royals, else the day goes on (the remaining turns when it ends).
+void ResultsOkClicked(AppContext& ctx, ScreenManager& screens);
 
 }  // namespace tb

@@ -1,5 +1,7 @@
 #include "ui/screens/battle_royal_screen.h"
 
+#include "shows/after_show.h"
+
 #include <QComboBox>
 #include <QHeaderView>
 #include <QListWidget>
@@ -7,6 +9,7 @@
 
 #include "calendar/message_model.h"
 #include "data/maindata.h"
+#include "shows/after_show.h"
 #include "shows/battle_royal_model.h"
 #include "shows/continuation.h"
 #include "ui/app/show_end.h"
@@ -247,8 +250,7 @@ void BattleRoyalScreen::BackToBooking() { screens_.ShowScreen(screen_id::kBookin
 
 void BattleRoyalScreen::Ok() {
   if (ctx_.shows.battleRoyal.stage != BattleRoyalStage::Eliminations) return;
-  // The planned turns are resolved with the show's outcome once that step exists.
-  const Continuation c = ContinueAfterBattleRoyalShow(ctx_.game, ctx_.shows, {});
+  const Continuation c = ContinueAfterBattleRoyalShow(ctx_.game, ctx_.shows, AnyOtherTurns);
   Refresh();
   GoOnAfterShow(screens_, c);
 }

@@ -2,8 +2,11 @@
 
 #include <QHeaderView>
 
+#include "match/results.h"
+#include "ui/app/show_end.h"
 #include "ui/app/wheel_grid.h"
 #include "ui/app/widgets.h"
+#include "ui/platform/qt_text_measure.h"
 #include "ui/style/styler.h"
 
 namespace tb {
@@ -40,7 +43,13 @@ LineUpScreen::LineUpScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx
 }
 
 bool LineUpScreen::OnOpen() {
-  if (RequestedMode() != QLatin1String("Booking")) return true;
+  if (RequestedMode() == QLatin1String(kLineUpModeResults)) ShowResults();
+  else if (RequestedMode() == QLatin1String("Booking")) ShowLineUp();
+  return true;
+}
+
+void LineUpScreen::ShowLineUp() {
+  view_ = View::LineUp;
   const CardLineUp view = BuildCardLineUp(ctx_.game);
   heading_->setText(Qs(view.heading));
   back_ = view.back;
@@ -61,10 +70,39 @@ bool LineUpScreen::OnOpen() {
   // A long title line wraps; its row grows to show all of it.
   grid_->resizeRowsToContents();
   grid_->SetTopRow(0);
-  return true;
+}
+
+void LineUpScreen::ShowResults() {
+  view_ = View::Results;
+  const ShowRun& run = ctx_.game.run;
+  heading_->setText(Qs(run.resultsHeading));
+  button_->setText(Qs(run.resultsButtonCaption.empty() ? std::string("OK") : run.resultsButtonCaption));
+  side_->setText(QStringLiteral("Overview of the results from this show, with quality ratings for the matches and the show overall."));
+
+  grid_->clearContents();
+  grid_->setRowCount(static_cast<int>(run.results.size()));
+  const QColor headingColour = RoleColour(ctx_.roles, ColourRole::BasicHeadingCol);
+  // Rows are fitted to their text as the booking screen's font measures it.
+  QtTextMeasure measure(Verdana(8.25, false));
+  const std::vector<int> lines = ResultsRowLines(run.results, measure);
+  const int lineHeight = grid_->verticalHeader()->defaultSectionSize();
+  for (std::size_t r = 0; r < run.results.size(); ++r) {
+    const ResultsRow& row = run.results[r];
+    auto* item = new QTableWidgetItem(Qs(row.text));
+    item->setTextAlignment(Qt::AlignCenter);
+    if (!row.bold || row.pointSize) item->setFont(Verdana(row.pointSize ? row.pointSize : 14.25, row.bold));
+    if (row.role == ResultsRow::Role::Heading) item->setForeground(headingColour);
+    grid_->setItem(static_cast<int>(r), 0, item);
+    grid_->setRowHeight(static_cast<int>(r), lineHeight * lines[r]);
+  }
+  grid_->SetTopRow(0);
 }
 
 void LineUpScreen::ButtonClicked() {
+  if (view_ == View::Results) {
+    ResultsOkClicked(ctx_, screens_);
+    return;
+  }
   if (back_ == LineUpReturn::Booking) screens_.ShowScreen(screen_id::kBooking);
 }
 

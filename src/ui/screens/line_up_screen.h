@@ -1,6 +1,6 @@
 #pragma once
-// The line-up screen (Form15) as the booking screen's "Card" view: the matches booked so far,
-// read-only, with "Back To Booking".
+// The line-up screen (Form15): as the booking screen's "Card" view the matches booked so far,
+// read-only, with "Back To Booking"; after "Confirm Show" the show's results with "OK".
 #include "shows/line_up_model.h"
 #include "ui/app/screen_manager.h"
 
@@ -15,12 +15,16 @@ class LineUpScreen : public Screen {
   Q_OBJECT
  public:
   LineUpScreen(AppContext& ctx, ScreenManager& screens);
-  // Mode "Booking": the card booked so far.
+  // Mode "Booking": the card booked so far; mode "Results": the played show's results.
   bool OnOpen() override;
 
  private:
+  void ShowLineUp();
+  void ShowResults();
   void ButtonClicked();
 
+  enum class View { LineUp, Results };
+  View view_ = View::LineUp;
   LineUpReturn back_ = LineUpReturn::None;
   QLabel *heading_, *side_;
   ClickLabel* button_;
