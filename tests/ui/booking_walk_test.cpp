@@ -219,8 +219,15 @@ TEST(BookingWalk, TheDaysBigShowFollowsThePlayedShow) {
   if (HasFatalFailure()) return;
   Set(w.game.maindata, md::NextBigShowDate, w.game.fulldate);
   Set(w.game.maindata, md::NextBigShowName, "Winter Reckoning");
+  // A results history that cannot be written (a folder stands in its place) is reported, and
+  // the show goes on to its results.
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString((w.folder.Root() / kResultsHistoryFile).string())));
+  w.prompter.shown.clear();
   Click(w, "Label19");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form15"));
+  ASSERT_EQ(w.prompter.Messages().size(), 1u);
+  EXPECT_NE(w.prompter.Messages()[0].find("could not be added to the results history"), std::string::npos);
+  EXPECT_EQ(w.prompter.shown[0].icon, BoxIcon::Warning);
   Click(w, "Label2");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form18"));
   EXPECT_EQ(qobject_cast<QLabel*>(Child(w, "Label1"))->text(), QString::fromLatin1(kBigShowVenueHeading));
