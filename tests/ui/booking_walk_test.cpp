@@ -15,6 +15,7 @@
 #include "shows/card.h"
 #include "shows/continuation.h"
 #include "data/listfile.h"
+#include "home/home_model.h"
 #include "match/results.h"
 #include "session/save.h"
 #include "ui/screens/home_screen.h"
@@ -185,6 +186,7 @@ TEST(BookingWalk, AWholeCardOfTheFirstSampleShowByClicks) {
   for (int k = 0; k < 10 && w.screens.CurrentId() == QStringLiteral("Form19"); ++k) Click(w, "ButtonLabel1");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form3"));
   EXPECT_EQ(qobject_cast<QLabel*>(Child(w, "balance2"))->text().toStdString(), Thousands(static_cast<double>(w.game.balance)));
+  EXPECT_EQ(qobject_cast<QLabel*>(Child(w, "Label21"))->text().toStdString(), UnreadCaption(w.game.newslist));
   EXPECT_EQ(w.game.balance, before + w.game.run.NetProfitLoss);
   EXPECT_TRUE(Child(w, "Label1")->isEnabled());
   EXPECT_TRUE(CanAdvanceDay(w.game));
