@@ -138,6 +138,10 @@ void ShootResultsInEveryScheme(test::SampleShowDayWindow& w) {
       if (c == ' ') c = '-';
     EXPECT_TRUE(w.window.grab().toImage().save(QString::fromStdString(std::string(TB_SCREENSHOT_DIR "/results-") + name + ".png")));
   }
+  // The end of the grid: the overall rating.
+  auto* grid = qobject_cast<QTableWidget*>(Child(w, "MSFlexGrid1"));
+  grid->scrollToBottom();
+  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/results-overall.png")));
 }
 
 TEST(BookingWalk, AWholeCardOfTheFirstSampleShowByClicks) {
