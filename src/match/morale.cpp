@@ -1,7 +1,8 @@
 #include "match/morale.h"
 
-#include <array>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "data/game.h"
 #include "data/maindata.h"

@@ -1,7 +1,10 @@
 #include "match/title_check.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "data/game.h"
 #include "data/maindata.h"

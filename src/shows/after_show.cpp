@@ -1,7 +1,9 @@
 #include "shows/after_show.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "data/game.h"
 #include "data/maindata.h"

@@ -225,6 +225,18 @@ TEST_F(AfterShow, TurnsInTheirOrderWithFreshnessUsedUp) {
   EXPECT_EQ(g.turns, (tb::List{"E", "Face", "Heel", "Lower", "no", "Brand 2"}));
 }
 
+TEST_F(AfterShow, TwoUpperTurnsShareTheAppetite) {
+  Md(md::TurnFreshness, "100");
+  Prom(prom::Momentum, "50");
+  g.turns = {"A", "Face", "Heel", "Upper", "no", "All", "B", "Face", "Heel", "Upper", "no", "All"};
+  AnyOtherTurns(g);
+  EXPECT_EQ(g.newslist[3], "A's turn has had an excellent effect on business.");
+  EXPECT_EQ(g.newslist[12 + 3], "Fans have responded well to B's turn.");
+  EXPECT_EQ(g.promotions[prom::Momentum], "63");  // +8, +5
+  EXPECT_EQ(g.maindata[md::TurnFreshness], "1");
+  EXPECT_TRUE(g.turns.empty());
+}
+
 TEST_F(AfterShow, SecondUpperTurnMeetsLessInterest) {
   Md(md::TurnFreshness, "100");
   g.turns = {"A", "Face", "Heel", "Upper", "no", "All", "B", "Face", "Heel", "Upper", "no", "All",

@@ -13,6 +13,7 @@
 #include "data/news.h"
 #include "shows/battle_royal_model.h"
 #include "shows/continuation.h"
+#include "ui/app/show_end.h"
 #include "ui/style/styler.h"
 
 namespace tb {
@@ -223,6 +224,30 @@ TEST(BattleRoyalWindow, EliminationsOkEndsTheDayOrOpensTheBigShowsVenue) {
   EXPECT_EQ(w.Text("VenueScreenShowName"), QStringLiteral("Winter Reckoning (BS)"));
   EXPECT_TRUE(Greyed(w, "Label4"));  // the Big Show can no longer be abandoned
   EXPECT_EQ(w.g.show.nextshowtype, "Big Show");
+}
+
+// After a card with a battle royal the results' "OK" opens the eliminations; the day's remaining
+// planned turns wait for the eliminations' own OK, which ends the day.
+TEST(BattleRoyalWindow, ResultsOkLeadsToTheEliminationsAndTheTurnsAfterThem) {
+  RoyalWindow w;
+  w.g.battleroyals.royals[0].eliminations = {"Battle Royal Match Details", "Bea wins the Battle Royal"};
+  w.g.show.BattleRoyalGender1 = "Female";
+  w.g.turns = {"Ann", "Face", "Heel", "Lower", "no", "All"};
+  Set(w.g.maindata, md::TurnFreshness, "100");
+  w.g.run.resultsHeading = "Tuesday Thunder Results";
+  w.g.run.results.assign(2, ResultsRow{});
+  ASSERT_TRUE(w.screens.OpenScreen(screen_id::kLineUp, OpenOptions::Mode(QString::fromLatin1(kLineUpModeResults))));
+  EXPECT_EQ(w.Text("Label1"), QStringLiteral("Tuesday Thunder Results"));
+  EXPECT_EQ(w.Text("Label2"), QStringLiteral("OK"));
+  w.ClickOn("Label2");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form21"));
+  EXPECT_EQ(w.Text("Label1"), QStringLiteral("Battle Royal Details"));
+  EXPECT_EQ(w.g.turns.size(), 6u);
+  w.ClickOn("Label14");
+  EXPECT_EQ(w.screens.CurrentId(), QStringLiteral("Form3"));
+  EXPECT_TRUE(w.g.turns.empty());
+  ASSERT_EQ(w.g.newslist.size(), 12u);
+  EXPECT_EQ(w.g.newslist[2], "Ann");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "shows/card.h"
 #include "shows/continuation.h"
 #include "data/listfile.h"
+#include "home/home_model.h"
 #include "match/results.h"
 #include "session/save.h"
 #include "ui/screens/home_screen.h"
@@ -137,6 +138,10 @@ void ShootResultsInEveryScheme(test::SampleShowDayWindow& w) {
       if (c == ' ') c = '-';
     EXPECT_TRUE(w.window.grab().toImage().save(QString::fromStdString(std::string(TB_SCREENSHOT_DIR "/results-") + name + ".png")));
   }
+  // The end of the grid: the overall rating.
+  auto* grid = qobject_cast<QTableWidget*>(Child(w, "MSFlexGrid1"));
+  grid->scrollToBottom();
+  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/results-overall.png")));
 }
 
 TEST(BookingWalk, AWholeCardOfTheFirstSampleShowByClicks) {
@@ -185,6 +190,7 @@ TEST(BookingWalk, AWholeCardOfTheFirstSampleShowByClicks) {
   for (int k = 0; k < 10 && w.screens.CurrentId() == QStringLiteral("Form19"); ++k) Click(w, "ButtonLabel1");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form3"));
   EXPECT_EQ(qobject_cast<QLabel*>(Child(w, "balance2"))->text().toStdString(), Thousands(static_cast<double>(w.game.balance)));
+  EXPECT_EQ(qobject_cast<QLabel*>(Child(w, "Label21"))->text().toStdString(), UnreadCaption(w.game.newslist));
   EXPECT_EQ(w.game.balance, before + w.game.run.NetProfitLoss);
   EXPECT_TRUE(Child(w, "Label1")->isEnabled());
   EXPECT_TRUE(CanAdvanceDay(w.game));
@@ -219,8 +225,15 @@ TEST(BookingWalk, TheDaysBigShowFollowsThePlayedShow) {
   if (HasFatalFailure()) return;
   Set(w.game.maindata, md::NextBigShowDate, w.game.fulldate);
   Set(w.game.maindata, md::NextBigShowName, "Winter Reckoning");
+  // A results history that cannot be written (a folder stands in its place) is reported, and
+  // the show goes on to its results.
+  ASSERT_TRUE(QDir().mkpath(QString::fromStdString((w.folder.Root() / kResultsHistoryFile).string())));
+  w.prompter.shown.clear();
   Click(w, "Label19");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form15"));
+  ASSERT_EQ(w.prompter.Messages().size(), 1u);
+  EXPECT_NE(w.prompter.Messages()[0].find("could not be added to the results history"), std::string::npos);
+  EXPECT_EQ(w.prompter.shown[0].icon, BoxIcon::Warning);
   Click(w, "Label2");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form18"));
   EXPECT_EQ(qobject_cast<QLabel*>(Child(w, "Label1"))->text(), QString::fromLatin1(kBigShowVenueHeading));
