@@ -14,11 +14,14 @@
 #include "ui/app/main_window.h"
 #include "ui/booking_window.h"
 #include "ui/sample_show_day.h"
+#include "people/roster_fixture.h"
 #include "ui/screens/choose_promotion_screen.h"
+#include "ui/screens/contract_screen.h"
 #include "ui/screens/home_screen.h"
 #include "ui/screens/message_screen.h"
 #include "ui/screens/pack_chooser_screen.h"
 #include "ui/screens/title_screen.h"
+#include "ui/screens/trainee_screen.h"
 #include "ui/style/styler.h"
 #include "ui_world.h"
 
@@ -234,6 +237,39 @@ TEST(CaptionsFit, BookingScreensInEveryScheme) {
   w.screens.ShowScreen(screen_id::kBooking);
   w.ClickOn("Label18");
   everyScheme(screen_id::kLineUp, "line-up");
+  EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
+}
+
+// An own worker's contract in both modes and the trainee screen in both views.
+TEST(CaptionsFit, ContractAndTraineeScreensInEveryScheme) {
+  test::HomeWindowWorld w;
+  w.game.promotions[test::OwnBase(w.game) + prom::Level] = "6";
+  test::AddToRoster(w.game, {.name = "Wilhelmina Ashcroft-Delacroix", .gender = "Female", .retire = "3", .morale = "25",
+                             .wages = "188000", .expires = "September 2027"});
+  List& m = w.game.maindata;
+  m[md::TraineeName] = "Bartholomew Kingsley-Vantross";
+  m[md::TraineeShortName] = "Vantross";
+  m[md::TraineeGender] = "Male";
+  m[md::TraineeRingStyle] = "Basic Wrestler";
+  m[md::TraineeWeight] = "Heavyweight";
+  m[md::TrainingCampName] = "Northern Iron Academy";
+  w.prompter.lenient = true;
+  w.window.show();
+  ScreenManager& screens = w.screens;
+  Findings f;
+  for (const ColourScheme& scheme : ColourSchemes()) {
+    f.scheme = scheme.name;
+    Restyle(w.ctx, screens, w.game, scheme.name);
+    ASSERT_TRUE(OpenContractScreen(screens, "Wilhelmina Ashcroft-Delacroix"));
+    f.CheckCurrent(screens, screen_id::kContract, "contract details");
+    test::ClickShown(screens, "Label10");
+    f.CheckCurrent(screens, screen_id::kContract, "contract offer");
+    test::ClickShown(screens, "Label12");
+    ASSERT_TRUE(OpenTraineeScreen(screens));
+    f.CheckCurrent(screens, screen_id::kTrainee, "trainee prospect");
+    test::ClickShown(screens, "Label15");
+    f.CheckCurrent(screens, screen_id::kTrainee, "trainee offer");
+  }
   EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
 }
 

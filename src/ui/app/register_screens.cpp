@@ -7,6 +7,7 @@
 #include "ui/screens/booking_side_views.h"
 #include "ui/screens/line_up_screen.h"
 #include "ui/screens/champions_screen.h"
+#include "ui/screens/contract_screen.h"
 #include "ui/screens/general_info_screen.h"
 #include "ui/screens/home_screen.h"
 #include "ui/screens/choose_promotion_screen.h"
@@ -15,6 +16,7 @@
 #include "ui/screens/pack_chooser_screen.h"
 #include "ui/screens/roster_screen.h"
 #include "ui/screens/title_screen.h"
+#include "ui/screens/trainee_screen.h"
 #include "ui/screens/venue_screen.h"
 
 namespace tb {
@@ -36,8 +38,12 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   auto* roster = new RosterScreen(ctx, screens);
   screens.Register(roster);
   // The profile and the brand split screen are not built yet: empty pages that lead back.
-  screens.Register(new PlaceholderScreen(ctx, screens, screen_id::kProfile, QStringLiteral("Label24"),
-                                         QStringLiteral("Back to Roster"), [roster] { roster->BackFromProfile(); }));
+  auto* profile = new PlaceholderScreen(ctx, screens, screen_id::kProfile, QStringLiteral("Label24"),
+                                        QStringLiteral("Back to Roster"), [roster] { roster->BackFromProfile(); });
+  screens.Register(profile);
+  AddViewContractButton(*profile, screens, ctx.roster);
+  screens.Register(new ContractScreen(ctx, screens));
+  screens.Register(new TraineeScreen(ctx, screens));
   screens.Register(new PlaceholderScreen(ctx, screens, screen_id::kBrandSplit, QStringLiteral("Label2"),
                                          QStringLiteral("Back"), [roster] { roster->BackFromBrands(); }));
   WireBookingScreen(*booking, ctx, screens);

@@ -208,6 +208,29 @@ ScreenRoleTable RosterScreen() {
            {kGrid, {"MSFlexGrid1"}}}};
 }
 
+// The training camp's trainee screen.
+ScreenRoleTable TraineeScreen() {
+  return {"Form8",
+          {{kScreen, {"Form8"}},
+           {kTitleBar, {"Label1"}},
+           {kButton, {"Label3", "Label4", "Label10", "Label17", "Label9", "Label21", "Label23", "Label25", "Label7",
+                      "Label11", "Label2", "Label8", "Label15", "Label16", "Label18", "Label19", "Label22"}},
+           {kField, {"wrestlername", "ringstyle", "gender", "ent", "micskills", "weight", "hardcore", "charisma",
+                     "Text1", "Text2", "Text3", "Text4", "faceheel", "RoleCombo", "FinisherType"}},
+           {kText, {"PrepareYourOffer", "ContractLengthNote"}}}};
+}
+
+// An own worker's contract screen.
+ScreenRoleTable ContractScreen() {
+  return {"Form27",
+          {{kScreen, {"Form27"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"wrestlername", "career", "SideLabel"}},
+           {kButton, {"Label2", "Label4", "Label6", "Label13", "Label10", "Label3", "Label5", "Label7", "Label11",
+                      "Label12", "Label24"}},
+           {kField, {"wages", "role", "expire", "offwages", "RoleCombo", "LengthCombo"}}}};
+}
+
 }  // namespace
 
 const std::vector<ScreenRoleTable>& RoleTables() {
@@ -215,7 +238,7 @@ const std::vector<ScreenRoleTable>& RoleTables() {
       TitleScreen(), ChoosePromotionScreen(), HomeScreen(), OptionsScreen(),
       FeudsScreen(), InboxScreen(), DataPackChooser(), VenueChoiceScreen(), BookingScreen(),
       LineUpScreen(), BattleRoyalScreen(), ChampionshipsScreen(), MessageScreen(), GeneralInfoScreen(),
-      RosterScreen(),
+      RosterScreen(), TraineeScreen(), ContractScreen(),
   };
   return kTables;
 }

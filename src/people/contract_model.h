@@ -1,0 +1,118 @@
+#pragma once
+// The contract screen of one of the player's own workers: his contract in details mode, and the
+// offer of a new contract (demands, wage bar, role and length) with the worker's judgement of it.
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tb {
+
+struct Game;
+class Prompter;
+class Rng;
+
+// The role words of the screen, item k standing for the role code k.
+inline constexpr const char* kContractRoleWords[4] = {"Non-Wrestling", "Lower Card Worker", "Mid Card Worker",
+                                                     "Upper Card Worker"};
+
+// What a worker expects of a new contract: a card position ("Upper", "Mid", "Lower" or
+// "Non-Wrestling") and a weekly wage (decimal text), never below his current wage.
+struct ContractDemands {
+  std::string cardgroup;
+  std::string expectedwage;
+};
+ContractDemands WorkerDemands(const Game& g, std::size_t worker, long long minDraw);
+// "<name> expects at least $<wage> per week and at least <role phrase>"
+std::string DemandsText(const std::string& name, const ContractDemands& d);
+
+// The text of the details mode about a worker's remaining career and his mood.
+std::string CareerText(const Game& g, std::size_t worker);
+
+// One re-signing offer as the screen puts it together.
+struct ResigningOffer {
+  std::string worker;
+  long long wages = 0;
+  int role = 0;     // role code 0..3
+  int years = 1;    // 1..5
+  ContractDemands demands;
+};
+
+enum class ResigningResult {
+  Blocked,   // the board refused the wage: nothing filed
+  NotFound,  // no such worker or no promotion record: nothing filed
+  Filed,     // a record waits in the pending offers for the day advance
+  Answered,  // the answer is in the inbox already
+};
+
+struct ResigningVerdict {
+  ResigningResult result = ResigningResult::NotFound;
+  bool wage = true, role = true, length = true;  // the three verdicts
+  bool refusedOutright = false;                  // the shorter deal or the company's state
+  long long moraleBonus = 0;
+  long long weeksLeft = 0;
+  std::string reply;
+};
+
+// "Make Offer": the board's check, then the worker's judgement, filed as an inbox answer (less
+// than two weeks left, with the changes of an acceptance) or as a pending offer; every
+// judgement ends with the "will consider" box.
+ResigningVerdict JudgeResigning(Game& g, Prompter& prompter, Rng& rng, const ResigningOffer& offer);
+
+enum class ContractMode { Details, Offer };
+// Where the screen goes after a click.
+enum class ContractExit { Stay, Profile, Roster };
+
+class ContractModel {
+ public:
+  static constexpr int kBarMax = 5000;
+
+  // "View Contract": fills the details mode for the worker. The owner is refused with a
+  // message; an unknown name fills nothing. False when the screen must not open.
+  bool ViewContract(const Game& g, Prompter& prompter, const std::string& worker);
+
+  // "Offer New Contract": refused with a message while an offer for him is pending.
+  bool OfferNewContract(const Game& g, Prompter& prompter);
+  // The wage bar was moved to `position` (0..kBarMax). Nothing happens when it stands there.
+  void MoveBar(int position);
+  // "Cancel Negotiations": back to details mode; the offered wage is kept.
+  void CancelNegotiations();
+  // "Make Offer": judges the offer, back to details mode, then to the profile.
+  ResigningVerdict MakeOffer(Game& g, Prompter& prompter, Rng& rng);
+  // "Give Release": the release; the roster when the worker went, else the screen stays.
+  ContractExit GiveRelease(Game& g, Prompter& prompter);
+
+  // Choices of the two lists (clamped to their items).
+  void ChooseRole(int index);
+  void ChooseLength(int index);
+
+  ContractMode Mode() const { return mode_; }
+  const std::string& WrestlerName() const { return wrestlername_; }
+  const std::string& Heading() const { return heading_; }
+  const std::string& WagesText() const { return wagesText_; }
+  const std::string& RoleText() const { return roleText_; }
+  const std::string& ExpireText() const { return expireText_; }
+  const std::string& Career() const { return career_; }
+  const std::string& OfferedWagesText() const { return offwages_; }
+  long long NumWages() const { return numwages_; }
+  int BarPosition() const { return position_; }
+  int RoleIndex() const { return roleIndex_; }
+  const std::vector<std::string>& Lengths() const { return lengths_; }
+  int LengthIndex() const { return lengthIndex_; }
+  const ContractDemands& Demands() const { return demands_; }
+
+ private:
+  void BarChanged();
+
+  ContractMode mode_ = ContractMode::Details;
+  std::string wrestlername_, heading_, wagesText_, roleText_, expireText_, career_, savedcareer_, offwages_;
+  long long numwages_ = 0;
+  long long wagestep_ = 100;
+  int position_ = 0;
+  int roleIndex_ = 0;
+  std::vector<std::string> lengths_;
+  int lengthIndex_ = 0;
+  ContractDemands demands_;
+};
+
+}  // namespace tb

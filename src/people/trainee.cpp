@@ -1,0 +1,168 @@
+#include "people/trainee.h"
+
+#include <array>
+
+#include "data/game.h"
+#include "data/maindata.h"
+#include "data/ports.h"
+#include "data/promotion.h"
+#include "match/winloss.h"
+
+namespace tb {
+
+namespace {
+
+struct FinisherSuggestion {
+  const char* style;
+  const char* name[2];
+  const char* type[2];
+};
+constexpr FinisherSuggestion kFinishers[] = {
+    {"Cruiserweight", {"Destroyer", "450 Splash"}, {"Pin", "Top Rope"}},
+    {"High Flyer", {"Frog Splash", "Cutter"}, {"Top Rope", "Pin"}},
+    {"Powerful", {"Powerbomb", "Running Powerslam"}, {"Pin", "Pin"}},
+    {"Big Man", {"Chokeslam", "Big Boot"}, {"Pin", "Pin"}},
+    {"Basic Wrestler", {"Reverse DDT", "Figure-Four Leglock"}, {"Pin", "Submission"}},
+    {"Technical", {"Brainbuster", "Sharpshooter"}, {"Pin", "Submission"}},
+    {"Old Heavyweight", {"Spine Buster", "Sleeper"}, {"Pin", "Submission"}},
+    {"Hardcore", {"Piledriver", "Crossface"}, {"Pin", "Submission"}},
+};
+
+bool RingNameTaken(const Game& g, const std::string& name) { return g.roster.Find(name).has_value(); }
+
+// Draw value and wage of a new worker by the promotion's level (exact text).
+std::pair<const char*, const char*> StartingTerms(const std::string& level) {
+  if (level == "6") return {"35", "400"};
+  if (level == "5") return {"30", "350"};
+  if (level == "4") return {"25", "300"};
+  if (level == "3") return {"20", "250"};
+  if (level == "2") return {"15", "200"};
+  return {"10", "150"};
+}
+
+std::string BaseTag(const std::string& region) {
+  if (region == "USA") return "<BASE=USA>";
+  if (region == "UK") return "<BASE=UK>";
+  if (region == "Japan") return "<BASE=JAP>";
+  if (region == "Other") return "<BASE=OTH>";
+  return "";  // an unknown region: no base, but still one entry
+}
+
+std::string FinisherTypeCode(const std::string& type) {
+  if (type == "Submission") return "s";
+  if (type == "Top Rope") return "t";
+  return "p";
+}
+
+}  // namespace
+
+std::string TypedName(std::string_view text, std::size_t limit) {
+  std::string out;
+  for (char ch : text)
+    if (ch != '\r' && ch != '\n') out += ch;
+  if (out.size() > limit) out.resize(limit);
+  return out;
+}
+
+bool TraineeWaiting(const Game& g, Prompter& prompter) {
+  if (!At(g.maindata, md::TraineeName).empty()) return true;
+  prompter.Message("There is no trainee waiting for a contract.", BoxIcon::Warning);
+  return false;
+}
+
+TraineeOffer defaulttraineeoffer(const Game& g, Rng& rng) {
+  TraineeOffer o;
+  o.ringName = o.longName = At(g.maindata, md::TraineeName);
+  o.shortName = At(g.maindata, md::TraineeShortName);
+  const int k = rng.Draw(2) - 1;
+  const std::string& style = At(g.maindata, md::TraineeRingStyle);
+  for (const FinisherSuggestion& f : kFinishers) {
+    if (style != f.style) continue;
+    o.finisher = f.name[k];
+    o.finisherType = f.type[k];
+  }
+  return o;
+}
+
+bool checktraineeoffer(const Game& g, Prompter& prompter, const TraineeOffer& offer) {
+  if (!TraineeWaiting(g, prompter)) return false;
+  const std::string ring = TypedName(offer.ringName, kRingNameLimit);
+  const std::string longName = TypedName(offer.longName, kLongNameLimit);
+  const std::string shortName = TypedName(offer.shortName, kShortNameLimit);
+  bool ok = true;
+  auto fail = [&](const std::string& text) {
+    prompter.Message(text, BoxIcon::Warning);
+    ok = false;
+  };
+  if (ring.empty()) fail("The ring name cannot be blank.");
+  else if (RingNameTaken(g, ring))
+    fail("The Legal team have advised that we cannot use the ring name " + ring + " for this wrestler.");
+  if (longName.empty()) fail("The long name cannot be blank.");
+  else if (RingNameTaken(g, longName))
+    fail("The Legal team have advised that we cannot use the long name " + longName + " for this wrestler.");
+  if (shortName.empty()) fail("The short name cannot be blank.");
+  if (Like(offer.finisher, "the *") || Like(offer.finisher, "The *")) fail("Finisher name should not start with 'the'.");
+  if (offer.finisher.empty()) fail("You have not given this wrestler a finishing move.");
+  return ok;
+}
+
+bool signtrainee(Game& g, Prompter& prompter, const TraineeOffer& offer) {
+  if (!TraineeWaiting(g, prompter)) return false;
+  List& m = g.maindata;
+  const std::string own = At(m, md::OwnPromotion);
+  const auto rec = PlayerRecord(g);
+  const std::string level = rec ? g.promotions[*rec + prom::Level] : "";
+  const std::string region = rec ? g.promotions[*rec + prom::Region] : "";
+  const auto [pop, wages] = StartingTerms(level);
+  const std::string ring = TypedName(offer.ringName, kRingNameLimit);
+  const std::string& camp = At(m, md::TrainingCampName);
+  const std::string debut = g.date.month + " " + g.date.year;
+  const std::string desc = "A product of the " + (camp == "Training Camp" ? own + " Training Camp." : camp + ".") +
+                           " Made their professional debut in " + debut + ".";
+  const std::string gender = At(m, md::TraineeGender);
+
+  g.roster.Append({ring,
+                   TypedName(offer.shortName, kShortNameLimit),
+                   "None",
+                   own,
+                   "All",
+                   gender,
+                   pop,
+                   At(m, md::TraineeEnt),
+                   desc,
+                   g.date.month + " " + Str(IntVal(g.date.year) + 1),
+                   wages,
+                   "Yes",
+                   BaseTag(region),
+                   "None",
+                   offer.role == "Wrestling" ? "1" : "0",
+                   offer.faceHeel,
+                   offer.finisher,
+                   FinisherTypeCode(offer.finisherType),
+                   "no",
+                   "no",
+                   "0",
+                   "",
+                   "100",
+                   "no",
+                   At(m, md::TraineeRingStyle),
+                   "85",
+                   "25",
+                   At(m, md::TraineeMicSkills),
+                   At(m, md::TraineeHardcore),
+                   At(m, md::TraineeWeight),
+                   At(m, md::TraineeCharisma),
+                   TypedName(offer.longName, kLongNameLimit)});
+  AppendWinLossRow(g, ring, gender, "70");
+
+  bool star = false;
+  for (std::size_t e : {md::TraineeHardcore, md::TraineeEnt, md::TraineeMicSkills, md::TraineeCharisma})
+    star = star || Val(At(m, e)) > 80;
+  if (star) ChangePromoterRating(g, 2);
+  CountUnsavedChange(g);
+  prompter.Message(ring + " has signed your contract and is now part of the " + own + " roster.", BoxIcon::None);
+  for (std::size_t e = md::TraineeName; e <= md::TraineeCharisma; ++e) Set(m, e, "");
+  return true;
+}
+
+}  // namespace tb

@@ -1,0 +1,203 @@
+#include "ui/screens/contract_screen.h"
+
+#include <QComboBox>
+#include <QScrollBar>
+
+#include "ui/app/screen_manager.h"
+#include "ui/app/widgets.h"
+#include "ui/screens/roster_screen.h"
+
+namespace tb {
+
+namespace {
+
+QString Lines(const std::string& stored) { return Qs(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+}  // namespace
+
+ContractScreen::ContractScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, screens, screen_id::kContract) {
+  heading_ = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Contract Details"));
+  heading_->setFont(Verdana(20.25));
+  heading_->setAlignment(Qt::AlignCenter);
+  heading_->setFrameShape(QFrame::Box);
+  PlaceTw(heading_, 885, 220, 13455, 635);
+
+  name_ = MakeLabel(this, QStringLiteral("wrestlername"));
+  name_->setFont(Verdana(15.75));
+  name_->setAlignment(Qt::AlignCenter);
+  PlaceTw(name_, 885, 960, 13455, 465);
+
+  auto caption = [this](const char* name, const QString& text, int top) {
+    auto* l = MakeLabel(this, QString::fromLatin1(name), text);
+    l->setFont(Verdana(12));
+    l->setFrameShape(QFrame::Box);
+    l->setAlignment(Qt::AlignCenter);
+    PlaceTw(l, 885, top, 3300, 435);
+    return l;
+  };
+  auto field = [this](const char* name, int top, int width = 4400) {
+    auto* l = MakeLabel(this, QString::fromLatin1(name));
+    l->setFont(Verdana(12, false));
+    l->setFrameShape(QFrame::Box);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    l->setIndent(6);
+    PlaceTw(l, 4300, top, width, 435);
+    return l;
+  };
+  currentCaptions_[0] = caption("Label2", QStringLiteral("Current Wages"), 1600);
+  currentCaptions_[1] = caption("Label4", QStringLiteral("Current Role"), 2150);
+  currentCaptions_[2] = caption("Label6", QStringLiteral("Contract Expires"), 2700);
+  wages_ = field("wages", 1600);
+  role_ = field("role", 2150);
+  expire_ = field("expire", 2700);
+
+  career_ = MakeLabel(this, QStringLiteral("career"));
+  career_->setFont(Verdana(12, false));
+  career_->setWordWrap(true);
+  career_->setTextFormat(Qt::PlainText);
+  career_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  PlaceTw(career_, 885, 3400, 13455, 1900);
+
+  offerCaptions_[0] = caption("Label3", QStringLiteral("Offered Wages"), 5500);
+  offerCaptions_[1] = caption("Label5", QStringLiteral("Offered Role"), 6050);
+  offerCaptions_[2] = caption("Label7", QStringLiteral("Offered Length"), 6600);
+  offwages_ = field("offwages", 5500, 3200);
+  bar_ = new QScrollBar(Qt::Horizontal, this);
+  bar_->setObjectName(QStringLiteral("HScroll1"));
+  bar_->setRange(0, ContractModel::kBarMax);
+  bar_->setSingleStep(1);
+  bar_->setPageStep(10);
+  PlaceTw(bar_, 7600, 5500, 6740, 435);
+  connect(bar_, &QScrollBar::valueChanged, this, [this](int value) {
+    if (filling_) return;
+    model_.MoveBar(value);
+    offwages_->setText(Qs(model_.OfferedWagesText()));
+  });
+  auto combo = [this](const char* name, int top) {
+    auto* c = new QComboBox(this);
+    c->setObjectName(QString::fromLatin1(name));
+    c->setFont(Verdana(12, false));
+    c->setCursor(Qt::PointingHandCursor);
+    PlaceTw(c, 4300, top, 4400, 435);
+    return c;
+  };
+  roleCombo_ = combo("RoleCombo", 6050);
+  for (const char* word : kContractRoleWords) roleCombo_->addItem(QString::fromLatin1(word));
+  connect(roleCombo_, &QComboBox::activated, this, [this](int i) { model_.ChooseRole(i); });
+  lengthCombo_ = combo("LengthCombo", 6600);
+  connect(lengthCombo_, &QComboBox::activated, this, [this](int i) { model_.ChooseLength(i); });
+
+  auto* side = MakeLabel(this, QStringLiteral("SideLabel"),
+                         QStringLiteral("Here you can view the details of the wrestler's contract, offer them a new "
+                                        "deal or release them from their contract."));
+  QFont sideFont = Verdana(12);
+  sideFont.setItalic(true);
+  side->setFont(sideFont);
+  side->setWordWrap(true);
+  side->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  PlaceTw(side, 15292, 1800, 3710, 3015);
+
+  auto button = [this](const char* name, const QString& text, int top) {
+    auto* b = new ClickLabel(QString::fromLatin1(name), text, this);
+    b->setFont(Verdana(12));
+    b->setFrameShape(QFrame::Box);
+    b->setAlignment(Qt::AlignCenter);
+    PlaceTw(b, 15240, top, 3810, 435);
+    return b;
+  };
+  offerNew_ = button("Label10", QStringLiteral("Offer New Contract"), 8008);
+  release_ = button("Label13", QStringLiteral("Give Release"), 8488);
+  makeOffer_ = button("Label11", QStringLiteral("Make Offer"), 8008);
+  cancel_ = button("Label12", QStringLiteral("Cancel Negotiations"), 8488);
+  back_ = button("Label24", QStringLiteral("Back to Profile"), 9838);
+  connect(offerNew_, &ClickLabel::clicked, this, &ContractScreen::OfferNewContract);
+  connect(release_, &ClickLabel::clicked, this, &ContractScreen::GiveRelease);
+  connect(makeOffer_, &ClickLabel::clicked, this, &ContractScreen::MakeOffer);
+  connect(cancel_, &ClickLabel::clicked, this, &ContractScreen::CancelNegotiations);
+  connect(back_, &ClickLabel::clicked, this, &ContractScreen::BackToProfile);
+  Refresh();
+}
+
+bool ContractScreen::ViewContract(const std::string& worker) {
+  if (!model_.ViewContract(ctx_.game, ctx_.prompter, worker)) return false;
+  Refresh();
+  return true;
+}
+
+void ContractScreen::OfferNewContract() {
+  if (model_.Mode() != ContractMode::Details || !model_.OfferNewContract(ctx_.game, ctx_.prompter)) return;
+  Refresh();
+}
+
+void ContractScreen::MakeOffer() {
+  if (model_.Mode() != ContractMode::Offer) return;
+  model_.MakeOffer(ctx_.game, ctx_.prompter, ctx_.rng);
+  Refresh();
+  BackToProfile();
+}
+
+void ContractScreen::CancelNegotiations() {
+  if (model_.Mode() != ContractMode::Offer) return;
+  model_.CancelNegotiations();
+  Refresh();
+}
+
+void ContractScreen::GiveRelease() {
+  if (model_.GiveRelease(ctx_.game, ctx_.prompter) != ContractExit::Roster) return;
+  if (auto* roster = screens_.Get<RosterScreen>(screen_id::kRoster)) roster->BackFromProfile();
+}
+
+void ContractScreen::BackToProfile() {
+  if (model_.Mode() != ContractMode::Details) return;
+  screens_.ShowScreen(screen_id::kProfile);
+}
+
+void ContractScreen::Refresh() {
+  filling_ = true;
+  const bool offer = model_.Mode() == ContractMode::Offer;
+  heading_->setText(Qs(model_.Heading().empty() ? std::string("Contract Details") : model_.Heading()));
+  name_->setText(Qs(model_.WrestlerName()));
+  wages_->setText(Qs(model_.WagesText()));
+  role_->setText(Qs(model_.RoleText()));
+  expire_->setText(Qs(model_.ExpireText()));
+  career_->setText(Lines(model_.Career()));
+  for (QLabel* l : currentCaptions_) l->setEnabled(!offer);
+  for (QLabel* l : {wages_, role_, expire_}) l->setEnabled(!offer);
+  back_->setEnabled(!offer);
+  offerNew_->setVisible(!offer);
+  release_->setVisible(!offer);
+  for (QLabel* l : offerCaptions_) l->setVisible(offer);
+  offwages_->setText(Qs(model_.OfferedWagesText()));
+  bar_->setValue(model_.BarPosition());
+  roleCombo_->setCurrentIndex(model_.RoleIndex());
+  lengthCombo_->clear();
+  for (const std::string& l : model_.Lengths()) lengthCombo_->addItem(Qs(l));
+  lengthCombo_->setCurrentIndex(model_.LengthIndex());
+  for (QWidget* w : std::initializer_list<QWidget*>{offwages_, bar_, roleCombo_, lengthCombo_, makeOffer_, cancel_})
+    w->setVisible(offer);
+  filling_ = false;
+}
+
+bool OpenContractScreen(ScreenManager& screens, const std::string& worker) {
+  return screens.OpenScreen(screen_id::kContract, OpenOptions::Prepared([&worker](Screen& s) {
+    auto* contract = qobject_cast<ContractScreen*>(&s);
+    return contract && contract->ViewContract(worker);
+  }));
+}
+
+void AddViewContractButton(Screen& profile, ScreenManager& screens, const RosterModel& roster) {
+  auto* view = new ClickLabel(QStringLiteral("Label23"), QStringLiteral("View Contract"), &profile);
+  view->setFont(Verdana(15.75));
+  view->setFrameShape(QFrame::Box);
+  view->setAlignment(Qt::AlignCenter);
+  PlaceTw(view, 15240, 8520, 3495, 540);
+  QObject::connect(view, &ClickLabel::clicked, &profile, [&profile, &screens, &roster] {
+    if (profile.RequestedMode() == QLatin1String("ReadOnly")) return;
+    OpenContractScreen(screens, roster.profileName);
+  });
+  QObject::connect(&screens, &ScreenManager::screenShown, view, [&profile, view](const QString& id) {
+    if (id == profile.Id()) view->setEnabled(profile.RequestedMode() != QLatin1String("ReadOnly"));
+  });
+}
+
+}  // namespace tb
