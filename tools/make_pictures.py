@@ -231,6 +231,24 @@ def built_in_pictures(folder):
         centred(d, (0, 10, 224, 60), caption, fit_font(d, caption, 200, 24), (255, 255, 255), ink)
         centred(d, (0, 58, 224, 86), "click to visit", font(13), (240, 230, 200))
         save_png(pic, os.path.join(folder, name))
+    feud_bars(folder)
+
+
+def feud_bars(folder):
+    """The feuds screen's heat bars, 675 x 35, stretched to a feud's heat: red at full heat, dark
+    blue once the feud has cooled, and yellow shading to orange-red while it warms up."""
+    size = (675, 35)
+    for name, left, right in (("FeudHot.png", (200, 20, 20), (200, 20, 20)),
+                              ("FeudCold.png", (20, 30, 110), (20, 30, 110)),
+                              ("FeudWarm.png", (250, 220, 40), (235, 70, 25))):
+        bar = Image.new("RGB", size)
+        d = ImageDraw.Draw(bar)
+        for x in range(size[0]):
+            d.line([(x, 0), (x, size[1] - 1)], fill=mix(left, right, x / (size[0] - 1)))
+        # A lighter band along the top gives the bar some depth.
+        band = Image.new("RGB", (size[0], 6), (255, 255, 255))
+        bar.paste(Image.blend(bar.crop((0, 4, size[0], 10)), band, 0.35), (0, 4))
+        save_png(bar, os.path.join(folder, name))
 
 
 def save_png(img, path):

@@ -119,7 +119,8 @@ TEST(BattleRoyalWindow, SideViewsReturnToTheUnchangedBooking) {
   w.ClickEntry(QStringLiteral("Singles"));
   const QStringList entries = w.Entries();
   const auto greyed = [&](const char* name) { return Greyed(w, name); };
-  for (const char* missing : {"Label16", "Label5"}) EXPECT_TRUE(greyed(missing)) << missing;
+  EXPECT_TRUE(greyed("Label5"));
+  EXPECT_FALSE(greyed("Label16"));
   // The slots while the wizard runs, and Confirm Show until the card is complete.
   for (const char* off : {"match1", "match2", "Label19"}) EXPECT_TRUE(greyed(off)) << off;
 
@@ -147,6 +148,19 @@ TEST(BattleRoyalWindow, SideViewsReturnToTheUnchangedBooking) {
   w.ClickOn("Label2");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form9"));
   EXPECT_EQ(w.Entries(), entries);
+
+  w.ClickOn("Label16");  // "Feuds"
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form11"));
+  EXPECT_EQ(w.Text("Label33"), QStringLiteral("Back To Booking"));
+  EXPECT_EQ(w.Text("Label3"), QStringLiteral("View your current feuds while you book the show."));
+  EXPECT_EQ(w.Text("pagenumberlab"), QStringLiteral("There are no current feuds"));
+  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/feuds_from_booking.png")));
+  w.ClickOn("Label33");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form9"));
+  EXPECT_EQ(w.Entries(), entries);
+  EXPECT_EQ(w.Text("Label13"), QStringLiteral("Choose Title"));
+  EXPECT_EQ(w.screens.Find(screen_id::kFeuds)->findChild<QLabel*>(QStringLiteral("Label33"))->text(),
+            QStringLiteral("HOME"));
 
   // The champions screen opened from home again has its own way back.
   auto* champions = w.screens.Find(screen_id::kChampionships);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 
 #include "data/maindata.h"
@@ -17,6 +18,7 @@
 #include "people/roster_fixture.h"
 #include "ui/screens/choose_promotion_screen.h"
 #include "ui/screens/contract_screen.h"
+#include "ui/screens/feuds_screen.h"
 #include "ui/screens/home_screen.h"
 #include "ui/screens/message_screen.h"
 #include "ui/screens/pack_chooser_screen.h"
@@ -180,6 +182,7 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
     fromMenu("DropDown8", screen_id::kGeneralInfo, "general info");
     fromMenu("DropDown9", screen_id::kGeneralInfo, "records");
     fromMenu("DropDown10", screen_id::kGeneralInfo, "rankings");
+    fromMenu("DropDown7", screen_id::kFeuds, "feuds");
     fromMenu("Label10", screen_id::kGeneralInfo, "teams");
     test::ClickShown(screens, "Label16");
     f.CheckCurrent(screens, screen_id::kOptions, "options");
@@ -206,6 +209,78 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
     Restyle(w.ctx, screens, w.game, scheme.name);
     f.CheckCurrent(screens, screen_id::kVenue, "venues");
   }
+  EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
+}
+
+// The feuds screen on a new sample game, by clicks: "Manage" lists the pack's starting feuds, a
+// singles feud is started and listed, its details open, "End Feud" shows its review, "Back"
+// returns to the list; each view in every scheme.
+TEST(CaptionsFit, FeudsScreenInEveryScheme) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  w.window.show();
+  ScreenManager& screens = w.screens;
+  auto& home = *screens.Get<HomeScreen>(screen_id::kHome);
+  auto* feuds = screens.Get<FeudsScreen>(screen_id::kFeuds);
+  ASSERT_NE(feuds, nullptr);
+  const auto text = [feuds](const char* name) { return feuds->findChild<QLabel*>(QString::fromLatin1(name))->text(); };
+  Findings f;
+  const auto everyScheme = [&](const std::string& state, const char* shot) {
+    for (const ColourScheme& scheme : ColourSchemes()) {
+      f.scheme = scheme.name;
+      Restyle(w.ctx, screens, w.game, scheme.name);
+      f.CheckCurrent(screens, screen_id::kFeuds, state);
+      f.Shot(&w.window, shot);
+    }
+  };
+
+  home.ClickItem(QStringLiteral("DropDown7"));
+  ASSERT_EQ(screens.CurrentId(), QString::fromLatin1(screen_id::kFeuds));
+  const std::size_t starting = feuds->Model().feuds.size();
+  ASSERT_GE(starting, 1u) << "the sample pack gives the player's promotion starting feuds";
+  ASSERT_LE(starting, 4u);
+  EXPECT_EQ(text("feudheading1"), Qs(feuds->Model().feuds[0].name));
+  EXPECT_EQ(text("Label33"), QStringLiteral("HOME"));
+  everyScheme("feud list", "feuds-list");
+
+  test::ClickShown(screens, "Label2");  // "Add Feud"
+  EXPECT_EQ(text("FeudMenuHeading"), QStringLiteral("START NEW FEUD"));
+  auto* picks = feuds->findChild<QListWidget*>(QStringLiteral("List3"));
+  ASSERT_GE(picks->count(), 2);
+  QStringList picked;
+  for (int i = 0; i < 2; ++i) {
+    QListWidgetItem* item = picks->item(0);
+    picked << item->text();
+    QTest::mouseClick(picks->viewport(), Qt::LeftButton, {}, picks->visualItemRect(item).center());
+  }
+  EXPECT_EQ(text("FeudWrestlersLabel"), picked[0] + QStringLiteral("\n\nvs\n\n") + picked[1]);
+  EXPECT_FALSE(picks->isEnabled());
+  everyScheme("start a feud", "feuds-start");
+  test::ClickShown(screens, "Label5");  // "Confirm"
+  ASSERT_EQ(feuds->Model().feuds.size(), starting + 1);
+  const QString name = picked[0] + QStringLiteral(" vs ") + picked[1];
+  const std::string row = "feudheading" + std::to_string(starting + 1);
+  EXPECT_EQ(text(row.c_str()), name);
+
+  test::ClickShown(screens, row.c_str());
+  EXPECT_EQ(text("FeudMenuHeading"), QStringLiteral("FEUD DETAILS"));
+  EXPECT_TRUE(text("FeudWrestlersLabel").startsWith(name + QStringLiteral("\n\nFeud Started: ")));
+  EXPECT_TRUE(text("FeudWrestlersLabel").contains(QStringLiteral("Last Win: No matches yet")));
+  everyScheme("feud details", "feuds-details");
+
+  w.prompter.ExpectAsk(true);  // "Are you sure you want to end this feud?"
+  test::ClickShown(screens, "Label5");
+  EXPECT_EQ(text("FeudMenuHeading"), QStringLiteral("FEUD REVIEW"));
+  EXPECT_TRUE(text("FeudWrestlersLabel").contains(QStringLiteral("FAILED TO DELIVER")));
+  EXPECT_TRUE(text("FeudWrestlersLabel").endsWith(QStringLiteral("Feud Score: 0%")));
+  everyScheme("feud review", "feuds-review");
+  test::ClickShown(screens, "Label6");  // "Back"
+  EXPECT_EQ(feuds->Model().feuds.size(), starting);
+  EXPECT_TRUE(feuds->findChild<QLabel*>(QStringLiteral("pagenumberlab"))->isVisible());
+  EXPECT_TRUE(w.prompter.AllAnswered());
+
+  test::ClickShown(screens, "Label33");  // "HOME"
+  EXPECT_EQ(screens.CurrentId(), QString::fromLatin1(screen_id::kHome));
   EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
 }
 

@@ -38,15 +38,15 @@ TEST(ScreenManager, UnbuiltScreensAreEmptyPagesWithAWayBack) {
   World w;
   MainWindow window(w.ctx);
   auto& screens = window.Screens();
-  ASSERT_TRUE(screens.OpenScreen(screen_id::kFeuds, OpenOptions::Help(QStringLiteral("help"))));
-  EXPECT_EQ(screens.CurrentId(), QStringLiteral("Form11"));
+  ASSERT_TRUE(screens.OpenScreen(screen_id::kFeedback, OpenOptions::Help(QStringLiteral("help"))));
+  EXPECT_EQ(screens.CurrentId(), QStringLiteral("Form23"));
   auto* side = screens.Current()->findChild<QLabel*>(QStringLiteral("SideLabel"));
   ASSERT_NE(side, nullptr);
   EXPECT_EQ(side->text(), QStringLiteral("help"));
   // A refusal keeps the current screen.
   screens.Register(new Refusing(w.ctx, screens));
   EXPECT_FALSE(screens.OpenScreen(QStringLiteral("Form99")));
-  EXPECT_EQ(screens.CurrentId(), QStringLiteral("Form11"));
+  EXPECT_EQ(screens.CurrentId(), QStringLiteral("Form23"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "ui/screens/general_info_screen.h"
 #include "ui/screens/home_screen.h"
 #include "ui/screens/choose_promotion_screen.h"
+#include "ui/screens/feuds_screen.h"
 #include "ui/screens/message_screen.h"
 #include "ui/screens/options_screen.h"
 #include "ui/screens/pack_chooser_screen.h"
@@ -24,6 +25,7 @@ namespace tb {
 void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   screens.Register(new HomeScreen(ctx, screens));
   screens.Register(new ChampionsScreen(ctx, screens));
+  screens.Register(new FeudsScreen(ctx, screens));
   screens.Register(new GeneralInfoScreen(ctx, screens));
   screens.Register(new TitleScreen(ctx, screens));
   screens.Register(new PackChooserScreen(ctx, screens));
