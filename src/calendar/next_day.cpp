@@ -30,6 +30,7 @@
 #include "world/inbox_upkeep.h"
 #include "world/monthly_money.h"
 #include "world/progression.h"
+#include "world/rival_shows.h"
 #include "world/rivals.h"
 #include "world/teams.h"
 #include "world/title_upkeep.h"
@@ -68,7 +69,7 @@ std::vector<DayStep> BuildSteps() {
       {"newweeklabel", On({"Monday"}), [](DayContext& c) { newweeklabel(c.g); }},
       {"streamingnotice", Date("1", "January", "2015"), [](DayContext& c) { streamingnotice(c.g); }},
       {"viewersswitch", Date("1", "January", "2014"), [](DayContext& c) { viewersswitch(c.g); }},
-      {"OtherFedsShows", Every()},
+      {"OtherFedsShows", Every(), [](DayContext& c) { OtherFedsShows(c.g, c.rng()); }},
       {"ashowreminder", With(Every(), [](const DayContext& c) { return Md(c, md::AShowOfferDays) != "-"; }),
        [](DayContext& c) { ashowreminder(c.g); }},
       {"presentationfreshness", Every(), [](DayContext& c) { presentationfreshness(c.g, c.level); }},
