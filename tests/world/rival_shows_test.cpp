@@ -42,6 +42,17 @@ void AddWorkers(Game& g, int n, std::string pop = "0", std::string ent = "90", s
   }
 }
 
+// A roster earning 95 (31 workers, 8 upper, 16 near, ability and morale 90) and draws that
+// nudge its score up by 5.
+ScriptedRng TopRoster(Game& g) {
+  AddWorkers(g, 8, "100", "90", "90");
+  AddWorkers(g, 16, "90", "90", "90");
+  AddWorkers(g, 7, "0", "90", "90");
+  std::vector<double> draws(31, R(4, 6));
+  draws.push_back(R(10, 10));
+  return ScriptedRng(draws);
+}
+
 std::vector<std::string> Top10(const Game& g) { return g.weeklytop10; }
 
 TEST(RivalShows, WhichShowIsHeldToday) {
@@ -135,14 +146,8 @@ TEST(RivalShows, ScoreFromTheRoster) {
 }
 
 TEST(RivalShows, ScoreStaysWithinTenToNinetyFiveAndRoundsDownLate) {
-  // A roster earning 95: 31 workers, 8 upper, 16 near, ability and morale 90.
   Game g = ShowWorld();
-  AddWorkers(g, 8, "100", "90", "90");
-  AddWorkers(g, 16, "90", "90", "90");
-  AddWorkers(g, 7, "0", "90", "90");
-  std::vector<double> draws(31, R(4, 6));
-  draws.push_back(R(10, 10));
-  ScriptedRng rng(draws);
+  ScriptedRng rng = TopRoster(g);
   OtherFedsShows(g, rng);
   EXPECT_EQ(g.weeklytop10.at(2), "245");
 
@@ -213,12 +218,7 @@ TEST(RivalShows, MomentumAndQualityStayInBounds) {
   Game high = ShowWorld();
   SetProm(high, kRival, prom::Momentum, "98");
   SetProm(high, kRival, prom::SlotQuality(1), "");
-  AddWorkers(high, 8, "100", "90", "90");
-  AddWorkers(high, 16, "90", "90", "90");
-  AddWorkers(high, 7, "0", "90", "90");
-  std::vector<double> draws(31, R(4, 6));
-  draws.push_back(R(10, 10));
-  ScriptedRng rng(draws);
+  ScriptedRng rng = TopRoster(high);
   OtherFedsShows(high, rng);
   EXPECT_EQ(Prom(high, kRival, prom::Momentum), "100");
   EXPECT_EQ(Prom(high, kRival, prom::SlotQuality(1)), "5");
