@@ -30,6 +30,7 @@
 #include "world/inbox_upkeep.h"
 #include "world/monthly_money.h"
 #include "world/progression.h"
+#include "world/rival_growth.h"
 #include "world/rival_shows.h"
 #include "world/rivals.h"
 #include "world/teams.h"
@@ -86,7 +87,7 @@ std::vector<DayStep> BuildSteps() {
       {"contractexpire", Days({"1"}), [](DayContext& c) { contractexpire(c.g); }},
       {"beltvalues", On({"Friday"}), [](DayContext& c) { beltvalues(c.g); }},
       {"ProgressYourPromotion", Every()},
-      {"OtherFedsGrowth", Every()},
+      {"OtherFedsGrowth", Every(), [](DayContext& c) { OtherFedsGrowth(c.g, c.rng()); }},
       {"UpdateTitleMinDraws", Every(), [](DayContext& c) { UpdateTitleMinDraws(c.g); }},
       {"bankbalancecheck", With(Days({"1", "15"}), [](const DayContext& c) { return Md(c, md::EvaluationStatus) != "x"; }),
        [](DayContext& c) { bankbalancecheck(c.g); }},
