@@ -32,6 +32,7 @@
 #include "world/progression.h"
 #include "world/rival_growth.h"
 #include "world/rival_shows.h"
+#include "world/rival_signings.h"
 #include "world/rivals.h"
 #include "world/teams.h"
 #include "world/title_upkeep.h"
@@ -83,7 +84,7 @@ std::vector<DayStep> BuildSteps() {
       {"generatewrestler", Days({"10", "20"}), [](DayContext& c) { generatewrestler(c.g, c.rng()); }},
       {"expireinboxoffers", Every(), [](DayContext& c) { expireinboxoffers(c.g); }},
       {"monthlyincomes", Days({"1"}), [](DayContext& c) { monthlyincomes(c.g); }},
-      {"OtherFedsSign", {.oneIn = 4}},
+      {"OtherFedsSign", {.oneIn = 4}, [](DayContext& c) { OtherFedsSign(c.g, c.rng(), c.ports.folder); }},
       {"contractexpire", Days({"1"}), [](DayContext& c) { contractexpire(c.g); }},
       {"beltvalues", On({"Friday"}), [](DayContext& c) { beltvalues(c.g); }},
       {"ProgressYourPromotion", Every()},
