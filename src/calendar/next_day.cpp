@@ -30,6 +30,9 @@
 #include "world/inbox_upkeep.h"
 #include "world/monthly_money.h"
 #include "world/progression.h"
+#include "world/rival_growth.h"
+#include "world/rival_shows.h"
+#include "world/rival_signings.h"
 #include "world/rivals.h"
 #include "world/teams.h"
 #include "world/title_upkeep.h"
@@ -68,7 +71,7 @@ std::vector<DayStep> BuildSteps() {
       {"newweeklabel", On({"Monday"}), [](DayContext& c) { newweeklabel(c.g); }},
       {"streamingnotice", Date("1", "January", "2015"), [](DayContext& c) { streamingnotice(c.g); }},
       {"viewersswitch", Date("1", "January", "2014"), [](DayContext& c) { viewersswitch(c.g); }},
-      {"OtherFedsShows", Every()},
+      {"OtherFedsShows", Every(), [](DayContext& c) { OtherFedsShows(c.g, c.rng()); }},
       {"ashowreminder", With(Every(), [](const DayContext& c) { return Md(c, md::AShowOfferDays) != "-"; }),
        [](DayContext& c) { ashowreminder(c.g); }},
       {"presentationfreshness", Every(), [](DayContext& c) { presentationfreshness(c.g, c.level); }},
@@ -81,11 +84,11 @@ std::vector<DayStep> BuildSteps() {
       {"generatewrestler", Days({"10", "20"}), [](DayContext& c) { generatewrestler(c.g, c.rng()); }},
       {"expireinboxoffers", Every(), [](DayContext& c) { expireinboxoffers(c.g); }},
       {"monthlyincomes", Days({"1"}), [](DayContext& c) { monthlyincomes(c.g); }},
-      {"OtherFedsSign", {.oneIn = 4}},
+      {"OtherFedsSign", {.oneIn = 4}, [](DayContext& c) { OtherFedsSign(c.g, c.rng(), c.ports.folder); }},
       {"contractexpire", Days({"1"}), [](DayContext& c) { contractexpire(c.g); }},
       {"beltvalues", On({"Friday"}), [](DayContext& c) { beltvalues(c.g); }},
       {"ProgressYourPromotion", Every()},
-      {"OtherFedsGrowth", Every()},
+      {"OtherFedsGrowth", Every(), [](DayContext& c) { OtherFedsGrowth(c.g, c.rng()); }},
       {"UpdateTitleMinDraws", Every(), [](DayContext& c) { UpdateTitleMinDraws(c.g); }},
       {"bankbalancecheck", With(Days({"1", "15"}), [](const DayContext& c) { return Md(c, md::EvaluationStatus) != "x"; }),
        [](DayContext& c) { bankbalancecheck(c.g); }},

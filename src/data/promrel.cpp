@@ -30,3 +30,16 @@ void promrelreset(Game& g) {
 }
 
 }  // namespace tb
+
+namespace tb {
+std::string FindRelationship(const List& relations, std::string_view promotion1, std::string_view promotion2) {
+  std::string found;
+  for (std::size_t b = 0; b + promrel::kStride <= relations.size(); b += promrel::kStride) {
+    const std::string& a = relations[b + promrel::PromotionA];
+    const std::string& other = relations[b + promrel::PromotionB];
+    if (a == promotion1 && other == promotion2) found = relations[b + promrel::AToB];
+    else if (a == promotion2 && other == promotion1) found = relations[b + promrel::BToA];
+  }
+  return found;
+}
+}  // namespace tb

@@ -40,3 +40,9 @@ std::vector<std::string> RelatedPromotions(const List& relations, std::string_vi
 void promrelreset(Game& g);
 
 }  // namespace tb
+
+namespace tb {
+// The relation of `promotion1` towards `promotion2` as stored ("OWN", "UMB", "DEV", "1", "2",
+// "3", "-"), the later of two matching records winning; "" when no record pairs them.
+std::string FindRelationship(const List& relations, std::string_view promotion1, std::string_view promotion2);
+}  // namespace tb
