@@ -12,6 +12,8 @@ constexpr std::size_t kProfilePicLine = 2;  // index of ProfilePic in Roster::Li
 
 bool HasBaseTag(std::string_view codeline) { return Like(codeline, "*<BASE=*"); }
 
+}  // namespace
+
 const char* BaseTagOfCountry(std::string_view country) {
   if (country == "UK") return "<BASE=UK>";
   if (country == "USA") return "<BASE=USA>";
@@ -19,8 +21,6 @@ const char* BaseTagOfCountry(std::string_view country) {
   if (country == "Other") return "<BASE=OTH>";
   return nullptr;
 }
-
-}  // namespace
 
 std::size_t RosterRecordLines(std::string_view dataVersion) {
   return dataVersion == "1.3" ? kRosterRecordLinesV13 : kRosterRecordLines;

@@ -19,6 +19,9 @@ enum class RosterRead {
   Damaged,  // it ends inside a record; nothing is taken from it
 };
 
+// The base-country tag of "UK", "USA", "Japan" or "Other"; null for anything else.
+const char* BaseTagOfCountry(std::string_view country);
+
 // Lines per record for a list whose maindata.DataVersion is `dataVersion`.
 std::size_t RosterRecordLines(std::string_view dataVersion);
 

@@ -10,6 +10,7 @@
 #include "data/ports.h"
 #include "data/promotion.h"
 #include "data/promrel.h"
+#include "data/roster_file.h"
 #include "data/text.h"
 #include "people/contracts.h"
 #include "people/indie_bookings.h"
@@ -43,11 +44,8 @@ namespace {
 const char* const kBaseTags[] = {"<BASE=USA>", "<BASE=UK>", "<BASE=JAP>", "<BASE=OTH>"};
 
 std::string BaseTag(const std::string& region) {
-  if (region == "USA") return kBaseTags[0];
-  if (region == "UK") return kBaseTags[1];
-  if (region == "Japan") return kBaseTags[2];
-  if (region == "Other") return kBaseTags[3];
-  return "";
+  const char* tag = BaseTagOfCountry(region);
+  return tag ? tag : "";
 }
 
 // `multiproms` is a comma list of keys; a key is on it only as a whole entry.
