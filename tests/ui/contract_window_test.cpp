@@ -47,9 +47,16 @@ struct ContractWindow : test::HomeWindowWorld {
     return out;
   }
   // From home: the roster, the worker's profile, "View Contract".
-  void OpenContractOf(const QString& name) {
+  void OpenContractOf(const QString& name, const QString& view = QString()) {
     home.ClickItem(QStringLiteral("DropDown1"));
     ASSERT_EQ(screens.CurrentId(), QStringLiteral("Form6"));
+    if (!view.isEmpty()) {
+      auto* combo = Child<QComboBox>("Combo1");
+      const int i = combo->findText(view);
+      ASSERT_GE(i, 0);
+      combo->setCurrentIndex(i);
+      emit combo->activated(i);
+    }
     auto* grid = Child<WheelGrid>("MSFlexGrid1");
     const int row = static_cast<int>(RosterNames().indexOf(name));
     ASSERT_GE(row, 0);
@@ -79,7 +86,7 @@ struct ContractWindow : test::HomeWindowWorld {
 
 TEST(ContractWindow, ViewOfferAndReleaseByClicks) {
   ContractWindow w;
-  w.OpenContractOf(QStringLiteral("Ana Vale"));
+  w.OpenContractOf(QStringLiteral("Ana Vale"), QStringLiteral("Sort by Wages"));
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form27"));
   EXPECT_EQ(w.Text("Label1"), QStringLiteral("Contract Details"));
   EXPECT_EQ(w.Text("wrestlername"), QStringLiteral("Ana Vale"));
@@ -125,6 +132,7 @@ TEST(ContractWindow, ViewOfferAndReleaseByClicks) {
   w.prompter.ExpectAsk(true);
   w.ClickOn("Label13");  // "Give Release"
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form6"));
+  EXPECT_EQ(w.Child<QComboBox>("Combo1")->currentText(), QStringLiteral("Sort by Wages"));  // the remembered view
   EXPECT_FALSE(w.RosterNames().contains(QStringLiteral("Ana Vale")));
   EXPECT_TRUE(w.RosterNames().contains(QStringLiteral("Bo Stark")));
   EXPECT_TRUE(w.game.negotiations.empty());
