@@ -109,6 +109,18 @@ TEST(ContractScreen, OfferModeBarLengthsAndCancel) {
     EXPECT_EQ(m.NumWages(), 100LL * k.position);
   }
 
+  {  // the bar already at its end: the wage above it still starts the offer at $500,000
+    Game g = World();
+    AddToRoster(g, {.name = "Ace", .wages = "600000"});
+    test::FakePrompter p;
+    ContractModel m;
+    m.MoveBar(ContractModel::kBarMax);
+    ASSERT_TRUE(m.ViewContract(g, p, "Ace"));
+    ASSERT_TRUE(m.OfferNewContract(g, p));
+    EXPECT_EQ(m.NumWages(), 500000);
+    EXPECT_EQ(m.OfferedWagesText(), "$500,000 Per Week");
+  }
+
   Game g = World("70");
   AddToRoster(g, {.name = "Ace", .retire = "5", .pop = "62", .morale = "95", .wages = "450"});
   test::FakePrompter p;

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTest>
@@ -46,9 +47,16 @@ struct ContractWindow : test::HomeWindowWorld {
     return out;
   }
   // From home: the roster, the worker's profile, "View Contract".
-  void OpenContractOf(const QString& name) {
+  void OpenContractOf(const QString& name, const QString& view = QString()) {
     home.ClickItem(QStringLiteral("DropDown1"));
     ASSERT_EQ(screens.CurrentId(), QStringLiteral("Form6"));
+    if (!view.isEmpty()) {
+      auto* combo = Child<QComboBox>("Combo1");
+      const int i = combo->findText(view);
+      ASSERT_GE(i, 0);
+      combo->setCurrentIndex(i);
+      emit combo->activated(i);
+    }
     auto* grid = Child<WheelGrid>("MSFlexGrid1");
     const int row = static_cast<int>(RosterNames().indexOf(name));
     ASSERT_GE(row, 0);
@@ -78,7 +86,7 @@ struct ContractWindow : test::HomeWindowWorld {
 
 TEST(ContractWindow, ViewOfferAndReleaseByClicks) {
   ContractWindow w;
-  w.OpenContractOf(QStringLiteral("Ana Vale"));
+  w.OpenContractOf(QStringLiteral("Ana Vale"), QStringLiteral("Sort by Wages"));
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form27"));
   EXPECT_EQ(w.Text("Label1"), QStringLiteral("Contract Details"));
   EXPECT_EQ(w.Text("wrestlername"), QStringLiteral("Ana Vale"));
@@ -124,6 +132,7 @@ TEST(ContractWindow, ViewOfferAndReleaseByClicks) {
   w.prompter.ExpectAsk(true);
   w.ClickOn("Label13");  // "Give Release"
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form6"));
+  EXPECT_EQ(w.Child<QComboBox>("Combo1")->currentText(), QStringLiteral("Sort by Wages"));  // the remembered view
   EXPECT_FALSE(w.RosterNames().contains(QStringLiteral("Ana Vale")));
   EXPECT_TRUE(w.RosterNames().contains(QStringLiteral("Bo Stark")));
   EXPECT_TRUE(w.game.negotiations.empty());
@@ -178,17 +187,30 @@ TEST(TraineeWindow, ShowMeOfferAndSignByClicks) {
   EXPECT_EQ(w.Child<QLineEdit>("Text2")->text(), QStringLiteral("Powerbomb"));
   w.Shot("trainee-offer");
 
-  // A taken name is refused and the panel keeps what was typed.
-  ring->selectAll();
+  // A box that gets the focus has its text selected; a taken name is refused and the panel
+  // keeps what was typed.
+  auto* shortName = w.Child<QLineEdit>("Text3");
+  w.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+  QTest::mouseClick(shortName, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shortName->selectedText(), QStringLiteral("Varn"));
+  ring->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(ring->selectedText(), QStringLiteral("Kit Varn"));
   QTest::keyClicks(ring, QStringLiteral("Bo Stark"));
   w.ClickOn("Label15");
   EXPECT_EQ(w.prompter.Messages().back(),
             "The Legal team have advised that we cannot use the ring name Bo Stark for this wrestler.");
   EXPECT_EQ(ring->text(), QStringLiteral("Bo Stark"));
   ring->selectAll();
-  QTest::keyClicks(ring, QStringLiteral("Kit \"Kite\" Varn"));
+  QTest::keyClicks(ring, QStringLiteral("Kit \"Kit"));
+  QKeyEvent accent(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QStringLiteral("\u00e9"));
+  QCoreApplication::sendEvent(ring, &accent);  // a key the test's ASCII typing cannot send
+  QTest::keyClicks(ring, QStringLiteral("\" Varn"));
   w.ClickOn("Label15");
-  EXPECT_EQ(w.prompter.Messages().back(), "Kit \"Kite\" Varn has signed your contract and is now part of the ZCW roster.");
+  EXPECT_EQ(w.game.roster.names.back(), "Kit \"Kit\xE9\" Varn");  // stored in Windows-1252
+  EXPECT_EQ(w.game.roster.longname.back(), "Kit Varn");
   EXPECT_EQ(w.screens.CurrentId(), QStringLiteral("Form13"));
   EXPECT_EQ(w.game.maindata[md::PromoterRating], "52");
   EXPECT_EQ(w.game.maindata[md::TraineeName], "");
@@ -196,7 +218,7 @@ TEST(TraineeWindow, ShowMeOfferAndSignByClicks) {
   w.screens.ReturnToHomeScreen();
   w.home.ClickItem(QStringLiteral("DropDown1"));
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form6"));
-  EXPECT_TRUE(w.RosterNames().contains(QStringLiteral("Kit \"Kite\" Varn")));
+  EXPECT_TRUE(w.RosterNames().contains(QStringLiteral("Kit \"Kit\u00e9\" Varn")));
 
   // An old "Show Me" after the signing: nothing to offer.
   ASSERT_TRUE(OpenTraineeScreen(w.screens));

@@ -23,6 +23,26 @@ QFont Verdana(double points, bool bold) {
 QString Qs(const std::string& stored) { return QString::fromStdString(Cp1252ToUtf8(stored)); }
 std::string Stored(const QString& shown) { return Utf8ToCp1252(shown.toStdString()); }
 
+QLabel* MakeSideHelp(QWidget* parent, const QString& objectName, const QString& text, int heightTw) {
+  auto* side = MakeLabel(parent, objectName, text);
+  QFont font = Verdana(12);
+  font.setItalic(true);
+  side->setFont(font);
+  side->setWordWrap(true);
+  side->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  PlaceTw(side, 15292, 1800, 3710, heightTw);
+  return side;
+}
+
+ClickLabel* MakeColumnButton(QWidget* parent, const char* objectName, const QString& text, double points, int topTw) {
+  auto* b = new ClickLabel(QString::fromLatin1(objectName), text, parent);
+  b->setFont(Verdana(points));
+  b->setFrameShape(QFrame::Box);
+  b->setAlignment(Qt::AlignCenter);
+  PlaceTw(b, 15240, topTw, 3810, 435);
+  return b;
+}
+
 ClickLabel::ClickLabel(const QString& objectName, const QString& text, QWidget* parent) : QLabel(text, parent) {
   setObjectName(objectName);
   setMouseTracking(true);

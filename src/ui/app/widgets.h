@@ -38,6 +38,12 @@ class ClickLabel : public QLabel {
 // the screen behind it (only the bare background closes the home menu).
 QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& text = {});
 
+// The help text in the right-hand column of a screen (italic, wrapped, centred), as the
+// "SideLabel" of most screens, `heightTw` twips tall.
+QLabel* MakeSideHelp(QWidget* parent, const QString& objectName, const QString& text, int heightTw = 3015);
+// A framed button of the right-hand column (15240 twips from the left, 3810 wide, 435 tall).
+ClickLabel* MakeColumnButton(QWidget* parent, const char* objectName, const QString& text, double points, int topTw);
+
 // Shows a picture stretched to the label. A missing path, a missing file or one that is not a
 // picture shows nothing and returns false.
 bool ShowPicture(QLabel* label, const std::optional<std::filesystem::path>& file);

@@ -87,29 +87,14 @@ ContractScreen::ContractScreen(AppContext& ctx, ScreenManager& screens) : Screen
   lengthCombo_ = combo("LengthCombo", 6600);
   connect(lengthCombo_, &QComboBox::activated, this, [this](int i) { model_.ChooseLength(i); });
 
-  auto* side = MakeLabel(this, QStringLiteral("SideLabel"),
-                         QStringLiteral("Here you can view the details of the wrestler's contract, offer them a new "
-                                        "deal or release them from their contract."));
-  QFont sideFont = Verdana(12);
-  sideFont.setItalic(true);
-  side->setFont(sideFont);
-  side->setWordWrap(true);
-  side->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  PlaceTw(side, 15292, 1800, 3710, 3015);
-
-  auto button = [this](const char* name, const QString& text, int top) {
-    auto* b = new ClickLabel(QString::fromLatin1(name), text, this);
-    b->setFont(Verdana(12));
-    b->setFrameShape(QFrame::Box);
-    b->setAlignment(Qt::AlignCenter);
-    PlaceTw(b, 15240, top, 3810, 435);
-    return b;
-  };
-  offerNew_ = button("Label10", QStringLiteral("Offer New Contract"), 8008);
-  release_ = button("Label13", QStringLiteral("Give Release"), 8488);
-  makeOffer_ = button("Label11", QStringLiteral("Make Offer"), 8008);
-  cancel_ = button("Label12", QStringLiteral("Cancel Negotiations"), 8488);
-  back_ = button("Label24", QStringLiteral("Back to Profile"), 9838);
+  MakeSideHelp(this, QStringLiteral("SideLabel"),
+               QStringLiteral("Here you can view the details of the wrestler's contract, offer them a new deal or "
+                              "release them from their contract."));
+  offerNew_ = MakeColumnButton(this, "Label10", QStringLiteral("Offer New Contract"), 12, 8008);
+  release_ = MakeColumnButton(this, "Label13", QStringLiteral("Give Release"), 12, 8488);
+  makeOffer_ = MakeColumnButton(this, "Label11", QStringLiteral("Make Offer"), 12, 8008);
+  cancel_ = MakeColumnButton(this, "Label12", QStringLiteral("Cancel Negotiations"), 12, 8488);
+  back_ = MakeColumnButton(this, "Label24", QStringLiteral("Back to Profile"), 12, 9838);
   connect(offerNew_, &ClickLabel::clicked, this, &ContractScreen::OfferNewContract);
   connect(release_, &ClickLabel::clicked, this, &ContractScreen::GiveRelease);
   connect(makeOffer_, &ClickLabel::clicked, this, &ContractScreen::MakeOffer);

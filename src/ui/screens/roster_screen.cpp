@@ -58,27 +58,11 @@ RosterScreen::RosterScreen(AppContext& ctx, ScreenManager& screens)
   PlaceTw(analyse_, 885, 1320, 13455, 8535);
   analyse_->hide();
 
-  auto* side = MakeLabel(this, QStringLiteral("SideLabel"),
-                         QStringLiteral("Click on a wrestler's name to view their full profile."));
-  QFont sideFont = Verdana(12);
-  sideFont.setItalic(true);
-  side->setFont(sideFont);
-  side->setWordWrap(true);
-  side->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  PlaceTw(side, 15292, 1800, 3710, 3015);
-
-  auto button = [this](const char* name, const QString& text, int top) {
-    auto* b = new ClickLabel(QString::fromLatin1(name), text, this);
-    b->setFont(Verdana(14.25));
-    b->setFrameShape(QFrame::Box);
-    b->setAlignment(Qt::AlignCenter);
-    PlaceTw(b, 15240, top, 3810, 435);
-    return b;
-  };
-  analyseButton_ = button("Label5", QStringLiteral("Analyse"), 8008);
-  brands_ = button("Label3", QStringLiteral("Brands"), 8488);
-  output_ = button("Label4", QStringLiteral("Output"), 8968);
-  last_ = button("Label2", QStringLiteral("HOME"), 9838);
+  MakeSideHelp(this, QStringLiteral("SideLabel"), QStringLiteral("Click on a wrestler's name to view their full profile."));
+  analyseButton_ = MakeColumnButton(this, "Label5", QStringLiteral("Analyse"), 14.25, 8008);
+  brands_ = MakeColumnButton(this, "Label3", QStringLiteral("Brands"), 14.25, 8488);
+  output_ = MakeColumnButton(this, "Label4", QStringLiteral("Output"), 14.25, 8968);
+  last_ = MakeColumnButton(this, "Label2", QStringLiteral("HOME"), 14.25, 9838);
   connect(analyseButton_, &ClickLabel::clicked, this, &RosterScreen::AnalyseClicked);
   connect(brands_, &ClickLabel::clicked, this, &RosterScreen::BrandsClicked);
   connect(output_, &ClickLabel::clicked, this, &RosterScreen::OutputClicked);

@@ -1,6 +1,7 @@
 #include "ui/screens/trainee_screen.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 
 #include "data/maindata.h"
@@ -62,6 +63,7 @@ TraineeScreen::TraineeScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
     e->setFont(Verdana(12, false));
     if (limit > 0) e->setMaxLength(limit);
     PlaceTw(e, left, top, width, 435);
+    e->installEventFilter(this);
     connect(e, &QLineEdit::textEdited, this, [this, field](const QString& text) { model_.offer.*field = Stored(text); });
     offerRows_.push_back(e);
     return e;
@@ -95,25 +97,10 @@ TraineeScreen::TraineeScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
   role_ = choice("RoleCombo", kValue, 7450, {QStringLiteral("Wrestling"), QStringLiteral("Non-Wrestling")},
                  &TraineeOffer::role);
 
-  note_ = MakeLabel(this, QStringLiteral("ContractLengthNote"));
-  QFont noteFont = Verdana(12);
-  noteFont.setItalic(true);
-  note_->setFont(noteFont);
-  note_->setWordWrap(true);
+  note_ = MakeSideHelp(this, QStringLiteral("ContractLengthNote"), {}, 4500);
   note_->setTextFormat(Qt::PlainText);
-  note_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  PlaceTw(note_, 15292, 1800, 3710, 4500);
-
-  auto button = [this](const char* name, int top) {
-    auto* b = new ClickLabel(QString::fromLatin1(name), {}, this);
-    b->setFont(Verdana(14.25));
-    b->setFrameShape(QFrame::Box);
-    b->setAlignment(Qt::AlignCenter);
-    PlaceTw(b, 15240, top, 3810, 435);
-    return b;
-  };
-  main_ = button("Label15", 8968);
-  second_ = button("Label16", 9838);
+  main_ = MakeColumnButton(this, "Label15", {}, 14.25, 8968);
+  second_ = MakeColumnButton(this, "Label16", {}, 14.25, 9838);
   connect(main_, &ClickLabel::clicked, this, &TraineeScreen::MainButton);
   connect(second_, &ClickLabel::clicked, this, &TraineeScreen::SecondButton);
   Refresh();
@@ -137,6 +124,13 @@ void TraineeScreen::MainButton() {
 
 void TraineeScreen::SecondButton() {
   if (model_.SecondButton()) BackToInbox();
+}
+
+bool TraineeScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn)
+    if (auto* edit = qobject_cast<QLineEdit*>(watched))
+      QMetaObject::invokeMethod(edit, &QLineEdit::selectAll, Qt::QueuedConnection);  // after the click places the cursor
+  return Screen::eventFilter(watched, event);
 }
 
 void TraineeScreen::BackToInbox() { screens_.ShowScreen(screen_id::kInbox); }

@@ -28,6 +28,10 @@ class TraineeScreen : public Screen {
 
   const TraineeModel& Model() const { return model_; }
 
+ protected:
+  // A name box that gets the focus has its text selected, ready to be typed over.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Refresh();
   void BackToInbox();
