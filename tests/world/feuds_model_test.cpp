@@ -196,6 +196,29 @@ TEST(FeudStartPanel, PickListCaptionsAndConfirm) {
   EXPECT_EQ(FeudPickCaption(model), "You don't have any wrestlers you can add to this feud");
 }
 
+TEST(FeudStartPanel, ATagFeudIsCompleteAtItsFourthPick) {
+  test::ScratchFolder dir;
+  Game g = ListWorld(6);
+  FeudsModel model;
+  OpenFeuds(model, g, dir.folder(), FeudsReturn::Home);
+  OpenFeudStart(model, g);
+  ChangeFeudKind(model, g, true, "Male");
+  const char* captions[] = {"W05 &", "W05 &\r\nW01\r\nvs", "W05 &\r\nW01\r\nvs\r\nW03 &",
+                            "W05 &\r\nW01\r\nvs\r\nW03 &\r\nW02"};
+  const char* order[] = {"W05", "W01", "W03", "W02"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_FALSE(FeudPicksComplete(model.choice)) << i;
+    ASSERT_TRUE(PickFeudWrestler(model, order[i]));
+    EXPECT_EQ(FeudPickCaption(model), captions[i]);
+  }
+  EXPECT_TRUE(FeudPicksComplete(model.choice));
+  EXPECT_FALSE(FeudPickListEnabled(model));  // two names remain, but the feud is complete
+  EXPECT_FALSE(PickFeudWrestler(model, "W04"));
+  ASSERT_TRUE(ConfirmFeudStart(model, g, dir.folder()));
+  EXPECT_EQ(model.feuds[0].name, "W05 & W01 vs W03 & W02");
+  EXPECT_EQ(model.feuds[0].type, "Tag Team");
+}
+
 TEST(FeudDetails, RowsFindTheirFeudAndShowItsLines) {
   test::ScratchFolder dir;
   Game g = ListWorld();
