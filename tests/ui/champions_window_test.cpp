@@ -7,6 +7,7 @@
 #include <QTableWidget>
 
 #include "data/maindata.h"
+#include "data/promrel.h"
 #include "session/schemes.h"
 #include "ui/screens/champions_screen.h"
 #include "ui/style/styler.h"
@@ -127,6 +128,40 @@ TEST(ChampionsPanel, InterimVacateAndRetire) {
   w.Click("InfoButton4");
   EXPECT_FALSE(w.Shown("Label6"));
   EXPECT_EQ(w.game.maindata[md::UnsavedChanges], "2");
+}
+
+TEST(ChampionsPanel, ARelatedPromotionsTitleOffersNoActions) {
+  World w;
+  test::AddTitle(w.game, "RIV", "Theirs", "U", "Ana");
+  w.game.promrel.assign(promrel::kStride, "-");
+  w.game.promrel[promrel::PromotionA] = "ZCW";
+  w.game.promrel[promrel::PromotionB] = "RIV";
+  w.game.promrel[promrel::AToB] = "OWN";
+  w.Click("Label14");
+  w.home.ClickItem(QStringLiteral("DropDown2"));
+  auto* promotion = w.Find<QComboBox>("PromotionCombo");
+  promotion->setCurrentText(QStringLiteral("RIV"));
+  emit promotion->activated(promotion->currentIndex());
+  EXPECT_FALSE(w.Find("Label16")->isEnabled());
+  w.ClickLabel("Label2");
+  EXPECT_TRUE(w.Shown("Shape2"));
+  for (const char* b : {"InfoButton1", "InfoButton2", "InfoButton3", "InfoButton4", "InterimButton"})
+    EXPECT_FALSE(w.Shown(b)) << b;
+  EXPECT_TRUE(w.Find("beltinfo")->text().endsWith(QStringLiteral("can be defended on ZCW shows.")));
+}
+
+TEST(ChampionsPanel, TheEditorShowsALongerStoredNameWhole) {
+  World w;
+  const std::string longName(60, 'N');
+  w.game.Championships[championships::Name] = longName;
+  w.ClickLabel("Label2");
+  w.Click("InfoButton2");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form5"));
+  EXPECT_EQ(w.Find<QLineEdit>("Text1")->text().size(), 60);
+  w.Click("Label3");
+  EXPECT_TRUE(FindTitle(w.game.Championships, longName));
+  w.Click("Label16");
+  EXPECT_EQ(w.Find<QLineEdit>("Text1")->maxLength(), 50);
 }
 
 TEST(ChampionsPanel, FromTheBookingTilesDoNothing) {
