@@ -2,7 +2,9 @@
 // edit forms, clicked through in the real window.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -161,7 +163,13 @@ TEST(ChampionsPanel, TheEditorShowsALongerStoredNameWhole) {
   w.Click("Label3");
   EXPECT_TRUE(FindTitle(w.game.Championships, longName));
   w.Click("Label16");
-  EXPECT_EQ(w.Find<QLineEdit>("Text1")->maxLength(), 50);
+  auto* name = w.Find<QLineEdit>("Text1");
+  EXPECT_EQ(name->maxLength(), 50);
+  // Getting the focus selects the whole text.
+  QFocusEvent focus(QEvent::FocusIn, Qt::MouseFocusReason);
+  QApplication::sendEvent(name, &focus);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(name->selectedText(), name->text());
 }
 
 TEST(ChampionsPanel, FromTheBookingTilesDoNothing) {

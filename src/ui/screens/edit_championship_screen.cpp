@@ -1,6 +1,8 @@
 #include "ui/screens/edit_championship_screen.h"
 
 #include <QComboBox>
+#include <QEvent>
+#include <QTimer>
 #include <QHeaderView>
 #include <QLineEdit>
 
@@ -61,6 +63,7 @@ EditChampionshipScreen::EditChampionshipScreen(AppContext& ctx, ScreenManager& s
     t->setObjectName(QString::fromLatin1(name));
     t->setFont(Verdana(11.25, false));
     t->setMaxLength(50);
+    t->installEventFilter(this);
     PlaceTw(t, 5400, 1300 + 780 * row, 8900, 420);
     return t;
   };
@@ -107,6 +110,14 @@ EditChampionshipScreen::EditChampionshipScreen(AppContext& ctx, ScreenManager& s
   PlaceTw(side, 14700, 1300, 4000, 4000);
   connect(confirm_, &ClickLabel::clicked, this, &EditChampionshipScreen::Confirm);
   connect(back_, &ClickLabel::clicked, this, &EditChampionshipScreen::CancelOrBack);
+}
+
+bool EditChampionshipScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn)
+    if (auto* box = qobject_cast<QLineEdit*>(watched))
+      // After the click that gave the focus has placed the caret.
+      QTimer::singleShot(0, box, [box] { box->selectAll(); });
+  return Screen::eventFilter(watched, event);
 }
 
 bool EditChampionshipScreen::OpenAdd(const std::string& promotion) {

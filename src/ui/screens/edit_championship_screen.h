@@ -30,6 +30,10 @@ class EditChampionshipScreen : public Screen {
   // "Cancel" (asks first) or "Back".
   void CancelOrBack();
 
+ protected:
+  // A name box getting the focus selects its whole text, ready to be typed over.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void ShowForm();
   void ShowBelt();
