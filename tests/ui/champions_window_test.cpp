@@ -13,6 +13,7 @@
 #include "session/schemes.h"
 #include "ui/screens/champions_screen.h"
 #include "ui/style/styler.h"
+#include "ui/sample_show_day.h"
 #include "ui_world.h"
 #include "world/championship.h"
 
@@ -177,6 +178,53 @@ TEST(ChampionsPanel, FromTheBookingTilesDoNothing) {
   w.screens.OpenScreen(screen_id::kChampionships, OpenOptions::Mode(QStringLiteral("Booking")));
   w.ClickLabel("Label2");
   EXPECT_FALSE(w.Shown("Shape2"));
+}
+
+}  // namespace
+}  // namespace tb
+
+namespace tb {
+namespace {
+
+// The same clicks on a new game of the shipped sample pack.
+TEST(ChampionsPanel, SampleGameAddEditInterim) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  auto& home = *w.screens.Get<HomeScreen>(screen_id::kHome);
+  home.ClickItem(QStringLiteral("DropDown2"));
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form4"));
+  const std::size_t before = w.game.Championships.size();
+
+  test::ClickShown(w.screens, "Label16");
+  test::ShownChild<QLineEdit>(w.screens, "Text1")->setText(QStringLiteral("Zenith Cup"));
+  test::ShownChild<QLineEdit>(w.screens, "Text2")->setText(QStringLiteral("Zenith Cup Holder"));
+  test::ClickShown(w.screens, "Label3");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form4"));
+  ASSERT_EQ(w.game.Championships.size(), before + championships::kStride);
+  QLabel* tile = nullptr;
+  for (QLabel* l : w.screens.Current()->findChildren<QLabel*>())
+    if (l->text() == QStringLiteral("Zenith Cup Holder") && l->isVisibleTo(w.screens.Current())) tile = l;
+  ASSERT_NE(tile, nullptr) << "the new title has a tile on the page";
+  QTest::mouseClick(tile, Qt::LeftButton);
+  test::ClickShown(w.screens, "InfoButton2");
+  test::ShownChild<QLineEdit>(w.screens, "Text1")->setText(QStringLiteral("Zenith Trophy"));
+  test::ClickShown(w.screens, "Label3");
+  EXPECT_TRUE(FindTitle(w.game.Championships, "Zenith Trophy"));
+  EXPECT_FALSE(FindTitle(w.game.Championships, "Zenith Cup"));
+
+  // The first tile's singles holder out for 31 days.
+  auto* first = test::ShownChild<QLabel>(w.screens, "Label2");
+  auto t = FindShownTitle(w.game.Championships, At(w.game.maindata, md::OwnPromotion), Stored(first->text()));
+  ASSERT_TRUE(t);
+  auto worker = w.game.roster.Find(w.game.Championships[*t + championships::Holder]);
+  ASSERT_TRUE(worker);
+  w.game.roster.injury[*worker] = "31";
+  QTest::mouseClick(first, Qt::LeftButton);
+  ASSERT_TRUE(test::ShownChild<QWidget>(w.screens, "InterimButton")->isVisibleTo(w.screens.Current()));
+  w.prompter.ExpectAsk(true);
+  test::ClickShown(w.screens, "InterimButton");
+  EXPECT_EQ(w.game.Championships.size(), before + 2 * championships::kStride);
+  EXPECT_TRUE(Contains(w.game.Championships[*t + championships::Tags], "<HASINT>"));
 }
 
 }  // namespace
