@@ -24,8 +24,6 @@ struct TitleHistoryView {
 // pack's ".history" of the promotion taken over; a cut-off last line group is ignored.
 TitleHistoryView historyof(const Game& g, const GameFolder& folder, std::string_view promotion,
                            std::string_view championTitle);
-// Data rows are numbered from 1; odd rows take GridShade2, even rows GridShade1.
-inline bool HistoryRowShade2(std::size_t row) { return row % 2 == 1; }
 
 // --- Add and edit ---------------------------------------------------------------------------
 // "Default", then the picture files (.jpg, .gif, .bmp) of the images folder's "Championships",

@@ -407,10 +407,6 @@ TEST(TitleHistory, RecordNewestFirstThenPreGameRows) {
   v = historyof(g, scratch.folder(), "ZCW", "Gold Champion");
   EXPECT_EQ(v.rows.size(), 3u);
   EXPECT_EQ(v.rows.front(), (Row{g.fulldate, "Renamed Platinum"}));
-
-  EXPECT_TRUE(HistoryRowShade2(1));
-  EXPECT_FALSE(HistoryRowShade2(2));
-  EXPECT_TRUE(HistoryRowShade2(5));
 }
 
 }  // namespace
