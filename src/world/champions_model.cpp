@@ -117,6 +117,10 @@ bool PrevChampionsPage(ChampionsPage& p) {
   return true;
 }
 
+void KeepPageInList(ChampionsPage& p, const TitleLists& lists) {
+  while (p.page > 1 && p.pos1 >= lists.titles.size()) PrevChampionsPage(p);
+}
+
 std::string ChampionsBackCaption(ChampionsMode mode) {
   return mode == ChampionsMode::Booking ? "Back To Booking" : "HOME";
 }

@@ -42,6 +42,8 @@ struct ChampionsPage {
 // "Next >" and "< Prev": false (nothing changes) when there is no page that way.
 bool NextChampionsPage(ChampionsPage& p, const TitleLists& lists);
 bool PrevChampionsPage(ChampionsPage& p);
+// After a title change rebuilt the list: a page beyond its end gives way to the last page.
+void KeepPageInList(ChampionsPage& p, const TitleLists& lists);
 
 inline constexpr int kTilesPerPage = 8;
 

@@ -179,6 +179,19 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
       if (close->isVisible()) QTest::mouseClick(close, Qt::LeftButton);
     fromMenu("DropDown1", screen_id::kRoster, "roster");
     fromMenu("DropDown2", screen_id::kChampionships, "champions");
+    // A title's panel, its history and the add form.
+    home.ClickItem(QStringLiteral("DropDown2"));
+    QTest::mouseClick(test::ShownChild<QLabel>(screens, "Label2"), Qt::LeftButton);
+    f.CheckCurrent(screens, screen_id::kChampionships, "title panel");
+    f.Shot(&w.window, "champions-panel");
+    test::ClickShown(screens, "InfoButton1");
+    f.CheckCurrent(screens, screen_id::kEditChampionship, "title history");
+    f.Shot(&w.window, "champions-history");
+    test::ClickShown(screens, "Label2");  // "Back"
+    test::ClickShown(screens, "Label16");  // "Add Championship"
+    f.CheckCurrent(screens, screen_id::kEditChampionship, "add championship");
+    f.Shot(&w.window, "champions-add");
+    screens.ReturnToHomeScreen();
     fromMenu("DropDown8", screen_id::kGeneralInfo, "general info");
     fromMenu("DropDown9", screen_id::kGeneralInfo, "records");
     fromMenu("DropDown10", screen_id::kGeneralInfo, "rankings");

@@ -40,6 +40,21 @@ TEST(ChampionsModel, PagesOfEight) {
   }
 }
 
+TEST(ChampionsModel, RetiringTheLastTitleOfTheLastPageShowsThePageBefore) {
+  test::ScratchFolder scratch;
+  Game g = HomeGame();
+  for (int i = 0; i < 9; ++i) AddTitle(g, "ZCW", "T" + std::to_string(i), "U", "Holder");
+  ChampionsPage page;
+  ASSERT_TRUE(NextChampionsPage(page, ListFor(g, scratch.folder())));
+  g.Championships.resize(g.Championships.size() - championships::kStride);
+  TitleLists lists = ListFor(g, scratch.folder());
+  KeepPageInList(page, lists);
+  ChampionsView v = showchampionsscreen(g, scratch.folder(), lists, page, "ZCW", ChampionsMode::Home);
+  EXPECT_EQ(v.pageLine, "Page 1 of 1");
+  EXPECT_TRUE(v.tiles[7].shown);
+  EXPECT_FALSE(v.nextEnabled);
+}
+
 TEST(ChampionsModel, OrderPicturesInterimCopiesAndLongHolders) {
   test::ScratchFolder scratch;
   scratch.WriteList("Data Packs/Sample/Images/People/Cy.jpg", {"x"});

@@ -8,6 +8,7 @@
 #include "ui/screens/line_up_screen.h"
 #include "ui/screens/champions_screen.h"
 #include "ui/screens/contract_screen.h"
+#include "ui/screens/edit_championship_screen.h"
 #include "ui/screens/general_info_screen.h"
 #include "ui/screens/home_screen.h"
 #include "ui/screens/choose_promotion_screen.h"
@@ -26,6 +27,7 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   screens.Register(new HomeScreen(ctx, screens));
   screens.Register(new ChampionsScreen(ctx, screens));
   screens.Register(new FeudsScreen(ctx, screens));
+  screens.Register(new EditChampionshipScreen(ctx, screens));
   screens.Register(new GeneralInfoScreen(ctx, screens));
   screens.Register(new TitleScreen(ctx, screens));
   screens.Register(new PackChooserScreen(ctx, screens));

@@ -1,11 +1,14 @@
 #include "ui/screens/champions_screen.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QPainter>
 #include <QPixmap>
 
 #include "data/maindata.h"
 #include "ui/app/widgets.h"
+#include "ui/screens/edit_championship_screen.h"
+#include "world/championship.h"
 
 namespace tb {
 
@@ -37,6 +40,23 @@ QPixmap DrawUnfound() {
   p.drawRoundedRect(14, 52, 56, 40, 16, 16);
   return pic;
 }
+
+// Makes the belt and the two lines of a tile clickable without changing what they are.
+class TileClick : public QObject {
+  Q_OBJECT
+ public:
+  explicit TileClick(QLabel* part) : QObject(part) {
+    part->installEventFilter(this);
+    part->setCursor(Qt::PointingHandCursor);
+  }
+ signals:
+  void clicked();
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::MouseButtonRelease) emit clicked();
+    return false;
+  }
+};
 
 const char* const kTitleLines[] = {"Label2", "Label4", "Label6", "Label8", "Label10", "Label12", "titlename7", "titlename8"};
 const char* const kHolderLines[] = {"Label3", "Label5", "Label7", "Label9", "Label11", "Label13", "champion7", "champion8"};
@@ -74,6 +94,10 @@ ChampionsScreen::ChampionsScreen(AppContext& ctx, ScreenManager& screens)
     t.holder = MakeLabel(this, QString::fromLatin1(kHolderLines[k]));
     t.holder->setFont(Verdana(12, false));
     PlaceTw(t.holder, 2080, top + 500, 8700, 420);
+    for (QLabel* part : {t.belt, t.title, t.holder}) {
+      auto* click = new TileClick(part);
+      connect(click, &TileClick::clicked, this, [this, k] { TileClicked(k); });
+    }
     for (int j = 0; j < 3; ++j) {
       QLabel* slot = MakeLabel(this, QStringLiteral("ChampPic%1%2").arg(n).arg(QChar('A' + j)));
       slot->setScaledContents(true);
@@ -83,7 +107,7 @@ ChampionsScreen::ChampionsScreen(AppContext& ctx, ScreenManager& screens)
     }
   }
 
-  auto* filterCaption = MakeLabel(this, QStringLiteral("FilterCaption"), QStringLiteral("Filter Options"));
+  auto* filterCaption = MakeLabel(this, QStringLiteral("FilterLabel"), QStringLiteral("Filter Options"));
   filterCaption->setFont(Verdana(12));
   PlaceTw(filterCaption, 14200, 1100, 4500, 400);
   auto combo = [this](const char* name, int top) {
@@ -122,8 +146,51 @@ ChampionsScreen::ChampionsScreen(AppContext& ctx, ScreenManager& screens)
   home_ = button("Label14", QStringLiteral("HOME"), 14200, 9200, 4500);
   connect(prev_, &ClickLabel::clicked, this, &ChampionsScreen::PrevPage);
   connect(next_, &ClickLabel::clicked, this, &ChampionsScreen::NextPage);
-  connect(add_, &ClickLabel::clicked, this, [this] { screens_.OpenScreen(screen_id::kEditChampionship); });
+  connect(add_, &ClickLabel::clicked, this, &ChampionsScreen::OpenAdd);
   connect(home_, &ClickLabel::clicked, this, &ChampionsScreen::HomeClicked);
+
+  // The details panel, hidden until a tile is clicked.
+  shape3_ = MakeLabel(this, QStringLiteral("Shape3"));
+  shape3_->setFrameShape(QFrame::Box);
+  PlaceTw(shape3_, 885, 1540, 13455, 735);
+  shape2_ = MakeLabel(this, QStringLiteral("Shape2"));
+  shape2_->setFrameShape(QFrame::Box);
+  PlaceTw(shape2_, 885, 2275, 13455, 6535);
+  panelHeading_ = MakeLabel(this, QStringLiteral("Label17"));
+  panelHeading_->setFont(Verdana(18));
+  panelHeading_->setAlignment(Qt::AlignCenter);
+  PlaceTw(panelHeading_, 960, 1660, 12375, 555);
+  close_ = new ClickLabel(QStringLiteral("Label18"), QStringLiteral("X"), this);
+  close_->setFont(Verdana(14.25));
+  close_->setAlignment(Qt::AlignCenter);
+  close_->setFrameShape(QFrame::Box);
+  PlaceTw(close_, 13315, 1660, 825, 495);
+  mainBelt_ = MakeLabel(this, QStringLiteral("MainBeltPic"));
+  mainBelt_->setScaledContents(true);
+  PlaceTw(mainBelt_, 1085, 2500, 4380, 2925);
+  beltInfo_ = MakeLabel(this, QStringLiteral("beltinfo"));
+  beltInfo_->setFont(Verdana(11.25));
+  beltInfo_->setWordWrap(true);
+  beltInfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  PlaceTw(beltInfo_, 5661, 2500, 8400, 5000);
+  auto action = [&](const char* name, const QString& text, int left, int top, int width) {
+    auto* b = button(name, text, left, top, width);
+    PlaceTw(b, left, top, width, 495);
+    b->setAlignment(Qt::AlignCenter);
+    return b;
+  };
+  interim_ = action("InterimButton", QStringLiteral("Create Interim Title"), 4398, 7585, 6435);
+  history_ = action("InfoButton1", QStringLiteral("Title History"), 1085, 8180, 3120);
+  edit_ = action("InfoButton2", QStringLiteral("Edit"), 4398, 8180, 3120);
+  vacate_ = action("InfoButton3", QStringLiteral("Vacate"), 7712, 8180, 3120);
+  retire_ = action("InfoButton4", QStringLiteral("Retire"), 11026, 8180, 3120);
+  connect(close_, &ClickLabel::clicked, this, &ChampionsScreen::ClosePanel);
+  connect(history_, &ClickLabel::clicked, this, &ChampionsScreen::OpenHistory);
+  connect(edit_, &ClickLabel::clicked, this, &ChampionsScreen::OpenEdit);
+  connect(vacate_, &ClickLabel::clicked, this, &ChampionsScreen::Vacate);
+  connect(retire_, &ClickLabel::clicked, this, &ChampionsScreen::Retire);
+  connect(interim_, &ClickLabel::clicked, this, &ChampionsScreen::CreateInterim);
+  ShowPanel();
 }
 
 bool ChampionsScreen::OnOpen() {
@@ -141,8 +208,85 @@ bool ChampionsScreen::OnOpen() {
   filling_ = false;
   page_ = {};
   lists_ = FillTempLists(ctx_.game, ctx_.folder, filters_);
+  panel_.reset();
   Draw();
   return true;
+}
+
+void ChampionsScreen::TileClicked(int tile) {
+  if (mode_ != ChampionsMode::Home || panel_ || tile < 0 || tile >= kTilesPerPage) return;
+  const ChampionTile& t = view_.tiles[static_cast<std::size_t>(tile)];
+  if (!t.shown) return;
+  selected_ = t.title;
+  panel_ = ShowTitleDetails(ctx_.game, ctx_.folder, filters_.promotion, selected_);
+  Draw();
+}
+
+void ChampionsScreen::ClosePanel() {
+  panel_.reset();
+  Draw();
+}
+
+void ChampionsScreen::Rebuild() {
+  lists_ = FillTempLists(ctx_.game, ctx_.folder, filters_);
+  KeepPageInList(page_, lists_);
+  panel_.reset();
+  Draw();
+}
+
+void ChampionsScreen::Vacate() {
+  if (VacateTitleAction(ctx_.game, ctx_.prompter, filters_.promotion, selected_)) Rebuild();
+}
+
+void ChampionsScreen::Retire() {
+  if (RetireTitleAction(ctx_.game, ctx_.prompter, filters_.promotion, selected_)) Rebuild();
+}
+
+void ChampionsScreen::CreateInterim() {
+  if (panel_ && CreateInterimTitle(ctx_.game, ctx_.prompter, panel_->heading)) Rebuild();
+}
+
+void ChampionsScreen::OpenHistory() {
+  const std::string promotion = filters_.promotion, title = selected_;
+  screens_.OpenScreen(screen_id::kEditChampionship, OpenOptions::Prepared([promotion, title](Screen& s) {
+                        return static_cast<EditChampionshipScreen&>(s).OpenHistory(promotion, title);
+                      }));
+}
+
+void ChampionsScreen::OpenEdit() {
+  const std::string promotion = filters_.promotion, title = selected_;
+  screens_.OpenScreen(screen_id::kEditChampionship, OpenOptions::Prepared([promotion, title](Screen& s) {
+                        return static_cast<EditChampionshipScreen&>(s).OpenEdit(promotion, title);
+                      }));
+}
+
+void ChampionsScreen::OpenAdd() {
+  const std::string promotion = filters_.promotion;
+  screens_.OpenScreen(screen_id::kEditChampionship, OpenOptions::Prepared([promotion](Screen& s) {
+                        return static_cast<EditChampionshipScreen&>(s).OpenAdd(promotion);
+                      }));
+}
+
+void ChampionsScreen::ReturnFromEditor(bool changed) {
+  if (changed) lists_ = FillTempLists(ctx_.game, ctx_.folder, filters_);
+  KeepPageInList(page_, lists_);
+  panel_.reset();
+  Draw();
+  screens_.ShowScreen(screen_id::kChampionships);
+}
+
+void ChampionsScreen::ShowPanel() {
+  const bool open = panel_.has_value();
+  for (QLabel* l : {shape3_, shape2_, panelHeading_, mainBelt_, beltInfo_}) l->setVisible(open);
+  close_->setVisible(open);
+  for (ClickLabel* b : {history_, edit_, vacate_, retire_}) b->setVisible(open && panel_->actionsShown);
+  interim_->setVisible(open && panel_->interimOffered);
+  if (!open) return;
+  panelHeading_->setText(Qs(panel_->heading));
+  beltInfo_->setText(Qs(panel_->text));
+  if (!ShowPicture(mainBelt_, panel_->belt)) mainBelt_->setPixmap(defaultBelt_->pixmap());
+  vacate_->setEnabled(panel_->vacateEnabled);
+  retire_->setEnabled(panel_->retireEnabled);
 }
 
 void ChampionsScreen::FilterChanged() {
@@ -167,28 +311,32 @@ void ChampionsScreen::PrevPage() {
 void ChampionsScreen::Draw() {
   view_ = showchampionsscreen(ctx_.game, ctx_.folder, lists_, page_, Stored(promotion_->currentText()), mode_);
   home_->setText(Qs(view_.backCaption));
+  const bool open = panel_.has_value();
   for (std::size_t k = 0; k < tiles_.size(); ++k) {
     const ChampionTile& v = view_.tiles[k];
     Tile& t = tiles_[k];
-    for (QLabel* l : {t.title, t.holder, t.bar1, t.bar2, t.belt}) l->setVisible(v.shown);
+    for (QLabel* l : {t.title, t.holder, t.bar1, t.bar2, t.belt}) l->setVisible(v.shown && !open);
     t.title->setText(Qs(v.title));
     t.holder->setText(Qs(v.holder));
     if (!ShowPicture(t.belt, v.belt)) t.belt->setPixmap(defaultBelt_->pixmap());
     for (std::size_t j = 0; j < 3; ++j) {
       QLabel* slot = t.pics[j];
-      slot->setVisible(v.shown && v.people[j].shown);
+      slot->setVisible(v.shown && v.people[j].shown && !open);
       if (v.people[j].shown && !ShowPicture(slot, v.people[j].picture)) slot->setPixmap(unfound_->pixmap());
     }
   }
-  promotion_->setEnabled(true);
-  cardLevel_->setEnabled(true);
-  gender_->setEnabled(true);
-  if (filters_.brandEnabled) brand_->setEnabled(true);
+  // While the panel is open it is left only by its close button or one of its actions.
+  promotion_->setEnabled(!open);
+  cardLevel_->setEnabled(!open);
+  gender_->setEnabled(!open);
+  brand_->setEnabled(filters_.brandEnabled && !open);
   pageLine_->setText(Qs(view_.pageLine));
-  prev_->setEnabled(view_.prevEnabled);
-  next_->setEnabled(view_.nextEnabled);
+  prev_->setEnabled(view_.prevEnabled && !open);
+  next_->setEnabled(view_.nextEnabled && !open);
   help_->setVisible(view_.helpShown);
-  add_->setEnabled(view_.addEnabled);
+  add_->setEnabled(view_.addEnabled && !open);
+  home_->setEnabled(!open);
+  ShowPanel();
 }
 
 void ChampionsScreen::HomeClicked() {
@@ -205,3 +353,5 @@ void ChampionsScreen::HomeClicked() {
 }
 
 }  // namespace tb
+
+#include "champions_screen.moc"

@@ -125,15 +125,33 @@ ScreenRoleTable ChampionshipsScreen() {
   return {"Form4",
           {{kScreen, {"Form4"}},
            {kTitleBar, {"Label1"}},
-           {kText, {"Label15", "PageXofY", "FilterCaption"}},
+           {kText, {"Label15", "PageXofY", "FilterLabel"}},
            {kBG1Only, {"Title1BG1", "Title2BG1", "Title3BG1", "Title4BG1", "Title5BG1", "Title6BG1", "Title7BG1",
-                       "Title8BG1"}},
-           {kText1Only, {"Label2", "Label4", "Label6", "Label8", "Label10", "Label12", "titlename7", "titlename8"}},
+                       "Title8BG1", "Shape3", "Shape2"}},
+           {kText1Only, {"Label2", "Label4", "Label6", "Label8", "Label10", "Label12", "titlename7", "titlename8",
+                         "Label18"}},
            {kBG2Only, {"Title1BG2", "Title2BG2", "Title3BG2", "Title4BG2", "Title5BG2", "Title6BG2", "Title7BG2",
                        "Title8BG2"}},
            {kText2Only, {"Label3", "Label5", "Label7", "Label9", "Label11", "Label13", "champion7", "champion8"}},
-           {kButton, {"Label14", "Label16", "PrevPageButton", "NextPageButton"}},
+           {kButton, {"Label14", "Label16", "PrevPageButton", "NextPageButton", "beltinfo", "InfoButton1", "InfoButton2",
+                      "InfoButton3", "InfoButton4", "InterimButton"}},
+           {kHeading, {"Label17"}},
            {kField, {"PromotionCombo", "brandcombo", "CardLevelCombo", "GenderCombo"}}}};
+}
+
+// The add / edit championship screen, which also shows a title's history.
+ScreenRoleTable EditChampionshipScreen() {
+  return {"Form5",
+          {{kScreen, {"Form5"}},
+           {kTitleBar, {"Label1"}},
+           {kHeading, {"Label4"}},
+           {kText1Only, {"recordreign"}},
+           {kText, {"EditLabel2", "EditLabel3", "EditLabel4", "EditLabel5", "EditLabel6", "EditLabel7", "EditLabel8",
+                    "EditLabel9", "EditLabel10", "SideLabel"}},
+           {kField, {"EditCombo2", "EditCombo3", "EditCombo4", "EditCombo5", "EditCombo6", "EditCombo7", "EditCombo10",
+                     "Text1", "Text2"}},
+           {kButton, {"Label2", "Label3"}},
+           {kGrid, {"MSFlexGrid1"}}}};
 }
 
 // The shared message screen (loading, scenario recap, daily news).
@@ -237,7 +255,7 @@ const std::vector<ScreenRoleTable>& RoleTables() {
   static const std::vector<ScreenRoleTable> kTables{
       TitleScreen(), ChoosePromotionScreen(), HomeScreen(), OptionsScreen(),
       FeudsScreen(), InboxScreen(), DataPackChooser(), VenueChoiceScreen(), BookingScreen(),
-      LineUpScreen(), BattleRoyalScreen(), ChampionshipsScreen(), MessageScreen(), GeneralInfoScreen(),
+      LineUpScreen(), BattleRoyalScreen(), ChampionshipsScreen(), EditChampionshipScreen(), MessageScreen(), GeneralInfoScreen(),
       RosterScreen(), TraineeScreen(), ContractScreen(),
   };
   return kTables;
