@@ -14,3 +14,29 @@ enum Field : std::size_t {
   Brand = 5,           // "All", "Brand 1", "Brand 2"; kept equal to the wrestler's brand
 };
 }  // namespace tb::turns
+
+#include <string>
+
+namespace tb {
+
+struct Game;
+
+// How the fans take one turn: the inbox message naming the wrestler or team, and the bonus it
+// earns. A team turn earns more in the upper bands; the message is the same.
+struct TurnReaction {
+  std::string message;
+  long long bonus = 0;
+};
+
+// The fans' interest in a turn of this card position ("Upper" 60, "Mid" 30, "Lower" 10, else 0),
+// never more than the appetite left (maindata.TurnFreshness).
+long long TurnInterest(const Game& g, const std::string& cardPosition);
+TurnReaction TurnResponse(long long interest, const std::string& name, bool team);
+// A told turn's bonus reaches the player's momentum and, on a weekly show, today's slot quality
+// of that show's kind; all four slot qualities stay at most 100. The appetite falls by the
+// interest, never below 1.
+void RewardTurn(Game& g, long long bonus, long long interest);
+// "Face" becomes "Heel"; anything else becomes "Face".
+void FlipAlignment(Game& g, const std::string& name);
+
+}  // namespace tb

@@ -236,7 +236,6 @@ void AddShowTotals(Game& g) {
 }
 
 void AnyOtherTurns(Game& g) {
-  const auto p = Player(g);
   auto counts = [&](std::size_t t) {
     return !At(g.turns, t + turns::Worker).empty() && OfTheShowsBrand(g, At(g.turns, t + turns::Brand));
   };
@@ -250,38 +249,11 @@ void AnyOtherTurns(Game& g) {
     for (std::size_t t = 0; t + turns::kStride <= g.turns.size(); t += turns::kStride) {
       if (!counts(t)) continue;
       const std::string who = g.turns[t + turns::Worker];
-      const std::string& position = g.turns[t + turns::CardPosition];
-      long long v = position == "Upper" ? 60 : position == "Mid" ? 30 : position == "Lower" ? 10 : 0;
-      const long long freshness = IntVal(At(g.maindata, md::TurnFreshness));
-      if (freshness < v) v = freshness;
-      std::string text;
-      long long gain;
-      if (v < 10) text = "Fans didn't care about " + who + "'s turn.", gain = 0;
-      else if (v < 15) text = "Fans showed very little interest in " + who + "'s turn.", gain = 1;
-      else if (v < 20) text = "Fans' response to " + who + "'s turn has been minimal.", gain = 2;
-      else if (v < 25) text = "Fans showed slight interest in " + who + "'s turn.", gain = 3;
-      else if (v < 30) text = "Fans showed slight interest in " + who + "'s turn.", gain = 4;
-      else if (v < 40) text = who + "'s turn has created some interest in our promotion", gain = 4;
-      else if (v < 50) text = "Fans have responded well to " + who + "'s turn.", gain = 5;
-      else if (v < 60) text = who + "'s turn has had a very good effect on business.", gain = 6;
-      else text = who + "'s turn has had an excellent effect on business.", gain = 8;
-      if (p) {
-        std::string& m = g.promotions[*p + prom::Momentum];
-        m = Str(std::min(100LL, IntVal(m) + gain));
-        const std::size_t first = g.show.nextshowtype == kPrimary ? 1 : g.show.nextshowtype == kSecondary ? 3 : 0;
-        for (std::size_t k = first; first && k < first + 2; ++k)
-          if (g.promotions[*p + prom::SlotDay(k)] == g.date.day) {
-            std::string& q = g.promotions[*p + prom::SlotQuality(k)];
-            q = Str(IntVal(q) + gain);
-          }
-        for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k) {
-          std::string& q = g.promotions[*p + prom::SlotQuality(k)];
-          if (IntVal(q) > 100) q = "100";
-        }
-      }
-      Set(g.maindata, md::TurnFreshness, Str(std::max(1LL, freshness - v)));
-      for (std::size_t i = 0; i < g.roster.size(); ++i)
-        if (g.roster.names[i] == who) g.roster.faceheel[i] = g.roster.faceheel[i] == "Face" ? "Heel" : "Face";
+      const long long v = TurnInterest(g, g.turns[t + turns::CardPosition]);
+      const TurnReaction reaction = TurnResponse(v, who, false);
+      RewardTurn(g, reaction.bonus, v);
+      FlipAlignment(g, who);
+      const std::string text = reaction.message;
       Email mail;
       mail.FromText = "Front Office";
       mail.DateSent = g.fulldate;

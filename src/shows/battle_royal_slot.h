@@ -36,6 +36,7 @@ struct BattleRoyalSlot {
   std::string runner = "Auto";           // runner-up: an entrant or "Auto"
   std::string joker = "Auto";            // final entrant of the exact-count variant, else "Auto"
   std::vector<std::string> eliminations;  // the course of the match, written by its simulation
+  std::vector<std::string> commentary;    // its play-by-play, told before its finish's lines
 };
 
 // The card's two slots; one instance lives in Game::battleroyals. They stay in Game because they

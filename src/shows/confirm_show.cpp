@@ -7,6 +7,7 @@
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/promotion.h"
+#include "match/finishes.h"
 #include "match/match_stats.h"
 #include "match/morale.h"
 #include "match/winners.h"
@@ -416,7 +417,12 @@ void Winners(ShowStepContext& c) { choosewinner(c.g, c.rng); }
 
 void ResultsButton(ShowStepContext& c) { c.g.run.resultsButtonCaption = "OK"; }
 
-void FirstFinish(ShowStepContext& c) { c.g.run.matchNumber = 1; }
+void OpeningCommentary(ShowStepContext& c) { c.g.commentary.clear(); }
+
+void FirstFinish(ShowStepContext& c) {
+  c.g.show.thismatchnum = 1;
+  createending(c.g, c.rng, c.data);
+}
 
 void CareerCounters(ShowStepContext& c) {
   Game& g = c.g;
@@ -459,7 +465,7 @@ std::vector<ShowStep> BuildSteps() {
       {"choosewinner", Winners},
       {"resultsbutton", ResultsButton},
       {"createbattleroyal"},
-      {"CreateOpeningCommentary"},
+      {"CreateOpeningCommentary", OpeningCommentary},
       {"createending", FirstFinish},
       {"careercounters", CareerCounters},
       {"highlightsheading", HighlightsHeading},
@@ -491,13 +497,13 @@ std::string EliminationsHeading(const Game& g) {
   return one && two ? "Battle Royals Details" : "Battle Royal Details";
 }
 
-ConfirmShowOutcome ConfirmShow(Game& g, Rng& rng, std::vector<std::string>* trace) {
+ConfirmShowOutcome ConfirmShow(Game& g, Rng& rng, std::vector<std::string>* trace, const fs::path& data) {
   ConfirmShowOutcome out;
   if (!CanConfirmShow(g)) return out;
   out.played = true;
   out.eliminationsHeading = EliminationsHeading(g);
   out.battleRoyals = !out.eliminationsHeading.empty();
-  ShowStepContext ctx{g, rng};
+  ShowStepContext ctx{g, rng, data};
   for (const ShowStep& step : ConfirmShowSteps()) {
     if (trace) trace->push_back(step.name);
     if (step.run) step.run(ctx);

@@ -15,6 +15,7 @@ struct Game;
 struct ShowStepContext {
   Game& g;
   Rng& rng;
+  fs::path data;  // the Data folder with the commentary scripts; empty: no script is found
 };
 
 struct ShowStep {
@@ -40,7 +41,8 @@ struct ConfirmShowOutcome {
 std::string EliminationsHeading(const Game& g);
 
 // The click of "Confirm Show". `trace` receives the name of every step, in order.
-ConfirmShowOutcome ConfirmShow(Game& g, Rng& rng, std::vector<std::string>* trace = nullptr);
+// The commentary scripts are read from `data` (the game folder's Data).
+ConfirmShowOutcome ConfirmShow(Game& g, Rng& rng, std::vector<std::string>* trace = nullptr, const fs::path& data = {});
 
 // ---- The figures, each one step's rule ----------------------------------------------------------
 

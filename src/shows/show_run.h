@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/text.h"
+#include "match/finish_context.h"
 #include "match/match_stats.h"
 
 namespace tb {
@@ -38,7 +39,8 @@ struct ShowRun {
   bool TalkShowUsedThisShow = false;
   std::array<bool, 10> FeudUsedThisShow{};  // per feud slot of the game state
   std::string ShowBrandName, OtherBrandName;  // "N/A" without a brand of its own
-  int matchNumber = 0;                        // the match whose finish is being written
+  FinishContext finish;    // the last match's finish context
+  SegmentContext segment;  // the last segment's context
   std::string resultsButtonCaption;           // "OK" once the show is played
   std::string highlightsHeading;
 

@@ -81,7 +81,11 @@ TEST_F(Confirm, StartValuesCountersAndTheEndOfTheDay) {
     Md(md::TodayShow1, "Weekly Clash");
     Md(md::NextBigShowName, "Winter Reckoning");
     ConfirmShow(g, rng);
-    EXPECT_EQ(g.run.titlechecks, std::vector<std::string>(static_cast<std::size_t>(n), "N"));
+    // Match 1 is finished (and its title settled) while the show is confirmed; the others wait.
+    std::vector<std::string> checks(static_cast<std::size_t>(n), "N");
+    checks[0] = "Y";
+    EXPECT_EQ(g.run.titlechecks, checks);
+    EXPECT_EQ(g.commentary, (tb::List{"-MATCH-", "0", "-ENDMATCH-"}));  // no script folder: an empty finish
     ASSERT_EQ(g.run.intchecks.size(), static_cast<std::size_t>(n));
     EXPECT_EQ(g.run.intchecks[0], "Y");
     EXPECT_EQ(g.run.intchecks[1], "N");
@@ -94,7 +98,7 @@ TEST_F(Confirm, StartValuesCountersAndTheEndOfTheDay) {
     EXPECT_EQ(Md(md::TodayShow2), "");
     EXPECT_EQ(Md(md::NextBigShowName), "Winter Reckoning");  // only a Big Show ends the notice
     EXPECT_EQ(g.run.resultsButtonCaption, "OK");
-    EXPECT_EQ(g.run.matchNumber, 1);
+    EXPECT_EQ(g.show.thismatchnum, 1);
     for (int k = 1; k <= n; ++k) EXPECT_NE(Field(k, card::Winner), "Auto");
   }
 }

@@ -40,7 +40,7 @@ void GoOnAfterShow(ScreenManager& screens, const Continuation& c) {
 
 ConfirmShowOutcome ConfirmShowClicked(AppContext& ctx, ScreenManager& screens) {
   Game& g = ctx.game;
-  const ConfirmShowOutcome out = ConfirmShow(g, ctx.rng);
+  const ConfirmShowOutcome out = ConfirmShow(g, ctx.rng, nullptr, ctx.folder.Data());
   if (!out.played) return out;
   // Straight to the results: every title at stake is settled first.
   SettleRemainingMatches(g);

@@ -1,0 +1,55 @@
+#include "people/turns.h"
+
+#include <algorithm>
+
+#include "data/game.h"
+#include "data/maindata.h"
+#include "data/promotion.h"
+
+namespace tb {
+
+long long TurnInterest(const Game& g, const std::string& position) {
+  long long v = position == "Upper" ? 60 : position == "Mid" ? 30 : position == "Lower" ? 10 : 0;
+  const long long freshness = IntVal(At(g.maindata, md::TurnFreshness));
+  return freshness < v ? freshness : v;
+}
+
+TurnReaction TurnResponse(long long v, const std::string& who, bool team) {
+  if (v < 10) return {"Fans didn't care about " + who + "'s turn.", 0};
+  if (v < 15) return {"Fans showed very little interest in " + who + "'s turn.", 1};
+  if (v < 20) return {"Fans' response to " + who + "'s turn has been minimal.", 2};
+  if (v < 25) return {"Fans showed slight interest in " + who + "'s turn.", 3};
+  if (v < 30) return {"Fans showed slight interest in " + who + "'s turn.", 4};
+  if (v < 40) return {who + "'s turn has created some interest in our promotion", team ? 5 : 4};
+  if (v < 50) return {"Fans have responded well to " + who + "'s turn.", team ? 7 : 5};
+  if (v < 55) return {who + "'s turn has had a very good effect on business.", team ? 9 : 6};
+  if (v < 60) return {who + "'s turn has had a very good effect on business.", team ? 10 : 6};
+  return {who + "'s turn has had an excellent effect on business.", team ? 12 : 8};
+}
+
+void RewardTurn(Game& g, long long gain, long long interest) {
+  if (const auto p = FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion))) {
+    std::string& m = g.promotions[*p + prom::Momentum];
+    m = Str(std::min(100LL, IntVal(m) + gain));
+    const std::string& type = g.show.nextshowtype;
+    const std::size_t first = type == "Primary Show" ? 1 : type == "Secondary Show" ? 3 : 0;
+    for (std::size_t k = first; first && k < first + 2; ++k)
+      if (g.promotions[*p + prom::SlotDay(k)] == g.date.day) {
+        std::string& q = g.promotions[*p + prom::SlotQuality(k)];
+        q = Str(IntVal(q) + gain);
+      }
+    for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k) {
+      std::string& q = g.promotions[*p + prom::SlotQuality(k)];
+      if (IntVal(q) > 100) q = "100";
+    }
+  }
+  const long long freshness = IntVal(At(g.maindata, md::TurnFreshness));
+  Set(g.maindata, md::TurnFreshness, Str(std::max(1LL, freshness - interest)));
+}
+
+void FlipAlignment(Game& g, const std::string& name) {
+  for (std::size_t i = 0; i < g.roster.size(); ++i)
+    if (g.roster.names[i] == name) g.roster.faceheel[i] = g.roster.faceheel[i] == "Face" ? "Heel" : "Face";
+}
+
+}  // namespace tb
