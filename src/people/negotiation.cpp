@@ -1,0 +1,105 @@
+#include "people/negotiation.h"
+
+#include <cmath>
+
+#include "data/game.h"
+#include "data/promotion.h"
+#include "people/wages.h"
+
+namespace tb {
+
+long long YearlyContractRate(std::string_view pop) {
+  const double p = Val(pop);
+  if (p < 20) return 1'000;
+  if (p < 30) return 2'000;
+  if (p < 40) return 3'000;
+  if (p < 50) return 5'000;
+  if (p < 60) return 10'000;
+  if (p < 65) return 15'000;
+  if (p < 70) return 20'000;
+  if (p < 75) return 50'000;
+  if (p < 80) return 100'000;
+  if (p < 85) return 200'000;
+  if (p >= 99) return 2'000'000;
+  static constexpr long long kTop[14] = {300'000,   400'000,   500'000,   600'000,   750'000,   1'000'000, 1'200'000,
+                                         1'300'000, 1'400'000, 1'500'000, 1'600'000, 1'700'000, 1'800'000, 1'900'000};
+  return kTop[static_cast<int>(std::floor(p)) - 85];
+}
+
+long long ContractYearsLeft(std::string_view expires, long long year) {
+  const std::string_view tail = expires.size() > 4 ? expires.substr(expires.size() - 4) : expires;
+  const long long left = IntVal(tail) - year;
+  return left < 1 ? 1 : left;
+}
+
+long long ContractValuation(std::string_view pop, std::string_view expires, long long year) {
+  return ContractYearsLeft(expires, year) * YearlyContractRate(pop);
+}
+
+long long AskingPrice(long long valuation, double pop, long long minDraw) {
+  // The factor in hundredths, by how far the draw lies above the bands' lower ends.
+  struct Band {
+    double above;
+    long long hundredths;
+  };
+  static constexpr Band kBands[] = {{20, 80}, {15, 70}, {10, 60}, {5, 50},   {0, 40},   {-5, 30},
+                                    {-10, 20}, {-15, 10}, {-20, 5}, {-25, 2}, {-30, 0}};
+  long long f = -5;
+  for (const Band& b : kBands)
+    if (pop > static_cast<double>(minDraw) + b.above) {
+      f = b.hundredths;
+      break;
+    }
+  const long long scaled = valuation * (100 + f);
+  return scaled / 100 - ((scaled % 100 != 0 && scaled < 0) ? 1 : 0);
+}
+
+std::string RoleGroup(double pop, long long minDraw, std::string_view ringstyle, std::string_view retire,
+                      std::string_view roles) {
+  if (ringstyle == "Non-Worker" || retire == "R" || roles == "0") return "NW";
+  const double md = static_cast<double>(minDraw);
+  if (pop >= md) return "upper";
+  if (pop >= md - 10) return "mid";
+  return "lower";
+}
+
+long long HeadCount(const Roster& roster, std::string_view employer) {
+  long long n = 0;
+  for (std::size_t i = 0; i < roster.promotion.size(); ++i)
+    n += roster.promotion[i] == employer && At(roster.retire, i) != "R";
+  return n;
+}
+
+const std::string& DemandedWage(std::string_view pop, std::string_view wrgroup) {
+  return ExpectedWage(pop, wrgroup == "NW");
+}
+
+NegotiationFigures WorkOutFigures(const Game& g, std::size_t i) {
+  const Roster& r = g.roster;
+  NegotiationFigures f;
+  if (const auto own = PlayerRecord(g)) {
+    f.yourlevel = IntVal(g.promotions[*own + prom::Level]);
+    f.minDraw = IntVal(g.promotions[*own + prom::MinDraw]);
+  }
+  const std::string& pop = At(r.pop, i);
+  const std::string& employer = At(r.promotion, i);
+  f.wrgroup = RoleGroup(Val(pop), f.minDraw, At(r.ringstyle, i), At(r.retire, i), At(r.roles, i));
+  if (employer == "Free Agent") {
+    f.undercont = "No";
+    f.expwage = DemandedWage(pop, f.wrgroup);
+    return f;
+  }
+  f.valuation = ContractValuation(pop, At(r.expires, i), IntVal(g.date.year));
+  if (const auto rec = FindPromotion(g.promotions, employer)) {
+    f.undercont = "Yes";
+    f.theirlevel = IntVal(g.promotions[*rec + prom::Level]);
+    f.numingroup = HeadCount(r, employer);
+    f.expvalue = AskingPrice(f.valuation, Val(pop), f.minDraw);
+  } else {
+    f.undercont = "Other";
+    f.expvalue = f.valuation;
+  }
+  return f;
+}
+
+}  // namespace tb

@@ -1,0 +1,51 @@
+#pragma once
+// The figures of an approach to a worker outside the player's promotion: what his contract is
+// worth, what his employer asks for permission to talk, how many workers the employer keeps, the
+// role group he claims, the two promotion levels and the weekly wage a free agent demands.
+// Pure: nothing here writes a table.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "data/text.h"
+
+namespace tb {
+
+struct Game;
+struct Roster;
+
+// The yearly worth of a contract by the worker's draw value (leading number; a draw from 85 to 99
+// that is not whole is valued by its whole part).
+long long YearlyContractRate(std::string_view pop);
+// Years left on a contract ending in `expires` ("Month Year"): the year read from its last four
+// characters minus the current year; this year or a past year counts as one.
+long long ContractYearsLeft(std::string_view expires, long long year);
+// The contract valuation: years left times the yearly rate.
+long long ContractValuation(std::string_view pop, std::string_view expires, long long year);
+// The employer's asking price for a contract worth `valuation`: valuation + valuation x f, the
+// factor f by the draw against the player's minimum draw, rounded down.
+long long AskingPrice(long long valuation, double pop, long long minDraw);
+// "upper", "mid", "lower" by the draw against the minimum draw; "NW" for a non-worker, a
+// retired worker or the role "0".
+std::string RoleGroup(double pop, long long minDraw, std::string_view ringstyle, std::string_view retire,
+                      std::string_view roles);
+// How many workers of the employer are not retired.
+long long HeadCount(const Roster& roster, std::string_view employer);
+// The weekly wage (decimal text) a worker of this draw value and role group demands.
+const std::string& DemandedWage(std::string_view pop, std::string_view wrgroup);
+
+// What the approach works out for one worker.
+struct NegotiationFigures {
+  std::string undercont = "No";  // "Yes" employer in the table, "Other" employer outside it, "No" free agent
+  long long yourlevel = 0;
+  long long theirlevel = 0;  // set only with undercont "Yes"
+  long long minDraw = 0;
+  std::string wrgroup;
+  long long numingroup = 0;  // set only with undercont "Yes"
+  long long valuation = 0;   // under contract only
+  long long expvalue = 0;    // under contract only
+  std::string expwage;       // free agent only
+};
+NegotiationFigures WorkOutFigures(const Game& g, std::size_t worker);
+
+}  // namespace tb
