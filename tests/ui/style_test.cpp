@@ -90,8 +90,8 @@ void ExpectTablePainted(QWidget* screen, const ScreenRoleTable& table, const Col
 
 // Paints `host` from `table` in every scheme in turn, checking it after each.
 template <typename Check>
-void InEveryScheme(QWidget& host, const ScreenRoleTable& table, Check check) {
-  ColourRoles roles;
+// The roles outlive the host: its grids' cell painters keep referring to them.
+void InEveryScheme(QWidget& host, const ScreenRoleTable& table, ColourRoles& roles, Check check) {
   EXPECT_TRUE(AssignStyles(&host, table, roles).isEmpty());
   for (const ColourScheme& scheme : ColourSchemes()) {
     roles.ColourSchemeNames(scheme.name);
@@ -112,6 +112,7 @@ struct World : test::UiWorld {
 // A control out of use reads fainter than the same control in use, yet never vanishes into
 // what it stands on: its own background, the screen's colour, or the highlight when active.
 TEST(Styling, DisabledTextIsFainterThanInUseYetVisibleInEveryScheme) {
+  ColourRoles schemeRoles;
   QWidget host;
   host.setObjectName(QStringLiteral("Host"));
   host.resize(400, 560);
@@ -142,7 +143,7 @@ TEST(Styling, DisabledTextIsFainterThanInUseYetVisibleInEveryScheme) {
     }
     table.rows.push_back(row);
   }
-  InEveryScheme(host, table, [&](const ColourRoles& roles) {
+  InEveryScheme(host, table, schemeRoles, [&](const ColourRoles& roles) {
     for (const Off& o : controls) {
       const ColourRole* back = o.style->RoleOf(Paint::Back);
       const QColor text = RoleColour(roles, *o.style->RoleOf(Paint::Fore));
@@ -177,6 +178,7 @@ TEST(RoleTables, NameKnownStylesAndStartWithTheScreen) {
 // Every style on every kind of control the screens use, in every scheme; marked controls show
 // the highlight whatever the scheme (the home screen's active day button among them).
 TEST(Styling, EveryKindOfControlTakesItsStylesColours) {
+  ColourRoles schemeRoles;
   QWidget host;
   host.setObjectName(QStringLiteral("Host"));
   host.resize(900, 700);
@@ -223,7 +225,7 @@ TEST(Styling, EveryKindOfControlTakesItsStylesColours) {
     }
     table.rows.push_back(row);
   }
-  InEveryScheme(host, table, [&](const ColourRoles& roles) { ExpectTablePainted(&host, table, roles); });
+  InEveryScheme(host, table, schemeRoles, [&](const ColourRoles& roles) { ExpectTablePainted(&host, table, roles); });
   auto* shaded = host.findChild<QTableWidget*>(QStringLiteral("GridStyleGrid"));
   const QRect cell = shaded->visualItemRect(shaded->item(1, 0));
   EXPECT_EQ(Pixel(shaded->viewport(), cell.right() - 2, cell.bottom() - 2), QColor(Qt::magenta));
