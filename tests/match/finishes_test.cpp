@@ -519,3 +519,24 @@ TEST_F(Segments, TalkShowOnceAndFallBackToInterview) {
 
 }  // namespace
 }  // namespace tb::test
+
+namespace tb::test {
+namespace {
+
+TEST_F(Segments, StraightToResultsRunsTheSegmentsNotReached) {
+  Feud(1, "Singles", {"Ace", "Bolt"}, "10");
+  Feud(2, "Singles", {"Cruz", "Dane"}, "10");
+  Feud(3, "Singles", {"Echo", "Fang"}, "10");
+  g.show.numofmatches = 5;
+  g.run.intchecks = {"Y", "Y", "N", "N", "N"};
+  WriteRemainingSegments(g, rng, Data());
+  EXPECT_EQ(g.run.intchecks, (tb::List{"Y", "Y", "Y", "Y", "Y"}));
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(g.maindata[md::FeudHeat(static_cast<std::size_t>(k))], "20") << k;  // three segments, one per feud
+  g.show.nextshowtype = "Secondary Show";
+  g.run.intchecks = {"Y", "N", "N", "N", "N"};
+  WriteRemainingSegments(g, rng, Data());
+  EXPECT_EQ(g.run.intchecks[1], "N");
+}
+
+}  // namespace
+}  // namespace tb::test

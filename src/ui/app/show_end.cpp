@@ -3,6 +3,7 @@
 #include <QLabel>
 
 #include "calendar/message_model.h"
+#include "match/finishes.h"
 #include "match/results.h"
 #include "match/title_check.h"
 #include "shows/after_show.h"
@@ -44,6 +45,7 @@ ConfirmShowOutcome ConfirmShowClicked(AppContext& ctx, ScreenManager& screens) {
   if (!out.played) return out;
   // Straight to the results: every title at stake is settled first.
   SettleRemainingMatches(g);
+  WriteRemainingSegments(g, ctx.rng, ctx.folder.Data());
   if (!AppendResultsHistory(ctx.folder, g.run.ResultsHistory))
     ctx.prompter.Message("The results of " + g.show.nextshowname + " could not be added to the results history (" +
                              kResultsHistoryFile + "). The show goes on, but it will be missing from the history.",
