@@ -401,10 +401,14 @@ TEST_F(Feuds, SearchFindsTheAbsentRivalAndTheHighestSlot) {
   BookWith(2, "Singles", {"Ace", "Cruz"});  // the two rivals themselves: no feud finish
   FindFinishFeud(g, 20, c);
   EXPECT_EQ(c.feudSlot, 0u);
-  // The tag search passes over singles feuds, even when both rivals team up.
+  // The tag search passes over singles feuds, even when both rivals team up: the tag feud of a
+  // lower slot is not lost to them.
+  Feud(1, "Tag Team", {"Ace", "Cruz", "Bolt", "Dane"});
   BookWith(3, "Tag Team", {"Ace", "Cruz", "Echo", "Fang"});
   FindFinishFeud(g, 40, c);
-  EXPECT_EQ(c.feudSlot, 0u);
+  EXPECT_EQ(c.feudSlot, 1u);
+  EXPECT_EQ(c.FeudName1 + "|" + c.FeudName2, "Bolt|Dane");
+  Md(md::FeudType(1), "");
   g.run.FeudUsedThisShow[4] = true;  // slot 5 used: slot 2 speaks
   FindFinishFeud(g, 0, c);
   EXPECT_EQ(c.feudSlot, 2u);
