@@ -8,6 +8,7 @@
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "shows/card.h"
+#include "match/finishes.h"
 #include "match/results.h"
 #include "match/title_check.h"
 #include "shows/after_show.h"
@@ -86,5 +87,34 @@ void BM_ConfirmShow(benchmark::State& state) {
   fs::remove_all(root);
 }
 BENCHMARK(BM_ConfirmShow)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// Every finish and segment of the played ten-match card, read from the shipped script files, as
+// the highlights ask for them match by match.
+void BM_FinishesAndSegments(benchmark::State& state) {
+  const fs::path root = tb::bench::PrepareGameFolder("finishes", static_cast<int>(state.range(0)));
+  tb::Game start;
+  if (!tb::bench::NewGame(root, start) || !BookTenMatches(start)) {
+    state.SkipWithError("the sample game could not book a card");
+    fs::remove_all(root);
+    return;
+  }
+  tb::StdRng rng(22);
+  const fs::path data = root / "Data";
+  if (!tb::ConfirmShow(start, rng, nullptr, data).played) state.SkipWithError("the show was refused");
+  for (auto _ : state) {
+    state.PauseTiming();
+    tb::Game game = start;
+    state.ResumeTiming();
+    for (int n = 2; n <= 10; ++n) {
+      game.show.thismatchnum = n;
+      tb::interview(game, rng, data);
+      tb::createending(game, rng, data);
+    }
+    benchmark::DoNotOptimize(game.commentary.size());
+  }
+  state.counters["workers"] = static_cast<double>(start.roster.size());
+  fs::remove_all(root);
+}
+BENCHMARK(BM_FinishesAndSegments)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

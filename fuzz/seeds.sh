@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 out=$1
 pack="assets/Data Packs/Zenthar Circuit"
-mkdir -p "$out/listfile_fuzz" "$out/datapack_fuzz" "$out/save_fuzz"
+mkdir -p "$out/listfile_fuzz" "$out/datapack_fuzz" "$out/save_fuzz" "$out/scripts_fuzz"
 for f in assets/Data/maindata.tb1 assets/Data/stipulations.tb1 "$pack/ARC.titles"; do
   head -c 4096 "$f" > "$out/listfile_fuzz/$(basename "$f")"
 done
@@ -18,3 +18,6 @@ cat "$pack"/*.fed > "$tmp/promotions"
 cat "$pack"/*.titles > "$tmp/titles"
 printf 'Monday 1 January 2024\r\n-\r\n-\r\n' > "$tmp/calendar"
 join "$tmp/empty" "$pack/maindata.tb1" "$tmp/promotions" "$tmp/titles" "$pack/wrestlers.tb1" "$tmp/calendar" > "$out/save_fuzz/sample"
+for f in assets/Data/normreports.tb1 assets/Data/turnreports.tb1 assets/Data/feudreports.tb1 assets/Data/talkshow.tb1 assets/Data/interviews.tb1; do
+  head -c 8192 "$f" > "$out/scripts_fuzz/$(basename "$f")"
+done

@@ -801,4 +801,14 @@ void interview(Game& g, Rng& rng, const std::filesystem::path& data) {
   WriteSegment(g, rng, lines, found, s, false);
 }
 
+void WriteRemainingSegments(Game& g, Rng& rng, const std::filesystem::path& data) {
+  if (g.show.nextshowtype != "Primary Show") return;
+  const int last = std::min(g.show.numofmatches, card::kMatchCount);
+  for (int n = 2; n <= last; ++n) {
+    if (At(g.run.intchecks, static_cast<std::size_t>(n - 1)) != "N") continue;
+    g.show.thismatchnum = n;
+    interview(g, rng, data);
+  }
+}
+
 }  // namespace tb

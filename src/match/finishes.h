@@ -72,4 +72,8 @@ bool chooseending(Game& g, Rng& rng, const std::filesystem::path& data, std::siz
 // a feud not used yet in this show.
 void interview(Game& g, Rng& rng, const std::filesystem::path& data);
 
+// Going straight to the results of a Primary Show: the segment before each match not reached
+// yet (its `intchecks` entry "N") is still run, for its effect on the feuds.
+void WriteRemainingSegments(Game& g, Rng& rng, const std::filesystem::path& data);
+
 }  // namespace tb

@@ -104,7 +104,7 @@ void Singles(Game& g, std::size_t m) {
   apply(p1, c1, popMove);
   apply(p2, c2, -popMove);
   for (auto [name, change] : {std::pair{&p1, c1}, std::pair{&p2, c2}})
-    ForMomentum(g, *name, [change](std::string& v) { v = Str(Clamp(IntVal(v) + change, 0LL, 100LL)); });
+    ForMomentum(g, *name, [delta = change](std::string& v) { v = Str(Clamp(IntVal(v) + delta, 0LL, 100LL)); });
   if (!complaint.empty()) Complain(g, complaint);
 }
 

@@ -14,6 +14,7 @@
 #include "shows/after_show.h"
 #include "shows/big_events.h"
 #include "shows/card.h"
+#include "shows/show_intro.h"
 #include "shows/special_venues.h"
 
 namespace tb {
@@ -283,6 +284,7 @@ void VenueFeedback(Game& g) {
     FileInboxRecord(g, FrontOffice(g, "The venue you booked for " + s.nextshowname + " was far too big.",
                                    tv ? "The number of empty seats looked very bad on " + s.televised + "." : ""));
   }
+  r.introtext = CreateShowIntroText(g);
 }
 
 void Takings(Game& g, std::size_t p) {
@@ -417,7 +419,10 @@ void Winners(ShowStepContext& c) { choosewinner(c.g, c.rng); }
 
 void ResultsButton(ShowStepContext& c) { c.g.run.resultsButtonCaption = "OK"; }
 
-void OpeningCommentary(ShowStepContext& c) { c.g.commentary.clear(); }
+void OpeningCommentary(ShowStepContext& c) {
+  c.g.commentary.clear();
+  CreateOpeningCommentary(c.g, c.rng);
+}
 
 void FirstFinish(ShowStepContext& c) {
   c.g.show.thismatchnum = 1;

@@ -52,6 +52,7 @@ struct ShowRun {
   int AttendancePercent = 0;
   int CapacityPercentOfDemand = 0;
   std::string introAttendance;       // the intro screen's attendance label
+  std::string introtext;             // the intro screen's paragraph
 
   // Money of the show, whole dollars.
   // The show's verdict: the rating before the star-power penalty (shown on the results, capped

@@ -401,10 +401,14 @@ TEST_F(Feuds, SearchFindsTheAbsentRivalAndTheHighestSlot) {
   BookWith(2, "Singles", {"Ace", "Cruz"});  // the two rivals themselves: no feud finish
   FindFinishFeud(g, 20, c);
   EXPECT_EQ(c.feudSlot, 0u);
-  // The tag search passes over singles feuds, even when both rivals team up.
+  // The tag search passes over singles feuds, even when both rivals team up: the tag feud of a
+  // lower slot is not lost to them.
+  Feud(1, "Tag Team", {"Ace", "Cruz", "Bolt", "Dane"});
   BookWith(3, "Tag Team", {"Ace", "Cruz", "Echo", "Fang"});
   FindFinishFeud(g, 40, c);
-  EXPECT_EQ(c.feudSlot, 0u);
+  EXPECT_EQ(c.feudSlot, 1u);
+  EXPECT_EQ(c.FeudName1 + "|" + c.FeudName2, "Bolt|Dane");
+  Md(md::FeudType(1), "");
   g.run.FeudUsedThisShow[4] = true;  // slot 5 used: slot 2 speaks
   FindFinishFeud(g, 0, c);
   EXPECT_EQ(c.feudSlot, 2u);
@@ -515,6 +519,27 @@ TEST_F(Segments, TalkShowOnceAndFallBackToInterview) {
   rng = ScriptedRng({0.0, 0.99, 0.99});
   EXPECT_EQ(Segment(2).at(1), "Ace talks to  in Rivertown");  // no talk-show record fits
   EXPECT_FALSE(g.run.TalkShowUsedThisShow);
+}
+
+}  // namespace
+}  // namespace tb::test
+
+namespace tb::test {
+namespace {
+
+TEST_F(Segments, StraightToResultsRunsTheSegmentsNotReached) {
+  Feud(1, "Singles", {"Ace", "Bolt"}, "10");
+  Feud(2, "Singles", {"Cruz", "Dane"}, "10");
+  Feud(3, "Singles", {"Echo", "Fang"}, "10");
+  g.show.numofmatches = 5;
+  g.run.intchecks = {"Y", "Y", "N", "N", "N"};
+  WriteRemainingSegments(g, rng, Data());
+  EXPECT_EQ(g.run.intchecks, (tb::List{"Y", "Y", "Y", "Y", "Y"}));
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(g.maindata[md::FeudHeat(static_cast<std::size_t>(k))], "20") << k;  // three segments, one per feud
+  g.show.nextshowtype = "Secondary Show";
+  g.run.intchecks = {"Y", "N", "N", "N", "N"};
+  WriteRemainingSegments(g, rng, Data());
+  EXPECT_EQ(g.run.intchecks[1], "N");
 }
 
 }  // namespace

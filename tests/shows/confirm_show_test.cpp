@@ -32,7 +32,7 @@ class Confirm : public test::ShowWorld {
   }
   // Runs one step of the show by its name.
   void Step(std::string_view name) {
-    ShowStepContext c{g, rng};
+    ShowStepContext c{g, rng, {}};
     for (const ShowStep& s : ConfirmShowSteps())
       if (name == s.name && s.run) s.run(c);
   }

@@ -3,10 +3,12 @@
 #include <QLabel>
 
 #include "calendar/message_model.h"
+#include "match/finishes.h"
 #include "match/results.h"
 #include "match/title_check.h"
 #include "shows/after_show.h"
 #include "shows/battle_royal_model.h"
+#include "shows/show_intro_model.h"
 #include "ui/app/screen_manager.h"
 #include "ui/screens/message_screen.h"
 #include "ui/screens/venue_screen.h"
@@ -42,8 +44,12 @@ ConfirmShowOutcome ConfirmShowClicked(AppContext& ctx, ScreenManager& screens) {
   Game& g = ctx.game;
   const ConfirmShowOutcome out = ConfirmShow(g, ctx.rng, nullptr, ctx.folder.Data());
   if (!out.played) return out;
+  // The intro screen's set-up keeps the first show's venue and attendance and counts the change;
+  // until the screen itself is shown, the show goes straight to its results.
+  SetupShowIntroScreen(g, ctx.folder);
   // Straight to the results: every title at stake is settled first.
   SettleRemainingMatches(g);
+  WriteRemainingSegments(g, ctx.rng, ctx.folder.Data());
   if (!AppendResultsHistory(ctx.folder, g.run.ResultsHistory))
     ctx.prompter.Message("The results of " + g.show.nextshowname + " could not be added to the results history (" +
                              kResultsHistoryFile + "). The show goes on, but it will be missing from the history.",
