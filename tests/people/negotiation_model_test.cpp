@@ -232,6 +232,24 @@ TEST_F(Signing, AcceptedBuyOutBeginsTalksAtTheCurrentWage) {
   EXPECT_EQ(m.Continue(g), NegotiationExit::Search);
 }
 
+TEST_F(Signing, BeginTalksKeepsTheBarInItsRangeAndTheExactWage) {
+  Staff("RIV", 11);
+  struct Case { const char* wages; int position; long long offer; } cases[] = {
+      {"20", 1, 20}, {"149", 1, 149}, {"151", 2, 151}, {"600000", 5000, 600000}};
+  for (const auto& c : cases) {
+    const Game saved = g;
+    Add({.name = "Target", .promotion = "RIV", .pop = "40", .wages = c.wages, .expires = "May 2015"});
+    ASSERT_EQ(Sign("Target"), SignOutcome::Negotiation);
+    m.MoveBar(100);
+    m.Confirm(g, prompter, rng);
+    ASSERT_EQ(m.Mode(), NegotiationMode::BeginTalks);
+    m.Continue(g);
+    EXPECT_EQ(m.BarPosition(), c.position) << c.wages;
+    EXPECT_EQ(m.offeredwages, c.offer) << c.wages;
+    g = saved;
+  }
+}
+
 TEST_F(Signing, BoardLimitsTheWeeklyWage) {
   Add({.name = "Free Guy", .promotion = "Free Agent", .pop = "50"});
   g.balance = 100'000;
