@@ -3,6 +3,7 @@
 // ports. Owned by main() (or a test); screens keep the reference and never copy the game.
 #include "data/game.h"
 #include "data/ports.h"
+#include "people/negotiation_model.h"
 #include "people/roster_model.h"
 #include "session/schemes.h"
 #include "shows/show_screens.h"
@@ -20,6 +21,8 @@ struct AppContext {
   ColourRoles roles{};
   // The roster screen's views, modes and remembered place, read by the screens it opens.
   RosterModel roster{};
+  // The negotiation under way on the negotiation screen, started by the information screen's sign button.
+  NegotiationModel negotiation{};
 };
 
 }  // namespace tb

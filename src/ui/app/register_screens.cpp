@@ -14,6 +14,7 @@
 #include "ui/screens/choose_promotion_screen.h"
 #include "ui/screens/feuds_screen.h"
 #include "ui/screens/message_screen.h"
+#include "ui/screens/negotiation_screen.h"
 #include "ui/screens/options_screen.h"
 #include "ui/screens/pack_chooser_screen.h"
 #include "ui/screens/roster_screen.h"
@@ -48,6 +49,7 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   AddViewContractButton(*profile, screens, ctx.roster);
   screens.Register(new ContractScreen(ctx, screens));
   screens.Register(new TraineeScreen(ctx, screens));
+  screens.Register(new NegotiationScreen(ctx, screens));
   screens.Register(new PlaceholderScreen(ctx, screens, screen_id::kBrandSplit, QStringLiteral("Label2"),
                                          QStringLiteral("Back"), [roster] { roster->BackFromBrands(); }));
   WireBookingScreen(*booking, ctx, screens);

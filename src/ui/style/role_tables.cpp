@@ -249,6 +249,17 @@ ScreenRoleTable ContractScreen() {
            {kField, {"wages", "role", "expire", "offwages", "RoleCombo", "LengthCombo"}}}};
 }
 
+// The negotiation screen for signing a worker.
+ScreenRoleTable NegotiationScreen() {
+  return {"Form14",
+          {{kScreen, {"Form14"}},
+           {kTitleBar, {"wrestlername"}},
+           {kText, {"contractdesc", "Label7", "SideLabel"}},
+           {kButton, {"Label2", "Label4", "Label20", "Label9", "Label11", "Label13", "Label17", "Label21", "Label22",
+                      "Label18"}},
+           {kField, {"currwages", "currrole", "balance", "offwages", "RoleCombo", "LengthCombo", "FaceHeelCombo"}}}};
+}
+
 }  // namespace
 
 const std::vector<ScreenRoleTable>& RoleTables() {
@@ -256,7 +267,7 @@ const std::vector<ScreenRoleTable>& RoleTables() {
       TitleScreen(), ChoosePromotionScreen(), HomeScreen(), OptionsScreen(),
       FeudsScreen(), InboxScreen(), DataPackChooser(), VenueChoiceScreen(), BookingScreen(),
       LineUpScreen(), BattleRoyalScreen(), ChampionshipsScreen(), EditChampionshipScreen(), MessageScreen(), GeneralInfoScreen(),
-      RosterScreen(), TraineeScreen(), ContractScreen(),
+      RosterScreen(), TraineeScreen(), ContractScreen(), NegotiationScreen(),
   };
   return kTables;
 }

@@ -1,0 +1,435 @@
+#include "people/negotiation_model.h"
+
+#include <algorithm>
+
+#include "data/game.h"
+#include "data/maindata.h"
+#include "data/ports.h"
+#include "data/promotion.h"
+#include "match/winloss.h"
+#include "people/contract_model.h"
+#include "people/negotiations.h"
+
+namespace tb {
+
+namespace {
+
+namespace neg = negotiation;
+
+std::string Dollars(long long v) { return "$" + Thousands(static_cast<double>(v)); }
+
+// "##,#00": at least two digits.
+std::string TwoDigitThousands(std::string_view text) {
+  std::string s = Thousands(Val(text));
+  return s.size() < 2 ? "0" + s : s;
+}
+
+// Whole dollars over the step, rounded to the nearest step, halves to the even one.
+long long StepsHalfEven(long long value, long long step) {
+  long long q = value / step, r = value % step;
+  if (r < 0) r += step, --q;
+  if (2 * r > step || (2 * r == step && q % 2 != 0)) ++q;
+  return q;
+}
+
+std::string RoleWord(const std::string& code) {
+  if (code.size() == 1 && code[0] >= '0' && code[0] <= '3') return kContractRoleWords[code[0] - '0'];
+  return "";
+}
+
+const char* RolePhrase(const std::string& group) {
+  if (group == "mid") return "at least a mid card role";
+  if (group == "upper") return "at least an upper card role";
+  if (group == "NW") return "a non-wrestling role";
+  return "at least a wrestling role";
+}
+
+// "<name> wants at least $<wage> per week and <phrase> if he were to sign with <promotion>.\r\n\r\n
+// Please put together your contract offer for <name> below."
+std::string Demands(const Game& g, const std::string& name, const std::string& gender, const NegotiationFigures& f) {
+  const auto own = PlayerRecord(g);
+  const std::string ownName = own ? g.promotions[*own + prom::Name] : "";
+  return name + " wants at least $" + TwoDigitThousands(f.expwage) + " per week and " + RolePhrase(f.wrgroup) +
+         " if " + (gender == "Female" ? "she" : "he") + " were to sign with " + ownName +
+         ".\r\n\r\nPlease put together your contract offer for " + name + " below.";
+}
+
+bool Willing(const NegotiationFigures& f) {
+  if (f.theirlevel == 6 && f.yourlevel >= 4 && f.yourlevel <= 6)
+    return !(f.wrgroup == "mid" || f.wrgroup == "upper" || f.numingroup <= 10);
+  return f.wrgroup == "upper" ? f.numingroup >= 6 : f.numingroup >= 11;
+}
+
+}  // namespace
+
+std::vector<std::string> ContractLengths(long long level) {
+  std::vector<std::string> out{"1 Year"};
+  if (level >= 3) out.push_back("2 Years");
+  if (level >= 4) out.push_back("3 Years");
+  if (level >= 5) out.push_back("4 Years");
+  if (level >= 6) out.push_back("5 Years");
+  return out;
+}
+
+std::string NegotiationModel::ConfirmCaption() const {
+  if (mode_ == NegotiationMode::BuyOut) return "Confirm Offer";
+  if (mode_ == NegotiationMode::Contract) return "Offer Contract";
+  return "";
+}
+
+std::string NegotiationModel::CancelCaption() const {
+  if (mode_ == NegotiationMode::BuyOut) return "Cancel Interest";
+  if (mode_ == NegotiationMode::Contract) return "Cancel Negotiations";
+  return "";
+}
+
+std::string NegotiationModel::ContinueCaption() const {
+  switch (mode_) {
+    case NegotiationMode::Back: return "Back";
+    case NegotiationMode::Negotiate: return "Negotiate";
+    case NegotiationMode::BeginTalks: return "Begin Talks";
+    case NegotiationMode::End: return "OK";
+    default: return "";
+  }
+}
+
+SignOutcome NegotiationModel::SignClick(Game& g, Prompter& prompter, const std::string& caption,
+                                        const std::string& worker) {
+  const auto found = g.roster.Find(worker);
+  if (!found) return SignOutcome::Stay;
+  const std::size_t i = *found;
+  if (caption == "Call Up") {
+    const std::string& own = At(g.maindata, md::OwnPromotion);
+    if (!prompter.Ask("Bring " + worker + " out of this developmental and give them a " + own + " contract?",
+                      BoxIcon::None))
+      return SignOutcome::Stay;
+    CallUp(g, prompter, i);
+    return SignOutcome::Search;
+  }
+  if (caption == "Acquire Contract") {
+    Acquire(g, prompter, i);
+    return SignOutcome::Search;
+  }
+  const auto own = PlayerRecord(g);
+  if (!own || IntVal(g.promotions[*own + prom::Level]) == 1) {
+    prompter.Message("You must be at least a Level 2 Promotion to offer contracts.", BoxIcon::None);
+    return SignOutcome::Stay;
+  }
+  if (Like(At(g.roster.codeline, i), "*<CELEB>*")) {
+    prompter.Message("Due to their celebrity status and other commitments, " + worker +
+                         " cannot commit to a contract with any wrestling promotion, but is available for one-off "
+                         "bookings.",
+                     BoxIcon::None);
+    return SignOutcome::Stay;
+  }
+  bool pending = false;
+  for (std::size_t b = 0; b + neg::kStride <= g.negotiations.size(); b += neg::kStride)
+    if (g.negotiations[b + neg::WorkerName] == worker) {
+      prompter.Message("You are already waiting on a reply from " + worker + ".", BoxIcon::None);
+      pending = true;
+    }
+  if (pending) return SignOutcome::Stay;
+  Approach(g, i);
+  return SignOutcome::Negotiation;
+}
+
+void NegotiationModel::Acquire(Game& g, Prompter& prompter, std::size_t i) {
+  Roster& r = g.roster;
+  const std::string& own = At(g.maindata, md::OwnPromotion);
+  Set(r.promotion, i, own);
+  // Without a win/loss row the worker never shows in the win/loss views and his draw never drifts.
+  if (FindWinLossRow(g, r.names[i]).empty()) AppendWinLossRow(g, r.names[i], At(r.gender, i), "80");
+  prompter.Message(r.names[i] + "'s contract has now been transferred to " + own + ".", BoxIcon::None);
+}
+
+void NegotiationModel::CallUp(Game& g, Prompter& prompter, std::size_t i) {
+  Roster& r = g.roster;
+  const std::string name = r.names[i];
+  const std::string own = At(g.maindata, md::OwnPromotion);
+  const std::string developmental = At(r.promotion, i);
+  long long morale = IntVal(At(r.morale, i)) + 20;
+  if (FindWinLossRow(g, name).empty()) AppendWinLossRow(g, name, At(r.gender, i), "80");
+  Set(r.morale, i, Str(std::min(morale, 100LL)));
+  const double ent = Val(At(r.ent, i));
+  if (ent >= 80) {
+    const long long step = ent >= 90 ? 8 : 4;
+    if (const auto p = PlayerRecord(g))
+      g.promotions[*p + prom::Momentum] = Str(std::min(IntVal(g.promotions[*p + prom::Momentum]) + step, 100LL));
+    ChangePromoterRating(g, ent >= 90 ? 1 : 2);
+    if (const auto d = FindPromotion(g.promotions, developmental))
+      g.promotions[*d + prom::Momentum] = Str(std::max(IntVal(g.promotions[*d + prom::Momentum]) - step, 0LL));
+  }
+  Set(r.promotion, i, own);
+  Set(r.brand, i, "All");
+  Set(r.wages, i, Str(IntVal(At(r.wages, i)) + 500));
+  Set(r.expires, i, g.date.month + " " + Str(IntVal(g.date.year) + 1));
+  prompter.Message(name + " is now under contract to " + own + ".", BoxIcon::None);
+}
+
+void NegotiationModel::Approach(const Game& g, std::size_t i) {
+  const Roster& r = g.roster;
+  const std::string& name = r.names[i];
+  const std::string& employer = At(r.promotion, i);
+  const std::string& gender = At(r.gender, i);
+  const std::string& faceheel = At(r.faceheel, i);
+  wrestlername_ = name;
+  message_.clear();
+  figures = WorkOutFigures(g, i);
+  balance_ = Dollars(g.balance);
+  currrole_ = RoleWord(At(r.roles, i));
+  if (employer != "Free Agent") {
+    contractdesc_ = "Currently under contract to " + employer + " until " + At(r.expires, i) + ". Works as a " +
+                    faceheel + ".";
+    currwages_ = Dollars(IntVal(At(r.wages, i))) + " Per Week";
+    mode_ = NegotiationMode::BuyOut;
+    barMax_ = 10000;
+    ScrollMultiple = 1000;
+    // A valuation beyond the bar's ends starts it at the nearest end; the offer keeps the valuation.
+    position_ = static_cast<int>(std::clamp<long long>(StepsHalfEven(figures.valuation, 1000), 1, barMax_));
+    offeredwages = figures.valuation;
+    offwages_ = Dollars(offeredwages);
+    const std::string v = Thousands(static_cast<double>(figures.valuation));
+    const char* him = gender == "Female" ? "her" : "him";
+    if (gender == "Male" || gender == "Female") {
+      if (const auto rec = FindPromotion(g.promotions, employer)) {
+        message_ = name + " is currently under contract to " + g.promotions[*rec + prom::Name] + ". " + employer +
+                   " value " + him + " at $" + v + ". How much will you offer " + employer + " to speak to " + name +
+                   "?";
+      } else {
+        message_ = name + " is currently under contract to " + employer + ", who value " + him + " at $" + v +
+                   ". How much will you offer " + employer + " to speak to " + name + "?";
+      }
+    }
+    side_ = "When a wrestler is under contract to a promotion, you must first offer that promotion money to gain "
+            "permission to negotiate with the wrestler.";
+    return;
+  }
+  contractdesc_ = "Currently not under contract to a promotion. Works as a " + faceheel + ".";
+  currwages_ = "N/A";
+  if (At(r.roles, i) != "0") currrole_ = "Free Agent";
+  mode_ = NegotiationMode::Contract;
+  barMax_ = 5000;
+  position_ = 1;
+  ScrollMultiple = 100;
+  offeredwages = 100;
+  offwages_ = Dollars(offeredwages) + " Per Week";
+  roleIndex_ = 1;
+  lengths_ = ContractLengths(figures.yourlevel);
+  lengthIndex_ = 0;
+  heel_ = faceheel == "Heel";
+  std::string first;
+  if (gender == "Male" || gender == "Female")
+    first = "As " + name + " is not contracted to any promotion, you are able to negotiate directly with " +
+            (gender == "Female" ? "her." : "him.");
+  message_ = first + "\r\n\r\n" + Demands(g, name, gender, figures);
+  side_ = "When a wrestler is not under contract to a promotion, you can negotiate a deal with them directly, "
+          "straight away.";
+}
+
+void NegotiationModel::ShowAmount() {
+  offwages_ = Dollars(offeredwages);
+  if (mode_ == NegotiationMode::Contract) offwages_ += " Per Week";
+}
+
+void NegotiationModel::MoveBar(int position) {
+  if (!AmountShown()) return;
+  position_ = std::clamp(position, 1, barMax_);
+  offeredwages = ScrollMultiple * position_;
+  ShowAmount();
+}
+
+void NegotiationModel::Confirm(Game& g, Prompter& prompter, Rng& rng) {
+  if (mode_ == NegotiationMode::BuyOut) JudgeBuyOut(g, prompter);
+  else if (mode_ == NegotiationMode::Contract) OfferContract(g, rng);
+}
+
+void NegotiationModel::JudgeBuyOut(Game& g, Prompter& prompter) {
+  CountUnsavedChange(g);
+  const auto i = g.roster.Find(wrestlername_);
+  if (!i) return;
+  const std::string& employer = At(g.roster.promotion, *i);
+  if (figures.undercont == "Yes") {
+    const bool willing = Willing(figures);
+    // The money first: a player who cannot pay never hears whether the employer would talk.
+    if (g.balance < 0) {
+      message_ = "Your bank balance is in the red, you can't afford to pay this money.";
+      mode_ = NegotiationMode::Back;
+      return;
+    }
+    if (g.balance < offeredwages * 5) {  // 0.2 x balance < offer, in whole numbers
+      prompter.Message("The Board of Directors have refused to allow you to spend that much of our funds on buying "
+                       "out this contract.",
+                       BoxIcon::Warning);
+      mode_ = NegotiationMode::Back;
+      return;
+    }
+    if (!willing) {
+      const auto rec = FindPromotion(g.promotions, employer);
+      message_ = (rec ? g.promotions[*rec + prom::Name] : employer) + " are not interested in negotiating with you over " +
+                 wrestlername_ + "'s contract.";
+      mode_ = NegotiationMode::Negotiate;
+      return;
+    }
+  }
+  const auto rec = FindPromotion(g.promotions, employer);
+  const std::string e = rec ? g.promotions[*rec + prom::Name] : employer;
+  if (offeredwages < figures.expvalue) {
+    message_ = e + " have rejected your offer to speak to " + wrestlername_ + ".";
+    mode_ = NegotiationMode::Negotiate;
+    return;
+  }
+  const bool female = At(g.roster.gender, *i) == "Female";
+  message_ = e + " will let you speak with " + wrestlername_ + " on the understanding that, should " +
+             (female ? "she" : "he") + " decide to sign a contract with your promotion, you will be required to pay " +
+             e + " the sum of " + Dollars(offeredwages) + ".";
+  mode_ = NegotiationMode::BeginTalks;
+}
+
+NegotiationExit NegotiationModel::Continue(const Game& g) {
+  switch (mode_) {
+    case NegotiationMode::Back:
+      mode_ = NegotiationMode::BuyOut;
+      return NegotiationExit::Stay;
+    case NegotiationMode::Negotiate:
+      mode_ = NegotiationMode::BuyOut;
+      message_ = "Either improve your offer for " + wrestlername_ + ", or cancel negotiations.";
+      return NegotiationExit::Stay;
+    case NegotiationMode::BeginTalks:
+      BeginTalks(g);
+      return NegotiationExit::Stay;
+    case NegotiationMode::End:
+      return NegotiationExit::Search;
+    default:
+      return NegotiationExit::Stay;
+  }
+}
+
+void NegotiationModel::BeginTalks(const Game& g) {
+  valueagreed = offeredwages;
+  mode_ = NegotiationMode::Contract;
+  const auto i = g.roster.Find(wrestlername_);
+  const Roster& r = g.roster;
+  const long long wages = i ? IntVal(At(r.wages, *i)) : 0;
+  barMax_ = 5000;
+  ScrollMultiple = 100;
+  // The bar stays within its range; the offer keeps the exact current wage until the bar moves.
+  position_ = static_cast<int>(std::clamp<long long>(StepsHalfEven(wages, 100), 1, barMax_));
+  offeredwages = wages;
+  ShowAmount();
+  const int role = currrole_ == kContractRoleWords[1] ? 1 : currrole_ == kContractRoleWords[2] ? 2
+                   : currrole_ == kContractRoleWords[3] ? 3 : 0;
+  roleIndex_ = role;
+  // The lengths follow the player's level now, not what an earlier approach left in the list.
+  lengths_ = ContractLengths(figures.yourlevel);
+  lengthIndex_ = 0;
+  if (!i) return;
+  heel_ = At(r.faceheel, *i) == "Heel";
+  figures.expwage = DemandedWage(At(r.pop, *i), figures.wrgroup);
+  message_ = Demands(g, wrestlername_, At(r.gender, *i), figures);
+}
+
+void NegotiationModel::OfferContract(Game& g, Rng& rng) {
+  CountUnsavedChange(g);
+  if (At(g.maindata, md::FirstOfferWorker) == "-") {
+    Set(g.maindata, md::FirstOfferWorker, wrestlername_);
+    Set(g.maindata, md::FirstOfferDate, g.fulldate);
+  }
+  mode_ = NegotiationMode::End;
+  const auto own = PlayerRecord(g);
+  figures.yourlevel = own ? IntVal(g.promotions[*own + prom::Level]) : 0;
+  // The weekly wage may be at most 0.75% of the balance, in whole numbers.
+  if (g.balance * 75 < offeredwages * 10000) {
+    message_ = "The Board of Directors have blocked this contract offer due to it being too high for our current "
+               "finances.";
+    return;
+  }
+  const auto found = g.roster.Find(wrestlername_);
+  if (!found) return;
+  const std::size_t i = *found;
+  const Roster& r = g.roster;
+  const double pop = Val(At(r.pop, i));
+  const long long level = figures.yourlevel;
+  const std::string& gender = At(r.gender, i);
+  const bool female = gender == "Female";
+  const int years = lengthIndex_ + 1;
+  std::string reply;
+  bool wage = true, role = true, length = true;
+  const bool notInterested = (figures.undercont == "Yes" && figures.theirlevel - level > 2) ||
+                             (pop >= 75 && level == 1) || (pop >= 80 && level < 3) || (pop >= 85 && level < 4) ||
+                             (pop >= 95 && level < 5);
+  if (notInterested) {
+    reply = wrestlername_ + " is not interested in signing for your promotion.";
+    wage = role = length = false;
+  }
+  if (figures.undercont == "Yes") {
+    if (level < figures.theirlevel && years > 2) length = false;
+    if (level == figures.theirlevel && years > 3) length = false;
+  }
+  if (Val(figures.expwage) > static_cast<double>(offeredwages)) wage = false;
+  const std::string& g2 = figures.wrgroup;
+  const bool roleFits = g2 == "NW"      ? roleIndex_ == 0
+                        : g2 == "lower" ? roleIndex_ != 0
+                        : g2 == "mid"   ? roleIndex_ >= 2
+                        : g2 == "upper" ? roleIndex_ == 3
+                                        : false;
+  if (!roleFits) role = false;
+  if (reply.empty()) {
+    if (wage && role && length) {
+      const auto rec = own;
+      const long long momentum = rec ? IntVal(g.promotions[*rec + prom::Momentum]) : 0;
+      if (momentum < 60 && rng.Draw(2) == 1) {
+        reply = wrestlername_ + " has decided to turn down your contract offer.";
+        wage = false;
+      } else {
+        reply = wrestlername_ + " has accepted your offer and agreed to join " +
+                (rec ? g.promotions[*rec + prom::Name] : std::string()) + ".";
+      }
+    } else {
+      const char* what = !length && !role && !wage ? "any of the contract."
+                         : !wage && role && length ? "the wages you offered."
+                         : !role && wage && length ? "the role you offered."
+                         : !length && role && wage ? "the length of the contract."
+                         : !length && !role        ? "the length of the contract, or the role you offered."
+                         : !length && !wage        ? "the length of the contract, or the wages you offered."
+                                                   : "the role or the wages you offered.";
+      reply = wrestlername_ + " has rejected your contract offer. " + (female ? "She" : "He") + " was not happy with " +
+              what;
+    }
+  }
+  const bool accepted = wage && role && length;
+  if (At(r.promotion, i) == "Free Agent") valueagreed = 0;
+  const bool firstSigning = accepted && At(g.maindata, md::FirstSigningWorker) == "-";
+  const List record{wrestlername_,
+                    At(r.promotion, i),
+                    Str(offeredwages),
+                    Str(roleIndex_),
+                    g.date.month + " " + Str(IntVal(g.date.year) + years),
+                    heel_ ? "Heel" : "Face",
+                    accepted ? "4" : "3",
+                    firstSigning ? "1" : "0",
+                    Str(valueagreed),
+                    reply};
+  static_assert(neg::kStride == 10);
+  g.negotiations.insert(g.negotiations.end(), record.begin(), record.end());
+  if (firstSigning) {
+    Set(g.maindata, md::FirstSigningWorker, wrestlername_);
+    Set(g.maindata, md::FirstSigningDate, g.fulldate);
+  }
+  message_ = wrestlername_ + " will consider your offer of a contract and will let you know " +
+             (female ? "her" : "his") + " decision shortly.";
+}
+
+NegotiationExit NegotiationModel::Cancel() {
+  if (mode_ != NegotiationMode::BuyOut && mode_ != NegotiationMode::Contract) return NegotiationExit::Stay;
+  return NegotiationExit::Search;
+}
+
+void NegotiationModel::ChooseRole(int index) { roleIndex_ = std::clamp(index, 0, 3); }
+
+void NegotiationModel::ChooseLength(int index) {
+  lengthIndex_ = std::clamp(index, 0, static_cast<int>(lengths_.size()) - 1);
+}
+
+void NegotiationModel::ChooseHeel(bool heel) { heel_ = heel; }
+
+}  // namespace tb
