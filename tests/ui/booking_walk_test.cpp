@@ -1,6 +1,7 @@
 // The first show of a new game on the shipped sample pack, booked in the real window by clicks:
 // "Go To Show", the free parking lot on the venue screen, the number of matches, then every slot
-// through the whole match wizard, until "Confirm Show" can be clicked; then the show is played.
+// through the whole match wizard, until "Confirm Show" can be clicked; then the show is played,
+// its intro shown, and "Straight To Results" leads to the results.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -19,6 +20,7 @@
 #include "match/results.h"
 #include "session/save.h"
 #include "ui/screens/home_screen.h"
+#include "ui/screens/show_intro_screen.h"
 #include "world/championship.h"
 #include "ui/sample_show_day.h"
 #include "ui/app/show_end.h"
@@ -120,22 +122,28 @@ void Click(test::SampleShowDayWindow& w, const char* name) {
   QTest::mouseClick(b, Qt::LeftButton);
 }
 
+// Applies a colour scheme with its pictures; returns the scheme's name for a screenshot's file.
+std::string ApplyScheme(test::SampleShowDayWindow& w, const ColourScheme& scheme) {
+  Set(w.game.maindata, md::ColourScheme, std::string(scheme.name));
+  SetColourScheme(w.ctx, w.screens);
+  SetBackgroundPics(w.ctx, w.screens);
+  std::string name(scheme.name);
+  for (char& c : name)
+    if (c == ' ') c = '-';
+  return name;
+}
+
 // The results screen in each colour scheme, refilled as each scheme is applied; the heading
 // colour of the rating rows follows the scheme.
 void ShootResultsInEveryScheme(test::SampleShowDayWindow& w) {
   for (const ColourScheme& scheme : ColourSchemes()) {
-    Set(w.game.maindata, md::ColourScheme, std::string(scheme.name));
-    SetColourScheme(w.ctx, w.screens);
-    SetBackgroundPics(w.ctx, w.screens);
+    const std::string name = ApplyScheme(w, scheme);
     ASSERT_TRUE(w.screens.OpenScreen(screen_id::kLineUp, OpenOptions::Mode(QString::fromLatin1(kLineUpModeResults))));
     auto* grid = qobject_cast<QTableWidget*>(Child(w, "MSFlexGrid1"));
     for (int r = 0; r < grid->rowCount(); ++r)
       if (grid->item(r, 0)->text().startsWith(QStringLiteral("Match Rating: "))) {
         EXPECT_EQ(grid->item(r, 0)->foreground().color(), RoleColour(w.ctx.roles, ColourRole::BasicHeadingCol));
       }
-    std::string name(scheme.name);
-    for (char& c : name)
-      if (c == ' ') c = '-';
     EXPECT_TRUE(w.window.grab().toImage().save(QString::fromStdString(std::string(TB_SCREENSHOT_DIR "/results-") + name + ".png")));
   }
   // The end of the grid: the overall rating.
@@ -144,18 +152,58 @@ void ShootResultsInEveryScheme(test::SampleShowDayWindow& w) {
   EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/results-overall.png")));
 }
 
+// The show intro in each colour scheme.
+void ShootIntroInEveryScheme(test::SampleShowDayWindow& w) {
+  for (const ColourScheme& scheme : ColourSchemes()) {
+    const std::string name = ApplyScheme(w, scheme);
+    EXPECT_TRUE(w.window.grab().toImage().save(QString::fromStdString(std::string(TB_SCREENSHOT_DIR "/show_intro-") + name + ".png")));
+  }
+}
+
 TEST(BookingWalk, AWholeCardOfTheFirstSampleShowByClicks) {
   test::SampleShowDayWindow w;
   ASSERT_TRUE(w.built);
   BookFirstCardByClicks(w);
   if (HasFatalFailure()) return;
 
-  // "Confirm Show": the show's results; "OK" adds the show's totals, then the show's figures on
-  // the news screen, then home with the new balance and the day free to move on.
+  // "Confirm Show": the show's intro; "Straight To Results": the show's results; "OK" adds the
+  // show's totals, then the show's figures on the news screen, then home with the new balance
+  // and the day free to move on.
   const std::string show = w.game.show.nextshowname;
   const long long before = w.game.balance;
   const std::string rating = At(w.game.maindata, md::PromoterRating);
   Click(w, "Label19");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form16"));
+  ShootIntroInEveryScheme(w);
+  const auto text = [&w](const char* name) { return qobject_cast<QLabel*>(Child(w, name))->text(); };
+  EXPECT_EQ(text("nameofshow"), Qs(show));
+  EXPECT_EQ(text("dateofshow"), Qs(w.game.show.dateofshow));
+  EXPECT_EQ(text("livefrom"), Qs(w.game.show.livefrom).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  EXPECT_EQ(text("attendence"), Qs(w.game.run.introAttendance));
+  EXPECT_FALSE(text("attendence").isEmpty());
+  EXPECT_FALSE(text("introtext").isEmpty());
+  EXPECT_EQ(text("introtext"), Qs(w.game.run.introtext).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  EXPECT_TRUE(text("SideLabel").startsWith(QStringLiteral("Click See Highlights")));
+  EXPECT_FALSE(Child(w, "Label23")->isEnabled());
+  // The show's logo stands above its name; a picture file that does not load gives the layout
+  // without it, everything 1100 twips higher.
+  EXPECT_TRUE(Child(w, "Image1")->isVisible());
+  {
+    ShowIntroModel broken;
+    broken.Layout(true);
+    broken.picturePath = w.folder.Root() / "not-a-picture.jpg";
+    ASSERT_TRUE(WriteWholeFile(broken.picturePath, "text"));
+    const int top = Child(w, "nameofshow")->y();
+    w.screens.Get<ShowIntroScreen>(screen_id::kShowIntro)->Fill(broken);
+    EXPECT_FALSE(Child(w, "Image1")->isVisible());
+    EXPECT_FALSE(Child(w, "Shape1")->isVisible());
+    EXPECT_EQ(Child(w, "nameofshow")->y(), top - Tw(3360) + Tw(2260));
+  }
+  // The results history is written on the way to the results, not before.
+  std::string early;
+  ReadWholeFile(w.folder.Root() / kResultsHistoryFile, early);
+  EXPECT_EQ(early.find("<INFO> " + show + " ("), std::string::npos);
+  Click(w, "Label24");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form15"));
   EXPECT_EQ(qobject_cast<QLabel*>(Child(w, "Label1"))->text(), QString::fromStdString(show + " Results"));
   EXPECT_EQ(qobject_cast<QLabel*>(Child(w, "Label2"))->text(), QStringLiteral("OK"));
@@ -230,6 +278,9 @@ TEST(BookingWalk, TheDaysBigShowFollowsThePlayedShow) {
   ASSERT_TRUE(QDir().mkpath(QString::fromStdString((w.folder.Root() / kResultsHistoryFile).string())));
   w.prompter.shown.clear();
   Click(w, "Label19");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form16"));
+  EXPECT_TRUE(w.prompter.Messages().empty());
+  Click(w, "Label24");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form15"));
   ASSERT_EQ(w.prompter.Messages().size(), 1u);
   EXPECT_NE(w.prompter.Messages()[0].find("could not be added to the results history"), std::string::npos);

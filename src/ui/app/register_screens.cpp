@@ -18,6 +18,7 @@
 #include "ui/screens/options_screen.h"
 #include "ui/screens/pack_chooser_screen.h"
 #include "ui/screens/roster_screen.h"
+#include "ui/screens/show_intro_screen.h"
 #include "ui/screens/title_screen.h"
 #include "ui/screens/trainee_screen.h"
 #include "ui/screens/venue_screen.h"
@@ -39,6 +40,7 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   screens.Register(booking);
   screens.Register(new OptionsScreen(ctx, screens));
   screens.Register(new BattleRoyalScreen(ctx, screens));
+  screens.Register(new ShowIntroScreen(ctx, screens));
   screens.Register(new LineUpScreen(ctx, screens));
   auto* roster = new RosterScreen(ctx, screens);
   screens.Register(roster);

@@ -11,6 +11,7 @@
 #include "shows/show_intro_model.h"
 #include "ui/app/screen_manager.h"
 #include "ui/screens/message_screen.h"
+#include "ui/screens/show_intro_screen.h"
 #include "ui/screens/venue_screen.h"
 
 namespace tb {
@@ -44,10 +45,18 @@ ConfirmShowOutcome ConfirmShowClicked(AppContext& ctx, ScreenManager& screens) {
   Game& g = ctx.game;
   const ConfirmShowOutcome out = ConfirmShow(g, ctx.rng, nullptr, ctx.folder.Data());
   if (!out.played) return out;
-  // The intro screen's set-up keeps the first show's venue and attendance and counts the change;
-  // until the screen itself is shown, the show goes straight to its results.
-  SetupShowIntroScreen(g, ctx.folder);
-  // Straight to the results: every title at stake is settled first.
+  // The last step: the intro screen, which also keeps the first show's venue and attendance.
+  const ShowIntroModel intro = SetupShowIntroScreen(g, ctx.folder);
+  screens.OpenScreen(screen_id::kShowIntro, OpenOptions::Prepared([intro](Screen& s) {
+    if (auto* screen = qobject_cast<ShowIntroScreen*>(&s)) screen->Fill(intro);
+    return true;
+  }));
+  return out;
+}
+
+void StraightToResultsClicked(AppContext& ctx, ScreenManager& screens) {
+  Game& g = ctx.game;
+  // Every title at stake is settled first, and the segments not reached are written.
   SettleRemainingMatches(g);
   WriteRemainingSegments(g, ctx.rng, ctx.folder.Data());
   if (!AppendResultsHistory(ctx.folder, g.run.ResultsHistory))
@@ -57,7 +66,6 @@ ConfirmShowOutcome ConfirmShowClicked(AppContext& ctx, ScreenManager& screens) {
   OpenOptions open;
   open.mode = QString::fromLatin1(kLineUpModeResults);
   screens.OpenScreen(screen_id::kLineUp, open);
-  return out;
 }
 
 void ResultsOkClicked(AppContext& ctx, ScreenManager& screens) {

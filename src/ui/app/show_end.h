@@ -16,9 +16,13 @@ void GoOnAfterShow(ScreenManager& screens, const Continuation& c);
 // The line-up screen's mode that shows the played show's results.
 inline constexpr char kLineUpModeResults[] = "Results";
 
-// The click of "Confirm Show": plays the card, settles its titles, adds the show to the results
-// history and opens the results. A card that cannot be confirmed changes nothing.
+// The click of "Confirm Show": plays the card and opens the show intro screen. A card that
+// cannot be confirmed changes nothing.
 ConfirmShowOutcome ConfirmShowClicked(AppContext& ctx, ScreenManager& screens);
+
+// "Straight To Results" on the intro screen: settles the titles of the matches not presented,
+// writes the segments not reached, adds the show to the results history and opens the results.
+void StraightToResultsClicked(AppContext& ctx, ScreenManager& screens);
 
 // "OK" on the results: the show's totals reach the promotion, then the eliminations view for a
 // card with battle royals, else the day goes on (the remaining turns when it ends).

@@ -202,6 +202,16 @@ ScreenRoleTable LineUpScreen() {
            {kText, {"SideLabel"}}}};
 }
 
+// The show intro screen has no heading; the picture's frame and the line take the heading colour.
+ScreenRoleTable ShowIntroScreen() {
+  return {"Form16",
+          {{kScreen, {"Form16"}},
+           {kHeadingBorder, {"Shape1", "Line1"}},
+           {kHeading, {"nameofshow", "Label16"}},
+           {kText, {"dateofshow", "livefrom", "attendence", "introtext", "SideLabel"}},
+           {kButton, {"Label23", "Label24"}}}};
+}
+
 // The battle royal set-up and eliminations screen.
 ScreenRoleTable BattleRoyalScreen() {
   return {"Form21",
@@ -266,7 +276,7 @@ const std::vector<ScreenRoleTable>& RoleTables() {
   static const std::vector<ScreenRoleTable> kTables{
       TitleScreen(), ChoosePromotionScreen(), HomeScreen(), OptionsScreen(),
       FeudsScreen(), InboxScreen(), DataPackChooser(), VenueChoiceScreen(), BookingScreen(),
-      LineUpScreen(), BattleRoyalScreen(), ChampionshipsScreen(), EditChampionshipScreen(), MessageScreen(), GeneralInfoScreen(),
+      LineUpScreen(), ShowIntroScreen(), BattleRoyalScreen(), ChampionshipsScreen(), EditChampionshipScreen(), MessageScreen(), GeneralInfoScreen(),
       RosterScreen(), TraineeScreen(), ContractScreen(), NegotiationScreen(),
   };
   return kTables;
