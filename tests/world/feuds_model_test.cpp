@@ -73,7 +73,9 @@ TEST(FeudsList, PagesLabelsAndButtons) {
     EXPECT_EQ(v.addEnabled, c.add);
     for (int r = 0; r < kFeudRows; ++r) EXPECT_EQ(v.rows[static_cast<std::size_t>(r)].shown, r < c.rows) << r;
     EXPECT_EQ(v.help.rfind(c.feuds ? "Click a feud" : "Here you can create some feuds", 0), 0u) << v.help;
-    if (c.feuds == 1) EXPECT_EQ(v.rows[0].heading, "W07 vs W17");
+    if (c.feuds == 1) {
+      EXPECT_EQ(v.rows[0].heading, "W07 vs W17");
+    }
   }
   Game one = ListWorld(1);
   one.roster.promotion[1] = one.roster.promotion[2] = "KGW";

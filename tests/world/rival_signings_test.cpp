@@ -455,12 +455,13 @@ TEST(RivalBuyOut, OffersForThePlayersWorkers) {
     EXPECT_EQ(m[inbox::EmailInfo1], "KGW");
     EXPECT_EQ(m[inbox::EmailInfo2], "Target");
     EXPECT_EQ(m[inbox::EmailInfo3], c.sum) << c.name;
-    if (c.gender == "Female")
+    if (c.gender == "Female") {
       EXPECT_EQ(m[inbox::MsgPart1],
                 "We would like to make you an offer to buy out Target's contract, and bring her to KGW. We are willing to pay $2,000 to buy out the remainder of her contract.");
-    else if (c.sum == "2000")
+    } else if (c.sum == "2000") {
       EXPECT_EQ(m[inbox::MsgPart1],
                 "We would like to make you an offer to buy out Target's contract, and bring him to KGW. We are willing to pay $2,000 to buy out the remainder of his contract.");
+    }
   }
 }
 
