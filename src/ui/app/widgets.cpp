@@ -1,5 +1,6 @@
 #include "ui/app/widgets.h"
 
+#include <QComboBox>
 #include <QMouseEvent>
 #include <QPixmap>
 
@@ -41,6 +42,34 @@ ClickLabel* MakeColumnButton(QWidget* parent, const char* objectName, const QStr
   b->setAlignment(Qt::AlignCenter);
   PlaceTw(b, 15240, topTw, 3810, 435);
   return b;
+}
+
+QLabel* MakeFormCaption(QWidget* parent, const char* objectName, const QString& text, int topTw) {
+  auto* l = MakeLabel(parent, QString::fromLatin1(objectName), text);
+  l->setFont(Verdana(12));
+  l->setFrameShape(QFrame::Box);
+  l->setAlignment(Qt::AlignCenter);
+  PlaceTw(l, 885, topTw, 3300, 435);
+  return l;
+}
+
+QLabel* MakeFormField(QWidget* parent, const char* objectName, int topTw, int widthTw) {
+  auto* l = MakeLabel(parent, QString::fromLatin1(objectName));
+  l->setFont(Verdana(12, false));
+  l->setFrameShape(QFrame::Box);
+  l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  l->setIndent(6);
+  PlaceTw(l, 4300, topTw, widthTw, 435);
+  return l;
+}
+
+QComboBox* MakeFormCombo(QWidget* parent, const char* objectName, int topTw) {
+  auto* c = new QComboBox(parent);
+  c->setObjectName(QString::fromLatin1(objectName));
+  c->setFont(Verdana(12, false));
+  c->setCursor(Qt::PointingHandCursor);
+  PlaceTw(c, 4300, topTw, 4400, 435);
+  return c;
 }
 
 ClickLabel::ClickLabel(const QString& objectName, const QString& text, QWidget* parent) : QLabel(text, parent) {

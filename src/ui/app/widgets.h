@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+class QComboBox;
+
 namespace tb {
 
 // The screens were laid out in twips; 15 twips make one pixel.
@@ -43,6 +45,13 @@ QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& tex
 QLabel* MakeSideHelp(QWidget* parent, const QString& objectName, const QString& text, int heightTw = 3015);
 // A framed button of the right-hand column (15240 twips from the left, 3810 wide, 435 tall).
 ClickLabel* MakeColumnButton(QWidget* parent, const char* objectName, const QString& text, double points, int topTw);
+
+// The rows of a contract form: a framed caption (885 twips from the left, 3300 wide), its
+// framed value beside it (4300 from the left, `widthTw` wide) and a choice list in the value's
+// place; each 435 twips tall at 12 points.
+QLabel* MakeFormCaption(QWidget* parent, const char* objectName, const QString& text, int topTw);
+QLabel* MakeFormField(QWidget* parent, const char* objectName, int topTw, int widthTw = 4400);
+QComboBox* MakeFormCombo(QWidget* parent, const char* objectName, int topTw);
 
 // Shows a picture stretched to the label. A missing path, a missing file or one that is not a
 // picture shows nothing and returns false.

@@ -27,29 +27,12 @@ ContractScreen::ContractScreen(AppContext& ctx, ScreenManager& screens) : Screen
   name_->setAlignment(Qt::AlignCenter);
   PlaceTw(name_, 885, 960, 13455, 465);
 
-  auto caption = [this](const char* name, const QString& text, int top) {
-    auto* l = MakeLabel(this, QString::fromLatin1(name), text);
-    l->setFont(Verdana(12));
-    l->setFrameShape(QFrame::Box);
-    l->setAlignment(Qt::AlignCenter);
-    PlaceTw(l, 885, top, 3300, 435);
-    return l;
-  };
-  auto field = [this](const char* name, int top, int width = 4400) {
-    auto* l = MakeLabel(this, QString::fromLatin1(name));
-    l->setFont(Verdana(12, false));
-    l->setFrameShape(QFrame::Box);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    l->setIndent(6);
-    PlaceTw(l, 4300, top, width, 435);
-    return l;
-  };
-  currentCaptions_[0] = caption("Label2", QStringLiteral("Current Wages"), 1600);
-  currentCaptions_[1] = caption("Label4", QStringLiteral("Current Role"), 2150);
-  currentCaptions_[2] = caption("Label6", QStringLiteral("Contract Expires"), 2700);
-  wages_ = field("wages", 1600);
-  role_ = field("role", 2150);
-  expire_ = field("expire", 2700);
+  currentCaptions_[0] = MakeFormCaption(this, "Label2", QStringLiteral("Current Wages"), 1600);
+  currentCaptions_[1] = MakeFormCaption(this, "Label4", QStringLiteral("Current Role"), 2150);
+  currentCaptions_[2] = MakeFormCaption(this, "Label6", QStringLiteral("Contract Expires"), 2700);
+  wages_ = MakeFormField(this, "wages", 1600);
+  role_ = MakeFormField(this, "role", 2150);
+  expire_ = MakeFormField(this, "expire", 2700);
 
   career_ = MakeLabel(this, QStringLiteral("career"));
   career_->setFont(Verdana(12, false));
@@ -58,10 +41,10 @@ ContractScreen::ContractScreen(AppContext& ctx, ScreenManager& screens) : Screen
   career_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   PlaceTw(career_, 885, 3400, 13455, 1900);
 
-  offerCaptions_[0] = caption("Label3", QStringLiteral("Offered Wages"), 5500);
-  offerCaptions_[1] = caption("Label5", QStringLiteral("Offered Role"), 6050);
-  offerCaptions_[2] = caption("Label7", QStringLiteral("Offered Length"), 6600);
-  offwages_ = field("offwages", 5500, 3200);
+  offerCaptions_[0] = MakeFormCaption(this, "Label3", QStringLiteral("Offered Wages"), 5500);
+  offerCaptions_[1] = MakeFormCaption(this, "Label5", QStringLiteral("Offered Role"), 6050);
+  offerCaptions_[2] = MakeFormCaption(this, "Label7", QStringLiteral("Offered Length"), 6600);
+  offwages_ = MakeFormField(this, "offwages", 5500, 3200);
   bar_ = new QScrollBar(Qt::Horizontal, this);
   bar_->setObjectName(QStringLiteral("HScroll1"));
   bar_->setRange(0, ContractModel::kBarMax);
@@ -73,18 +56,10 @@ ContractScreen::ContractScreen(AppContext& ctx, ScreenManager& screens) : Screen
     model_.MoveBar(value);
     offwages_->setText(Qs(model_.OfferedWagesText()));
   });
-  auto combo = [this](const char* name, int top) {
-    auto* c = new QComboBox(this);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setFont(Verdana(12, false));
-    c->setCursor(Qt::PointingHandCursor);
-    PlaceTw(c, 4300, top, 4400, 435);
-    return c;
-  };
-  roleCombo_ = combo("RoleCombo", 6050);
+  roleCombo_ = MakeFormCombo(this, "RoleCombo", 6050);
   for (const char* word : kContractRoleWords) roleCombo_->addItem(QString::fromLatin1(word));
   connect(roleCombo_, &QComboBox::activated, this, [this](int i) { model_.ChooseRole(i); });
-  lengthCombo_ = combo("LengthCombo", 6600);
+  lengthCombo_ = MakeFormCombo(this, "LengthCombo", 6600);
   connect(lengthCombo_, &QComboBox::activated, this, [this](int i) { model_.ChooseLength(i); });
 
   MakeSideHelp(this, QStringLiteral("SideLabel"),

@@ -33,33 +33,16 @@ NegotiationScreen::NegotiationScreen(AppContext& ctx, ScreenManager& screens)
     return l;
   };
   desc_ = text("contractdesc", 1000, 435);
-  auto caption = [this](const char* name, const QString& words, int top) {
-    auto* l = MakeLabel(this, QString::fromLatin1(name), words);
-    l->setFont(Verdana(12));
-    l->setFrameShape(QFrame::Box);
-    l->setAlignment(Qt::AlignCenter);
-    PlaceTw(l, 885, top, 3300, 435);
-    return l;
-  };
-  auto field = [this](const char* name, int top, int width = 4400) {
-    auto* l = MakeLabel(this, QString::fromLatin1(name));
-    l->setFont(Verdana(12, false));
-    l->setFrameShape(QFrame::Box);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    l->setIndent(6);
-    PlaceTw(l, 4300, top, width, 435);
-    return l;
-  };
-  facts_[0] = caption("Label2", QStringLiteral("Current Wages"), 1600);
-  facts_[1] = caption("Label4", QStringLiteral("Current Role"), 2150);
-  facts_[2] = caption("Label20", QStringLiteral("Your Balance"), 2700);
-  currwages_ = field("currwages", 1600);
-  currrole_ = field("currrole", 2150);
-  balance_ = field("balance", 2700);
+  facts_[0] = MakeFormCaption(this, "Label2", QStringLiteral("Current Wages"), 1600);
+  facts_[1] = MakeFormCaption(this, "Label4", QStringLiteral("Current Role"), 2150);
+  facts_[2] = MakeFormCaption(this, "Label20", QStringLiteral("Your Balance"), 2700);
+  currwages_ = MakeFormField(this, "currwages", 1600);
+  currrole_ = MakeFormField(this, "currrole", 2150);
+  balance_ = MakeFormField(this, "balance", 2700);
   message_ = text("Label7", 3350, 1900);
 
-  amountCaption_ = caption("Label9", QStringLiteral("Your Offer"), 5450);
-  offwages_ = field("offwages", 5450, 3200);
+  amountCaption_ = MakeFormCaption(this, "Label9", QStringLiteral("Your Offer"), 5450);
+  offwages_ = MakeFormField(this, "offwages", 5450, 3200);
   bar_ = new QScrollBar(Qt::Horizontal, this);
   bar_->setObjectName(QStringLiteral("HScroll1"));
   bar_->setSingleStep(1);
@@ -70,15 +53,11 @@ NegotiationScreen::NegotiationScreen(AppContext& ctx, ScreenManager& screens)
     model_.MoveBar(value);
     offwages_->setText(Qs(model_.OfferedText()));
   });
-  terms_[0] = caption("Label11", QStringLiteral("Offered Role"), 6000);
-  terms_[1] = caption("Label13", QStringLiteral("Contract Length"), 6550);
-  terms_[2] = caption("Label17", QStringLiteral("Character"), 7100);
+  terms_[0] = MakeFormCaption(this, "Label11", QStringLiteral("Offered Role"), 6000);
+  terms_[1] = MakeFormCaption(this, "Label13", QStringLiteral("Contract Length"), 6550);
+  terms_[2] = MakeFormCaption(this, "Label17", QStringLiteral("Character"), 7100);
   auto combo = [this](const char* name, int top) {
-    auto* c = new QComboBox(this);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setFont(Verdana(12, false));
-    c->setCursor(Qt::PointingHandCursor);
-    PlaceTw(c, 4300, top, 4400, 435);
+    QComboBox* c = MakeFormCombo(this, name, top);
     c->hide();
     return c;
   };
@@ -99,14 +78,7 @@ NegotiationScreen::NegotiationScreen(AppContext& ctx, ScreenManager& screens)
   side_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   PlaceTw(side_, 15292, 1800, 3710, 3015);
 
-  auto button = [this](const char* name, int top) {
-    auto* b = new ClickLabel(QString::fromLatin1(name), QString(), this);
-    b->setFont(Verdana(12));
-    b->setFrameShape(QFrame::Box);
-    b->setAlignment(Qt::AlignCenter);
-    PlaceTw(b, 15240, top, 3810, 435);
-    return b;
-  };
+  auto button = [this](const char* name, int top) { return MakeColumnButton(this, name, QString(), 12, top); };
   confirm_ = button("Label21", 8008);
   cancel_ = button("Label22", 8488);
   continue_ = button("Label18", 8008);
