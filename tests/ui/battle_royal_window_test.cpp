@@ -198,8 +198,10 @@ TEST(BattleRoyalWindow, ClearMatchAndClearShowByClicks) {
 
 TEST(BattleRoyalWindow, EliminationsOkEndsTheDayOrOpensTheBigShowsVenue) {
   RoyalWindow w;
-  w.g.battleroyals.royals[0].eliminations = {"Battle Royal Match Details", "Ann is eliminated by Bea",
-                                             "Bea wins the Battle Royal"};
+  using Role = ResultsRow::Role;
+  w.g.battleroyals.royals[0].details = {{"Battle Royal Match Details", Role::Heading},
+                                        {"Ann is eliminated by Bea", Role::Red},
+                                        {"Bea wins the Battle Royal", Role::Heading}};
   w.g.show.BattleRoyalGender1 = "Female";
   PrepareEliminationsView(w.g, w.shows, "Battle Royal Details");
   ASSERT_TRUE(w.screens.OpenScreen(screen_id::kBattleRoyal));
@@ -244,7 +246,7 @@ TEST(BattleRoyalWindow, EliminationsOkEndsTheDayOrOpensTheBigShowsVenue) {
 // planned turns wait for the eliminations' own OK, which ends the day.
 TEST(BattleRoyalWindow, ResultsOkLeadsToTheEliminationsAndTheTurnsAfterThem) {
   RoyalWindow w;
-  w.g.battleroyals.royals[0].eliminations = {"Battle Royal Match Details", "Bea wins the Battle Royal"};
+  w.g.battleroyals.royals[0].details = {{"Battle Royal Match Details"}, {"Bea wins the Battle Royal"}};
   w.g.show.BattleRoyalGender1 = "Female";
   w.g.turns = {"Ann", "Face", "Heel", "Lower", "no", "All"};
   Set(w.g.maindata, md::TurnFreshness, "100");
