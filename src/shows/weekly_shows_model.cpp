@@ -716,7 +716,9 @@ std::string ViewershipCaption(const Game& g) { return Year(g) >= 2014 ? "Viewers
 void OpenRankings(WeeklyShowsModel& m, const Game& g, Prompter& prompter, ShowsChart first) {
   m.view = ShowsView::Rankings;
   m.chart = ShowsChart::None;
-  m.weekCompleted = At(g.maindata, md::LastWeekLabel) != "-";
+  // An empty label (a game-state list without the entry) is read as no completed week, like "-".
+  const std::string& week = At(g.maindata, md::LastWeekLabel);
+  m.weekCompleted = week != "-" && !week.empty();
   m.side.shows = true, m.side.production = true, m.side.rankings = false;
   if (m.weekCompleted) ShowChart(m, g, prompter, first);
 }

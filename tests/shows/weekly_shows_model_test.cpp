@@ -663,6 +663,10 @@ TEST(WeeklyRankings, NoWeekEmptyChartAndRows) {
   EXPECT_TRUE(prompter.Messages().empty());
   EXPECT_FALSE(m.side.rankings);
   EXPECT_TRUE(m.side.shows && m.side.production);
+  g.maindata[md::LastWeekLabel] = "";  // a list without the entry: no week either
+  OpenRankings(m, g, prompter);
+  EXPECT_FALSE(m.weekCompleted);
+  EXPECT_TRUE(prompter.Messages().empty());
 
   g.maindata[md::LastWeekLabel] = "W/C Monday 26th December 2022";
   OpenRankings(m, g, prompter);  // the attendance chart is empty

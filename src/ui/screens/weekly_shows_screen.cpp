@@ -344,6 +344,7 @@ WeeklyShowsScreen::WeeklyShowsScreen(AppContext& ctx, ScreenManager& screens)
   chart_->horizontalHeader()->setSectionsClickable(false);
   chart_->horizontalHeader()->setHighlightSections(false);
   chart_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  PlaceTw(chart_, 885, 3255, 13455, 5295);
   track(chart_);
 
   // The side column.
