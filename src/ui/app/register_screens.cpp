@@ -22,6 +22,7 @@
 #include "ui/screens/title_screen.h"
 #include "ui/screens/trainee_screen.h"
 #include "ui/screens/venue_screen.h"
+#include "ui/screens/weekly_shows_screen.h"
 
 namespace tb {
 
@@ -52,6 +53,7 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   screens.Register(new ContractScreen(ctx, screens));
   screens.Register(new TraineeScreen(ctx, screens));
   screens.Register(new NegotiationScreen(ctx, screens));
+  screens.Register(new WeeklyShowsScreen(ctx, screens));
   screens.Register(new PlaceholderScreen(ctx, screens, screen_id::kBrandSplit, QStringLiteral("Label2"),
                                          QStringLiteral("Back"), [roster] { roster->BackFromBrands(); }));
   WireBookingScreen(*booking, ctx, screens);

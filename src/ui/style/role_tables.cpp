@@ -270,6 +270,31 @@ ScreenRoleTable NegotiationScreen() {
            {kField, {"currwages", "currrole", "balance", "offwages", "RoleCombo", "LengthCombo", "FaceHeelCombo"}}}};
 }
 
+// The weekly shows screen. The slots' day labels and the progress bar's frame keep white on
+// black in every scheme; the screen paints them itself.
+ScreenRoleTable WeeklyShowsScreen() {
+  return {"Form12",
+          {{kScreen, {"Form12"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"Label4", "SmallLabel", "DaySelectorLbl", "CurrentTVDealLbl", "NextGoalLbl", "HowToProgressLbl",
+                    "ProdVal1Expected", "ProdVal2Expected", "ProdVal3Expected", "ProdVal4Expected",
+                    "PresHeaderLabel", "IntHeader", "HowMuchSpendLbl", "CurrentBalanceLbl", "SideLabel"}},
+           {kButton, {"Label3", "Label8", "Label6", "Label9", "Label10", "heading1", "heading2", "heading4",
+                      "heading5", "heading6", "nameofshow", "Label13", "Label7", "Label11", "Label2", "IntChange1",
+                      "IntChange2", "SmallConfirm", "SmallCancel", "Label20", "DaySelectorList", "AllShowsButton",
+                      "heading7", "heading8", "RefreshPresButton", "RefreshCancel", "RefreshConfirm",
+                      "CommChange1", "CommChange2", "CommChange3", "CommChange4"}},
+           {kField, {"showdetails", "info1", "info2", "info4", "info5", "info6", "SmallTextBox", "IntCombo",
+                     "CommCombo", "ProdValuesCombo1", "ProdValuesCombo2", "ProdValuesCombo3", "ProdValuesCombo4",
+                     "RefreshSpendCombo", "List1", "info7", "info8", "Announcer1", "Announcer2", "Announcer3",
+                     "Announcer4"}},
+           {kPanel, {"SmallBG", "DaySelectorBG"}},
+           {kGrid, {"MSFlexGrid2"}},
+           {kBG1Only, {"AShow1BG", "AShow2BG", "BShow1BG", "BShow2BG"}},
+           {kText1Only, {"AShow1NameTxt", "AShow2NameTxt", "BShow1NameTxt", "BShow2NameTxt"}},
+           {kHeading, {"CurrentTVDealHeader", "NextGoalHeader", "ProgressHeader", "RefreshTVBoxHeader"}}}};
+}
+
 }  // namespace
 
 const std::vector<ScreenRoleTable>& RoleTables() {
@@ -278,6 +303,7 @@ const std::vector<ScreenRoleTable>& RoleTables() {
       FeudsScreen(), InboxScreen(), DataPackChooser(), VenueChoiceScreen(), BookingScreen(),
       LineUpScreen(), ShowIntroScreen(), BattleRoyalScreen(), ChampionshipsScreen(), EditChampionshipScreen(), MessageScreen(), GeneralInfoScreen(),
       RosterScreen(), TraineeScreen(), ContractScreen(), NegotiationScreen(),
+      WeeklyShowsScreen(),
   };
   return kTables;
 }
