@@ -108,6 +108,7 @@ InboxScreen::InboxScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
   connect(home_, &ClickLabel::clicked, this, [this] {
     if (model_.HomeEnabled()) screens_.ReturnToHomeScreen(HomeReturn::WithUnreadRecount);
   });
+  Draw();  // laid out as an empty inbox until it opens
 }
 
 bool InboxScreen::OnOpen() {
