@@ -473,5 +473,26 @@ TEST(CaptionsFit, ContractAndTraineeScreensInEveryScheme) {
   EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
 }
 
+// The inbox while answering a request with long texts, and while reading.
+TEST(CaptionsFit, InboxInEveryScheme) {
+  test::HomeWindowWorld w;
+  FrontOfficeMessage(w.game, "Older News", "Something happened.");
+  FileInboxRecord(w.game, {.FromText = "Board Of Directors", .DateSent = w.game.fulldate,
+                           .SubjectText = "Northern Iron Academy Talent Wishes To Leave",
+                           .MsgPart1 = "Wilhelmina Ashcroft-Delacroix would like to be released.", .MsgType = "TRAINEE",
+                           .ExpireDays = "5", .EmailInfo1 = "Show Me", .EmailInfo2 = "Not Interested"});
+  w.prompter.lenient = true;
+  w.window.show();
+  Findings f;
+  for (const ColourScheme& scheme : ColourSchemes()) {
+    f.scheme = scheme.name;
+    Restyle(w.ctx, w.screens, w.game, scheme.name);
+    ASSERT_TRUE(w.screens.OpenScreen(screen_id::kInbox));
+    f.CheckCurrent(w.screens, screen_id::kInbox, "inbox answering");
+    f.Shot(&w.window, "inbox");
+  }
+  EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
+}
+
 }  // namespace
 }  // namespace tb

@@ -11,6 +11,7 @@
 #include "ui/screens/edit_championship_screen.h"
 #include "ui/screens/general_info_screen.h"
 #include "ui/screens/home_screen.h"
+#include "ui/screens/inbox_screen.h"
 #include "ui/screens/choose_promotion_screen.h"
 #include "ui/screens/feuds_screen.h"
 #include "ui/screens/message_screen.h"
@@ -52,6 +53,7 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   AddViewContractButton(*profile, screens, ctx.roster);
   screens.Register(new ContractScreen(ctx, screens));
   screens.Register(new TraineeScreen(ctx, screens));
+  screens.Register(new InboxScreen(ctx, screens));
   screens.Register(new NegotiationScreen(ctx, screens));
   screens.Register(new WeeklyShowsScreen(ctx, screens));
   screens.Register(new PlaceholderScreen(ctx, screens, screen_id::kBrandSplit, QStringLiteral("Label2"),
