@@ -328,6 +328,15 @@ class ContentCheck {
       Expect(In(relations, rel[i + pr::AToB]) && In(relations, rel[i + pr::BToA]), "promrel.tb1: unknown relation");
       Expect(IsWhole(rel[i + pr::BWorkersUsedCount]) && IsWhole(rel[i + pr::AWorkersUsedCount]), "promrel.tb1: counts");
     }
+    // Some pair reads, from one side, as a developmental link that side does not own, and from
+    // the other as being the first one's developmental territory.
+    bool devUnowned = false, devNone = false;
+    for (std::size_t i = 0; i + pr::kStride <= rel.size(); i += pr::kStride)
+      for (auto [our, their] : {std::pair{rel[i + pr::AToB], rel[i + pr::BToA]}, std::pair{rel[i + pr::BToA], rel[i + pr::AToB]}}) {
+        devUnowned = devUnowned || (our == "DEV" && their != "UMB");
+        devNone = devNone || (our == "-" && their == "DEV");
+      }
+    Expect(devUnowned && devNone, "promrel.tb1: no pair reads as an unowned developmental link from both sides");
     List egos = Records(pack / "alteregos.tb1", 4);
     for (std::size_t i = 0; i < egos.size(); i += 4)
       Expect(std::any_of(egos.begin() + i, egos.begin() + i + 4,
@@ -413,6 +422,7 @@ class ContentCheck {
       if (r.multiproms[i] != "None")
         for (const auto& key : Split(r.multiproms[i], ','))
           Expect(promotionKeys_.count(key), who + ": works for an unknown promotion " + key);
+      if (Split(r.multiproms[i], ',').size() >= 3) ++counts["multiproms with a key in the middle"];
       Expect(In({"0", "1", "2", "3"}, r.roles[i]), who + ": role");
       Expect(In({"Face", "Heel"}, r.faceheel[i]), who + ": disposition");
       Expect(In({"p", "s", "t"}, r.FinisherType[i]), who + ": finisher type");
@@ -664,7 +674,7 @@ TEST(ShippedContent, HoldsTheWorldItPromises) {
   EXPECT_GE(n["workers"], 200);
   for (const char* kind : {"injured", "retiring", "retired", "free agents", "women", "heels",
                            "managed", "aliases", "celebrities", "tag teams", "trios", "stables",
-                           "big shows", "vacant titles"})
+                           "big shows", "vacant titles", "multiproms with a key in the middle"})
     EXPECT_GT(n[kind], 0) << kind;
   EXPECT_EQ(check.ringStyles.size(), kRingStyles.size());
   for (const auto& [field, range] : check.spread) {  // from the bottom of the range to its top

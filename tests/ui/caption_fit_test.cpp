@@ -24,6 +24,7 @@
 #include "ui/screens/feuds_screen.h"
 #include "ui/screens/home_screen.h"
 #include "ui/screens/message_screen.h"
+#include "ui/screens/other_wrestlers_screen.h"
 #include "ui/screens/pack_chooser_screen.h"
 #include "ui/screens/title_screen.h"
 #include "ui/screens/trainee_screen.h"
@@ -490,6 +491,46 @@ TEST(CaptionsFit, InboxInEveryScheme) {
     ASSERT_TRUE(w.screens.OpenScreen(screen_id::kInbox));
     f.CheckCurrent(w.screens, screen_id::kInbox, "inbox answering");
     f.Shot(&w.window, "inbox");
+  }
+  EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
+}
+
+// The other wrestlers list and its search panel, a free agent's information screen and his
+// booking date screen, on a new sample game.
+TEST(CaptionsFit, OtherWrestlersScreensInEveryScheme) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  w.prompter.lenient = true;
+  w.window.show();
+  ScreenManager& screens = w.screens;
+  Findings f;
+  const auto everyScheme = [&](const char* id, const std::string& state) {
+    for (const ColourScheme& scheme : ColourSchemes()) {
+      f.scheme = scheme.name;
+      Restyle(w.ctx, screens, w.game, scheme.name);
+      f.CheckCurrent(screens, id, state);
+    }
+  };
+  screens.Get<HomeScreen>(screen_id::kHome)->ClickItem(QStringLiteral("Label14"));
+  everyScheme(screen_id::kOtherWrestlers, "other wrestlers");
+  test::ClickShown(screens, "Label3");
+  everyScheme(screen_id::kOtherWrestlers, "search panel");
+  test::ClickShown(screens, "Label37");  // Cancel
+  // The longest captions: a wrestler under contract, then a free agent's booking.
+  const auto& rows = w.ctx.otherWrestlers.Rows();
+  for (const char* who : {"contracted", "free agent"}) {
+    int row = -1;
+    for (std::size_t r = 0; r < rows.size() && row < 0; ++r)
+      if ((rows[r].cells[4] == "Free Agent") == (std::string(who) == "free agent")) row = static_cast<int>(r);
+    ASSERT_GE(row, 0) << who;
+    screens.Get<OtherWrestlersScreen>(screen_id::kOtherWrestlers)->ClickRow(row);
+    everyScheme(screen_id::kWrestlerInfo, std::string("information, ") + who);
+    if (std::string(who) == "free agent") {
+      test::ClickShown(screens, "Label4");  // Approach To Book
+      everyScheme(screen_id::kOneOffBooking, "booking date");
+      test::ClickShown(screens, "Label9");  // Cancel
+    }
+    test::ClickShown(screens, "Label24");  // Back
   }
   EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
 }

@@ -5,6 +5,7 @@
 #include "ui/screens/battle_royal_screen.h"
 #include "ui/screens/booking_screen.h"
 #include "ui/screens/booking_side_views.h"
+#include "ui/screens/booking_date_screen.h"
 #include "ui/screens/line_up_screen.h"
 #include "ui/screens/champions_screen.h"
 #include "ui/screens/contract_screen.h"
@@ -16,6 +17,8 @@
 #include "ui/screens/feuds_screen.h"
 #include "ui/screens/message_screen.h"
 #include "ui/screens/negotiation_screen.h"
+#include "ui/screens/other_wrestlers_screen.h"
+#include "ui/screens/wrestler_info_screen.h"
 #include "ui/screens/options_screen.h"
 #include "ui/screens/pack_chooser_screen.h"
 #include "ui/screens/roster_screen.h"
@@ -56,6 +59,9 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   screens.Register(new InboxScreen(ctx, screens));
   screens.Register(new NegotiationScreen(ctx, screens));
   screens.Register(new WeeklyShowsScreen(ctx, screens));
+  screens.Register(new OtherWrestlersScreen(ctx, screens));
+  screens.Register(new WrestlerInfoScreen(ctx, screens));
+  screens.Register(new BookingDateScreen(ctx, screens));
   screens.Register(new PlaceholderScreen(ctx, screens, screen_id::kBrandSplit, QStringLiteral("Label2"),
                                          QStringLiteral("Back"), [roster] { roster->BackFromBrands(); }));
   WireBookingScreen(*booking, ctx, screens);

@@ -295,6 +295,47 @@ ScreenRoleTable WeeklyShowsScreen() {
            {kHeading, {"CurrentTVDealHeader", "NextGoalHeader", "ProgressHeader", "RefreshTVBoxHeader"}}}};
 }
 
+// The one-off booking date screen.
+ScreenRoleTable BookingDateScreen() {
+  return {"Form20",
+          {{kScreen, {"Form20"}},
+           {kTitleBar, {"Label1"}},
+           {kButton, {"Label2", "Label4", "Label6", "Label8", "Label9"}},
+           {kField, {"balance", "flight", "bookingfee", "Combo1"}},
+           {kText, {"Label7", "OtherShowsThatDay", "SideLabel"}}}};
+}
+
+// The other wrestlers list and its search panel.
+ScreenRoleTable OtherWrestlersScreen() {
+  return {"Form28",
+          {{kScreen, {"Form28"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label11", "Label12",
+                    "Label14", "Label15", "Label16", "Label17", "Label18", "Label19", "Label21", "Label22", "Label23",
+                    "Label24", "Label25", "Label26", "Label27", "Label29", "Label32", "Label34", "Label36",
+                    "SideLabel"}},
+           {kField, {"Text1", "Combo6", "Combo7", "Combo1", "Combo2", "Combo4", "Combo5", "Combo3", "Combo8", "Combo9",
+                     "Combo10", "drawmin", "drawmax", "abilitymin", "abilitymax", "micmin", "micmax", "charismamin",
+                     "charismamax", "hcmin", "hcmax"}},
+           {kButton, {"Label2", "Label3", "Label20", "Label13", "Label37", "Label38", "GridHeader1", "GridHeader2",
+                      "GridHeader3", "GridHeader4", "GridHeader5"}},
+           {kGrid, {"MSFlexGrid1"}}}};
+}
+
+// The wrestler information screen.
+ScreenRoleTable WrestlerInfoScreen() {
+  return {"Form29",
+          {{kScreen, {"Form29"}},
+           {kTitleBar, {"wrestlername"}},
+           {kButton, {"DescriptionText", "Label1", "Label3", "Label5", "Label6", "Label7", "Label8", "Label9",
+                      "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17", "Label18",
+                      "Label19", "Label20", "Label2", "Label4", "Label24"}},
+           {kText, {"careerstatus", "SideLabel"}},
+           {kField, {"weeklywages", "bookingfee", "pop", "ent", "hardcore", "micskills", "charisma", "cond",
+                     "faceheel", "weight", "gender", "morale", "ringstyle", "role", "basecountry", "retire",
+                     "status"}}}};
+}
+
 }  // namespace
 
 const std::vector<ScreenRoleTable>& RoleTables() {
@@ -304,6 +345,7 @@ const std::vector<ScreenRoleTable>& RoleTables() {
       LineUpScreen(), ShowIntroScreen(), BattleRoyalScreen(), ChampionshipsScreen(), EditChampionshipScreen(), MessageScreen(), GeneralInfoScreen(),
       RosterScreen(), TraineeScreen(), ContractScreen(), NegotiationScreen(),
       WeeklyShowsScreen(),
+      BookingDateScreen(), OtherWrestlersScreen(), WrestlerInfoScreen(),
   };
   return kTables;
 }
