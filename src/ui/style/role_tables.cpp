@@ -171,10 +171,15 @@ ScreenRoleTable GeneralInfoScreen() {
            {kButton, {"Label3", "Label5", "Label6", "Combo1", "teamnames", "TeamMembersList", "button1", "button2",
                       "button3", "button4", "heading1", "heading2", "heading3", "heading4", "heading5", "heading6",
                       "heading7", "heading8", "heading9", "heading10", "heading11", "heading12", "heading13",
-                      "heading14", "heading15", "heading16", "Label2", "edit1", "edit2", "edit3", "edit4", "edit5",
-                      "edit6", "edit7", "edit8", "edit9", "edit10"}},
+                      "heading14", "heading15", "heading16", "InfoButton1", "InfoButton2", "InfoButton3", "Label2",
+                      "edit1", "edit2", "edit3", "edit4", "edit5", "edit6", "edit7", "edit8", "edit9", "edit10",
+                      "AddMembersList"}},
            {kText, {"info1", "info2", "info3", "info4", "info5", "info6", "info7", "info8", "info9", "info10",
-                    "info11", "info12", "info13", "info14", "info15", "info16", "TabNote", "SideLabel"}}}};
+                    "info11", "info12", "info13", "info14", "info15", "info16", "InfoLabel1", "infolabel2",
+                    "infolabel3", "SideLabel"}},
+           {kField, {"InfoCombo1", "InfoCombo2", "InfoText1"}},
+           {kPanel, {"EditInfoBG"}},
+           {kGrid, {"MSFlexGrid2"}}}};
 }
 
 // The booking screen. The match slots take only their text colour here: their background is
