@@ -5,6 +5,7 @@
 #include "ui/screens/battle_royal_screen.h"
 #include "ui/screens/booking_screen.h"
 #include "ui/screens/booking_side_views.h"
+#include "ui/screens/brands_screen.h"
 #include "ui/screens/line_up_screen.h"
 #include "ui/screens/champions_screen.h"
 #include "ui/screens/contract_screen.h"
@@ -44,7 +45,7 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   screens.Register(new LineUpScreen(ctx, screens));
   auto* roster = new RosterScreen(ctx, screens);
   screens.Register(roster);
-  // The profile and the brand split screen are not built yet: empty pages that lead back.
+  // The profile is not built yet: an empty page that leads back.
   auto* profile = new PlaceholderScreen(ctx, screens, screen_id::kProfile, QStringLiteral("Label24"),
                                         QStringLiteral("Back to Roster"), [roster] { roster->BackFromProfile(); });
   screens.Register(profile);
@@ -52,8 +53,7 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   screens.Register(new ContractScreen(ctx, screens));
   screens.Register(new TraineeScreen(ctx, screens));
   screens.Register(new NegotiationScreen(ctx, screens));
-  screens.Register(new PlaceholderScreen(ctx, screens, screen_id::kBrandSplit, QStringLiteral("Label2"),
-                                         QStringLiteral("Back"), [roster] { roster->BackFromBrands(); }));
+  screens.Register(new BrandsScreen(ctx, screens));
   WireBookingScreen(*booking, ctx, screens);
 }
 

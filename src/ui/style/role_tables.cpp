@@ -270,6 +270,24 @@ ScreenRoleTable NegotiationScreen() {
            {kField, {"currwages", "currrole", "balance", "offwages", "RoleCombo", "LengthCombo", "FaceHeelCombo"}}}};
 }
 
+// The brands screen with its logo picker, the draft's settings and the draft itself. The board and
+// the candidate grid colour their own cells.
+ScreenRoleTable BrandsScreen() {
+  return {"Form31",
+          {{kScreen, {"Form31"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"GeneralTextLbl", "GeneralTextLbl2", "SideLabel", "BoxLabel", "SettingsLabel1", "SettingsLabel2",
+                    "DraftLabel"}},
+           {kHeading, {"Brand1Name", "Brand2Name", "BoxHeader", "ListHeader1", "ListHeader2", "DraftHeader"}},
+           {kButton, {"Label5", "Label4", "Label3", "Label2", "BoxButton1", "BoxButton2", "MainConfirmButton",
+                      "AdvancedButton", "ExclusionsButton", "StartDraftButton", "CheckListOKButton", "Check1", "List1",
+                      "List2", "ExclusionsConfirmButton", "DraftButton", "HeadsButton", "TailsButton", "GridHeader1",
+                      "GridHeader2", "GridHeader3", "GridHeader4", "GridHeader5", "GridHeader6", "GridHeader7",
+                      "GridHeader8"}},
+           {kPanel, {"BoxBG"}},
+           {kField, {"File1", "Combo1", "Combo2", "CheckList"}}}};
+}
+
 }  // namespace
 
 const std::vector<ScreenRoleTable>& RoleTables() {
@@ -278,6 +296,7 @@ const std::vector<ScreenRoleTable>& RoleTables() {
       FeudsScreen(), InboxScreen(), DataPackChooser(), VenueChoiceScreen(), BookingScreen(),
       LineUpScreen(), ShowIntroScreen(), BattleRoyalScreen(), ChampionshipsScreen(), EditChampionshipScreen(), MessageScreen(), GeneralInfoScreen(),
       RosterScreen(), TraineeScreen(), ContractScreen(), NegotiationScreen(),
+      BrandsScreen(),
   };
   return kTables;
 }
