@@ -1,9 +1,12 @@
 #include "ui/screens/brands_screen.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QTimer>
 
 #include "ui/app/screen_manager.h"
@@ -30,7 +33,7 @@ const char* const kHeadingTips[kDraftGridColumns] = {
 
 // The draft strip: the logos at its ends, the announcement between them.
 constexpr int kStripTop = 1200, kStripHeight = 2640;
-constexpr int kLogoLeft1 = 885, kLogoLeft2 = 10965, kLogoWidth = 3375, kLogoTop = 1320, kLogoHeight = 2400;
+constexpr int kLogoLeft1 = 885, kLogoLeft2 = 10965, kLogoWidth = 3375, kLogoTop = 1680, kLogoHeight = 2040;
 constexpr int kPictureWidth = 2430;
 constexpr int kBoardTop = 3960;
 
@@ -84,6 +87,16 @@ void Fill(QComboBox* combo, const QStringList& items, const QString& current) {
 void FillList(QListWidget* list, const std::vector<std::string>& names) {
   list->clear();
   for (const std::string& n : names) list->addItem(Qs(n));
+}
+
+// A grid as tall as `rows` rows (at least one) and as wide as its shown columns, with room for
+// its scroll bar.
+void FitGrid(QTableWidget* grid, int leftTw, int topTw, int rows) {
+  int width = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width();
+  for (int c = 0; c < grid->columnCount(); ++c)
+    if (!grid->isColumnHidden(c)) width += grid->columnWidth(c);
+  const int rowHeight = grid->verticalHeader()->defaultSectionSize();
+  grid->setGeometry(Tw(leftTw), Tw(topTw), width, std::max(rows, 1) * rowHeight + 2 * grid->frameWidth());
 }
 
 QTableWidgetItem* Cell(const std::string& text, const QColor& back, const QColor& fore) {
@@ -239,23 +252,27 @@ BrandsScreen::BrandsScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx
   });
 
   // The draft under way.
-  draftHeader_ = Text(this, "DraftHeader", 14.25, 4260, 1260, 6705, 420);
-  draftLabel_ = Text(this, "DraftLabel", 14.25, 4260, 1680, 6705, 1600);
+  draftHeader_ = Text(this, "DraftHeader", 14.25, kLogoLeft1, 1230, 13455, 420);
+  draftLabel_ = Text(this, "DraftLabel", 14.25, 4260, 1680, 6705, 1500);
   picture_ = MakeLabel(this, QStringLiteral("WrestlerPic"));
   picture_->setScaledContents(true);
-  heads_ = Button(this, "HeadsButton", QStringLiteral("Heads"), 4800, 3240, 2680, 450, 12);
-  tails_ = Button(this, "TailsButton", QStringLiteral("Tails"), 7740, 3240, 2680, 450, 12);
+  heads_ = Button(this, "HeadsButton", QStringLiteral("Heads"), 4800, 3300, 2680, 450, 12);
+  tails_ = Button(this, "TailsButton", QStringLiteral("Tails"), 7740, 3300, 2680, 450, 12);
   connect(heads_, &ClickLabel::clicked, this, &BrandsScreen::HeadsClicked);
   connect(tails_, &ClickLabel::clicked, this, &BrandsScreen::TailsClicked);
   board_ = new WheelGrid(QStringLiteral("MSFlexGrid1"), 4, this);
   board_->horizontalHeader()->hide();
   board_->setSelectionMode(QAbstractItemView::NoSelection);
   board_->setFont(Verdana(11, false));
+  board_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  board_->verticalHeader()->setDefaultSectionSize(Tw(kRowTw) + 2);
   for (int c = 0; c < 4; ++c) board_->setColumnWidth(c, Tw(kBoardWidths[c]));
   candidates_ = new WheelGrid(QStringLiteral("MSFlexGrid2"), 10, this);
   candidates_->horizontalHeader()->hide();
   candidates_->setSelectionBehavior(QAbstractItemView::SelectRows);
   candidates_->setFont(Verdana(11, false));
+  candidates_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  candidates_->verticalHeader()->setDefaultSectionSize(Tw(kRowTw) + 2);
   int left = kLogoLeft1;
   for (int c = 0; c < kDraftGridColumns; ++c) {
     candidates_->setColumnWidth(c, Tw(kCandidateWidths[c]));
@@ -270,7 +287,7 @@ BrandsScreen::BrandsScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx
   }
   candidates_->setColumnHidden(8, true);
   candidates_->setColumnHidden(9, true);
-  PlaceTw(candidates_, kLogoLeft1, kBoardTop + 330, 13455 + 60, 13 * kRowTw + 60);
+  FitGrid(candidates_, kLogoLeft1, kBoardTop + 330, 13);
   connect(candidates_, &QTableWidget::cellClicked, this, [this](int row) {
     model_.ClickCandidate(static_cast<std::size_t>(row), ctx_.game, ctx_.folder);
     Draw();
@@ -281,7 +298,7 @@ BrandsScreen::BrandsScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx
   timer_->setSingleShot(true);
   timer_->setInterval(kDraftTickMs);
   connect(timer_, &QTimer::timeout, this, &BrandsScreen::Tick);
-  boxBg_->lower();
+  boxBg_->stackUnder(heading_);  // above the background picture, below every control
   Draw();
 }
 
@@ -447,10 +464,10 @@ void BrandsScreen::DrawDraft() {
   if (model_.GridShown()) {
     DrawCandidates();
     tails_->setText(QStringLiteral("Back"));
-    PlaceTw(tails_, 11560, 3240, 2680, 450);
+    PlaceTw(tails_, 11560, 3300, 2680, 450);
     tails_->show();
     heads_->setText(QStringLiteral("Confirm Pick"));
-    PlaceTw(heads_, 8700, 3240, 2680, 450);
+    PlaceTw(heads_, 8700, 3300, 2680, 450);
     heads_->setVisible(model_.ConfirmPickShown());
   } else {
     DrawBoard();
@@ -468,8 +485,8 @@ void BrandsScreen::DrawDraft() {
     if (model_.TossShown()) {
       heads_->setText(QStringLiteral("Heads"));
       tails_->setText(QStringLiteral("Tails"));
-      PlaceTw(heads_, 4800, 3240, 2680, 450);
-      PlaceTw(tails_, 7740, 3240, 2680, 450);
+      PlaceTw(heads_, 4800, 3300, 2680, 450);
+      PlaceTw(tails_, 7740, 3300, 2680, 450);
       heads_->show();
       tails_->show();
     }
@@ -484,24 +501,24 @@ void BrandsScreen::PlaceDraftPicture() {
   const DraftPicturePlace place = model_.PicturePlace();
   const bool shown = place != DraftPicturePlace::Hidden && ShowPicture(picture_, model_.Picture());
   picture_->setVisible(shown);
-  const int labelTop = model_.DraftHeader().empty() ? 1560 : 1680;
+  constexpr int labelTop = 1680;
   if (!shown) {
-    if (place == DraftPicturePlace::Candidate || model_.GridShown()) PlaceTw(draftLabel_, kLogoLeft1, labelTop, 13455, 1600);
-    else PlaceTw(draftLabel_, 4260, labelTop, 6705, 1600);
+    if (place == DraftPicturePlace::Candidate || model_.GridShown()) PlaceTw(draftLabel_, kLogoLeft1, labelTop, 13455, 1500);
+    else PlaceTw(draftLabel_, 4260, labelTop, 6705, 1500);
     return;
   }
   switch (place) {
     case DraftPicturePlace::BesideBrand1:
       PlaceTw(picture_, kLogoLeft1 + kLogoWidth, kLogoTop, kPictureWidth, kLogoHeight);
-      PlaceTw(draftLabel_, 6690, labelTop, 4275, 1600);
+      PlaceTw(draftLabel_, 6690, labelTop, 4275, 1500);
       break;
     case DraftPicturePlace::BesideBrand2:
       PlaceTw(picture_, kLogoLeft2 - kPictureWidth, kLogoTop, kPictureWidth, kLogoHeight);
-      PlaceTw(draftLabel_, 4260, labelTop, 4275, 1600);
+      PlaceTw(draftLabel_, 4260, labelTop, 4275, 1500);
       break;
     default:
       PlaceTw(picture_, kLogoLeft1 + 60, kLogoTop, kPictureWidth, kLogoHeight);
-      PlaceTw(draftLabel_, kLogoLeft1 + kPictureWidth + 120, labelTop, 13455 - kPictureWidth - 120, 1600);
+      PlaceTw(draftLabel_, kLogoLeft1 + kPictureWidth + 120, labelTop, 13455 - kPictureWidth - 120, 1500);
       break;
   }
 }
@@ -513,15 +530,14 @@ void BrandsScreen::DrawBoard() {
   board_->setRowCount(static_cast<int>(rows.size()));
   for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
     const DraftBoardRow& row = rows[static_cast<std::size_t>(r)];
-    board_->setRowHeight(r, Tw(kRowTw));
     board_->setItem(r, 0, Cell(row.ordinal, bg1, text1));
     board_->setItem(r, 1, Cell(row.pick1, bg2, text2));
     board_->setItem(r, 2, Cell(row.ordinal, bg1, text1));
     board_->setItem(r, 3, Cell(row.pick2, bg2, text2));
   }
-  const int shownRows = std::min<int>(15, static_cast<int>(rows.size()));
-  PlaceTw(board_, kLogoLeft1, kBoardTop, 13455 + 300, shownRows * kRowTw + 60);
+  FitGrid(board_, kLogoLeft1, kBoardTop, std::min<int>(15, static_cast<int>(rows.size())));
   board_->show();
+  continue_->move(board_->x(), board_->y() + board_->height() + Tw(180));
 }
 
 void BrandsScreen::DrawCandidates() {
@@ -530,7 +546,6 @@ void BrandsScreen::DrawCandidates() {
   candidates_->setRowCount(static_cast<int>(grid.size()));
   for (int r = 0; r < static_cast<int>(grid.size()); ++r) {
     const DraftCandidate& c = grid[static_cast<std::size_t>(r)];
-    candidates_->setRowHeight(r, Tw(kRowTw));
     // The marks are facts of the row: gold for a title holder, red for the unavailable.
     candidates_->setItem(r, 0, Cell(c.name, c.titleHolder ? kGold : bg2, c.unavailable ? kRed : text2));
     for (int col = 1; col < kDraftGridColumns; ++col) candidates_->setItem(r, col, Cell(c.Column(col), bg2, text2));
