@@ -31,6 +31,7 @@
 #include "ui/screens/weekly_shows_screen.h"
 #include "ui/style/styler.h"
 #include "ui_world.h"
+#include "world/brand_split.h"
 
 namespace tb {
 namespace {
@@ -532,6 +533,45 @@ TEST(CaptionsFit, OtherWrestlersScreensInEveryScheme) {
     }
     test::ClickShown(screens, "Label24");  // Back
   }
+  EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
+}
+
+// The brands screen on the sample pack: the brands view, the draft's settings, the board and the
+// candidate grid, each in every scheme.
+TEST(CaptionsFit, BrandsScreenInEveryScheme) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  w.prompter.lenient = true;
+  Game& g = w.game;
+  const std::string own = g.maindata[md::OwnPromotion];
+  for (std::size_t i = 0; i < g.roster.size() && ActiveWrestlerCount(g) < 44; ++i)
+    if (g.roster.promotion[i] != own && g.roster.roles[i] != "0" && g.roster.retire[i] != "R") g.roster.promotion[i] = own;
+  const std::size_t base = *PlayerRecord(g);
+  g.promotions[base + prom::Brand1Name] = "Northern Storm";
+  g.promotions[base + prom::Brand2Name] = "Southern Cross";
+  w.window.show();
+  ScreenManager& screens = w.screens;
+  screens.Get<HomeScreen>(screen_id::kHome)->ClickItem(QStringLiteral("DropDown1"));
+  test::ClickShown(screens, "Label3");
+  Findings f;
+  const auto everyScheme = [&](const std::string& state, const char* shot) {
+    for (const ColourScheme& scheme : ColourSchemes()) {
+      f.scheme = scheme.name;
+      Restyle(w.ctx, screens, g, scheme.name);
+      f.CheckCurrent(screens, screen_id::kBrandSplit, state);
+      if (shot) f.Shot(&w.window, shot);
+    }
+  };
+  everyScheme("brands", "brands");
+  test::ClickShown(screens, "Label4");  // "Hold Draft"
+  everyScheme("draft pickers", nullptr);
+  test::ClickShown(screens, "MainConfirmButton");
+  everyScheme("draft settings", "brands-settings");
+  test::ClickShown(screens, "StartDraftButton");
+  test::ClickShown(screens, "DraftButton");  // both the player's: the first pick opens the grid
+  everyScheme("candidate grid", nullptr);
+  test::ClickShown(screens, "TailsButton");  // "Back": the board
+  everyScheme("draft board", nullptr);
   EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
 }
 

@@ -6,6 +6,7 @@
 #include "ui/screens/booking_screen.h"
 #include "ui/screens/booking_side_views.h"
 #include "ui/screens/booking_date_screen.h"
+#include "ui/screens/brands_screen.h"
 #include "ui/screens/line_up_screen.h"
 #include "ui/screens/champions_screen.h"
 #include "ui/screens/contract_screen.h"
@@ -49,7 +50,7 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   screens.Register(new LineUpScreen(ctx, screens));
   auto* roster = new RosterScreen(ctx, screens);
   screens.Register(roster);
-  // The profile and the brand split screen are not built yet: empty pages that lead back.
+  // The profile is not built yet: an empty page that leads back.
   auto* profile = new PlaceholderScreen(ctx, screens, screen_id::kProfile, QStringLiteral("Label24"),
                                         QStringLiteral("Back to Roster"), [roster] { roster->BackFromProfile(); });
   screens.Register(profile);
@@ -62,8 +63,7 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   screens.Register(new OtherWrestlersScreen(ctx, screens));
   screens.Register(new WrestlerInfoScreen(ctx, screens));
   screens.Register(new BookingDateScreen(ctx, screens));
-  screens.Register(new PlaceholderScreen(ctx, screens, screen_id::kBrandSplit, QStringLiteral("Label2"),
-                                         QStringLiteral("Back"), [roster] { roster->BackFromBrands(); }));
+  screens.Register(new BrandsScreen(ctx, screens));
   WireBookingScreen(*booking, ctx, screens);
 }
 

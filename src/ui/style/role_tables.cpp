@@ -341,6 +341,24 @@ ScreenRoleTable WrestlerInfoScreen() {
                      "status"}}}};
 }
 
+// The brands screen with its logo picker, the draft's settings and the draft itself. The board and
+// the candidate grid colour their own cells.
+ScreenRoleTable BrandsScreen() {
+  return {"Form31",
+          {{kScreen, {"Form31"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"GeneralTextLbl", "GeneralTextLbl2", "SideLabel", "BoxLabel", "SettingsLabel1", "SettingsLabel2",
+                    "DraftLabel"}},
+           {kHeading, {"Brand1Name", "Brand2Name", "BoxHeader", "ListHeader1", "ListHeader2", "DraftHeader"}},
+           {kButton, {"Label5", "Label4", "Label3", "Label2", "BoxButton1", "BoxButton2", "MainConfirmButton",
+                      "AdvancedButton", "ExclusionsButton", "StartDraftButton", "CheckListOKButton", "Check1", "List1",
+                      "List2", "ExclusionsConfirmButton", "DraftButton", "HeadsButton", "TailsButton", "GridHeader1",
+                      "GridHeader2", "GridHeader3", "GridHeader4", "GridHeader5", "GridHeader6", "GridHeader7",
+                      "GridHeader8"}},
+           {kPanel, {"BoxBG"}},
+           {kField, {"File1", "Combo1", "Combo2", "CheckList"}}}};
+}
+
 }  // namespace
 
 const std::vector<ScreenRoleTable>& RoleTables() {
@@ -351,6 +369,7 @@ const std::vector<ScreenRoleTable>& RoleTables() {
       RosterScreen(), TraineeScreen(), ContractScreen(), NegotiationScreen(),
       WeeklyShowsScreen(),
       BookingDateScreen(), OtherWrestlersScreen(), WrestlerInfoScreen(),
+      BrandsScreen(),
   };
   return kTables;
 }
