@@ -411,7 +411,13 @@ void BrandsModel::PlacePick(const Game& g, const GameFolder& folder, std::size_t
 }
 
 void BrandsModel::tick(const Game& g, const GameFolder& folder, Rng& rng) {
-  if (view_ != BrandsView::Draft || phase_ != DraftPhase::AutoPending || order_.empty() || grid_.empty()) return;
+  if (view_ != BrandsView::Draft || phase_ != DraftPhase::AutoPending) return;
+  if (order_.empty() || grid_.empty()) {
+    // Nobody left to pick (the settings keep the field at twice the picks): the draft can end.
+    order_.clear();
+    phase_ = DraftPhase::PickAnnounced;
+    return;
+  }
   const int brand = order_.front();
   const std::size_t row = ChooseAutomaticPick(g, grid_, pickNumber_, brand, picker1_, picker2_, memory_, rng);
   PlacePick(g, folder, row, brand, true);

@@ -11,6 +11,7 @@
 
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "home/home_model.h"
 #include "ui/app/widgets.h"
 #include "ui/sample_show_day.h"
 #include "ui/screens/brands_screen.h"
@@ -87,6 +88,8 @@ TEST(BrandsWindow, AnAutomaticDraftRunsToItsEndAndTheRosterOffersTheBrands) {
   EXPECT_EQ(w.Text("GeneralTextLbl2"), QStringLiteral("Your Brand Split is currently turned off."));
   EXPECT_TRUE(w.Child("Label4")->isEnabled());
 
+  w.game.maindata[md::DaysSinceBrandSplit] = "400";  // the board will have its say
+  const int unreadBefore = UnreadCount(w.game.newslist);
   w.StartDraft("Auto", "Auto");
   auto* board = w.Child<QTableWidget>("MSFlexGrid1");
   EXPECT_EQ(board->rowCount(), 10);
@@ -110,8 +113,11 @@ TEST(BrandsWindow, AnAutomaticDraftRunsToItsEndAndTheRosterOffersTheBrands) {
   EXPECT_EQ(w.Text("Label3"), QStringLiteral("End Split"));
   EXPECT_EQ(w.Text("GeneralTextLbl2"),
             QStringLiteral("Your Brand Split is currently Active.\n\nIt has been 0 days since your last Brand Split/Draft."));
+  EXPECT_EQ(UnreadCount(w.game.newslist), unreadBefore + 1);
+  const QString unread = QString::number(unreadBefore + 1) + QStringLiteral(" Unread");
   w.ClickOn("Label2");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form6"));
+  EXPECT_EQ(w.screens.Get<HomeScreen>(screen_id::kHome)->findChild<QLabel*>(QStringLiteral("Label21"))->text(), unread);
   EXPECT_GE(w.Child<QComboBox>("Combo1")->findText(QStringLiteral("View Northern Roster Only")), 0);
   EXPECT_GE(w.Child<QComboBox>("Combo1")->findText(QStringLiteral("View Both-Brand Workers Only")), 0);
 }

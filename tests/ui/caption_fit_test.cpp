@@ -563,6 +563,9 @@ TEST(CaptionsFit, BrandsScreenInEveryScheme) {
     }
   };
   everyScheme("brands", "brands");
+  test::ClickShown(screens, "Image2");  // the logo picker
+  everyScheme("logo picker", "brands-logo-picker");
+  test::ClickShown(screens, "BoxButton1");  // "Cancel"
   test::ClickShown(screens, "Label4");  // "Hold Draft"
   everyScheme("draft pickers", nullptr);
   test::ClickShown(screens, "MainConfirmButton");

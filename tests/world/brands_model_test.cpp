@@ -223,6 +223,18 @@ TEST(DraftSettings, StartDraftIsGreyedWhileNoNumberOfPicksIsOffered) {
   StdRng rng(1);
   EXPECT_FALSE(f.m.StartDraft(f.g, f.folder, rng));
   EXPECT_EQ(f.m.View(), BrandsView::Settings);
+  // The lottery choice survives the sub-views; a new Hold Draft starts with no promotion checked.
+  f.m.SetLottery(false);
+  f.m.Advanced();
+  f.m.PartnersOK(f.g);
+  EXPECT_FALSE(f.m.Lottery());
+  f.m.CheckPartner(0, true);  // not in the promotions view: no effect
+  f.m.Advanced();
+  f.m.CheckPartner(0, true);
+  f.m.CancelDraft(f.g, f.folder);
+  ASSERT_TRUE(f.m.HoldDraft(f.g, f.prompter));
+  EXPECT_EQ(f.m.PartnerChecks(), std::vector<bool>{false});
+  EXPECT_EQ(f.m.AdvancedCaption(), "Advanced");
 }
 
 // Prepares a draft with the given pickers and picks; the start is left to the test.
@@ -282,6 +294,42 @@ TEST(DraftRun, BothAutomaticRunsToCompletionByTheTick) {
   EXPECT_EQ(f.m.SplitCaption(), "End Split");
   EXPECT_EQ(f.roster.rostersplityesno, "Yes");
   EXPECT_TRUE(f.m.Board().empty() && f.m.Candidates().empty());
+}
+
+TEST(DraftRun, PicturesOfTheAnnouncerThePickAndTheCandidate) {
+  BrandsFixture f;
+  f.g.maindata[md::ImagesFolder] = "Images\\";
+  const auto people = f.scratch.path() / "Images" / "People";
+  std::filesystem::create_directories(people);
+  for (const char* file : {"boss.jpg", "star.jpg"}) std::ofstream(people / file) << "x";
+  const std::size_t boss = test::AddDraftWorker(f.g, {.name = "Boss One", .roles = "0"});
+  f.g.roster.ProfilePic[boss] = "boss.jpg";
+  f.g.roster.ProfilePic[39] = "star.jpg";  // W39, the best draw
+  SetProm(f.g, 0, prom::Brand2PowerFigure2, "Boss One");
+  SetProm(f.g, 0, prom::Brand2PowerFigure2Title, "Chairman");
+  Prepare(f, Picker::You, Picker::Auto, "5");
+  test::ScriptedRng rng({0.7});  // the player calls heads and loses: Blue picks first
+  ASSERT_TRUE(f.m.StartDraft(f.g, f.folder, rng));
+  f.m.CallToss(true, rng);
+  ASSERT_EQ(f.m.PickOrderList().front(), 2);
+  f.m.Continue(f.g, f.folder, rng, f.prompter, f.roster);
+  EXPECT_EQ(f.m.DraftLabel(), "Chairman Boss One picks...");
+  EXPECT_EQ(f.m.PicturePlace(), DraftPicturePlace::BesideBrand2);
+  EXPECT_EQ(f.m.Picture(), people / "boss.jpg");
+  f.m.tick(f.g, f.folder, rng);
+  EXPECT_EQ(f.m.DraftLabel(), "W39!");
+  EXPECT_EQ(f.m.PicturePlace(), DraftPicturePlace::BesideBrand2);
+  EXPECT_EQ(f.m.Picture(), people / "star.jpg");
+  f.m.Continue(f.g, f.folder, rng, f.prompter, f.roster);
+  f.m.ClickCandidate(0, f.g, f.folder);  // W00: no picture
+  EXPECT_EQ(f.m.PicturePlace(), DraftPicturePlace::Hidden);
+  f.g.roster.ProfilePic[0] = "boss.jpg";
+  f.m.ClickCandidate(0, f.g, f.folder);
+  EXPECT_EQ(f.m.PicturePlace(), DraftPicturePlace::Candidate);
+  f.g.roster.ProfilePic[1] = "None";
+  f.m.ClickCandidate(1, f.g, f.folder);  // a candidate without a picture leaves none on the screen
+  EXPECT_EQ(f.m.PicturePlace(), DraftPicturePlace::Hidden);
+  EXPECT_FALSE(f.m.Picture());
 }
 
 TEST(DraftRun, TheCoinTossOrdersThePicks) {

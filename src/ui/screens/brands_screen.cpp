@@ -12,6 +12,7 @@
 #include "ui/app/screen_manager.h"
 #include "ui/app/wheel_grid.h"
 #include "ui/app/widgets.h"
+#include "ui/screens/home_screen.h"
 #include "ui/screens/roster_screen.h"
 #include "ui/style/styler.h"
 
@@ -314,6 +315,8 @@ void BrandsScreen::LogoClicked(int brand) {
 
 void BrandsScreen::BackClicked() {
   if (!model_.BackEnabled()) return;
+  // The verdict of a shake-up may have filed a message: the home screen's inbox count follows.
+  if (auto* home = screens_.Get<HomeScreen>(screen_id::kHome)) home->RefreshUnreadCount();
   if (auto* roster = screens_.Get<RosterScreen>(screen_id::kRoster)) roster->BackFromBrands();
 }
 
