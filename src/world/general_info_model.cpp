@@ -169,7 +169,8 @@ std::array<RecordLine, 8> RecordLines(const Game& g) {
     const Show& s = shows[r];
     out[r].heading = s.heading;
     const std::string& details = At(m, s.details);
-    if (details.empty()) {
+    // New games store "No Record Yet" as the details of the lowest buys: no record either.
+    if (details.empty() || details == "No Record Yet") {
       out[r].value = "No Record Yet";
       continue;
     }
