@@ -51,7 +51,10 @@ struct Walk : test::SampleShowDayWindow {
     auto* box = qobject_cast<QLineEdit*>(Child("InfoText1"));
     ASSERT_TRUE(box && box->isVisible());
     box->clear();
-    QTest::keyClicks(box, text);
+    // Key clicks carry only ASCII; other letters arrive as the input method delivers them.
+    for (QChar ch : text)
+      if (ch.unicode() < 0x80) QTest::keyClicks(box, QString(ch));
+      else box->insert(QString(ch));
   }
   QString Text(const char* name) { return qobject_cast<QLabel*>(Child(name))->text(); }
   void Menu(const char* item) { screens.Get<HomeScreen>(screen_id::kHome)->ClickItem(QString::fromLatin1(item)); }
@@ -104,17 +107,20 @@ TEST(GeneralInfoWindow, ATagTeamIsCreatedFilledAndRenamedByClicks) {
   c[*title + ch::HolderMember2] = joined[1];
   w.Click("button4");
   EXPECT_EQ(w.Text("InfoLabel1"), QStringLiteral("What will this Tag Team's new name be?"));
-  w.Type(QStringLiteral("Thunder Pair"));
+  // Typed as the player types it: the box hands the name over in Windows-1252.
+  const QString renamed = QString::fromUtf8("Trueno Se\u00f1or");
+  w.Type(renamed);
   w.Click("InfoButton1");
-  EXPECT_EQ(qobject_cast<QListWidget*>(w.Child("teamnames"))->currentItem()->text(), QStringLiteral("Thunder Pair"));
-  EXPECT_EQ(c[*title + ch::Holder], "Thunder Pair");
+  EXPECT_EQ(qobject_cast<QListWidget*>(w.Child("teamnames"))->currentItem()->text(), renamed);
+  EXPECT_EQ(c[*title + ch::Holder], "Trueno Se\xf1or");
+  EXPECT_EQ(w.game.roster.tagteam[*w.game.roster.Find(joined[0])], "Trueno Se\xf1or");
   w.Click("Label2");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form3"));
   w.Menu("DropDown2");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form4"));
   bool shown = false;
   for (auto* l : w.screens.Current()->findChildren<QLabel*>())
-    if (l->text().contains(QStringLiteral("Thunder Pair")) && l->isVisibleTo(w.screens.Current())) shown = true;
+    if (l->text().contains(renamed) && l->isVisibleTo(w.screens.Current())) shown = true;
   EXPECT_TRUE(shown);
 }
 
@@ -129,6 +135,12 @@ TEST(GeneralInfoWindow, APowerFigureIsEditedAndTheTabsShowTheirViews) {
   w.Click(edit);
   EXPECT_FALSE(w.Child("Label2")->isEnabled());
   EXPECT_FALSE(w.Child("Label5")->isEnabled());
+  w.Type(QStringLiteral("Never Stored"));
+  w.Click("InfoButton2");
+  EXPECT_TRUE(w.Child("Label5")->isEnabled());
+  EXPECT_FALSE(w.Child("EditInfoBG")->isVisible());
+  EXPECT_FALSE(w.Text(row).contains(QStringLiteral("Never Stored")));
+  w.Click(edit);
   auto* who = qobject_cast<QComboBox*>(w.Child("InfoCombo1"));
   ASSERT_TRUE(who->isVisible());
   ASSERT_GT(who->count(), 1);
