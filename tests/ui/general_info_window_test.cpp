@@ -166,6 +166,16 @@ TEST(GeneralInfoWindow, APowerFigureIsEditedAndTheTabsShowTheirViews) {
     }
   EXPECT_EQ(highlighted, 1);
   w.Shot("general_info_rankings.png");
+  // The player's row keeps the highlight of each scheme, shown again after the scheme changed.
+  for (const ColourScheme& scheme : ColourSchemes()) {
+    Set(w.game.maindata, md::ColourScheme, std::string(scheme.name));
+    SetColourScheme(w.ctx, w.screens);
+    w.Click("Label5");
+    for (int r = 0; r < grid->rowCount(); ++r)
+      if (grid->item(r, 1)->text() == w.Text("Label1"))
+        EXPECT_EQ(grid->item(r, 0)->background().color(), RoleColour(w.ctx.roles, ColourRole::HighlightCol)) << scheme.name;
+    w.Shot(("general_info_rankings_" + std::string(scheme.name) + ".png").c_str());
+  }
 
   w.Click("Label6");
   EXPECT_FALSE(grid->isVisible());
