@@ -5,6 +5,7 @@
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/text.h"
+#include "shows/card_clearing.h"
 
 namespace tb {
 
@@ -75,7 +76,7 @@ std::string InfoSideText(InfoView view, InfoReturn back) {
     case InfoView::Teams: break;
   }
   if (back == InfoReturn::Booking)
-    return "View the Tag Teams and Stables within your promotion.\r\n\r\nThese cannot be edited while booking.";
+    return kBookingTeamsSideText;
   return "View, create and edit Tag Teams and Stables within your promotion.";
 }
 

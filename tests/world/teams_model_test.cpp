@@ -73,6 +73,12 @@ TEST(Teams, RenameAndDeleteReachEveryWorkerAndTheDisplayNames) {
   EXPECT_EQ(w.Holder(w.trio), "Night Crew");
   EXPECT_EQ(w.g.maindata[md::UnsavedChanges], "2");
 
+  // An empty name or worker matches no empty side or holder.
+  TagFeud(w.g, 3, {"Ana", "Bo", "", ""}, "Ana & Bo", "");
+  RenameSidesNamed(w.g, "", true);
+  RenameSidesOfMember(w.g, "");
+  EXPECT_EQ(w.g.maindata[md::FeudTeam2Name(3)], "");
+
   // A stable's rename changes its members and the titles it holds, never a feud side.
   w.g.maindata[md::FeudTeam2Name(2)] = "Night Crew";
   RenameTeam(w.g, TeamKind::Stable, "Night Crew", "Day Crew");
