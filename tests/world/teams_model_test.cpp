@@ -147,6 +147,7 @@ TEST(TeamsView, ListsChoosesAndLocksByMode) {
 TEST(TeamsView, RemovingAndAddingBackMovesTheHoldersAndTheLock) {
   World w;
   test::FakePrompter prompter;
+  const std::size_t mixed = Title(w.g, "RIV", "TRIO", "Ed & Iron Pair", {"Ana", "Bo", "Ed"});
   TeamsModel m;
   m.Open(w.g, InfoReturn::Home, TeamKind::TagTeam);
   m.ChooseTeam(w.g, 3);  // Iron Pair
@@ -158,6 +159,7 @@ TEST(TeamsView, RemovingAndAddingBackMovesTheHoldersAndTheLock) {
   EXPECT_EQ(w.Holder(w.tag), "Ana & Bo");
   EXPECT_EQ(w.Side1(), "Ana & Bo");
   EXPECT_EQ(w.Holder(w.rivalTag), "Iron Pair");  // not a member: untouched
+  EXPECT_EQ(w.Holder(mixed), "Ana, Bo & Ed");
   EXPECT_FALSE(m.ListsEnabled());                 // below two: locked
 
   m.AddNewMember(w.g, prompter);
@@ -171,6 +173,7 @@ TEST(TeamsView, RemovingAndAddingBackMovesTheHoldersAndTheLock) {
   EXPECT_TRUE(m.ListsEnabled());
   EXPECT_EQ(w.Holder(w.tag), "Iron Pair");
   EXPECT_EQ(w.Side1(), "Iron Pair");
+  EXPECT_EQ(w.Holder(mixed), "Ed & Iron Pair");
   EXPECT_EQ(w.g.maindata[md::UnsavedChanges], "2");
 
   // Stable mode rewrites no display name.
