@@ -5,6 +5,7 @@
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/text.h"
+#include "shows/card_clearing.h"
 
 namespace tb {
 
@@ -75,7 +76,7 @@ std::string InfoSideText(InfoView view, InfoReturn back) {
     case InfoView::Teams: break;
   }
   if (back == InfoReturn::Booking)
-    return "View the Tag Teams and Stables within your promotion.\r\n\r\nThese cannot be edited while booking.";
+    return kBookingTeamsSideText;
   return "View, create and edit Tag Teams and Stables within your promotion.";
 }
 
@@ -169,7 +170,8 @@ std::array<RecordLine, 8> RecordLines(const Game& g) {
     const Show& s = shows[r];
     out[r].heading = s.heading;
     const std::string& details = At(m, s.details);
-    if (details.empty()) {
+    // New games store "No Record Yet" as the details of the lowest buys: no record either.
+    if (details.empty() || details == "No Record Yet") {
       out[r].value = "No Record Yet";
       continue;
     }

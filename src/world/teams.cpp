@@ -100,6 +100,7 @@ std::vector<std::string> TeamCandidates(const Game& g, TeamKind kind) { return T
 
 void RenameSidesOfMember(Game& g, const std::string& worker) {
   namespace ch = championships;
+  if (worker.empty()) return;  // would match every empty side and holder
   const List& m = g.maindata;
   const List& c = g.Championships;
   RewriteSides(
@@ -117,6 +118,7 @@ void RenameSidesOfMember(Game& g, const std::string& worker) {
 
 void RenameSidesNamed(Game& g, const std::string& team, bool feuds) {
   namespace ch = championships;
+  if (team.empty() || team == kNone) return;
   const List& m = g.maindata;
   const List& c = g.Championships;
   RewriteSides(

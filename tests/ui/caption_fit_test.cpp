@@ -199,6 +199,15 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
     f.Shot(&w.window, "champions-add");
     screens.ReturnToHomeScreen();
     fromMenu("DropDown8", screen_id::kGeneralInfo, "general info");
+    // The information edit panel: a talk show's (the longest captions) or, without a televised
+    // show, a power figure's.
+    home.ClickItem(QStringLiteral("DropDown8"));
+    const bool split = test::ShownChild<QLabel>(screens, "heading5")->text() == QStringLiteral("Brand 1 Name");
+    test::ClickShown(screens, split ? "edit4" : "edit3");
+    if (!test::ShownChild<QWidget>(screens, "EditInfoBG")->isVisible()) test::ClickShown(screens, split ? "edit2" : "edit1");
+    f.CheckCurrent(screens, screen_id::kGeneralInfo, "info edit panel");
+    test::ClickShown(screens, "InfoButton2");
+    screens.ReturnToHomeScreen();
     fromMenu("DropDown9", screen_id::kGeneralInfo, "records");
     fromMenu("DropDown10", screen_id::kGeneralInfo, "rankings");
     fromMenu("DropDown7", screen_id::kFeuds, "feuds");
@@ -207,6 +216,12 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
     fromMenu("DropDown5", screen_id::kWeeklyShows, "weekly attendances");
     fromMenu("DropDown6", screen_id::kWeeklyShows, "production");
     fromMenu("Label10", screen_id::kGeneralInfo, "teams");
+    // The naming panel of a new team.
+    home.ClickItem(QStringLiteral("Label10"));
+    if (auto* teams = test::ShownChild<QListWidget>(screens, "teamnames")) teams->setCurrentRow(1);
+    f.CheckCurrent(screens, screen_id::kGeneralInfo, "team naming panel");
+    test::ClickShown(screens, "InfoButton2");
+    screens.ReturnToHomeScreen();
     test::ClickShown(screens, "Label16");
     f.CheckCurrent(screens, screen_id::kOptions, "options");
     f.Shot(&w.window, "captions-options");

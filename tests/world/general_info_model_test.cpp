@@ -96,6 +96,7 @@ TEST(Records, NoRecordYetIsDecidedByTheDetailsAndNameEntries) {
   g.maindata[md::RecordHotFeudDays] = "12";
   g.maindata[md::BestFeudName] = "-";
   g.maindata[md::BestFeudScore] = "87";
+  g.maindata[md::RecordLowPpvBuysDetails] = "No Record Yet";  // as a new game stores it
   for (const RecordLine& r : RecordLines(g)) {
     EXPECT_EQ(r.value, "No Record Yet") << r.heading;
     EXPECT_EQ(r.details, "") << r.heading;

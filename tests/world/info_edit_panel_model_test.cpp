@@ -209,6 +209,10 @@ TEST(InfoEdit, OkStoresTheAnswersOfEachKindAndCountsOneChange) {
 
   auto brand = OpenInfoEdit(g, info, 5, prompter);
   ASSERT_TRUE(brand);
+  EXPECT_EQ(brand->question1, "What name will you give to Brand 2?");
+  EXPECT_EQ(brand->text, "South");
+  EXPECT_EQ(brand->limit, 15u);
+  EXPECT_TRUE(brand->thirdButton.empty());
   brand->text = "north";  // differs from "North" by case only: accepted
   ASSERT_TRUE(CommitInfoEdit(g, prompter, *brand));
   EXPECT_EQ(g.promotions[b + prom::Brand2Name], "north");

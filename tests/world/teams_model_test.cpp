@@ -73,6 +73,12 @@ TEST(Teams, RenameAndDeleteReachEveryWorkerAndTheDisplayNames) {
   EXPECT_EQ(w.Holder(w.trio), "Night Crew");
   EXPECT_EQ(w.g.maindata[md::UnsavedChanges], "2");
 
+  // An empty name or worker matches no empty side or holder.
+  TagFeud(w.g, 3, {"Ana", "Bo", "", ""}, "Ana & Bo", "");
+  RenameSidesNamed(w.g, "", true);
+  RenameSidesOfMember(w.g, "");
+  EXPECT_EQ(w.g.maindata[md::FeudTeam2Name(3)], "");
+
   // A stable's rename changes its members and the titles it holds, never a feud side.
   w.g.maindata[md::FeudTeam2Name(2)] = "Night Crew";
   RenameTeam(w.g, TeamKind::Stable, "Night Crew", "Day Crew");
@@ -141,6 +147,7 @@ TEST(TeamsView, ListsChoosesAndLocksByMode) {
 TEST(TeamsView, RemovingAndAddingBackMovesTheHoldersAndTheLock) {
   World w;
   test::FakePrompter prompter;
+  const std::size_t mixed = Title(w.g, "RIV", "TRIO", "Ed & Iron Pair", {"Ana", "Bo", "Ed"});
   TeamsModel m;
   m.Open(w.g, InfoReturn::Home, TeamKind::TagTeam);
   m.ChooseTeam(w.g, 3);  // Iron Pair
@@ -152,6 +159,7 @@ TEST(TeamsView, RemovingAndAddingBackMovesTheHoldersAndTheLock) {
   EXPECT_EQ(w.Holder(w.tag), "Ana & Bo");
   EXPECT_EQ(w.Side1(), "Ana & Bo");
   EXPECT_EQ(w.Holder(w.rivalTag), "Iron Pair");  // not a member: untouched
+  EXPECT_EQ(w.Holder(mixed), "Ana, Bo & Ed");
   EXPECT_FALSE(m.ListsEnabled());                 // below two: locked
 
   m.AddNewMember(w.g, prompter);
@@ -165,6 +173,7 @@ TEST(TeamsView, RemovingAndAddingBackMovesTheHoldersAndTheLock) {
   EXPECT_TRUE(m.ListsEnabled());
   EXPECT_EQ(w.Holder(w.tag), "Iron Pair");
   EXPECT_EQ(w.Side1(), "Iron Pair");
+  EXPECT_EQ(w.Holder(mixed), "Ed & Iron Pair");
   EXPECT_EQ(w.g.maindata[md::UnsavedChanges], "2");
 
   // Stable mode rewrites no display name.

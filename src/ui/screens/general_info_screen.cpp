@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollBar>
 
 #include "data/promotion.h"
 #include "ui/app/wheel_grid.h"
@@ -76,7 +77,6 @@ GeneralInfoScreen::GeneralInfoScreen(AppContext& ctx, ScreenManager& screens)
   grid_->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   grid_->verticalHeader()->setDefaultSectionSize(Tw(kRankRowTw));
   grid_->setColumnWidth(0, Tw(1500));
-  grid_->setColumnWidth(1, Tw(11955) - 20);  // room for the scroll bar of a long list
   grid_->setFont(Verdana(10, false));
   PlaceTw(grid_, 885, 1620, 13455, kRankRowTw * kRankingGridMaxRows);
   grid_->hide();
@@ -275,6 +275,10 @@ void GeneralInfoScreen::ShowRankings() {
     }
   }
   const int shown = RankingGridVisibleRows(rows.size());
+  // The name column takes the rest of the panel, less the scroll bar of a list that scrolls.
+  const bool scrolls = static_cast<int>(rows.size()) + 1 > shown;
+  grid_->setColumnWidth(1, Tw(13455) - Tw(1500) - 2 * grid_->frameWidth() -
+                               (scrolls ? grid_->verticalScrollBar()->sizeHint().width() : 0));
   PlaceTw(grid_, 885, 1620, 13455, kRankRowTw * shown);
   grid_->setFixedHeight(Tw(kRankRowTw) * shown + 2 * grid_->frameWidth());
   grid_->SetTopRow(0);
