@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include "data/maindata.h"
@@ -78,6 +80,17 @@ TEST(OtherWrestlersWindow, SearchBookAFreeAgentSeeHimOnTheCalendarAndKeepHimThro
   Click(w, "Label3");
   EXPECT_EQ(w.Caption("Label1"), QStringLiteral("Enter Search Criteria"));
   EXPECT_EQ(w.Shown("MSFlexGrid1"), nullptr);
+  // A name nobody has: the panel stays with its criteria after the message.
+  auto* typed = qobject_cast<QLineEdit*>(w.Shown("Text1"));
+  ASSERT_NE(typed, nullptr);
+  QTest::keyClicks(typed, "Nobody Atall");
+  Click(w, "Label38");
+  EXPECT_EQ(w.prompter.Messages().back(), "Your search criteria resulted in 0 matches.");
+  EXPECT_EQ(w.Caption("Label1"), QStringLiteral("Other Wrestlers"));
+  EXPECT_EQ(w.Shown("MSFlexGrid1"), nullptr);
+  EXPECT_EQ(typed->text(), QStringLiteral("Nobody Atall"));
+  typed->selectAll();
+  QTest::keyClick(typed, Qt::Key_Delete);
   auto* promotion = qobject_cast<QComboBox*>(w.Shown("Combo6"));
   ASSERT_NE(promotion, nullptr);
   EXPECT_EQ(promotion->findText(QString::fromStdString(own)), -1);
@@ -85,6 +98,14 @@ TEST(OtherWrestlersWindow, SearchBookAFreeAgentSeeHimOnTheCalendarAndKeepHimThro
   ASSERT_GE(freeAgent, 0);
   promotion->setCurrentIndex(freeAgent);
   emit promotion->activated(freeAgent);
+  // The upper arrow raises a bound, the lower one lowers it, never below 0.
+  auto* drawMin = qobject_cast<QScrollBar*>(w.Shown("VScroll1"));
+  ASSERT_NE(drawMin, nullptr);
+  drawMin->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  drawMin->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  EXPECT_EQ(w.Caption("drawmin"), QStringLiteral("2"));
+  for (int i = 0; i < 3; ++i) drawMin->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(w.Caption("drawmin"), QStringLiteral("0"));
   Shots(w, "other-wrestlers-search", "Label38");
   Click(w, "Label38");  // OK
   ASSERT_EQ(w.Caption("Label1"), QStringLiteral("Other Wrestlers"));
