@@ -30,7 +30,11 @@ void RemoveDated(List& table, const std::string& date) {
 }
 
 std::string NameList(std::vector<std::string> names) {
-  std::sort(names.begin(), names.end());
+  // Alphabetical without regard to case, as the lists on the screen keep themselves.
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const std::string la = ToLower(a), lb = ToLower(b);
+    return la != lb ? la < lb : a < b;
+  });
   std::string out;
   for (std::size_t i = 0; i < names.size(); ++i) out += (i == 0 ? "- " : ", ") + names[i];
   return out;
@@ -69,9 +73,10 @@ std::string HowManyIndieBookings(const Game& g, std::string_view fulldate) {
   for (std::size_t i = 0; i + indy::kStride <= g.indydates.size(); i += indy::kStride) {
     if (g.indydates[i + indy::Date] != fulldate) continue;
     const std::string& name = g.indydates[i + indy::WorkerName];
-    cost += Val(g.indydates[i + indy::Cost]);
     auto w = g.roster.Find(name);
-    const bool fit = w && At(g.roster.ringstyle, *w) != "Non-Worker" && At(g.roster.injury, *w) == "0" &&
+    if (!w) continue;  // somebody no longer in the world is neither counted nor charged
+    cost += Val(g.indydates[i + indy::Cost]);
+    const bool fit = At(g.roster.ringstyle, *w) != "Non-Worker" && At(g.roster.injury, *w) == "0" &&
                      At(g.roster.retire, *w) != "R";
     (fit ? active : others).push_back(name);
   }

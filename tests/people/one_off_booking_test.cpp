@@ -293,6 +293,21 @@ TEST(BookingConfirm, ShortNoticeIsRememberedAndRefusedAgainWithoutADraw) {
   EXPECT_EQ(g.indydates2.size(), 6u);
 }
 
+TEST(HowManyIndieBookings, CountsRosterWorkersOnlyAndListsThemAlphabeticallyWithoutRegardToCase) {
+  Game g = BookingWorld();
+  AddToRoster(g, {.name = "abe Lund", .injury = "4"});
+  AddToRoster(g, {.name = "Zed Orr"});
+  g.indydates = {"Zed Orr", kMon9, "300", "Gone Away", kMon9, "999", "Rex Hale", kMon9, "1030", "abe Lund", kMon9, "300"};
+  EXPECT_EQ(HowManyIndieBookings(g, kMon9),
+            "You have a total of 3 people booked for this date.\r\n\r\n2 active workers available to wrestle.\r\n\r\n"
+            "- Rex Hale, Zed Orr\r\n\r\n(Minimum for Big Shows: 14, Other Shows: 10)\r\n\r\n1 non-worker or retired."
+            "\r\n\r\n- abe Lund\r\n\r\nTotal Bookings Cost: $1,630.");
+  AddToRoster(g, {.name = "Ann Bay"});
+  g.indydates.insert(g.indydates.end(), {"Ann Bay", kMon9, "0"});
+  g.roster.injury[1] = "0";
+  EXPECT_NE(HowManyIndieBookings(g, kMon9).find("- abe Lund, Ann Bay, Rex Hale, Zed Orr\r\n"), std::string::npos);
+}
+
 struct DecideCase {
   const char* what;
   std::function<void(Game&, BookingContext&)> set;

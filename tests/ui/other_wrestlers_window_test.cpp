@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
 
 #include "data/maindata.h"
@@ -24,16 +26,8 @@
 namespace tb {
 namespace {
 
-QWidget* Shown(test::SampleShowDayWindow& w, const char* name) {
-  auto* c = w.screens.Current()->findChild<QWidget*>(QString::fromLatin1(name));
-  return c && c->isVisible() ? c : nullptr;
-}
-QString Caption(test::SampleShowDayWindow& w, const char* name) {
-  auto* l = qobject_cast<QLabel*>(Shown(w, name));
-  return l ? l->text() : QString();
-}
 void Click(test::SampleShowDayWindow& w, const char* name) {
-  QWidget* c = Shown(w, name);
+  QWidget* c = w.Shown(name);
   ASSERT_NE(c, nullptr) << name;
   QTest::mouseClick(c, Qt::LeftButton);
 }
@@ -44,23 +38,16 @@ void ClickCell(QTableWidget* grid, int row, int column) {
 // The window in every scheme, saved for the eye; the first grid row takes GridShade1 and the
 // buttons BGCol1.
 void Shots(test::SampleShowDayWindow& w, const std::string& view, const char* button) {
-  const QString dir = QStringLiteral(TB_SCREENSHOT_DIR);
-  ASSERT_TRUE(QDir().mkpath(dir));
   for (const ColourScheme& scheme : ColourSchemes()) {
-    Set(w.game.maindata, md::ColourScheme, std::string(scheme.name));
-    SetColourScheme(w.ctx, w.screens);
-    SetBackgroundPics(w.ctx, w.screens);
-    if (auto* list = qobject_cast<OtherWrestlersScreen*>(w.screens.Current())) list->Refresh();
-    const QString file = dir + QLatin1Char('/') + QString::fromStdString(view) + QLatin1Char('-') +
-                         QString::fromStdString(std::string(scheme.name)).replace(QLatin1Char(' '), QLatin1Char('-')) +
-                         QStringLiteral(".png");
-    const QImage shot = w.window.grab().toImage();
-    ASSERT_TRUE(shot.save(file)) << file.toStdString();
-    QWidget* b = Shown(w, button);
+    const QImage shot = w.ShotInScheme(scheme, view, [&w] {
+      if (auto* list = qobject_cast<OtherWrestlersScreen*>(w.screens.Current())) list->Refresh();
+    });
+    ASSERT_FALSE(shot.isNull()) << view;
+    QWidget* b = w.Shown(button);
     ASSERT_NE(b, nullptr) << button;
     EXPECT_EQ(QColor(shot.pixel(b->mapTo(&w.window, QPoint(4, 4)))), RoleColour(w.ctx.roles, ColourRole::BGCol1))
         << scheme.name << " " << button;
-    if (auto* grid = qobject_cast<QTableWidget*>(Shown(w, "MSFlexGrid1")); grid && grid->rowCount() > 1) {
+    if (auto* grid = qobject_cast<QTableWidget*>(w.Shown("MSFlexGrid1")); grid && grid->rowCount() > 1) {
       EXPECT_EQ(grid->item(0, 0)->background().color(), RoleColour(w.ctx.roles, ColourRole::GridShade1));
       EXPECT_EQ(grid->item(1, 0)->background().color(), RoleColour(w.ctx.roles, ColourRole::GridShade2));
     }
@@ -82,27 +69,46 @@ TEST(OtherWrestlersWindow, SearchBookAFreeAgentSeeHimOnTheCalendarAndKeepHimThro
 
   w.screens.Get<HomeScreen>(screen_id::kHome)->ClickItem(QStringLiteral("Label14"));
   ASSERT_EQ(w.screens.CurrentId(), QString::fromLatin1(screen_id::kOtherWrestlers));
-  auto* grid = qobject_cast<QTableWidget*>(Shown(w, "MSFlexGrid1"));
+  auto* grid = qobject_cast<QTableWidget*>(w.Shown("MSFlexGrid1"));
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(static_cast<std::size_t>(grid->rowCount()), outsiders);
-  EXPECT_EQ(Caption(w, "GridHeader5"), QStringLiteral("Promotion"));
-  EXPECT_EQ(Shown(w, "GridHeader5")->toolTip(), QStringLiteral("Click to sort by Promotion"));
+  EXPECT_EQ(w.Caption("GridHeader5"), QStringLiteral("Promotion"));
+  EXPECT_EQ(w.Shown("GridHeader5")->toolTip(), QStringLiteral("Click to sort by Promotion"));
   Shots(w, "other-wrestlers", "Label3");
 
   // The panel: only free agents.
   Click(w, "Label3");
-  EXPECT_EQ(Caption(w, "Label1"), QStringLiteral("Enter Search Criteria"));
-  EXPECT_EQ(Shown(w, "MSFlexGrid1"), nullptr);
-  auto* promotion = qobject_cast<QComboBox*>(Shown(w, "Combo6"));
+  EXPECT_EQ(w.Caption("Label1"), QStringLiteral("Enter Search Criteria"));
+  EXPECT_EQ(w.Shown("MSFlexGrid1"), nullptr);
+  // A name nobody has: the panel stays with its criteria after the message.
+  auto* typed = qobject_cast<QLineEdit*>(w.Shown("Text1"));
+  ASSERT_NE(typed, nullptr);
+  QTest::keyClicks(typed, "Nobody Atall");
+  Click(w, "Label38");
+  EXPECT_EQ(w.prompter.Messages().back(), "Your search criteria resulted in 0 matches.");
+  EXPECT_EQ(w.Caption("Label1"), QStringLiteral("Other Wrestlers"));
+  EXPECT_EQ(w.Shown("MSFlexGrid1"), nullptr);
+  EXPECT_EQ(typed->text(), QStringLiteral("Nobody Atall"));
+  typed->selectAll();
+  QTest::keyClick(typed, Qt::Key_Delete);
+  auto* promotion = qobject_cast<QComboBox*>(w.Shown("Combo6"));
   ASSERT_NE(promotion, nullptr);
   EXPECT_EQ(promotion->findText(QString::fromStdString(own)), -1);
   const int freeAgent = promotion->findText(QStringLiteral("Free Agent"));
   ASSERT_GE(freeAgent, 0);
   promotion->setCurrentIndex(freeAgent);
   emit promotion->activated(freeAgent);
+  // The upper arrow raises a bound, the lower one lowers it, never below 0.
+  auto* drawMin = qobject_cast<QScrollBar*>(w.Shown("VScroll1"));
+  ASSERT_NE(drawMin, nullptr);
+  drawMin->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  drawMin->triggerAction(QAbstractSlider::SliderSingleStepSub);
+  EXPECT_EQ(w.Caption("drawmin"), QStringLiteral("2"));
+  for (int i = 0; i < 3; ++i) drawMin->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+  EXPECT_EQ(w.Caption("drawmin"), QStringLiteral("0"));
   Shots(w, "other-wrestlers-search", "Label38");
   Click(w, "Label38");  // OK
-  ASSERT_EQ(Caption(w, "Label1"), QStringLiteral("Other Wrestlers"));
+  ASSERT_EQ(w.Caption("Label1"), QStringLiteral("Other Wrestlers"));
   EXPECT_EQ(static_cast<std::size_t>(grid->rowCount()), freeAgents);
 
   // The cheapest first: "Draw" sorts by value; the first who is fit.
@@ -114,16 +120,16 @@ TEST(OtherWrestlersWindow, SearchBookAFreeAgentSeeHimOnTheCalendarAndKeepHimThro
   const std::string name = Stored(grid->item(fit, 0)->text());
   ClickCell(grid, fit, 0);
   ASSERT_EQ(w.screens.CurrentId(), QString::fromLatin1(screen_id::kWrestlerInfo));
-  EXPECT_EQ(Caption(w, "wrestlername").toStdString(), name);
-  EXPECT_EQ(Caption(w, "role"), QStringLiteral("Free Agent"));
-  EXPECT_EQ(Caption(w, "Label4"), QStringLiteral("Approach To Book"));
+  EXPECT_EQ(w.Caption("wrestlername").toStdString(), name);
+  EXPECT_EQ(w.Caption("role"), QStringLiteral("Free Agent"));
+  EXPECT_EQ(w.Caption("Label4"), QStringLiteral("Approach To Book"));
   Shots(w, "wrestler-info", "Label24");
 
   // A hot promotion at home: he says yes as soon as the date is far enough ahead.
   g.promotions[*PlayerRecord(g) + prom::Momentum] = "90";
   Click(w, "Label4");
   ASSERT_EQ(w.screens.CurrentId(), QString::fromLatin1(screen_id::kOneOffBooking));
-  auto* dates = qobject_cast<QComboBox*>(Shown(w, "Combo1"));
+  auto* dates = qobject_cast<QComboBox*>(w.Shown("Combo1"));
   ASSERT_NE(dates, nullptr);
   ASSERT_GE(dates->count(), 1);
   int pick = -1;

@@ -73,6 +73,7 @@ OtherWrestlersScreen::OtherWrestlersScreen(AppContext& ctx, ScreenManager& scree
   }
   grid_ = new WheelGrid(QStringLiteral("MSFlexGrid1"), 5, this);
   grid_->horizontalHeader()->hide();
+  grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);  // the headings above do not scroll
   grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
   grid_->setFont(Verdana(14.25));
   grid_->verticalHeader()->setDefaultSectionSize(Tw(420));
