@@ -18,6 +18,7 @@
 #include "ui/screens/negotiation_screen.h"
 #include "ui/screens/options_screen.h"
 #include "ui/screens/pack_chooser_screen.h"
+#include "ui/screens/profile_screen.h"
 #include "ui/screens/roster_screen.h"
 #include "ui/screens/show_intro_screen.h"
 #include "ui/screens/title_screen.h"
@@ -45,11 +46,8 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   screens.Register(new LineUpScreen(ctx, screens));
   auto* roster = new RosterScreen(ctx, screens);
   screens.Register(roster);
-  // The profile and the brand split screen are not built yet: empty pages that lead back.
-  auto* profile = new PlaceholderScreen(ctx, screens, screen_id::kProfile, QStringLiteral("Label24"),
-                                        QStringLiteral("Back to Roster"), [roster] { roster->BackFromProfile(); });
-  screens.Register(profile);
-  AddViewContractButton(*profile, screens, ctx.roster);
+  screens.Register(new ProfileScreen(ctx, screens));
+  // The brand split screen is not built yet: an empty page that leads back.
   screens.Register(new ContractScreen(ctx, screens));
   screens.Register(new TraineeScreen(ctx, screens));
   screens.Register(new InboxScreen(ctx, screens));
