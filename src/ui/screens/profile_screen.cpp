@@ -19,7 +19,7 @@ namespace tb {
 namespace {
 
 constexpr int kRowsTop = 4000, kRowStep = 520, kRowHeight = 435;
-constexpr int kCaptionWidth = 2100, kValueWidth = 2250;
+constexpr int kCaptionWidth = 1950, kValueWidth = 2400;
 constexpr int kColumnLefts[3] = {885, 5435, 9985};
 
 QLabel* Framed(QLabel* l, double points, bool bold = true) {
@@ -106,7 +106,7 @@ ProfileScreen::ProfileScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
     PlaceTw(caption, left, top, kCaptionWidth, kRowHeight);
     QLabel* value = s.click ? new ClickLabel(QString::fromLatin1(s.value), QString(), this)
                             : MakeLabel(this, QString::fromLatin1(s.value));
-    Framed(value, 11.25, false);
+    Framed(value, 9.75, false);
     PlaceTw(value, left + kCaptionWidth, top, kValueWidth, kRowHeight);
     rows_.push_back({caption, value, s.field});
   }
