@@ -105,6 +105,12 @@ TEST(ProfileWindow, RoleTurnAndRenameByClicks) {
   EXPECT_EQ(w.Child<QComboBox>("EditFinisherTypeCombo")->currentText(), QStringLiteral("Pin"));
   EXPECT_FALSE(w.Child("Label24")->isEnabled());
   w.Shots("profile-editor");
+  auto* shortName = w.Child<QLineEdit>("EditShortNameText");
+  w.window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+  QTest::mouseClick(shortName, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(shortName->selectedText(), QStringLiteral("Vale"));
   ring->setText(QStringLiteral("Ana Storm"));
   w.prompter.ExpectAsk(true);
   w.ClickOn("EditConfirm");

@@ -240,6 +240,7 @@ ProfileScreen::ProfileScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
     edits[k] = e;
   }
   longName_ = edits[0], ringName_ = edits[1], shortName_ = edits[2], desc_ = edits[3], finisher_ = edits[4];
+  for (QLineEdit* e : {ringName_, shortName_, desc_, finisher_}) e->installEventFilter(this);
   editHeader("EditFinisherTypeHeader", "Finisher Type", 4080 + 560 * 5);
   finisherType_ = Combo(this, "EditFinisherTypeCombo");
   finisherType_->addItems({QStringLiteral("Pin"), QStringLiteral("Submission"), QStringLiteral("Top Rope")});
@@ -319,6 +320,13 @@ void ProfileScreen::OnShown() {
   // Back from the teams screen: its changes show; nothing else is refilled.
   model_.RefreshTeams(ctx_.game);
   Draw();
+}
+
+bool ProfileScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn)
+    if (auto* edit = qobject_cast<QLineEdit*>(watched))
+      QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });  // after the click has placed the caret
+  return Screen::eventFilter(watched, event);
 }
 
 void ProfileScreen::mouseMoveEvent(QMouseEvent* e) {

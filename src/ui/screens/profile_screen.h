@@ -31,6 +31,8 @@ class ProfileScreen : public Screen {
 
  protected:
   void mouseMoveEvent(QMouseEvent* e) override;
+  // A name box that gets the focus has its text selected, ready to be typed over.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Draw();
