@@ -11,6 +11,8 @@
 #include "data/news.h"
 #include "people/roster_fixture.h"
 #include "session/schemes.h"
+#include "support/sample_game.h"
+#include "ui/app/main_window.h"
 #include "ui/app/wheel_grid.h"
 #include "ui/screens/profile_screen.h"
 #include "ui/style/styler.h"
@@ -150,6 +152,58 @@ TEST(ProfileWindow, ViewOnlyFromBookingAndTheTitleRotation) {
   EXPECT_FALSE(w.Child("Label19")->isVisible());
   w.ClickOn("role");
   EXPECT_FALSE(w.Child("Combo1")->isVisible());
+}
+
+// The same road on the shipped sample pack.
+TEST(ProfileWindow, OnTheSamplePack) {
+  test::ScratchFolder dir;
+  GameFolder folder = dir.folder();
+  test::FakePrompter prompter;
+  StdRng rng{11};
+  test::FixedClock clock;
+  std::optional<Game> built = test::NewSampleGame(dir, prompter, rng);
+  ASSERT_TRUE(built);
+  Game game = std::move(*built);
+  ShowScreens shows;
+  AppContext ctx{game, shows, folder, prompter, rng, clock};
+  MainWindow window{ctx, screen_id::kHome};
+  ScreenManager& screens = window.Screens();
+  window.show();
+  screens.ReturnToHomeScreen();
+  screens.Get<HomeScreen>(screen_id::kHome)->ClickItem(QStringLiteral("DropDown1"));
+  ASSERT_EQ(screens.CurrentId(), QStringLiteral("Form6"));
+  auto* grid = test::ShownChild<WheelGrid>(screens, "MSFlexGrid1");
+  ASSERT_GT(grid->rowCount(), 0);
+  const QString name = grid->item(0, 0)->text();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(0, 0)).center());
+  ASSERT_EQ(screens.CurrentId(), QStringLiteral("Form7"));
+  EXPECT_EQ(test::ShownChild<QLabel>(screens, "wrestlername")->text(), name);
+
+  test::ClickShown(screens, "role");
+  auto* roles = test::ShownChild<QComboBox>(screens, "Combo1");
+  const int other = roles->currentIndex() == 2 ? 1 : 2;
+  roles->setCurrentIndex(other);
+  emit roles->activated(other);
+  const std::size_t i = *game.roster.Find(Stored(name));
+  EXPECT_EQ(game.roster.roles[i], std::to_string(other));
+
+  if (test::ShownChild(screens, "Label17")->isEnabled()) {
+    prompter.ExpectAsk(true);
+    test::ClickShown(screens, "Label17");
+    EXPECT_TRUE(test::ShownChild<QLabel>(screens, "faceheel")->text().startsWith(QStringLiteral("Turning ")));
+  }
+  test::ClickShown(screens, "Label6");
+  test::ShownChild<QLineEdit>(screens, "EditFullNameText")->setText(QStringLiteral("Zed Renamed"));
+  prompter.ExpectAsk(true);
+  test::ClickShown(screens, "EditConfirm");
+  EXPECT_EQ(game.roster.names[i], "Zed Renamed");
+  test::ClickShown(screens, "Label24");
+  ASSERT_EQ(screens.CurrentId(), QStringLiteral("Form6"));
+  grid = test::ShownChild<WheelGrid>(screens, "MSFlexGrid1");
+  QStringList names;
+  for (int r = 0; r < grid->rowCount(); ++r) names << grid->item(r, 0)->text();
+  EXPECT_TRUE(names.contains(QStringLiteral("Zed Renamed")));
+  EXPECT_FALSE(names.contains(name));
 }
 
 }  // namespace
