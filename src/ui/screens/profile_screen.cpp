@@ -291,6 +291,7 @@ ProfileScreen::ProfileScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
   connect(confirm_, &ClickLabel::clicked, this, [this] {
     ReadEditor();
     if (!model_.ConfirmEditor(ctx_.game, ctx_.prompter)) return;
+    ctx_.roster.profileName = model_.name;  // the screens that come back to the profile follow the new name
     Draw();
   });
   connect(cancel_, &ClickLabel::clicked, this, [this] {
