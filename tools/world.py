@@ -690,6 +690,8 @@ def build_world():
         w = wrestlers(key)[-2]
         w["codeline"] += f"<asn={alias}>"
         aliases.append((w["names"], alias))
+    # The first of them has since worn a second mask: his name stands in two groups, the later counts.
+    aliases.append((aliases[0][0], "Meridian Reborn"))
 
     # A few people without their own picture entry: some are found by name, some have none.
     everyone = [w for k in by_prom for w in by_prom[k]]

@@ -342,6 +342,10 @@ class ContentCheck {
       Expect(std::any_of(egos.begin() + i, egos.begin() + i + 4,
                          [&](const std::string& n) { return roster_.Find(n).has_value(); }),
              "alteregos.tb1: a group names nobody on the roster");
+    for (const std::string& n : egos)
+      // A ring name the editor's "Normal Name" field can hold (50 characters), or an empty place.
+      Expect(n == "-" || (!n.empty() && n.size() <= 50 && Trim(n) == n),
+             "alteregos.tb1: a place is neither \"-\" nor a ring name");
     CheckVenues(pack / "venues.txt", true);
     CheckEntranceTrivia(m);
   }

@@ -490,6 +490,30 @@ TEST(CaptionsFit, ContractAndTraineeScreensInEveryScheme) {
   EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
 }
 
+// The profile of a worker with long texts, and its editor.
+TEST(CaptionsFit, ProfileInEveryScheme) {
+  test::HomeWindowWorld w;
+  test::SplitBrands(w.game, "Northern Iron", "Southern Steel");
+  test::AddToRoster(w.game, {.name = "Wilhelmina Ashcroft-Delacroix", .gender = "Female", .roles = "3",
+                             .ringstyle = "High Flyer", .morale = "25", .wages = "188000"});
+  w.game.roster.tagteam.back() = "The Northern Lights";
+  w.game.roster.status.back() = "Injured";
+  w.ctx.roster.OpenFromHome(w.game);
+  w.ctx.roster.profileName = "Wilhelmina Ashcroft-Delacroix";
+  w.prompter.lenient = true;
+  w.window.show();
+  Findings f;
+  for (const ColourScheme& scheme : ColourSchemes()) {
+    f.scheme = scheme.name;
+    Restyle(w.ctx, w.screens, w.game, scheme.name);
+    ASSERT_TRUE(w.screens.OpenScreen(screen_id::kProfile));
+    f.CheckCurrent(w.screens, screen_id::kProfile, "profile");
+    test::ClickShown(w.screens, "Label6");
+    f.CheckCurrent(w.screens, screen_id::kProfile, "profile editor");
+  }
+  EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
+}
+
 // The inbox while answering a request with long texts, and while reading.
 TEST(CaptionsFit, InboxInEveryScheme) {
   test::HomeWindowWorld w;

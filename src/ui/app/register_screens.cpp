@@ -1,6 +1,5 @@
 // Every screen of the game, one line each. A screen not listed here opens as an empty page
 // with a "HOME" button.
-#include "ui/app/placeholder_screen.h"
 #include "ui/app/screen_manager.h"
 #include "ui/screens/battle_royal_screen.h"
 #include "ui/screens/booking_screen.h"
@@ -22,6 +21,7 @@
 #include "ui/screens/wrestler_info_screen.h"
 #include "ui/screens/options_screen.h"
 #include "ui/screens/pack_chooser_screen.h"
+#include "ui/screens/profile_screen.h"
 #include "ui/screens/roster_screen.h"
 #include "ui/screens/show_intro_screen.h"
 #include "ui/screens/title_screen.h"
@@ -50,11 +50,7 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   screens.Register(new LineUpScreen(ctx, screens));
   auto* roster = new RosterScreen(ctx, screens);
   screens.Register(roster);
-  // The profile is not built yet: an empty page that leads back.
-  auto* profile = new PlaceholderScreen(ctx, screens, screen_id::kProfile, QStringLiteral("Label24"),
-                                        QStringLiteral("Back to Roster"), [roster] { roster->BackFromProfile(); });
-  screens.Register(profile);
-  AddViewContractButton(*profile, screens, ctx.roster);
+  screens.Register(new ProfileScreen(ctx, screens));
   screens.Register(new ContractScreen(ctx, screens));
   screens.Register(new TraineeScreen(ctx, screens));
   screens.Register(new InboxScreen(ctx, screens));

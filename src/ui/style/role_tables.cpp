@@ -241,6 +241,28 @@ ScreenRoleTable RosterScreen() {
            {kGrid, {"MSFlexGrid1"}}}};
 }
 
+// The wrestler profile and its editor.
+ScreenRoleTable ProfileScreen() {
+  return {"Form7",
+          {{kScreen, {"Form7"}},
+           {kTitleBar, {"wrestlername"}},
+           {kHeading, {"titleholding", "winsheader", "lossesheader"}},
+           {kButton, {"DescriptionText", "Label6", "Label17", "Label23", "Label24", "Label1", "Label2", "Label3",
+                      "Label4", "Label5", "Label7", "Label8", "Label9", "Label10", "Label11", "Label12", "Label13",
+                      "Label14", "Label15", "Label16", "Label18", "Label20", "Label21", "EditConfirm", "EditCancel",
+                      "AlterEgo1", "AlterEgo2", "AlterEgo3", "AlterEgo4"}},
+           {kText, {"wins", "losses", "Label19", "EditLongNameHeader", "EditFullNameHeader", "EditShortNameHeader",
+                    "EditDescHeader", "EditFinisherHeader", "EditFinisherTypeHeader", "EditProfilePicHeader",
+                    "AlterEgosHeader"}},
+           {kField, {"pop", "ent", "hardcore", "micskills", "charisma", "cond", "faceheel", "weight", "gender",
+                     "morale", "momentum", "ringstyle", "role", "tagteam", "faction", "manager", "brand", "status",
+                     "Combo1", "managercombo", "brandcombo", "EditLongNameText", "EditFullNameText",
+                     "EditShortNameText", "EditDescText", "EditFinisherText", "EditFinisherTypeCombo",
+                     "EditProfilePicCombo"}},
+           {kText2Only, {"TagTeamX", "StableX"}},
+           {kPanel, {"EditInfoBG"}}}};
+}
+
 // The training camp's trainee screen.
 ScreenRoleTable TraineeScreen() {
   return {"Form8",
@@ -366,7 +388,7 @@ const std::vector<ScreenRoleTable>& RoleTables() {
       TitleScreen(), ChoosePromotionScreen(), HomeScreen(), OptionsScreen(),
       FeudsScreen(), InboxScreen(), DataPackChooser(), VenueChoiceScreen(), BookingScreen(),
       LineUpScreen(), ShowIntroScreen(), BattleRoyalScreen(), ChampionshipsScreen(), EditChampionshipScreen(), MessageScreen(), GeneralInfoScreen(),
-      RosterScreen(), TraineeScreen(), ContractScreen(), NegotiationScreen(),
+      RosterScreen(), ProfileScreen(), TraineeScreen(), ContractScreen(), NegotiationScreen(),
       WeeklyShowsScreen(),
       BookingDateScreen(), OtherWrestlersScreen(), WrestlerInfoScreen(),
       BrandsScreen(),
