@@ -5,6 +5,7 @@
 
 #include "calendar/calendar.h"
 #include "data/date.h"
+#include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/text.h"
@@ -392,14 +393,7 @@ bool OpenShowLogoChooser(WeeklyShowsModel& m, const Game& g, const GameFolder& f
                      BoxIcon::Warning);
     return false;
   }
-  std::vector<std::string> files;
-  for (fs::directory_iterator it(*dir, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
-    const std::string file = it->path().filename().string();
-    const std::string ext = ToLower(it->path().extension().string());
-    if ((ext == ".jpg" || ext == ".gif" || ext == ".bmp") && GameFolder::IsPlainName(file)) files.push_back(file);
-  }
-  std::sort(files.begin(), files.end(), NameLess);
+  const std::vector<std::string> files = PictureFilesIn(*dir);
   m.logoFiles = {kNoImage};
   m.logoFiles.insert(m.logoFiles.end(), files.begin(), files.end());
   m.logoSelected = 0;

@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include "data/maindata.h"
@@ -423,6 +424,92 @@ TEST(CaptionsFit, WeeklyShowsScreenInEveryScheme) {
   emit aLevel->activated(was);
   test::ClickShown(screens, "Label20");
   EXPECT_EQ(screens.CurrentId(), QString::fromLatin1(screen_id::kHome));
+  EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
+}
+
+// The weekly shows screen's other dialogs on a new sample game, by clicks: a second A-Show on a
+// free weekday, its logo chosen in the chooser, a presentation refresh ordered, and the weekly
+// rankings of a completed week with both charts; each in every scheme.
+TEST(CaptionsFit, WeeklyShowsDialogsInEveryScheme) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  w.window.show();
+  ScreenManager& screens = w.screens;
+  auto& home = *screens.Get<HomeScreen>(screen_id::kHome);
+  auto* shows = screens.Get<WeeklyShowsScreen>(screen_id::kWeeklyShows);
+  const auto label = [shows](const char* name) { return shows->findChild<QLabel*>(QString::fromLatin1(name)); };
+  Findings f;
+  const auto everyScheme = [&](const std::string& state, const char* shot) {
+    for (const ColourScheme& scheme : ColourSchemes()) {
+      f.scheme = scheme.name;
+      Restyle(w.ctx, screens, w.game, scheme.name);
+      f.CheckCurrent(screens, screen_id::kWeeklyShows, state);
+      f.Shot(&w.window, shot);
+    }
+  };
+  const auto player = PlayerRecord(w.game);
+  ASSERT_TRUE(player);
+  const std::string initials = At(w.game.promotions, *player + prom::Initials);
+  Set(w.game.promotions, *player + prom::Tags, At(w.game.promotions, *player + prom::Tags) + "<UNLPS2>");
+  const std::string aShowDay = At(w.game.promotions, *player + prom::Slot1Day);
+
+  home.ClickItem(QStringLiteral("DropDown3"));
+  test::ClickShown(screens, "AShow2Logo");
+  ASSERT_EQ(shows->Model().view, ShowsView::DaySelector);
+  EXPECT_EQ(label("DaySelectorLbl")->text(), QStringLiteral("What day will the new A-Show air on?"));
+  auto* days = shows->findChild<QListWidget*>(QStringLiteral("DaySelectorList"));
+  ASSERT_EQ(days->count(), 7);  // six free weekdays and "- Back -"
+  EXPECT_TRUE(days->findItems(Qs(aShowDay), Qt::MatchExactly).isEmpty());
+  everyScheme("day selector", "weekly-days");
+  const QString day = days->item(0)->text();
+  QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualItemRect(days->item(0)).center());
+  ASSERT_EQ(shows->Model().view, ShowsView::Panel);
+  EXPECT_EQ(label("nameofshow")->text(), day + QStringLiteral(" Night ") + Qs(initials));
+
+  test::ClickShown(screens, "Label7");  // "Change Show Logo"
+  ASSERT_EQ(shows->Model().view, ShowsView::LogoChooser);
+  auto* logos = shows->findChild<QListWidget*>(QStringLiteral("List1"));
+  ASSERT_GE(logos->count(), 2);
+  EXPECT_EQ(logos->currentItem()->text(), QStringLiteral("No Image"));
+  logos->setCurrentRow(1);
+  everyScheme("logo chooser", "weekly-logo");
+  test::ClickShown(screens, "SmallConfirm");
+  EXPECT_EQ(Qs(At(w.game.promotions, *player + prom::Slot2Logo)), logos->item(1)->text());
+
+  test::ClickShown(screens, "Label8");  // "Production"
+  test::ClickShown(screens, "RefreshPresButton");
+  ASSERT_EQ(shows->Model().view, ShowsView::Refresh);
+  auto* spend = shows->findChild<QComboBox*>(QStringLiteral("RefreshSpendCombo"));
+  ASSERT_EQ(spend->count(), 3);
+  EXPECT_EQ(spend->currentIndex(), 0);
+  everyScheme("refresh", "weekly-refresh");
+  w.game.balance = 10000000;
+  test::ClickShown(screens, "RefreshConfirm");
+  EXPECT_EQ(shows->Model().view, ShowsView::Production);
+  EXPECT_EQ(At(w.game.maindata, md::NewLookDaysLeft), "14");
+  auto* refresh = shows->findChild<QLabel*>(QStringLiteral("RefreshPresButton"));
+  EXPECT_EQ(refresh->text(), QStringLiteral("Refresh In Progress (14 days until ready)"));
+  EXPECT_FALSE(refresh->isEnabled());
+
+  Set(w.game.maindata, md::LastWeekLabel, "W/C " + w.game.fulldate);
+  for (std::size_t n = 1; n <= 10; ++n) {
+    Set(w.game.maindata, md::TvTopShow(n), "Weekly Show " + std::to_string(n) + " (Monday, " + initials + ")");
+    Set(w.game.maindata, md::TvTopFigure(n), std::to_string(1200 - 100 * n) + ",000");
+  }
+  Set(w.game.maindata, md::AttendanceTopShow(1), "House Show (Friday, " + initials + ")");
+  Set(w.game.maindata, md::AttendanceTopFigure(1), "1450");
+  test::ClickShown(screens, "Label6");  // "Weekly Rankings"
+  EXPECT_EQ(shows->Model().chart, ShowsChart::Attendances);
+  auto* grid = shows->findChild<QTableWidget*>(QStringLiteral("MSFlexGrid2"));
+  ASSERT_TRUE(grid->isVisible());
+  EXPECT_EQ(grid->rowCount(), 1);
+  EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("1,450"));
+  everyScheme("attendances", "weekly-attendances");
+  test::ClickShown(screens, "Label9");
+  EXPECT_EQ(shows->Model().chart, ShowsChart::Viewership);
+  EXPECT_EQ(grid->rowCount(), 10);
+  EXPECT_EQ(grid->item(9, 0)->text(), QStringLiteral("10th"));
+  everyScheme("viewership", "weekly-viewership");
   EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
 }
 
