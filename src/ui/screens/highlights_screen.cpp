@@ -1,5 +1,6 @@
 #include "ui/screens/highlights_screen.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QStyle>
 
@@ -139,7 +140,12 @@ void HighlightsScreen::Sync() {
 
 void HighlightsScreen::TimerFired() {
   timer_.stop();
-  if (Model(ctx_).Tick(ctx_.game, ctx_.rng, ctx_.folder) == HighlightsNext::Results) {
+  // The reveal's last step writes the next match's segment and finish: the busy pointer shows.
+  const bool busy = Model(ctx_).Timer() == HighlightsTimer::Reveal;
+  if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+  const HighlightsNext next = Model(ctx_).Tick(ctx_.game, ctx_.rng, ctx_.folder);
+  if (busy) QApplication::restoreOverrideCursor();
+  if (next == HighlightsNext::Results) {
     ToResults();
     return;
   }
