@@ -22,6 +22,7 @@
 #include "session/save.h"
 #include "ui/screens/highlights_screen.h"
 #include "ui/screens/home_screen.h"
+#include "ui/screens/results_history_screen.h"
 #include "ui/screens/show_intro_screen.h"
 #include "world/championship.h"
 #include "ui/sample_show_day.h"
@@ -268,9 +269,9 @@ TEST(BookingWalk, AWholeCardOfTheFirstSampleShowByClicks) {
   EXPECT_EQ(saved, history);
 }
 
-// "See Highlights" at speed "10" plays the show to its results; "OK" leads through the news to
-// home, whose "History" lists the show.
-TEST(BookingWalk, TheHighlightsPlayToTheResultsAndTheHistoryListsTheShow) {
+// "See Highlights" at speed "10" plays the first show to its results; "OK" leads through the news
+// to home, whose "History" lists the show; the next show goes straight to its results.
+TEST(BookingWalk, HighlightsThenStraightToResultsAndTheHistoryListsBothShows) {
   test::SampleShowDayWindow w;
   ASSERT_TRUE(w.built);
   BookFirstCardByClicks(w);
@@ -332,6 +333,26 @@ TEST(BookingWalk, TheHighlightsPlayToTheResultsAndTheHistoryListsTheShow) {
   }
   Click(w, "Label2");
   EXPECT_EQ(w.screens.CurrentId(), QStringLiteral("Form3"));
+
+  // The next show goes straight to its results; the history then holds both shows.
+  BookFirstCardByClicks(w);
+  if (HasFatalFailure()) return;
+  const std::string second = w.game.show.nextshowname;
+  Click(w, "Label19");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form16"));
+  Click(w, "Label24");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form15"));
+  Click(w, "Label2");
+  for (int k = 0; k < 10 && w.screens.CurrentId() == QStringLiteral("Form19"); ++k) Click(w, "ButtonLabel1");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form3"));
+  w.screens.Get<HomeScreen>(screen_id::kHome)->ClickItem(QStringLiteral("Label17"));
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form26"));
+  const ResultsHistoryModel& history = w.screens.Get<ResultsHistoryScreen>(screen_id::kResultsHistory)->Model();
+  int listed = 0;
+  for (const std::string& year : history.years)
+    for (const std::string& label : history.history.ShowsOf(year))
+      listed += label.rfind(second + " (", 0) == 0 || label.rfind(show + " (", 0) == 0;
+  EXPECT_EQ(listed, 2);
 }
 
 TEST(BookingWalk, TheDaysBigShowFollowsThePlayedShow) {
