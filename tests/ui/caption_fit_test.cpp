@@ -23,6 +23,7 @@
 #include "ui/screens/choose_promotion_screen.h"
 #include "ui/screens/contract_screen.h"
 #include "ui/screens/feuds_screen.h"
+#include "ui/screens/highlights_screen.h"
 #include "ui/screens/home_screen.h"
 #include "ui/screens/message_screen.h"
 #include "ui/screens/other_wrestlers_screen.h"
@@ -31,6 +32,8 @@
 #include "ui/screens/trainee_screen.h"
 #include "ui/screens/weekly_shows_screen.h"
 #include "ui/style/styler.h"
+#include "ui/app/show_end.h"
+#include "shows/card.h"
 #include "ui_world.h"
 #include "world/brand_split.h"
 
@@ -541,6 +544,60 @@ TEST(CaptionsFit, BookingScreensInEveryScheme) {
   w.screens.ShowScreen(screen_id::kBooking);
   w.ClickOn("Label18");
   everyScheme(screen_id::kLineUp, "line-up");
+  EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
+}
+
+// The highlights' card and reveal of a ten-man tag match with long names, and the results
+// history of a show with a long heading.
+TEST(CaptionsFit, HighlightsAndResultsHistoryInEveryScheme) {
+  test::BookingWindow w;
+  w.g.run.highlightsHeading = "The Grand Midsummer Spectacular Of Zenthar";
+  MatchEntry e;
+  e.type = "10 Man Tag";
+  e.title = "Zenthar Six Man Heavyweight Tag Team Championship";
+  e.winner = "The Extraordinarily Long Named Second Team";
+  e.wintype = "Normal";
+  WriteMatch(w.g.matches, 1, e);
+  Set(w.g.matches, card::MatchBase(1) + card::TeamName(1), "The Extraordinarily Long Named First Team");
+  Set(w.g.matches, card::MatchBase(1) + card::TeamName(2), e.winner);
+  w.g.run.ChampionText[0] = "And NEW Zenthar Six Man Heavyweight Tag Team Champions";
+  w.g.show.numofmatches = 1;
+  w.g.show.thismatchnum = 1;
+  w.window.show();
+  Findings f;
+  const auto everyScheme = [&](const char* id, const std::string& state, const char* shot) {
+    for (const ColourScheme& scheme : ColourSchemes()) {
+      f.scheme = scheme.name;
+      Restyle(w.ctx, w.screens, w.g, scheme.name);
+      if (auto* h = w.screens.Get<HighlightsScreen>(screen_id::kHighlights)) h->Sync();
+      f.CheckCurrent(w.screens, id, state);
+      f.Shot(&w.window, shot);
+    }
+  };
+  w.g.commentary = {"-MATCH-", "0",
+                    "Both teams brawl around the ringside area while the referee tries in vain to restore order "
+                    "before the bell has even rung.",
+                    "-ENDMATCH-"};
+  Set(w.g.maindata, md::CommentarySpeed, "5");
+  SeeHighlightsClicked(w.ctx, w.screens);
+  auto* screen = w.screens.Get<HighlightsScreen>(screen_id::kHighlights);
+  ASSERT_NE(screen, nullptr);
+  screen->TimerFired();  // the card
+  everyScheme(screen_id::kHighlights, "highlights card", "highlights-card");
+  screen->TimerFired();
+  screen->TimerFired();  // the first line under the small header
+  everyScheme(screen_id::kHighlights, "highlights line", "highlights-line");
+  for (int k = 0; k < 4; ++k) screen->TimerFired();  // the reveal up to the winner's name
+  everyScheme(screen_id::kHighlights, "highlights reveal", "highlights-reveal");
+
+  w.scratch.WriteList("temphistory.tb1",
+                      {"<INFO> The Grand Midsummer Spectacular Of Zenthar (Wednesday 23rd September 2026)",
+                       "<HEADING> Steel Cage Elimination Match For The Zenthar Six Man Heavyweight Tag Team Championship",
+                       "The Extraordinarily Long Named Second Team defeated The Extraordinarily Long Named First Team "
+                       "after a brutal and memorable contest",
+                       "Match Rating: 87%", "<END>", "Overall Show Rating: 87.00%"});
+  ASSERT_TRUE(w.screens.OpenScreen(screen_id::kResultsHistory));
+  everyScheme(screen_id::kResultsHistory, "results history", "results-history");
   EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
 }
 

@@ -11,6 +11,7 @@
 #include "ui/screens/contract_screen.h"
 #include "ui/screens/edit_championship_screen.h"
 #include "ui/screens/general_info_screen.h"
+#include "ui/screens/highlights_screen.h"
 #include "ui/screens/home_screen.h"
 #include "ui/screens/inbox_screen.h"
 #include "ui/screens/choose_promotion_screen.h"
@@ -22,6 +23,7 @@
 #include "ui/screens/options_screen.h"
 #include "ui/screens/pack_chooser_screen.h"
 #include "ui/screens/profile_screen.h"
+#include "ui/screens/results_history_screen.h"
 #include "ui/screens/roster_screen.h"
 #include "ui/screens/show_intro_screen.h"
 #include "ui/screens/title_screen.h"
@@ -48,6 +50,8 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   screens.Register(new BattleRoyalScreen(ctx, screens));
   screens.Register(new ShowIntroScreen(ctx, screens));
   screens.Register(new LineUpScreen(ctx, screens));
+  screens.Register(new HighlightsScreen(ctx, screens));
+  screens.Register(new ResultsHistoryScreen(ctx, screens));
   auto* roster = new RosterScreen(ctx, screens);
   screens.Register(roster);
   screens.Register(new ProfileScreen(ctx, screens));

@@ -217,6 +217,30 @@ ScreenRoleTable ShowIntroScreen() {
            {kButton, {"Label23", "Label24"}}}};
 }
 
+// The highlights playback; BigParticipants switches between the text and heading colours as
+// the playback goes, which the screen sets itself.
+ScreenRoleTable HighlightsScreen() {
+  return {"Form17",
+          {{kScreen, {"Form17"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"matchnumber", "matchdetails", "commentary", "BigParticipants", "SideLabel"}},
+           {kHeading, {"matchheader", "bigmatchheader"}},
+           {kButton, {"Label2", "Label3", "Label5"}},
+           {kField, {"Label4"}},
+           {kHeadingBorder, {"Line1"}}}};
+}
+
+// The results history; its grid is the results grid of the line-up screen.
+ScreenRoleTable ResultsHistoryScreen() {
+  return {"Form26",
+          {{kScreen, {"Form26"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"YearHeader", "SideLabel"}},
+           {kField, {"Combo1", "Combo2"}},
+           {kButton, {"Label2"}},
+           {kPlainGridLines, {"MSFlexGrid1"}}}};
+}
+
 // The battle royal set-up and eliminations screen.
 ScreenRoleTable BattleRoyalScreen() {
   return {"Form21",
@@ -392,6 +416,8 @@ const std::vector<ScreenRoleTable>& RoleTables() {
       WeeklyShowsScreen(),
       BookingDateScreen(), OtherWrestlersScreen(), WrestlerInfoScreen(),
       BrandsScreen(),
+      HighlightsScreen(),
+      ResultsHistoryScreen(),
   };
   return kTables;
 }
