@@ -10,6 +10,22 @@ namespace tb {
 
 namespace fs = std::filesystem;
 
+std::vector<std::string> PictureFiles(const fs::path& dir) {
+  std::vector<std::string> files;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    std::string name = it->path().filename().string();
+    const std::string ext = ToLower(it->path().extension().string());
+    if (ext == ".jpg" || ext == ".gif" || ext == ".bmp") files.push_back(std::move(name));
+  }
+  std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
+    const std::string la = ToLower(a), lb = ToLower(b);
+    return la != lb ? la < lb : a < b;
+  });
+  return files;
+}
+
 std::optional<LogoChoice> OpenLogoChooser(const Game& g, const GameFolder& folder, Prompter& prompter) {
   const std::string& images = At(g.maindata, md::ImagesFolder);
   auto path = folder.Resolve(images);
@@ -23,16 +39,7 @@ std::optional<LogoChoice> OpenLogoChooser(const Game& g, const GameFolder& folde
   }
   LogoChoice c;
   c.folder = *path;
-  for (fs::directory_iterator it(*path, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
-    std::string name = it->path().filename().string();
-    const std::string ext = ToLower(it->path().extension().string());
-    if (ext == ".jpg" || ext == ".gif" || ext == ".bmp") c.files.push_back(std::move(name));
-  }
-  std::sort(c.files.begin(), c.files.end(), [](const std::string& a, const std::string& b) {
-    const std::string la = ToLower(a), lb = ToLower(b);
-    return la != lb ? la < lb : a < b;
-  });
+  c.files = PictureFiles(*path);
   if (c.files.empty()) return c;
   c.selected = 0;
   if (auto b = PlayerRecord(g)) {
