@@ -9,6 +9,8 @@
 #include "ui/screens/champions_screen.h"
 #include "ui/screens/contract_screen.h"
 #include "ui/screens/edit_championship_screen.h"
+#include "ui/screens/feedback_screen.h"
+#include "ui/screens/big_shows_screen.h"
 #include "ui/screens/general_info_screen.h"
 #include "ui/screens/home_screen.h"
 #include "ui/screens/choose_promotion_screen.h"
@@ -54,6 +56,8 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   screens.Register(new NegotiationScreen(ctx, screens));
   screens.Register(new PlaceholderScreen(ctx, screens, screen_id::kBrandSplit, QStringLiteral("Label2"),
                                          QStringLiteral("Back"), [roster] { roster->BackFromBrands(); }));
+  screens.Register(new FeedbackScreen(ctx, screens));
+  screens.Register(new BigShowsScreen(ctx, screens));
   WireBookingScreen(*booking, ctx, screens);
 }
 

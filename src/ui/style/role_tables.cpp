@@ -270,6 +270,31 @@ ScreenRoleTable NegotiationScreen() {
            {kField, {"currwages", "currrole", "balance", "offwages", "RoleCombo", "LengthCombo", "FaceHeelCombo"}}}};
 }
 
+// The owner's feedback report.
+ScreenRoleTable FeedbackScreen() {
+  return {"Form23",
+          {{kScreen, {"Form23"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"FeedbackLabel", "SideLabel"}},
+           {kButton, {"Label2"}}}};
+}
+
+// The Big Shows planner: the poster, the announcement form, the schedule and the logo list.
+ScreenRoleTable BigShowsScreen() {
+  return {"Form25",
+          {{kScreen, {"Form25"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"promointro", "BigShowLabel1", "BigShowLabel2", "BigShowLabel3", "BigShowLabel4", "BigShowLabel5",
+                    "fedname", "DateOfBigShowLabel", "biglab", "SideLabel"}},
+           {kButton, {"Label4", "Month1", "Month2", "Month3", "Month4", "Month5", "Month6", "Month7", "Month8", "Month9",
+                      "Month10", "Month11", "Month12", "BigShowButton1", "BigShowButton2", "BigShowButton3",
+                      "LogoFileList", "Label2", "Label3", "Label5"}},
+           {kField, {"ShowName1", "ShowName2", "ShowName3", "ShowName4", "ShowName5", "ShowName6", "ShowName7",
+                     "ShowName8", "ShowName9", "ShowName10", "ShowName11", "ShowName12", "BigShowCombo1",
+                     "BigShowCombo2", "BigShowCombo3", "BigShowText1"}},
+           {kHeading, {"bigshowname"}}}};
+}
+
 }  // namespace
 
 const std::vector<ScreenRoleTable>& RoleTables() {
@@ -278,6 +303,7 @@ const std::vector<ScreenRoleTable>& RoleTables() {
       FeudsScreen(), InboxScreen(), DataPackChooser(), VenueChoiceScreen(), BookingScreen(),
       LineUpScreen(), ShowIntroScreen(), BattleRoyalScreen(), ChampionshipsScreen(), EditChampionshipScreen(), MessageScreen(), GeneralInfoScreen(),
       RosterScreen(), TraineeScreen(), ContractScreen(), NegotiationScreen(),
+      FeedbackScreen(), BigShowsScreen(),
   };
   return kTables;
 }
