@@ -161,22 +161,6 @@ bool IsFolder(const fs::path& path) {
   return fs::is_directory(path, ec);
 }
 
-std::vector<std::string> PictureFilesIn(const fs::path& folder) {
-  std::vector<std::string> files;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
-    std::string file = it->path().filename().string();
-    const std::string ext = ToLower(it->path().extension().string());
-    if ((ext == ".jpg" || ext == ".gif" || ext == ".bmp") && GameFolder::IsPlainName(file)) files.push_back(std::move(file));
-  }
-  std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
-    const std::string la = ToLower(a), lb = ToLower(b);
-    return la != lb ? la < lb : a < b;
-  });
-  return files;
-}
-
 bool ReplaceListFile(const fs::path& path, const List& list) {
   fs::path temp = path;
   temp += ".new";

@@ -43,9 +43,6 @@ std::size_t CountLines(const fs::path& path);
 bool PathExists(const fs::path& path);
 bool IsFile(const fs::path& path);
 bool IsFolder(const fs::path& path);
-// The pictures (".jpg", ".gif", ".bmp", any case) lying directly in a folder, by plain file
-// name, sorted by name without regard to case; none when the folder cannot be read.
-std::vector<std::string> PictureFilesIn(const fs::path& folder);
 
 // Writes a whole file's bytes; false on any failure.
 bool WriteWholeFile(const fs::path& path, std::string_view bytes);

@@ -7,6 +7,7 @@
 #include "data/date.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
+#include "data/picture_files.h"
 #include "data/promotion.h"
 #include "data/text.h"
 #include "people/profile_pic.h"

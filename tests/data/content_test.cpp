@@ -118,8 +118,8 @@ class ContentCheck {
       Expect(At(m, md::FeudType(k)).empty(), file + ": feud slots must start free");
     for (std::size_t p : {md::AShowAxeViewersLevel6, md::AShowAxeViewersLevel5,
                           md::NewAShowViewersLevel1to4, md::NewAShowViewersLevel5,
-                          md::NewAShowViewersLevel6, md::NewPPVBuysLevel5, md::NewPPVBuysLevel6,
-                          md::NewPPVBuysDealGoal, md::ViewersTargetLevel5, md::ViewersTargetLevel6})
+                          md::NewAShowViewersLevel6, md::PPVDealBuysLevel4, md::PPVDealBuysLevel5,
+                          md::PPVDealBuysLevel6, md::ViewersTargetLevel5, md::ViewersTargetLevel6})
       Expect(Val(At(m, p)) > 0, file + ": position " + Str(p) + " needs a figure");
     for (std::size_t level = 1; level <= 6; ++level)
       Expect(Val(At(m, md::BalanceBenchmarkLevel(level))) > 0, file + ": balance benchmark missing");

@@ -226,6 +226,25 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
     f.CheckCurrent(screens, screen_id::kGeneralInfo, "team naming panel");
     test::ClickShown(screens, "InfoButton2");
     screens.ReturnToHomeScreen();
+    home.ClickItem(QStringLiteral("Label11"));
+    f.CheckCurrent(screens, screen_id::kFeedback, "feedback");
+    f.Shot(&w.window, "feedback");
+    screens.ReturnToHomeScreen();
+    // The Big Shows screen: its main view, the announcement form and the schedule.
+    home.ClickItem(QStringLiteral("Label18"));
+    f.CheckCurrent(screens, screen_id::kBigShows, "big shows");
+    f.Shot(&w.window, "bigshows");
+    if (test::ShownChild<QLabel>(screens, "Label2")->text() == QStringLiteral("Announce Show")) {
+      test::ClickShown(screens, "Label2");
+      f.CheckCurrent(screens, screen_id::kBigShows, "big show form");
+      f.Shot(&w.window, "bigshows-form");
+      test::ClickShown(screens, "BigShowButton3");  // "Cancel"
+    }
+    test::ClickShown(screens, "Label3");
+    f.CheckCurrent(screens, screen_id::kBigShows, "big show schedule");
+    f.Shot(&w.window, "bigshows-schedule");
+    test::ClickShown(screens, "Label3");  // "Back"
+    screens.ReturnToHomeScreen();
     test::ClickShown(screens, "Label16");
     f.CheckCurrent(screens, screen_id::kOptions, "options");
     f.Shot(&w.window, "captions-options");

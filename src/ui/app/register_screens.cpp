@@ -10,6 +10,8 @@
 #include "ui/screens/champions_screen.h"
 #include "ui/screens/contract_screen.h"
 #include "ui/screens/edit_championship_screen.h"
+#include "ui/screens/feedback_screen.h"
+#include "ui/screens/big_shows_screen.h"
 #include "ui/screens/general_info_screen.h"
 #include "ui/screens/highlights_screen.h"
 #include "ui/screens/home_screen.h"
@@ -64,6 +66,8 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   screens.Register(new WrestlerInfoScreen(ctx, screens));
   screens.Register(new BookingDateScreen(ctx, screens));
   screens.Register(new BrandsScreen(ctx, screens));
+  screens.Register(new FeedbackScreen(ctx, screens));
+  screens.Register(new BigShowsScreen(ctx, screens));
   WireBookingScreen(*booking, ctx, screens);
 }
 

@@ -405,6 +405,31 @@ ScreenRoleTable BrandsScreen() {
            {kField, {"File1", "Combo1", "Combo2", "CheckList"}}}};
 }
 
+// The owner's feedback report.
+ScreenRoleTable FeedbackScreen() {
+  return {"Form23",
+          {{kScreen, {"Form23"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"FeedbackLabel", "SideLabel"}},
+           {kButton, {"Label2"}}}};
+}
+
+// The Big Shows planner: the poster, the announcement form, the schedule and the logo list.
+ScreenRoleTable BigShowsScreen() {
+  return {"Form25",
+          {{kScreen, {"Form25"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"promointro", "BigShowLabel1", "BigShowLabel2", "BigShowLabel3", "BigShowLabel4", "BigShowLabel5",
+                    "fedname", "DateOfBigShowLabel", "biglab", "SideLabel"}},
+           {kButton, {"Label4", "Month1", "Month2", "Month3", "Month4", "Month5", "Month6", "Month7", "Month8", "Month9",
+                      "Month10", "Month11", "Month12", "BigShowButton1", "BigShowButton2", "BigShowButton3",
+                      "LogoFileList", "Label2", "Label3", "Label5"}},
+           {kField, {"ShowName1", "ShowName2", "ShowName3", "ShowName4", "ShowName5", "ShowName6", "ShowName7",
+                     "ShowName8", "ShowName9", "ShowName10", "ShowName11", "ShowName12", "BigShowCombo1",
+                     "BigShowCombo2", "BigShowCombo3", "BigShowText1"}},
+           {kHeading, {"bigshowname"}}}};
+}
+
 }  // namespace
 
 const std::vector<ScreenRoleTable>& RoleTables() {
@@ -418,6 +443,7 @@ const std::vector<ScreenRoleTable>& RoleTables() {
       BrandsScreen(),
       HighlightsScreen(),
       ResultsHistoryScreen(),
+      FeedbackScreen(), BigShowsScreen(),
   };
   return kTables;
 }
