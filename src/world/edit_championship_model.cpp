@@ -5,6 +5,7 @@
 
 #include "data/listfile.h"
 #include "data/maindata.h"
+#include "data/picture_files.h"
 #include "data/promotion.h"
 #include "data/text.h"
 

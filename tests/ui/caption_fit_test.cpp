@@ -25,12 +25,14 @@
 #include "ui/screens/feuds_screen.h"
 #include "ui/screens/home_screen.h"
 #include "ui/screens/message_screen.h"
+#include "ui/screens/other_wrestlers_screen.h"
 #include "ui/screens/pack_chooser_screen.h"
 #include "ui/screens/title_screen.h"
 #include "ui/screens/trainee_screen.h"
 #include "ui/screens/weekly_shows_screen.h"
 #include "ui/style/styler.h"
 #include "ui_world.h"
+#include "world/brand_split.h"
 
 namespace tb {
 namespace {
@@ -557,6 +559,106 @@ TEST(CaptionsFit, ContractAndTraineeScreensInEveryScheme) {
     test::ClickShown(screens, "Label15");
     f.CheckCurrent(screens, screen_id::kTrainee, "trainee offer");
   }
+  EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
+}
+
+// The inbox while answering a request with long texts, and while reading.
+TEST(CaptionsFit, InboxInEveryScheme) {
+  test::HomeWindowWorld w;
+  FrontOfficeMessage(w.game, "Older News", "Something happened.");
+  FileInboxRecord(w.game, {.FromText = "Board Of Directors", .DateSent = w.game.fulldate,
+                           .SubjectText = "Northern Iron Academy Talent Wishes To Leave",
+                           .MsgPart1 = "Wilhelmina Ashcroft-Delacroix would like to be released.", .MsgType = "TRAINEE",
+                           .ExpireDays = "5", .EmailInfo1 = "Show Me", .EmailInfo2 = "Not Interested"});
+  w.prompter.lenient = true;
+  w.window.show();
+  Findings f;
+  for (const ColourScheme& scheme : ColourSchemes()) {
+    f.scheme = scheme.name;
+    Restyle(w.ctx, w.screens, w.game, scheme.name);
+    ASSERT_TRUE(w.screens.OpenScreen(screen_id::kInbox));
+    f.CheckCurrent(w.screens, screen_id::kInbox, "inbox answering");
+    f.Shot(&w.window, "inbox");
+  }
+  EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
+}
+
+// The other wrestlers list and its search panel, a free agent's information screen and his
+// booking date screen, on a new sample game.
+TEST(CaptionsFit, OtherWrestlersScreensInEveryScheme) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  w.prompter.lenient = true;
+  w.window.show();
+  ScreenManager& screens = w.screens;
+  Findings f;
+  const auto everyScheme = [&](const char* id, const std::string& state) {
+    for (const ColourScheme& scheme : ColourSchemes()) {
+      f.scheme = scheme.name;
+      Restyle(w.ctx, screens, w.game, scheme.name);
+      f.CheckCurrent(screens, id, state);
+    }
+  };
+  screens.Get<HomeScreen>(screen_id::kHome)->ClickItem(QStringLiteral("Label14"));
+  everyScheme(screen_id::kOtherWrestlers, "other wrestlers");
+  test::ClickShown(screens, "Label3");
+  everyScheme(screen_id::kOtherWrestlers, "search panel");
+  test::ClickShown(screens, "Label37");  // Cancel
+  // The longest captions: a wrestler under contract, then a free agent's booking.
+  const auto& rows = w.ctx.otherWrestlers.Rows();
+  for (const char* who : {"contracted", "free agent"}) {
+    int row = -1;
+    for (std::size_t r = 0; r < rows.size() && row < 0; ++r)
+      if ((rows[r].cells[4] == "Free Agent") == (std::string(who) == "free agent")) row = static_cast<int>(r);
+    ASSERT_GE(row, 0) << who;
+    screens.Get<OtherWrestlersScreen>(screen_id::kOtherWrestlers)->ClickRow(row);
+    everyScheme(screen_id::kWrestlerInfo, std::string("information, ") + who);
+    if (std::string(who) == "free agent") {
+      test::ClickShown(screens, "Label4");  // Approach To Book
+      everyScheme(screen_id::kOneOffBooking, "booking date");
+      test::ClickShown(screens, "Label9");  // Cancel
+    }
+    test::ClickShown(screens, "Label24");  // Back
+  }
+  EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
+}
+
+// The brands screen on the sample pack: the brands view, the draft's settings, the board and the
+// candidate grid, each in every scheme.
+TEST(CaptionsFit, BrandsScreenInEveryScheme) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  w.prompter.lenient = true;
+  Game& g = w.game;
+  const std::string own = g.maindata[md::OwnPromotion];
+  for (std::size_t i = 0; i < g.roster.size() && ActiveWrestlerCount(g) < 44; ++i)
+    if (g.roster.promotion[i] != own && g.roster.roles[i] != "0" && g.roster.retire[i] != "R") g.roster.promotion[i] = own;
+  const std::size_t base = *PlayerRecord(g);
+  g.promotions[base + prom::Brand1Name] = "Northern Storm";
+  g.promotions[base + prom::Brand2Name] = "Southern Cross";
+  w.window.show();
+  ScreenManager& screens = w.screens;
+  screens.Get<HomeScreen>(screen_id::kHome)->ClickItem(QStringLiteral("DropDown1"));
+  test::ClickShown(screens, "Label3");
+  Findings f;
+  const auto everyScheme = [&](const std::string& state, const char* shot) {
+    for (const ColourScheme& scheme : ColourSchemes()) {
+      f.scheme = scheme.name;
+      Restyle(w.ctx, screens, g, scheme.name);
+      f.CheckCurrent(screens, screen_id::kBrandSplit, state);
+      if (shot) f.Shot(&w.window, shot);
+    }
+  };
+  everyScheme("brands", "brands");
+  test::ClickShown(screens, "Label4");  // "Hold Draft"
+  everyScheme("draft pickers", nullptr);
+  test::ClickShown(screens, "MainConfirmButton");
+  everyScheme("draft settings", "brands-settings");
+  test::ClickShown(screens, "StartDraftButton");
+  test::ClickShown(screens, "DraftButton");  // both the player's: the first pick opens the grid
+  everyScheme("candidate grid", nullptr);
+  test::ClickShown(screens, "TailsButton");  // "Back": the board
+  everyScheme("draft board", nullptr);
   EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
 }
 

@@ -5,16 +5,21 @@
 #include "ui/screens/battle_royal_screen.h"
 #include "ui/screens/booking_screen.h"
 #include "ui/screens/booking_side_views.h"
+#include "ui/screens/booking_date_screen.h"
+#include "ui/screens/brands_screen.h"
 #include "ui/screens/line_up_screen.h"
 #include "ui/screens/champions_screen.h"
 #include "ui/screens/contract_screen.h"
 #include "ui/screens/edit_championship_screen.h"
 #include "ui/screens/general_info_screen.h"
 #include "ui/screens/home_screen.h"
+#include "ui/screens/inbox_screen.h"
 #include "ui/screens/choose_promotion_screen.h"
 #include "ui/screens/feuds_screen.h"
 #include "ui/screens/message_screen.h"
 #include "ui/screens/negotiation_screen.h"
+#include "ui/screens/other_wrestlers_screen.h"
+#include "ui/screens/wrestler_info_screen.h"
 #include "ui/screens/options_screen.h"
 #include "ui/screens/pack_chooser_screen.h"
 #include "ui/screens/roster_screen.h"
@@ -45,17 +50,20 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   screens.Register(new LineUpScreen(ctx, screens));
   auto* roster = new RosterScreen(ctx, screens);
   screens.Register(roster);
-  // The profile and the brand split screen are not built yet: empty pages that lead back.
+  // The profile is not built yet: an empty page that leads back.
   auto* profile = new PlaceholderScreen(ctx, screens, screen_id::kProfile, QStringLiteral("Label24"),
                                         QStringLiteral("Back to Roster"), [roster] { roster->BackFromProfile(); });
   screens.Register(profile);
   AddViewContractButton(*profile, screens, ctx.roster);
   screens.Register(new ContractScreen(ctx, screens));
   screens.Register(new TraineeScreen(ctx, screens));
+  screens.Register(new InboxScreen(ctx, screens));
   screens.Register(new NegotiationScreen(ctx, screens));
   screens.Register(new WeeklyShowsScreen(ctx, screens));
-  screens.Register(new PlaceholderScreen(ctx, screens, screen_id::kBrandSplit, QStringLiteral("Label2"),
-                                         QStringLiteral("Back"), [roster] { roster->BackFromBrands(); }));
+  screens.Register(new OtherWrestlersScreen(ctx, screens));
+  screens.Register(new WrestlerInfoScreen(ctx, screens));
+  screens.Register(new BookingDateScreen(ctx, screens));
+  screens.Register(new BrandsScreen(ctx, screens));
   WireBookingScreen(*booking, ctx, screens);
 }
 
