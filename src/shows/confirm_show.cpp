@@ -7,6 +7,7 @@
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/promotion.h"
+#include "match/battle_royal.h"
 #include "match/finishes.h"
 #include "match/match_stats.h"
 #include "match/morale.h"
@@ -469,7 +470,7 @@ std::vector<ShowStep> BuildSteps() {
       {"detailsnews", DetailsNews},
       {"choosewinner", Winners},
       {"resultsbutton", ResultsButton},
-      {"createbattleroyal"},
+      {"createbattleroyal", [](ShowStepContext& c) { RunBattleRoyals(c.g, c.rng); }},
       {"CreateOpeningCommentary", OpeningCommentary},
       {"createending", FirstFinish},
       {"careercounters", CareerCounters},
@@ -496,11 +497,7 @@ bool CanConfirmShow(const Game& g) {
   return !g.run.confirmed && n >= 5 && n <= card::kMatchCount && CardComplete(g);
 }
 
-std::string EliminationsHeading(const Game& g) {
-  const bool one = !g.show.BattleRoyalGender1.empty(), two = !g.show.BattleRoyalGender2.empty();
-  if (!one && !two) return "";
-  return one && two ? "Battle Royals Details" : "Battle Royal Details";
-}
+std::string EliminationsHeading(const Game& g) { return BattleRoyalDetailsCaption(g); }
 
 ConfirmShowOutcome ConfirmShow(Game& g, Rng& rng, std::vector<std::string>* trace, const fs::path& data) {
   ConfirmShowOutcome out;

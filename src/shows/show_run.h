@@ -15,12 +15,14 @@ namespace tb {
 // One row of the results grid: its text and how it is drawn. A fitted row is as many lines high
 // as its text needs in the grid's column (FittedLineCount); the others keep the default height.
 struct ResultsRow {
-  enum class Role { Plain, Heading };  // Heading: the scheme's heading colour
+  enum class Role { Plain, Heading, Red };  // Heading: the scheme's heading colour; Red: 255
   std::string text;
   Role role = Role::Plain;
   bool bold = true;   // the grid's own font is bold
   int pointSize = 0;  // 0: the grid's own size
   bool fitted = false;
+  bool italic = false;
+  int heightTwips = 0;  // 0: the grid's own row height
 };
 
 // The production levels fans expect of each kind of show at the player's level. They keep their

@@ -2,7 +2,9 @@
 // states, under every colour scheme, comparing each shown label's text with the room it has.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
@@ -10,6 +12,7 @@
 
 #include "data/maindata.h"
 #include "data/news.h"
+#include "data/promotion.h"
 #include "session/new_game.h"
 #include "session/startup.h"
 #include "ui/app/main_window.h"
@@ -25,8 +28,10 @@
 #include "ui/screens/pack_chooser_screen.h"
 #include "ui/screens/title_screen.h"
 #include "ui/screens/trainee_screen.h"
+#include "ui/screens/weekly_shows_screen.h"
 #include "ui/style/styler.h"
 #include "ui_world.h"
+#include "world/brand_split.h"
 
 namespace tb {
 namespace {
@@ -197,6 +202,10 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
     fromMenu("DropDown9", screen_id::kGeneralInfo, "records");
     fromMenu("DropDown10", screen_id::kGeneralInfo, "rankings");
     fromMenu("DropDown7", screen_id::kFeuds, "feuds");
+    fromMenu("DropDown3", screen_id::kWeeklyShows, "weekly shows");
+    fromMenu("DropDown4", screen_id::kWeeklyShows, "weekly viewers");
+    fromMenu("DropDown5", screen_id::kWeeklyShows, "weekly attendances");
+    fromMenu("DropDown6", screen_id::kWeeklyShows, "production");
     fromMenu("Label10", screen_id::kGeneralInfo, "teams");
     test::ClickShown(screens, "Label16");
     f.CheckCurrent(screens, screen_id::kOptions, "options");
@@ -298,6 +307,110 @@ TEST(CaptionsFit, FeudsScreenInEveryScheme) {
   EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
 }
 
+// The weekly shows screen on a new sample game, by clicks: "Weekly" shows the slots, the A-Show's
+// panel opens, the show is renamed and given an announcer; "Production" takes a level the
+// balance cannot carry, so "HOME" is refused until it is lowered; "Weekly Rankings" has no week
+// yet. Each view in every scheme.
+TEST(CaptionsFit, WeeklyShowsScreenInEveryScheme) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  w.window.show();
+  ScreenManager& screens = w.screens;
+  auto& home = *screens.Get<HomeScreen>(screen_id::kHome);
+  auto* shows = screens.Get<WeeklyShowsScreen>(screen_id::kWeeklyShows);
+  ASSERT_NE(shows, nullptr);
+  const auto label = [shows](const char* name) { return shows->findChild<QLabel*>(QString::fromLatin1(name)); };
+  Findings f;
+  const auto everyScheme = [&](const std::string& state, const char* shot) {
+    for (const ColourScheme& scheme : ColourSchemes()) {
+      f.scheme = scheme.name;
+      Restyle(w.ctx, screens, w.game, scheme.name);
+      f.CheckCurrent(screens, screen_id::kWeeklyShows, state);
+      f.Shot(&w.window, shot);
+    }
+  };
+  const auto player = PlayerRecord(w.game);
+  ASSERT_TRUE(player);
+  const std::string show = At(w.game.promotions, *player + prom::Slot1Name);
+  ASSERT_FALSE(show.empty()) << "the sample pack's promotion has an A-Show";
+
+  home.ClickItem(QStringLiteral("DropDown3"));  // "Weekly"
+  ASSERT_EQ(screens.CurrentId(), QString::fromLatin1(screen_id::kWeeklyShows));
+  EXPECT_EQ(shows->Model().view, ShowsView::Front);
+  EXPECT_TRUE(label("AShow1DayTxt")->isVisible());
+  EXPECT_TRUE(label("CurrentTVDealLbl")->isVisible());
+  EXPECT_FALSE(label("Label3")->isEnabled());
+  everyScheme("front", "weekly-front");
+
+  test::ClickShown(screens, "AShow1DayTxt");
+  EXPECT_EQ(shows->Model().view, ShowsView::Panel);
+  EXPECT_EQ(label("nameofshow")->text(), Qs(show));
+  EXPECT_TRUE(label("showdetails")->text().startsWith(QStringLiteral("Every ")));
+  everyScheme("show panel", "weekly-panel");
+
+  test::ClickShown(screens, "Label13");  // "Rename This Show"
+  auto* name = shows->findChild<QLineEdit*>(QStringLiteral("SmallTextBox"));
+  ASSERT_TRUE(name->isVisible());
+  EXPECT_EQ(name->text(), Qs(show));
+  EXPECT_EQ(name->maxLength(), 30);
+  EXPECT_FALSE(label("Label20")->isEnabled());
+  everyScheme("rename box", "weekly-rename");
+  name->setText(QStringLiteral("Thunder Nights"));
+  test::ClickShown(screens, "SmallConfirm");
+  EXPECT_EQ(At(w.game.promotions, *player + prom::Slot1Name), "Thunder Nights");
+  EXPECT_EQ(label("nameofshow")->text(), QStringLiteral("Thunder Nights"));
+  EXPECT_TRUE(label("Label20")->isEnabled());
+
+  test::ClickShown(screens, "Label2");  // "Change Announce Team"
+  EXPECT_EQ(label("showdetails")->text(), QStringLiteral("Announce Team"));
+  EXPECT_TRUE(label("CurrentBalanceLbl")->text().startsWith(QStringLiteral("Announce Team Rating: ")));
+  everyScheme("announce team", "weekly-announce");
+  test::ClickShown(screens, "CommChange1");
+  auto* list = shows->findChild<QComboBox*>(QStringLiteral("CommCombo"));
+  ASSERT_TRUE(list->isVisible());
+  ASSERT_GE(list->count(), 3);
+  EXPECT_EQ(list->itemText(0), QStringLiteral("None"));
+  EXPECT_EQ(list->itemText(1), QStringLiteral("Cancel"));
+  list->hidePopup();
+  const QString pick = list->itemText(2);
+  emit list->activated(2);
+  EXPECT_TRUE(pick.startsWith(label("Announcer1")->text() + QStringLiteral(" (Mic: ")));
+  test::ClickShown(screens, "RefreshConfirm");
+  EXPECT_EQ(shows->Model().view, ShowsView::Panel);
+  EXPECT_EQ(Qs(At(w.game.promotions, *player + prom::SlotAnnouncer(1, 1))) + QStringLiteral(" (Mic: "),
+            pick.left(pick.indexOf(QStringLiteral(" (Mic: ")) + 7));
+
+  const std::string changes = At(w.game.maindata, md::UnsavedChanges);
+  test::ClickShown(screens, "Label8");  // "Production"
+  EXPECT_EQ(shows->Model().view, ShowsView::Production);
+  EXPECT_EQ(At(w.game.maindata, md::UnsavedChanges), changes);  // filling the lists applies nothing
+  everyScheme("production", "weekly-production");
+  auto* aLevel = shows->findChild<QComboBox*>(QStringLiteral("ProdValuesCombo1"));
+  const int was = aLevel->currentIndex();
+  // Exactly what the promotion's highest level (Big Shows at level 10) needs.
+  ASSERT_EQ(At(w.game.promotions, *player + prom::BigShowProduction), "10");
+  w.game.balance = 1500000;
+  aLevel->setCurrentIndex(19);
+  emit aLevel->activated(19);  // "Level 20 - $1,250,000 Per Show"
+  EXPECT_EQ(At(w.game.promotions, *player + prom::AShowProduction), "20");
+  test::ClickShown(screens, "Label20");  // "HOME": refused
+  EXPECT_EQ(screens.CurrentId(), QString::fromLatin1(screen_id::kWeeklyShows));
+  ASSERT_FALSE(w.prompter.Messages().empty());
+  EXPECT_EQ(w.prompter.Messages().back().substr(0, 34), "The Board of Directors has refused");
+
+  test::ClickShown(screens, "Label6");  // "Weekly Rankings"
+  EXPECT_EQ(shows->Model().view, ShowsView::Rankings);
+  EXPECT_TRUE(label("HowMuchSpendLbl")->text().startsWith(QStringLiteral("No Data Available Yet")));
+  everyScheme("weekly rankings", "weekly-rankings");
+
+  test::ClickShown(screens, "Label8");
+  aLevel->setCurrentIndex(was);
+  emit aLevel->activated(was);
+  test::ClickShown(screens, "Label20");
+  EXPECT_EQ(screens.CurrentId(), QString::fromLatin1(screen_id::kHome));
+  EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
+}
+
 // The booking screen through a battle royal's set-up, and the card's line-up.
 TEST(CaptionsFit, BookingScreensInEveryScheme) {
   test::BookingWindow w;
@@ -362,6 +475,27 @@ TEST(CaptionsFit, ContractAndTraineeScreensInEveryScheme) {
   EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
 }
 
+// The inbox while answering a request with long texts, and while reading.
+TEST(CaptionsFit, InboxInEveryScheme) {
+  test::HomeWindowWorld w;
+  FrontOfficeMessage(w.game, "Older News", "Something happened.");
+  FileInboxRecord(w.game, {.FromText = "Board Of Directors", .DateSent = w.game.fulldate,
+                           .SubjectText = "Northern Iron Academy Talent Wishes To Leave",
+                           .MsgPart1 = "Wilhelmina Ashcroft-Delacroix would like to be released.", .MsgType = "TRAINEE",
+                           .ExpireDays = "5", .EmailInfo1 = "Show Me", .EmailInfo2 = "Not Interested"});
+  w.prompter.lenient = true;
+  w.window.show();
+  Findings f;
+  for (const ColourScheme& scheme : ColourSchemes()) {
+    f.scheme = scheme.name;
+    Restyle(w.ctx, w.screens, w.game, scheme.name);
+    ASSERT_TRUE(w.screens.OpenScreen(screen_id::kInbox));
+    f.CheckCurrent(w.screens, screen_id::kInbox, "inbox answering");
+    f.Shot(&w.window, "inbox");
+  }
+  EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
+}
+
 // The other wrestlers list and its search panel, a free agent's information screen and his
 // booking date screen, on a new sample game.
 TEST(CaptionsFit, OtherWrestlersScreensInEveryScheme) {
@@ -399,6 +533,45 @@ TEST(CaptionsFit, OtherWrestlersScreensInEveryScheme) {
     }
     test::ClickShown(screens, "Label24");  // Back
   }
+  EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
+}
+
+// The brands screen on the sample pack: the brands view, the draft's settings, the board and the
+// candidate grid, each in every scheme.
+TEST(CaptionsFit, BrandsScreenInEveryScheme) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  w.prompter.lenient = true;
+  Game& g = w.game;
+  const std::string own = g.maindata[md::OwnPromotion];
+  for (std::size_t i = 0; i < g.roster.size() && ActiveWrestlerCount(g) < 44; ++i)
+    if (g.roster.promotion[i] != own && g.roster.roles[i] != "0" && g.roster.retire[i] != "R") g.roster.promotion[i] = own;
+  const std::size_t base = *PlayerRecord(g);
+  g.promotions[base + prom::Brand1Name] = "Northern Storm";
+  g.promotions[base + prom::Brand2Name] = "Southern Cross";
+  w.window.show();
+  ScreenManager& screens = w.screens;
+  screens.Get<HomeScreen>(screen_id::kHome)->ClickItem(QStringLiteral("DropDown1"));
+  test::ClickShown(screens, "Label3");
+  Findings f;
+  const auto everyScheme = [&](const std::string& state, const char* shot) {
+    for (const ColourScheme& scheme : ColourSchemes()) {
+      f.scheme = scheme.name;
+      Restyle(w.ctx, screens, g, scheme.name);
+      f.CheckCurrent(screens, screen_id::kBrandSplit, state);
+      if (shot) f.Shot(&w.window, shot);
+    }
+  };
+  everyScheme("brands", "brands");
+  test::ClickShown(screens, "Label4");  // "Hold Draft"
+  everyScheme("draft pickers", nullptr);
+  test::ClickShown(screens, "MainConfirmButton");
+  everyScheme("draft settings", "brands-settings");
+  test::ClickShown(screens, "StartDraftButton");
+  test::ClickShown(screens, "DraftButton");  // both the player's: the first pick opens the grid
+  everyScheme("candidate grid", nullptr);
+  test::ClickShown(screens, "TailsButton");  // "Back": the board
+  everyScheme("draft board", nullptr);
   EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
 }
 

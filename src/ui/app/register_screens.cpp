@@ -6,12 +6,14 @@
 #include "ui/screens/booking_screen.h"
 #include "ui/screens/booking_side_views.h"
 #include "ui/screens/booking_date_screen.h"
+#include "ui/screens/brands_screen.h"
 #include "ui/screens/line_up_screen.h"
 #include "ui/screens/champions_screen.h"
 #include "ui/screens/contract_screen.h"
 #include "ui/screens/edit_championship_screen.h"
 #include "ui/screens/general_info_screen.h"
 #include "ui/screens/home_screen.h"
+#include "ui/screens/inbox_screen.h"
 #include "ui/screens/choose_promotion_screen.h"
 #include "ui/screens/feuds_screen.h"
 #include "ui/screens/message_screen.h"
@@ -25,6 +27,7 @@
 #include "ui/screens/title_screen.h"
 #include "ui/screens/trainee_screen.h"
 #include "ui/screens/venue_screen.h"
+#include "ui/screens/weekly_shows_screen.h"
 
 namespace tb {
 
@@ -47,19 +50,20 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   screens.Register(new LineUpScreen(ctx, screens));
   auto* roster = new RosterScreen(ctx, screens);
   screens.Register(roster);
-  // The profile and the brand split screen are not built yet: empty pages that lead back.
+  // The profile is not built yet: an empty page that leads back.
   auto* profile = new PlaceholderScreen(ctx, screens, screen_id::kProfile, QStringLiteral("Label24"),
                                         QStringLiteral("Back to Roster"), [roster] { roster->BackFromProfile(); });
   screens.Register(profile);
   AddViewContractButton(*profile, screens, ctx.roster);
   screens.Register(new ContractScreen(ctx, screens));
   screens.Register(new TraineeScreen(ctx, screens));
+  screens.Register(new InboxScreen(ctx, screens));
   screens.Register(new NegotiationScreen(ctx, screens));
+  screens.Register(new WeeklyShowsScreen(ctx, screens));
   screens.Register(new OtherWrestlersScreen(ctx, screens));
   screens.Register(new WrestlerInfoScreen(ctx, screens));
   screens.Register(new BookingDateScreen(ctx, screens));
-  screens.Register(new PlaceholderScreen(ctx, screens, screen_id::kBrandSplit, QStringLiteral("Label2"),
-                                         QStringLiteral("Back"), [roster] { roster->BackFromBrands(); }));
+  screens.Register(new BrandsScreen(ctx, screens));
   WireBookingScreen(*booking, ctx, screens);
 }
 

@@ -171,10 +171,15 @@ ScreenRoleTable GeneralInfoScreen() {
            {kButton, {"Label3", "Label5", "Label6", "Combo1", "teamnames", "TeamMembersList", "button1", "button2",
                       "button3", "button4", "heading1", "heading2", "heading3", "heading4", "heading5", "heading6",
                       "heading7", "heading8", "heading9", "heading10", "heading11", "heading12", "heading13",
-                      "heading14", "heading15", "heading16", "Label2", "edit1", "edit2", "edit3", "edit4", "edit5",
-                      "edit6", "edit7", "edit8", "edit9", "edit10"}},
+                      "heading14", "heading15", "heading16", "InfoButton1", "InfoButton2", "InfoButton3", "Label2",
+                      "edit1", "edit2", "edit3", "edit4", "edit5", "edit6", "edit7", "edit8", "edit9", "edit10",
+                      "AddMembersList"}},
            {kText, {"info1", "info2", "info3", "info4", "info5", "info6", "info7", "info8", "info9", "info10",
-                    "info11", "info12", "info13", "info14", "info15", "info16", "TabNote", "SideLabel"}}}};
+                    "info11", "info12", "info13", "info14", "info15", "info16", "InfoLabel1", "infolabel2",
+                    "infolabel3", "SideLabel"}},
+           {kField, {"InfoCombo1", "InfoCombo2", "InfoText1"}},
+           {kPanel, {"EditInfoBG"}},
+           {kGrid, {"MSFlexGrid2"}}}};
 }
 
 // The booking screen. The match slots take only their text colour here: their background is
@@ -270,6 +275,31 @@ ScreenRoleTable NegotiationScreen() {
            {kField, {"currwages", "currrole", "balance", "offwages", "RoleCombo", "LengthCombo", "FaceHeelCombo"}}}};
 }
 
+// The weekly shows screen. The slots' day labels and the progress bar's frame keep white on
+// black in every scheme; the screen paints them itself.
+ScreenRoleTable WeeklyShowsScreen() {
+  return {"Form12",
+          {{kScreen, {"Form12"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"Label4", "SmallLabel", "DaySelectorLbl", "CurrentTVDealLbl", "NextGoalLbl", "HowToProgressLbl",
+                    "ProdVal1Expected", "ProdVal2Expected", "ProdVal3Expected", "ProdVal4Expected",
+                    "PresHeaderLabel", "IntHeader", "HowMuchSpendLbl", "CurrentBalanceLbl", "SideLabel"}},
+           {kButton, {"Label3", "Label8", "Label6", "Label9", "Label10", "heading1", "heading2", "heading4",
+                      "heading5", "heading6", "nameofshow", "Label13", "Label7", "Label11", "Label2", "IntChange1",
+                      "IntChange2", "SmallConfirm", "SmallCancel", "Label20", "DaySelectorList", "AllShowsButton",
+                      "heading7", "heading8", "RefreshPresButton", "RefreshCancel", "RefreshConfirm",
+                      "CommChange1", "CommChange2", "CommChange3", "CommChange4"}},
+           {kField, {"showdetails", "info1", "info2", "info4", "info5", "info6", "SmallTextBox", "IntCombo",
+                     "CommCombo", "ProdValuesCombo1", "ProdValuesCombo2", "ProdValuesCombo3", "ProdValuesCombo4",
+                     "RefreshSpendCombo", "List1", "info7", "info8", "Announcer1", "Announcer2", "Announcer3",
+                     "Announcer4"}},
+           {kPanel, {"SmallBG", "DaySelectorBG"}},
+           {kGrid, {"MSFlexGrid2"}},
+           {kBG1Only, {"AShow1BG", "AShow2BG", "BShow1BG", "BShow2BG"}},
+           {kText1Only, {"AShow1NameTxt", "AShow2NameTxt", "BShow1NameTxt", "BShow2NameTxt"}},
+           {kHeading, {"CurrentTVDealHeader", "NextGoalHeader", "ProgressHeader", "RefreshTVBoxHeader"}}}};
+}
+
 // The one-off booking date screen.
 ScreenRoleTable BookingDateScreen() {
   return {"Form20",
@@ -311,6 +341,24 @@ ScreenRoleTable WrestlerInfoScreen() {
                      "status"}}}};
 }
 
+// The brands screen with its logo picker, the draft's settings and the draft itself. The board and
+// the candidate grid colour their own cells.
+ScreenRoleTable BrandsScreen() {
+  return {"Form31",
+          {{kScreen, {"Form31"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"GeneralTextLbl", "GeneralTextLbl2", "SideLabel", "BoxLabel", "SettingsLabel1", "SettingsLabel2",
+                    "DraftLabel"}},
+           {kHeading, {"Brand1Name", "Brand2Name", "BoxHeader", "ListHeader1", "ListHeader2", "DraftHeader"}},
+           {kButton, {"Label5", "Label4", "Label3", "Label2", "BoxButton1", "BoxButton2", "MainConfirmButton",
+                      "AdvancedButton", "ExclusionsButton", "StartDraftButton", "CheckListOKButton", "Check1", "List1",
+                      "List2", "ExclusionsConfirmButton", "DraftButton", "HeadsButton", "TailsButton", "GridHeader1",
+                      "GridHeader2", "GridHeader3", "GridHeader4", "GridHeader5", "GridHeader6", "GridHeader7",
+                      "GridHeader8"}},
+           {kPanel, {"BoxBG"}},
+           {kField, {"File1", "Combo1", "Combo2", "CheckList"}}}};
+}
+
 }  // namespace
 
 const std::vector<ScreenRoleTable>& RoleTables() {
@@ -319,7 +367,9 @@ const std::vector<ScreenRoleTable>& RoleTables() {
       FeudsScreen(), InboxScreen(), DataPackChooser(), VenueChoiceScreen(), BookingScreen(),
       LineUpScreen(), ShowIntroScreen(), BattleRoyalScreen(), ChampionshipsScreen(), EditChampionshipScreen(), MessageScreen(), GeneralInfoScreen(),
       RosterScreen(), TraineeScreen(), ContractScreen(), NegotiationScreen(),
+      WeeklyShowsScreen(),
       BookingDateScreen(), OtherWrestlersScreen(), WrestlerInfoScreen(),
+      BrandsScreen(),
   };
   return kTables;
 }
