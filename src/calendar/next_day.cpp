@@ -68,7 +68,7 @@ std::vector<DayStep> BuildSteps() {
        [](DayContext& c) { filltop10(c.g); }},
       {"bookingcleanup", Every(), [](DayContext& c) { bookingcleanup(c.g); }},
       {"datechange", Every(), [](DayContext& c) { datestep(c.g); }},
-      {"scriptedevents", Every(), [](DayContext& c) { scriptedevents(c.g); }},
+      {"scriptedevents", Every(), [](DayContext& c) { scriptedevents(c.g, c.ports.folder); }},
       {"newweeklabel", On({"Monday"}), [](DayContext& c) { newweeklabel(c.g); }},
       {"streamingnotice", Date("1", "January", "2015"), [](DayContext& c) { streamingnotice(c.g); }},
       {"viewersswitch", Date("1", "January", "2014"), [](DayContext& c) { viewersswitch(c.g); }},
