@@ -88,7 +88,7 @@ std::vector<DayStep> BuildSteps() {
       {"OtherFedsSign", {.oneIn = 4}, [](DayContext& c) { OtherFedsSign(c.g, c.rng(), c.ports.folder); }},
       {"contractexpire", Days({"1"}), [](DayContext& c) { contractexpire(c.g); }},
       {"beltvalues", On({"Friday"}), [](DayContext& c) { beltvalues(c.g); }},
-      {"ProgressYourPromotion", Every()},
+      {"ProgressYourPromotion", Every(), [](DayContext& c) { ProgressYourPromotion(c.g, true); }},
       {"OtherFedsGrowth", Every(), [](DayContext& c) { OtherFedsGrowth(c.g, c.rng()); }},
       {"UpdateTitleMinDraws", Every(), [](DayContext& c) { UpdateTitleMinDraws(c.g); }},
       {"bankbalancecheck", With(Days({"1", "15"}), [](const DayContext& c) { return Md(c, md::EvaluationStatus) != "x"; }),

@@ -126,6 +126,20 @@ std::string ThreeDecimals(double value) {
   return (p.negative ? "-" : "") + StripLeadingZeros(p.whole, 1) + "." + p.fraction;
 }
 
+std::string FixedOneDecimal(double v) {
+  long long tenths = std::llround(v * 10.0);
+  const bool negative = tenths < 0;
+  if (negative) tenths = -tenths;
+  return (negative ? "-" : "") + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+long long WholeHalfEven(double v) {
+  const double f = std::floor(v);
+  const double d = v - f;
+  if (d > 0.5 || (d == 0.5 && std::fmod(f, 2.0) != 0)) return static_cast<long long>(f) + 1;
+  return static_cast<long long>(f);
+}
+
 namespace {
 
 // Matches one bracket class starting at pattern[pi] == '['. Sets `end` past the ']'.

@@ -31,6 +31,9 @@ std::string ViewersText(double value);    // "##,000"   5 -> "005", 12345 -> "12
 std::string OneDecimal(double value);     // "##.0"     5 -> "5.0", 0.5 -> ".5"
 std::string RatingText(double value);     // "##.#0"    75.5 -> "75.50", 0.5 -> ".50"
 std::string ThreeDecimals(double value);  // "0.000"    194 -> "194.000", 0.5 -> "0.500"
+std::string FixedOneDecimal(double value);  // "0.0"    5 -> "5.0", 0.5 -> "0.5"
+// The nearest whole number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
+long long WholeHalfEven(double value);
 
 // Pattern matching with *, ?, # (one digit), [list], [!list] and ranges a-z, case-sensitive.
 // A malformed pattern (an unclosed bracket) matches nothing and never throws.

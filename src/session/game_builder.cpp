@@ -171,13 +171,6 @@ void TodaysShows(Game& g, std::size_t ob) {
   if (m[md::NextBigShowDate] == g.fulldate) m[md::TodayShow2] = m[md::NextBigShowName];
 }
 
-// A number with exactly one decimal ("0.0"): 300 -> "300.0".
-std::string FixedOneDecimal(double v) {
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.1f", std::round(v * 10) / 10);
-  return buf;
-}
-
 void StartFacts(Game& g, std::size_t ob) {
   List& m = g.maindata;
   const List& p = g.promotions;

@@ -23,16 +23,6 @@ namespace tb {
 
 namespace {
 
-
-
-// "0.0": one decimal, rounded half away from zero.
-std::string FixedOneDecimal(double v) {
-  long long tenths = std::llround(v * 10.0);
-  const bool negative = tenths < 0;
-  if (negative) tenths = -tenths;
-  return (negative ? "-" : "") + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-}
-
 bool IsPlayerRecord(const Game& g, std::size_t start) {
   return At(g.promotions, start + prom::Initials) == At(g.maindata, md::OwnPromotion);
 }

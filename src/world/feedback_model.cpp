@@ -19,13 +19,6 @@ namespace {
 
 constexpr char kParagraph[] = "\r\n\r\n";
 
-long long WholeHalfEven(double v) {
-  const double f = std::floor(v);
-  const double d = v - f;
-  if (d > 0.5 || (d == 0.5 && std::fmod(f, 2.0) != 0)) return static_cast<long long>(f) + 1;
-  return static_cast<long long>(f);
-}
-
 // A band of a verdict table: its lower bound and its text.
 struct Band {
   double from;

@@ -1,6 +1,9 @@
 #pragma once
 // The owner's watch over the promotion: the evaluation's weekly count-down, the reminder of a
-// granted A-Show that is not on the schedule, and the length tags of the weekly show slots.
+// granted A-Show that is not on the schedule, the length tags of the weekly show slots, and the
+// climb through the six levels by goals.
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace tb {
@@ -16,5 +19,25 @@ void ashowreminder(Game& g);
 // "<PS1LEN=1>" .. "<SS2LEN=3>"; the slot's earlier length tags leave promotions.Tags and the new
 // one is appended. A tag of no known slot is only appended; no player's record, no change.
 void AddTVShowHours(Game& g, std::string_view CodeToAdd);
+
+// What the Weekly Shows screen's goal panel shows: the next goal, how to reach it and the bar.
+struct GoalView {
+  std::string nextGoal;
+  std::string howTo;
+  long long current = 0, required = 0;
+  int barWidth = 0;        // the bar's fill in twips, 0..10000 (its frame is 10005 wide)
+  bool showDetails = true;  // false once no goal remains: the how-to text and the bar are hidden
+};
+
+// The bar's fill for a measure: 0 with nothing gathered (never divided by a required 0), full
+// once the measure reaches the required value, else the percentage rounded half to even.
+int UpdateProgressBar(long long current, long long required);
+
+// The promotion's climb through the levels. With `makeChanges` (once a day) the progress points
+// move with momentum and the current goal, when reached, takes effect: deals, slots, levels, an
+// e-mail and news. Without it only the current goal is worked out for the goal panel. Both modes
+// end with the momentum and rating clamps. nullopt when the player's promotion has no record or
+// its level selects no goal (the panel keeps what it showed).
+std::optional<GoalView> ProgressYourPromotion(Game& g, bool makeChanges);
 
 }  // namespace tb
