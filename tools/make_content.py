@@ -437,11 +437,10 @@ def recap_slides(p, world):
 
 
 def promrel():
-    def row(a, b, ab, ba):
-        return [a, b, ab, ba, "-", "-", "0", "0", "0", "-", "0", "-"]
-    return (row("ZPG", "DGC", "DEV", "UMB") + row("ZPG", "VTW", "OWN", "UMB") +
-            row("IVA", "ARC", "2", "2") + row("HKP", "IVA", "3", "3") +
-            row("ARC", "HLW", "1", "1") + row("HLW", "HKP", "1", "-"))
+    out = []
+    for a, b, ab, ba in W.PROMREL_PAIRS:
+        out += [a, b, ab, ba, "-", "-", "0", "0", "0", "-", "0", "-"]
+    return out
 
 
 def alteregos(world):

@@ -7,6 +7,7 @@
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "people/profile_pic.h"
 
 namespace tb {
 
@@ -45,12 +46,6 @@ const ScriptedItem kItems[] = {
      "Brock Halvard"},
 };
 
-// The worker's own picture entry, "" when the worker or the picture entry is missing.
-std::string PictureOf(const Game& g, std::string_view name) {
-  auto i = g.roster.Find(name);
-  return i ? At(g.roster.ProfilePic, *i) : std::string();
-}
-
 // Old ratings (millions of viewers) become viewer counts.
 long long Millions(double value) { return std::llround(value * 1000000.0); }
 
@@ -64,7 +59,7 @@ void ConvertFigure(Game& g, std::size_t pos, double threshold, bool chartForm) {
 
 }  // namespace
 
-void scriptedevents(Game& g) {
+void scriptedevents(Game& g, const GameFolder* folder) {
   if (g.scenario != kScriptedScenarioPack) return;
   const std::string& own = At(g.maindata, md::OwnPromotion);
   for (const auto& item : kItems) {
@@ -72,7 +67,7 @@ void scriptedevents(Game& g) {
     if (item.isNews) {
       NewsItem n{.Header = "News", .ScreenLayout = "WrestlerPic1Button"};
       for (int i = 0; i < 3; ++i) n.TextLine[4 + i] = item.lines[i];
-      n.Spare1 = PictureOf(g, item.worker);
+      if (folder) n.Spare1 = FindProfilePic(g, *folder, item.worker);
       AddToNewsList(g, n);
     } else {
       CreateEmail(g, {.FromText = "Owner", .DateSent = g.fulldate, .SubjectText = item.subject,

@@ -29,6 +29,7 @@
 #include "world/fired.h"
 #include "world/inbox_upkeep.h"
 #include "world/monthly_money.h"
+#include "world/owner.h"
 #include "world/progression.h"
 #include "world/rival_growth.h"
 #include "world/rival_shows.h"
@@ -67,7 +68,7 @@ std::vector<DayStep> BuildSteps() {
        [](DayContext& c) { filltop10(c.g); }},
       {"bookingcleanup", Every(), [](DayContext& c) { bookingcleanup(c.g); }},
       {"datechange", Every(), [](DayContext& c) { datestep(c.g); }},
-      {"scriptedevents", Every(), [](DayContext& c) { scriptedevents(c.g); }},
+      {"scriptedevents", Every(), [](DayContext& c) { scriptedevents(c.g, c.ports.folder); }},
       {"newweeklabel", On({"Monday"}), [](DayContext& c) { newweeklabel(c.g); }},
       {"streamingnotice", Date("1", "January", "2015"), [](DayContext& c) { streamingnotice(c.g); }},
       {"viewersswitch", Date("1", "January", "2014"), [](DayContext& c) { viewersswitch(c.g); }},
@@ -93,11 +94,12 @@ std::vector<DayStep> BuildSteps() {
       {"bankbalancecheck", With(Days({"1", "15"}), [](const DayContext& c) { return Md(c, md::EvaluationStatus) != "x"; }),
        [](DayContext& c) { bankbalancecheck(c.g); }},
       {"evaluationcountdown", On({"Saturday"}), [](DayContext& c) { evaluationcountdown(c.g); }},
-      {"WeeklyReview", With(On({"Saturday"}), [](const DayContext& c) { return Md(c, md::EvaluationStatus) != "x"; })},
+      {"WeeklyReview", With(On({"Saturday"}), [](const DayContext& c) { return Md(c, md::EvaluationStatus) != "x"; }),
+       [](DayContext& c) { WeeklyReview(c.g); }},
       {"conditionrecovery", Every(), [](DayContext& c) { conditionrecovery(c.g); }},
       {"injurychange", Every(), [](DayContext& c) { injurychange(c.g); }},
       {"paywages", On({"Friday"}), [](DayContext& c) { paywages(c.g); }},
-      {"bigshowdayspromoted", With(Every(), [](const DayContext& c) { return Md(c, md::NewPPVBuysLevel6) != "None"; }),
+      {"bigshowdayspromoted", With(Every(), [](const DayContext& c) { return Md(c, md::PPVDealBuysLevel5) != "None"; }),
        [](DayContext& c) { bigshowdayspromoted(c.g); }},
       {"trainingcamp", With(On({"Wednesday"}), [](const DayContext& c) { return Md(c, md::TrainingCampLevel) != "0"; }),
        [](DayContext& c) {
@@ -116,7 +118,7 @@ std::vector<DayStep> BuildSteps() {
       {"anniversarymessages", Every(), [](DayContext& c) { anniversarymessages(c.g); }},
       {"christmasmessage", Date("25", "December"), [](DayContext& c) { christmasmessage(c.g); }},
       {"skilldrift", Days({"2"}), [](DayContext& c) { skilldrift(c.g, c.rng()); }},
-      {"CreateOwnerEmail", Every()},
+      {"CreateOwnerEmail", Every(), [](DayContext& c) { CreateOwnerEmail(c.g); }},
       // The end of the day.
       {"tagteamcleanup", Days({"10"}), [](DayContext& c) { tagteamcleanup(c.g); }},
       {"stablecleanup", Days({"17"}), [](DayContext& c) { stablecleanup(c.g); }},

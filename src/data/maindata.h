@@ -173,9 +173,9 @@ inline constexpr std::size_t NewAShowViewersLevel1to4 = 229;
 inline constexpr std::size_t NewAShowViewersLevel5 = 230;
 inline constexpr std::size_t NewAShowViewersLevel6 = 231;
 inline constexpr std::size_t NewBShowViewers = 232;
-inline constexpr std::size_t NewPPVBuysLevel5 = 233;
-inline constexpr std::size_t NewPPVBuysLevel6 = 234;
-inline constexpr std::size_t NewPPVBuysDealGoal = 235;
+inline constexpr std::size_t PPVDealBuysLevel4 = 233;
+inline constexpr std::size_t PPVDealBuysLevel5 = 234;
+inline constexpr std::size_t PPVDealBuysLevel6 = 235;
 inline constexpr std::size_t ViewersTargetLevel5 = 236;
 inline constexpr std::size_t ViewersTargetLevel6 = 237;
 // Bank-balance benchmark of a promotion of level L (1..6) at 237 + L.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "data/listfile.h"
 #include "data/maindata.h"
+#include "data/picture_files.h"
 #include "data/promotion.h"
 #include "data/text.h"
 
@@ -23,16 +25,7 @@ std::optional<LogoChoice> OpenLogoChooser(const Game& g, const GameFolder& folde
   }
   LogoChoice c;
   c.folder = *path;
-  for (fs::directory_iterator it(*path, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
-    std::string name = it->path().filename().string();
-    const std::string ext = ToLower(it->path().extension().string());
-    if (ext == ".jpg" || ext == ".gif" || ext == ".bmp") c.files.push_back(std::move(name));
-  }
-  std::sort(c.files.begin(), c.files.end(), [](const std::string& a, const std::string& b) {
-    const std::string la = ToLower(a), lb = ToLower(b);
-    return la != lb ? la < lb : a < b;
-  });
+  c.files = PictureFilesIn(*path);
   if (c.files.empty()) return c;
   c.selected = 0;
   if (auto b = PlayerRecord(g)) {

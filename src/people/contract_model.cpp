@@ -9,6 +9,7 @@
 #include "data/promotion.h"
 #include "people/contracts.h"
 #include "people/negotiations.h"
+#include "people/turns.h"
 #include "people/wages.h"
 
 namespace tb {
@@ -143,7 +144,7 @@ ContractDemands WorkerDemands(const Game& g, std::size_t i, long long minDraw) {
   const long long pop = IntVal(At(r.pop, i));
   ContractDemands d;
   if (At(r.roles, i) != "0" && At(r.ringstyle, i) != "Non-Worker" && At(r.retire, i) != "R")
-    d.cardgroup = pop >= minDraw ? "Upper" : pop >= minDraw - 10 ? "Mid" : "Lower";
+    d.cardgroup = CardPosition(static_cast<double>(pop), static_cast<double>(minDraw));
   else
     d.cardgroup = "Non-Wrestling";
   d.expectedwage = ExpectedWage(At(r.pop, i), d.cardgroup == "Non-Wrestling");

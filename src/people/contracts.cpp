@@ -42,8 +42,8 @@ bool IsFourDigitYear(std::string_view y) {
   return true;
 }
 
-// A worker's loss, by his draw against a promotion's upper-card minimum: 0 above it, then bands
-// of five points below it, 4 for fifteen or more below.
+}  // namespace
+
 int DrawBand(double pop, double minDraw) {
   if (pop > minDraw) return 0;
   if (pop > minDraw - 5) return 1;
@@ -51,7 +51,9 @@ int DrawBand(double pop, double minDraw) {
   if (pop > minDraw - 15) return 3;
   return 4;
 }
-constexpr long long kBandMomentum[5] = {15, 10, 5, 2, 0};
+
+namespace {
+
 constexpr long long kBandRating[2][5] = {{8, 5, 3, 0, 0}, {12, 8, 5, 0, 0}};  // release, expiry
 
 // What a title costs by its card level ("L", "LM", "M", "U").
@@ -96,7 +98,8 @@ struct DepartureLookup {
   std::unordered_map<std::string, std::vector<std::size_t>> titles;
 };
 
-// Whether the worker holds the title at `base` in the way its type counts.
+}  // namespace
+
 bool HoldsTitle(const List& t, std::size_t b, const std::string& w) {
   const std::string& tags = t[b + c::Tags];
   const bool m12 = t[b + c::HolderMember1] == w || t[b + c::HolderMember2] == w;
@@ -150,6 +153,8 @@ void LeaveFeuds(List& m, const std::string& w) {
     for (std::size_t f = 0; f < md::kFeudStride; ++f) m[md::FeudBase(k) + f] = "";
   }
 }
+
+namespace {
 
 // The clean-up of one worker of the player's promotion. Returns his draw band against the
 // promotion's minimum draw (-1 when the player's promotion has no record).

@@ -6,12 +6,31 @@
 #include <string>
 #include <string_view>
 
+#include "data/text.h"
+
 namespace tb {
 
 struct Game;
 struct GameDate;
 class Prompter;
 class Rng;
+
+// A worker's weight to a promotion, by his draw against its upper-card minimum: 0 above it, then
+// bands of five points below it, 4 for fifteen or more below.
+int DrawBand(double pop, double minDraw);
+// What a promotion's momentum gains or loses with a worker of each band.
+inline constexpr long long kBandMomentum[5] = {15, 10, 5, 2, 0};
+
+// Whether the worker holds the title at record start `b` in the way its type counts: the holder
+// of a singles title, member 1 or 2 of a tag title, any member of a trios title.
+bool HoldsTitle(const List& championships, std::size_t b, const std::string& worker);
+// Every open buy-out offer for the worker becomes a note: he no longer works for the player.
+void CloseBuyOutOffers(Game& g, const std::string& worker);
+// The worker leaves every post of the promotion record at `b`: authority figure, talk-show host,
+// interviewer, commentator.
+void ClearPosts(List& promotions, std::size_t b, const std::string& worker);
+// The player's feuds the worker is in end; a hot one may set the longest-feud record first.
+void LeaveFeuds(List& maindata, const std::string& worker);
 
 // Whole weeks from `today` to the 1st of the expiry month ("June 2025"), at least 1. An expiry
 // that is not in the future, "Free Agent", or text that is not a month name and a four-digit

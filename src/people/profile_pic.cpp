@@ -1,33 +1,86 @@
 #include "people/profile_pic.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "data/game.h"
 #include "data/maindata.h"
+#include "data/text.h"
 
 namespace tb {
 
 namespace fs = std::filesystem;
 
-std::string FindProfilePic(const Game& g, const GameFolder& folder, std::string_view name) {
+namespace {
+
+// The name as the search spells it: the small e-acute (Windows-1252) read as "e", full stops gone.
+std::string CleanName(std::string_view name) {
+  std::string out;
+  out.reserve(name.size());
+  for (char c : name) {
+    if (c == '.') continue;
+    out.push_back(static_cast<unsigned char>(c) == 0xE9 ? 'e' : c);
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string> PeoplePictures(const Game& g, const GameFolder& folder) {
+  std::vector<std::string> files;
   auto people = folder.Resolve(At(g.maindata, md::ImagesFolder) + "People");
   std::error_code ec;
-  if (!people || !fs::is_directory(people->parent_path(), ec)) return "";
-  // A file name must stay a plain name inside the folder.
-  auto exists = [&](const std::string& file) {
-    return GameFolder::IsPlainName(file) && fs::is_regular_file(*people / file, ec);
+  if (!people || !fs::is_directory(*people, ec)) return files;
+  for (fs::directory_iterator it(*people, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code fe;
+    if (!it->is_regular_file(fe)) continue;
+    const std::string ext = ToLower(it->path().extension().string());
+    if (ext == ".jpg" || ext == ".gif" || ext == ".bmp") files.push_back(it->path().filename().string());
+  }
+  std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
+    const std::string la = ToLower(a), lb = ToLower(b);
+    return la != lb ? la < lb : a < b;
+  });
+  return files;
+}
+
+std::string FindProfilePic(const Game& g, const GameFolder& folder, std::string_view name) {
+  const std::string& images = At(g.maindata, md::ImagesFolder);
+  auto imagesDir = folder.Resolve(images);
+  std::error_code ec;
+  if (!imagesDir || !fs::is_directory(*imagesDir, ec)) return "";
+  const fs::path people = *imagesDir / "People";
+  if (!fs::is_directory(people, ec)) fs::create_directory(people, ec);
+
+  std::string result;
+  // Every worker of that name is visited, so the last one decides.
+  const Roster& r = g.roster;
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    if (r.names[i] != name) continue;
+    const std::string& own = At(r.ProfilePic, i);
+    // A picture entry must stay a bare file name inside the folder.
+    bool found = !own.empty() && own != "None" && GameFolder::IsPlainName(own) &&
+                 fs::is_regular_file(people / own, ec);
+    result = found ? own : "";
+  }
+  if (At(g.maindata, md::AutoProfilePicture) != "On" || !result.empty()) return result;
+
+  const std::vector<std::string> files = PeoplePictures(g, folder);
+  const std::string clean = CleanName(name);
+  const std::string passes[] = {
+      ReplaceAll(Trim(clean), " ", "_"),
+      ReplaceAll(clean, " ", ""),
+      clean,
+      ReplaceAll(clean, " ", "-"),
   };
-  if (auto w = g.roster.Find(name)) {
-    const std::string& own = At(g.roster.ProfilePic, *w);
-    if (!own.empty() && own != "None" && exists(own)) return own;
+  for (const std::string& search : passes) {
+    const std::string pattern = ToLower(search) + ".*";
+    for (const std::string& file : files)
+      if (Like(ToLower(file), pattern)) result = file;
+    if (!result.empty()) return result;
   }
-  if (At(g.maindata, md::AutoProfilePicture) == "On") {
-    for (const char* ext : {".jpg", ".gif", ".bmp"}) {
-      std::string file = std::string(name) + ext;
-      if (exists(file)) return file;
-    }
-  }
-  return "";
+  return result;
 }
 
 }  // namespace tb

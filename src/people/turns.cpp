@@ -8,6 +8,10 @@
 
 namespace tb {
 
+std::string CardPosition(double pop, double minDraw) {
+  return pop >= minDraw ? "Upper" : pop >= minDraw - 10 ? "Mid" : "Lower";
+}
+
 long long TurnInterest(const Game& g, const std::string& position) {
   long long v = position == "Upper" ? 60 : position == "Mid" ? 30 : position == "Lower" ? 10 : 0;
   const long long freshness = IntVal(At(g.maindata, md::TurnFreshness));

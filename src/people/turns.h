@@ -28,6 +28,10 @@ struct TurnReaction {
   long long bonus = 0;
 };
 
+// A worker's place on a card by his draw against a promotion's upper-card minimum: "Upper" at the
+// minimum or more, "Mid" up to ten below it, "Lower" further down.
+std::string CardPosition(double pop, double minDraw);
+
 // The fans' interest in a turn of this card position ("Upper" 60, "Mid" 30, "Lower" 10, else 0),
 // never more than the appetite left (maindata.TurnFreshness).
 long long TurnInterest(const Game& g, const std::string& cardPosition);

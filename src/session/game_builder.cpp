@@ -16,6 +16,7 @@
 #include "world/championship.h"
 #include "world/feud.h"
 #include "world/monthly_money.h"
+#include "world/owner.h"
 #include "world/rankings.h"
 
 namespace tb {
@@ -305,6 +306,7 @@ std::optional<BuiltGame> BuildNewGame(NewGameSession& s, const GameFolder& folde
   Set(m, md::NewBShowViewers, FixedOneDecimal(Val(At(m, md::NewAShowViewersLevel6)) * share));
 
   OwnerWelcome(g, ob);
+  CreateOwnerEmail(g);
   Set(m, md::DataPackName, g.scenario);
 
   BuiltGame built;

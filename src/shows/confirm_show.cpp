@@ -15,6 +15,7 @@
 #include "shows/after_show.h"
 #include "shows/big_events.h"
 #include "shows/card.h"
+#include "shows/results_model.h"
 #include "shows/show_intro.h"
 #include "shows/special_venues.h"
 
@@ -418,7 +419,12 @@ void DetailsNews(ShowStepContext& c) {
 
 void Winners(ShowStepContext& c) { choosewinner(c.g, c.rng); }
 
-void ResultsButton(ShowStepContext& c) { c.g.run.resultsButtonCaption = "OK"; }
+void ResultsButton(ShowStepContext& c) {
+  SetResultsOk(c.g);
+  // The battle royal run names its own variant; until then the plain heading of the card's
+  // battle royals leads to their eliminations.
+  if (const std::string heading = EliminationsHeading(c.g); !heading.empty()) SetResultsDetailsCaption(c.g, heading);
+}
 
 void OpeningCommentary(ShowStepContext& c) {
   c.g.commentary.clear();

@@ -31,6 +31,13 @@ struct ExpectedProduction {
   int ExpValA = 0, ExpValB = 0, ExpValBS = 0, ExpValH = 0;
 };
 
+// What the results screen's one button does.
+enum class ResultsMode {
+  LineUp,   // "Back To Booking": the card booked so far
+  Ok,       // "OK": the post-show flow
+  Details,  // a battle royal details caption: the post-show flow through the eliminations view
+};
+
 struct ShowRun {
   bool confirmed = false;  // the card has been played; booking starts it afresh
 
@@ -43,7 +50,10 @@ struct ShowRun {
   std::string ShowBrandName, OtherBrandName;  // "N/A" without a brand of its own
   FinishContext finish;    // the last match's finish context
   SegmentContext segment;  // the last segment's context
-  std::string resultsButtonCaption;           // "OK" once the show is played
+  // The results screen's mode: its line-up while booking, then "OK" or the battle royals'
+  // details caption once the show is played. The button's caption is derived from it.
+  ResultsMode resultsMode = ResultsMode::LineUp;
+  std::string detailsCaption;  // the caption in ResultsMode::Details
   std::string highlightsHeading;
 
   double drawingPower = 0;           // percent of the promotion's base figures

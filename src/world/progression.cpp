@@ -5,6 +5,8 @@
 #include "data/news.h"
 #include "data/promotion.h"
 
+#include <string>
+
 namespace tb {
 
 void evaluationcountdown(Game& g) {
@@ -23,6 +25,18 @@ void ashowreminder(Game& g) {
   }
   if (days > 30)
     if (auto b = PlayerRecord(g)) ChangeMomentum(g, *b, -1);
+}
+
+void AddTVShowHours(Game& g, std::string_view CodeToAdd) {
+  const auto base = PlayerRecord(g);
+  if (!base) return;
+  std::string tags = At(g.promotions, *base + prom::Tags);
+  for (const std::string_view slot : {"PS1", "PS2", "SS1", "SS2"}) {
+    if (CodeToAdd.find("<" + std::string(slot)) == std::string_view::npos) continue;
+    for (const char hours : {'1', '2', '3'}) tags = ReplaceAll(std::move(tags), "<" + std::string(slot) + "LEN=" + hours + ">", "");
+  }
+  tags += CodeToAdd;
+  Set(g.promotions, *base + prom::Tags, tags);
 }
 
 }  // namespace tb

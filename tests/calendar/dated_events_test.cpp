@@ -5,6 +5,7 @@
 #include "data/news.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "support/fakes.h"
 
 namespace tb {
 namespace {
@@ -89,6 +90,20 @@ TEST(DatedEvents, ScriptedItemsFireOnlyInTheirPackForTheirPromotionOnTheirDate) 
   EXPECT_EQ(run(pack, "KGW", wed21).DailyNewsList.size(), 0u);               // another promotion
   EXPECT_EQ(run(pack, "NRW", {"Wednesday", "21", "August", "2025"}).DailyNewsList.size(), 0u);
   EXPECT_EQ(run("Zenthar*", "NRW", wed21).DailyNewsList.size(), 0u);        // a pattern is just text
+}
+
+TEST(DatedEvents, ScriptedNewsItemFindsTheWorkersPictureByName) {
+  test::ScratchFolder dir;
+  dir.WriteList("Images/People/mira_solberg.jpg", {"x"});
+  Game g = DayWorld({"Wednesday", "21", "August", "2024"});
+  g.scenario = std::string(kScriptedScenarioPack);
+  g.maindata[md::OwnPromotion] = "NRW";
+  g.maindata[md::ImagesFolder] = "Images\\";
+  g.maindata[md::AutoProfilePicture] = "On";
+  test::SetProm(g, 0, prom::Initials, "NRW");
+  const GameFolder folder = dir.folder();
+  scriptedevents(g, &folder);
+  EXPECT_EQ(FirstNewsItem(g).Spare1, "mira_solberg.jpg");
 }
 
 }  // namespace

@@ -167,7 +167,7 @@ TEST(NextDay, StateConditionsGateTheirSteps) {
   g.maindata[md::EvaluationStatus] = "x";
   g.maindata[md::AShowOfferDays] = "-";
   g.maindata[md::TrainingCampLevel] = "0";
-  g.maindata[md::NewPPVBuysLevel6] = "None";
+  g.maindata[md::PPVDealBuysLevel5] = "None";
   g.maindata[md::TurnFreshness] = "6";
   test::ScriptedRng rng;
   auto trace = TraceOf(g, rng);

@@ -118,8 +118,8 @@ class ContentCheck {
       Expect(At(m, md::FeudType(k)).empty(), file + ": feud slots must start free");
     for (std::size_t p : {md::AShowAxeViewersLevel6, md::AShowAxeViewersLevel5,
                           md::NewAShowViewersLevel1to4, md::NewAShowViewersLevel5,
-                          md::NewAShowViewersLevel6, md::NewPPVBuysLevel5, md::NewPPVBuysLevel6,
-                          md::NewPPVBuysDealGoal, md::ViewersTargetLevel5, md::ViewersTargetLevel6})
+                          md::NewAShowViewersLevel6, md::PPVDealBuysLevel4, md::PPVDealBuysLevel5,
+                          md::PPVDealBuysLevel6, md::ViewersTargetLevel5, md::ViewersTargetLevel6})
       Expect(Val(At(m, p)) > 0, file + ": position " + Str(p) + " needs a figure");
     for (std::size_t level = 1; level <= 6; ++level)
       Expect(Val(At(m, md::BalanceBenchmarkLevel(level))) > 0, file + ": balance benchmark missing");
@@ -328,11 +328,24 @@ class ContentCheck {
       Expect(In(relations, rel[i + pr::AToB]) && In(relations, rel[i + pr::BToA]), "promrel.tb1: unknown relation");
       Expect(IsWhole(rel[i + pr::BWorkersUsedCount]) && IsWhole(rel[i + pr::AWorkersUsedCount]), "promrel.tb1: counts");
     }
+    // Some pair reads, from one side, as a developmental link that side does not own, and from
+    // the other as being the first one's developmental territory.
+    bool devUnowned = false, devNone = false;
+    for (std::size_t i = 0; i + pr::kStride <= rel.size(); i += pr::kStride)
+      for (auto [our, their] : {std::pair{rel[i + pr::AToB], rel[i + pr::BToA]}, std::pair{rel[i + pr::BToA], rel[i + pr::AToB]}}) {
+        devUnowned = devUnowned || (our == "DEV" && their != "UMB");
+        devNone = devNone || (our == "-" && their == "DEV");
+      }
+    Expect(devUnowned && devNone, "promrel.tb1: no pair reads as an unowned developmental link from both sides");
     List egos = Records(pack / "alteregos.tb1", 4);
     for (std::size_t i = 0; i < egos.size(); i += 4)
       Expect(std::any_of(egos.begin() + i, egos.begin() + i + 4,
                          [&](const std::string& n) { return roster_.Find(n).has_value(); }),
              "alteregos.tb1: a group names nobody on the roster");
+    for (const std::string& n : egos)
+      // A ring name the editor's "Normal Name" field can hold (50 characters), or an empty place.
+      Expect(n == "-" || (!n.empty() && n.size() <= 50 && Trim(n) == n),
+             "alteregos.tb1: a place is neither \"-\" nor a ring name");
     CheckVenues(pack / "venues.txt", true);
     CheckEntranceTrivia(m);
   }
@@ -413,6 +426,7 @@ class ContentCheck {
       if (r.multiproms[i] != "None")
         for (const auto& key : Split(r.multiproms[i], ','))
           Expect(promotionKeys_.count(key), who + ": works for an unknown promotion " + key);
+      if (Split(r.multiproms[i], ',').size() >= 3) ++counts["multiproms with a key in the middle"];
       Expect(In({"0", "1", "2", "3"}, r.roles[i]), who + ": role");
       Expect(In({"Face", "Heel"}, r.faceheel[i]), who + ": disposition");
       Expect(In({"p", "s", "t"}, r.FinisherType[i]), who + ": finisher type");
@@ -664,7 +678,7 @@ TEST(ShippedContent, HoldsTheWorldItPromises) {
   EXPECT_GE(n["workers"], 200);
   for (const char* kind : {"injured", "retiring", "retired", "free agents", "women", "heels",
                            "managed", "aliases", "celebrities", "tag teams", "trios", "stables",
-                           "big shows", "vacant titles"})
+                           "big shows", "vacant titles", "multiproms with a key in the middle"})
     EXPECT_GT(n[kind], 0) << kind;
   EXPECT_EQ(check.ringStyles.size(), kRingStyles.size());
   for (const auto& [field, range] : check.spread) {  // from the bottom of the range to its top

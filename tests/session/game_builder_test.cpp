@@ -3,6 +3,7 @@
 #include "calendar/calendar.h"
 #include "session/game_builder.h"
 #include "data/listfile.h"
+#include "data/news.h"
 #include "data/pack_fixture.h"
 #include "world/championship.h"
 #include "home/home_model.h"
@@ -171,8 +172,12 @@ TEST(BuildNewGame, TakingOverAPromotionBuildsTheStartingWorld) {
   EXPECT_EQ(g.roster.codeline[0], "<BASE=USA><OWNER>");
   const std::string welcome = "Hello Sam Hart, Sam! Sam Hart <playerfullname>";
   EXPECT_EQ(g.promotions[prom::WelcomeMessage], welcome);
-  EXPECT_EQ(g.newslist, (List{"Olga Stone", "Sunday 1st January 2023", "Welcome", "Sam,", welcome,
-                              "Olga Stone, Chairwoman", "INFO", "0", "Unread", "-", "-", "-"}));
+  ASSERT_EQ(g.newslist.size(), 2 * inbox::kStride);
+  EXPECT_EQ(List(g.newslist.begin(), g.newslist.begin() + inbox::kStride),
+            (List{"Olga Stone", "Sunday 1st January 2023", "Welcome", "Sam,", welcome, "Olga Stone, Chairwoman", "INFO",
+                  "0", "Unread", "-", "-", "-"}));
+  // Then the owner's advice on the venue of today's show, day 0 of the career.
+  EXPECT_EQ(g.newslist[inbox::kStride + inbox::SubjectText], "Venue for Sunday Slam");
   EXPECT_FALSE(built->recap);
 }
 

@@ -12,11 +12,11 @@ using test::DayWorld;
 TEST(BigShowCounter, RunsEveryDayUnlessThePackHasNoLevelSix) {
   Game g = DayWorld();
   g.maindata[md::NextBigShowDaysPromoted] = "0";
-  g.maindata[md::NewPPVBuysLevel6] = "250000";
+  g.maindata[md::PPVDealBuysLevel5] = "250000";
   bigshowdayspromoted(g);
   bigshowdayspromoted(g);
   EXPECT_EQ(g.maindata[md::NextBigShowDaysPromoted], "2");
-  g.maindata[md::NewPPVBuysLevel6] = "None";
+  g.maindata[md::PPVDealBuysLevel5] = "None";
   bigshowdayspromoted(g);
   EXPECT_EQ(g.maindata[md::NextBigShowDaysPromoted], "2");
 }

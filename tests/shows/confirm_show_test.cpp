@@ -98,7 +98,7 @@ TEST_F(Confirm, StartValuesCountersAndTheEndOfTheDay) {
     EXPECT_EQ(Md(md::TodayShow1), "");
     EXPECT_EQ(Md(md::TodayShow2), "");
     EXPECT_EQ(Md(md::NextBigShowName), "Winter Reckoning");  // only a Big Show ends the notice
-    EXPECT_EQ(g.run.resultsButtonCaption, "OK");
+    EXPECT_EQ(g.run.resultsMode, ResultsMode::Ok);
     EXPECT_EQ(g.show.thismatchnum, 1);
     for (int k = 1; k <= n; ++k) EXPECT_NE(Field(k, card::Winner), "Auto");
   }

@@ -2,6 +2,9 @@
 // by clicks from the booking screen.
 #include <gtest/gtest.h>
 
+#include "data/news.h"
+#include "shows/results_model.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QHeaderView>
@@ -15,6 +18,7 @@
 #include "match/battle_royal.h"
 #include "shows/battle_royal_model.h"
 #include "shows/continuation.h"
+#include "shows/results_model.h"
 #include "ui/app/show_end.h"
 #include "ui/style/styler.h"
 
@@ -123,7 +127,7 @@ TEST(BattleRoyalWindow, SideViewsReturnToTheUnchangedBooking) {
   w.ClickEntry(QStringLiteral("Singles"));
   const QStringList entries = w.Entries();
   const auto greyed = [&](const char* name) { return Greyed(w, name); };
-  EXPECT_TRUE(greyed("Label5"));
+  EXPECT_FALSE(greyed("Label5"));  // "History"
   EXPECT_FALSE(greyed("Label16"));
   // The slots while the wizard runs, and Confirm Show until the card is complete.
   for (const char* off : {"match1", "match2", "Label19"}) EXPECT_TRUE(greyed(off)) << off;
@@ -256,15 +260,18 @@ TEST(BattleRoyalWindow, ResultsOkLeadsToTheEliminationsAndTheTurnsAfterThem) {
   Set(w.g.maindata, md::TurnFreshness, "100");
   w.g.run.resultsHeading = "Tuesday Thunder Results";
   w.g.run.results.assign(2, ResultsRow{});
+  SetResultsDetailsCaption(w.g, "Battle Royal Details");
   ASSERT_TRUE(w.screens.OpenScreen(screen_id::kLineUp, OpenOptions::Mode(QString::fromLatin1(kLineUpModeResults))));
   EXPECT_EQ(w.Text("Label1"), QStringLiteral("Tuesday Thunder Results"));
-  EXPECT_EQ(w.Text("Label2"), QStringLiteral("OK"));
+  EXPECT_EQ(w.Text("Label2"), QStringLiteral("Battle Royal Details"));
   w.ClickOn("Label2");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form21"));
   EXPECT_EQ(w.Text("Label1"), QStringLiteral("Battle Royal Details"));
   EXPECT_EQ(w.g.turns.size(), 6u);
+  // The show's totals are reported in the news, which the eliminations' OK opens.
+  ASSERT_EQ(w.g.DailyNewsList.size(), newsitem::kStride);
   w.ClickOn("Label14");
-  EXPECT_EQ(w.screens.CurrentId(), QStringLiteral("Form3"));
+  EXPECT_EQ(w.screens.CurrentId(), QStringLiteral("Form19"));
   EXPECT_TRUE(w.g.turns.empty());
   ASSERT_EQ(w.g.newslist.size(), 12u);
   EXPECT_EQ(w.g.newslist[2], "Ann");

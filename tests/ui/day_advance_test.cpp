@@ -32,7 +32,13 @@ TEST(DayAdvance, ThirtyClicksInTheWindowEndOnNewsOrHome) {
   for (int click = 0; click < 30; ++click) {
     DayEnd end = AdvanceDay(ctx, screens);
     ASSERT_TRUE(end.advanced);
-    EXPECT_EQ(screens.CurrentId(), QString(screen_id::kHome));
+    // Saturdays bring the owner's weekly review; the other days of this quiet month end at home.
+    EXPECT_EQ(end.newsQueued, game.date.day == "Saturday") << game.fulldate;
+    EXPECT_EQ(screens.CurrentId(), QString(end.newsQueued ? screen_id::kMessage : screen_id::kHome));
+    if (end.newsQueued) {
+      game.DailyNewsList.clear();
+      screens.ReturnToHomeScreen();
+    }
     if (end.showDay) game.maindata[md::DayButtonCaption] = "Next Day";  // the show was run
   }
   EXPECT_EQ(game.fulldate, "Tuesday 31st January 2023");

@@ -1,4 +1,4 @@
-// The evaluation count-down and the A-Show reminder.
+// The evaluation count-down, the A-Show reminder and the weekly slots' length tags.
 #include <gtest/gtest.h>
 
 #include "calendar/day_fixture.h"
@@ -46,6 +46,36 @@ TEST(DailyUpkeep, AShowReminderOnDayThirtyThenDailyMomentumLoss) {
   g.maindata[md::AShowOfferDays] = "soon";  // unreadable counts as 0
   ashowreminder(g);
   EXPECT_EQ(g.maindata[md::AShowOfferDays], "1");
+}
+
+TEST(AddTVShowHours, ReplacesOnlyTheSlotsOwnLengthTagsAndAppends) {
+  struct Case { const char* code; const char* before; const char* after; };
+  const Case cases[] = {
+      {"<PS1LEN=2>", "<UNLPS1><PS1LEN=1><SS1LEN=1>", "<UNLPS1><SS1LEN=1><PS1LEN=2>"},
+      {"<SS2LEN=1>", "<UNLPS1><PS1LEN=1><SS1LEN=1>", "<UNLPS1><PS1LEN=1><SS1LEN=1><SS2LEN=1>"},
+      // every occurrence of each length of the slot goes; other slots and the unlock stay
+      {"<PS2LEN=1>", "<PS2LEN=3><UNLPS2><PS2LEN=2><PS2LEN=3>", "<UNLPS2><PS2LEN=1>"},
+      {"<SS1LEN=3>", "", "<SS1LEN=3>"},
+      // exact, case-sensitive comparison; a tag of no slot is only appended
+      {"<PS1LEN=1>", "<ps1len=2>", "<ps1len=2><PS1LEN=1>"},
+      {"<XYZ>", "<PS1LEN=1>", "<PS1LEN=1><XYZ>"},
+  };
+  for (const auto& c : cases) {
+    Game g = DayWorld();
+    SetProm(g, 0, prom::Tags, c.before);
+    SetProm(g, 1, prom::Tags, "<PS1LEN=1>");
+    AddTVShowHours(g, c.code);
+    EXPECT_EQ(Prom(g, 0, prom::Tags), c.after) << c.code << " on " << c.before;
+    EXPECT_EQ(Prom(g, 1, prom::Tags), "<PS1LEN=1>");  // only the player's record
+  }
+}
+
+TEST(AddTVShowHours, WithoutAPlayersRecordNothingChanges) {
+  Game g = DayWorld();
+  g.maindata[md::OwnPromotion] = "NOPE";
+  SetProm(g, 0, prom::Tags, "<PS1LEN=1>");
+  AddTVShowHours(g, "<PS1LEN=2>");
+  EXPECT_EQ(Prom(g, 0, prom::Tags), "<PS1LEN=1>");
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// The owner of the player's promotion: the Saturday review with its six-week evaluation, and the
+// scripted e-mails of a career's first fortnight.
+#include <string>
+
+namespace tb {
+
+struct Game;
+
+// Workers of the player's promotion who could step into the ring today: not a non-worker, not
+// retired, not injured.
+long long ActiveRosterCount(const Game& g);
+
+// Saturdays (after the evaluation count-down): the five verdicts on shows, Big Shows, morale,
+// titles and feuds change the rating and momentum and are queued as one "Weekly Review" item; then
+// the evaluation starts, counts down, or passes or fires the player.
+void WeeklyReview(Game& g);
+
+// The owner's messages due on the career day maindata.DaysInCharge: the founding notes, the
+// venue suggestion of days 0 to 7, momentum on day 8 and feuds on day 15. Stateless: the day
+// counter never repeats, so no message does.
+void CreateOwnerEmail(Game& g);
+
+}  // namespace tb

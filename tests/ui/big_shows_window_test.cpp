@@ -1,0 +1,107 @@
+// The Big Shows and feedback screens in the real window on the sample pack, by clicks.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+#include "calendar/calendar.h"
+#include "data/maindata.h"
+#include "data/news.h"
+#include "ui/app/day_advance.h"
+#include "ui/app/widgets.h"
+#include "ui/sample_show_day.h"
+#include "ui/screens/home_screen.h"
+#include "ui/ui_world.h"
+
+namespace tb {
+namespace {
+
+void Shot(QWidget& window, const char* file) {
+  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
+  EXPECT_TRUE(window.grab().save(QStringLiteral(TB_SCREENSHOT_DIR "/") + file));
+}
+
+TEST(BigShowsWindow, AnnouncedByClicksItShowsAtHomeAndInTheCalendar) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  w.window.show();
+  ScreenManager& screens = w.screens;
+  auto& home = *screens.Get<HomeScreen>(screen_id::kHome);
+  home.ClickItem(QStringLiteral("Label18"));
+  ASSERT_EQ(screens.CurrentId(), QString::fromLatin1(screen_id::kBigShows));
+  EXPECT_TRUE(test::ShownChild<QLabel>(screens, "SideLabel")->text().startsWith(QStringLiteral("Here you can announce")));
+  if (test::ShownChild<QLabel>(screens, "Label2")->text() == QStringLiteral("Cancel Show")) {
+    w.prompter.ExpectAsk(true);  // the pack's own announced show makes way
+    test::ClickShown(screens, "Label2");
+  }
+  ASSERT_EQ(test::ShownChild<QLabel>(screens, "Label2")->text(), QStringLiteral("Announce Show"));
+  test::ClickShown(screens, "Label2");
+  EXPECT_FALSE(test::ShownChild<QLabel>(screens, "Label5")->isEnabled());
+  Shot(w.window, "bigshows-announce.png");
+  auto* dates = test::ShownChild<QComboBox>(screens, "BigShowCombo1");
+  ASSERT_GT(dates->count(), 30);
+  dates->setCurrentIndex(30);
+  emit dates->activated(30);
+  const std::string date = Stored(dates->itemText(30));
+  auto* name = test::ShownChild<QLineEdit>(screens, "BigShowText1");
+  name->selectAll();
+  QTest::keyClicks(name, QStringLiteral("Harvest Brawl"));
+  w.prompter.ExpectAsk(true);
+  test::ClickShown(screens, "BigShowButton1");
+  EXPECT_TRUE(w.prompter.AllAnswered());
+  EXPECT_EQ(test::ShownChild<QLabel>(screens, "bigshowname")->text(), QStringLiteral("HARVEST BRAWL"));
+  EXPECT_EQ(test::ShownChild<QLabel>(screens, "Label2")->text(), QStringLiteral("Cancel Show"));
+  Shot(w.window, "bigshows-poster.png");
+  test::ClickShown(screens, "Label3");
+  EXPECT_TRUE(test::ShownChild<QLabel>(screens, "ShowName1")->isVisible());
+  Shot(w.window, "bigshows-schedule.png");
+  test::ClickShown(screens, "Label3");
+
+  test::ClickShown(screens, "Label5");
+  ASSERT_EQ(screens.CurrentId(), QString::fromLatin1(screen_id::kHome));
+  EXPECT_EQ(home.findChild<QLabel*>(QStringLiteral("BigShowNoLogo"))->text(), QStringLiteral("Harvest Brawl"));
+  EXPECT_EQ(Stored(home.findChild<QLabel*>(QStringLiteral("NextBigShowDate"))->text()), date);
+  bool inCalendar = false;
+  for (std::size_t d = 0; d + cal::kStride <= w.game.calendar.size(); d += cal::kStride)
+    inCalendar = inCalendar || (w.game.calendar[d + cal::DayDate] == date && w.game.calendar[d + cal::SecondShow] == "Harvest Brawl");
+  EXPECT_TRUE(inCalendar);
+}
+
+TEST(FeedbackWindow, TheMenuItemShowsTheReportAndHomeReturns) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  w.window.show();
+  auto& home = *w.screens.Get<HomeScreen>(screen_id::kHome);
+  home.ClickItem(QStringLiteral("Label11"));
+  ASSERT_EQ(w.screens.CurrentId(), QString::fromLatin1(screen_id::kFeedback));
+  const QString report = test::ShownChild<QLabel>(w.screens, "FeedbackLabel")->text();
+  EXPECT_TRUE(report.startsWith(QStringLiteral("It's too early to judge your performance yet."))) << report.toStdString();
+  Shot(w.window, "feedback.png");
+  test::ClickShown(w.screens, "Label2");
+  EXPECT_EQ(w.screens.CurrentId(), QString::fromLatin1(screen_id::kHome));
+}
+
+TEST(WeeklyReviewWindow, NextDayToTheFirstSaturdayBringsTheReview) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  w.prompter.lenient = true;
+  bool reviewed = false;
+  for (int day = 0; day < 8 && !reviewed; ++day) {
+    if (!CanAdvanceDay(w.game)) w.game.maindata[md::DayButtonCaption] = "Next Day";  // the day's show left unplayed
+    w.screens.ReturnToHomeScreen();
+    AdvanceDay(w.ctx, w.screens);
+    for (std::size_t i = 0; i < NewsItemCount(w.game); ++i)
+      reviewed = reviewed || At(w.game.DailyNewsList, i * newsitem::kStride + newsitem::Header) == "Weekly Review";
+    if (w.game.date.day == "Saturday") {
+      EXPECT_TRUE(reviewed);
+      EXPECT_EQ(w.screens.CurrentId(), QString::fromLatin1(screen_id::kMessage));
+    }
+    w.game.DailyNewsList.clear();
+  }
+  EXPECT_TRUE(reviewed);
+}
+
+}  // namespace
+}  // namespace tb
