@@ -419,12 +419,8 @@ void DetailsNews(ShowStepContext& c) {
 
 void Winners(ShowStepContext& c) { choosewinner(c.g, c.rng); }
 
-void ResultsButton(ShowStepContext& c) {
-  SetResultsOk(c.g);
-  // The battle royal run names its own variant; until then the plain heading of the card's
-  // battle royals leads to their eliminations.
-  if (const std::string heading = EliminationsHeading(c.g); !heading.empty()) SetResultsDetailsCaption(c.g, heading);
-}
+// "OK"; the battle royal run that follows names its details in place of it.
+void ResultsButton(ShowStepContext& c) { SetResultsOk(c.g); }
 
 void OpeningCommentary(ShowStepContext& c) {
   c.g.commentary.clear();

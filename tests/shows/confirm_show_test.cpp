@@ -4,6 +4,7 @@
 #include "match/show_fixture.h"
 #include "shows/battle_royal_model.h"
 #include "shows/big_events.h"
+#include "shows/results_model.h"
 
 namespace tb {
 namespace {
@@ -611,7 +612,7 @@ TEST_F(Confirm, TheBattleRoyalsAreToldAtTheirStepAndTheirDetailsCaptionTheResult
   const ConfirmShowOutcome out = ConfirmShow(g, rng);
   ASSERT_TRUE(out.played);
   EXPECT_EQ(out.eliminationsHeading, "Battle Royals Details");
-  EXPECT_EQ(g.run.resultsButtonCaption, "Battle Royals Details");
+  EXPECT_EQ(ResultsButtonCaption(g.run), "Battle Royals Details");
   const BattleRoyalSlot& men = g.battleroyals.royals[0];
   const BattleRoyalSlot& women = g.battleroyals.royals[1];
   EXPECT_EQ(men.details.at(1).text, "Cascade Royale Match Details");
@@ -620,6 +621,12 @@ TEST_F(Confirm, TheBattleRoyalsAreToldAtTheirStepAndTheirDetailsCaptionTheResult
   const std::string W = At(g.matches, card::Winner);
   EXPECT_NE(men.runner, W);
   EXPECT_EQ(men.details[men.details.size() - 10].text, W + " wins the Cascade Royale");
+  // Match 1's block tells the run first, also when no finish script fits (none are read here).
+  const auto block = std::find(g.commentary.begin(), g.commentary.end(), "-MATCH-");
+  ASSERT_GE(g.commentary.end() - block, static_cast<long>(men.commentary.size() + 3));
+  EXPECT_EQ(*(block + 1), "0");
+  EXPECT_EQ(std::vector<std::string>(block + 2, block + 2 + static_cast<long>(men.commentary.size())), men.commentary);
+  EXPECT_EQ(*(block + 2 + static_cast<long>(men.commentary.size())), "-ENDMATCH-");
 }
 
 }  // namespace
