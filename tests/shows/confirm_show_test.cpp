@@ -4,6 +4,7 @@
 #include "match/show_fixture.h"
 #include "shows/battle_royal_model.h"
 #include "shows/big_events.h"
+#include "shows/highlights_model.h"
 #include "shows/results_model.h"
 
 namespace tb {
@@ -627,6 +628,16 @@ TEST_F(Confirm, TheBattleRoyalsAreToldAtTheirStepAndTheirDetailsCaptionTheResult
   EXPECT_EQ(*(block + 1), "0");
   EXPECT_EQ(std::vector<std::string>(block + 2, block + 2 + static_cast<long>(men.commentary.size())), men.commentary);
   EXPECT_EQ(*(block + 2 + static_cast<long>(men.commentary.size())), "-ENDMATCH-");
+
+  // The highlights play the run's lines as match 1's commentary.
+  HighlightsModel highlights;
+  highlights.Start(g);
+  std::vector<std::string> shown;
+  const GameFolder folder(std::filesystem::temp_directory_path());
+  for (int tick = 0; tick < 400 && highlights.Tick(g, rng, folder) == HighlightsNext::Stay; ++tick)
+    shown.push_back(highlights.View().commentary);
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "It's time for the Cascade Royale match!"), shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "The bell rings and this Cascade Royale match is underway!"), shown.end());
 }
 
 }  // namespace
