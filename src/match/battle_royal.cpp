@@ -508,7 +508,7 @@ void RunSlot(Game& g, Rng& rng, int slot) {
   const long long base = RecordBase(g, slot);
   if (base < 0) return;
   Run(g, rng, slot, static_cast<std::size_t>(base)).Go();
-  if (const std::string caption = BattleRoyalDetailsCaption(g); !caption.empty()) SetResultsDetailsCaption(g, caption);
+  SetResultsDetailsCaption(g, BattleRoyalDetailsCaption(g));
 }
 
 }  // namespace

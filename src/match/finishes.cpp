@@ -10,6 +10,7 @@
 #include "data/maindata.h"
 #include "match/title_check.h"
 #include "people/turns.h"
+#include "shows/battle_royal_model.h"
 #include "shows/card.h"
 #include "shows/stipulations.h"
 #include "world/championship.h"
@@ -134,11 +135,15 @@ std::string FillFinish(std::string line, const Game& g, std::size_t base, const 
 
 // Appends the finish block of the record whose text lines start at `text`. The first line is kept
 // whatever it holds except in turn finishes; "-BLANK-" is never written.
-void WriteFinishBlock(Game& g, std::size_t base, const FinishContext& c, L text, bool turn, const List* royal = nullptr) {
+// A battle royal's block tells the run of its slot first, whichever finish follows (or none).
+void WriteFinishBlock(Game& g, std::size_t base, const FinishContext& c, L text, bool turn) {
   List& out = g.commentary;
   out.push_back("-MATCH-");
   out.push_back(Str(static_cast<long long>(base)));
-  if (royal) out.insert(out.end(), royal->begin(), royal->end());
+  if (const int slot = BattleRoyalSlotOfBase(g, base); slot >= 0) {
+    const List& royal = g.battleroyals.royals[static_cast<std::size_t>(slot)].commentary;
+    out.insert(out.end(), royal.begin(), royal.end());
+  }
   for (std::size_t k = 0; text && k < scripts::kTextLines; ++k)
     if (text[k] != scripts::kBlank) out.push_back(FillFinish(text[k], g, base, c, turn));
   out.push_back("-ENDMATCH-");
@@ -274,14 +279,7 @@ bool NormalFinish(Game& g, Rng& rng, const std::filesystem::path& data, std::siz
   });
   if (found.empty()) return false;
   const std::size_t r = found[ChooseRecord(rng, found.size())];
-  List royal;
-  const std::string b = Str(static_cast<long long>(base));
-  for (int slot = 1; slot <= 2; ++slot)
-    if ((slot == 1 ? g.show.BattleRoyalNum1 : g.show.BattleRoyalNum2) == b) {
-      const List& comm = g.battleroyals.royals[static_cast<std::size_t>(slot - 1)].commentary;
-      royal.insert(royal.end(), comm.begin(), comm.end());
-    }
-  WriteFinishBlock(g, base, c, lines.data() + r + scripts::kNormalHead, false, &royal);
+  WriteFinishBlock(g, base, c, lines.data() + r + scripts::kNormalHead, false);
   return true;
 }
 

@@ -419,10 +419,8 @@ void DetailsNews(ShowStepContext& c) {
 
 void Winners(ShowStepContext& c) { choosewinner(c.g, c.rng); }
 
-void ResultsButton(ShowStepContext& c) {
-  // The battle royal run, a later step, gives the button its details caption.
-  SetResultsOk(c.g);
-}
+// "OK"; the battle royal run that follows names its details in place of it.
+void ResultsButton(ShowStepContext& c) { SetResultsOk(c.g); }
 
 void OpeningCommentary(ShowStepContext& c) {
   c.g.commentary.clear();

@@ -12,6 +12,7 @@
 #include "match/entrance_trivia.h"
 #include "shows/battle_royal_model.h"
 #include "shows/card.h"
+#include "shows/results_model.h"
 #include "support/fakes.h"
 #include "shows/results_model.h"
 

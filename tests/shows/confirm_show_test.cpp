@@ -4,6 +4,7 @@
 #include "match/show_fixture.h"
 #include "shows/battle_royal_model.h"
 #include "shows/big_events.h"
+#include "shows/highlights_model.h"
 #include "shows/results_model.h"
 
 namespace tb {
@@ -621,6 +622,22 @@ TEST_F(Confirm, TheBattleRoyalsAreToldAtTheirStepAndTheirDetailsCaptionTheResult
   const std::string W = At(g.matches, card::Winner);
   EXPECT_NE(men.runner, W);
   EXPECT_EQ(men.details[men.details.size() - 10].text, W + " wins the Cascade Royale");
+  // Match 1's block tells the run first, also when no finish script fits (none are read here).
+  const auto block = std::find(g.commentary.begin(), g.commentary.end(), "-MATCH-");
+  ASSERT_GE(g.commentary.end() - block, static_cast<long>(men.commentary.size() + 3));
+  EXPECT_EQ(*(block + 1), "0");
+  EXPECT_EQ(std::vector<std::string>(block + 2, block + 2 + static_cast<long>(men.commentary.size())), men.commentary);
+  EXPECT_EQ(*(block + 2 + static_cast<long>(men.commentary.size())), "-ENDMATCH-");
+
+  // The highlights play the run's lines as match 1's commentary.
+  HighlightsModel highlights;
+  highlights.Start(g);
+  std::vector<std::string> shown;
+  const GameFolder folder(std::filesystem::temp_directory_path());
+  for (int tick = 0; tick < 400 && highlights.Tick(g, rng, folder) == HighlightsNext::Stay; ++tick)
+    shown.push_back(highlights.View().commentary);
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "It's time for the Cascade Royale match!"), shown.end());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "The bell rings and this Cascade Royale match is underway!"), shown.end());
 }
 
 }  // namespace

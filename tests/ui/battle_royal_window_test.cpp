@@ -7,6 +7,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QTableWidget>
@@ -334,6 +335,32 @@ TEST(BattleRoyalWindow, TheDetailsOfTwoToldBattleRoyalsInEveryScheme) {
               s == "TB Red" ? QColor(0, 0, 0) : s == "Bumblebee" ? QColor(255, 128, 0) : QColor());
     EXPECT_TRUE(w.window.grab().toImage().save(QString::fromStdString(TB_SCREENSHOT_DIR + name + "_women.png")));
   }
+}
+
+// A Jackpot Battle Royale's suit rows name five entrants; long names wrap onto taller rows.
+TEST(BattleRoyalWindow, ASuitsRowOfLongNamesWraps) {
+  RoyalWindow w;
+  const std::size_t b = card::MatchBase(1);
+  w.g.matches[b + card::Number] = "1";
+  w.g.matches[b + card::Type] = "Battle Royal";
+  w.g.matches[b + card::Stipulation] = kExactCountVariant;
+  w.g.matches[b + card::Winner] = "Maximilian Featherstonehaugh-Bartholomew 1";
+  SlotNumber(w.g, 0) = "0";
+  SlotGender(w.g, 0) = "Male";
+  BattleRoyalSlot& s = w.g.battleroyals.royals[0];
+  for (int k = 1; k <= 21; ++k)
+    s.entrants.push_back({"Maximilian Featherstonehaugh-Bartholomew " + std::to_string(k), "Male", "Technical", "50",
+                          "Yes", "No", "No", "0", "0", "50"});
+  s.numberchosen = 21;
+  StdRng rng(8);
+  RunBattleRoyals(w.g, rng);
+  ASSERT_TRUE(s.details.at(3).fitted);
+  PrepareEliminationsView(w.g, w.shows, "Battle Royal Details");
+  ASSERT_TRUE(w.screens.OpenScreen(screen_id::kBattleRoyal));
+  auto* grid = w.Child<QTableWidget>("MSFlexGrid2");
+  EXPECT_EQ(grid->item(1, 0)->text(), QStringLiteral("Jackpot Battle Royale Details"));
+  EXPECT_GE(grid->rowHeight(3), 2 * grid->verticalHeader()->defaultSectionSize());
+  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/battle_royal_details_jackpot.png")));
 }
 
 }  // namespace

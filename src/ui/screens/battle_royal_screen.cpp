@@ -220,8 +220,9 @@ void BattleRoyalScreen::FillEliminations(WheelGrid* grid, int slot) {
   if (scheme == "TB Red") back = QColor(0, 0, 0);
   else if (scheme == "Bumblebee") back = QColor(255, 128, 0);
   grid->setStyleSheet(back ? QStringLiteral("QTableView { background-color: %1; }").arg(back->name()) : QString());
-  // A suit's row wraps to as many lines as the booking screen's font needs in the column.
-  QtTextMeasure measure(Verdana(8.25, false));
+  // A suit's row wraps to as many lines as its text needs in the column, measured in the grid's
+  // own font so that every name shows.
+  QtTextMeasure measure(Verdana(kDetailsPoints));
   const std::vector<int> lines = ResultsRowLines(rows, measure, kDetailsColumnTwips);
   const int lineHeight = grid->verticalHeader()->defaultSectionSize();
   for (std::size_t r = 0; r < rows.size(); ++r) {
