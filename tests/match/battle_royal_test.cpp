@@ -14,7 +14,6 @@
 #include "shows/card.h"
 #include "shows/results_model.h"
 #include "support/fakes.h"
-#include "shows/results_model.h"
 
 namespace tb {
 namespace {
