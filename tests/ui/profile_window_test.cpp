@@ -2,6 +2,8 @@
 // planned and the ring name edited by clicks; the roster then shows the new name.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -152,6 +154,23 @@ TEST(ProfileWindow, ViewOnlyFromBookingAndTheTitleRotation) {
   EXPECT_FALSE(w.Child("Label19")->isVisible());
   w.ClickOn("role");
   EXPECT_FALSE(w.Child("Combo1")->isVisible());
+}
+
+// The tag team and stable rows open the teams view on that kind; a change made there shows on
+// the way back.
+TEST(ProfileWindow, TheTeamRowsOpenTheirKindAndTheWayBackShowsTheChange) {
+  ProfileWindow w;
+  w.OpenProfile(QStringLiteral("Ana Vale"));
+  for (const auto& [row, kind] : {std::pair{"tagteam", "Show Tag Teams"}, std::pair{"faction", "Show Stables"}}) {
+    w.ClickOn(row);
+    ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form24")) << row;
+    EXPECT_EQ(w.Child<QComboBox>("Combo1")->currentText(), QString::fromLatin1(kind)) << row;
+    w.game.roster.stable[0] = "Night Crew";  // as if joined there
+    w.ClickOn("Label2");                     // "Back To Profile"
+    ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form7")) << row;
+    EXPECT_EQ(w.Text("faction"), QStringLiteral("Night Crew")) << row;
+    w.game.roster.stable[0] = "no";
+  }
 }
 
 // The same road on the shipped sample pack.

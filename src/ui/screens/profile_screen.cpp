@@ -161,8 +161,8 @@ ProfileScreen::ProfileScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
                                         ? entries[static_cast<std::size_t>(index)] : std::string());
     Draw();
   });
-  connect(tagteam_, &ClickLabel::clicked, this, [this] { OpenTeams(); });
-  connect(stable_, &ClickLabel::clicked, this, [this] { OpenTeams(); });
+  connect(tagteam_, &ClickLabel::clicked, this, [this] { OpenTeams(false); });
+  connect(stable_, &ClickLabel::clicked, this, [this] { OpenTeams(true); });
 
   auto x = [this](const char* name, ClickLabel* row, const QString& tip) {
     auto* l = new ClickLabel(QString::fromLatin1(name), QStringLiteral("x"), this);
@@ -336,11 +336,13 @@ void ProfileScreen::mouseMoveEvent(QMouseEvent* e) {
   Screen::mouseMoveEvent(e);
 }
 
-void ProfileScreen::OpenTeams() {
+void ProfileScreen::OpenTeams(bool stables) {
   if (!model_.ChangesEnabled()) return;
   tagX_->hide();
   stableX_->hide();
-  screens_.OpenScreen(screen_id::kGeneralInfo, OpenOptions::Mode(QStringLiteral("ProfileTeams")));
+  // The teams view opens on the wrestler's own tag team or stable.
+  screens_.OpenScreen(screen_id::kGeneralInfo,
+                      OpenOptions::Mode(stables ? QStringLiteral("ProfileStables") : QStringLiteral("ProfileTeams")));
 }
 
 void ProfileScreen::BackToRoster() {

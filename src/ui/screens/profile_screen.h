@@ -39,7 +39,7 @@ class ProfileScreen : public Screen {
   void DrawEditor();
   void ReadEditor();
   void BackToRoster();
-  void OpenTeams();
+  void OpenTeams(bool stables);  // the tag team row, or the stable row
 
   ProfileModel model_;
   QTimer timer_;
