@@ -8,10 +8,12 @@
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "shows/card.h"
+#include "match/battle_royal.h"
 #include "match/finishes.h"
 #include "match/results.h"
 #include "match/title_check.h"
 #include "shows/after_show.h"
+#include "shows/battle_royal_model.h"
 #include "shows/confirm_show.h"
 #include "world/championship.h"
 
@@ -116,5 +118,36 @@ void BM_FinishesAndSegments(benchmark::State& state) {
   fs::remove_all(root);
 }
 BENCHMARK(BM_FinishesAndSegments)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// Two timed-entry battle royals of 60 entrants each told, as Confirm Show tells them after the
+// winner decision: entries, eliminations, commentary, details rows and statistics.
+void BM_TwoTimedEntryBattleRoyals(benchmark::State& state) {
+  tb::Game start;
+  start.matches.assign(tb::card::kEntries, "");
+  for (int slot = 0; slot < 2; ++slot) {
+    const std::size_t b = tb::card::MatchBase(slot + 1);
+    const std::string gender = slot ? "Female" : "Male";
+    start.matches[b + tb::card::Number] = std::to_string(slot + 1);
+    start.matches[b + tb::card::Type] = "Battle Royal";
+    start.matches[b + tb::card::Stipulation] = tb::kTimedEntryVariant;
+    start.matches[b + tb::card::Winner] = gender + " 7";
+    tb::SlotNumber(start, slot) = std::to_string(b);
+    tb::SlotGender(start, slot) = gender;
+    tb::BattleRoyalSlot& s = start.battleroyals.royals[static_cast<std::size_t>(slot)];
+    for (int k = 1; k <= 60; ++k)
+      s.entrants.push_back({gender + " " + std::to_string(k), gender, "Technical", std::to_string(99 - k), "Yes",
+                            "No", "No", "0", "0", "50"});
+    s.numberchosen = 60;
+  }
+  tb::StdRng rng(24);
+  for (auto _ : state) {
+    state.PauseTiming();
+    tb::Game game = start;
+    state.ResumeTiming();
+    tb::RunBattleRoyals(game, rng);
+    benchmark::DoNotOptimize(game.battleroyals.royals[1].details.size());
+  }
+}
+BENCHMARK(BM_TwoTimedEntryBattleRoyals)->Unit(benchmark::kMillisecond);
 
 }  // namespace

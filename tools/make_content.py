@@ -368,6 +368,8 @@ STIPS = {
     "Battle Royal": [
         # Needs exactly 21 entrants and names a final entrant.
         ("Jackpot Battle Royale", "Jackpot Battle Royale", "Yes", 20, 60, 45, 10, 8, 1, "No", "No", "No"),
+        # Entrants come in one by one at timed intervals.
+        ("Cascade Royale", "Cascade Royale", "Yes", 20, 65, 50, 10, 8, 1, "No", "No", "No"),
     ],
 }
 
@@ -435,11 +437,10 @@ def recap_slides(p, world):
 
 
 def promrel():
-    def row(a, b, ab, ba):
-        return [a, b, ab, ba, "-", "-", "0", "0", "0", "-", "0", "-"]
-    return (row("ZPG", "DGC", "DEV", "UMB") + row("ZPG", "VTW", "OWN", "UMB") +
-            row("IVA", "ARC", "2", "2") + row("HKP", "IVA", "3", "3") +
-            row("ARC", "HLW", "1", "1") + row("HLW", "HKP", "1", "-"))
+    out = []
+    for a, b, ab, ba in W.PROMREL_PAIRS:
+        out += [a, b, ab, ba, "-", "-", "0", "0", "0", "-", "0", "-"]
+    return out
 
 
 def alteregos(world):
@@ -480,6 +481,51 @@ def worker_names_source():
     return "\n".join(out) + "\n"
 
 
+def day_suffix(n):
+    return "st" if n in (1, 21, 31) else "nd" if n in (2, 22) else "rd" if n in (3, 23) else "th"
+
+
+def trivia_source(world):
+    """The C++ table of the timed-entry battle royal's entrance trivia. Its gate is the flagship
+    promotion, on the day of its January Big Show, in a game begun on the pack's start date."""
+    flagship = W.PROMOTIONS[0]
+    _, today = next_big_show(flagship)
+    assert today.month == 1, today
+    start = W.START
+    t = scripts_content.trivia(world, flagship["key"], start, today)
+
+    def q(text):
+        if not text.isascii() or '"' in text or "\\" in text:
+            raise ValueError("trivia lines must be plain ASCII without quotes: " + text)
+        return f'"{text}"'
+
+    def pattern(d):
+        return q(f"* {d.day}{day_suffix(d.day)} {W.MONTHS[d.month - 1]} {d.year}")
+
+    out = ["// Written by tools/make_content.py from tools/scripts_content.py: edit the lines there and run it again.",
+           '#include "match/entrance_trivia.h"', "", "namespace tb {", "", "namespace {", "",
+           "constexpr EntryTrivia kEntries[] = {"]
+    for entry, fact, second in t["entries"]:
+        out += [f"    {{{entry}, {q(fact)},", f"     {q(second)}}},"]
+    out += ["};", "", "constexpr NameTrivia kNames[] = {"]
+    for name, line in t["names"]:
+        out += [f"    {{{q(name)},", f"     {q(line)}}},"]
+    out += ["};", "", "}  // namespace", "",
+            "const EntranceTriviaTable& ShippedEntranceTrivia() {",
+            "  static const EntranceTriviaTable table{",
+            f"      {q(t['first_a'])},",
+            f"      {q(t['first_b'])},",
+            "      kEntries,",
+            "      kNames,",
+            f"      {q(t['promotion'])},",
+            f"      {pattern(t['today'])},",
+            f"      {pattern(t['start'])},",
+            "  };",
+            "  return table;",
+            "}", "", "}  // namespace tb"]
+    return "\n".join(out) + "\n"
+
+
 def write_all(root):
     world = W.build_world()
     rng = world["rng"]
@@ -515,7 +561,9 @@ def write_all(root):
 if __name__ == "__main__":
     here = os.path.dirname(os.path.abspath(__file__))
     target = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "assets")
-    write_all(target)
+    world = write_all(target)
     # The invented-worker names are part of the program, not of the game folder.
     with open(os.path.join(here, "..", "src", "people", "worker_names_table.cpp"), "w", newline="\n") as f:
         f.write(worker_names_source())
+    with open(os.path.join(here, "..", "src", "match", "entrance_trivia_table.cpp"), "w", newline="\n") as f:
+        f.write(trivia_source(world))

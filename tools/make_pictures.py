@@ -232,6 +232,7 @@ def built_in_pictures(folder):
         centred(d, (0, 58, 224, 86), "click to visit", font(13), (240, 230, 200))
         save_png(pic, os.path.join(folder, name))
     feud_bars(folder)
+    weekly_show_pictures(folder)
 
 
 def feud_bars(folder):
@@ -249,6 +250,36 @@ def feud_bars(folder):
         band = Image.new("RGB", (size[0], 6), (255, 255, 255))
         bar.paste(Image.blend(bar.crop((0, 4, size[0], 10)), band, 0.35), (0, 4))
         save_png(bar, os.path.join(folder, name))
+
+
+def weekly_show_pictures(folder):
+    """The weekly shows screen's tiles, 295 x 170 like a slot tile: a locked slot, a free slot
+    that takes a new A-Show or B-Show, and the logo of a show without one of its own."""
+    size = (295, 170)
+    for name, caption, top, bottom, sign in (
+            ("LockedPic.png", "LOCKED", (48, 48, 56), (18, 18, 22), "lock"),
+            ("AddAShowPic.png", "ADD AN A-SHOW", (24, 80, 40), (8, 30, 14), "plus"),
+            ("AddBShowPic.png", "ADD A B-SHOW", (24, 50, 100), (8, 16, 40), "plus")):
+        pic = gradient(size, top, bottom)
+        d = ImageDraw.Draw(pic)
+        d.rectangle([2, 2, size[0] - 3, size[1] - 3], outline=(200, 200, 210), width=2)
+        cx, cy = size[0] // 2, 62
+        if sign == "lock":
+            d.arc([cx - 20, cy - 40, cx + 20, cy], 180, 360, fill=(210, 210, 220), width=7)
+            d.rectangle([cx - 30, cy - 20, cx + 30, cy + 24], fill=(210, 210, 220))
+            d.ellipse([cx - 6, cy - 6, cx + 6, cy + 6], fill=(40, 40, 48))
+        else:
+            d.ellipse([cx - 34, cy - 34, cx + 34, cy + 34], outline=(240, 240, 240), width=4)
+            d.rectangle([cx - 5, cy - 22, cx + 5, cy + 22], fill=(240, 240, 240))
+            d.rectangle([cx - 22, cy - 5, cx + 22, cy + 5], fill=(240, 240, 240))
+        centred(d, (0, 112, size[0], 156), caption, fit_font(d, caption, 260, 24), (245, 245, 245), (0, 0, 0))
+        save_png(pic, os.path.join(folder, name))
+    logo = gradient(size, (30, 30, 40), (6, 6, 10))
+    d = ImageDraw.Draw(logo)
+    d.rectangle([6, 6, size[0] - 7, size[1] - 7], outline=(250, 210, 80), width=3)
+    centred(d, (0, 30, size[0], 100), "WEEKLY", fit_font(d, "WEEKLY", 240, 48), (250, 210, 80), (0, 0, 0))
+    centred(d, (0, 96, size[0], 140), "SHOW", font(30), (235, 235, 245), (0, 0, 0))
+    save_png(logo, os.path.join(folder, "DefaultLogo.png"))
 
 
 def save_png(img, path):

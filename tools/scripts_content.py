@@ -303,3 +303,46 @@ def all_scripts():
         "talkshow.tb1": [v for r in talkshow_records() for v in r],
         "interviews.tb1": [v for r in interview_records() for v in r],
     }
+
+
+# ----------------------------------------------------------------------------- entrance trivia
+
+# The timed-entry battle royal's trivia: lines about past editions of our own event, naming the
+# flagship's wrestlers of the shipped pack. Entry keys 3..29 carry a past winner from that spot
+# (with a spacer line after it), entry 1 two alternatives whose second line names the entrant,
+# entry 30 two lines; 25 ring names carry a line about last year's showing.
+TRIVIA_EVENT = "Cascade Royale"
+TRIVIA_ENTRY_KEYS = (3, 5, 13, 22, 24, 29)
+TRIVIA_SPACER = "   "
+
+
+def trivia(world, promotion, start, today):
+    """The trivia table: the flagship's wrestlers in roster order name the facts."""
+    wrestlers = [w["names"] for w in world["workers"]
+                 if w["promotion"] == promotion and w["ringstyle"] != "Non-Worker"]
+    assert len(wrestlers) >= 25, len(wrestlers)
+    ev, last = TRIVIA_EVENT, start.year - 1
+    winners = wrestlers[-10:]
+    first_a = f"{winners[0]} won the {last - 3} {ev} from the number one spot."
+    first_b = f"{winners[1]} was the first ever to win the {ev} after drawing number one, back in {last - 11}."
+    entries = []
+    for k, (entry, year) in enumerate(zip(TRIVIA_ENTRY_KEYS, (last - 9, last - 1, last - 6, last - 4, last - 7, last - 2))):
+        entries.append((entry, f"{winners[2 + k]} entered at number {entry} and won the {year} {ev}.",
+                        TRIVIA_SPACER))
+    entries.append((30, f"The number 30 spot has produced the {ev} winner in two years running.",
+                    f"{winners[8]} won from there in {last - 13}, and {winners[9]} did it again in {last - 12}."))
+    keyed = wrestlers[:25]
+    forms = [
+        "{n} lasted {m} minutes in last year's {ev} and threw out {k} rivals.",
+        "{n} was thrown out by {o} only {m} minutes into last year's {ev}.",
+        "{n} eliminated {o} in last year's {ev} before going out in the final five.",
+        "{n} survived {m} minutes of last year's {ev}, the longest stay of the night.",
+        "{n} came in at number {e} last year and made it to the final three.",
+    ]
+    names = []
+    for i, n in enumerate(keyed):
+        other = keyed[(i + 7) % len(keyed)]
+        names.append((n, forms[i % len(forms)].format(n=n, o=other, ev=ev, m=8 + (i * 7) % 50,
+                                                      k=2 + i % 4, e=2 + (i * 3) % 28)))
+    return dict(first_a=first_a, first_b=first_b, entries=entries, names=names,
+                promotion=promotion, today=today, start=start)

@@ -20,6 +20,14 @@ MONTHS = ["January", "February", "March", "April", "May", "June", "July", "Augus
 WEEKDAYS = ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"]
 RING_STYLES = ["Basic Wrestler", "Big Man", "Cruiserweight", "Hardcore", "High Flyer",
                "Non-Worker", "Old Heavyweight", "Powerful", "Technical"]
+# How the promotions stand towards each other (promrel.tb1): A, B, A towards B, B towards A.
+# "DEV" alone from one side reads, from that side, as a developmental link it does not own and,
+# from the other side, as being the developmental territory of the first.
+PROMREL_PAIRS = [
+    ("ZPG", "DGC", "DEV", "UMB"), ("ZPG", "VTW", "OWN", "UMB"), ("IVA", "ARC", "2", "2"),
+    ("HKP", "IVA", "3", "3"), ("ARC", "HLW", "1", "1"), ("HLW", "HKP", "1", "-"),
+    ("IVA", "HLW", "DEV", "-"),
+]
 BASES = {"USA": "<BASE=USA>", "UK": "<BASE=UK>", "Japan": "<BASE=JAP>", "Other": "<BASE=OTH>"}
 
 
@@ -583,6 +591,8 @@ def build_world():
     free[1]["multiproms"] = "ARC"
     free[4]["multiproms"] = "HKP,IVA"
     by_prom["Free Agent"] = free
+    # A Hollow Lane worker who also works shows for three others, one in the middle of his list.
+    next(w for w in by_prom["HLW"] if w["kind"] == "wrestler")["multiproms"] = "DGC,ARC,VTW"
 
     def wrestlers(key, gender=None, tier=None, weight=None, free_of=()):
         out = [w for w in by_prom[key] if w["kind"] == "wrestler" and w["retire"] != "R"
@@ -680,6 +690,8 @@ def build_world():
         w = wrestlers(key)[-2]
         w["codeline"] += f"<asn={alias}>"
         aliases.append((w["names"], alias))
+    # The first of them has since worn a second mask: his name stands in two groups, the later counts.
+    aliases.append((aliases[0][0], "Meridian Reborn"))
 
     # A few people without their own picture entry: some are found by name, some have none.
     everyone = [w for k in by_prom for w in by_prom[k]]

@@ -1,5 +1,8 @@
 #include "data/listfile.h"
 
+#include "data/ports.h"
+
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <sstream>

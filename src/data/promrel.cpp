@@ -16,6 +16,35 @@ std::vector<std::string> RelatedPromotions(const List& relations, std::string_vi
   return related;
 }
 
+std::vector<PairSides> PairRecords(const List& relations, std::string_view own, std::string_view other) {
+  namespace pr = promrel;
+  std::vector<PairSides> found;
+  for (std::size_t r = 0; r + pr::kStride <= relations.size(); r += pr::kStride) {
+    const std::string &a = relations[r + pr::PromotionA], &b = relations[r + pr::PromotionB];
+    // A record pairing a promotion with itself reads as direct only.
+    if (a == own && b == other)
+      found.push_back({relations[r + pr::AToB], relations[r + pr::BToA], relations[r + pr::BWorkersUsedCount]});
+    if (a == other && b == own && a != b)
+      found.push_back({relations[r + pr::BToA], relations[r + pr::AToB], relations[r + pr::AWorkersUsedCount]});
+  }
+  return found;
+}
+
+void RecordWorkerUsed(List& relations, std::string_view own, std::string_view other, std::string_view worker) {
+  namespace pr = promrel;
+  const std::string tag = "<" + std::string(worker) + ">";
+  auto record = [&](std::size_t count, std::size_t names) {
+    if (Contains(relations[names], tag)) return;
+    relations[names] += tag;
+    relations[count] = Str(IntVal(relations[count]) + 1);
+  };
+  for (std::size_t r = 0; r + pr::kStride <= relations.size(); r += pr::kStride) {
+    const std::string a = relations[r + pr::PromotionA], b = relations[r + pr::PromotionB];
+    if (a == own && b == other) record(r + pr::BWorkersUsedCount, r + pr::BWorkersUsedNames);
+    if (a == other && b == own && a != b) record(r + pr::AWorkersUsedCount, r + pr::AWorkersUsedNames);
+  }
+}
+
 void promrelreset(Game& g) {
   namespace pr = promrel;
   List& p = g.promrel;

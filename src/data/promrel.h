@@ -35,6 +35,19 @@ static_assert(AWorkersUsedNames + 1 == kStride);
 // checked against the promotions table and may repeat.
 std::vector<std::string> RelatedPromotions(const List& relations, std::string_view own);
 
+// How `own` stands towards `other` in one record of the pair, read from `own`'s side: its own
+// relation, the other side's, and how many of `other`'s workers `own` used this month.
+struct PairSides {
+  std::string ourSide, theirSide, usedCount;
+};
+// Every record of the pair (`own`, `other`), in either orientation, in table order.
+std::vector<PairSides> PairRecords(const List& relations, std::string_view own, std::string_view other);
+
+// Records that `own` used `worker` of `other` this month: in every record of the pair the name
+// joins `own`'s used-names list, and its count rises, unless the name is there already (names
+// compare as plain text, whatever characters they hold).
+void RecordWorkerUsed(List& relations, std::string_view own, std::string_view other, std::string_view worker);
+
 // Day 1: the monthly counts and lists of workers used between promotions start again, and both
 // month counters go up by one.
 void promrelreset(Game& g);

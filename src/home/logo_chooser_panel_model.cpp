@@ -2,29 +2,15 @@
 
 #include <algorithm>
 
+#include "data/listfile.h"
 #include "data/maindata.h"
+#include "data/picture_files.h"
 #include "data/promotion.h"
 #include "data/text.h"
 
 namespace tb {
 
 namespace fs = std::filesystem;
-
-std::vector<std::string> PictureFiles(const fs::path& dir) {
-  std::vector<std::string> files;
-  std::error_code ec;
-  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
-    std::string name = it->path().filename().string();
-    const std::string ext = ToLower(it->path().extension().string());
-    if (ext == ".jpg" || ext == ".gif" || ext == ".bmp") files.push_back(std::move(name));
-  }
-  std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
-    const std::string la = ToLower(a), lb = ToLower(b);
-    return la != lb ? la < lb : a < b;
-  });
-  return files;
-}
 
 std::optional<LogoChoice> OpenLogoChooser(const Game& g, const GameFolder& folder, Prompter& prompter) {
   const std::string& images = At(g.maindata, md::ImagesFolder);
@@ -39,7 +25,7 @@ std::optional<LogoChoice> OpenLogoChooser(const Game& g, const GameFolder& folde
   }
   LogoChoice c;
   c.folder = *path;
-  c.files = PictureFiles(*path);
+  c.files = PictureFilesIn(*path);
   if (c.files.empty()) return c;
   c.selected = 0;
   if (auto b = PlayerRecord(g)) {

@@ -16,9 +16,6 @@ struct LogoChoice {
   int selected = -1;                // the entry selected on opening, -1 when there is none
 };
 
-// The JPEG, GIF and BMP pictures lying directly in `dir`, sorted by name.
-std::vector<std::string> PictureFiles(const std::filesystem::path& dir);
-
 // Opens the chooser: the picture files of maindata.ImagesFolder and the current logo selected
 // (the first file when the current one is not among them). A missing folder is refused with
 // the game's warning; nullopt then.

@@ -250,11 +250,11 @@ void makeresultsscreen(Game& g) {
   }
 }
 
-std::vector<int> ResultsRowLines(const std::vector<ResultsRow>& rows, TextMeasure& measure) {
+std::vector<int> ResultsRowLines(const std::vector<ResultsRow>& rows, TextMeasure& measure, double column) {
   std::vector<int> lines;
   lines.reserve(rows.size());
   for (const ResultsRow& row : rows)
-    lines.push_back(row.fitted ? FittedLineCount(measure.TextWidthTwips(row.text), kResultsColumnTwips) : 1);
+    lines.push_back(row.fitted ? FittedLineCount(measure.TextWidthTwips(row.text), column) : 1);
   return lines;
 }
 

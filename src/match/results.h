@@ -31,8 +31,10 @@ void makeresultsscreen(Game& g);
 int FittedLineCount(double width, double column);
 inline constexpr double kResultsColumnTwips = 13400;
 // The height of each results row in lines: fitted rows by the width of their text in the
-// booking screen's font, the others one line.
-std::vector<int> ResultsRowLines(const std::vector<ResultsRow>& rows, TextMeasure& measure);
+// booking screen's font, the others one line. The battle royal details grids are 13300 twips wide.
+std::vector<int> ResultsRowLines(const std::vector<ResultsRow>& rows, TextMeasure& measure,
+                                 double column = kResultsColumnTwips);
+inline constexpr double kDetailsColumnTwips = 13300;
 
 // Appends the block to the results history file of the running game, creating the file when
 // there is none; the earlier blocks are never touched. False when the file cannot be written.

@@ -1,9 +1,16 @@
 #include "people/indie_bookings.h"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <vector>
 
+#include "calendar/calendar.h"
 #include "data/game.h"
+#include "data/maindata.h"
+#include "data/ports.h"
+#include "data/promotion.h"
+#include "data/promrel.h"
 #include "data/text.h"
 
 namespace tb {
@@ -23,12 +30,42 @@ void RemoveDated(List& table, const std::string& date) {
 }
 
 std::string NameList(std::vector<std::string> names) {
-  std::sort(names.begin(), names.end());
+  // Alphabetical without regard to case, as the lists on the screen keep themselves.
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const std::string la = ToLower(a), lb = ToLower(b);
+    return la != lb ? la < lb : a < b;
+  });
   std::string out;
   for (std::size_t i = 0; i < names.size(); ++i) out += (i == 0 ? "- " : ", ") + names[i];
   return out;
 }
 }  // namespace
+
+const List& BookingFeesTable() {
+  static const List table = [] {
+    // Fee steps: every draw value from `from` up costs `fee`, until the next step.
+    struct Step { int from; int fee; };
+    static constexpr Step kSteps[] = {
+        {1, 50},    {20, 75},   {25, 100},  {35, 125},  {40, 150},  {45, 200},  {50, 250},  {55, 300},
+        {60, 400},  {65, 500},  {70, 650},  {75, 750},  {76, 850},  {77, 1000}, {78, 1250}, {79, 1500},
+        {80, 2000}, {81, 2200}, {82, 2500}, {83, 2750}, {84, 3000}, {85, 3500}, {86, 4000}, {87, 5000},
+        {88, 6500}, {89, 8000}, {90, 10000}, {91, 12000}, {92, 14000}, {93, 16000}, {94, 18000},
+        {95, 20000}, {96, 22000}, {97, 24000}, {98, 26000}, {99, 28000}};
+    List t;
+    std::size_t step = 0;
+    for (int d = 1; d <= 99; ++d) {
+      while (step + 1 < std::size(kSteps) && kSteps[step + 1].from <= d) ++step;
+      t.push_back(Str(kSteps[step].fee));
+    }
+    return t;
+  }();
+  return table;
+}
+
+const std::string& BookingFee(std::string_view pop) {
+  const long long d = std::llround(Clamp(Val(pop), 1.0, 99.0));
+  return BookingFeesTable()[static_cast<std::size_t>(d - 1)];
+}
 
 std::string HowManyIndieBookings(const Game& g, std::string_view fulldate) {
   std::vector<std::string> active, others;
@@ -36,9 +73,10 @@ std::string HowManyIndieBookings(const Game& g, std::string_view fulldate) {
   for (std::size_t i = 0; i + indy::kStride <= g.indydates.size(); i += indy::kStride) {
     if (g.indydates[i + indy::Date] != fulldate) continue;
     const std::string& name = g.indydates[i + indy::WorkerName];
-    cost += Val(g.indydates[i + indy::Cost]);
     auto w = g.roster.Find(name);
-    const bool fit = w && At(g.roster.ringstyle, *w) != "Non-Worker" && At(g.roster.injury, *w) == "0" &&
+    if (!w) continue;  // somebody no longer in the world is neither counted nor charged
+    cost += Val(g.indydates[i + indy::Cost]);
+    const bool fit = At(g.roster.ringstyle, *w) != "Non-Worker" && At(g.roster.injury, *w) == "0" &&
                      At(g.roster.retire, *w) != "R";
     (fit ? active : others).push_back(name);
   }
@@ -55,6 +93,157 @@ std::string HowManyIndieBookings(const Game& g, std::string_view fulldate) {
   s += nl + nl + NameList(others);
   s += nl + nl + "Total Bookings Cost: $" + Thousands(cost) + ".";
   return s;
+}
+
+PromotionStanding StandingOf(const Game& g, std::string_view promotion) {
+  PromotionStanding s;
+  if (promotion == "Free Agent") return s;
+  for (const PairSides& r : PairRecords(g.promrel, At(g.maindata, md::OwnPromotion), promotion)) {
+    const std::string &our = r.ourSide, &their = r.theirSide;
+    if (our == "DEV") {
+      s.relation = their == "UMB" ? "DEV-OWNED" : "DEV-UNOWNED";
+      s.signCaption = "Call Up";
+      s.bookCaption = their == "UMB" ? "Use" : "Approach To Use";
+    } else if (our == "UMB") {
+      s.relation = "OWNED";
+      s.signEnabled = false;
+      s.bookCaption = "Request To Use";
+    } else if (our == "OWN") {
+      s.relation = "OWNER";
+      s.signCaption = "Acquire Contract";
+      s.bookCaption = "Use";
+    } else if (our == "-" && their == "DEV") {
+      s.relation = "DEV-NONE";
+      s.signEnabled = s.bookEnabled = false;
+    } else if (our == "1" || our == "2" || our == "3") {
+      s.relation = our;
+      s.bookCaption = "Approach To Use";
+    } else {
+      continue;
+    }
+    s.monthCount = r.usedCount.empty() ? "0" : r.usedCount;
+  }
+  return s;
+}
+
+namespace {
+const char* BaseTagOf(std::string_view country) {
+  if (country == "USA") return "<BASE=USA>";
+  if (country == "UK") return "<BASE=UK>";
+  if (country == "Japan") return "<BASE=JAP>";
+  if (country == "Other") return "<BASE=OTH>";
+  return nullptr;
+}
+constexpr const char* kCountries[] = {"USA", "UK", "Japan", "Other"};
+}  // namespace
+
+FlightCost SetFlightCost(std::string_view region, std::string_view codeline) {
+  auto based = [&](std::string_view country) {
+    const char* tag = BaseTagOf(country);
+    return tag && Contains(codeline, tag);
+  };
+  if (based(region)) return {};  // a flight within the player's own country costs nothing
+  // The fares between two countries, in the order they are tried; a later one that applies wins.
+  struct Fare { const char *a, *b, *shown, *stored; };
+  static constexpr Fare kFares[] = {{"UK", "USA", "$1,000", "1000"},   {"Japan", "UK", "$1,130", "1130"},
+                                    {"Other", "UK", "$1,200", "1200"}, {"Japan", "USA", "$690", "690"},
+                                    {"Other", "USA", "$1,200", "1200"}, {"Other", "Japan", "$880", "880"}};
+  FlightCost f;
+  for (const Fare& fare : kFares)
+    if ((region == fare.a && based(fare.b)) || (region == fare.b && based(fare.a))) f = {fare.shown, fare.stored};
+  return f;
+}
+
+std::string BaseCountryOf(std::string_view codeline) {
+  std::string base = "None";
+  for (const char* country : kCountries)
+    if (Contains(codeline, BaseTagOf(country))) base = country;
+  return base;
+}
+
+std::optional<int> DaysAhead(const Game& g, std::string_view fulldate) {
+  GameDate d = g.date;
+  for (int n = 1; n <= static_cast<int>(cal::kDays); ++n) {
+    datechange(d);
+    if (FullDate(d) == fulldate) return n;
+  }
+  return std::nullopt;
+}
+
+void DecideIndieBooking(Game& g, Prompter& prompter, Rng& rng, const BookingContext& booking, bool& verdict,
+                        bool& retry) {
+  const std::string& w = booking.wrestler;
+  const auto i = g.roster.Find(w);
+  if (!i) {
+    verdict = false;
+    return;
+  }
+  const Roster& r = g.roster;
+  const std::string& employer = At(r.promotion, *i);
+  const std::string pronoun = At(r.gender, *i) == "Female" ? "she" : "he";
+  auto refuse = [&](const std::string& text) {
+    verdict = false;
+    prompter.Message(text, BoxIcon::None);
+  };
+  const auto e = employer == "Free Agent" ? std::nullopt : FindPromotion(g.promotions, employer);
+  const std::string& own = At(g.maindata, md::OwnPromotion);
+  // His employer's weekly shows on that weekday come first, even after an earlier refusal.
+  bool member = false;
+  if (employer != "Free Agent") {
+    bool conflict = false;
+    if (e) {
+      for (std::size_t k = 1; k <= 2 && !conflict; ++k) {
+        const std::string& show = At(g.promotions, *e + prom::SlotName(k));
+        const std::string& brand = At(g.promotions, *e + prom::SlotBrand(k));
+        if (show.empty() || !Like(booking.date, At(g.promotions, *e + prom::SlotDay(k)) + " *")) continue;
+        if (brand != "All" && At(r.brand, *i) != "All" && brand != At(r.brand, *i)) continue;
+        conflict = true;
+        refuse(At(g.promotions, *e + prom::Name) + " cannot let you use " + w + " on that date as " + pronoun +
+               " is required to be available for " + show + ".");
+      }
+    }
+    const std::string& multi = At(r.multiproms, *i);
+    if (!conflict) member = multi == own || Like(multi, own + ",*") || Like(multi, "*," + own) || Like(multi, "*," + own + ",*");
+  }
+  if (!verdict) return;
+  const int days = DaysAhead(g, booking.date).value_or(static_cast<int>(cal::kDays));
+  if (days <= IntVal(At(r.injury, *i))) {
+    refuse(w + " will be unavailable on the date you have chosen.");
+    retry = true;
+    return;
+  }
+  if (member) return;
+  if (rng.Draw(days) <= 3) {
+    refuse(w + " is unavailable to work that date. Please choose another date.");
+    retry = true;
+    g.indydates2.insert(g.indydates2.end(), {w, booking.date, "unavailable"});
+    return;
+  }
+  const auto mine = PlayerRecord(g);
+  const std::string level = mine ? At(g.promotions, *mine + prom::Level) : "";
+  if (IntVal(level) >= 4 && booking.standing == "None" && e) {
+    const std::string& theirLevel = At(g.promotions, *e + prom::Level);
+    if (theirLevel == "6" || theirLevel == "5") {
+      refuse(w + " has a " + employer + " contract, and " + At(g.promotions, *e + prom::Owner) + " does not allow " +
+             At(g.promotions, *e + prom::Initials) + " workers to do independent bookings for other National promotions.");
+      return;
+    }
+  }
+  const std::string notInterested = w + " is not interested in working for your promotion.";
+  const double v = Val(booking.drawValue);
+  if ((level == "1" && v > 75) || (level == "2" && v > 80) || (level == "3" && v > 85) || (level == "4" && v > 95)) {
+    refuse(notInterested);
+    return;
+  }
+  const double m = mine ? Val(At(g.promotions, *mine + prom::Momentum)) : 0;
+  const bool home = mine && booking.baseCountry == At(g.promotions, *mine + prom::Region);
+  bool refused = false;
+  if (m >= 80) refused = false;
+  else if (m >= 70) refused = !home && rng.Draw(2) == 1;
+  else if (m >= 60) refused = rng.Draw(home ? 2 : 3) == 1;
+  else if (m >= 50) refused = !home || v > 80 || (v > 70 && rng.Draw(2) == 1);
+  else refused = !home || v > 75 || rng.Draw(2) == 1;
+  if (refused) refuse(notInterested);
 }
 
 void bookingcleanup(Game& g) {

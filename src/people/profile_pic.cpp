@@ -14,25 +14,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The picture files directly in the folder, bare names in ascending order, as a file list
-// filtered to "*.jpg;*.gif;*.bmp" shows them.
-std::vector<std::string> PictureListing(const fs::path& folder) {
-  std::vector<std::string> files;
-  std::error_code ec;
-  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-    std::error_code fe;
-    if (!it->is_regular_file(fe)) continue;
-    std::string file = it->path().filename().string();
-    std::string ext = ToLower(it->path().extension().string());
-    if (ext == ".jpg" || ext == ".gif" || ext == ".bmp") files.push_back(std::move(file));
-  }
-  std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
-    const std::string la = ToLower(a), lb = ToLower(b);
-    return la != lb ? la < lb : a < b;
-  });
-  return files;
-}
-
 // The name as the search spells it: the small e-acute (Windows-1252) read as "e", full stops gone.
 std::string CleanName(std::string_view name) {
   std::string out;
@@ -45,6 +26,24 @@ std::string CleanName(std::string_view name) {
 }
 
 }  // namespace
+
+std::vector<std::string> PeoplePictures(const Game& g, const GameFolder& folder) {
+  std::vector<std::string> files;
+  auto people = folder.Resolve(At(g.maindata, md::ImagesFolder) + "People");
+  std::error_code ec;
+  if (!people || !fs::is_directory(*people, ec)) return files;
+  for (fs::directory_iterator it(*people, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code fe;
+    if (!it->is_regular_file(fe)) continue;
+    const std::string ext = ToLower(it->path().extension().string());
+    if (ext == ".jpg" || ext == ".gif" || ext == ".bmp") files.push_back(it->path().filename().string());
+  }
+  std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
+    const std::string la = ToLower(a), lb = ToLower(b);
+    return la != lb ? la < lb : a < b;
+  });
+  return files;
+}
 
 std::string FindProfilePic(const Game& g, const GameFolder& folder, std::string_view name) {
   const std::string& images = At(g.maindata, md::ImagesFolder);
@@ -67,7 +66,7 @@ std::string FindProfilePic(const Game& g, const GameFolder& folder, std::string_
   }
   if (At(g.maindata, md::AutoProfilePicture) != "On" || !result.empty()) return result;
 
-  const std::vector<std::string> files = PictureListing(people);
+  const std::vector<std::string> files = PeoplePictures(g, folder);
   const std::string clean = CleanName(name);
   const std::string passes[] = {
       ReplaceAll(Trim(clean), " ", "_"),

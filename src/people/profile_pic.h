@@ -2,6 +2,7 @@
 // The picture of a person, as a file name in the data pack's "People" picture folder.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/ports.h"
 
@@ -16,6 +17,10 @@ struct Game;
 // dropped, the small e-acute read as "e"); otherwise "". Makes the People folder when the images
 // folder exists without it. The name need not be a worker's: owners and interviewers are found
 // by the search alone.
+// The picture files (".jpg", ".gif", ".bmp") directly in the People folder, bare names in
+// ascending order of name; none when the folder is missing.
+std::vector<std::string> PeoplePictures(const Game& g, const GameFolder& folder);
+
 std::string FindProfilePic(const Game& g, const GameFolder& folder, std::string_view name);
 
 }  // namespace tb

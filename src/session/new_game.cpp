@@ -10,6 +10,7 @@
 #include "data/promotion.h"
 #include "data/promrel.h"
 #include "data/roster_file.h"
+#include "people/indie_bookings.h"
 #include "people/wages.h"
 #include "world/championship.h"
 
@@ -36,7 +37,7 @@ Game FreshGame(const Game& current) {
   Game g;
   g.maindata = current.maindata;
   g.scenario = current.scenario;
-  g.BookingFees = current.BookingFees;
+  g.BookingFees = BookingFeesTable();
   g.PayStructure = PayStructureTable();
   g.matches.assign(200, "");
   return g;

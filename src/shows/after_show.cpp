@@ -14,6 +14,7 @@
 #include "match/results.h"
 #include "people/turns.h"
 #include "shows/card.h"
+#include "shows/results_model.h"
 
 namespace tb {
 
@@ -231,8 +232,23 @@ void fanfeedback(Game& g) {
 void AddShowTotals(Game& g) {
   if (g.run.resultsShown) return;
   g.run.resultsShown = true;
-  ChangePromoterRating(g, g.show.TotalPromRatingChange);
-  if (const auto p = Player(g)) ChangeMomentum(g, *p, g.show.TotalMomentumChange);
+  const long long ratingChange = g.show.TotalPromRatingChange, momentumChange = g.show.TotalMomentumChange;
+  const long long rating = IntVal(At(g.maindata, md::PromoterRating));
+  ChangePromoterRating(g, ratingChange);
+  long long momentum = 0;
+  if (const auto p = Player(g)) {
+    momentum = IntVal(At(g.promotions, *p + prom::Momentum));
+    ChangeMomentum(g, *p, momentumChange);
+  }
+  NewsItem item;
+  item.Header = g.show.nextshowname + " Details";
+  item.TextLine[0] = ChangeSentence("Promotion Momentum", momentum, momentumChange, 0) + ".";
+  item.TextLine[1] = ChangeSentence("Promoter Rating", rating, ratingChange, 1) + ".";
+  AddToNewsList(g, item);
+  if (At(g.maindata, md::FirstShowPending) == "N") {
+    Set(g.maindata, md::FirstShowPending, "Y");
+    Set(g.maindata, md::FirstShowDate, g.fulldate);
+  }
 }
 
 void AnyOtherTurns(Game& g) {

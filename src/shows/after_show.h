@@ -34,8 +34,9 @@ std::string StarComplaint(const Game& g);
 // Builds the results and files "<show> Feedback" with the verdict and the match of the night.
 void fanfeedback(Game& g);
 
-// "OK" on the results: the show's momentum and promoter-rating totals reach the promotion, once
-// per show however often it is clicked.
+// "OK" on the results, once per show however often it is clicked: the show's promoter-rating and
+// momentum totals reach the promotion (within 1..100 and 0..100), a "<show> Details" news item
+// reports both, and the first show of the game is dated.
 void AddShowTotals(Game& g);
 
 // Carries out every planned turn of the show's roster, in the order the table is walked; each

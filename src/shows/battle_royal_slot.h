@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "shows/show_run.h"
+
 namespace tb {
 
 // One row of a slot's entrants grid; every cell is text, as the simulations read it.
@@ -35,13 +37,14 @@ struct BattleRoyalSlot {
   int numberchosen = 0;                  // entrants chosen
   std::string runner = "Auto";           // runner-up: an entrant or "Auto"
   std::string joker = "Auto";            // final entrant of the exact-count variant, else "Auto"
-  std::vector<std::string> eliminations;  // the course of the match, written by its simulation
-  std::vector<std::string> commentary;    // its play-by-play, told before its finish's lines
+  std::vector<ResultsRow> details;       // the details grid: the course of the match and its statistics
+  std::vector<std::string> commentary;  // its play-by-play, told before its finish's lines (" " a pause)
 };
 
 // The card's two slots; one instance lives in Game::battleroyals. They stay in Game because they
 // belong to the card: its line-up and the booked match's details read them, the show's
-// simulation runs the entrants and writes the eliminations, which the screen shows afterwards.
+// run (match/battle_royal.h) tells the entrants and writes the details, which the screen shows
+// afterwards.
 struct BattleRoyals {
   std::array<BattleRoyalSlot, 2> royals;  // slot 1 and slot 2
 };

@@ -6,6 +6,7 @@
 #include "data/date.h"
 #include "data/game.h"
 #include "data/maindata.h"
+#include "data/picture_files.h"
 #include "data/promotion.h"
 #include "home/home_model.h"
 #include "home/logo_chooser_panel_model.h"
@@ -262,7 +263,7 @@ bool BigShowsModel::OpenLogoList(const Game& g, const GameFolder& folder, Prompt
     return false;
   }
   logoEntries_ = {"None", "Cancel"};
-  for (std::string& file : PictureFiles(*dir)) logoEntries_.push_back(std::move(file));
+  for (std::string& file : PictureFilesIn(*dir)) logoEntries_.push_back(std::move(file));
   logoSelected_ = 0;
   for (std::size_t i = 0; i < logoEntries_.size(); ++i)
     if (logoEntries_[i] == current) {

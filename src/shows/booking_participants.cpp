@@ -30,6 +30,23 @@ Teams TeamsOf(const Roster& roster, const std::string& name) {
   return {At(roster.tagteam, *i), At(roster.stable, *i)};
 }
 
+// The teams of two or three partners found in one pass over the roster (titles and feud sides
+// are renamed on every team change, so this runs often on large worlds).
+template <std::size_t N>
+std::array<Teams, N> TeamsOfAll(const Roster& roster, const std::array<const std::string*, N>& partners) {
+  std::array<Teams, N> out{};
+  std::array<bool, N> found{};
+  std::size_t left = N;
+  for (std::size_t i = 0; i < roster.size() && left > 0; ++i)
+    for (std::size_t k = 0; k < N; ++k)
+      if (!found[k] && roster.names[i] == *partners[k]) {
+        found[k] = true;
+        out[k] = {At(roster.tagteam, i), At(roster.stable, i)};
+        --left;
+      }
+  return out;
+}
+
 bool RealTeam(const std::string& team) { return !team.empty() && team != "no"; }
 
 bool Offered(const BookingModel& b, const std::string& entry) {
@@ -99,15 +116,17 @@ void CompleteParticipants(Game& g, BookingModel& b, Prompter& prompter, const Ma
 }  // namespace
 
 std::string TagTeamName(const Roster& roster, const std::string& partner1, const std::string& partner2) {
-  const std::string team1 = TeamsOf(roster, partner1).tagteam;
-  const std::string team2 = TeamsOf(roster, partner2).tagteam;
+  const auto teams = TeamsOfAll<2>(roster, {&partner1, &partner2});
+  const std::string& team1 = teams[0].tagteam;
+  const std::string& team2 = teams[1].tagteam;
   if (RealTeam(team1) && team1 == team2) return team1;
   return partner1 + " & " + partner2;
 }
 
 std::string TriosName(const Roster& roster, const std::string& partner1, const std::string& partner2,
                       const std::string& partner3) {
-  const Teams a = TeamsOf(roster, partner1), b = TeamsOf(roster, partner2), c = TeamsOf(roster, partner3);
+  const auto teams = TeamsOfAll<3>(roster, {&partner1, &partner2, &partner3});
+  const Teams &a = teams[0], &b = teams[1], &c = teams[2];
   if (RealTeam(a.stable) && a.stable == b.stable && b.stable == c.stable) return a.stable;
   if (RealTeam(a.tagteam) && a.tagteam == b.tagteam && b.tagteam == c.tagteam) return a.tagteam;
   if (RealTeam(a.tagteam) && a.tagteam == b.tagteam) return partner3 + " & " + a.tagteam;

@@ -6,18 +6,14 @@
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "match/results.h"
 #include "shows/battle_royal_model.h"
 #include "shows/booking_model.h"
 #include "shows/card.h"
+#include "shows/results_history_model.h"
 #include "shows/show_screens.h"
 
 namespace tb {
-
-namespace {
-
-constexpr const char* kHistoryFile = "temphistory.tb1";
-
-}  // namespace
 
 bool ClearMatch(Game& g, ShowScreens& s, Prompter& prompter) {
   if (!prompter.Ask("Are you sure you want to clear this match?", BoxIcon::None)) return false;
@@ -69,23 +65,14 @@ bool FeudsViewAllowed(const Game& g, Prompter& prompter) {
 }
 
 std::optional<HistoryLists> PrepareHistoryView(const GameFolder& folder, Prompter& prompter) {
-  List lines;
-  if (!ReadListFile(folder.Root() / kHistoryFile, lines)) {
-    prompter.Message("You don't have any results history yet, check back after a show.", BoxIcon::None);
+  ResultsHistory history;
+  if (!history.Read(folder.Root() / kResultsHistoryFile)) {
+    prompter.Message(kNoHistoryYet, BoxIcon::None);
     return std::nullopt;
   }
   HistoryLists h;
-  const std::string kInfo = "<INFO> ";
-  for (const std::string& line : lines) {
-    // A header ends with the year and ")": "<INFO> Show Name (Monday 3rd March 2025)".
-    if (line.rfind(kInfo, 0) != 0 || line.size() < kInfo.size() + 5) continue;
-    const std::string tail = line.substr(line.size() - 5);
-    const std::string year = tail.substr(0, 4);
-    if (h.years.empty()) h.years.push_back(year);
-    if (tail == h.years.front() + ")") h.shows.push_back(line.substr(kInfo.size()));
-    if (std::none_of(h.years.begin(), h.years.end(), [&](const std::string& y) { return y + ")" == tail; }))
-      h.years.push_back(year);
-  }
+  h.years = history.Years();
+  if (!h.years.empty()) h.shows = history.ShowsOf(h.years.front());
   return h;
 }
 

@@ -7,6 +7,7 @@
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/promotion.h"
+#include "match/battle_royal.h"
 #include "match/finishes.h"
 #include "match/match_stats.h"
 #include "match/morale.h"
@@ -14,6 +15,7 @@
 #include "shows/after_show.h"
 #include "shows/big_events.h"
 #include "shows/card.h"
+#include "shows/results_model.h"
 #include "shows/show_intro.h"
 #include "shows/special_venues.h"
 
@@ -417,7 +419,12 @@ void DetailsNews(ShowStepContext& c) {
 
 void Winners(ShowStepContext& c) { choosewinner(c.g, c.rng); }
 
-void ResultsButton(ShowStepContext& c) { c.g.run.resultsButtonCaption = "OK"; }
+void ResultsButton(ShowStepContext& c) {
+  SetResultsOk(c.g);
+  // The battle royal run names its own variant; until then the plain heading of the card's
+  // battle royals leads to their eliminations.
+  if (const std::string heading = EliminationsHeading(c.g); !heading.empty()) SetResultsDetailsCaption(c.g, heading);
+}
 
 void OpeningCommentary(ShowStepContext& c) {
   c.g.commentary.clear();
@@ -469,7 +476,7 @@ std::vector<ShowStep> BuildSteps() {
       {"detailsnews", DetailsNews},
       {"choosewinner", Winners},
       {"resultsbutton", ResultsButton},
-      {"createbattleroyal"},
+      {"createbattleroyal", [](ShowStepContext& c) { RunBattleRoyals(c.g, c.rng); }},
       {"CreateOpeningCommentary", OpeningCommentary},
       {"createending", FirstFinish},
       {"careercounters", CareerCounters},
@@ -496,11 +503,7 @@ bool CanConfirmShow(const Game& g) {
   return !g.run.confirmed && n >= 5 && n <= card::kMatchCount && CardComplete(g);
 }
 
-std::string EliminationsHeading(const Game& g) {
-  const bool one = !g.show.BattleRoyalGender1.empty(), two = !g.show.BattleRoyalGender2.empty();
-  if (!one && !two) return "";
-  return one && two ? "Battle Royals Details" : "Battle Royal Details";
-}
+std::string EliminationsHeading(const Game& g) { return BattleRoyalDetailsCaption(g); }
 
 ConfirmShowOutcome ConfirmShow(Game& g, Rng& rng, std::vector<std::string>* trace, const fs::path& data) {
   ConfirmShowOutcome out;

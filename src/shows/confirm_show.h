@@ -33,11 +33,12 @@ bool CanConfirmShow(const Game& g);
 struct ConfirmShowOutcome {
   bool played = false;        // false: refused, nothing changed
   bool battleRoyals = false;  // the card held a battle royal: its eliminations are shown next
-  std::string eliminationsHeading;  // "Battle Royal Details" / "Battle Royals Details"
+  std::string eliminationsHeading;  // BattleRoyalDetailsCaption: "Battle Royal Details", ...
 };
 
-// The heading of the eliminations view of the card's battle royals: "Battle Royal Details",
-// "Battle Royals Details" with two, "" without any.
+// The heading of the eliminations view of the card's battle royals (BattleRoyalDetailsCaption):
+// "Battle Royal Details" or "Cascade Royale Details", "Battle Royals Details" or "Cascade Royales
+// Details" with two, "" without any.
 std::string EliminationsHeading(const Game& g);
 
 // The click of "Confirm Show". `trace` receives the name of every step, in order.

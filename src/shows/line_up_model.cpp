@@ -17,8 +17,9 @@ bool OneOf(std::string_view type, std::initializer_list<std::string_view> types)
   return false;
 }
 
-// The side rows of a record: its participants or side names with "vs" rows between them.
-std::vector<std::string> SideRows(const Game& g, std::size_t base) {
+}  // namespace
+
+std::vector<std::string> MatchSides(const Game& g, std::size_t base) {
   const std::string& type = At(g.matches, base + card::Type);
   const auto p = [&](int k) { return At(g.matches, base + card::Participant(k)); };
   const auto t = [&](int k) { return At(g.matches, base + card::TeamName(k)); };
@@ -39,15 +40,8 @@ std::vector<std::string> SideRows(const Game& g, std::size_t base) {
     if (k < 0) return {""};
     return {"Featuring " + Str(g.battleroyals.royals[static_cast<std::size_t>(k)].numberchosen) + " Participants"};
   }
-  std::vector<std::string> rows;
-  for (std::size_t i = 0; i < items.size(); ++i) {
-    if (i > 0) rows.push_back("vs");
-    rows.push_back(items[i]);
-  }
-  return rows;
+  return items;
 }
-
-}  // namespace
 
 std::string MatchTitleLine(const Game& g, std::size_t base) {
   const std::string& title = At(g.matches, base + card::Title);
@@ -57,8 +51,6 @@ std::string MatchTitleLine(const Game& g, std::size_t base) {
   if (title == "None") return heading;
   return heading.empty() ? title + " Match" : heading + " For The " + title;
 }
-
-std::string LineUpButtonCaption(LineUpReturn back) { return back == LineUpReturn::Booking ? "Back To Booking" : "OK"; }
 
 CardLineUp BuildCardLineUp(const Game& g) {
   CardLineUp view;
@@ -71,7 +63,12 @@ CardLineUp BuildCardLineUp(const Game& g) {
     view.rows.push_back({"- Match " + number + " -", LineUpRow::Style::Heading});
     if (std::string line = MatchTitleLine(g, base); !line.empty())
       view.rows.push_back({std::move(line), LineUpRow::Style::TitleLine});
-    for (std::string& row : SideRows(g, base)) view.rows.push_back({std::move(row)});
+    // The sides with "vs" rows between them.
+    const std::vector<std::string> sides = MatchSides(g, base);
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+      if (i > 0) view.rows.push_back({"vs"});
+      view.rows.push_back({sides[i]});
+    }
     view.rows.push_back({});
   }
   view.rows.push_back({});

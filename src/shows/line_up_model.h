@@ -15,21 +15,17 @@ struct LineUpRow {
   Style style = Style::Bold;
 };
 
-// Where the screen's button leads: nowhere ("OK") until the booking screen opens the line-up,
-// then back to the booking.
-enum class LineUpReturn { None, Booking };
-// The button's caption: "OK" or "Back To Booking".
-std::string LineUpButtonCaption(LineUpReturn back);
-
 struct CardLineUp {
   std::string heading = "Match Line Up";
-  LineUpReturn back = LineUpReturn::Booking;
   std::string side = "The matches that you've booked for this show so far.";
   std::vector<LineUpRow> rows;  // row 0 is blank; every listed match ends with a blank row
 };
 
 // The title line of a booked record: the stipulation's heading and the title at stake.
 std::string MatchTitleLine(const Game& g, std::size_t base);
+// Who faces whom in the record at `base`: its participants or side names by match type, or one
+// "Featuring N Participants" for a battle royal.
+std::vector<std::string> MatchSides(const Game& g, std::size_t base);
 // The line-up of the card: every booked slot up to numofmatches but the one open in the wizard.
 CardLineUp BuildCardLineUp(const Game& g);
 

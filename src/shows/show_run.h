@@ -15,18 +15,27 @@ namespace tb {
 // One row of the results grid: its text and how it is drawn. A fitted row is as many lines high
 // as its text needs in the grid's column (FittedLineCount); the others keep the default height.
 struct ResultsRow {
-  enum class Role { Plain, Heading };  // Heading: the scheme's heading colour
+  enum class Role { Plain, Heading, Red };  // Heading: the scheme's heading colour; Red: 255
   std::string text;
   Role role = Role::Plain;
   bool bold = true;   // the grid's own font is bold
   int pointSize = 0;  // 0: the grid's own size
   bool fitted = false;
+  bool italic = false;
+  int heightTwips = 0;  // 0: the grid's own row height
 };
 
 // The production levels fans expect of each kind of show at the player's level. They keep their
 // values when the level is outside the table; not saved.
 struct ExpectedProduction {
   int ExpValA = 0, ExpValB = 0, ExpValBS = 0, ExpValH = 0;
+};
+
+// What the results screen's one button does.
+enum class ResultsMode {
+  LineUp,   // "Back To Booking": the card booked so far
+  Ok,       // "OK": the post-show flow
+  Details,  // a battle royal details caption: the post-show flow through the eliminations view
 };
 
 struct ShowRun {
@@ -41,7 +50,10 @@ struct ShowRun {
   std::string ShowBrandName, OtherBrandName;  // "N/A" without a brand of its own
   FinishContext finish;    // the last match's finish context
   SegmentContext segment;  // the last segment's context
-  std::string resultsButtonCaption;           // "OK" once the show is played
+  // The results screen's mode: its line-up while booking, then "OK" or the battle royals'
+  // details caption once the show is played. The button's caption is derived from it.
+  ResultsMode resultsMode = ResultsMode::LineUp;
+  std::string detailsCaption;  // the caption in ResultsMode::Details
   std::string highlightsHeading;
 
   double drawingPower = 0;           // percent of the promotion's base figures

@@ -1,10 +1,58 @@
 #pragma once
-// The split of the roster into two brands.
+// The split of the roster into two brands: the day counter, the instant split and its end, and
+// the verdict of the people who run the promotion on every shake-up of the roster.
+#include <string>
+
 namespace tb {
 
 struct Game;
+class Rng;
+class Prompter;
 
 // Every day: one more day since the brand split ("-" becomes "1").
 void brandsplitdays(Game& g);
+
+// Workers of the player's promotion who wrestle (roles not "0") and have not retired (not "R").
+int ActiveWrestlerCount(const Game& g);
+inline constexpr int kMinSplitWrestlers = 40;
+
+// The verdict on a shake-up after `days` days (maindata.DaysSinceBrandSplit read as a number).
+// A band without a message changes nothing.
+struct ShakeUpVerdict {
+  std::string message;  // "" for none
+  int momentumStep = 0;
+  int ratingStep = 0;
+};
+enum class ShakeUp { Start, End };
+ShakeUpVerdict VerdictOf(double days, ShakeUp kind);
+
+// The sender of the verdict: the owner, else "Board Of Directors" for a promotion the player
+// founded, else "Front Office".
+std::string VerdictSender(const Game& g);
+
+// Applies the verdict for the counter as it stands: momentum and rating stepped, the message
+// filed, both kept in range (1..100 for the rating, 0..100 for momentum) and the home screen's
+// momentum text rewritten. Nothing happens without a player's promotion record.
+void StartSplitEffect(Game& g);
+void EndSplitEffect(Game& g);
+
+inline constexpr char kSplitTooSmall[] =
+    "You must have at least 40 active wrestlers under contract before you can create a Brand Split.";
+inline constexpr char kSplitDone[] = "Your roster has now been randomly divided between the two Brands.";
+inline constexpr char kEndSplitQuestion[] =
+    "Are you sure you want to end the Brand Split? Your Wrestlers, Shows and Championships will be set to All "
+    "Brands.";
+inline constexpr char kSplitStays[] = "The Brand Split will remain Active.";
+
+// The instant split: refused (false, after the message, nothing changed) below 40 active
+// wrestlers. The active wrestlers draw their brands from a pool of "Brand 1"/"Brand 2" pairs;
+// every other worker of the player goes on "All". The split goes on, the verdict is given and the
+// counter restarts at "0". The closing message is the caller's.
+bool InstantSplit(Game& g, Rng& rng, Prompter& prompter);
+
+// The end of the split, after the player's "Yes" (false, after the message, on any other
+// answer): workers, weekly slots, named month defaults, the next Big Show and the player's
+// titles back on "All", Brand 2's figures emptied, the split off, the verdict, the counter "0".
+bool EndSplit(Game& g, Prompter& prompter);
 
 }  // namespace tb

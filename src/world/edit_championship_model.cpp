@@ -5,6 +5,7 @@
 
 #include "data/listfile.h"
 #include "data/maindata.h"
+#include "data/picture_files.h"
 #include "data/promotion.h"
 #include "data/text.h"
 
@@ -54,17 +55,7 @@ std::vector<std::string> BeltChoices(const Game& g, const GameFolder& folder) {
   std::vector<std::string> out{"Default"};
   auto dir = folder.Resolve(At(g.maindata, md::ImagesFolder) + "Championships");
   if (!dir || !IsFolder(*dir)) return out;
-  std::vector<std::string> files;
-  std::error_code ec;
-  for (fs::directory_iterator it(*dir, ec), end; !ec && it != end; it.increment(ec)) {
-    if (!it->is_regular_file(ec)) continue;
-    const std::string file = it->path().filename().string();
-    const std::string ext = ToLower(it->path().extension().string());
-    if ((ext == ".jpg" || ext == ".gif" || ext == ".bmp") && GameFolder::IsPlainName(file)) files.push_back(file);
-  }
-  std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
-    return ToLower(a) != ToLower(b) ? ToLower(a) < ToLower(b) : a < b;
-  });
+  const std::vector<std::string> files = PictureFilesIn(*dir);
   out.insert(out.end(), files.begin(), files.end());
   return out;
 }

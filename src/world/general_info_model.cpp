@@ -1,11 +1,11 @@
 #include "world/general_info_model.h"
 
 #include <algorithm>
-#include <map>
 
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/text.h"
+#include "shows/card_clearing.h"
 
 namespace tb {
 
@@ -50,7 +50,8 @@ std::string Investment(const std::string& level, const std::string& camp) {
 GeneralInfoMode GeneralInfoModeOf(std::string_view requested) {
   if (requested == "BookingTeams") return {InfoView::Teams, InfoReturn::Booking};
   if (requested == "ProfileTeams") return {InfoView::Teams, InfoReturn::Profile};
-  if (requested.ends_with("Teams")) return {InfoView::Teams, InfoReturn::Home};
+  if (requested == "ProfileStables") return {InfoView::Teams, InfoReturn::Profile, true};
+  if (requested == "Teams") return {InfoView::Teams, InfoReturn::Home};
   if (requested == "Records") return {InfoView::Records, InfoReturn::Home};
   if (requested == "Rankings") return {InfoView::Rankings, InfoReturn::Home};
   return {};
@@ -65,7 +66,31 @@ std::string InfoReturnCaption(InfoReturn back) {
   return "HOME";
 }
 
-int FirstTeamRow(InfoReturn back) { return back == InfoReturn::Booking ? 1 : 2; }
+std::string InfoSideText(InfoView view, InfoReturn back) {
+  switch (view) {
+    case InfoView::Information:
+      return "View general information about your promotion. You can also edit power figures, talk shows and your "
+             "training camp.";
+    case InfoView::Rankings: return "See where your promotion ranks among the other promotions in the world.";
+    case InfoView::Records: return "See various records that you have set during your time running this promotion.";
+    case InfoView::Teams: break;
+  }
+  if (back == InfoReturn::Booking)
+    return kBookingTeamsSideText;
+  return "View, create and edit Tag Teams and Stables within your promotion.";
+}
+
+void SortIgnoringCase(std::vector<std::string>& list) {
+  std::stable_sort(list.begin(), list.end(),
+                   [](const std::string& a, const std::string& b) { return ToLower(a) < ToLower(b); });
+}
+
+std::string TypedText(std::string_view typed, std::size_t limit) {
+  std::string out;
+  for (char ch : typed)
+    if (ch != '\r' && ch != '\n' && out.size() < limit) out += ch;
+  return out;
+}
 
 GeneralInfo showgeneralinfo(Game& g) {
   GeneralInfo info;
@@ -126,28 +151,50 @@ GeneralInfo showgeneralinfo(Game& g) {
   return info;
 }
 
-std::vector<std::string> TeamListEntries(const Game& g, bool stables, InfoReturn back) {
-  std::vector<std::string> out{"- Choose an Option -"};
-  if (back != InfoReturn::Booking) out.push_back("- Create New -");
-  const std::string& own = At(g.maindata, md::OwnPromotion);
-  const List& teams = stables ? g.roster.stable : g.roster.tagteam;
-  std::map<std::string, int> members;
-  for (std::size_t w = 0; w < g.roster.size(); ++w) {
-    const std::string& t = At(teams, w);
-    if (At(g.roster.promotion, w) == own && !t.empty() && t != "no") ++members[t];
+std::array<RecordLine, 8> RecordLines(const Game& g) {
+  const List& m = g.maindata;
+  const bool viewers = IntVal(g.date.year) >= 2014;
+  auto figure = [](const std::string& v, bool grouped) { return grouped ? Thousands(Val(v)) : v; };
+  struct Show { const char* heading; std::size_t value, details; int format; };
+  // format: 0 television (grouped above 200), 1 buys (grouped from 1000), 2 attendance (always)
+  const Show shows[6] = {
+      {viewers ? "Highest TV Viewership" : "Highest TV Rating", md::RecordHighTv, md::RecordHighTvDetails, 0},
+      {viewers ? "Lowest TV Viewership" : "Lowest TV Rating", md::RecordLowTv, md::RecordLowTvDetails, 0},
+      {"Highest PPV Buys", md::RecordHighPpvBuys, md::RecordHighPpvBuysDetails, 1},
+      {"Lowest PPV Buys", md::RecordLowPpvBuys, md::RecordLowPpvBuysDetails, 1},
+      {"Highest Attendance", md::RecordHighAttendance, md::RecordHighAttendanceDetails, 2},
+      {"Lowest Attendance", md::RecordLowAttendance, md::RecordLowAttendanceDetails, 2},
+  };
+  std::array<RecordLine, 8> out;
+  for (std::size_t r = 0; r < 6; ++r) {
+    const Show& s = shows[r];
+    out[r].heading = s.heading;
+    const std::string& details = At(m, s.details);
+    // New games store "No Record Yet" as the details of the lowest buys: no record either.
+    if (details.empty() || details == "No Record Yet") {
+      out[r].value = "No Record Yet";
+      continue;
+    }
+    const std::string& v = At(m, s.value);
+    const double n = Val(v);
+    out[r].value = figure(v, s.format == 2 || (s.format == 1 && n >= 1000) || (s.format == 0 && n > 200));
+    out[r].details = details;
   }
-  // Stables are groups: only those with more than two members are listed.
-  for (const auto& [name, n] : members)
-    if (!stables || n > 2) out.push_back(name);
-  return out;
-}
-
-std::vector<std::string> TeamMembers(const Game& g, bool stables, const std::string& team) {
-  std::vector<std::string> out;
-  const std::string& own = At(g.maindata, md::OwnPromotion);
-  const List& teams = stables ? g.roster.stable : g.roster.tagteam;
-  for (std::size_t w = 0; w < g.roster.size(); ++w)
-    if (At(g.roster.promotion, w) == own && At(teams, w) == team) out.push_back(g.roster.names[w]);
+  out[6].heading = "Longest Feud";
+  if (At(m, md::RecordHotFeudName) == "0") {
+    out[6].value = "No Record Yet";
+  } else {
+    const std::string& days = At(m, md::RecordHotFeudDays);
+    out[6].value = days + (days == "1" ? " day" : " days");
+    out[6].details = At(m, md::RecordHotFeudName);
+  }
+  out[7].heading = "Highest Feud Score";
+  if (At(m, md::BestFeudName) == "-") {
+    out[7].value = "No Record Yet";
+  } else {
+    out[7].value = At(m, md::BestFeudScore) + "%";
+    out[7].details = At(m, md::BestFeudName);
+  }
   return out;
 }
 

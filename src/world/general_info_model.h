@@ -27,29 +27,40 @@ struct GeneralInfo {
 // stables view.
 enum class InfoView { Information, Rankings, Records, Teams };
 // Where the bottom button leads: home, or back to the booking or profile screen that opened the
-// teams view.
+// teams view. Opened from booking the teams view is view only.
 enum class InfoReturn { Home, Booking, Profile };
 struct GeneralInfoMode {
   InfoView view = InfoView::Information;
   InfoReturn back = InfoReturn::Home;
+  bool stables = false;  // the teams view opens on the stables
 };
-// The mode an opener asks for: "Information", "Records", "Rankings", "Teams", "BookingTeams" or
-// "ProfileTeams"; anything else is the information view.
+// The mode an opener asks for: "Information", "Records", "Rankings", "Teams", "BookingTeams",
+// "ProfileTeams" or "ProfileStables" (the profile's stable row); anything else is the
+// information view.
 GeneralInfoMode GeneralInfoModeOf(std::string_view requested);
 // The bottom button: "HOME", "Back To Booking" or "Back To Profile".
 std::string InfoReturnCaption(InfoReturn back);
-// The row of the first team in the teams list: the list opened from booking has no
-// "- Create New -" entry.
-int FirstTeamRow(InfoReturn back);
+// The help text of each face and tab.
+std::string InfoSideText(InfoView view, InfoReturn back);
+
+// The order of the screen's self-sorting lists: alphabetical ignoring case, equal texts in the
+// order given.
+void SortIgnoringCase(std::vector<std::string>& list);
+
+// A typed answer as it is stored: less any line break, cut to `limit` characters.
+std::string TypedText(std::string_view typed, std::size_t limit);
 
 // Lays out and fills the information view. A training camp name of "-" or "" is stored as
 // "Training Camp" on the way.
 GeneralInfo showgeneralinfo(Game& g);
 
-// The entries of the teams list for "Show Tag Teams" or "Show Stables": the two option lines
-// ("- Create New -" left out while booking) and each team once, sorted.
-std::vector<std::string> TeamListEntries(const Game& g, bool stables, InfoReturn back);
-// The members of a tag team or stable of the player's promotion.
-std::vector<std::string> TeamMembers(const Game& g, bool stables, const std::string& team);
+// One record of the records view: its heading and value (an odd line) and the details of the
+// show or feud that set it (the even line below).
+struct RecordLine {
+  std::string heading, value, details;
+};
+// The eight records the player has set, in screen order; "No Record Yet" with empty details for
+// one not set. The television headings follow the year shown (ratings before 2014, viewers from).
+std::array<RecordLine, 8> RecordLines(const Game& g);
 
 }  // namespace tb

@@ -51,4 +51,19 @@ std::string OrdinalSuffix(long long n) {
   return "th";
 }
 
+std::vector<RankingRow> RankingRows(const Game& g, const std::string& playerName) {
+  std::vector<RankingRow> rows;
+  long long n = 0;
+  for (auto& name : CreateRankings(g)) {
+    ++n;
+    const bool player = name == playerName;
+    rows.push_back({Str(n) + OrdinalSuffix(n), std::move(name), player});
+  }
+  return rows;
+}
+
+int RankingGridVisibleRows(std::size_t promotions) {
+  return static_cast<int>(std::min<std::size_t>(promotions + 1, kRankingGridMaxRows));
+}
+
 }  // namespace tb

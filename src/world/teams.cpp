@@ -1,14 +1,21 @@
 #include "world/teams.h"
 
+#include <algorithm>
+#include <map>
 #include <string>
 #include <unordered_map>
 
 #include "data/game.h"
 #include "data/maindata.h"
+#include "shows/booking_participants.h"
+#include "world/general_info_model.h"
+#include "world/championship.h"
 
 namespace tb {
 
 namespace {
+
+constexpr const char* kNone = "no";
 
 // Members of each group (tag team or stable) on the player's roster; "no" is no group.
 void DissolveSmallGroups(Game& g, List& groupOf, std::size_t minimum) {
@@ -16,14 +23,153 @@ void DissolveSmallGroups(Game& g, List& groupOf, std::size_t minimum) {
   const List& promotion = g.roster.promotion;
   std::unordered_map<std::string, std::size_t> members;
   for (std::size_t i = 0; i < g.roster.size(); ++i)
-    if (At(promotion, i) == own && At(groupOf, i) != "no") ++members[At(groupOf, i)];
+    if (At(promotion, i) == own && At(groupOf, i) != kNone) ++members[At(groupOf, i)];
   for (std::size_t i = 0; i < g.roster.size(); ++i)
-    if (At(promotion, i) == own && At(groupOf, i) != "no" && members[At(groupOf, i)] < minimum) Set(groupOf, i, "no");
+    if (At(promotion, i) == own && At(groupOf, i) != kNone && members[At(groupOf, i)] < minimum) Set(groupOf, i, kNone);
+}
+
+bool TagTitle(const List& c, std::size_t b) { return Contains(At(c, b + championships::Tags), "<TYP=TAG>"); }
+bool TrioTitle(const List& c, std::size_t b) { return Contains(At(c, b + championships::Tags), "<TYP=TRIO>"); }
+
+std::string PairName(const Game& g, const List& l, std::size_t first) {
+  return TagTeamName(g.roster, At(l, first), At(l, first + 1));
+}
+std::string TrioName(const Game& g, const List& c, std::size_t b) {
+  namespace ch = championships;
+  return TriosName(g.roster, At(c, b + ch::HolderMember1), At(c, b + ch::HolderMember2), At(c, b + ch::HolderMember3));
+}
+
+bool TagFeud(const Game& g, std::size_t k) { return At(g.maindata, md::FeudType(k)) == "Tag Team"; }
+
+// Visits the tag-team feud sides and the tag and trios titles in their fixed order: slots 1..10
+// (side 1 before side 2), then the titles in table order (the tag test before the trios test).
+// `rename(side)` decides whether a side is rewritten.
+template <typename FeudSide, typename Title>
+void RewriteSides(Game& g, bool feuds, FeudSide feudSide, Title title) {
+  namespace ch = championships;
+  if (feuds)
+    for (std::size_t k = 1; k <= md::kFeudSlots; ++k) {
+      if (!TagFeud(g, k)) continue;
+      if (feudSide(k, 1)) Set(g.maindata, md::FeudTeam1Name(k), PairName(g, g.maindata, md::FeudWrestler1(k)));
+      if (feudSide(k, 2)) Set(g.maindata, md::FeudTeam2Name(k), PairName(g, g.maindata, md::FeudWrestler3(k)));
+    }
+  List& c = g.Championships;
+  for (std::size_t b = 0; b + ch::kStride <= c.size(); b += ch::kStride) {
+    if (TagTitle(c, b) && title(b, 2)) c[b + ch::Holder] = PairName(g, c, b + ch::HolderMember1);
+    if (TrioTitle(c, b) && title(b, 3)) c[b + ch::Holder] = TrioName(g, c, b);
+  }
 }
 
 }  // namespace
 
+List& TeamField(Roster& roster, TeamKind kind) { return kind == TeamKind::Stable ? roster.stable : roster.tagteam; }
+const List& TeamField(const Roster& roster, TeamKind kind) {
+  return kind == TeamKind::Stable ? roster.stable : roster.tagteam;
+}
+std::size_t TeamMinimum(TeamKind kind) { return kind == TeamKind::Stable ? 3 : 2; }
+
 void tagteamcleanup(Game& g) { DissolveSmallGroups(g, g.roster.tagteam, 2); }
 void stablecleanup(Game& g) { DissolveSmallGroups(g, g.roster.stable, 3); }
+
+std::vector<std::string> ListedTeams(const Game& g, TeamKind kind) {
+  const std::string& own = At(g.maindata, md::OwnPromotion);
+  const List& field = TeamField(g.roster, kind);
+  std::map<std::string, std::size_t> members;
+  for (std::size_t w = 0; w < g.roster.size(); ++w) {
+    const std::string& t = At(field, w);
+    // An empty field (a damaged record) names no team either.
+    if (At(g.roster.promotion, w) == own && t != kNone && !t.empty()) ++members[t];
+  }
+  const std::size_t needed = kind == TeamKind::Stable ? 3 : 1;
+  std::vector<std::string> out;
+  for (const auto& [name, n] : members)
+    if (n >= needed) out.push_back(name);
+  return out;
+}
+
+std::vector<std::string> TeamMembers(const Game& g, TeamKind kind, const std::string& team) {
+  std::vector<std::string> out;
+  const std::string& own = At(g.maindata, md::OwnPromotion);
+  const List& field = TeamField(g.roster, kind);
+  for (std::size_t w = 0; w < g.roster.size(); ++w)
+    if (At(g.roster.promotion, w) == own && At(field, w) == team) out.push_back(g.roster.names[w]);
+  return out;
+}
+
+std::vector<std::string> TeamCandidates(const Game& g, TeamKind kind) { return TeamMembers(g, kind, kNone); }
+
+void RenameSidesOfMember(Game& g, const std::string& worker) {
+  namespace ch = championships;
+  if (worker.empty()) return;  // would match every empty side and holder
+  const List& m = g.maindata;
+  const List& c = g.Championships;
+  RewriteSides(
+      g, true,
+      [&](std::size_t k, int side) {
+        const std::size_t first = side == 1 ? md::FeudWrestler1(k) : md::FeudWrestler3(k);
+        return At(m, first) == worker || At(m, first + 1) == worker;
+      },
+      [&](std::size_t b, int members) {
+        for (int j = 0; j < members; ++j)
+          if (At(c, b + ch::HolderMember1 + static_cast<std::size_t>(j)) == worker) return true;
+        return false;
+      });
+}
+
+void RenameSidesNamed(Game& g, const std::string& team, bool feuds) {
+  namespace ch = championships;
+  if (team.empty() || team == kNone) return;
+  const List& m = g.maindata;
+  const List& c = g.Championships;
+  RewriteSides(
+      g, feuds,
+      [&](std::size_t k, int side) { return At(m, side == 1 ? md::FeudTeam1Name(k) : md::FeudTeam2Name(k)) == team; },
+      [&](std::size_t b, int) { return At(c, b + ch::Holder) == team; });
+}
+
+void SetWorkerTeam(Game& g, TeamKind kind, const std::string& worker, const std::string& team) {
+  const std::string& own = At(g.maindata, md::OwnPromotion);
+  List& field = TeamField(g.roster, kind);
+  CountUnsavedChange(g);
+  for (std::size_t w = 0; w < g.roster.size(); ++w)
+    if (g.roster.names[w] == worker && At(g.roster.promotion, w) == own) {
+      Set(field, w, team);
+      break;
+    }
+  if (kind == TeamKind::TagTeam) RenameSidesOfMember(g, worker);
+}
+
+void DeleteTeam(Game& g, TeamKind kind, const std::string& team) {
+  CountUnsavedChange(g);
+  List& field = TeamField(g.roster, kind);
+  for (auto& t : field)
+    if (t == team) t = kNone;
+  if (kind == TeamKind::TagTeam) RenameSidesNamed(g, team, true);
+}
+
+void RenameTeam(Game& g, TeamKind kind, const std::string& from, const std::string& to) {
+  CountUnsavedChange(g);
+  List& field = TeamField(g.roster, kind);
+  for (auto& t : field)
+    if (t == from) t = to;
+  RenameSidesNamed(g, from, kind == TeamKind::TagTeam);
+}
+
+std::string CleanTeamName(std::string_view typed) { return TypedText(typed, kTeamNameLimit); }
+
+std::vector<std::string> TeamNameRefusals(TeamKind kind, const std::string& name,
+                                          const std::vector<std::string>& listed) {
+  const bool stable = kind == TeamKind::Stable;
+  std::vector<std::string> out;
+  if (name.empty()) out.push_back(stable ? "The Stable name cannot be blank!" : "The Tag Team name cannot be blank!");
+  if (name == kNone) out.push_back(stable ? "The Stable name cannot be 'no'!" : "The Tag Team name cannot be 'no'!");
+  if (!name.empty()) {
+    const std::string lower = ToLower(name);
+    for (const auto& entry : listed)
+      if (ToLower(entry) == lower)
+        out.push_back(stable ? "That Stable name already exists!" : "That Tag Team name already exists!");
+  }
+  return out;
+}
 
 }  // namespace tb

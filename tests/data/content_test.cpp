@@ -18,6 +18,7 @@
 #include "data/roster_file.h"
 #include "session/startup.h"
 #include "data/text.h"
+#include "match/entrance_trivia.h"
 #include "people/worker_names.h"
 #include "shows/battle_royal_model.h"
 #include "support/fakes.h"
@@ -167,12 +168,14 @@ class ContentCheck {
     List s = Records(folder_.Data() / "stipulations.tb1", kStride);
     std::set<std::string> typesWithNone;
     bool exactCountVariant = false;  // the 21-entrant battle royal can be booked
+    bool timedEntryVariant = false;
     for (std::size_t i = 0; i < s.size(); i += kStride) {
       const std::string &type = s[i + MatchType], &name = s[i + Name];
       const std::string where = "stipulations.tb1: " + type + " / " + name;
       Expect(std::count(kMatchTypes.begin(), kMatchTypes.end(), type) == 1, where + ": unknown match type");
       if (name == "None") typesWithNone.insert(type);
       if (type == "Battle Royal" && name == kExactCountVariant) exactCountVariant = true;
+      if (type == "Battle Royal" && name == kTimedEntryVariant) timedEntryVariant = true;
       Expect(!s[i + Heading].empty(), where + ": no heading");
       Expect(InRange(s[i + Danger], 0, 100), where + ": danger out of range");
       for (std::size_t f : {Draw, RatingBonus, DrawMax, RatingBonusMax})
@@ -189,6 +192,7 @@ class ContentCheck {
     }
     for (const auto& t : kMatchTypes) Expect(typesWithNone.count(t), "stipulations.tb1: no \"None\" row for " + t);
     Expect(exactCountVariant, std::string("stipulations.tb1: no \"") + kExactCountVariant + "\" battle royal");
+    Expect(timedEntryVariant, std::string("stipulations.tb1: no \"") + kTimedEntryVariant + "\" battle royal");
   }
 
   // The commentary scripts: whole records, placeholders the game replaces, and a finish for
@@ -324,12 +328,60 @@ class ContentCheck {
       Expect(In(relations, rel[i + pr::AToB]) && In(relations, rel[i + pr::BToA]), "promrel.tb1: unknown relation");
       Expect(IsWhole(rel[i + pr::BWorkersUsedCount]) && IsWhole(rel[i + pr::AWorkersUsedCount]), "promrel.tb1: counts");
     }
+    // Some pair reads, from one side, as a developmental link that side does not own, and from
+    // the other as being the first one's developmental territory.
+    bool devUnowned = false, devNone = false;
+    for (std::size_t i = 0; i + pr::kStride <= rel.size(); i += pr::kStride)
+      for (auto [our, their] : {std::pair{rel[i + pr::AToB], rel[i + pr::BToA]}, std::pair{rel[i + pr::BToA], rel[i + pr::AToB]}}) {
+        devUnowned = devUnowned || (our == "DEV" && their != "UMB");
+        devNone = devNone || (our == "-" && their == "DEV");
+      }
+    Expect(devUnowned && devNone, "promrel.tb1: no pair reads as an unowned developmental link from both sides");
     List egos = Records(pack / "alteregos.tb1", 4);
     for (std::size_t i = 0; i < egos.size(); i += 4)
       Expect(std::any_of(egos.begin() + i, egos.begin() + i + 4,
                          [&](const std::string& n) { return roster_.Find(n).has_value(); }),
              "alteregos.tb1: a group names nobody on the roster");
+    for (const std::string& n : egos)
+      // A ring name the editor's "Normal Name" field can hold (50 characters), or an empty place.
+      Expect(n == "-" || (!n.empty() && n.size() <= 50 && Trim(n) == n),
+             "alteregos.tb1: a place is neither \"-\" nor a ring name");
     CheckVenues(pack / "venues.txt", true);
+    CheckEntranceTrivia(m);
+  }
+
+  // The timed-entry battle royal's trivia names the flagship's wrestlers, and its day is the
+  // flagship's January Big Show in a game begun on the pack's start day.
+  void CheckEntranceTrivia(const List& m) {
+    const EntranceTriviaTable& t = ShippedEntranceTrivia();
+    const std::string key(t.promotion);
+    Expect(promotionKeys_.count(key) == 1, "trivia: its promotion is not in the pack");
+    std::vector<int> entries;
+    for (const EntryTrivia& e : t.entries) {
+      entries.push_back(e.entry);
+      Expect(!e.fact.empty() && (e.entry == 30 ? !Trim(e.second).empty() : e.second == "   "),
+             "trivia: entry " + std::to_string(e.entry) + " lines");
+    }
+    Expect(entries == std::vector<int>{3, 5, 13, 22, 24, 29, 30}, "trivia: the entry keys");
+    Expect(!t.firstA.empty() && !t.firstB.empty(), "trivia: entry 1's facts");
+    std::set<std::string_view> keys;
+    for (const NameTrivia& n : t.names) {
+      Expect(keys.insert(n.name).second, "trivia: " + std::string(n.name) + " twice");
+      Expect(WorksFor(std::string(n.name), key), "trivia: " + std::string(n.name) + " is not the flagship's");
+      Expect(Contains(n.line, n.name), "trivia: the line of " + std::string(n.name) + " names somebody else");
+    }
+    Expect(keys.size() == 25, "trivia: 25 name keys");
+    GameDate start{At(m, md::DateWeekday), At(m, md::DateDay), At(m, md::DateMonth), At(m, md::DateYear)};
+    Expect(Like(FullDate(start), t.startPattern), "trivia: the start day is not the pack's");
+    for (std::size_t p = 0; p + kPromotionStride <= promotions_.size(); p += kPromotionStride) {
+      if (promotions_[p + prom::Initials] != key) continue;
+      Expect(promotions_[p + prom::BigShowMonthName(1)] != "-", "trivia: the flagship has no January Big Show");
+    }
+    // Big Shows fall on the month's last Sunday.
+    std::string bigShowDay;
+    for (GameDate d = start; d.month == "January"; d = DaysLater(d, 1))
+      if (d.day == "Sunday") bigShowDay = FullDate(d);
+    Expect(!bigShowDay.empty() && Like(bigShowDay, t.todayPattern), "trivia: not that January's Big Show day");
   }
 
   std::optional<std::size_t> Worker(const std::string& name) { return roster_.Find(name); }
@@ -374,6 +426,7 @@ class ContentCheck {
       if (r.multiproms[i] != "None")
         for (const auto& key : Split(r.multiproms[i], ','))
           Expect(promotionKeys_.count(key), who + ": works for an unknown promotion " + key);
+      if (Split(r.multiproms[i], ',').size() >= 3) ++counts["multiproms with a key in the middle"];
       Expect(In({"0", "1", "2", "3"}, r.roles[i]), who + ": role");
       Expect(In({"Face", "Heel"}, r.faceheel[i]), who + ": disposition");
       Expect(In({"p", "s", "t"}, r.FinisherType[i]), who + ": finisher type");
@@ -625,7 +678,7 @@ TEST(ShippedContent, HoldsTheWorldItPromises) {
   EXPECT_GE(n["workers"], 200);
   for (const char* kind : {"injured", "retiring", "retired", "free agents", "women", "heels",
                            "managed", "aliases", "celebrities", "tag teams", "trios", "stables",
-                           "big shows", "vacant titles"})
+                           "big shows", "vacant titles", "multiproms with a key in the middle"})
     EXPECT_GT(n[kind], 0) << kind;
   EXPECT_EQ(check.ringStyles.size(), kRingStyles.size());
   for (const auto& [field, range] : check.spread) {  // from the bottom of the range to its top

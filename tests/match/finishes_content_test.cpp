@@ -4,6 +4,7 @@
 
 #include "data/listfile.h"
 #include "data/maindata.h"
+#include "match/battle_royal.h"
 #include "match/finishes.h"
 #include "match/show_fixture.h"
 #include "support/fakes.h"
@@ -56,6 +57,25 @@ TEST_F(ShippedScripts, EveryMatchTypeAndWinTypeGetsATold) {
       EXPECT_EQ(g.run.finish.StoryKind, "Normal");
     }
   }
+}
+
+// A battle royal's block: its marker and base, then its own telling, then the finish.
+TEST_F(ShippedScripts, ABattleRoyalsTellingStandsBeforeItsFinish) {
+  Book(1, "Battle Royal");
+  Win(1, "W1");
+  g.show.BattleRoyalNum1 = "0";
+  g.show.BattleRoyalGender1 = "Male";
+  BattleRoyalSlot& s = g.battleroyals.royals[0];
+  for (int k = 1; k <= 6; ++k) s.entrants.push_back({"W" + Str(k), "Male", "Technical", "50", "Yes", "Yes", "No", "0", "0", "50"});
+  s.numberchosen = 6;
+  RunBattleRoyals(g, rng);
+  ASSERT_FALSE(s.commentary.empty());
+  const tb::List block = Finish(1);
+  ASSERT_GT(block.size(), s.commentary.size() + 3);
+  EXPECT_EQ(block[0], "-MATCH-");
+  EXPECT_EQ(block[1], "0");
+  EXPECT_EQ(tb::List(block.begin() + 2, block.begin() + 2 + static_cast<long>(s.commentary.size())), s.commentary);
+  EXPECT_EQ(block.back(), "-ENDMATCH-");
 }
 
 TEST_F(ShippedScripts, EveryStoryKindFindsAScript) {

@@ -2,6 +2,7 @@
 
 #include "data/news.h"
 #include "match/show_fixture.h"
+#include "shows/battle_royal_model.h"
 #include "shows/big_events.h"
 
 namespace tb {
@@ -97,7 +98,7 @@ TEST_F(Confirm, StartValuesCountersAndTheEndOfTheDay) {
     EXPECT_EQ(Md(md::TodayShow1), "");
     EXPECT_EQ(Md(md::TodayShow2), "");
     EXPECT_EQ(Md(md::NextBigShowName), "Winter Reckoning");  // only a Big Show ends the notice
-    EXPECT_EQ(g.run.resultsButtonCaption, "OK");
+    EXPECT_EQ(g.run.resultsMode, ResultsMode::Ok);
     EXPECT_EQ(g.show.thismatchnum, 1);
     for (int k = 1; k <= n; ++k) EXPECT_NE(Field(k, card::Winner), "Auto");
   }
@@ -586,6 +587,39 @@ TEST_F(Confirm, EmptyVenueBands) {
       EXPECT_TRUE(g.newslist.empty());
     }
   }
+}
+
+// A card with a men's timed-entry battle royal (match 1) and a women's plain one (match 2): the
+// show's own step tells both, the results button names their details and match 1's block carries
+// its telling after its marker and base line.
+TEST_F(Confirm, TheBattleRoyalsAreToldAtTheirStepAndTheirDetailsCaptionTheResultsButton) {
+  FullCard(5);
+  const auto royal = [&](int n, int slot, const std::string& stip, const std::string& gender, const std::string& prefix) {
+    Book(n, "Battle Royal", stip);
+    SlotNumber(g, slot) = Str(static_cast<long long>(card::MatchBase(n)));
+    SlotGender(g, slot) = gender;
+    BattleRoyalSlot& s = g.battleroyals.royals[static_cast<std::size_t>(slot)];
+    for (int k = 1; k <= 6; ++k) {
+      const std::string name = prefix + Str(k);
+      Add({.name = name});
+      s.entrants.push_back({name, gender, "Technical", "50", "Yes", stip == "None" ? "Yes" : "No", "No", "0", "0", "50"});
+    }
+    s.numberchosen = 6;
+  };
+  royal(1, 0, kTimedEntryVariant, "Male", "M");
+  royal(2, 1, "None", "Female", "F");
+  const ConfirmShowOutcome out = ConfirmShow(g, rng);
+  ASSERT_TRUE(out.played);
+  EXPECT_EQ(out.eliminationsHeading, "Battle Royals Details");
+  EXPECT_EQ(g.run.resultsButtonCaption, "Battle Royals Details");
+  const BattleRoyalSlot& men = g.battleroyals.royals[0];
+  const BattleRoyalSlot& women = g.battleroyals.royals[1];
+  EXPECT_EQ(men.details.at(1).text, "Cascade Royale Match Details");
+  EXPECT_EQ(women.details.at(1).text, "Battle Royal Match Details");
+  EXPECT_EQ(women.commentary.front(), "The bell rings and all 6 women go at it!");
+  const std::string W = At(g.matches, card::Winner);
+  EXPECT_NE(men.runner, W);
+  EXPECT_EQ(men.details[men.details.size() - 10].text, W + " wins the Cascade Royale");
 }
 
 }  // namespace

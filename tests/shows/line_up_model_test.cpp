@@ -36,8 +36,6 @@ TEST_F(CardView, EmptyCardShowsOnlyTheBlankRows) {
   const CardLineUp v = BuildCardLineUp(g);
   EXPECT_EQ(Texts(), (Rows{"", ""}));
   EXPECT_EQ(v.heading, "Match Line Up");
-  EXPECT_EQ(v.back, LineUpReturn::Booking);
-  EXPECT_EQ(LineUpButtonCaption(v.back), "Back To Booking");
   EXPECT_EQ(v.side, "The matches that you've booked for this show so far.");
 }
 

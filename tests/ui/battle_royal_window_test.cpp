@@ -2,6 +2,9 @@
 // by clicks from the booking screen.
 #include <gtest/gtest.h>
 
+#include "data/news.h"
+#include "shows/results_model.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QImage>
@@ -11,13 +14,17 @@
 #include "ui/booking_window.h"
 #include "calendar/message_model.h"
 #include "data/news.h"
+#include "match/battle_royal.h"
 #include "shows/battle_royal_model.h"
 #include "shows/continuation.h"
+#include "shows/results_model.h"
 #include "ui/app/show_end.h"
 #include "ui/style/styler.h"
 
 namespace tb {
 namespace {
+
+using Names = std::vector<std::string>;
 
 struct RoyalWindow : test::BookingWindow {
   RoyalWindow() {
@@ -119,7 +126,7 @@ TEST(BattleRoyalWindow, SideViewsReturnToTheUnchangedBooking) {
   w.ClickEntry(QStringLiteral("Singles"));
   const QStringList entries = w.Entries();
   const auto greyed = [&](const char* name) { return Greyed(w, name); };
-  EXPECT_TRUE(greyed("Label5"));
+  EXPECT_FALSE(greyed("Label5"));  // "History"
   EXPECT_FALSE(greyed("Label16"));
   // The slots while the wizard runs, and Confirm Show until the card is complete.
   for (const char* off : {"match1", "match2", "Label19"}) EXPECT_TRUE(greyed(off)) << off;
@@ -198,8 +205,10 @@ TEST(BattleRoyalWindow, ClearMatchAndClearShowByClicks) {
 
 TEST(BattleRoyalWindow, EliminationsOkEndsTheDayOrOpensTheBigShowsVenue) {
   RoyalWindow w;
-  w.g.battleroyals.royals[0].eliminations = {"Battle Royal Match Details", "Ann is eliminated by Bea",
-                                             "Bea wins the Battle Royal"};
+  using Role = ResultsRow::Role;
+  w.g.battleroyals.royals[0].details = {{"Battle Royal Match Details", Role::Heading},
+                                        {"Ann is eliminated by Bea", Role::Red},
+                                        {"Bea wins the Battle Royal", Role::Heading}};
   w.g.show.BattleRoyalGender1 = "Female";
   PrepareEliminationsView(w.g, w.shows, "Battle Royal Details");
   ASSERT_TRUE(w.screens.OpenScreen(screen_id::kBattleRoyal));
@@ -244,24 +253,87 @@ TEST(BattleRoyalWindow, EliminationsOkEndsTheDayOrOpensTheBigShowsVenue) {
 // planned turns wait for the eliminations' own OK, which ends the day.
 TEST(BattleRoyalWindow, ResultsOkLeadsToTheEliminationsAndTheTurnsAfterThem) {
   RoyalWindow w;
-  w.g.battleroyals.royals[0].eliminations = {"Battle Royal Match Details", "Bea wins the Battle Royal"};
+  w.g.battleroyals.royals[0].details = {{"Battle Royal Match Details"}, {"Bea wins the Battle Royal"}};
   w.g.show.BattleRoyalGender1 = "Female";
   w.g.turns = {"Ann", "Face", "Heel", "Lower", "no", "All"};
   Set(w.g.maindata, md::TurnFreshness, "100");
   w.g.run.resultsHeading = "Tuesday Thunder Results";
   w.g.run.results.assign(2, ResultsRow{});
+  SetResultsDetailsCaption(w.g, "Battle Royal Details");
   ASSERT_TRUE(w.screens.OpenScreen(screen_id::kLineUp, OpenOptions::Mode(QString::fromLatin1(kLineUpModeResults))));
   EXPECT_EQ(w.Text("Label1"), QStringLiteral("Tuesday Thunder Results"));
-  EXPECT_EQ(w.Text("Label2"), QStringLiteral("OK"));
+  EXPECT_EQ(w.Text("Label2"), QStringLiteral("Battle Royal Details"));
   w.ClickOn("Label2");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form21"));
   EXPECT_EQ(w.Text("Label1"), QStringLiteral("Battle Royal Details"));
   EXPECT_EQ(w.g.turns.size(), 6u);
+  // The show's totals are reported in the news, which the eliminations' OK opens.
+  ASSERT_EQ(w.g.DailyNewsList.size(), newsitem::kStride);
   w.ClickOn("Label14");
-  EXPECT_EQ(w.screens.CurrentId(), QStringLiteral("Form3"));
+  EXPECT_EQ(w.screens.CurrentId(), QStringLiteral("Form19"));
   EXPECT_TRUE(w.g.turns.empty());
   ASSERT_EQ(w.g.newslist.size(), 12u);
   EXPECT_EQ(w.g.newslist[2], "Ann");
+}
+
+// A played card with a men's Cascade Royale and a women's plain battle royal: the results' button
+// names both, and each tab shows its own styled grid in every scheme.
+TEST(BattleRoyalWindow, TheDetailsOfTwoToldBattleRoyalsInEveryScheme) {
+  RoyalWindow w;
+  const auto royal = [&](int slot, const std::string& stip, const std::string& gender, const Names& names) {
+    const std::size_t b = card::MatchBase(slot + 1);
+    w.g.matches[b + card::Number] = std::to_string(slot + 1);
+    w.g.matches[b + card::Type] = "Battle Royal";
+    w.g.matches[b + card::Stipulation] = stip;
+    w.g.matches[b + card::Winner] = names[1];
+    SlotNumber(w.g, slot) = std::to_string(b);
+    SlotGender(w.g, slot) = gender;
+    BattleRoyalSlot& s = w.g.battleroyals.royals[static_cast<std::size_t>(slot)];
+    s.entrants.clear();
+    for (const std::string& n : names)
+      s.entrants.push_back({n, gender, "Technical", "50", "Yes", stip == "None" ? "Yes" : "No", "No", "0", "0", "50"});
+    s.numberchosen = static_cast<int>(names.size());
+  };
+  royal(0, kTimedEntryVariant, "Male", {"Al", "Bo", "Cal", "Dan", "Ed Longname-Winterbourne", "Fyodor"});
+  royal(1, "None", "Female", {"Ann", "Bea", "Cy", "Dot", "Eve"});
+  StdRng rng(4);
+  RunBattleRoyals(w.g, rng);
+  w.g.run.resultsHeading = "Tuesday Thunder Results";
+  w.g.run.results.assign(2, ResultsRow{});
+  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
+  for (const char* scheme : {"TB Blue", "TB Red", "Bumblebee", "Death Valley"}) {
+    SCOPED_TRACE(scheme);
+    Set(w.g.maindata, md::ColourScheme, scheme);
+    SetColourScheme(w.ctx, w.screens);
+    ASSERT_TRUE(w.screens.OpenScreen(screen_id::kLineUp, OpenOptions::Mode(QString::fromLatin1(kLineUpModeResults))));
+    EXPECT_EQ(w.Text("Label2"), QStringLiteral("Battle Royals Details"));
+    w.ClickOn("Label2");
+    ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form21"));
+    EXPECT_EQ(w.Text("Label1"), QStringLiteral("Battle Royals Details"));
+    auto* men = w.Child<QTableWidget>("MSFlexGrid2");
+    auto* women = w.Child<QTableWidget>("MSFlexGrid2a");
+    ASSERT_TRUE(men->isVisible());
+    EXPECT_EQ(men->item(1, 0)->text(), QStringLiteral("Cascade Royale Match Details"));
+    EXPECT_EQ(men->item(1, 0)->font().pointSizeF(), 18.0);
+    EXPECT_GT(men->rowHeight(1), men->rowHeight(3));  // the heading row is 495 twips high
+    const std::string name = std::string("/battle_royal_details_") + (scheme[0] == 'T' ? scheme + 3 : scheme);
+    EXPECT_TRUE(w.window.grab().toImage().save(QString::fromStdString(TB_SCREENSHOT_DIR + name + "_men.png")));
+    w.ClickOn("FemaleButton");
+    ASSERT_TRUE(women->isVisible());
+    EXPECT_FALSE(men->isVisible());
+    EXPECT_EQ(women->item(1, 0)->text(), QStringLiteral("Battle Royal Match Details"));
+    const auto& rows = w.g.battleroyals.royals[1].details;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      if (rows[r].role != ResultsRow::Role::Red) continue;
+      EXPECT_EQ(women->item(static_cast<int>(r), 0)->foreground().color(), QColor(255, 0, 0));
+    }
+    // Under "TB Red" and "Bumblebee" the grids keep a back colour of their own.
+    const std::string s(scheme);
+    const QBrush back = women->item(0, 0)->background();
+    EXPECT_EQ(back.style() == Qt::NoBrush ? QColor() : back.color(),
+              s == "TB Red" ? QColor(0, 0, 0) : s == "Bumblebee" ? QColor(255, 128, 0) : QColor());
+    EXPECT_TRUE(w.window.grab().toImage().save(QString::fromStdString(TB_SCREENSHOT_DIR + name + "_women.png")));
+  }
 }
 
 }  // namespace

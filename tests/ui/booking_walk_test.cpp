@@ -4,6 +4,7 @@
 // its intro shown, and "Straight To Results" leads to the results.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QImage>
 #include <QLabel>
@@ -19,7 +20,9 @@
 #include "home/home_model.h"
 #include "match/results.h"
 #include "session/save.h"
+#include "ui/screens/highlights_screen.h"
 #include "ui/screens/home_screen.h"
+#include "ui/screens/results_history_screen.h"
 #include "ui/screens/show_intro_screen.h"
 #include "world/championship.h"
 #include "ui/sample_show_day.h"
@@ -184,7 +187,7 @@ TEST(BookingWalk, AWholeCardOfTheFirstSampleShowByClicks) {
   EXPECT_FALSE(text("introtext").isEmpty());
   EXPECT_EQ(text("introtext"), Qs(w.game.run.introtext).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
   EXPECT_TRUE(text("SideLabel").startsWith(QStringLiteral("Click See Highlights")));
-  EXPECT_FALSE(Child(w, "Label23")->isEnabled());
+  EXPECT_TRUE(Child(w, "Label23")->isEnabled());
   // The show's logo stands above its name; a picture file that does not load gives the layout
   // without it, everything 1100 twips higher.
   EXPECT_TRUE(Child(w, "Image1")->isVisible());
@@ -264,6 +267,92 @@ TEST(BookingWalk, AWholeCardOfTheFirstSampleShowByClicks) {
   std::string saved;
   ASSERT_TRUE(ReadWholeFile(w.folder.SavedGames() / "Slot1" / "history.tb1", saved));
   EXPECT_EQ(saved, history);
+}
+
+// "See Highlights" at speed "10" plays the first show to its results; "OK" leads through the news
+// to home, whose "History" lists the show; the next show goes straight to its results.
+TEST(BookingWalk, HighlightsThenStraightToResultsAndTheHistoryListsBothShows) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  BookFirstCardByClicks(w);
+  if (HasFatalFailure()) return;
+  Set(w.game.maindata, md::CommentarySpeed, "10");
+  const std::string show = w.game.show.nextshowname;
+  Click(w, "Label19");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form16"));
+  ShootIntroInEveryScheme(w);
+  Click(w, "Label23");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form17"));
+  auto* screen = w.screens.Get<HighlightsScreen>(screen_id::kHighlights);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_TRUE(screen->Timer().isActive());
+  EXPECT_EQ(screen->Timer().interval(), 100);
+  EXPECT_EQ(qobject_cast<QLabel*>(Child(w, "Label4"))->text(), QStringLiteral("10"));
+  EXPECT_EQ(qobject_cast<QLabel*>(Child(w, "Label1"))->text(), Qs(show));
+  bool revealShot = false, cardShown = false;
+  for (int k = 0; k < 2000 && w.screens.CurrentId() == QStringLiteral("Form17"); ++k) {
+    const int interval = screen->Timer().interval();
+    ASSERT_TRUE(screen->Timer().isActive()) << k;  // the playback never stalls
+    ASSERT_TRUE(interval == 100 || interval == 2000 || interval == 3000 || interval == 4000) << interval;
+    cardShown = cardShown || Child(w, "bigmatchheader")->isVisible();
+    auto* big = qobject_cast<QLabel*>(Child(w, "BigParticipants"));
+    if (!revealShot && big->isVisible() && big->text().contains(QStringLiteral("!"))) {
+      for (const ColourScheme& scheme : ColourSchemes()) {
+        const std::string name = ApplyScheme(w, scheme);
+        screen->Sync();
+        EXPECT_TRUE(w.window.grab().toImage().save(QString::fromStdString(std::string(TB_SCREENSHOT_DIR "/highlights_reveal-") + name + ".png")));
+      }
+      revealShot = true;
+    }
+    screen->TimerFired();
+  }
+  EXPECT_TRUE(cardShown);
+  EXPECT_TRUE(revealShot);
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form15"));
+  EXPECT_EQ(qobject_cast<QLabel*>(Child(w, "Label2"))->text(), QStringLiteral("OK"));
+  for (std::size_t k = 0; k < w.game.run.titlechecks.size() && k < static_cast<std::size_t>(w.game.show.numofmatches); ++k)
+    EXPECT_EQ(w.game.run.titlechecks[k], "Y") << k;
+  Click(w, "Label2");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form19"));
+  for (int k = 0; k < 10 && w.screens.CurrentId() == QStringLiteral("Form19"); ++k) Click(w, "ButtonLabel1");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form3"));
+
+  w.screens.Get<HomeScreen>(screen_id::kHome)->ClickItem(QStringLiteral("Label17"));
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form26"));
+  auto* shows = qobject_cast<QComboBox*>(Child(w, "Combo2"));
+  ASSERT_NE(shows, nullptr);
+  ASSERT_EQ(shows->count(), 1);
+  EXPECT_TRUE(shows->currentText().startsWith(Qs(show + " (")));
+  EXPECT_EQ(qobject_cast<QLabel*>(Child(w, "Label2"))->text(), QStringLiteral("HOME"));
+  auto* grid = qobject_cast<QTableWidget*>(Child(w, "MSFlexGrid1"));
+  ASSERT_GT(grid->rowCount(), 5);
+  EXPECT_EQ(grid->item(1, 0)->text(), QStringLiteral("- Match 1 -"));
+  for (const ColourScheme& scheme : ColourSchemes()) {
+    const std::string name = ApplyScheme(w, scheme);
+    EXPECT_TRUE(w.window.grab().toImage().save(QString::fromStdString(std::string(TB_SCREENSHOT_DIR "/results_history-") + name + ".png")));
+  }
+  Click(w, "Label2");
+  EXPECT_EQ(w.screens.CurrentId(), QStringLiteral("Form3"));
+
+  // The next show goes straight to its results; the history then holds both shows.
+  BookFirstCardByClicks(w);
+  if (HasFatalFailure()) return;
+  const std::string second = w.game.show.nextshowname;
+  Click(w, "Label19");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form16"));
+  Click(w, "Label24");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form15"));
+  Click(w, "Label2");
+  for (int k = 0; k < 10 && w.screens.CurrentId() == QStringLiteral("Form19"); ++k) Click(w, "ButtonLabel1");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form3"));
+  w.screens.Get<HomeScreen>(screen_id::kHome)->ClickItem(QStringLiteral("Label17"));
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form26"));
+  const ResultsHistoryModel& history = w.screens.Get<ResultsHistoryScreen>(screen_id::kResultsHistory)->Model();
+  int listed = 0;
+  for (const std::string& year : history.years)
+    for (const std::string& label : history.history.ShowsOf(year))
+      listed += label.rfind(second + " (", 0) == 0 || label.rfind(show + " (", 0) == 0;
+  EXPECT_EQ(listed, 2);
 }
 
 TEST(BookingWalk, TheDaysBigShowFollowsThePlayedShow) {

@@ -2,14 +2,18 @@
 // states, under every colour scheme, comparing each shown label's text with the room it has.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
+#include <QTableWidget>
 #include <QTest>
 
 #include "data/maindata.h"
 #include "data/news.h"
+#include "data/promotion.h"
 #include "session/new_game.h"
 #include "session/startup.h"
 #include "ui/app/main_window.h"
@@ -19,13 +23,19 @@
 #include "ui/screens/choose_promotion_screen.h"
 #include "ui/screens/contract_screen.h"
 #include "ui/screens/feuds_screen.h"
+#include "ui/screens/highlights_screen.h"
 #include "ui/screens/home_screen.h"
 #include "ui/screens/message_screen.h"
+#include "ui/screens/other_wrestlers_screen.h"
 #include "ui/screens/pack_chooser_screen.h"
 #include "ui/screens/title_screen.h"
 #include "ui/screens/trainee_screen.h"
+#include "ui/screens/weekly_shows_screen.h"
 #include "ui/style/styler.h"
+#include "ui/app/show_end.h"
+#include "shows/card.h"
 #include "ui_world.h"
+#include "world/brand_split.h"
 
 namespace tb {
 namespace {
@@ -193,10 +203,29 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
     f.Shot(&w.window, "champions-add");
     screens.ReturnToHomeScreen();
     fromMenu("DropDown8", screen_id::kGeneralInfo, "general info");
+    // The information edit panel: a talk show's (the longest captions) or, without a televised
+    // show, a power figure's.
+    home.ClickItem(QStringLiteral("DropDown8"));
+    const bool split = test::ShownChild<QLabel>(screens, "heading5")->text() == QStringLiteral("Brand 1 Name");
+    test::ClickShown(screens, split ? "edit4" : "edit3");
+    if (!test::ShownChild<QWidget>(screens, "EditInfoBG")->isVisible()) test::ClickShown(screens, split ? "edit2" : "edit1");
+    f.CheckCurrent(screens, screen_id::kGeneralInfo, "info edit panel");
+    test::ClickShown(screens, "InfoButton2");
+    screens.ReturnToHomeScreen();
     fromMenu("DropDown9", screen_id::kGeneralInfo, "records");
     fromMenu("DropDown10", screen_id::kGeneralInfo, "rankings");
     fromMenu("DropDown7", screen_id::kFeuds, "feuds");
+    fromMenu("DropDown3", screen_id::kWeeklyShows, "weekly shows");
+    fromMenu("DropDown4", screen_id::kWeeklyShows, "weekly viewers");
+    fromMenu("DropDown5", screen_id::kWeeklyShows, "weekly attendances");
+    fromMenu("DropDown6", screen_id::kWeeklyShows, "production");
     fromMenu("Label10", screen_id::kGeneralInfo, "teams");
+    // The naming panel of a new team.
+    home.ClickItem(QStringLiteral("Label10"));
+    if (auto* teams = test::ShownChild<QListWidget>(screens, "teamnames")) teams->setCurrentRow(1);
+    f.CheckCurrent(screens, screen_id::kGeneralInfo, "team naming panel");
+    test::ClickShown(screens, "InfoButton2");
+    screens.ReturnToHomeScreen();
     home.ClickItem(QStringLiteral("Label11"));
     f.CheckCurrent(screens, screen_id::kFeedback, "feedback");
     f.Shot(&w.window, "feedback");
@@ -316,6 +345,196 @@ TEST(CaptionsFit, FeudsScreenInEveryScheme) {
   EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
 }
 
+// The weekly shows screen on a new sample game, by clicks: "Weekly" shows the slots, the A-Show's
+// panel opens, the show is renamed and given an announcer; "Production" takes a level the
+// balance cannot carry, so "HOME" is refused until it is lowered; "Weekly Rankings" has no week
+// yet. Each view in every scheme.
+TEST(CaptionsFit, WeeklyShowsScreenInEveryScheme) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  w.window.show();
+  ScreenManager& screens = w.screens;
+  auto& home = *screens.Get<HomeScreen>(screen_id::kHome);
+  auto* shows = screens.Get<WeeklyShowsScreen>(screen_id::kWeeklyShows);
+  ASSERT_NE(shows, nullptr);
+  const auto label = [shows](const char* name) { return shows->findChild<QLabel*>(QString::fromLatin1(name)); };
+  Findings f;
+  const auto everyScheme = [&](const std::string& state, const char* shot) {
+    for (const ColourScheme& scheme : ColourSchemes()) {
+      f.scheme = scheme.name;
+      Restyle(w.ctx, screens, w.game, scheme.name);
+      f.CheckCurrent(screens, screen_id::kWeeklyShows, state);
+      f.Shot(&w.window, shot);
+    }
+  };
+  const auto player = PlayerRecord(w.game);
+  ASSERT_TRUE(player);
+  const std::string show = At(w.game.promotions, *player + prom::Slot1Name);
+  ASSERT_FALSE(show.empty()) << "the sample pack's promotion has an A-Show";
+
+  home.ClickItem(QStringLiteral("DropDown3"));  // "Weekly"
+  ASSERT_EQ(screens.CurrentId(), QString::fromLatin1(screen_id::kWeeklyShows));
+  EXPECT_EQ(shows->Model().view, ShowsView::Front);
+  EXPECT_TRUE(label("AShow1DayTxt")->isVisible());
+  EXPECT_TRUE(label("CurrentTVDealLbl")->isVisible());
+  EXPECT_FALSE(label("Label3")->isEnabled());
+  everyScheme("front", "weekly-front");
+
+  test::ClickShown(screens, "AShow1DayTxt");
+  EXPECT_EQ(shows->Model().view, ShowsView::Panel);
+  EXPECT_EQ(label("nameofshow")->text(), Qs(show));
+  EXPECT_TRUE(label("showdetails")->text().startsWith(QStringLiteral("Every ")));
+  everyScheme("show panel", "weekly-panel");
+
+  test::ClickShown(screens, "Label13");  // "Rename This Show"
+  auto* name = shows->findChild<QLineEdit*>(QStringLiteral("SmallTextBox"));
+  ASSERT_TRUE(name->isVisible());
+  EXPECT_EQ(name->text(), Qs(show));
+  EXPECT_EQ(name->maxLength(), 30);
+  EXPECT_FALSE(label("Label20")->isEnabled());
+  everyScheme("rename box", "weekly-rename");
+  name->setText(QStringLiteral("Thunder Nights"));
+  test::ClickShown(screens, "SmallConfirm");
+  EXPECT_EQ(At(w.game.promotions, *player + prom::Slot1Name), "Thunder Nights");
+  EXPECT_EQ(label("nameofshow")->text(), QStringLiteral("Thunder Nights"));
+  EXPECT_TRUE(label("Label20")->isEnabled());
+
+  test::ClickShown(screens, "Label2");  // "Change Announce Team"
+  EXPECT_EQ(label("showdetails")->text(), QStringLiteral("Announce Team"));
+  EXPECT_TRUE(label("CurrentBalanceLbl")->text().startsWith(QStringLiteral("Announce Team Rating: ")));
+  everyScheme("announce team", "weekly-announce");
+  test::ClickShown(screens, "CommChange1");
+  auto* list = shows->findChild<QComboBox*>(QStringLiteral("CommCombo"));
+  ASSERT_TRUE(list->isVisible());
+  ASSERT_GE(list->count(), 3);
+  EXPECT_EQ(list->itemText(0), QStringLiteral("None"));
+  EXPECT_EQ(list->itemText(1), QStringLiteral("Cancel"));
+  list->hidePopup();
+  const QString pick = list->itemText(2);
+  emit list->activated(2);
+  EXPECT_TRUE(pick.startsWith(label("Announcer1")->text() + QStringLiteral(" (Mic: ")));
+  test::ClickShown(screens, "RefreshConfirm");
+  EXPECT_EQ(shows->Model().view, ShowsView::Panel);
+  EXPECT_EQ(Qs(At(w.game.promotions, *player + prom::SlotAnnouncer(1, 1))) + QStringLiteral(" (Mic: "),
+            pick.left(pick.indexOf(QStringLiteral(" (Mic: ")) + 7));
+
+  const std::string changes = At(w.game.maindata, md::UnsavedChanges);
+  test::ClickShown(screens, "Label8");  // "Production"
+  EXPECT_EQ(shows->Model().view, ShowsView::Production);
+  EXPECT_EQ(At(w.game.maindata, md::UnsavedChanges), changes);  // filling the lists applies nothing
+  everyScheme("production", "weekly-production");
+  auto* aLevel = shows->findChild<QComboBox*>(QStringLiteral("ProdValuesCombo1"));
+  const int was = aLevel->currentIndex();
+  // Exactly what the promotion's highest level (Big Shows at level 10) needs.
+  ASSERT_EQ(At(w.game.promotions, *player + prom::BigShowProduction), "10");
+  w.game.balance = 1500000;
+  aLevel->setCurrentIndex(19);
+  emit aLevel->activated(19);  // "Level 20 - $1,250,000 Per Show"
+  EXPECT_EQ(At(w.game.promotions, *player + prom::AShowProduction), "20");
+  test::ClickShown(screens, "Label20");  // "HOME": refused
+  EXPECT_EQ(screens.CurrentId(), QString::fromLatin1(screen_id::kWeeklyShows));
+  ASSERT_FALSE(w.prompter.Messages().empty());
+  EXPECT_EQ(w.prompter.Messages().back().substr(0, 34), "The Board of Directors has refused");
+
+  test::ClickShown(screens, "Label6");  // "Weekly Rankings"
+  EXPECT_EQ(shows->Model().view, ShowsView::Rankings);
+  EXPECT_TRUE(label("HowMuchSpendLbl")->text().startsWith(QStringLiteral("No Data Available Yet")));
+  everyScheme("weekly rankings", "weekly-rankings");
+
+  test::ClickShown(screens, "Label8");
+  aLevel->setCurrentIndex(was);
+  emit aLevel->activated(was);
+  test::ClickShown(screens, "Label20");
+  EXPECT_EQ(screens.CurrentId(), QString::fromLatin1(screen_id::kHome));
+  EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
+}
+
+// The weekly shows screen's other dialogs on a new sample game, by clicks: a second A-Show on a
+// free weekday, its logo chosen in the chooser, a presentation refresh ordered, and the weekly
+// rankings of a completed week with both charts; each in every scheme.
+TEST(CaptionsFit, WeeklyShowsDialogsInEveryScheme) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  w.window.show();
+  ScreenManager& screens = w.screens;
+  auto& home = *screens.Get<HomeScreen>(screen_id::kHome);
+  auto* shows = screens.Get<WeeklyShowsScreen>(screen_id::kWeeklyShows);
+  const auto label = [shows](const char* name) { return shows->findChild<QLabel*>(QString::fromLatin1(name)); };
+  Findings f;
+  const auto everyScheme = [&](const std::string& state, const char* shot) {
+    for (const ColourScheme& scheme : ColourSchemes()) {
+      f.scheme = scheme.name;
+      Restyle(w.ctx, screens, w.game, scheme.name);
+      f.CheckCurrent(screens, screen_id::kWeeklyShows, state);
+      f.Shot(&w.window, shot);
+    }
+  };
+  const auto player = PlayerRecord(w.game);
+  ASSERT_TRUE(player);
+  const std::string initials = At(w.game.promotions, *player + prom::Initials);
+  Set(w.game.promotions, *player + prom::Tags, At(w.game.promotions, *player + prom::Tags) + "<UNLPS2>");
+  const std::string aShowDay = At(w.game.promotions, *player + prom::Slot1Day);
+
+  home.ClickItem(QStringLiteral("DropDown3"));
+  test::ClickShown(screens, "AShow2Logo");
+  ASSERT_EQ(shows->Model().view, ShowsView::DaySelector);
+  EXPECT_EQ(label("DaySelectorLbl")->text(), QStringLiteral("What day will the new A-Show air on?"));
+  auto* days = shows->findChild<QListWidget*>(QStringLiteral("DaySelectorList"));
+  ASSERT_EQ(days->count(), 7);  // six free weekdays and "- Back -"
+  EXPECT_TRUE(days->findItems(Qs(aShowDay), Qt::MatchExactly).isEmpty());
+  everyScheme("day selector", "weekly-days");
+  const QString day = days->item(0)->text();
+  QTest::mouseClick(days->viewport(), Qt::LeftButton, {}, days->visualItemRect(days->item(0)).center());
+  ASSERT_EQ(shows->Model().view, ShowsView::Panel);
+  EXPECT_EQ(label("nameofshow")->text(), day + QStringLiteral(" Night ") + Qs(initials));
+
+  test::ClickShown(screens, "Label7");  // "Change Show Logo"
+  ASSERT_EQ(shows->Model().view, ShowsView::LogoChooser);
+  auto* logos = shows->findChild<QListWidget*>(QStringLiteral("List1"));
+  ASSERT_GE(logos->count(), 2);
+  EXPECT_EQ(logos->currentItem()->text(), QStringLiteral("No Image"));
+  logos->setCurrentRow(1);
+  everyScheme("logo chooser", "weekly-logo");
+  test::ClickShown(screens, "SmallConfirm");
+  EXPECT_EQ(Qs(At(w.game.promotions, *player + prom::Slot2Logo)), logos->item(1)->text());
+
+  test::ClickShown(screens, "Label8");  // "Production"
+  test::ClickShown(screens, "RefreshPresButton");
+  ASSERT_EQ(shows->Model().view, ShowsView::Refresh);
+  auto* spend = shows->findChild<QComboBox*>(QStringLiteral("RefreshSpendCombo"));
+  ASSERT_EQ(spend->count(), 3);
+  EXPECT_EQ(spend->currentIndex(), 0);
+  everyScheme("refresh", "weekly-refresh");
+  w.game.balance = 10000000;
+  test::ClickShown(screens, "RefreshConfirm");
+  EXPECT_EQ(shows->Model().view, ShowsView::Production);
+  EXPECT_EQ(At(w.game.maindata, md::NewLookDaysLeft), "14");
+  auto* refresh = shows->findChild<QLabel*>(QStringLiteral("RefreshPresButton"));
+  EXPECT_EQ(refresh->text(), QStringLiteral("Refresh In Progress (14 days until ready)"));
+  EXPECT_FALSE(refresh->isEnabled());
+
+  Set(w.game.maindata, md::LastWeekLabel, "W/C " + w.game.fulldate);
+  for (std::size_t n = 1; n <= 10; ++n) {
+    Set(w.game.maindata, md::TvTopShow(n), "Weekly Show " + std::to_string(n) + " (Monday, " + initials + ")");
+    Set(w.game.maindata, md::TvTopFigure(n), std::to_string(1200 - 100 * n) + ",000");
+  }
+  Set(w.game.maindata, md::AttendanceTopShow(1), "House Show (Friday, " + initials + ")");
+  Set(w.game.maindata, md::AttendanceTopFigure(1), "1450");
+  test::ClickShown(screens, "Label6");  // "Weekly Rankings"
+  EXPECT_EQ(shows->Model().chart, ShowsChart::Attendances);
+  auto* grid = shows->findChild<QTableWidget*>(QStringLiteral("MSFlexGrid2"));
+  ASSERT_TRUE(grid->isVisible());
+  EXPECT_EQ(grid->rowCount(), 1);
+  EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("1,450"));
+  everyScheme("attendances", "weekly-attendances");
+  test::ClickShown(screens, "Label9");
+  EXPECT_EQ(shows->Model().chart, ShowsChart::Viewership);
+  EXPECT_EQ(grid->rowCount(), 10);
+  EXPECT_EQ(grid->item(9, 0)->text(), QStringLiteral("10th"));
+  everyScheme("viewership", "weekly-viewership");
+  EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
+}
+
 // The booking screen through a battle royal's set-up, and the card's line-up.
 TEST(CaptionsFit, BookingScreensInEveryScheme) {
   test::BookingWindow w;
@@ -344,6 +563,60 @@ TEST(CaptionsFit, BookingScreensInEveryScheme) {
   w.screens.ShowScreen(screen_id::kBooking);
   w.ClickOn("Label18");
   everyScheme(screen_id::kLineUp, "line-up");
+  EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
+}
+
+// The highlights' card and reveal of a ten-man tag match with long names, and the results
+// history of a show with a long heading.
+TEST(CaptionsFit, HighlightsAndResultsHistoryInEveryScheme) {
+  test::BookingWindow w;
+  w.g.run.highlightsHeading = "The Grand Midsummer Spectacular Of Zenthar";
+  MatchEntry e;
+  e.type = "10 Man Tag";
+  e.title = "Zenthar Six Man Heavyweight Tag Team Championship";
+  e.winner = "The Extraordinarily Long Named Second Team";
+  e.wintype = "Normal";
+  WriteMatch(w.g.matches, 1, e);
+  Set(w.g.matches, card::MatchBase(1) + card::TeamName(1), "The Extraordinarily Long Named First Team");
+  Set(w.g.matches, card::MatchBase(1) + card::TeamName(2), e.winner);
+  w.g.run.ChampionText[0] = "And NEW Zenthar Six Man Heavyweight Tag Team Champions";
+  w.g.show.numofmatches = 1;
+  w.g.show.thismatchnum = 1;
+  w.window.show();
+  Findings f;
+  const auto everyScheme = [&](const char* id, const std::string& state, const char* shot) {
+    for (const ColourScheme& scheme : ColourSchemes()) {
+      f.scheme = scheme.name;
+      Restyle(w.ctx, w.screens, w.g, scheme.name);
+      if (auto* h = w.screens.Get<HighlightsScreen>(screen_id::kHighlights)) h->Sync();
+      f.CheckCurrent(w.screens, id, state);
+      f.Shot(&w.window, shot);
+    }
+  };
+  w.g.commentary = {"-MATCH-", "0",
+                    "Both teams brawl around the ringside area while the referee tries in vain to restore order "
+                    "before the bell has even rung.",
+                    "-ENDMATCH-"};
+  Set(w.g.maindata, md::CommentarySpeed, "5");
+  SeeHighlightsClicked(w.ctx, w.screens);
+  auto* screen = w.screens.Get<HighlightsScreen>(screen_id::kHighlights);
+  ASSERT_NE(screen, nullptr);
+  screen->TimerFired();  // the card
+  everyScheme(screen_id::kHighlights, "highlights card", "highlights-card");
+  screen->TimerFired();
+  screen->TimerFired();  // the first line under the small header
+  everyScheme(screen_id::kHighlights, "highlights line", "highlights-line");
+  for (int k = 0; k < 4; ++k) screen->TimerFired();  // the reveal up to the winner's name
+  everyScheme(screen_id::kHighlights, "highlights reveal", "highlights-reveal");
+
+  w.scratch.WriteList("temphistory.tb1",
+                      {"<INFO> The Grand Midsummer Spectacular Of Zenthar (Wednesday 23rd September 2026)",
+                       "<HEADING> Steel Cage Elimination Match For The Zenthar Six Man Heavyweight Tag Team Championship",
+                       "The Extraordinarily Long Named Second Team defeated The Extraordinarily Long Named First Team "
+                       "after a brutal and memorable contest",
+                       "Match Rating: 87%", "<END>", "Overall Show Rating: 87.00%"});
+  ASSERT_TRUE(w.screens.OpenScreen(screen_id::kResultsHistory));
+  everyScheme(screen_id::kResultsHistory, "results history", "results-history");
   EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
 }
 
@@ -377,6 +650,133 @@ TEST(CaptionsFit, ContractAndTraineeScreensInEveryScheme) {
     test::ClickShown(screens, "Label15");
     f.CheckCurrent(screens, screen_id::kTrainee, "trainee offer");
   }
+  EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
+}
+
+// The profile of a worker with long texts, and its editor.
+TEST(CaptionsFit, ProfileInEveryScheme) {
+  test::HomeWindowWorld w;
+  test::SplitBrands(w.game, "Northern Iron", "Southern Steel");
+  test::AddToRoster(w.game, {.name = "Wilhelmina Ashcroft-Delacroix", .gender = "Female", .roles = "3",
+                             .ringstyle = "High Flyer", .morale = "25", .wages = "188000"});
+  w.game.roster.tagteam.back() = "The Northern Lights";
+  w.game.roster.status.back() = "Injured";
+  w.ctx.roster.OpenFromHome(w.game);
+  w.ctx.roster.profileName = "Wilhelmina Ashcroft-Delacroix";
+  w.prompter.lenient = true;
+  w.window.show();
+  Findings f;
+  for (const ColourScheme& scheme : ColourSchemes()) {
+    f.scheme = scheme.name;
+    Restyle(w.ctx, w.screens, w.game, scheme.name);
+    ASSERT_TRUE(w.screens.OpenScreen(screen_id::kProfile));
+    f.CheckCurrent(w.screens, screen_id::kProfile, "profile");
+    test::ClickShown(w.screens, "Label6");
+    f.CheckCurrent(w.screens, screen_id::kProfile, "profile editor");
+  }
+  EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
+}
+
+// The inbox while answering a request with long texts, and while reading.
+TEST(CaptionsFit, InboxInEveryScheme) {
+  test::HomeWindowWorld w;
+  FrontOfficeMessage(w.game, "Older News", "Something happened.");
+  FileInboxRecord(w.game, {.FromText = "Board Of Directors", .DateSent = w.game.fulldate,
+                           .SubjectText = "Northern Iron Academy Talent Wishes To Leave",
+                           .MsgPart1 = "Wilhelmina Ashcroft-Delacroix would like to be released.", .MsgType = "TRAINEE",
+                           .ExpireDays = "5", .EmailInfo1 = "Show Me", .EmailInfo2 = "Not Interested"});
+  w.prompter.lenient = true;
+  w.window.show();
+  Findings f;
+  for (const ColourScheme& scheme : ColourSchemes()) {
+    f.scheme = scheme.name;
+    Restyle(w.ctx, w.screens, w.game, scheme.name);
+    ASSERT_TRUE(w.screens.OpenScreen(screen_id::kInbox));
+    f.CheckCurrent(w.screens, screen_id::kInbox, "inbox answering");
+    f.Shot(&w.window, "inbox");
+  }
+  EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
+}
+
+// The other wrestlers list and its search panel, a free agent's information screen and his
+// booking date screen, on a new sample game.
+TEST(CaptionsFit, OtherWrestlersScreensInEveryScheme) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  w.prompter.lenient = true;
+  w.window.show();
+  ScreenManager& screens = w.screens;
+  Findings f;
+  const auto everyScheme = [&](const char* id, const std::string& state) {
+    for (const ColourScheme& scheme : ColourSchemes()) {
+      f.scheme = scheme.name;
+      Restyle(w.ctx, screens, w.game, scheme.name);
+      f.CheckCurrent(screens, id, state);
+    }
+  };
+  screens.Get<HomeScreen>(screen_id::kHome)->ClickItem(QStringLiteral("Label14"));
+  everyScheme(screen_id::kOtherWrestlers, "other wrestlers");
+  test::ClickShown(screens, "Label3");
+  everyScheme(screen_id::kOtherWrestlers, "search panel");
+  test::ClickShown(screens, "Label37");  // Cancel
+  // The longest captions: a wrestler under contract, then a free agent's booking.
+  const auto& rows = w.ctx.otherWrestlers.Rows();
+  for (const char* who : {"contracted", "free agent"}) {
+    int row = -1;
+    for (std::size_t r = 0; r < rows.size() && row < 0; ++r)
+      if ((rows[r].cells[4] == "Free Agent") == (std::string(who) == "free agent")) row = static_cast<int>(r);
+    ASSERT_GE(row, 0) << who;
+    screens.Get<OtherWrestlersScreen>(screen_id::kOtherWrestlers)->ClickRow(row);
+    everyScheme(screen_id::kWrestlerInfo, std::string("information, ") + who);
+    if (std::string(who) == "free agent") {
+      test::ClickShown(screens, "Label4");  // Approach To Book
+      everyScheme(screen_id::kOneOffBooking, "booking date");
+      test::ClickShown(screens, "Label9");  // Cancel
+    }
+    test::ClickShown(screens, "Label24");  // Back
+  }
+  EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
+}
+
+// The brands screen on the sample pack: the brands view, the draft's settings, the board and the
+// candidate grid, each in every scheme.
+TEST(CaptionsFit, BrandsScreenInEveryScheme) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  w.prompter.lenient = true;
+  Game& g = w.game;
+  const std::string own = g.maindata[md::OwnPromotion];
+  for (std::size_t i = 0; i < g.roster.size() && ActiveWrestlerCount(g) < 44; ++i)
+    if (g.roster.promotion[i] != own && g.roster.roles[i] != "0" && g.roster.retire[i] != "R") g.roster.promotion[i] = own;
+  const std::size_t base = *PlayerRecord(g);
+  g.promotions[base + prom::Brand1Name] = "Northern Storm";
+  g.promotions[base + prom::Brand2Name] = "Southern Cross";
+  w.window.show();
+  ScreenManager& screens = w.screens;
+  screens.Get<HomeScreen>(screen_id::kHome)->ClickItem(QStringLiteral("DropDown1"));
+  test::ClickShown(screens, "Label3");
+  Findings f;
+  const auto everyScheme = [&](const std::string& state, const char* shot) {
+    for (const ColourScheme& scheme : ColourSchemes()) {
+      f.scheme = scheme.name;
+      Restyle(w.ctx, screens, g, scheme.name);
+      f.CheckCurrent(screens, screen_id::kBrandSplit, state);
+      if (shot) f.Shot(&w.window, shot);
+    }
+  };
+  everyScheme("brands", "brands");
+  test::ClickShown(screens, "Image2");  // the logo picker
+  everyScheme("logo picker", "brands-logo-picker");
+  test::ClickShown(screens, "BoxButton1");  // "Cancel"
+  test::ClickShown(screens, "Label4");  // "Hold Draft"
+  everyScheme("draft pickers", nullptr);
+  test::ClickShown(screens, "MainConfirmButton");
+  everyScheme("draft settings", "brands-settings");
+  test::ClickShown(screens, "StartDraftButton");
+  test::ClickShown(screens, "DraftButton");  // both the player's: the first pick opens the grid
+  everyScheme("candidate grid", nullptr);
+  test::ClickShown(screens, "TailsButton");  // "Back": the board
+  everyScheme("draft board", nullptr);
   EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
 }
 

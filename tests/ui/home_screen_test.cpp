@@ -80,9 +80,12 @@ TEST(HomeScreen, TickerRunsOnBehindOptionsAndTheWaysBackRebuildOrResumeIt) {
   w.screens.ReturnToHomeScreen(HomeReturn::NoTicker);
   EXPECT_EQ(w.home.Ticker().Window().size(), 5u);
 
-  w.screens.OpenScreen(screen_id::kResultsHistory);
+  w.scratch.WriteList("temphistory.tb1", {"<INFO> Night (Monday 6th March 2023)", "<END>", "Overall"});
+  w.home.ClickItem(QStringLiteral("Label17"));  // "History"
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form26"));
   EXPECT_FALSE(w.home.TickerRunning());
-  w.screens.ReturnToHomeScreen(HomeReturn::ResumeOnly);
+  test::ClickShown(w.screens, "Label2");  // "HOME" resumes the ticker
+  EXPECT_EQ(w.screens.CurrentId(), QStringLiteral("Form3"));
   EXPECT_TRUE(w.home.TickerRunning());
   w.home.TickerTick();
   EXPECT_EQ(w.home.Ticker().Window().size(), 6u);  // the old text continues

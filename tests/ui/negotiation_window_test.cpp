@@ -23,28 +23,12 @@
 namespace tb {
 namespace {
 
-QWidget* Shown(test::SampleShowDayWindow& w, const char* name) {
-  auto* c = w.screens.Current()->findChild<QWidget*>(QString::fromLatin1(name));
-  return c && c->isVisible() ? c : nullptr;
-}
-QString Caption(test::SampleShowDayWindow& w, const char* name) {
-  auto* l = qobject_cast<QLabel*>(Shown(w, name));
-  return l ? l->text() : QString();
-}
 
 void Shots(test::SampleShowDayWindow& w, const std::string& view) {
-  const QString dir = QStringLiteral(TB_SCREENSHOT_DIR);
-  ASSERT_TRUE(QDir().mkpath(dir));
   for (const ColourScheme& scheme : ColourSchemes()) {
-    Set(w.game.maindata, md::ColourScheme, std::string(scheme.name));
-    SetColourScheme(w.ctx, w.screens);
-    SetBackgroundPics(w.ctx, w.screens);
-    const QString file = dir + QLatin1Char('/') + QString::fromStdString(view) + QLatin1Char('-') +
-                         QString::fromStdString(std::string(scheme.name)).replace(QLatin1Char(' '), QLatin1Char('-')) +
-                         QStringLiteral(".png");
-    const QImage shot = w.window.grab().toImage();
-    ASSERT_TRUE(shot.save(file)) << file.toStdString();
-    QWidget* button = Shown(w, "Label21") ? Shown(w, "Label21") : Shown(w, "Label18");
+    const QImage shot = w.ShotInScheme(scheme, view);
+    ASSERT_FALSE(shot.isNull()) << view;
+    QWidget* button = w.Shown("Label21") ? w.Shown("Label21") : w.Shown("Label18");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(QColor(shot.pixel(button->mapTo(&w.window, QPoint(4, 4)))), RoleColour(w.ctx.roles, ColourRole::BGCol1))
         << std::string(scheme.name);
@@ -84,42 +68,42 @@ TEST(NegotiationWindow, BuyOutThenContractOfferAnsweredThroughTheInbox) {
 
   ASSERT_EQ(OpenNegotiationScreen(w.screens, w.ctx, "Approach To Sign", name), SignOutcome::Negotiation);
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form14"));
-  EXPECT_EQ(Caption(w, "wrestlername"), QString::fromStdString(name));
-  EXPECT_EQ(Caption(w, "Label21"), QStringLiteral("Confirm Offer"));
-  EXPECT_EQ(Caption(w, "Label9"), QStringLiteral("Your Offer"));
-  EXPECT_EQ(Shown(w, "RoleCombo"), nullptr);
+  EXPECT_EQ(w.Caption("wrestlername"), QString::fromStdString(name));
+  EXPECT_EQ(w.Caption("Label21"), QStringLiteral("Confirm Offer"));
+  EXPECT_EQ(w.Caption("Label9"), QStringLiteral("Your Offer"));
+  EXPECT_EQ(w.Shown("RoleCombo"), nullptr);
   Shots(w, "negotiation-buyout");
 
-  auto* bar = qobject_cast<QScrollBar*>(Shown(w, "HScroll1"));
+  auto* bar = qobject_cast<QScrollBar*>(w.Shown("HScroll1"));
   ASSERT_NE(bar, nullptr);
   bar->setValue(1);
-  EXPECT_EQ(Caption(w, "offwages"), QStringLiteral("$1,000"));
+  EXPECT_EQ(w.Caption("offwages"), QStringLiteral("$1,000"));
   test::ClickShown(w.screens, "Label21");
-  EXPECT_TRUE(Caption(w, "Label7").endsWith(QStringLiteral(" have rejected your offer to speak to ") +
+  EXPECT_TRUE(w.Caption("Label7").endsWith(QStringLiteral(" have rejected your offer to speak to ") +
                                             QString::fromStdString(name) + QStringLiteral(".")));
-  EXPECT_EQ(Caption(w, "Label18"), QStringLiteral("Negotiate"));
-  EXPECT_EQ(Shown(w, "Label21"), nullptr);
+  EXPECT_EQ(w.Caption("Label18"), QStringLiteral("Negotiate"));
+  EXPECT_EQ(w.Shown("Label21"), nullptr);
   test::ClickShown(w.screens, "Label18");
-  bar = qobject_cast<QScrollBar*>(Shown(w, "HScroll1"));
+  bar = qobject_cast<QScrollBar*>(w.Shown("HScroll1"));
   ASSERT_NE(bar, nullptr);
   bar->setValue(bar->maximum());
   test::ClickShown(w.screens, "Label21");
-  ASSERT_EQ(Caption(w, "Label18"), QStringLiteral("Begin Talks"));
+  ASSERT_EQ(w.Caption("Label18"), QStringLiteral("Begin Talks"));
   test::ClickShown(w.screens, "Label18");
-  EXPECT_EQ(Caption(w, "Label21"), QStringLiteral("Offer Contract"));
-  EXPECT_EQ(Caption(w, "Label9"), QStringLiteral("Offered Wages"));
-  auto* lengths = qobject_cast<QComboBox*>(Shown(w, "LengthCombo"));
+  EXPECT_EQ(w.Caption("Label21"), QStringLiteral("Offer Contract"));
+  EXPECT_EQ(w.Caption("Label9"), QStringLiteral("Offered Wages"));
+  auto* lengths = qobject_cast<QComboBox*>(w.Shown("LengthCombo"));
   ASSERT_NE(lengths, nullptr);
   EXPECT_EQ(lengths->count(), 5);
   Shots(w, "negotiation-offer");
 
-  bar = qobject_cast<QScrollBar*>(Shown(w, "HScroll1"));
+  bar = qobject_cast<QScrollBar*>(w.Shown("HScroll1"));
   bar->setValue(bar->maximum());
-  EXPECT_EQ(Caption(w, "offwages"), QStringLiteral("$500,000 Per Week"));
+  EXPECT_EQ(w.Caption("offwages"), QStringLiteral("$500,000 Per Week"));
   test::ClickShown(w.screens, "Label21");
-  EXPECT_EQ(Caption(w, "Label18"), QStringLiteral("OK"));
-  EXPECT_EQ(Shown(w, "wrestlername"), nullptr);
-  EXPECT_TRUE(Caption(w, "Label7").startsWith(QString::fromStdString(name) +
+  EXPECT_EQ(w.Caption("Label18"), QStringLiteral("OK"));
+  EXPECT_EQ(w.Shown("wrestlername"), nullptr);
+  EXPECT_TRUE(w.Caption("Label7").startsWith(QString::fromStdString(name) +
                                               QStringLiteral(" will consider your offer of a contract")));
   ASSERT_EQ(g.negotiations.size(), negotiation::kStride);
   EXPECT_EQ(g.negotiations[negotiation::Outcome], "4");

@@ -59,47 +59,93 @@ TEST(GeneralInfo, TheOpenersModeChoosesTheViewAndTheWayBack) {
     const char* requested;
     InfoView view;
     InfoReturn back;
+    bool stables;
     const char* caption;
-    int firstTeamRow;
   };
   const Case cases[] = {
-      {"", InfoView::Information, InfoReturn::Home, "HOME", 2},
-      {"Information", InfoView::Information, InfoReturn::Home, "HOME", 2},
-      {"Records", InfoView::Records, InfoReturn::Home, "HOME", 2},
-      {"Rankings", InfoView::Rankings, InfoReturn::Home, "HOME", 2},
-      {"Teams", InfoView::Teams, InfoReturn::Home, "HOME", 2},
-      {"BookingTeams", InfoView::Teams, InfoReturn::Booking, "Back To Booking", 1},
-      {"ProfileTeams", InfoView::Teams, InfoReturn::Profile, "Back To Profile", 2},
-      {"Booking", InfoView::Information, InfoReturn::Home, "HOME", 2},
+      {"", InfoView::Information, InfoReturn::Home, false, "HOME"},
+      {"Information", InfoView::Information, InfoReturn::Home, false, "HOME"},
+      {"Records", InfoView::Records, InfoReturn::Home, false, "HOME"},
+      {"Rankings", InfoView::Rankings, InfoReturn::Home, false, "HOME"},
+      {"Teams", InfoView::Teams, InfoReturn::Home, false, "HOME"},
+      {"BookingTeams", InfoView::Teams, InfoReturn::Booking, false, "Back To Booking"},
+      {"ProfileTeams", InfoView::Teams, InfoReturn::Profile, false, "Back To Profile"},
+      {"ProfileStables", InfoView::Teams, InfoReturn::Profile, true, "Back To Profile"},
+      {"Booking", InfoView::Information, InfoReturn::Home, false, "HOME"},
   };
   for (const Case& c : cases) {
     const GeneralInfoMode m = GeneralInfoModeOf(c.requested);
     EXPECT_EQ(m.view, c.view) << c.requested;
     EXPECT_EQ(m.back, c.back) << c.requested;
+    EXPECT_EQ(m.stables, c.stables) << c.requested;
     EXPECT_EQ(InfoReturnCaption(m.back), c.caption) << c.requested;
-    EXPECT_EQ(FirstTeamRow(m.back), c.firstTeamRow) << c.requested;
   }
+  EXPECT_EQ(InfoSideText(InfoView::Teams, InfoReturn::Booking),
+            "View the Tag Teams and Stables within your promotion.\r\n\r\nThese cannot be edited while booking.");
+  EXPECT_EQ(InfoSideText(InfoView::Teams, InfoReturn::Profile),
+            "View, create and edit Tag Teams and Stables within your promotion.");
 }
 
-TEST(GeneralInfo, TeamsList) {
+TEST(Records, NoRecordYetIsDecidedByTheDetailsAndNameEntries) {
   Game g = HomeGame();
-  auto add = [&](const char* name, const char* promotion, const char* team, const char* stable) {
-    g.roster.Append({name});
-    g.roster.promotion.back() = promotion;
-    g.roster.tagteam.back() = team;
-    g.roster.stable.back() = stable;
+  // Values without details, and feud names at their unset markers.
+  for (std::size_t k : {md::RecordHighTv, md::RecordLowTv, md::RecordHighPpvBuys, md::RecordLowPpvBuys,
+                        md::RecordHighAttendance, md::RecordLowAttendance})
+    g.maindata[k] = "500";
+  g.maindata[md::RecordHotFeudName] = "0";
+  g.maindata[md::RecordHotFeudDays] = "12";
+  g.maindata[md::BestFeudName] = "-";
+  g.maindata[md::BestFeudScore] = "87";
+  g.maindata[md::RecordLowPpvBuysDetails] = "No Record Yet";  // as a new game stores it
+  for (const RecordLine& r : RecordLines(g)) {
+    EXPECT_EQ(r.value, "No Record Yet") << r.heading;
+    EXPECT_EQ(r.details, "") << r.heading;
+  }
+  // An empty feud name is a record (only "0" and "-" mark none).
+  g.maindata[md::RecordHotFeudName] = "";
+  g.maindata[md::BestFeudName] = "";
+  EXPECT_EQ(RecordLines(g)[6].value, "12 days");
+  EXPECT_EQ(RecordLines(g)[7].value, "87%");
+}
+
+TEST(Records, ValuesHeadingsAndDetails) {
+  Game g = HomeGame();
+  for (std::size_t k : {md::RecordHighTvDetails, md::RecordLowTvDetails, md::RecordHighPpvBuysDetails,
+                        md::RecordLowPpvBuysDetails, md::RecordHighAttendanceDetails, md::RecordLowAttendanceDetails})
+    g.maindata[k] = "Zenith Live, 1 January 2023";
+  g.maindata[md::RecordHotFeudName] = "Ana vs Bo";
+  g.maindata[md::BestFeudName] = "Cy vs Di";
+  g.maindata[md::BestFeudScore] = "87";
+  struct Case {
+    std::size_t entry;
+    const char* stored;
+    std::size_t line;
+    const char* shown;
   };
-  EXPECT_EQ(TeamListEntries(g, false, InfoReturn::Home), (std::vector<std::string>{"- Choose an Option -", "- Create New -"}));
-  add("Ana", "ZCW", "Iron Pair", "Night Crew");
-  add("Bo", "ZCW", "Iron Pair", "Night Crew");
-  add("Cy", "ZCW", "no", "Night Crew");
-  add("Di", "ZCW", "Dust", "Pair Club");
-  add("Ed", "ZCW", "Dust", "Pair Club");
-  add("Fy", "RIV", "Far Team", "no");
-  EXPECT_EQ(TeamListEntries(g, false, InfoReturn::Home),
-            (std::vector<std::string>{"- Choose an Option -", "- Create New -", "Dust", "Iron Pair"}));
-  EXPECT_EQ(TeamListEntries(g, true, InfoReturn::Booking), (std::vector<std::string>{"- Choose an Option -", "Night Crew"}));
-  EXPECT_EQ(TeamMembers(g, false, "Iron Pair"), (std::vector<std::string>{"Ana", "Bo"}));
+  const Case cases[] = {
+      {md::RecordHighTv, "3.5", 0, "3.5"},          {md::RecordHighTv, "200", 0, "200"},
+      {md::RecordHighTv, "250.4", 0, "250"},        {md::RecordHighTv, "1000000", 0, "1,000,000"},
+      {md::RecordLowTv, "1,500", 1, "1,500"},       // reads as 1: shown as stored
+      {md::RecordHighPpvBuys, "850", 2, "850"},     {md::RecordHighPpvBuys, "1000", 2, "1,000"},
+      {md::RecordLowPpvBuys, "345000", 3, "345,000"}, {md::RecordHighAttendance, "850", 4, "850"},
+      {md::RecordLowAttendance, "12500", 5, "12,500"}, {md::RecordHotFeudDays, "1", 6, "1 day"},
+      {md::RecordHotFeudDays, "1.0", 6, "1.0 days"}, {md::RecordHotFeudDays, "0", 6, "0 days"},
+  };
+  for (const Case& c : cases) {
+    g.maindata[c.entry] = c.stored;
+    EXPECT_EQ(RecordLines(g)[c.line].value, c.shown) << c.stored;
+  }
+  auto lines = RecordLines(g);
+  EXPECT_EQ(lines[7].value, "87%");
+  EXPECT_EQ(lines[6].details, "Ana vs Bo");
+  EXPECT_EQ(lines[0].details, "Zenith Live, 1 January 2023");
+  EXPECT_EQ(lines[0].heading, "Highest TV Viewership");
+  EXPECT_EQ(lines[1].heading, "Lowest TV Viewership");
+  g.date.year = "2013";
+  lines = RecordLines(g);
+  EXPECT_EQ(lines[0].heading, "Highest TV Rating");
+  EXPECT_EQ(lines[1].heading, "Lowest TV Rating");
+  EXPECT_EQ(lines[4].heading, "Highest Attendance");
 }
 
 TEST(LogoChooser, ListsPicturesSelectsTheCurrentLogoAndConfirms) {

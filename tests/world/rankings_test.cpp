@@ -48,8 +48,31 @@ TEST(RankOf, TheLastPlaceOfARepeatedName) {
 TEST(OrdinalSuffix, EnglishOrdinals) {
   struct Case { long long n; const char* text; } cases[] = {
       {1, "st"},  {2, "nd"},  {3, "rd"},  {4, "th"},  {11, "th"},  {12, "th"},  {13, "th"},  {21, "st"},
-      {22, "nd"}, {23, "rd"}, {101, "st"}, {111, "th"}, {112, "th"}, {113, "th"}, {121, "st"}};
+      {22, "nd"}, {23, "rd"}, {101, "st"}, {111, "th"}, {112, "th"}, {113, "th"}, {121, "st"},
+      {171, "st"}, {173, "rd"}, {181, "st"}, {182, "nd"}, {183, "rd"}, {211, "th"}};
   for (const auto& c : cases) EXPECT_EQ(OrdinalSuffix(c.n), c.text) << c.n;
+}
+
+TEST(RankingRows, PositionsHighlightAndTheGridsHeight) {
+  Game g;
+  for (int k = 0; k < 182; ++k) Add(g, "P" + std::to_string(k), "3", std::to_string(1000 - k));
+  Add(g, "Ours", "2", "5");
+  Add(g, "Ours", "1", "5");  // two of the player's name: both marked
+  const auto rows = RankingRows(g, "Ours");
+  ASSERT_EQ(rows.size(), 184u);
+  struct Case { std::size_t row; const char* position; const char* name; };
+  const Case cases[] = {{0, "1st", "P0"}, {10, "11th", "P10"}, {20, "21st", "P20"}, {110, "111th", "P110"},
+                        {180, "181st", "P180"}, {182, "183rd", "Ours"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(rows[c.row].position, c.position) << c.row;
+    EXPECT_EQ(rows[c.row].name, c.name) << c.row;
+  }
+  for (std::size_t r = 0; r < rows.size(); ++r) EXPECT_EQ(rows[r].player, r >= 182) << r;
+  EXPECT_EQ(RankingRows(g, "Nobody")[182].player, false);
+
+  struct Height { std::size_t promotions; int rows; };
+  for (const Height& h : {Height{0, 1}, Height{1, 2}, Height{20, 21}, Height{21, 21}, Height{184, 21}})
+    EXPECT_EQ(RankingGridVisibleRows(h.promotions), h.rows) << h.promotions;
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 // ports. Owned by main() (or a test); screens keep the reference and never copy the game.
 #include "data/game.h"
 #include "data/ports.h"
+#include "people/booking_date_model.h"
 #include "people/negotiation_model.h"
+#include "people/other_wrestlers_model.h"
+#include "people/wrestler_info_model.h"
 #include "people/roster_model.h"
 #include "session/schemes.h"
 #include "shows/show_screens.h"
@@ -23,6 +26,11 @@ struct AppContext {
   RosterModel roster{};
   // The negotiation under way on the negotiation screen, started by the information screen's sign button.
   NegotiationModel negotiation{};
+  // The other wrestlers list with its search, the wrestler shown from it, and the one-off
+  // booking being arranged for him.
+  OtherWrestlersModel otherWrestlers{};
+  WrestlerInfoModel wrestlerInfo{};
+  BookingDateModel bookingDate{};
 };
 
 }  // namespace tb

@@ -1,10 +1,11 @@
 // Every screen of the game, one line each. A screen not listed here opens as an empty page
 // with a "HOME" button.
-#include "ui/app/placeholder_screen.h"
 #include "ui/app/screen_manager.h"
 #include "ui/screens/battle_royal_screen.h"
 #include "ui/screens/booking_screen.h"
 #include "ui/screens/booking_side_views.h"
+#include "ui/screens/booking_date_screen.h"
+#include "ui/screens/brands_screen.h"
 #include "ui/screens/line_up_screen.h"
 #include "ui/screens/champions_screen.h"
 #include "ui/screens/contract_screen.h"
@@ -12,18 +13,25 @@
 #include "ui/screens/feedback_screen.h"
 #include "ui/screens/big_shows_screen.h"
 #include "ui/screens/general_info_screen.h"
+#include "ui/screens/highlights_screen.h"
 #include "ui/screens/home_screen.h"
+#include "ui/screens/inbox_screen.h"
 #include "ui/screens/choose_promotion_screen.h"
 #include "ui/screens/feuds_screen.h"
 #include "ui/screens/message_screen.h"
 #include "ui/screens/negotiation_screen.h"
+#include "ui/screens/other_wrestlers_screen.h"
+#include "ui/screens/wrestler_info_screen.h"
 #include "ui/screens/options_screen.h"
 #include "ui/screens/pack_chooser_screen.h"
+#include "ui/screens/profile_screen.h"
+#include "ui/screens/results_history_screen.h"
 #include "ui/screens/roster_screen.h"
 #include "ui/screens/show_intro_screen.h"
 #include "ui/screens/title_screen.h"
 #include "ui/screens/trainee_screen.h"
 #include "ui/screens/venue_screen.h"
+#include "ui/screens/weekly_shows_screen.h"
 
 namespace tb {
 
@@ -44,18 +52,20 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   screens.Register(new BattleRoyalScreen(ctx, screens));
   screens.Register(new ShowIntroScreen(ctx, screens));
   screens.Register(new LineUpScreen(ctx, screens));
+  screens.Register(new HighlightsScreen(ctx, screens));
+  screens.Register(new ResultsHistoryScreen(ctx, screens));
   auto* roster = new RosterScreen(ctx, screens);
   screens.Register(roster);
-  // The profile and the brand split screen are not built yet: empty pages that lead back.
-  auto* profile = new PlaceholderScreen(ctx, screens, screen_id::kProfile, QStringLiteral("Label24"),
-                                        QStringLiteral("Back to Roster"), [roster] { roster->BackFromProfile(); });
-  screens.Register(profile);
-  AddViewContractButton(*profile, screens, ctx.roster);
+  screens.Register(new ProfileScreen(ctx, screens));
   screens.Register(new ContractScreen(ctx, screens));
   screens.Register(new TraineeScreen(ctx, screens));
+  screens.Register(new InboxScreen(ctx, screens));
   screens.Register(new NegotiationScreen(ctx, screens));
-  screens.Register(new PlaceholderScreen(ctx, screens, screen_id::kBrandSplit, QStringLiteral("Label2"),
-                                         QStringLiteral("Back"), [roster] { roster->BackFromBrands(); }));
+  screens.Register(new WeeklyShowsScreen(ctx, screens));
+  screens.Register(new OtherWrestlersScreen(ctx, screens));
+  screens.Register(new WrestlerInfoScreen(ctx, screens));
+  screens.Register(new BookingDateScreen(ctx, screens));
+  screens.Register(new BrandsScreen(ctx, screens));
   screens.Register(new FeedbackScreen(ctx, screens));
   screens.Register(new BigShowsScreen(ctx, screens));
   WireBookingScreen(*booking, ctx, screens);

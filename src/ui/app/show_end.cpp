@@ -8,8 +8,11 @@
 #include "match/title_check.h"
 #include "shows/after_show.h"
 #include "shows/battle_royal_model.h"
+#include "shows/highlights_model.h"
+#include "shows/results_model.h"
 #include "shows/show_intro_model.h"
 #include "ui/app/screen_manager.h"
+#include "ui/screens/highlights_screen.h"
 #include "ui/screens/message_screen.h"
 #include "ui/screens/show_intro_screen.h"
 #include "ui/screens/venue_screen.h"
@@ -54,11 +57,10 @@ ConfirmShowOutcome ConfirmShowClicked(AppContext& ctx, ScreenManager& screens) {
   return out;
 }
 
-void StraightToResultsClicked(AppContext& ctx, ScreenManager& screens) {
+void OpenShowResults(AppContext& ctx, ScreenManager& screens) {
   Game& g = ctx.game;
   // Every title at stake is settled first, and the segments not reached are written.
-  SettleRemainingMatches(g);
-  WriteRemainingSegments(g, ctx.rng, ctx.folder.Data());
+  SettleShowForResults(g, ctx.rng, ctx.folder.Data());
   if (!AppendResultsHistory(ctx.folder, g.run.ResultsHistory))
     ctx.prompter.Message("The results of " + g.show.nextshowname + " could not be added to the results history (" +
                              kResultsHistoryFile + "). The show goes on, but it will be missing from the history.",
@@ -68,15 +70,23 @@ void StraightToResultsClicked(AppContext& ctx, ScreenManager& screens) {
   screens.OpenScreen(screen_id::kLineUp, open);
 }
 
-void ResultsOkClicked(AppContext& ctx, ScreenManager& screens) {
-  Game& g = ctx.game;
-  AddShowTotals(g);
-  if (const std::string heading = EliminationsHeading(g); !heading.empty()) {
-    PrepareEliminationsView(g, ctx.shows, heading);
-    screens.OpenScreen(screen_id::kBattleRoyal);
-    return;
+void StraightToResultsClicked(AppContext& ctx, ScreenManager& screens) { OpenShowResults(ctx, screens); }
+
+void SeeHighlightsClicked(AppContext& ctx, ScreenManager& screens) {
+  ctx.shows.highlights.Start(ctx.game);
+  screens.OpenScreen(screen_id::kHighlights, OpenOptions::Prepared([](Screen& s) {
+    if (auto* screen = qobject_cast<HighlightsScreen*>(&s)) screen->Sync();
+    return true;
+  }));
+}
+
+void ResultsButtonClicked(AppContext& ctx, ScreenManager& screens) {
+  const ResultsClick click = ResultsButtonClicked(ctx.game, ctx.shows, AnyOtherTurns);
+  switch (click.next) {
+    case ResultsNext::Booking: screens.ShowScreen(screen_id::kBooking); break;
+    case ResultsNext::Eliminations: screens.OpenScreen(screen_id::kBattleRoyal); break;
+    default: GoOnAfterShow(screens, click.continuation); break;
   }
-  GoOnAfterShow(screens, ContinueAfterBattleRoyalShow(g, ctx.shows, AnyOtherTurns));
 }
 
 }  // namespace tb

@@ -20,12 +20,18 @@ inline constexpr char kLineUpModeResults[] = "Results";
 // cannot be confirmed changes nothing.
 ConfirmShowOutcome ConfirmShowClicked(AppContext& ctx, ScreenManager& screens);
 
-// "Straight To Results" on the intro screen: settles the titles of the matches not presented,
-// writes the segments not reached, adds the show to the results history and opens the results.
+// The results after the show's presentation, however it ended: settles the titles of the
+// matches not presented, writes the segments not reached, adds the show to the results history
+// and opens the results.
+void OpenShowResults(AppContext& ctx, ScreenManager& screens);
+// "Straight To Results" on the intro screen.
 void StraightToResultsClicked(AppContext& ctx, ScreenManager& screens);
+// "See Highlights" on the intro screen: the playback starts at the commentary speed option.
+void SeeHighlightsClicked(AppContext& ctx, ScreenManager& screens);
 
-// "OK" on the results: the show's totals reach the promotion, then the eliminations view for a
-// card with battle royals, else the day goes on (the remaining turns when it ends).
-void ResultsOkClicked(AppContext& ctx, ScreenManager& screens);
+// The results screen's button by its mode: back to the booking from the line-up; after a show
+// the totals reach the promotion, then the eliminations view for a card with battle royals, else
+// the day goes on (the remaining turns when it ends).
+void ResultsButtonClicked(AppContext& ctx, ScreenManager& screens);
 
 }  // namespace tb

@@ -5,6 +5,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "ui/app/widgets.h"
+
 namespace tb {
 
 int WheelTopRow(int topRow, int rowCount, bool up, bool page, int gridHeight, int rowHeight) {
@@ -53,6 +55,28 @@ void WheelGrid::wheelEvent(QWheelEvent* e) {
   const bool page = e->modifiers() & Qt::ControlModifier;
   SetTopRow(WheelTopRow(TopRow(), rowCount(), up, page, height(), unit));
   e->accept();
+}
+
+WheelGrid* MakeResultsGrid(QWidget* parent, int topTw, int heightTw) {
+  auto* grid = new WheelGrid(QStringLiteral("MSFlexGrid1"), 1, parent);
+  grid->setFont(Verdana(14.25));
+  grid->horizontalHeader()->hide();
+  grid->verticalHeader()->hide();
+  grid->setShowGrid(false);
+  grid->setWordWrap(true);
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionMode(QAbstractItemView::NoSelection);
+  PlaceTw(grid, 885, topTw, 13455, heightTw);
+  grid->setColumnWidth(0, Tw(13400));
+  return grid;
+}
+
+QTableWidgetItem* ResultsCell(const QString& text, bool bold, int pointSize, const QColor* colour) {
+  auto* item = new QTableWidgetItem(text);
+  item->setTextAlignment(Qt::AlignCenter);
+  if (!bold || pointSize) item->setFont(Verdana(pointSize ? pointSize : 14.25, bold));
+  if (colour) item->setForeground(*colour);
+  return item;
 }
 
 }  // namespace tb

@@ -23,4 +23,11 @@ class WheelGrid : public QTableWidget {
   int pending_ = 0;  // wheel distance not yet turned into a step (high-resolution wheels)
 };
 
+// The one-column results grid of the line-up and results history screens: no headers, no grid
+// lines, no selection, wrapped text; 885 twips from the left, its column 13400 twips wide.
+WheelGrid* MakeResultsGrid(QWidget* parent, int topTw, int heightTw);
+// A centred results cell; it takes a font of its own when it is not bold or has its own size, and
+// the given text colour when there is one.
+QTableWidgetItem* ResultsCell(const QString& text, bool bold, int pointSize, const QColor* colour);
+
 }  // namespace tb

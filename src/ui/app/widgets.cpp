@@ -24,6 +24,17 @@ QFont Verdana(double points, bool bold) {
 QString Qs(const std::string& stored) { return QString::fromStdString(Cp1252ToUtf8(stored)); }
 std::string Stored(const QString& shown) { return Utf8ToCp1252(shown.toStdString()); }
 
+QString QsLines(const std::string& stored) { return Qs(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+QLabel* MakeTitleBar(QWidget* parent, const QString& objectName, const QString& text) {
+  QLabel* l = MakeLabel(parent, objectName, text);
+  l->setFont(Verdana(20.25));
+  l->setAlignment(Qt::AlignCenter);
+  l->setFrameShape(QFrame::Box);
+  PlaceTw(l, 885, 220, 13455, 635);
+  return l;
+}
+
 QLabel* MakeSideHelp(QWidget* parent, const QString& objectName, const QString& text, int heightTw) {
   auto* side = MakeLabel(parent, objectName, text);
   QFont font = Verdana(12);

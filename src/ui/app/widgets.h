@@ -36,6 +36,12 @@ class ClickLabel : public QLabel {
   void mouseMoveEvent(QMouseEvent* e) override;
 };
 
+// Stored text whose line breaks are CR LF, with the screen's line breaks.
+QString QsLines(const std::string& stored);
+
+// The framed heading across the top of a screen (885, 220, 13455 x 635 twips, 20.25 points).
+QLabel* MakeTitleBar(QWidget* parent, const QString& objectName, const QString& text = {});
+
 // A plain label with the given objectName and text; it does not pass pointer movements on to
 // the screen behind it (only the bare background closes the home menu).
 QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& text = {});

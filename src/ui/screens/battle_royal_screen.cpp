@@ -10,11 +10,13 @@
 #include "calendar/message_model.h"
 #include "data/maindata.h"
 #include "shows/after_show.h"
+#include "match/results.h"
 #include "shows/battle_royal_model.h"
 #include "shows/continuation.h"
 #include "ui/app/show_end.h"
 #include "ui/app/wheel_grid.h"
 #include "ui/app/widgets.h"
+#include "ui/platform/qt_text_measure.h"
 #include "ui/screens/message_screen.h"
 #include "ui/screens/venue_screen.h"
 #include "ui/style/styler.h"
@@ -24,6 +26,8 @@ namespace tb {
 namespace {
 
 constexpr int kGridLeft = 885, kGridTop = 1080, kGridWidth = 13455, kGridHeight = 8640;
+// The details grids' own font size.
+constexpr double kDetailsPoints = 14.25;
 
 ClickLabel* Button(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height = 450) {
   auto* b = new ClickLabel(QString::fromLatin1(name), text, parent);
@@ -116,7 +120,7 @@ BattleRoyalScreen::BattleRoyalScreen(AppContext& ctx, ScreenManager& screens)
   const char* gridNames[] = {"MSFlexGrid2", "MSFlexGrid2a"};
   for (std::size_t k = 0; k < 2; ++k) {
     grids_[k] = new WheelGrid(QString::fromLatin1(gridNames[k]), 1, this);
-    grids_[k]->setFont(Verdana(12));
+    grids_[k]->setFont(Verdana(kDetailsPoints));
     grids_[k]->horizontalHeader()->hide();
     grids_[k]->verticalHeader()->hide();
     grids_[k]->horizontalHeader()->setStretchLastSection(true);
@@ -205,26 +209,38 @@ void BattleRoyalScreen::Refresh() {
 }
 
 void BattleRoyalScreen::FillEliminations(WheelGrid* grid, int slot) {
-  const auto& lines = ctx_.game.battleroyals.royals[static_cast<std::size_t>(slot)].eliminations;
+  const std::vector<ResultsRow>& rows = ctx_.game.battleroyals.royals[static_cast<std::size_t>(slot)].details;
   grid->clearContents();
-  grid->setRowCount(static_cast<int>(lines.size()));
+  grid->setRowCount(static_cast<int>(rows.size()));
   const QColor heading = RoleColour(ctx_.roles, ColourRole::BasicHeadingCol);
-  // Two schemes give these grids a background of their own, black or orange, in place of BGCol1.
+  // Two schemes give these grids a background of their own, black or orange, in place of BGCol1,
+  // so the red eliminations stay readable.
   const std::string& scheme = At(ctx_.game.maindata, md::ColourScheme);
   std::optional<QColor> back;
   if (scheme == "TB Red") back = QColor(0, 0, 0);
   else if (scheme == "Bumblebee") back = QColor(255, 128, 0);
   grid->setStyleSheet(back ? QStringLiteral("QTableView { background-color: %1; }").arg(back->name()) : QString());
-  for (std::size_t r = 0; r < lines.size(); ++r) {
-    auto* item = new QTableWidgetItem(Qs(lines[r]));
+  // A suit's row wraps to as many lines as the booking screen's font needs in the column.
+  QtTextMeasure measure(Verdana(8.25, false));
+  const std::vector<int> lines = ResultsRowLines(rows, measure, kDetailsColumnTwips);
+  const int lineHeight = grid->verticalHeader()->defaultSectionSize();
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    const ResultsRow& row = rows[r];
+    auto* item = new QTableWidgetItem(Qs(row.text));
+    item->setTextAlignment(Qt::AlignCenter);
     if (back) item->setBackground(*back);
-    // The headline and the winner's line stand out; each elimination reads in red.
-    if (lines[r] == "Battle Royal Match Details" || lines[r].ends_with(" wins the Battle Royal"))
-      item->setForeground(heading);
-    else if (lines[r].find(" is eliminated by ") != std::string::npos)
-      item->setForeground(QColor(255, 0, 0));
+    if (!row.bold || row.italic || row.pointSize) {
+      QFont f = Verdana(row.pointSize ? row.pointSize : kDetailsPoints, row.bold);
+      f.setItalic(row.italic);
+      item->setFont(f);
+    }
+    if (row.role == ResultsRow::Role::Heading) item->setForeground(heading);
+    else if (row.role == ResultsRow::Role::Red) item->setForeground(QColor(255, 0, 0));
     grid->setItem(static_cast<int>(r), 0, item);
+    const int height = row.heightTwips ? Tw(row.heightTwips) : lineHeight;
+    grid->setRowHeight(static_cast<int>(r), height * lines[r]);
   }
+  grid->setWordWrap(true);
   grid->SetTopRow(0);
 }
 

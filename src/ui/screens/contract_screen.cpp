@@ -145,19 +145,4 @@ bool OpenContractScreen(ScreenManager& screens, const std::string& worker) {
   }));
 }
 
-void AddViewContractButton(Screen& profile, ScreenManager& screens, const RosterModel& roster) {
-  auto* view = new ClickLabel(QStringLiteral("Label23"), QStringLiteral("View Contract"), &profile);
-  view->setFont(Verdana(15.75));
-  view->setFrameShape(QFrame::Box);
-  view->setAlignment(Qt::AlignCenter);
-  PlaceTw(view, 15240, 8520, 3495, 540);
-  QObject::connect(view, &ClickLabel::clicked, &profile, [&profile, &screens, &roster] {
-    if (profile.RequestedMode() == QLatin1String("ReadOnly")) return;
-    OpenContractScreen(screens, roster.profileName);
-  });
-  QObject::connect(&screens, &ScreenManager::screenShown, view, [&profile, view](const QString& id) {
-    if (id == profile.Id()) view->setEnabled(profile.RequestedMode() != QLatin1String("ReadOnly"));
-  });
-}
-
 }  // namespace tb

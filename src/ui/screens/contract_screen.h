@@ -48,8 +48,4 @@ class ContractScreen : public Screen {
 // place. False when refused (the owner) or not found.
 bool OpenContractScreen(ScreenManager& screens, const std::string& worker);
 
-// Until the profile is built: its stand-in page gets the "View Contract" button, for the worker
-// whose profile the roster opened (disabled in the roster's booking mode).
-void AddViewContractButton(Screen& profile, ScreenManager& screens, const RosterModel& roster);
-
 }  // namespace tb

@@ -3,6 +3,7 @@
 #include <QHeaderView>
 
 #include "match/results.h"
+#include "shows/results_model.h"
 #include "ui/app/show_end.h"
 #include "ui/app/wheel_grid.h"
 #include "ui/app/widgets.h"
@@ -17,16 +18,7 @@ LineUpScreen::LineUpScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx
   heading_->setAlignment(Qt::AlignCenter);
   PlaceTw(heading_, 885, 220, 13455, 635);
 
-  grid_ = new WheelGrid(QStringLiteral("MSFlexGrid1"), 1, this);
-  grid_->setFont(Verdana(14.25));
-  grid_->horizontalHeader()->hide();
-  grid_->verticalHeader()->hide();
-  grid_->setShowGrid(false);
-  grid_->setWordWrap(true);
-  grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  grid_->setSelectionMode(QAbstractItemView::NoSelection);
-  PlaceTw(grid_, 885, 1080, 13455, 8640);
-  grid_->setColumnWidth(0, Tw(13400));
+  grid_ = MakeResultsGrid(this, 1080, 8640);
 
   side_ = MakeLabel(this, QStringLiteral("SideLabel"));
   side_->setFont(Verdana(12, false));
@@ -34,7 +26,7 @@ LineUpScreen::LineUpScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx
   side_->setAlignment(Qt::AlignCenter);
   PlaceTw(side_, 15292, 1800, 3705, 3975);
 
-  button_ = new ClickLabel(QStringLiteral("Label2"), Qs(LineUpButtonCaption(back_)), this);
+  button_ = new ClickLabel(QStringLiteral("Label2"), QStringLiteral("OK"), this);
   button_->setFont(Verdana(15.75));
   button_->setFrameShape(QFrame::Box);
   button_->setAlignment(Qt::AlignCenter);
@@ -44,16 +36,17 @@ LineUpScreen::LineUpScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx
 
 bool LineUpScreen::OnOpen() {
   if (RequestedMode() == QLatin1String(kLineUpModeResults)) ShowResults();
-  else if (RequestedMode() == QLatin1String("Booking")) ShowLineUp();
+  else if (RequestedMode() == QLatin1String("Booking")) {
+    SetResultsLineUp(ctx_.game);
+    ShowLineUp();
+  }
   return true;
 }
 
 void LineUpScreen::ShowLineUp() {
-  view_ = View::LineUp;
   const CardLineUp view = BuildCardLineUp(ctx_.game);
   heading_->setText(Qs(view.heading));
-  back_ = view.back;
-  button_->setText(Qs(LineUpButtonCaption(back_)));
+  button_->setText(Qs(ResultsButtonCaption(ctx_.game.run)));
   side_->setText(Qs(view.side));
 
   grid_->clearContents();
@@ -73,10 +66,9 @@ void LineUpScreen::ShowLineUp() {
 }
 
 void LineUpScreen::ShowResults() {
-  view_ = View::Results;
   const ShowRun& run = ctx_.game.run;
   heading_->setText(Qs(run.resultsHeading));
-  button_->setText(Qs(run.resultsButtonCaption.empty() ? std::string("OK") : run.resultsButtonCaption));
+  button_->setText(Qs(ResultsButtonCaption(run)));
   side_->setText(QStringLiteral("Overview of the results from this show, with quality ratings for the matches and the show overall."));
 
   grid_->clearContents();
@@ -88,22 +80,13 @@ void LineUpScreen::ShowResults() {
   const int lineHeight = grid_->verticalHeader()->defaultSectionSize();
   for (std::size_t r = 0; r < run.results.size(); ++r) {
     const ResultsRow& row = run.results[r];
-    auto* item = new QTableWidgetItem(Qs(row.text));
-    item->setTextAlignment(Qt::AlignCenter);
-    if (!row.bold || row.pointSize) item->setFont(Verdana(row.pointSize ? row.pointSize : 14.25, row.bold));
-    if (row.role == ResultsRow::Role::Heading) item->setForeground(headingColour);
-    grid_->setItem(static_cast<int>(r), 0, item);
+    const bool heading = row.role == ResultsRow::Role::Heading;
+    grid_->setItem(static_cast<int>(r), 0, ResultsCell(Qs(row.text), row.bold, row.pointSize, heading ? &headingColour : nullptr));
     grid_->setRowHeight(static_cast<int>(r), lineHeight * lines[r]);
   }
   grid_->SetTopRow(0);
 }
 
-void LineUpScreen::ButtonClicked() {
-  if (view_ == View::Results) {
-    ResultsOkClicked(ctx_, screens_);
-    return;
-  }
-  if (back_ == LineUpReturn::Booking) screens_.ShowScreen(screen_id::kBooking);
-}
+void LineUpScreen::ButtonClicked() { ResultsButtonClicked(ctx_, screens_); }
 
 }  // namespace tb

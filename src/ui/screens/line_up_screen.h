@@ -1,6 +1,7 @@
 #pragma once
 // The line-up screen (Form15): as the booking screen's "Card" view the matches booked so far,
-// read-only, with "Back To Booking"; after "Confirm Show" the show's results with "OK".
+// read-only, with "Back To Booking"; after "Confirm Show" the show's results with "OK" or the
+// battle royals' details caption. The button acts by the mode kept in Game::run.
 #include "shows/line_up_model.h"
 #include "ui/app/screen_manager.h"
 
@@ -23,9 +24,6 @@ class LineUpScreen : public Screen {
   void ShowResults();
   void ButtonClicked();
 
-  enum class View { LineUp, Results };
-  View view_ = View::LineUp;
-  LineUpReturn back_ = LineUpReturn::None;
   QLabel *heading_, *side_;
   ClickLabel* button_;
   WheelGrid* grid_;

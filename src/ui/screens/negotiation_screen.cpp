@@ -9,19 +9,9 @@
 
 namespace tb {
 
-namespace {
-
-QString Lines(const std::string& stored) { return Qs(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
-}  // namespace
-
 NegotiationScreen::NegotiationScreen(AppContext& ctx, ScreenManager& screens)
     : Screen(ctx, screens, screen_id::kNegotiation), model_(ctx.negotiation) {
-  name_ = MakeLabel(this, QStringLiteral("wrestlername"));
-  name_->setFont(Verdana(20.25));
-  name_->setAlignment(Qt::AlignCenter);
-  name_->setFrameShape(QFrame::Box);
-  PlaceTw(name_, 885, 220, 13455, 635);
+  name_ = MakeTitleBar(this, QStringLiteral("wrestlername"));
 
   auto text = [this](const char* name, int top, int height) {
     auto* l = MakeLabel(this, QString::fromLatin1(name));
@@ -114,7 +104,7 @@ void NegotiationScreen::Refresh() {
   for (QWidget* w : std::initializer_list<QWidget*>{name_, desc_, currwages_, currrole_, balance_, facts_[0], facts_[1],
                                                     facts_[2]})
     w->setVisible(heading);
-  message_->setText(Lines(model_.Message()));
+  message_->setText(QsLines(model_.Message()));
   side_->setText(Qs(model_.SideText()));
   const bool amount = model_.AmountShown();
   amountCaption_->setText(Qs(model_.AmountCaption()));

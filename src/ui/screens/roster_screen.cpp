@@ -98,7 +98,11 @@ void RosterScreen::BackFromProfile() {
   grid_->SetTopRow(std::max(0, top - 1));
 }
 
-void RosterScreen::BackFromBrands() { screens_.ShowScreen(screen_id::kRoster); }
+void RosterScreen::BackFromBrands() {
+  // A split, its end or a draft rebuilt the roster's views; the screen shows them.
+  Refresh();
+  screens_.ShowScreen(screen_id::kRoster);
+}
 
 void RosterScreen::Refresh() {
   filling_ = true;

@@ -26,7 +26,7 @@ class RosterScreen : public Screen {
   void ClickRow(int row);
   // The profile's "Back to Roster" (and a release): the remembered view, scrolled back.
   void BackFromProfile();
-  // The brand split screen's "Back": the roster as it was.
+  // The brand split screen's "Back": the roster as the brands left it.
   void BackFromBrands();
 
   void Refresh();

@@ -53,8 +53,7 @@ ShowIntroScreen::ShowIntroScreen(AppContext& ctx, ScreenManager& screens) : Scre
 
   side_ = MakeSideHelp(this, QStringLiteral("SideLabel"), {}, 3975);
   highlights_ = MakeColumnButton(this, "Label23", QStringLiteral("See Highlights"), 15.75, 8520);
-  // The highlights playback is not part of the game yet.
-  highlights_->setEnabled(false);
+  connect(highlights_, &ClickLabel::clicked, this, [this] { SeeHighlightsClicked(ctx_, screens_); });
   results_ = MakeColumnButton(this, "Label24", QStringLiteral("Straight To Results"), 15.75, 9240);
   connect(results_, &ClickLabel::clicked, this, [this] { StraightToResultsClicked(ctx_, screens_); });
 

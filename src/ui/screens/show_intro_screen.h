@@ -1,7 +1,7 @@
 #pragma once
 // The show intro screen (Form16): after "Confirm Show" the show's name, date, venue, attendance
-// and opening paragraph, with the show's picture when it has one; "Straight To Results" goes on
-// to the results ("See Highlights" stays greyed until the highlights playback exists).
+// and opening paragraph, with the show's picture when it has one; "See Highlights" plays the
+// show back, "Straight To Results" goes on to the results.
 #include "shows/show_intro_model.h"
 #include "ui/app/screen_manager.h"
 

@@ -171,10 +171,15 @@ ScreenRoleTable GeneralInfoScreen() {
            {kButton, {"Label3", "Label5", "Label6", "Combo1", "teamnames", "TeamMembersList", "button1", "button2",
                       "button3", "button4", "heading1", "heading2", "heading3", "heading4", "heading5", "heading6",
                       "heading7", "heading8", "heading9", "heading10", "heading11", "heading12", "heading13",
-                      "heading14", "heading15", "heading16", "Label2", "edit1", "edit2", "edit3", "edit4", "edit5",
-                      "edit6", "edit7", "edit8", "edit9", "edit10"}},
+                      "heading14", "heading15", "heading16", "InfoButton1", "InfoButton2", "InfoButton3", "Label2",
+                      "edit1", "edit2", "edit3", "edit4", "edit5", "edit6", "edit7", "edit8", "edit9", "edit10",
+                      "AddMembersList"}},
            {kText, {"info1", "info2", "info3", "info4", "info5", "info6", "info7", "info8", "info9", "info10",
-                    "info11", "info12", "info13", "info14", "info15", "info16", "TabNote", "SideLabel"}}}};
+                    "info11", "info12", "info13", "info14", "info15", "info16", "InfoLabel1", "infolabel2",
+                    "infolabel3", "SideLabel"}},
+           {kField, {"InfoCombo1", "InfoCombo2", "InfoText1"}},
+           {kPanel, {"EditInfoBG"}},
+           {kGrid, {"MSFlexGrid2"}}}};
 }
 
 // The booking screen. The match slots take only their text colour here: their background is
@@ -212,6 +217,30 @@ ScreenRoleTable ShowIntroScreen() {
            {kButton, {"Label23", "Label24"}}}};
 }
 
+// The highlights playback; BigParticipants switches between the text and heading colours as
+// the playback goes, which the screen sets itself.
+ScreenRoleTable HighlightsScreen() {
+  return {"Form17",
+          {{kScreen, {"Form17"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"matchnumber", "matchdetails", "commentary", "BigParticipants", "SideLabel"}},
+           {kHeading, {"matchheader", "bigmatchheader"}},
+           {kButton, {"Label2", "Label3", "Label5"}},
+           {kField, {"Label4"}},
+           {kHeadingBorder, {"Line1"}}}};
+}
+
+// The results history; its grid is the results grid of the line-up screen.
+ScreenRoleTable ResultsHistoryScreen() {
+  return {"Form26",
+          {{kScreen, {"Form26"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"YearHeader", "SideLabel"}},
+           {kField, {"Combo1", "Combo2"}},
+           {kButton, {"Label2"}},
+           {kPlainGridLines, {"MSFlexGrid1"}}}};
+}
+
 // The battle royal set-up and eliminations screen.
 ScreenRoleTable BattleRoyalScreen() {
   return {"Form21",
@@ -234,6 +263,28 @@ ScreenRoleTable RosterScreen() {
            {kField, {"Combo1"}},
            {kButton, {"Label2", "Label3", "Label4", "Label5"}},
            {kGrid, {"MSFlexGrid1"}}}};
+}
+
+// The wrestler profile and its editor.
+ScreenRoleTable ProfileScreen() {
+  return {"Form7",
+          {{kScreen, {"Form7"}},
+           {kTitleBar, {"wrestlername"}},
+           {kHeading, {"titleholding", "winsheader", "lossesheader"}},
+           {kButton, {"DescriptionText", "Label6", "Label17", "Label23", "Label24", "Label1", "Label2", "Label3",
+                      "Label4", "Label5", "Label7", "Label8", "Label9", "Label10", "Label11", "Label12", "Label13",
+                      "Label14", "Label15", "Label16", "Label18", "Label20", "Label21", "EditConfirm", "EditCancel",
+                      "AlterEgo1", "AlterEgo2", "AlterEgo3", "AlterEgo4"}},
+           {kText, {"wins", "losses", "Label19", "EditLongNameHeader", "EditFullNameHeader", "EditShortNameHeader",
+                    "EditDescHeader", "EditFinisherHeader", "EditFinisherTypeHeader", "EditProfilePicHeader",
+                    "AlterEgosHeader"}},
+           {kField, {"pop", "ent", "hardcore", "micskills", "charisma", "cond", "faceheel", "weight", "gender",
+                     "morale", "momentum", "ringstyle", "role", "tagteam", "faction", "manager", "brand", "status",
+                     "Combo1", "managercombo", "brandcombo", "EditLongNameText", "EditFullNameText",
+                     "EditShortNameText", "EditDescText", "EditFinisherText", "EditFinisherTypeCombo",
+                     "EditProfilePicCombo"}},
+           {kText2Only, {"TagTeamX", "StableX"}},
+           {kPanel, {"EditInfoBG"}}}};
 }
 
 // The training camp's trainee screen.
@@ -270,6 +321,90 @@ ScreenRoleTable NegotiationScreen() {
            {kField, {"currwages", "currrole", "balance", "offwages", "RoleCombo", "LengthCombo", "FaceHeelCombo"}}}};
 }
 
+// The weekly shows screen. The slots' day labels and the progress bar's frame keep white on
+// black in every scheme; the screen paints them itself.
+ScreenRoleTable WeeklyShowsScreen() {
+  return {"Form12",
+          {{kScreen, {"Form12"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"Label4", "SmallLabel", "DaySelectorLbl", "CurrentTVDealLbl", "NextGoalLbl", "HowToProgressLbl",
+                    "ProdVal1Expected", "ProdVal2Expected", "ProdVal3Expected", "ProdVal4Expected",
+                    "PresHeaderLabel", "IntHeader", "HowMuchSpendLbl", "CurrentBalanceLbl", "SideLabel"}},
+           {kButton, {"Label3", "Label8", "Label6", "Label9", "Label10", "heading1", "heading2", "heading4",
+                      "heading5", "heading6", "nameofshow", "Label13", "Label7", "Label11", "Label2", "IntChange1",
+                      "IntChange2", "SmallConfirm", "SmallCancel", "Label20", "DaySelectorList", "AllShowsButton",
+                      "heading7", "heading8", "RefreshPresButton", "RefreshCancel", "RefreshConfirm",
+                      "CommChange1", "CommChange2", "CommChange3", "CommChange4"}},
+           {kField, {"showdetails", "info1", "info2", "info4", "info5", "info6", "SmallTextBox", "IntCombo",
+                     "CommCombo", "ProdValuesCombo1", "ProdValuesCombo2", "ProdValuesCombo3", "ProdValuesCombo4",
+                     "RefreshSpendCombo", "List1", "info7", "info8", "Announcer1", "Announcer2", "Announcer3",
+                     "Announcer4"}},
+           {kPanel, {"SmallBG", "DaySelectorBG"}},
+           {kGrid, {"MSFlexGrid2"}},
+           {kBG1Only, {"AShow1BG", "AShow2BG", "BShow1BG", "BShow2BG"}},
+           {kText1Only, {"AShow1NameTxt", "AShow2NameTxt", "BShow1NameTxt", "BShow2NameTxt"}},
+           {kHeading, {"CurrentTVDealHeader", "NextGoalHeader", "ProgressHeader", "RefreshTVBoxHeader"}}}};
+}
+
+// The one-off booking date screen.
+ScreenRoleTable BookingDateScreen() {
+  return {"Form20",
+          {{kScreen, {"Form20"}},
+           {kTitleBar, {"Label1"}},
+           {kButton, {"Label2", "Label4", "Label6", "Label8", "Label9"}},
+           {kField, {"balance", "flight", "bookingfee", "Combo1"}},
+           {kText, {"Label7", "OtherShowsThatDay", "SideLabel"}}}};
+}
+
+// The other wrestlers list and its search panel.
+ScreenRoleTable OtherWrestlersScreen() {
+  return {"Form28",
+          {{kScreen, {"Form28"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label11", "Label12",
+                    "Label14", "Label15", "Label16", "Label17", "Label18", "Label19", "Label21", "Label22", "Label23",
+                    "Label24", "Label25", "Label26", "Label27", "Label29", "Label32", "Label34", "Label36",
+                    "SideLabel"}},
+           {kField, {"Text1", "Combo6", "Combo7", "Combo1", "Combo2", "Combo4", "Combo5", "Combo3", "Combo8", "Combo9",
+                     "Combo10", "drawmin", "drawmax", "abilitymin", "abilitymax", "micmin", "micmax", "charismamin",
+                     "charismamax", "hcmin", "hcmax"}},
+           {kButton, {"Label2", "Label3", "Label20", "Label13", "Label37", "Label38", "GridHeader1", "GridHeader2",
+                      "GridHeader3", "GridHeader4", "GridHeader5"}},
+           {kGrid, {"MSFlexGrid1"}}}};
+}
+
+// The wrestler information screen.
+ScreenRoleTable WrestlerInfoScreen() {
+  return {"Form29",
+          {{kScreen, {"Form29"}},
+           {kTitleBar, {"wrestlername"}},
+           {kButton, {"DescriptionText", "Label1", "Label3", "Label5", "Label6", "Label7", "Label8", "Label9",
+                      "Label10", "Label11", "Label12", "Label13", "Label14", "Label15", "Label16", "Label17", "Label18",
+                      "Label19", "Label20", "Label2", "Label4", "Label24"}},
+           {kText, {"careerstatus", "SideLabel"}},
+           {kField, {"weeklywages", "bookingfee", "pop", "ent", "hardcore", "micskills", "charisma", "cond",
+                     "faceheel", "weight", "gender", "morale", "ringstyle", "role", "basecountry", "retire",
+                     "status"}}}};
+}
+
+// The brands screen with its logo picker, the draft's settings and the draft itself. The board and
+// the candidate grid colour their own cells.
+ScreenRoleTable BrandsScreen() {
+  return {"Form31",
+          {{kScreen, {"Form31"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"GeneralTextLbl", "GeneralTextLbl2", "SideLabel", "BoxLabel", "SettingsLabel1", "SettingsLabel2",
+                    "DraftLabel"}},
+           {kHeading, {"Brand1Name", "Brand2Name", "BoxHeader", "ListHeader1", "ListHeader2", "DraftHeader"}},
+           {kButton, {"Label5", "Label4", "Label3", "Label2", "BoxButton1", "BoxButton2", "MainConfirmButton",
+                      "AdvancedButton", "ExclusionsButton", "StartDraftButton", "CheckListOKButton", "Check1", "List1",
+                      "List2", "ExclusionsConfirmButton", "DraftButton", "HeadsButton", "TailsButton", "GridHeader1",
+                      "GridHeader2", "GridHeader3", "GridHeader4", "GridHeader5", "GridHeader6", "GridHeader7",
+                      "GridHeader8"}},
+           {kPanel, {"BoxBG"}},
+           {kField, {"File1", "Combo1", "Combo2", "CheckList"}}}};
+}
+
 // The owner's feedback report.
 ScreenRoleTable FeedbackScreen() {
   return {"Form23",
@@ -302,7 +437,12 @@ const std::vector<ScreenRoleTable>& RoleTables() {
       TitleScreen(), ChoosePromotionScreen(), HomeScreen(), OptionsScreen(),
       FeudsScreen(), InboxScreen(), DataPackChooser(), VenueChoiceScreen(), BookingScreen(),
       LineUpScreen(), ShowIntroScreen(), BattleRoyalScreen(), ChampionshipsScreen(), EditChampionshipScreen(), MessageScreen(), GeneralInfoScreen(),
-      RosterScreen(), TraineeScreen(), ContractScreen(), NegotiationScreen(),
+      RosterScreen(), ProfileScreen(), TraineeScreen(), ContractScreen(), NegotiationScreen(),
+      WeeklyShowsScreen(),
+      BookingDateScreen(), OtherWrestlersScreen(), WrestlerInfoScreen(),
+      BrandsScreen(),
+      HighlightsScreen(),
+      ResultsHistoryScreen(),
       FeedbackScreen(), BigShowsScreen(),
   };
   return kTables;

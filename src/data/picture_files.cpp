@@ -1,0 +1,25 @@
+#include "data/picture_files.h"
+
+#include <algorithm>
+
+#include "data/ports.h"
+#include "data/text.h"
+
+namespace tb {
+
+std::vector<std::string> PictureFilesIn(const fs::path& dir) {
+  std::vector<std::string> files;
+  std::error_code ec;
+  for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->is_regular_file(ec)) continue;
+    const std::string file = it->path().filename().string();
+    const std::string ext = ToLower(it->path().extension().string());
+    if ((ext == ".jpg" || ext == ".gif" || ext == ".bmp") && GameFolder::IsPlainName(file)) files.push_back(file);
+  }
+  std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
+    return ToLower(a) != ToLower(b) ? ToLower(a) < ToLower(b) : a < b;
+  });
+  return files;
+}
+
+}  // namespace tb

@@ -1,0 +1,771 @@
+#include "shows/weekly_shows_model.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "calendar/calendar.h"
+#include "data/date.h"
+#include "data/listfile.h"
+#include "data/maindata.h"
+#include "data/picture_files.h"
+#include "data/promotion.h"
+#include "data/text.h"
+#include "people/profile_pic.h"
+#include "shows/after_show.h"
+#include "shows/confirm_show.h"
+#include "world/progression.h"
+
+namespace tb {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::array<const char*, 5> kUnlockTags{"", "<UNLPS1>", "<UNLPS2>", "<UNLSS1>", "<UNLSS2>"};
+constexpr std::array<const char*, 5> kSlotCodes{"", "PS1", "PS2", "SS1", "SS2"};
+constexpr std::size_t kProductionFields[4] = {prom::AShowProduction, prom::BShowProduction, prom::BigShowProduction,
+                                              prom::HouseShowProduction};
+
+bool IsAShow(std::size_t k) { return k <= 2; }
+bool ValidSlot(std::size_t k) { return k >= 1 && k <= prom::kWeeklySlots; }
+
+const std::string& Slot(const Game& g, std::size_t r, std::size_t k, std::size_t field) {
+  return At(g.promotions, r + prom::SlotBase(k) + field);
+}
+bool Occupied(const Game& g, std::size_t r, std::size_t k) { return !Slot(g, r, k, prom::slot::Name).empty(); }
+long long Year(const Game& g) { return IntVal(g.date.year); }
+
+// A picture file directly in the pack's picture folder, when the name is plain and the file is there.
+std::optional<fs::path> ImagesFile(const Game& g, const GameFolder& folder, std::string_view name) {
+  if (!GameFolder::IsPlainName(name)) return std::nullopt;
+  auto dir = ResolveImagesFolder(g.maindata, folder);
+  if (!dir) return std::nullopt;
+  fs::path p = *dir / std::string(name);
+  std::error_code ec;
+  if (!fs::is_regular_file(p, ec)) return std::nullopt;
+  return p;
+}
+
+std::optional<fs::path> PeoplePicture(const Game& g, const GameFolder& folder, const std::string& name) {
+  const std::string file = FindProfilePic(g, folder, name);
+  auto dir = ResolveImagesFolder(g.maindata, folder);
+  if (file.empty() || !dir) return std::nullopt;
+  return *dir / "People" / file;
+}
+
+// A figure that may carry thousands separators ("2,500"), read whole.
+double WholeFigure(std::string_view text) { return Val(ReplaceAll(std::string(text), ",", "")); }
+
+// A viewer base: one decimal, written "0.0".
+std::string OneDecimalBase(double value) {
+  const long long tenths = std::llround(value * 10);
+  const long long whole = tenths / 10, part = tenths % 10;
+  return (tenths < 0 && whole == 0 ? "-" : "") + Str(whole) + "." + Str(part < 0 ? -part : part);
+}
+
+bool NameLess(const std::string& a, const std::string& b) {
+  const std::string la = ToLower(a), lb = ToLower(b);
+  return la != lb ? la < lb : a < b;
+}
+
+std::string StaffItem(const Game& g, std::size_t i) {
+  return g.roster.names[i] + " (Mic: " + At(g.roster.micskills, i) + ")";
+}
+
+// "None", "Cancel" and the candidates sorted by name; the holder's item preselected.
+StaffList MakeStaffList(const Game& g, std::vector<std::size_t> workers, const std::string& holder) {
+  std::sort(workers.begin(), workers.end(),
+            [&](std::size_t a, std::size_t b) { return NameLess(g.roster.names[a], g.roster.names[b]); });
+  StaffList l;
+  l.items = {kNoAnnouncer, "Cancel"};
+  for (std::size_t i : workers) l.items.push_back(StaffItem(g, i));
+  if (!holder.empty() && holder != kNoAnnouncer) {
+    const std::string prefix = holder + " (Mic: ";
+    for (std::size_t i = 2; i < l.items.size(); ++i)
+      if (l.items[i].starts_with(prefix)) l.selected = static_cast<int>(i);
+  }
+  return l;
+}
+
+// The worker whose list item is `item`, if any.
+std::optional<std::size_t> WorkerOfItem(const Game& g, std::string_view item) {
+  std::optional<std::size_t> found;
+  for (std::size_t i = 0; i < g.roster.size(); ++i)
+    if (StaffItem(g, i) == item) found = i;
+  return found;
+}
+
+void AllSide(WeeklyShowsModel& m, bool enabled) { m.side = {enabled, enabled, enabled, enabled}; }
+
+void Compact(std::array<std::string, 4>& team) {
+  std::array<std::string, 4> out{kNoAnnouncer, kNoAnnouncer, kNoAnnouncer, kNoAnnouncer};
+  std::size_t n = 0;
+  for (const auto& name : team)
+    if (name != kNoAnnouncer) out[n++] = name;
+  team = out;
+}
+
+}  // namespace
+
+// ---- Front view ---------------------------------------------------------------------------------
+
+FrontView FrontViewOf(const Game& g, const GameFolder& folder) {
+  FrontView v;
+  const auto r = PlayerRecord(g);
+  const std::string deal = r ? At(g.promotions, *r + prom::TVDeal) : "None";
+  bool weeklyPpv = false, nationalTv = false;
+  for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k) {
+    SlotTile& t = v.tiles[k - 1];
+    t.aShow = IsAShow(k);
+    if (r && Occupied(g, *r, k)) {
+      if (auto logo = ImagesFile(g, folder, Slot(g, *r, k, prom::slot::Logo))) {
+        t.kind = TileKind::Logo, t.logo = logo;
+      } else {
+        t.kind = TileKind::Name, t.name = Slot(g, *r, k, prom::slot::Name);
+      }
+      t.clickable = true;
+      t.dayText = std::string(IsAShow(k) ? "A-Show (" : "B-Show (") + Slot(g, *r, k, prom::slot::Day) + "s)";
+      const std::string& type = Slot(g, *r, k, prom::slot::Type);
+      if (deal == "National" && type == "PPV") weeklyPpv = true;
+      if (deal == "National" && type == "TV") nationalTv = true;
+    } else {
+      const bool unlocked = r && deal != "None" && Contains(At(g.promotions, *r + prom::Tags), kUnlockTags[k]);
+      t.kind = unlocked ? TileKind::Add : TileKind::Locked;
+      t.clickable = unlocked;
+    }
+  }
+  const bool streaming = Year(g) >= 2015;
+  if (weeklyPpv && !nationalTv) v.dealLine = "None (Weekly PPV)";
+  else if (weeklyPpv) v.dealLine = "National TV & Weekly PPV";
+  else if (deal == "National") v.dealLine = "National TV";
+  else if (deal == "Regional") v.dealLine = streaming ? "3rd Party Streaming (Premium)" : "Regional TV";
+  else if (deal == "Local") v.dealLine = streaming ? "3rd Party Streaming (Basic)" : "Local TV";
+  else v.dealLine = "None";
+  if (v.dealLine != "None (Weekly PPV)" && v.dealLine != "None") {
+    v.dealLine += " (A: $" + Thousands(std::trunc(Val(At(g.maindata, md::AShowTVMoney)))) + " p/m, B: $" +
+                  Thousands(std::trunc(Val(At(g.maindata, md::BShowTVMoney)))) + " p/m)";
+  }
+  return v;
+}
+
+void DisplayShowsFrontScreen(WeeklyShowsModel& m) {
+  m.view = ShowsView::Front;
+  m.side = {false, true, true, true};
+  m.sideText =
+      "Click on a weekly show to edit its details and see statistics about the show.\r\n\r\nAs you progress, "
+      "you'll unlock the ability to add more shows.";
+}
+
+std::optional<std::string> NewShowRefusal(const Game& g, std::size_t k) {
+  const auto r = PlayerRecord(g);
+  if (!r || !ValidSlot(k)) return std::string();
+  auto held = [&](std::size_t s) { return Occupied(g, *r, s); };
+  if (k == 2 && !held(1)) return "You must have an A-Show 1 before you can add an A-Show 2.";
+  if (k == 3 && !held(1) && !held(2)) return "You must have an A-Show before you can add a B-Show.";
+  if (k == 4 && !held(3)) return "You must have an B-Show 1 before you can add a B-Show 2.";
+  return std::nullopt;
+}
+
+std::vector<std::string> FreeDays(const Game& g) {
+  std::vector<std::string> days(kWeekdays.begin(), kWeekdays.end());
+  if (const auto r = PlayerRecord(g))
+    for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k)
+      if (Occupied(g, *r, k)) std::erase(days, Slot(g, *r, k, prom::slot::Day));
+  days.push_back(kBackEntry);
+  return days;
+}
+
+void ClickSlot(WeeklyShowsModel& m, const Game& g, const GameFolder& folder, Prompter& prompter, std::size_t k) {
+  if (!ValidSlot(k) || !FrontViewOf(g, folder).tiles[k - 1].clickable) return;
+  m.slot = k;
+  if (Occupied(g, *PlayerRecord(g), k)) {
+    OpenShowPanel(m, k);
+    return;
+  }
+  if (auto refusal = NewShowRefusal(g, k)) {
+    if (!refusal->empty()) prompter.Message(*refusal, BoxIcon::Warning);
+    return;
+  }
+  m.dayQuestion = IsAShow(k) ? "What day will the new A-Show air on?" : "What day will the new B-Show air on?";
+  m.days = FreeDays(g);
+  m.view = ShowsView::DaySelector;
+  AllSide(m, false);
+}
+
+void CreateWeeklyShow(Game& g, std::size_t k, std::string_view weekday) {
+  const auto r = PlayerRecord(g);
+  if (!r || !ValidSlot(k)) return;
+  List& p = g.promotions;
+  const std::size_t b = *r + prom::SlotBase(k);
+  bool first = true;
+  for (std::size_t s = 1; s <= prom::kWeeklySlots; ++s) first = first && !Occupied(g, *r, s);
+  const std::string name = std::string(weekday) + " Night " + At(g.maindata, md::OwnPromotion);
+  Set(p, b + prom::slot::Name, name);
+  Set(p, b + prom::slot::Day, std::string(weekday));
+  Set(p, b + prom::slot::Logo, "NA");
+  Set(p, b + prom::slot::Brand, "All");
+  Set(p, b + prom::slot::Type, "TV");
+  Set(p, b + prom::slot::Quality, "65");
+  if (first) Set(g.maindata, md::PresentationFreshness, "100");
+  for (std::size_t a = 1; a <= prom::kAnnouncersPerSlot; ++a) Set(p, *r + prom::SlotAnnouncer(k, a), "-");
+
+  const std::string& level = At(p, *r + prom::Level);
+  std::string viewers;
+  switch (k) {
+    case 1:
+      viewers = At(g.maindata, level == "5"   ? md::NewAShowViewersLevel5
+                               : level == "6" ? md::NewAShowViewersLevel6
+                                              : md::NewAShowViewersLevel1to4);
+      break;
+    case 2: viewers = OneDecimalBase(0.9 * Val(At(p, *r + prom::Slot1Viewers))); break;
+    case 3:
+      viewers = OneDecimalBase(Val(At(p, *r + prom::Slot1Viewers)) * Val(At(p, *r + prom::BShowPercent)) / 100);
+      break;
+    default: viewers = OneDecimalBase(0.9 * Val(At(p, *r + prom::Slot3Viewers))); break;
+  }
+  Set(p, b + prom::slot::Viewers, viewers);
+  const bool longShow = IsAShow(k) && IntVal(level) >= 4;
+  AddTVShowHours(g, std::string("<") + kSlotCodes[k] + "LEN=" + (longShow ? "2" : "1") + ">");
+  if (k == 1) Set(g.maindata, md::AShowOfferDays, "-");
+
+  for (std::size_t d = 0; d + cal::kStride <= g.calendar.size(); d += cal::kStride)
+    if (g.calendar[d + cal::DayDate].starts_with(weekday)) g.calendar[d + cal::FirstShow] = name;
+}
+
+void ChooseDay(WeeklyShowsModel& m, Game& g, std::string_view day) {
+  if (m.view != ShowsView::DaySelector) return;
+  if (day == kBackEntry) {
+    DisplayShowsFrontScreen(m);
+    return;
+  }
+  if (std::find(m.days.begin(), m.days.end(), day) == m.days.end()) return;
+  CreateWeeklyShow(g, m.slot, day);
+  AllSide(m, true);
+  OpenShowPanel(m, m.slot);
+}
+
+// ---- The show's panel ---------------------------------------------------------------------------
+
+std::string ShowQualityBand(double q) {
+  if (q > 95) return "Superb";
+  if (q > 90) return "Excellent";
+  if (q > 80) return "Very Good";
+  if (q > 70) return "Good";
+  if (q > 60) return "Average";
+  if (q > 50) return "Below Average";
+  if (q > 40) return "Poor";
+  if (q > 30) return "Very Poor";
+  return "Terrible";
+}
+
+PanelView PanelOf(const Game& g, const GameFolder& folder, std::size_t k) {
+  PanelView v;
+  const auto r = PlayerRecord(g);
+  if (!r || !ValidSlot(k)) return v;
+  const List& p = g.promotions;
+  const std::string& type = Slot(g, *r, k, prom::slot::Type);
+  const std::string& deal = At(p, *r + prom::TVDeal);
+  v.name = Slot(g, *r, k, prom::slot::Name);
+
+  std::string broadcast;
+  if (type == "House" || (type == "TV" && deal == "None")) broadcast = "Untelevised";
+  else if (type == "TV" && Year(g) >= 2015 && deal == "Local") broadcast = "Basic Streaming Service";
+  else if (type == "TV" && Year(g) >= 2015 && deal == "Regional") broadcast = "Premium Streaming Service";
+  else if (type == "TV") broadcast = deal + "ly Televised";
+  else if (type == "PPV") broadcast = "Shown on Pay-Per-View";
+  std::string length = "1 Hour";
+  const std::string& tags = At(p, *r + prom::Tags);
+  for (const char* hours : {"1", "2", "3"})
+    if (Contains(tags, std::string("<") + kSlotCodes[k] + "LEN=" + hours + ">"))
+      length = std::string(hours) + (std::string(hours) == "1" ? " Hour" : " Hours");
+  v.details = "Every " + Slot(g, *r, k, prom::slot::Day) + " - " + broadcast + " - " + length;
+
+  v.quality = ShowQualityBand(Val(Slot(g, *r, k, prom::slot::Quality)));
+  const std::string& attendance = At(g.maindata, md::WeeklySlotLastAttendance(k));
+  if (At(g.maindata, md::IndieStartDay) != "-" && attendance.empty()) v.quality = "-";
+
+  const std::string& brand = Slot(g, *r, k, prom::slot::Brand);
+  v.brand = brand == "All" ? "Both Brands" : brand == "Brand 1" ? At(p, *r + prom::Brand1Name)
+                                         : brand == "Brand 2" ? At(p, *r + prom::Brand2Name)
+                                                              : brand;
+  if (At(p, *r + prom::RosterSplit) == "No") v.brand = "-";
+  v.brandEnabled = At(p, *r + prom::RosterSplit) == "Yes";
+
+  const std::string& lastDate = At(g.maindata, md::WeeklySlotLastDate(k));
+  v.lastShow = lastDate.empty() ? "-" : lastDate;
+  v.figureHeading = type == "PPV" ? "Last PPV Buys" : Year(g) >= 2014 ? "Last TV Viewership" : "Last TV Rating";
+  const std::string& tv = At(g.maindata, md::WeeklySlotLastTv(k));
+  if (tv.empty() || type == "House") v.figure = "-";
+  else if (Year(g) < 2014 && type != "PPV") v.figure = tv;
+  else v.figure = ViewersText(WholeFigure(tv));
+  v.attendance = attendance.empty() ? "-" : Thousands(Val(attendance));
+
+  const std::string& logo = Slot(g, *r, k, prom::slot::Logo);
+  if (logo != "default.jpg" && logo != "default2.jpg") v.logo = ImagesFile(g, folder, logo);
+  return v;
+}
+
+void OpenShowPanel(WeeklyShowsModel& m, std::size_t k) {
+  m.view = ShowsView::Panel;
+  m.slot = k;
+  m.side.shows = false;
+  m.panelDefaultLogo = false;
+}
+
+void ChangeBrand(WeeklyShowsModel& m, Game& g, Prompter& prompter) {
+  const auto r = PlayerRecord(g);
+  if (m.view != ShowsView::Panel || !r || !ValidSlot(m.slot) || At(g.promotions, *r + prom::RosterSplit) != "Yes")
+    return;
+  CountUnsavedChange(g);
+  const std::size_t field = *r + prom::SlotBrand(m.slot);
+  const std::string& now = At(g.promotions, field);
+  const std::string next = now == "All" ? "Brand 1" : now == "Brand 1" ? "Brand 2" : now == "Brand 2" ? "All" : "";
+  if (next.empty()) return;
+  Set(g.promotions, field, next);
+
+  std::array<std::string, 4> seats;
+  for (std::size_t a = 1; a <= prom::kAnnouncersPerSlot; ++a) seats[a - 1] = At(g.promotions, *r + prom::SlotAnnouncer(m.slot, a));
+  std::string listed;
+  for (std::size_t i = 0; i < g.roster.size(); ++i) {
+    const std::string& name = g.roster.names[i];
+    if (name.empty() || name == "-" || std::find(seats.begin(), seats.end(), name) == seats.end()) continue;
+    const std::string& brand = At(g.roster.brand, i);
+    if (brand != next && brand != "All" && next != "All") listed += "\r\n" + name;
+  }
+  if (!listed.empty())
+    prompter.Message("The following Announcers for this show are now on a different Brand to the show:" + listed,
+                     BoxIcon::Warning);
+}
+
+void OpenRename(WeeklyShowsModel& m) {
+  if (m.view != ShowsView::Panel) return;
+  m.view = ShowsView::Rename;
+  AllSide(m, false);
+}
+
+void CancelSmallBox(WeeklyShowsModel& m) {
+  if (m.view != ShowsView::Rename && m.view != ShowsView::LogoChooser) return;
+  m.panelDefaultLogo = m.view == ShowsView::LogoChooser;
+  m.view = ShowsView::Panel;
+  AllSide(m, true);
+}
+
+bool ConfirmRename(WeeklyShowsModel& m, Game& g, Prompter& prompter, const std::string& name) {
+  const auto r = PlayerRecord(g);
+  if (m.view != ShowsView::Rename || !r || !ValidSlot(m.slot)) return false;
+  if (name.empty()) {
+    prompter.Message("Name of show cannot be blank.", BoxIcon::Warning);
+    return false;
+  }
+  const std::string old = Slot(g, *r, m.slot, prom::slot::Name);
+  for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k) {
+    if (name != old && Slot(g, *r, k, prom::slot::Name) == name) {
+      prompter.Message("You already have a show with that name, please choose a different name.", BoxIcon::Warning);
+      return false;
+    }
+  }
+  CountUnsavedChange(g);
+  const std::string day = Slot(g, *r, m.slot, prom::slot::Day);
+  // Today's show: the home screen's panel and "Go To Show" read these.
+  if (g.date.day == day) {
+    for (std::size_t e : {md::TodayShow1, md::TodayCalendarShow})
+      if (At(g.maindata, e) == old) Set(g.maindata, e, name);
+  }
+  Set(g.promotions, *r + prom::SlotName(m.slot), name);
+  for (std::size_t d = 0; d + cal::kStride <= g.calendar.size(); d += cal::kStride)
+    if (g.calendar[d + cal::DayDate].starts_with(day)) g.calendar[d + cal::FirstShow] = name;
+  // The talk shows are tied to a weekly show by its name.
+  for (std::size_t e : {prom::TalkShow1Show, prom::TalkShow2Show})
+    if (At(g.promotions, *r + e) == old) Set(g.promotions, *r + e, name);
+  m.view = ShowsView::Panel;
+  AllSide(m, true);
+  return true;
+}
+
+bool OpenShowLogoChooser(WeeklyShowsModel& m, const Game& g, const GameFolder& folder, Prompter& prompter) {
+  const auto r = PlayerRecord(g);
+  if (m.view != ShowsView::Panel || !r || !ValidSlot(m.slot)) return false;
+  auto dir = ResolveImagesFolder(g.maindata, folder);
+  std::error_code ec;
+  if (!dir || !fs::is_directory(*dir, ec)) {
+    prompter.Message("The Images location '" + At(g.maindata, md::ImagesFolder) +
+                         "' cannot be found.\r\n\r\nIt is recommended that you have the Data Pack which is linked "
+                         "to this saved game within your Data Packs folder.",
+                     BoxIcon::Warning);
+    return false;
+  }
+  const std::vector<std::string> files = PictureFilesIn(*dir);
+  m.logoFiles = {kNoImage};
+  m.logoFiles.insert(m.logoFiles.end(), files.begin(), files.end());
+  m.logoSelected = 0;
+  const std::string& logo = Slot(g, *r, m.slot, prom::slot::Logo);
+  for (std::size_t i = 1; i < m.logoFiles.size(); ++i)
+    if (m.logoFiles[i] == logo) m.logoSelected = static_cast<int>(i);
+  m.view = ShowsView::LogoChooser;
+  AllSide(m, false);
+  return true;
+}
+
+std::optional<fs::path> LogoPreview(const Game& g, const GameFolder& folder, std::string_view entry) {
+  if (entry == kNoImage || entry.empty()) return std::nullopt;
+  return ImagesFile(g, folder, entry);
+}
+
+void ConfirmShowLogo(WeeklyShowsModel& m, Game& g, std::string_view entry) {
+  const auto r = PlayerRecord(g);
+  if (m.view != ShowsView::LogoChooser || !r || !ValidSlot(m.slot)) return;
+  if (entry != kNoImage && std::find(m.logoFiles.begin(), m.logoFiles.end(), entry) == m.logoFiles.end()) return;
+  CountUnsavedChange(g);
+  Set(g.promotions, *r + prom::SlotLogo(m.slot), entry == kNoImage ? std::string("NA") : std::string(entry));
+  m.view = ShowsView::Panel;
+  AllSide(m, true);
+  m.panelDefaultLogo = true;
+}
+
+// ---- Announce team ------------------------------------------------------------------------------
+
+void OpenAnnounceTeam(WeeklyShowsModel& m, const Game& g) {
+  const auto r = PlayerRecord(g);
+  if (m.view != ShowsView::Panel || !r || !ValidSlot(m.slot)) return;
+  m.announcers = {kNoAnnouncer, kNoAnnouncer, kNoAnnouncer, kNoAnnouncer};
+  std::size_t n = 0;
+  for (std::size_t a = 1; a <= prom::kAnnouncersPerSlot; ++a) {
+    const std::string& seat = At(g.promotions, *r + prom::SlotAnnouncer(m.slot, a));
+    if (!seat.empty() && seat != "-") m.announcers[n++] = seat;
+  }
+  m.openPosition = 0;
+  m.view = ShowsView::AnnounceTeam;
+  AllSide(m, false);
+  m.sideText =
+      "Click on the Change buttons to choose your Announcers for this show.\r\n\r\nYou can have between 1 and 4 "
+      "Announcers per show.";
+}
+
+int AnnounceTeamRating(const Game& g, const std::array<std::string, 4>& team) {
+  int n = 0;
+  for (const auto& a : team) n += a != kNoAnnouncer;
+  if (n == 0) return 0;
+  double sum = 0;
+  for (std::size_t i = 0; i < g.roster.size(); ++i)
+    if (std::find(team.begin(), team.end(), g.roster.names[i]) != team.end() && g.roster.names[i] != kNoAnnouncer)
+      sum += Val(At(g.roster.micskills, i));
+  static constexpr double kFactor[] = {0, 0.9, 1.1, 0.95, 0.8};
+  const double average = std::trunc(sum / n);
+  return static_cast<int>(std::min(100.0, std::trunc(average * kFactor[n])));
+}
+
+std::vector<fs::path> AnnounceTeamPictures(const Game& g, const GameFolder& folder,
+                                           const std::array<std::string, 4>& team) {
+  std::vector<fs::path> out;
+  for (const auto& a : team) {
+    if (a == kNoAnnouncer) continue;
+    auto p = PeoplePicture(g, folder, a);
+    if (!p) return {};
+    out.push_back(*p);
+  }
+  return out;
+}
+
+StaffList AnnouncerCandidates(const WeeklyShowsModel& m, const Game& g, int position) {
+  const auto r = PlayerRecord(g);
+  if (!r || !ValidSlot(m.slot) || position < 1 || position > 4) return MakeStaffList(g, {}, "");
+  const std::string brand =
+      At(g.promotions, *r + prom::RosterSplit) != "No" ? At(g.promotions, *r + prom::SlotBrand(m.slot)) : "All";
+  const std::string& own = At(g.maindata, md::OwnPromotion);
+  std::vector<std::size_t> workers;
+  for (std::size_t i = 0; i < g.roster.size(); ++i) {
+    const std::string& name = g.roster.names[i];
+    const std::string& wb = At(g.roster.brand, i);
+    if (At(g.roster.promotion, i) != own || (wb != brand && wb != "All" && brand != "All")) continue;
+    bool elsewhere = false;
+    for (int p = 1; p <= 4; ++p) elsewhere = elsewhere || (p != position && m.announcers[p - 1] == name);
+    if (!elsewhere) workers.push_back(i);
+  }
+  return MakeStaffList(g, std::move(workers), m.announcers[position - 1]);
+}
+
+void OpenAnnouncerList(WeeklyShowsModel& m, int position) {
+  if (m.view == ShowsView::AnnounceTeam && position >= 1 && position <= 4) m.openPosition = position;
+}
+
+void ChooseAnnouncer(WeeklyShowsModel& m, const Game& g, std::string_view item) {
+  if (m.view != ShowsView::AnnounceTeam || m.openPosition == 0) return;
+  std::string& seat = m.announcers[m.openPosition - 1];
+  if (item == kNoAnnouncer) seat = kNoAnnouncer;
+  else if (item != "Cancel")
+    if (auto w = WorkerOfItem(g, item)) seat = g.roster.names[*w];
+  m.openPosition = 0;
+  Compact(m.announcers);
+}
+
+void ConfirmAnnounceTeam(WeeklyShowsModel& m, Game& g, Prompter& prompter) {
+  const auto r = PlayerRecord(g);
+  if (m.view != ShowsView::AnnounceTeam || m.openPosition != 0) return;
+  if (std::all_of(m.announcers.begin(), m.announcers.end(), [](const std::string& a) { return a == kNoAnnouncer; }))
+    prompter.Message("You've chosen no Announce Team for this show.\r\n\r\nYour Show Quality will be negatively "
+                     "affected by this.",
+                     BoxIcon::Warning);
+  if (r && ValidSlot(m.slot))
+    for (std::size_t a = 1; a <= prom::kAnnouncersPerSlot; ++a)
+      Set(g.promotions, *r + prom::SlotAnnouncer(m.slot, a),
+          m.announcers[a - 1] == kNoAnnouncer ? std::string("-") : m.announcers[a - 1]);
+  CancelAnnounceTeam(m);
+}
+
+void CancelAnnounceTeam(WeeklyShowsModel& m) {
+  if (m.view != ShowsView::AnnounceTeam || m.openPosition != 0) return;
+  OpenShowPanel(m, m.slot);
+  m.side.production = m.side.rankings = m.side.home = true;
+}
+
+// ---- Production ---------------------------------------------------------------------------------
+
+std::string ProductionLevelEntry(int level) {
+  return "Level " + Str(level) + " - $" + Thousands(static_cast<double>(ProductionCost(Str(level)))) + " Per Show";
+}
+
+namespace {
+
+bool HasTelevision(const Game& g, std::size_t r) {
+  if (At(g.promotions, r + prom::Level) == "1") return false;
+  for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k) {
+    const std::string& t = Slot(g, r, k, prom::slot::Type);
+    if (t == "TV" || t == "PPV") return true;
+  }
+  return false;
+}
+
+std::string Verdict(long long level, int expected) {
+  return level < expected ? "Lower than expected" : level == expected ? "Expected Level" : "Higher than expected";
+}
+
+void ProductionSide(WeeklyShowsModel& m) {
+  m.side.shows = true, m.side.production = false, m.side.rankings = true;
+}
+
+}  // namespace
+
+void OpenProduction(WeeklyShowsModel& m, Game& g) {
+  if (const auto r = PlayerRecord(g)) {
+    if (HasTelevision(g, *r) && At(g.maindata, md::PresentationFreshness) == "-")
+      Set(g.maindata, md::PresentationFreshness, "70");
+    ExpectedProdVals(g);
+    if (At(g.promotions, *r + prom::HouseShowProduction) == "-")
+      Set(g.promotions, *r + prom::HouseShowProduction, Str(g.expectedProd.ExpValH));
+  }
+  m.view = ShowsView::Production;
+  m.openInterviewer = 0;
+  ProductionSide(m);
+  m.sideText =
+      "Change the production values for your TV shows and Big Shows.\r\n\r\nYou can also choose your "
+      "interviewers, or refresh your TV presentation.";
+}
+
+ProductionView ProductionOf(const Game& g, const GameFolder& folder) {
+  ProductionView v;
+  const auto r = PlayerRecord(g);
+  if (!r) return v;
+  const ExpectedProduction& e = g.expectedProd;
+  const int expected[4] = {e.ExpValA, e.ExpValB, e.ExpValBS, e.ExpValH};
+  for (int row = 0; row < 4; ++row) {
+    const long long level = IntVal(At(g.promotions, *r + kProductionFields[row]));
+    v.selected[row] = level >= 1 && level <= kProductionLevels ? static_cast<int>(level - 1) : -1;
+    v.verdicts[row] = Verdict(level, expected[row]);
+  }
+  if (HasTelevision(g, *r)) {
+    v.freshness = At(g.maindata, md::PresentationFreshness) + "%";
+    const std::string& date = At(g.maindata, md::NewLookOrderDate);
+    v.refreshLine = "Last Refresh Requested: " + (date == "-" ? std::string("Unknown") : date);
+    v.refreshEnabled = true;
+  } else {
+    v.freshness = "N/A", v.refreshLine = "No Television Shows";
+  }
+  const std::string& days = At(g.maindata, md::NewLookDaysLeft);
+  v.refreshCaption = "Refresh Presentation";
+  if (days != "-") {
+    v.refreshCaption = "Refresh In Progress (" + days + (days == "1" ? " day until ready)" : " days until ready)");
+    v.refreshEnabled = false;
+  }
+  const bool split = At(g.promotions, *r + prom::RosterSplit) == "Yes";
+  std::array<std::optional<fs::path>, 2> pics;
+  for (int i = 0; i < 2; ++i) {
+    const std::string& name = At(g.promotions, *r + (i == 0 ? prom::Interviewer1 : prom::Interviewer2));
+    if (name.empty()) {
+      v.interviewers[i] = kNoAnnouncer;
+      continue;
+    }
+    v.interviewers[i] = name;
+    if (split) v.interviewers[i] += " (" + At(g.promotions, *r + (i == 0 ? prom::Brand1Name : prom::Brand2Name)) + ")";
+    pics[i] = PeoplePicture(g, folder, name);
+  }
+  // The pictures show only when every named interviewer has one.
+  for (int i = 0; i < 2; ++i)
+    if (pics[i] && (v.interviewers[1 - i] == kNoAnnouncer || pics[1 - i])) v.pictures[i] = pics[i];
+  return v;
+}
+
+void ChooseProductionLevel(Game& g, int row, int entry) {
+  const auto r = PlayerRecord(g);
+  if (!r || row < 0 || row > 3 || entry < 0 || entry >= kProductionLevels) return;
+  CountUnsavedChange(g);
+  Set(g.promotions, *r + kProductionFields[row], Str(entry + 1));
+}
+
+StaffList InterviewerCandidates(const Game& g, int which) {
+  const auto r = PlayerRecord(g);
+  if (!r || (which != 1 && which != 2)) return MakeStaffList(g, {}, "");
+  const std::string& split = At(g.promotions, *r + prom::RosterSplit);
+  const std::string& other = At(g.promotions, *r + (which == 1 ? prom::Interviewer2 : prom::Interviewer1));
+  const std::string& holder = At(g.promotions, *r + (which == 1 ? prom::Interviewer1 : prom::Interviewer2));
+  const std::string& own = At(g.maindata, md::OwnPromotion);
+  const std::string ownBrand = which == 1 ? "Brand 1" : "Brand 2";
+  std::vector<std::size_t> workers;
+  for (std::size_t i = 0; i < g.roster.size(); ++i) {
+    const std::string& wb = At(g.roster.brand, i);
+    const bool brandFits = split == "No" || (split == "Yes" && (wb == "All" || wb == ownBrand));
+    if (At(g.roster.promotion, i) == own && brandFits && g.roster.names[i] != other) workers.push_back(i);
+  }
+  return MakeStaffList(g, std::move(workers), holder);
+}
+
+void OpenInterviewerList(WeeklyShowsModel& m, int which) {
+  if (m.view != ShowsView::Production || m.openInterviewer != 0 || (which != 1 && which != 2)) return;
+  m.openInterviewer = which;
+  AllSide(m, false);
+}
+
+void ChooseInterviewer(WeeklyShowsModel& m, Game& g, std::string_view item) {
+  const auto r = PlayerRecord(g);
+  if (m.view != ShowsView::Production || m.openInterviewer == 0) return;
+  if (r && item != "Cancel") {
+    CountUnsavedChange(g);
+    const std::size_t field = *r + (m.openInterviewer == 1 ? prom::Interviewer1 : prom::Interviewer2);
+    if (item == kNoAnnouncer) Set(g.promotions, field, "");
+    else if (auto w = WorkerOfItem(g, item)) Set(g.promotions, field, g.roster.names[*w]);
+  }
+  m.openInterviewer = 0;
+  AllSide(m, true);
+}
+
+// ---- Presentation refresh -----------------------------------------------------------------------
+
+namespace {
+
+// The three prices at promotion level "2".."6"; nullopt at any other level.
+std::optional<std::array<long long, 3>> RefreshPrices(const Game& g) {
+  static constexpr std::array<long long, 3> kPrices[] = {
+      {20000, 35000, 65000}, {35000, 65000, 125000}, {65000, 125000, 250000},
+      {125000, 250000, 500000}, {250000, 500000, 1000000}};
+  const auto r = PlayerRecord(g);
+  if (!r) return std::nullopt;
+  const std::string& level = At(g.promotions, *r + prom::Level);
+  for (int l = 2; l <= 6; ++l)
+    if (level == Str(l)) return kPrices[l - 2];
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<std::string> RefreshEntries(const Game& g) {
+  auto prices = RefreshPrices(g);
+  if (!prices) return {};
+  return {"Basic: $" + Thousands(static_cast<double>((*prices)[0])) + " (ready in 2 weeks)",
+          "Medium: $" + Thousands(static_cast<double>((*prices)[1])) + " (ready in 4 weeks)",
+          "Best: $" + Thousands(static_cast<double>((*prices)[2])) + " (ready in 6 weeks)"};
+}
+
+void OpenRefresh(WeeklyShowsModel& m) {
+  if (m.view != ShowsView::Production) return;
+  m.view = ShowsView::Refresh;
+  AllSide(m, false);
+}
+
+bool ConfirmRefresh(WeeklyShowsModel& m, Game& g, Prompter& prompter, int package) {
+  auto prices = RefreshPrices(g);
+  if (m.view != ShowsView::Refresh || !prices || package < 0 || package > 2) return false;
+  const long long price = (*prices)[package];
+  if (g.balance < price) {
+    prompter.Message("You don't have enough funds for this!", BoxIcon::Warning);
+    return false;
+  }
+  g.balance -= price;
+  const std::size_t blank = g.fulldate.find(' ');
+  Set(g.maindata, md::NewLookOrderDate, blank == std::string::npos ? g.fulldate : g.fulldate.substr(blank + 1));
+  Set(g.maindata, md::PresentationPackage, Str(package + 1));
+  Set(g.maindata, md::NewLookDaysLeft, Str(14 * (package + 1)));
+  m.side.home = true;
+  OpenProduction(m, g);
+  return true;
+}
+
+void CancelRefresh(WeeklyShowsModel& m, Game& g) {
+  if (m.view != ShowsView::Refresh) return;
+  m.side.home = true;
+  OpenProduction(m, g);
+}
+
+// ---- Weekly rankings ----------------------------------------------------------------------------
+
+std::string ViewershipCaption(const Game& g) { return Year(g) >= 2014 ? "Viewership" : "TV Ratings"; }
+
+void OpenRankings(WeeklyShowsModel& m, const Game& g, Prompter& prompter, ShowsChart first) {
+  m.view = ShowsView::Rankings;
+  m.chart = ShowsChart::None;
+  // An empty label (a game-state list without the entry) is read as no completed week, like "-".
+  const std::string& week = At(g.maindata, md::LastWeekLabel);
+  m.weekCompleted = week != "-" && !week.empty();
+  m.side.shows = true, m.side.production = true, m.side.rankings = false;
+  if (m.weekCompleted) ShowChart(m, g, prompter, first);
+}
+
+bool ShowChart(WeeklyShowsModel& m, const Game& g, Prompter& prompter, ShowsChart chart) {
+  if (m.view != ShowsView::Rankings || !m.weekCompleted || chart == ShowsChart::None) return false;
+  const std::size_t first = chart == ShowsChart::Attendances ? md::AttendanceTopShow(1) : md::TvTopShow(1);
+  if (At(g.maindata, first).empty()) {
+    prompter.Message("No information available at this time.\r\n\r\nCheck back when you've completed a full "
+                     "calendar week.",
+                     BoxIcon::None);
+    return false;
+  }
+  m.chart = chart;
+  m.sideText = "See the weekly rankings for " + ViewershipCaption(g) + " and indie attendances from other promotions.";
+  return true;
+}
+
+ChartTable ChartOf(const Game& g, ShowsChart chart) {
+  ChartTable t;
+  const bool viewers = Year(g) >= 2014;
+  const bool tv = chart == ShowsChart::Viewership;
+  if (tv) {
+    t.title = viewers ? "Top National Viewerships Of The Week" : "Top National TV Ratings Of The Week";
+    t.headers = {"", "Show Name and When Aired", viewers ? "Viewership" : "TV Rating"};
+  } else {
+    t.title = "Top Independent Attendances Of The Week";
+    t.headers = {"", "Name and Date of Show", "Attendance"};
+  }
+  for (std::size_t n = 1; n <= md::kChartPlaces; ++n) {
+    const std::string& show = At(g.maindata, tv ? md::TvTopShow(n) : md::AttendanceTopShow(n));
+    if (show.empty() && n > 1) continue;
+    const std::string& figure = At(g.maindata, tv ? md::TvTopFigure(n) : md::AttendanceTopFigure(n));
+    const std::string place = Str(static_cast<long long>(n)) + (n == 1 ? "st" : n == 2 ? "nd" : n == 3 ? "rd" : "th");
+    t.rows.push_back({place, show, tv ? figure : Thousands(Val(figure))});
+  }
+  return t;
+}
+
+// ---- Home ---------------------------------------------------------------------------------------
+
+std::optional<std::string> HomeRefusal(const Game& g) {
+  const auto r = PlayerRecord(g);
+  if (!r) return std::nullopt;
+  std::string highest = At(g.promotions, *r + prom::AShowProduction);
+  for (std::size_t f : {prom::BShowProduction, prom::BigShowProduction})
+    if (Val(At(g.promotions, *r + f)) > Val(highest)) highest = At(g.promotions, *r + f);
+  // Five per cent of the balance must cover one show at the highest level.
+  if (highest != "1" && g.balance * 5 < ProductionCost(highest) * 100)
+    return "The Board of Directors has refused to allow the Production Values you have chosen, with the funds we "
+           "currently have.";
+  return std::nullopt;
+}
+
+}  // namespace tb

@@ -1,0 +1,77 @@
+#pragma once
+// The edit panel of the promotion information view: each "Edit" button opens it in one of ten
+// kinds (brand names, power figures, talk show segments, the training camp), with one to three
+// questions prefilled from the stored values; "OK" checks and stores, "Cancel" closes, and the
+// third button gives a post or segment up. The tag team and stable views use the same panel for
+// their names (world/teams_model.h).
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/ports.h"
+#include "world/general_info_model.h"
+
+namespace tb {
+
+struct Game;
+
+enum class InfoEditKind {
+  None,
+  Brand1,
+  Brand2,
+  PowerFigure1,
+  PowerFigure2,
+  PowerFigure3,
+  PowerFigure4,
+  TalkShow1,
+  TalkShow2,
+  TrainingCampName,
+  TrainingCampInvestment,
+  NewTagTeam,
+  NewStable,
+  RenameTagTeam,
+  RenameStable,
+};
+// The kind's key as the game names it ("Brand 1", "Power Figure 3", "Training Camp Investment",
+// "Rename Stable", ...); "" for None.
+std::string InfoEditKey(InfoEditKind kind);
+
+// The third button's captions.
+inline constexpr const char* kNoPowerFigure = "I don't want a Power Figure here";
+inline constexpr const char* kNoTalkShow = "I don't want a Talk Show Segment here";
+
+struct InfoEditPanel {
+  InfoEditKind kind = InfoEditKind::None;
+  std::string question1, question2, question3;
+  bool textShown = false;
+  std::string text;  // the answer typed so far (prefilled on opening)
+  std::size_t limit = 0;
+  bool combo1Shown = false, combo2Shown = false;
+  bool combo1InTextPlace = false;  // the investment list stands where the text box would
+  std::vector<std::string> combo1, combo2;  // alphabetical, ignoring case
+  int combo1Index = -1, combo2Index = -1;   // -1: nothing chosen (an empty list)
+  std::string thirdButton;                  // "" when the kind has none
+
+  std::string Choice1() const;
+  std::string Choice2() const;
+};
+
+// The kind an Edit button (1..10) opens, by its row's heading on the view as drawn; None when
+// the heading is none of its captions.
+InfoEditKind InfoEditKindOf(const GeneralInfo& info, int edit);
+
+// A click on Edit button `edit`: the refusals (a level-1 camp, a talk show without a televised
+// A-Show) are told through the prompter and give nullopt; otherwise the panel, filled.
+std::optional<InfoEditPanel> OpenInfoEdit(const Game& g, const GeneralInfo& info, int edit, Prompter& prompter);
+
+// "OK" for the ten information kinds: every failing check warns, in order; nothing is stored
+// then and false is returned (the panel stays open). Otherwise the answers are stored (the
+// typed text less line breaks, cut to the kind's limit), one unsaved change is counted (not for
+// the investment) and true is returned: the view draws again, which closes the panel.
+bool CommitInfoEdit(Game& g, Prompter& prompter, const InfoEditPanel& panel);
+
+// The third button: empties the power figure post, or sets the talk show segment to "NA" with
+// no host and no show. No unsaved change is counted; other kinds change nothing.
+void GiveUpInfoPost(Game& g, InfoEditKind kind);
+
+}  // namespace tb

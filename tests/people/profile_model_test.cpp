@@ -1,0 +1,392 @@
+#include "people/profile_model.h"
+
+#include <gtest/gtest.h>
+
+#include "data/news.h"
+#include "data/promrel.h"
+#include "match/winloss.h"
+#include "people/roster_fixture.h"
+#include "people/turns.h"
+#include "support/fakes.h"
+#include "world/championship.h"
+
+namespace tb {
+namespace {
+
+using test::AddToRoster;
+using test::OwnBase;
+namespace c = championships;
+
+struct ProfileWorld {
+  Game g = test::RosterGame();
+  test::ScratchFolder dir;
+  GameFolder folder = dir.folder();
+  test::FakePrompter prompter;
+  RosterModel roster;
+  ProfileModel profile;
+  ProfileWorld() {
+    g.maindata[md::ImagesFolder] = "Images\\";
+    g.maindata[md::UnsavedChanges] = "0";
+    roster.OpenFromHome(g);
+  }
+  std::size_t Add(const test::RosterWorker& w) {
+    AddToRoster(g, w);
+    return g.roster.size() - 1;
+  }
+  void Open(const std::string& name) {
+    roster.FillRosterCombo(g);
+    ASSERT_TRUE(profile.Open(g, folder, roster, name)) << name;
+  }
+  std::string& P(std::size_t f) { return g.promotions[OwnBase(g) + f]; }
+  std::size_t Title(const std::string& name, const std::string& level, const std::string& tags, const std::string& holder,
+                    const std::string& m1 = "", const std::string& m2 = "", const std::string& m3 = "",
+                    const std::string& promotion = "ZCW") {
+    const std::size_t b = g.Championships.size();
+    g.Championships.resize(b + c::kStride);
+    List& t = g.Championships;
+    t[b + c::Promotion] = promotion;
+    t[b + c::Name] = name;
+    t[b + c::ChampionTitle] = name + " Champion";
+    t[b + c::CardLevel] = level;
+    t[b + c::Tags] = tags;
+    t[b + c::Holder] = holder;
+    t[b + c::HolderMember1] = m1;
+    t[b + c::HolderMember2] = m2;
+    t[b + c::HolderMember3] = m3;
+    return b;
+  }
+};
+
+TEST(Profile, RowsAsTheWorkerStands) {
+  ProfileWorld w;
+  const std::size_t i = w.Add({.name = "Ana Vale", .morale = "29"});
+  Roster& r = w.g.roster;
+  r.desc[i] = "A fast learner";
+  r.tagteam[i] = "no";
+  r.stable[i] = "Storm";
+  r.manager[i] = "no";
+  r.status[i] = "";
+  r.ProfilePic[i] = "None";
+  w.dir.WriteList("Images/People/ana_vale.jpg", {"x"});
+  w.g.maindata[md::AutoProfilePicture] = "On";
+  AppendWinLossRow(w.g, "Ana Vale", "Female", "90");
+  w.g.WLWins.back() = "4";
+  w.g.turns = {"Ana Vale", "Face", "Heel", "Mid", "no", "All"};
+  w.Open("Ana Vale");
+  const ProfileModel& p = w.profile;
+  EXPECT_EQ(p.description, "A fast learner.");
+  EXPECT_EQ(p.morale, "Very Low");
+  EXPECT_EQ(p.momentum, "Excellent");
+  EXPECT_EQ(p.wins, "4");
+  EXPECT_EQ(p.faceheel, "Turning Heel");
+  EXPECT_FALSE(p.TurnEnabled());
+  EXPECT_EQ(p.brand, "N/A");
+  EXPECT_FALSE(p.brandEnabled);
+  EXPECT_EQ(p.help, "Click on Role, Tag Team, Stable or Manager to make changes.\n\nOther options can be found below.");
+  EXPECT_EQ(p.status, "Available To Work");
+  EXPECT_EQ(p.tagteam, "None");
+  EXPECT_EQ(p.stable, "Storm");
+  EXPECT_EQ(p.role, "Mid Card Worker");
+  EXPECT_EQ(p.picture, "ana_vale.jpg");
+  EXPECT_EQ(r.ProfilePic[i], "ana_vale.jpg");  // a found picture becomes his own
+
+  r.desc[i] = "Wow!";
+  r.morale[i] = "90";
+  w.g.turns.clear();
+  test::SplitBrands(w.g);
+  w.Open("Ana Vale");
+  EXPECT_EQ(w.profile.description, "Wow!");
+  EXPECT_EQ(w.profile.morale, "Excellent");
+  EXPECT_EQ(w.profile.brand, "Both Brands");
+  EXPECT_TRUE(w.profile.TurnEnabled());
+  EXPECT_FALSE(w.profile.Open(w.g, w.folder, w.roster, "Nobody"));
+
+  // Opened from the booking screen's roster: nothing can be changed.
+  w.roster.OpenFromBooking(w.g);
+  ASSERT_TRUE(w.profile.Open(w.g, w.folder, w.roster, "Ana Vale"));
+  EXPECT_FALSE(w.profile.TurnEnabled());
+  EXPECT_FALSE(w.profile.OpenRoleChoice());
+  EXPECT_FALSE(w.profile.OpenManagerChoice(w.g));
+  EXPECT_FALSE(w.profile.OpenEditor(w.g, w.folder));
+  EXPECT_FALSE(w.profile.PlanTurn(w.g, w.prompter));
+}
+
+TEST(Profile, HeldLinesInOrderAndTheirRotation) {
+  ProfileWorld w;
+  w.Add({.name = "Vex"});
+  w.Add({.name = "Ana"});
+  w.Add({.name = "Bo"});
+  w.Add({.name = "Rival Guy", .promotion = "RIV"});
+  w.g.roster.manager[1] = "Vex";
+  w.g.roster.manager[3] = "Vex";  // another promotion's worker: not listed
+  w.Title("Lower", "L", "<TYP=SING>", "Vex");
+  w.Title("Tag", "M", "<TYP=TAG>", "Ana & Vex", "Ana", "Vex");
+  w.Title("Trios", "LM", "<TYP=TRIO>", "Three", "Ana", "Vex", "Bo");
+  w.Title("World", "U", "<TYP=SING>", "Vex");
+  w.Title("Other", "U", "<TYP=SING>", "Vex", "", "", "", "RIV");
+  w.Title("Odd", "X", "<TYP=SING>", "Vex");
+  w.P(prom::Owner) = "Vex";
+  w.P(prom::OwnerTitle) = "Chairman";
+  w.P(prom::Brand1PowerFigure1) = "Vex";
+  w.P(prom::Brand1PowerFigure1Title) = "General Manager";
+  w.P(prom::Brand2PowerFigure1) = "Vex";
+  w.P(prom::Brand2PowerFigure1Title) = "Commissioner";  // only with a split roster
+  w.P(prom::Interviewer2) = "Vex";
+  w.P(prom::TalkShow1Segment) = "NA";
+  w.P(prom::TalkShow1Host) = "Vex";
+  w.P(prom::TalkShow1Show) = "Zenith Live";
+  w.P(prom::TalkShow2Segment) = "The Pit";
+  w.P(prom::TalkShow2Host) = "Vex";
+  w.P(prom::TalkShow2Show) = "Zenith Live";
+  w.P(prom::SlotAnnouncer(1, 3)) = "Vex";
+  w.P(prom::SlotName(2)) = "House Tour";
+  w.P(prom::SlotType(2)) = "House";
+  w.P(prom::SlotAnnouncer(2, 1)) = "Vex";
+  const std::vector<std::string> want = {
+      "World Champion", "Co-Holder of Tag with Ana", "Co-Holder of Trios with Ana & Bo", "Lower Champion",
+      "Chairman", "General Manager", "ZCW Interviewer", "Host of The Pit on Zenith Live",
+      "Commentator on Zenith Live", "Manager of Ana"};
+  EXPECT_EQ(checkforcurrentbelt(w.g, "Vex"), want);
+  EXPECT_EQ(checkforcurrentbelt(w.g, "Bo"), (std::vector<std::string>{"Co-Holder of Trios with Ana & Vex"}));
+
+  w.Open("Vex");
+  EXPECT_TRUE(w.profile.timerRunning);
+  std::vector<int> seen;
+  for (int k = 0; k < 11; ++k) {
+    seen.push_back(w.profile.timerNum);
+    w.profile.tick();
+  }
+  EXPECT_EQ(seen, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 0}));
+  EXPECT_EQ(w.profile.titleLine, "Co-Holder of Tag with Ana");
+  w.Open("Bo");
+  EXPECT_FALSE(w.profile.timerRunning);
+  EXPECT_EQ(w.profile.titleLine, "Co-Holder of Trios with Ana & Vex");
+}
+
+TEST(Profile, RoleChangesMoveMoraleByStanding) {
+  struct Case { const char* pop; const char* style; const char* retire; const char* from; int to; long long change; bool complaint; };
+  const Case cases[] = {
+      {"70", "Brawler", "5", "3", 1, -40, true},  {"70", "Brawler", "5", "3", 2, -10, false},
+      {"60", "Brawler", "5", "0", 3, 15, false},  {"59", "Brawler", "5", "0", 3, 25, false},
+      {"50", "Non-Worker", "5", "0", 3, -40, true}, {"50", "Non-Worker", "5", "0", 1, -10, false},
+      {"50", "Non-Worker", "5", "2", 0, 10, false}, {"90", "Brawler", "R", "0", 3, -40, true},
+      {"80", "Brawler", "5", "0", 1, 0, false},   {"80", "Brawler", "4", "3", 0, -40, true},
+      {"80", "Brawler", "3", "3", 0, -15, false}, {"80", "Brawler", "D", "3", 0, 0, false},
+      {"80", "Brawler", "5", "2", 2, 0, false},
+  };
+  for (const Case& c : cases) {
+    ProfileWorld w;
+    w.P(prom::MinDraw) = "70";
+    const std::size_t i = w.Add({.name = "Vex", .roles = c.from, .ringstyle = c.style, .retire = c.retire, .pop = c.pop,
+                                 .morale = "50"});
+    w.Open("Vex");
+    ASSERT_TRUE(w.profile.OpenRoleChoice());
+    w.profile.ChooseRole(w.g, c.to);
+    EXPECT_EQ(w.g.roster.morale[i], Str(50 + c.change)) << c.pop << c.style << c.retire << c.from << c.to;
+    EXPECT_EQ(w.g.roster.roles[i], Str(c.to));
+    EXPECT_EQ(w.g.newslist.size(), c.complaint ? inbox::kStride : 0u) << c.pop << c.style << c.from << c.to;
+    EXPECT_EQ(w.g.maindata[md::UnsavedChanges], "1");
+  }
+  ProfileWorld w;
+  w.P(prom::MinDraw) = "70";
+  w.Add({.name = "Vex", .roles = "0", .pop = "60", .morale = "95"});
+  w.Open("Vex");
+  w.profile.OpenRoleChoice();
+  w.profile.ChooseRole(w.g, 3);
+  EXPECT_EQ(w.g.roster.morale[0], "100");
+  EXPECT_EQ(w.profile.morale, "Excellent");
+  w.g.roster.morale[0] = "5";
+  w.g.roster.pop[0] = "80";
+  w.profile.OpenRoleChoice();
+  w.profile.ChooseRole(w.g, 1);
+  EXPECT_EQ(w.g.roster.morale[0], "0");
+  EXPECT_EQ(w.g.newslist[inbox::MsgPart1], "Vex is very unhappy at being relegated to lower card status.");
+  EXPECT_EQ(w.g.newslist[inbox::FromText], "Road Agent");
+}
+
+TEST(Profile, BrandManagerAndTurnChanges) {
+  ProfileWorld w;
+  test::SplitBrands(w.g, "Red", "Red");
+  w.Add({.name = "Vex", .brand = "Brand 1", .pop = "55"});
+  w.Add({.name = "Zed", .brand = "Brand 1"});
+  w.Add({.name = "Abe", .brand = "All"});
+  w.Add({.name = "Bo", .brand = "Brand 2"});
+  w.Add({.name = "Far", .promotion = "RIV", .brand = "Brand 1"});
+  w.g.roster.tagteam[0] = "Storm";
+  w.Open("Vex");
+  ASSERT_TRUE(w.profile.OpenManagerChoice(w.g));
+  EXPECT_EQ(w.profile.ManagerEntries(), (std::vector<std::string>{"None", "Make No Changes", "Abe", "Bo", "Zed"}))
+      << "both brands share the name Red";
+  w.profile.ChooseManager(w.g, "Zed");
+  EXPECT_EQ(w.g.roster.manager[0], "Zed");
+  w.profile.OpenManagerChoice(w.g);
+  w.profile.ChooseManager(w.g, "Make No Changes");
+  EXPECT_EQ(w.g.roster.manager[0], "Zed");
+  EXPECT_EQ(w.g.maindata[md::UnsavedChanges], "2");
+
+  w.prompter.ExpectAsk(false);
+  EXPECT_FALSE(w.profile.PlanTurn(w.g, w.prompter));
+  EXPECT_TRUE(w.g.turns.empty());
+  w.prompter.ExpectAsk(true);
+  ASSERT_TRUE(w.profile.PlanTurn(w.g, w.prompter));
+  EXPECT_EQ(w.prompter.shown.back().text, "Turn Vex Heel?");
+  EXPECT_EQ(w.g.turns, (List{"Vex", "Face", "Heel", "Mid", "Storm", "Brand 1"}));
+  EXPECT_EQ(w.profile.faceheel, "Turning Heel");
+  EXPECT_FALSE(w.profile.TurnEnabled());
+  EXPECT_EQ(w.g.maindata[md::UnsavedChanges], "2");  // a plan is no unsaved change
+
+  ASSERT_TRUE(w.profile.OpenBrandChoice());
+  EXPECT_EQ(w.profile.BrandEntries(), (std::vector<std::string>{"Make No Changes", "Red", "Red", "Both Brands"}));
+  w.profile.ChooseBrand(w.g, "Red");  // both brands are called Red: the second wins
+  EXPECT_EQ(w.g.roster.brand[0], "Brand 2");
+  EXPECT_EQ(w.g.turns[turns::Brand], "Brand 2");
+  w.profile.OpenBrandChoice();
+  w.profile.ChooseBrand(w.g, "Make No Changes");
+  EXPECT_EQ(w.g.maindata[md::UnsavedChanges], "3");
+}
+
+TEST(Profile, ClearingATagTeamAsksEachPartner) {
+  ProfileWorld w;
+  w.Add({.name = "Vex"});
+  w.Add({.name = "Ana"});
+  w.Add({.name = "Bo"});
+  w.Add({.name = "Far", .promotion = "RIV"});
+  for (std::size_t i = 0; i < 4; ++i) w.g.roster.tagteam[i] = "Storm";
+  w.Open("Vex");
+  w.prompter.ExpectAsk(true);
+  w.prompter.ExpectAsk(false);  // Ana keeps the name
+  w.prompter.ExpectAsk(true);   // Bo does not
+  w.profile.ClearTagTeam(w.g, w.prompter);
+  EXPECT_EQ(w.g.roster.tagteam, (List{"no", "Storm", "no", "Storm"}));
+  EXPECT_EQ(w.prompter.Messages(), (std::vector<std::string>{"Bo's Tag Team is now 'None'."}));
+  EXPECT_EQ(w.profile.tagteam, "None");
+  EXPECT_TRUE(w.prompter.AllAnswered());
+}
+
+TEST(Profile, AlterEgosTheLastGroupWins) {
+  ProfileWorld w;
+  w.g.scenario = "Pack";
+  w.dir.WriteList("Data Packs/Pack/alteregos.tb1", {"Vex", "Masked V", "-", "-", "Old Vex", "-", "Vex", "Night V", "Vex"});
+  w.Add({.name = "Vex"});
+  w.Open("Vex");
+  ASSERT_TRUE(w.profile.OpenEditor(w.g, w.folder));
+  EXPECT_EQ(w.profile.alterEgos, (std::array<std::string, 4>{"Old Vex", "-", "Vex", "Night V"}));
+  w.profile.ChooseAlterEgo(3);
+  EXPECT_EQ(w.profile.edit.ringName, "Night V");
+  w.profile.ChooseAlterEgo(1);
+  EXPECT_EQ(w.profile.edit.ringName, "Night V");
+  EXPECT_EQ(FindAlterEgoGroup(w.g, w.folder, "Nobody"), (std::array<std::string, 4>{"-", "-", "-", "-"}));
+  w.g.scenario = "";
+  EXPECT_EQ(FindAlterEgoGroup(w.g, w.folder, "Vex"), (std::array<std::string, 4>{"-", "-", "-", "-"}));
+}
+
+TEST(Profile, EditChecksInOrder) {
+  ProfileWorld w;
+  w.Add({.name = "Vex"});
+  w.Add({.name = "Rival", .promotion = "RIV"});
+  w.g.roster.longname[1] = "Rival The Great";
+  WorkerEdit e{.longName = "Rival The Great", .ringName = "Rival", .shortName = "", .desc = "  ", .finisher = "the Drop"};
+  EXPECT_EQ(ValidateWorkerEdit(w.g, "Vex", e),
+            (std::vector<std::string>{"The name Rival already exists in this Data Pack and cannot be used.",
+                                      "The long name Rival The Great already exists in this Data Pack and cannot be used.",
+                                      "Short name cannot be left blank.", "Finisher name should not start with 'the'."}));
+  WorkerEdit empty{};
+  EXPECT_EQ(ValidateWorkerEdit(w.g, "Vex", empty),
+            (std::vector<std::string>{"Long name cannot be left blank.", "Normal name cannot be left blank.",
+                                      "Short name cannot be left blank.", "Description cannot be left blank.",
+                                      "Finisher name cannot be left blank."}));
+  WorkerEdit fine{.longName = "Vex Long", .ringName = "VEX", .shortName = "V", .desc = "d", .finisher = "Theory"};
+  EXPECT_TRUE(ValidateWorkerEdit(w.g, "Vex", fine).empty());
+}
+
+TEST(Profile, ARenameReachesEveryReference) {
+  ProfileWorld w;
+  const std::size_t i = w.Add({.name = "Vex"});
+  w.Add({.name = "Ana"});
+  w.Add({.name = "Vexley"});
+  Game& g = w.g;
+  g.roster.manager[1] = "Vex";
+  AppendWinLossRow(g, "Vex", "Male");
+  g.maindata[md::FeudWrestler3(4)] = "Vex";
+  const std::size_t sing = w.Title("World", "U", "<TYP=SING>", "Vex");
+  g.Championships[sing + c::RecordHolder] = "Vex";
+  const std::size_t tag = w.Title("Tag", "M", "<TYP=TAG>", "Ana & Vex", "Ana", "Vex");
+  const std::size_t team = w.Title("Tag 2", "M", "<TYP=TAG>", "The Storm", "Vex", "Ana");
+  const std::size_t trio = w.Title("Trios", "M", "<TYP=TRIO>", "Vexley, Ana & Vex", "Vexley", "Ana", "Vex");
+  w.P(prom::Owner) = "Vex";
+  w.P(prom::OwnerTitle) = "Chairman";
+  w.P(prom::Interviewer1) = "Vex";
+  w.P(prom::SlotAnnouncer(4, 4)) = "Vex";
+  FileInboxRecord(g, {.FromText = "Vex", .SubjectText = "Welcome", .MsgPart3 = "Vex, Chairman"});
+  FileInboxRecord(g, {.FromText = "KGW", .MsgType = "OFFER", .ExpireDays = "2", .EmailInfo1 = "RIV", .EmailInfo2 = "Vex"});
+  FileInboxRecord(g, {.FromText = "Road Agent", .MsgPart1 = "Vex asks", .MsgType = "RELEASE", .ExpireDays = "6",
+                      .EmailInfo1 = "Vex"});
+  g.negotiations = {"Vex", "RIV", "100", "2", "June 2026", "Face", "4", "0", "0", "-"};
+  g.turns = {"Vex", "Face", "Heel", "Mid", "no", "All"};
+  g.indydates = {"Vex", "Sunday", "500"};
+  g.indydates2 = {"Vex", "Sunday", "unavailable"};
+  g.promrel.assign(promrel::kStride, "");
+  g.promrel[promrel::BWorkersUsedNames] = "<Vex><Vexley>";
+  g.titlehistory = {"World", "1 Jan", "Vex"};
+
+  w.Open("Vex");
+  ASSERT_TRUE(w.profile.OpenEditor(g, w.folder));
+  w.profile.edit = {.longName = "Victor Vex", .ringName = "Victor", .shortName = "Vic", .desc = "Line one\r\nline two",
+                    .finisher = "Vex Drop", .finisherType = "Submission", .picture = "None"};
+  w.prompter.ExpectAsk(true);
+  ASSERT_TRUE(w.profile.ConfirmEditor(g, w.prompter));
+  EXPECT_EQ(w.prompter.Messages().back(), "All changes completed.");
+  EXPECT_EQ(g.maindata[md::UnsavedChanges], "1");
+  EXPECT_EQ(g.roster.names[i], "Victor");
+  EXPECT_EQ(g.roster.desc[i], "Line oneline two");
+  EXPECT_EQ(g.roster.FinisherType[i], "s");
+  EXPECT_EQ(w.profile.name, "Victor");
+  EXPECT_EQ(g.WLNames.back(), "Victor");
+  EXPECT_EQ(g.maindata[md::FeudWrestler3(4)], "Victor");
+  const List& t = g.Championships;
+  EXPECT_EQ(t[sing + c::Holder], "Victor");
+  EXPECT_EQ(t[sing + c::RecordHolder], "Victor");
+  EXPECT_EQ(t[tag + c::Holder], "Ana & Victor");
+  EXPECT_EQ(t[tag + c::HolderMember2], "Victor");
+  EXPECT_EQ(t[team + c::Holder], "The Storm");
+  EXPECT_EQ(t[team + c::HolderMember1], "Victor");
+  EXPECT_EQ(t[trio + c::Holder], "Vexley, Ana & Victor");  // the partner with a longer name keeps it
+  EXPECT_EQ(w.P(prom::Owner), "Victor");
+  EXPECT_EQ(w.P(prom::Interviewer1), "Victor");
+  EXPECT_EQ(w.P(prom::SlotAnnouncer(4, 4)), "Victor");
+  EXPECT_EQ(g.newslist[inbox::FromText], "Victor");
+  EXPECT_EQ(g.newslist[inbox::MsgPart3], "Victor, Chairman");
+  EXPECT_EQ(g.newslist[inbox::kStride + inbox::EmailInfo2], "Victor");
+  EXPECT_EQ(g.newslist[2 * inbox::kStride + inbox::EmailInfo1], "Victor");
+  EXPECT_EQ(g.newslist[2 * inbox::kStride + inbox::MsgPart1], "Vex asks");  // written texts keep the old name
+  EXPECT_EQ(g.negotiations[0], "Victor");
+  EXPECT_EQ(g.turns[turns::Worker], "Victor");
+  EXPECT_EQ(g.roster.manager[1], "Victor");
+  EXPECT_EQ(g.indydates[0], "Victor");
+  EXPECT_EQ(g.indydates2[0], "Victor");
+  EXPECT_EQ(g.promrel[promrel::BWorkersUsedNames], "<Victor><Vexley>");
+  EXPECT_EQ(g.titlehistory[2], "Vex");
+}
+
+TEST(Profile, TriosHolderPatterns) {
+  struct Case { const char* holder; const char* want; };
+  const Case cases[] = {
+      {"Ana,Vex Bo", "Ana,Victor Bo"},     {"Ana Vex & Bo", "Ana Victor & Bo"}, {"Ana & Vex", "Ana & Victor"},
+      {"Ana and Vex", "Ana and Victor"},   {"Vex and Ana", "Victor and Ana"},   {"Vex,Ana", "Victor,Ana"},
+      {"Vex & Ana", "Victor & Ana"},       {"Team Vex", "Team Vex"},            {"[Vex", "[Vex"},
+  };
+  for (const Case& cs : cases) {
+    ProfileWorld w;
+    const std::size_t b = w.Title("Trios", "M", "<TYP=TRIO>", cs.holder, "Ana", "Vex", "Bo");
+    RenameWorker(w.g, "Vex", "Victor");
+    EXPECT_EQ(w.g.Championships[b + c::Holder], cs.want) << cs.holder;
+    EXPECT_EQ(w.g.Championships[b + c::HolderMember2], "Victor");
+  }
+  ProfileWorld w;  // a malformed pattern in the name never stops the rename
+  const std::size_t b = w.Title("Trios", "M", "<TYP=TRIO>", "Ana & [Vex", "Ana", "[Vex", "Bo");
+  RenameWorker(w.g, "[Vex", "Victor");
+  EXPECT_EQ(w.g.Championships[b + c::HolderMember2], "Victor");
+}
+
+}  // namespace
+}  // namespace tb

@@ -1,0 +1,105 @@
+// The inbox in the real window on the sample pack: a release request answered by clicks.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "data/maindata.h"
+#include "data/news.h"
+#include "session/schemes.h"
+#include "support/fakes.h"
+#include "support/sample_game.h"
+#include "ui/app/main_window.h"
+#include "ui/app/wheel_grid.h"
+#include "ui/screens/home_screen.h"
+#include "ui/screens/inbox_screen.h"
+#include "ui/style/styler.h"
+
+namespace tb {
+namespace {
+
+struct SampleWindow {
+  test::ScratchFolder dir;
+  GameFolder folder = dir.folder();
+  test::FakePrompter prompter;
+  StdRng rng{7};
+  test::FixedClock clock;
+  std::optional<Game> built = test::NewSampleGame(dir, prompter, rng);
+  Game game = built ? std::move(*built) : Game{};
+  ShowScreens shows;
+  AppContext ctx{game, shows, folder, prompter, rng, clock};
+  MainWindow window{ctx, screen_id::kHome};
+  ScreenManager& screens = window.Screens();
+  template <typename T = QWidget>
+  T* Child(const char* name) {
+    return screens.Current()->findChild<T*>(QString::fromLatin1(name));
+  }
+  void Click(const char* name) {
+    auto* w = Child(name);
+    ASSERT_NE(w, nullptr) << name;
+    ASSERT_TRUE(w->isVisible()) << name;
+    QTest::mouseClick(w, Qt::LeftButton);
+  }
+};
+
+TEST(InboxWindow, AReleaseRequestAnsweredByClicks) {
+  SampleWindow w;
+  ASSERT_TRUE(w.built);
+  Game& g = w.game;
+  const std::string& own = g.maindata[md::OwnPromotion];
+  std::size_t i = 0;
+  while (i < g.roster.size() && (g.roster.promotion[i] != own || Contains(g.roster.codeline[i], "<OWNER>"))) ++i;
+  ASSERT_LT(i, g.roster.size());
+  const std::string name = g.roster.names[i];
+  g.roster.morale[i] = "20";
+  g.newslist.clear();
+  FrontOfficeMessage(g, "Older News", "Something happened.");
+  FileInboxRecord(g, {.FromText = "Road Agent", .DateSent = g.fulldate, .SubjectText = "Release Request",
+                      .MsgPart1 = name + " would like to be released.", .MsgType = "RELEASE", .ExpireDays = "6",
+                      .EmailInfo1 = name});
+  w.window.show();
+  w.screens.ReturnToHomeScreen(HomeReturn::WithUnreadRecount);
+  EXPECT_EQ(w.Child<QLabel>("Label21")->text(), QStringLiteral("2 Unread"));
+  w.Click("Label21");
+  ASSERT_EQ(w.screens.CurrentId(), QString::fromLatin1(screen_id::kInbox));
+  EXPECT_EQ(w.Child<QLabel>("mailsubject")->text(), QStringLiteral("Release Request"));
+  EXPECT_EQ(w.Child<QLabel>("action2")->text(), QStringLiteral("Yes"));
+  EXPECT_EQ(w.Child<QLabel>("action3")->text(), QStringLiteral("No"));
+  EXPECT_FALSE(w.Child("Label2")->isEnabled());
+  EXPECT_FALSE(w.Child("MSFlexGrid1")->isEnabled());
+  EXPECT_FALSE(w.Child("action1")->isVisible());
+  EXPECT_EQ(w.Child<WheelGrid>("MSFlexGrid1")->rowCount(), 2);
+
+  const QString shots = QStringLiteral(TB_SCREENSHOT_DIR);
+  ASSERT_TRUE(QDir().mkpath(shots));
+  for (const ColourScheme& scheme : ColourSchemes()) {
+    Set(g.maindata, md::ColourScheme, std::string(scheme.name));
+    SetColourScheme(w.ctx, w.screens);
+    SetBackgroundPics(w.ctx, w.screens);
+    const QString file = shots + QStringLiteral("/inbox-answering-") +
+                         QString::fromStdString(std::string(scheme.name)).replace(QLatin1Char(' '), QLatin1Char('-')) +
+                         QStringLiteral(".png");
+    EXPECT_TRUE(w.window.grab().save(file));
+  }
+
+  w.Click("action3");  // "No"
+  EXPECT_EQ(g.roster.morale[i], "18");
+  ASSERT_EQ(g.newslist.size(), inbox::kStride);
+  EXPECT_EQ(w.Child<QLabel>("mailsubject")->text(), QStringLiteral("Older News"));
+  EXPECT_TRUE(w.Child("Label2")->isEnabled());
+  EXPECT_TRUE(w.Child("action1")->isVisible());
+  EXPECT_FALSE(w.Child("action2")->isVisible());
+  EXPECT_TRUE(w.window.grab().save(shots + QStringLiteral("/inbox-reading.png")));
+
+  w.Click("action1");  // "Delete Message"
+  EXPECT_TRUE(g.newslist.empty());
+  EXPECT_TRUE(w.Child("EmailInfoLabel")->isVisible());
+  EXPECT_FALSE(w.Child("MSFlexGrid1")->isVisible());
+  w.Click("Label2");
+  EXPECT_EQ(w.screens.CurrentId(), QString::fromLatin1(screen_id::kHome));
+  EXPECT_EQ(w.Child<QLabel>("Label21")->text(), QStringLiteral("0 Unread"));
+}
+
+}  // namespace
+}  // namespace tb

@@ -1,0 +1,280 @@
+#include "world/teams_model.h"
+
+#include <gtest/gtest.h>
+
+#include "home/home_fixture.h"
+#include "support/fakes.h"
+
+namespace tb {
+namespace {
+
+using test::HomeGame;
+using V = std::vector<std::string>;
+namespace ch = championships;
+
+void Hire(Game& g, const std::string& name, const std::string& tagteam, const std::string& stable,
+          const std::string& promotion = "ZCW") {
+  g.roster.Append({name});
+  g.roster.promotion.back() = promotion;
+  g.roster.tagteam.back() = tagteam;
+  g.roster.stable.back() = stable;
+}
+
+void TagFeud(Game& g, std::size_t k, const V& wrestlers, const std::string& side1, const std::string& side2) {
+  g.maindata[md::FeudType(k)] = "Tag Team";
+  for (std::size_t j = 0; j < 4; ++j) g.maindata[md::FeudWrestler1(k) + j] = wrestlers[j];
+  g.maindata[md::FeudTeam1Name(k)] = side1;
+  g.maindata[md::FeudTeam2Name(k)] = side2;
+}
+
+std::size_t Title(Game& g, const std::string& promotion, const char* type, const std::string& holder, const V& members) {
+  const std::size_t b = g.Championships.size();
+  test::AddTitle(g, promotion, holder + " Title", "U", holder, std::string("<TYP=") + type + "><GEN=A><WEI=A><TITLE>");
+  for (std::size_t j = 0; j < members.size(); ++j) g.Championships[b + ch::HolderMember1 + j] = members[j];
+  return b;
+}
+
+// ZCW's Iron Pair (Ana, Bo) hold a tag title and stand on a feud side; Ana, Bo and Cy are the
+// stable Night Crew and hold a trios title; a rival's worker carries the Iron Pair name too.
+struct World {
+  Game g = HomeGame();
+  std::size_t tag = 0, trio = 0, rivalTag = 0;
+  World() {
+    Hire(g, "Ana", "Iron Pair", "Night Crew");
+    Hire(g, "Bo", "Iron Pair", "Night Crew");
+    Hire(g, "Cy", "no", "Night Crew");
+    Hire(g, "Di", "Dust", "Duo");
+    Hire(g, "Ed", "no", "Duo");
+    Hire(g, "Fay", "Iron Pair", "no", "RIV");
+    Hire(g, "Gus", "Iron Pair", "no", "");
+    TagFeud(g, 2, {"Ana", "Bo", "Di", "Ed"}, "Iron Pair", "Di & Ed");
+    tag = Title(g, "ZCW", "TAG", "Iron Pair", {"Ana", "Bo"});
+    trio = Title(g, "ZCW", "TRIO", "Night Crew", {"Ana", "Bo", "Cy"});
+    rivalTag = Title(g, "RIV", "TAG", "Iron Pair", {"Fay", "Gus"});
+  }
+  const std::string& Holder(std::size_t b) const { return g.Championships[b + ch::Holder]; }
+  const std::string& Side1() const { return g.maindata[md::FeudTeam1Name(2)]; }
+};
+
+TEST(Teams, RenameAndDeleteReachEveryWorkerAndTheDisplayNames) {
+  World w;
+  RenameTeam(w.g, TeamKind::TagTeam, "Iron Pair", "Steel Pair");
+  EXPECT_EQ(w.g.roster.tagteam, (List{"Steel Pair", "Steel Pair", "no", "Dust", "no", "Steel Pair", "Steel Pair"}));
+  EXPECT_EQ(w.Side1(), "Steel Pair");
+  EXPECT_EQ(w.Holder(w.tag), "Steel Pair");
+  EXPECT_EQ(w.Holder(w.rivalTag), "Steel Pair");
+  EXPECT_EQ(w.g.maindata[md::FeudTeam2Name(2)], "Di & Ed");
+
+  DeleteTeam(w.g, TeamKind::TagTeam, "Steel Pair");
+  EXPECT_EQ(w.g.roster.tagteam, (List{"no", "no", "no", "Dust", "no", "no", "no"}));
+  EXPECT_EQ(w.Side1(), "Ana & Bo");
+  EXPECT_EQ(w.Holder(w.tag), "Ana & Bo");
+  EXPECT_EQ(w.Holder(w.rivalTag), "Fay & Gus");
+  EXPECT_EQ(w.Holder(w.trio), "Night Crew");
+  EXPECT_EQ(w.g.maindata[md::UnsavedChanges], "2");
+
+  // An empty name or worker matches no empty side or holder.
+  TagFeud(w.g, 3, {"Ana", "Bo", "", ""}, "Ana & Bo", "");
+  RenameSidesNamed(w.g, "", true);
+  RenameSidesOfMember(w.g, "");
+  EXPECT_EQ(w.g.maindata[md::FeudTeam2Name(3)], "");
+
+  // A stable's rename changes its members and the titles it holds, never a feud side.
+  w.g.maindata[md::FeudTeam2Name(2)] = "Night Crew";
+  RenameTeam(w.g, TeamKind::Stable, "Night Crew", "Day Crew");
+  EXPECT_EQ(w.g.roster.stable[2], "Day Crew");
+  EXPECT_EQ(w.Holder(w.trio), "Day Crew");
+  EXPECT_EQ(w.g.maindata[md::FeudTeam2Name(2)], "Night Crew");
+}
+
+TEST(Teams, TeamNameChecks) {
+  const V listed{kChooseOption, kCreateNew, "Iron Pair"};
+  struct Case { TeamKind kind; const char* name; V warnings; };
+  const Case cases[] = {
+      {TeamKind::TagTeam, "", {"The Tag Team name cannot be blank!"}},
+      {TeamKind::TagTeam, "no", {"The Tag Team name cannot be 'no'!"}},
+      {TeamKind::TagTeam, "No", {}},
+      {TeamKind::TagTeam, "NO", {}},
+      {TeamKind::TagTeam, "iron PAIR", {"That Tag Team name already exists!"}},
+      {TeamKind::Stable, "- create new -", {"That Stable name already exists!"}},
+      {TeamKind::Stable, "- Choose an option -", {"That Stable name already exists!"}},
+      {TeamKind::Stable, "", {"The Stable name cannot be blank!"}},
+      {TeamKind::Stable, "Far Team", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TeamNameRefusals(c.kind, c.name, listed), c.warnings) << c.name;
+  EXPECT_EQ(CleanTeamName("Iron\r\nPair of the Northern Mountains Range"), "IronPair of the Northern Mount");
+}
+
+TEST(TeamsView, ListsChoosesAndLocksByMode) {
+  World w;
+  TeamsModel m;
+  m.Open(w.g, InfoReturn::Home, TeamKind::TagTeam);
+  EXPECT_EQ(m.TeamList(), (V{kChooseOption, kCreateNew, "Dust", "Iron Pair"}));  // Dust: one own member
+  EXPECT_EQ(m.ChosenTeamName(), "Dust");
+  EXPECT_EQ(m.Buttons(), (std::array<bool, 4>{true, false, true, true}));
+  m.ChooseKind(w.g, TeamKind::Stable);
+  EXPECT_EQ(m.TeamList(), (V{kChooseOption, kCreateNew, "Night Crew"}));  // Duo has two: not listed
+  EXPECT_EQ(m.Members(), (V{"Ana", "Bo", "Cy"}));
+  EXPECT_EQ(m.DeleteCaption(), "Delete Stable");
+  m.ChooseMember(1);
+  EXPECT_TRUE(m.Buttons()[1]);
+
+  TeamsModel booking;
+  booking.Open(w.g, InfoReturn::Booking, TeamKind::TagTeam);
+  EXPECT_EQ(booking.TeamList(), (V{kChooseOption, "Dust", "Iron Pair"}));
+  EXPECT_EQ(booking.ChosenTeamName(), "Dust");
+  booking.ChooseTeam(w.g, 2);
+  booking.ChooseMember(0);
+  EXPECT_EQ(booking.Members(), (V{"Ana", "Bo"}));
+  EXPECT_EQ(booking.Buttons(), (std::array<bool, 4>{}));
+
+  TeamsModel profile;
+  profile.Open(w.g, InfoReturn::Profile, TeamKind::TagTeam, "Iron Pair");
+  EXPECT_EQ(profile.ChosenTeamName(), "Iron Pair");
+  profile.Open(w.g, InfoReturn::Profile, TeamKind::Stable, "Duo");  // not listed
+  EXPECT_EQ(profile.ChosenTeam(), 0);
+  EXPECT_TRUE(profile.Members().empty());
+  EXPECT_EQ(profile.Buttons(), (std::array<bool, 4>{}));
+
+  Game empty = HomeGame();
+  TeamsModel none;
+  none.Open(empty, InfoReturn::Home, TeamKind::TagTeam);
+  EXPECT_EQ(none.TeamList(), (V{kChooseOption, kCreateNew}));
+  EXPECT_EQ(none.ChosenTeam(), 0);
+  EXPECT_EQ(none.Buttons(), (std::array<bool, 4>{}));
+}
+
+TEST(TeamsView, RemovingAndAddingBackMovesTheHoldersAndTheLock) {
+  World w;
+  test::FakePrompter prompter;
+  const std::size_t mixed = Title(w.g, "RIV", "TRIO", "Ed & Iron Pair", {"Ana", "Bo", "Ed"});
+  TeamsModel m;
+  m.Open(w.g, InfoReturn::Home, TeamKind::TagTeam);
+  m.ChooseTeam(w.g, 3);  // Iron Pair
+  m.ChooseMember(1);     // Bo
+  prompter.ExpectAsk(true);
+  m.RemoveMember(w.g, prompter);
+  EXPECT_EQ(prompter.shown.back().text, "Remove Bo from the Tag Team Iron Pair?");
+  EXPECT_EQ(w.g.roster.tagteam[1], "no");
+  EXPECT_EQ(w.Holder(w.tag), "Ana & Bo");
+  EXPECT_EQ(w.Side1(), "Ana & Bo");
+  EXPECT_EQ(w.Holder(w.rivalTag), "Iron Pair");  // not a member: untouched
+  EXPECT_EQ(w.Holder(mixed), "Ana, Bo & Ed");
+  EXPECT_FALSE(m.ListsEnabled());                 // below two: locked
+
+  m.AddNewMember(w.g, prompter);
+  EXPECT_EQ(m.Candidates(), (V{kCancelEntry, "Bo", "Cy", "Ed"}));
+  EXPECT_EQ(m.State(), TeamsState::ChoosingMember);
+  m.ChooseCandidate(w.g, 0);  // "- Cancel -" of an incomplete team stays locked
+  EXPECT_FALSE(m.ListsEnabled());
+  m.AddNewMember(w.g, prompter);
+  m.ChooseCandidate(w.g, 1);
+  EXPECT_EQ(m.Members(), (V{"Ana", "Bo"}));
+  EXPECT_TRUE(m.ListsEnabled());
+  EXPECT_EQ(w.Holder(w.tag), "Iron Pair");
+  EXPECT_EQ(w.Side1(), "Iron Pair");
+  EXPECT_EQ(w.Holder(mixed), "Ed & Iron Pair");
+  EXPECT_EQ(w.g.maindata[md::UnsavedChanges], "2");
+
+  // Stable mode rewrites no display name.
+  m.ChooseKind(w.g, TeamKind::Stable);
+  m.ChooseMember(2);  // Cy
+  prompter.ExpectAsk(true);
+  m.RemoveMember(w.g, prompter);
+  EXPECT_EQ(prompter.shown.back().text, "Remove Cy from the Stable Night Crew?");
+  EXPECT_EQ(w.Holder(w.trio), "Night Crew");
+  EXPECT_FALSE(m.ListsEnabled());
+
+  // A "No" changes nothing; nobody free gives the warning.
+  m.ChooseMember(0);
+  prompter.ExpectAsk(false);
+  m.RemoveMember(w.g, prompter);
+  EXPECT_EQ(m.Members().size(), 2u);
+  for (auto& s : w.g.roster.stable) s = "Night Crew";
+  m.AddNewMember(w.g, prompter);
+  EXPECT_EQ(prompter.Messages().back(), "You have no wrestlers under contract to add to this team!");
+  EXPECT_EQ(m.State(), TeamsState::Browsing);
+  EXPECT_TRUE(prompter.AllAnswered());
+}
+
+TEST(TeamsView, DeleteChoosesTheFirstRemainingTeam) {
+  World w;
+  test::FakePrompter prompter;
+  TeamsModel m;
+  m.Open(w.g, InfoReturn::Home, TeamKind::TagTeam);
+  m.ChooseTeam(w.g, 3);
+  prompter.ExpectAsk(true);
+  m.DeleteChosenTeam(w.g, prompter);
+  EXPECT_EQ(prompter.shown.back().text, "Are you sure you want to delete the Tag Team Iron Pair?");
+  EXPECT_EQ(m.TeamList(), (V{kChooseOption, kCreateNew, "Dust"}));
+  EXPECT_EQ(m.ChosenTeamName(), "Dust");
+  EXPECT_EQ(w.Holder(w.tag), "Ana & Bo");
+  EXPECT_EQ(w.g.roster.tagteam[5], "no");  // the rival's worker too
+  prompter.ExpectAsk(true);
+  m.DeleteChosenTeam(w.g, prompter);
+  EXPECT_EQ(m.ChosenTeam(), 0);
+  EXPECT_TRUE(m.ListsEnabled());
+}
+
+TEST(TeamsView, CreatingAndRenaming) {
+  World w;
+  test::FakePrompter prompter;
+  TeamsModel m;
+  m.Open(w.g, InfoReturn::Home, TeamKind::TagTeam);
+  m.ChooseTeam(w.g, 1);  // "- Create New -"
+  EXPECT_EQ(m.State(), TeamsState::Naming);
+  EXPECT_EQ(m.NamingQuestion(), "What will the new Tag Team be called?");
+  EXPECT_FALSE(m.ListsEnabled());
+  m.NamingOk(w.g, prompter, "");
+  m.NamingOk(w.g, prompter, "DUST");
+  EXPECT_EQ(prompter.Messages(), (V{"The Tag Team name cannot be blank!", "That Tag Team name already exists!"}));
+  EXPECT_EQ(m.State(), TeamsState::Naming);
+  m.NamingOk(w.g, prompter, "Bolt");
+  EXPECT_EQ(prompter.Messages().back(),
+            "Click on Add New Member to add somebody to this Tag Team.\r\n\r\nThere must be a minimum of two people "
+            "added to the team.");
+  EXPECT_EQ(m.TeamList(), (V{kChooseOption, kCreateNew, "Bolt", "Dust", "Iron Pair"}));
+  EXPECT_EQ(m.ChosenTeamName(), "Bolt");
+  EXPECT_FALSE(m.ListsEnabled());
+  EXPECT_EQ(m.Buttons(), (std::array<bool, 4>{true, false, true, true}));
+
+  // Renamed before it has members: it keeps an entry of its own, still incomplete.
+  m.StartRename();
+  EXPECT_EQ(m.NamingQuestion(), "What will this Tag Team's new name be?");
+  m.NamingOk(w.g, prompter, "Volt");
+  EXPECT_EQ(m.TeamList(), (V{kChooseOption, kCreateNew, "Dust", "Iron Pair", "Volt"}));
+  EXPECT_EQ(m.ChosenTeamName(), "Volt");
+  EXPECT_FALSE(m.ListsEnabled());
+  m.AddNewMember(w.g, prompter);
+  m.ChooseCandidate(w.g, 1);  // Cy
+  m.AddNewMember(w.g, prompter);
+  m.ChooseCandidate(w.g, 1);  // Ed
+  EXPECT_TRUE(m.ListsEnabled());
+  EXPECT_EQ(m.Members(), (V{"Cy", "Ed"}));
+
+  // Its own name in another case is refused; a rename carries into the title and the feud.
+  m.ChooseTeam(w.g, 3);
+  m.StartRename();
+  m.NamingOk(w.g, prompter, "iron pair");
+  EXPECT_EQ(prompter.Messages().back(), "That Tag Team name already exists!");
+  m.NamingOk(w.g, prompter, "Steel Pair");
+  EXPECT_EQ(m.ChosenTeamName(), "Steel Pair");
+  EXPECT_EQ(w.Holder(w.tag), "Steel Pair");
+  EXPECT_EQ(w.Side1(), "Steel Pair");
+  EXPECT_TRUE(m.ListsEnabled());
+
+  // Cancel of a new team with only the option entries left.
+  Game empty = HomeGame();
+  TeamsModel n;
+  n.Open(empty, InfoReturn::Home, TeamKind::Stable);
+  n.ChooseTeam(empty, 1);
+  EXPECT_EQ(n.NamingQuestion(), "What will the new Stable be called?");
+  n.NamingCancel(empty);
+  EXPECT_EQ(n.ChosenTeam(), 0);
+  EXPECT_TRUE(n.ListsEnabled());
+  EXPECT_EQ(n.Buttons(), (std::array<bool, 4>{}));
+  EXPECT_EQ(empty.maindata[md::UnsavedChanges], "0");
+}
+
+}  // namespace
+}  // namespace tb
