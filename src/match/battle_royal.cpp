@@ -13,6 +13,7 @@
 #include "match/entrance_trivia.h"
 #include "shows/battle_royal_model.h"
 #include "shows/card.h"
+#include "shows/results_model.h"
 
 namespace tb {
 
@@ -507,7 +508,7 @@ void RunSlot(Game& g, Rng& rng, int slot) {
   const long long base = RecordBase(g, slot);
   if (base < 0) return;
   Run(g, rng, slot, static_cast<std::size_t>(base)).Go();
-  g.run.resultsButtonCaption = BattleRoyalDetailsCaption(g);
+  if (const std::string caption = BattleRoyalDetailsCaption(g); !caption.empty()) SetResultsDetailsCaption(g, caption);
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ bool EntranceTriviaDay(const Game& g, const EntranceTriviaTable& t) {
          Like(At(g.maindata, md::GameStartDate), t.startPattern);
 }
 
-void EntranceTrivia(BattleRoyals& royals, Rng& rng, int entryNumber, const std::string& wrestlername, int whichRumble,
+void EntranceTrivia(BattleRoyals& royals, Rng& rng, int entryNumber, const std::string& wrestlername, int whichRoyal,
                     const EntranceTriviaTable& t) {
-  if (whichRumble != 1 && whichRumble != 2) return;
+  if (whichRoyal != 1 && whichRoyal != 2) return;
   std::string first, second;
   if (entryNumber == 1) {
     const bool a = rng.Draw(2) == 1;
@@ -44,7 +44,7 @@ void EntranceTrivia(BattleRoyals& royals, Rng& rng, int entryNumber, const std::
           break;
         }
   }
-  std::vector<std::string>& comm = royals.royals[static_cast<std::size_t>(whichRumble - 1)].commentary;
+  std::vector<std::string>& comm = royals.royals[static_cast<std::size_t>(whichRoyal - 1)].commentary;
   if (!first.empty()) comm.push_back(first);
   if (!second.empty()) comm.push_back(second);
 }

@@ -43,10 +43,10 @@ std::string FirstEntryFollowUpB(const std::string& name);
 bool EntranceTriviaDay(const Game& g, const EntranceTriviaTable& t = ShippedEntranceTrivia());
 
 // Appends up to two trivia lines for entrant `wrestlername` at `entryNumber` to the commentary of
-// battle royal `whichRumble` (1 or 2; any other number appends nothing). Entry 1 always gives one
+// battle royal `whichRoyal` (1 or 2; any other number appends nothing). Entry 1 always gives one
 // alternative of two lines; entries with a fact give it with chance 1 in 5; otherwise an exact
 // (case-sensitive) name key gives its line.
-void EntranceTrivia(BattleRoyals& royals, Rng& rng, int entryNumber, const std::string& wrestlername, int whichRumble,
+void EntranceTrivia(BattleRoyals& royals, Rng& rng, int entryNumber, const std::string& wrestlername, int whichRoyal,
                     const EntranceTriviaTable& t = ShippedEntranceTrivia());
 
 }  // namespace tb

@@ -420,10 +420,8 @@ void DetailsNews(ShowStepContext& c) {
 void Winners(ShowStepContext& c) { choosewinner(c.g, c.rng); }
 
 void ResultsButton(ShowStepContext& c) {
+  // The battle royal run, a later step, gives the button its details caption.
   SetResultsOk(c.g);
-  // The battle royal run names its own variant; until then the plain heading of the card's
-  // battle royals leads to their eliminations.
-  if (const std::string heading = EliminationsHeading(c.g); !heading.empty()) SetResultsDetailsCaption(c.g, heading);
 }
 
 void OpeningCommentary(ShowStepContext& c) {

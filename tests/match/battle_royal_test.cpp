@@ -13,6 +13,7 @@
 #include "shows/battle_royal_model.h"
 #include "shows/card.h"
 #include "support/fakes.h"
+#include "shows/results_model.h"
 
 namespace tb {
 namespace {
@@ -113,12 +114,12 @@ TEST_F(Royal, TheResultsButtonsCaptionFollowsTheSlotsAndTheirVariants) {
     SetUp();
     g.show = ShowContext{};
     g.battleroyals = BattleRoyals{};
-    g.run.resultsButtonCaption = "OK";
+    SetResultsOk(g);
     if (c.stip1) Book(0, c.stip1, Letters(std::string(c.stip1) == kExactCountVariant ? 21 : 6), "E1");
     if (c.stip2) Book(1, c.stip2, Letters(std::string(c.stip2) == kExactCountVariant ? 21 : 6), "E2", "Female");
     StdRng rng(7);
     RunBattleRoyals(g, rng);
-    EXPECT_EQ(g.run.resultsButtonCaption, c.caption);
+    EXPECT_EQ(ResultsButtonCaption(g.run), c.caption);
     EXPECT_EQ(BattleRoyalDetailsCaption(g), c.caption);
     // Slot 1 unused: its run touches nothing of slot 1.
     if (!c.stip1) {
@@ -128,10 +129,10 @@ TEST_F(Royal, TheResultsButtonsCaptionFollowsTheSlotsAndTheirVariants) {
   // No battle royal: no run and no caption.
   SetUp();
   g.show = ShowContext{};
-  g.run.resultsButtonCaption = "OK";
+  SetResultsOk(g);
   StdRng rng(1);
   RunBattleRoyals(g, rng);
-  EXPECT_EQ(g.run.resultsButtonCaption, "OK");
+  EXPECT_EQ(ResultsButtonCaption(g.run), "OK");
   EXPECT_EQ(BattleRoyalDetailsCaption(g), "");
 }
 

@@ -4,6 +4,7 @@
 #include "match/show_fixture.h"
 #include "shows/battle_royal_model.h"
 #include "shows/big_events.h"
+#include "shows/results_model.h"
 
 namespace tb {
 namespace {
@@ -611,7 +612,7 @@ TEST_F(Confirm, TheBattleRoyalsAreToldAtTheirStepAndTheirDetailsCaptionTheResult
   const ConfirmShowOutcome out = ConfirmShow(g, rng);
   ASSERT_TRUE(out.played);
   EXPECT_EQ(out.eliminationsHeading, "Battle Royals Details");
-  EXPECT_EQ(g.run.resultsButtonCaption, "Battle Royals Details");
+  EXPECT_EQ(ResultsButtonCaption(g.run), "Battle Royals Details");
   const BattleRoyalSlot& men = g.battleroyals.royals[0];
   const BattleRoyalSlot& women = g.battleroyals.royals[1];
   EXPECT_EQ(men.details.at(1).text, "Cascade Royale Match Details");

@@ -98,14 +98,14 @@ TEST_F(ResultsOk, ModesLeadOnByState) {
 
   // A details caption: the totals and news first, then the eliminations under that caption;
   // the day's decisions wait for the eliminations' OK.
-  SetResultsDetailsCaption(g, "Royal Rumble Details");
-  EXPECT_EQ(ResultsButtonCaption(g.run), "Royal Rumble Details");
+  SetResultsDetailsCaption(g, "Cascade Royale Details");
+  EXPECT_EQ(ResultsButtonCaption(g.run), "Cascade Royale Details");
   g.show.BattleRoyalGender1 = "Male";
   g.show.TotalMomentumChange = 4;
   Set(g.maindata, md::NextBigShowDate, g.fulldate);
   EXPECT_EQ(Click().next, ResultsNext::Eliminations);
   EXPECT_EQ(shows.battleRoyal.stage, BattleRoyalStage::Eliminations);
-  EXPECT_EQ(shows.battleRoyal.label1, "Royal Rumble Details");
+  EXPECT_EQ(shows.battleRoyal.label1, "Cascade Royale Details");
   EXPECT_EQ(g.promotions[prom::Momentum], "54");
   EXPECT_EQ(g.DailyNewsList.size(), newsitem::kStride);
   EXPECT_EQ(turnsResolved, 0);

@@ -166,13 +166,13 @@ TEST_F(IntroText, MainEventPreviews) {
   BookWith(5, "6 Man Tag", {"A", "B", "C", "D", "E", "F"}, "None", "Gold");
   Teams(5, {"Crew", "Gang"});
   EXPECT_EQ(Text(), lead + "Crew will face Gang for the Gold!");
-  StipRow("Battle Royal", "Rumble", "0", "0");
-  g.stipulations[stipulations::Heading] = "Over The Top Rumble";
-  BookWith(5, "Battle Royal", {}, "Rumble");
-  EXPECT_EQ(Text(), lead + "we will see the Over The Top Rumble!");
-  BookWith(5, "Triple Threat", {"A", "B", "C"}, "Rumble");
+  StipRow("Battle Royal", "Scramble", "0", "0");
+  g.stipulations[stipulations::Heading] = "Over The Top Scramble";
+  BookWith(5, "Battle Royal", {}, "Scramble");
+  EXPECT_EQ(Text(), lead + "we will see the Over The Top Scramble!");
+  BookWith(5, "Triple Threat", {"A", "B", "C"}, "Scramble");
   g.stipulations[stipulations::MatchType] = "Triple Threat";
-  EXPECT_EQ(Text(), lead + "A will face B and C in an Over The Top Rumble!");
+  EXPECT_EQ(Text(), lead + "A will face B and C in an Over The Top Scramble!");
 }
 
 }  // namespace

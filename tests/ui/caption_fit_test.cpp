@@ -446,6 +446,18 @@ TEST(CaptionsFit, WeeklyShowsScreenInEveryScheme) {
   emit aLevel->activated(was);
   test::ClickShown(screens, "Label20");
   EXPECT_EQ(screens.CurrentId(), QString::fromLatin1(screen_id::kHome));
+
+  // The home menu's "Production" keeps its own help text through the interviewer chooser.
+  home.ClickItem(QStringLiteral("DropDown6"));
+  const QString help = label("SideLabel")->text();
+  EXPECT_TRUE(help.endsWith(QStringLiteral("You can also choose your interviewers."))) << help.toStdString();
+  test::ClickShown(screens, "IntChange1");
+  auto* interviewers = shows->findChild<QComboBox*>(QStringLiteral("IntCombo"));
+  ASSERT_TRUE(interviewers->isVisible());
+  interviewers->hidePopup();
+  emit interviewers->activated(1);  // "Cancel"
+  EXPECT_FALSE(interviewers->isVisible());
+  EXPECT_EQ(label("SideLabel")->text(), help);
   EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
 }
 

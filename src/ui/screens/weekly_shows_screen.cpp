@@ -375,6 +375,7 @@ WeeklyShowsScreen::WeeklyShowsScreen(AppContext& ctx, ScreenManager& screens)
 bool WeeklyShowsScreen::OnOpen() {
   const QString mode = RequestedMode();
   model_ = WeeklyShowsModel{};
+  shownSideText_.reset();
   if (mode == QLatin1String("Viewers")) OpenRankings(model_, ctx_.game, ctx_.prompter, ShowsChart::Viewership);
   else if (mode == QLatin1String("Attendances")) OpenRankings(model_, ctx_.game, ctx_.prompter);
   else if (mode == QLatin1String("Production")) OpenProduction(model_, ctx_.game);
@@ -387,7 +388,12 @@ void WeeklyShowsScreen::Draw() {
   // Every view starts from a bare screen.
   for (QWidget* w : viewWidgets_) w->hide();
   for (ClickLabel* b : {rename_, logoButton_, brand_, announceButton_}) b->setEnabled(true);
-  SetSideText(Shown(model_.sideText));
+  // The help text follows the model only when the model changes it, so a text the opener put
+  // in place (the home menu's "Production") stays while the view is redrawn.
+  if (model_.sideText != shownSideText_) {
+    shownSideText_ = model_.sideText;
+    SetSideText(Shown(*shownSideText_));
+  }
   switch (model_.view) {
     case ShowsView::Front: DrawFront(); break;
     case ShowsView::DaySelector: {

@@ -4,6 +4,8 @@
 // production view with the interviewers and the presentation refresh, and the weekly rankings.
 // Opened from the home menu in the modes "Front", "Viewers", "Attendances" and "Production".
 #include <array>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "shows/weekly_shows_model.h"
@@ -74,6 +76,7 @@ class WeeklyShowsScreen : public Screen {
   ClickLabel *attendancesTab_, *viewersTab_;
   WheelGrid* chart_;
   ClickLabel *showsButton_, *productionButton_, *rankingsButton_, *homeButton_;
+  std::optional<std::string> shownSideText_;  // the model's help text last put in place
   bool filling_ = false;
 };
 
