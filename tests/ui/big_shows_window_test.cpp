@@ -14,6 +14,7 @@
 #include "ui/sample_show_day.h"
 #include "ui/screens/home_screen.h"
 #include "ui/ui_world.h"
+#include "world/progression.h"
 
 namespace tb {
 namespace {
@@ -101,6 +102,23 @@ TEST(WeeklyReviewWindow, NextDayToTheFirstSaturdayBringsTheReview) {
     w.game.DailyNewsList.clear();
   }
   EXPECT_TRUE(reviewed);
+}
+
+TEST(WeeklyShowsWindow, TheGoalPanelShowsTheNextGoal) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  w.window.show();
+  auto& home = *w.screens.Get<HomeScreen>(screen_id::kHome);
+  home.ClickItem(QStringLiteral("DropDown3"));
+  ASSERT_EQ(w.screens.CurrentId(), QString::fromLatin1(screen_id::kWeeklyShows));
+  const auto goal = ProgressYourPromotion(w.game, false);
+  ASSERT_TRUE(goal);
+  auto* shown = test::ShownChild<QLabel>(w.screens, "NextGoalLbl");
+  EXPECT_FALSE(shown->text().isEmpty());
+  EXPECT_EQ(shown->text(), Qs(goal->nextGoal));
+  EXPECT_EQ(test::ShownChild<QLabel>(w.screens, "HowToProgressLbl")->text(), Qs(goal->howTo));
+  EXPECT_TRUE(test::ShownChild<QLabel>(w.screens, "ProgressBarImg")->isVisible());
+  Shot(w.window, "weekly-goal.png");
 }
 
 }  // namespace

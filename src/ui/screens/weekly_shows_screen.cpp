@@ -10,6 +10,7 @@
 #include "ui/app/screen_manager.h"
 #include "ui/app/wheel_grid.h"
 #include "ui/app/widgets.h"
+#include "world/progression.h"
 #include "data/maindata.h"
 #include "ui/style/styler.h"
 
@@ -443,9 +444,17 @@ void WeeklyShowsScreen::DrawFront() {
   }
   PlaceTw(frame_, 885, 7080, 13455, 3135);
   deal_->setText(Qs(v.dealLine));
-  for (QWidget* w : std::initializer_list<QWidget*>{frame_, dealHeader_, deal_, goalHeader_, goal_, progressHeader_,
-                                                     barFrame_, bar_, howTo_})
+  // The next goal of the promotion's climb; with no record or no goal the panel keeps what it showed.
+  if (const auto goal = ProgressYourPromotion(ctx_.game, false)) {
+    goal_->setText(Qs(goal->nextGoal));
+    howTo_->setText(Qs(goal->howTo));
+    PlaceTw(bar_, 4300, 8470, goal->barWidth, 420);
+    goalDetails_ = goal->showDetails;
+  }
+  for (QWidget* w : std::initializer_list<QWidget*>{frame_, dealHeader_, deal_, goalHeader_, goal_, progressHeader_})
     w->show();
+  // Once no goal remains, the way there and the bar are hidden.
+  for (QWidget* w : std::initializer_list<QWidget*>{barFrame_, bar_, howTo_}) w->setVisible(goalDetails_);
 }
 
 void WeeklyShowsScreen::DrawPanel() {
