@@ -21,6 +21,7 @@
 #include "match/entrance_trivia.h"
 #include "people/worker_names.h"
 #include "shows/battle_royal_model.h"
+#include "shows/confirm_show.h"
 #include "support/fakes.h"
 #include "world/championship.h"
 #include "world/feud.h"
@@ -494,6 +495,12 @@ class ContentCheck {
     for (std::size_t f : {prom::AShowProduction, prom::BShowProduction, prom::BigShowProduction,
                           prom::HouseShowProduction})
       Expect(InRange(field(f), 1, 20), who + ": production level");
+    // The board lets a player leave the weekly shows only while a twentieth of the balance pays
+    // one show at the highest level: a new game must not start refused.
+    long long highest = 0;
+    for (std::size_t f : {prom::AShowProduction, prom::BShowProduction, prom::BigShowProduction})
+      highest = std::max(highest, ProductionCost(field(f)));
+    Expect(IntVal(field(prom::Balance)) * 5 >= highest * 100, who + ": the balance cannot carry the production levels");
     Expect(InRange(field(prom::Momentum), 0, 100), who + ": momentum");
     Expect(IsWhole(field(prom::BShowPercent)), who + ": B-Show share");
     ExpectFile(images_ / field(prom::LogoFile), who);
