@@ -171,7 +171,7 @@ def promotion_record(p, world):
     ann = st["announcers"]
     for s in range(4):
         for a in range(4):
-            used = s < len(p["slots"]) and a < 2 and ann
+            used = s < len(p["slots"]) and a < min(2, len(ann))  # nobody sits twice
             r[108 + 4 * s + a] = ann[(2 * s + a) % len(ann)]["names"] if used else "-"
     r[124] = p["owner_title"]
     r[125], r[126] = (names["brand1"], names["brand2"]) if p["split"] else ("", "")

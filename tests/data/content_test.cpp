@@ -501,6 +501,12 @@ class ContentCheck {
     for (std::size_t f : {prom::AShowProduction, prom::BShowProduction, prom::BigShowProduction})
       highest = std::max(highest, ProductionCost(field(f)));
     Expect(IntVal(field(prom::Balance)) * 5 >= highest * 100, who + ": the balance cannot carry the production levels");
+    for (std::size_t slot = 1; slot <= 4; ++slot) {
+      std::set<std::string> seated;
+      for (std::size_t a = 1; a <= 4; ++a)
+        if (const std::string& name = field(prom::SlotAnnouncer(slot, a)); name != "-" && !name.empty())
+          Expect(seated.insert(name).second, who + ": an announcer sits twice at one show");
+    }
     Expect(InRange(field(prom::Momentum), 0, 100), who + ": momentum");
     Expect(IsWhole(field(prom::BShowPercent)), who + ": B-Show share");
     ExpectFile(images_ / field(prom::LogoFile), who);
