@@ -31,7 +31,7 @@ std::string CareerText(const Game& g, std::size_t worker);
 
 // One re-signing offer as the screen puts it together.
 struct ResigningOffer {
-  std::string worker;
+  std::string worker{};
   long long wages = 0;
   int role = 0;     // role code 0..3
   int years = 1;    // 1..5

@@ -186,6 +186,7 @@ void DecideIndieBooking(Game& g, Prompter& prompter, Rng& rng, const BookingCont
     prompter.Message(text, BoxIcon::None);
   };
   const auto e = employer == "Free Agent" ? std::nullopt : FindPromotion(g.promotions, employer);
+  const std::size_t p = e.value_or(0);  // read only where e holds a promotion
   const std::string& own = At(g.maindata, md::OwnPromotion);
   // His employer's weekly shows on that weekday come first, even after an earlier refusal.
   bool member = false;
@@ -193,12 +194,12 @@ void DecideIndieBooking(Game& g, Prompter& prompter, Rng& rng, const BookingCont
     bool conflict = false;
     if (e) {
       for (std::size_t k = 1; k <= 2 && !conflict; ++k) {
-        const std::string& show = At(g.promotions, *e + prom::SlotName(k));
-        const std::string& brand = At(g.promotions, *e + prom::SlotBrand(k));
-        if (show.empty() || !Like(booking.date, At(g.promotions, *e + prom::SlotDay(k)) + " *")) continue;
+        const std::string& show = At(g.promotions, p + prom::SlotName(k));
+        const std::string& brand = At(g.promotions, p + prom::SlotBrand(k));
+        if (show.empty() || !Like(booking.date, At(g.promotions, p + prom::SlotDay(k)) + " *")) continue;
         if (brand != "All" && At(r.brand, *i) != "All" && brand != At(r.brand, *i)) continue;
         conflict = true;
-        refuse(At(g.promotions, *e + prom::Name) + " cannot let you use " + w + " on that date as " + pronoun +
+        refuse(At(g.promotions, p + prom::Name) + " cannot let you use " + w + " on that date as " + pronoun +
                " is required to be available for " + show + ".");
       }
     }
@@ -222,10 +223,10 @@ void DecideIndieBooking(Game& g, Prompter& prompter, Rng& rng, const BookingCont
   const auto mine = PlayerRecord(g);
   const std::string level = mine ? At(g.promotions, *mine + prom::Level) : "";
   if (IntVal(level) >= 4 && booking.standing == "None" && e) {
-    const std::string& theirLevel = At(g.promotions, *e + prom::Level);
+    const std::string& theirLevel = At(g.promotions, p + prom::Level);
     if (theirLevel == "6" || theirLevel == "5") {
-      refuse(w + " has a " + employer + " contract, and " + At(g.promotions, *e + prom::Owner) + " does not allow " +
-             At(g.promotions, *e + prom::Initials) + " workers to do independent bookings for other National promotions.");
+      refuse(w + " has a " + employer + " contract, and " + At(g.promotions, p + prom::Owner) + " does not allow " +
+             At(g.promotions, p + prom::Initials) + " workers to do independent bookings for other National promotions.");
       return;
     }
   }

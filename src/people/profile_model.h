@@ -27,7 +27,7 @@ std::array<std::string, 4> FindAlterEgoGroup(const Game& g, const GameFolder& fo
 // The editor's values.
 struct WorkerEdit {
   std::string longName, ringName, shortName, desc, finisher;
-  std::string finisherType;     // "Pin", "Submission", "Top Rope" or "" (keep the stored code)
+  std::string finisherType{};   // "Pin", "Submission", "Top Rope" or "" (keep the stored code)
   std::string picture = "None";  // a file of the People folder or "None"
 };
 // The failed checks of an edit, in order; empty when it may be stored.

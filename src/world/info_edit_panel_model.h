@@ -42,15 +42,15 @@ inline constexpr const char* kNoTalkShow = "I don't want a Talk Show Segment her
 
 struct InfoEditPanel {
   InfoEditKind kind = InfoEditKind::None;
-  std::string question1, question2, question3;
+  std::string question1{}, question2{}, question3{};
   bool textShown = false;
   std::string text;  // the answer typed so far (prefilled on opening)
   std::size_t limit = 0;
   bool combo1Shown = false, combo2Shown = false;
   bool combo1InTextPlace = false;  // the investment list stands where the text box would
-  std::vector<std::string> combo1, combo2;  // alphabetical, ignoring case
+  std::vector<std::string> combo1{}, combo2{};  // alphabetical, ignoring case
   int combo1Index = -1, combo2Index = -1;   // -1: nothing chosen (an empty list)
-  std::string thirdButton;                  // "" when the kind has none
+  std::string thirdButton{};                // "" when the kind has none
 
   std::string Choice1() const;
   std::string Choice2() const;

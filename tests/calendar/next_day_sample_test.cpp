@@ -29,7 +29,7 @@ void ExpectWorldWhole(const Game& g) {
   for (std::size_t k = 1; k <= md::kFeudSlots; ++k) {
     if (m[md::FeudType(k)].empty()) continue;
     EXPECT_TRUE(Within(m[md::FeudHeat(k)], 0, 100)) << "feud " << k << " heat " << m[md::FeudHeat(k)];
-    if (IntVal(m[md::FeudDays(k)]) >= 14) EXPECT_GE(IntVal(m[md::FeudLife(k)]), 2) << "feud " << k;
+    if (IntVal(m[md::FeudDays(k)]) >= 14) { EXPECT_GE(IntVal(m[md::FeudLife(k)]), 2) << "feud " << k; }
     EXPECT_TRUE(m[md::FeudState(k)] == "Hot" || m[md::FeudState(k)] == "Cold") << m[md::FeudState(k)];
   }
 

@@ -58,7 +58,7 @@ TEST(ContractDemands, CardGroupAndWage) {
                     .wages = k.wages});
     const ContractDemands d = WorkerDemands(g, 0, k.minDraw);
     EXPECT_EQ(d.cardgroup, k.group);
-    if (*k.wage) EXPECT_EQ(d.expectedwage, k.wage);
+    if (*k.wage) { EXPECT_EQ(d.expectedwage, k.wage); }
   }
   EXPECT_EQ(DemandsText("Ace", {"Mid", "500"}), "Ace expects at least $500 per week and at least a mid-card role.");
   EXPECT_EQ(DemandsText("Ace", {"Non-Wrestling", "1500"}),
@@ -316,7 +316,7 @@ TEST(Resigning, RoleVerdictAndBonus) {
     const Judged unlucky = Judge(w, offer, Beyond(k.chance > 0 ? k.chance : 1));
     EXPECT_EQ(lucky.v.role, k.chance >= 0);
     EXPECT_EQ(unlucky.v.role, k.chance == 0);
-    if (k.chance >= 0) EXPECT_EQ(lucky.v.moraleBonus, 30 + k.bonus);
+    if (k.chance >= 0) { EXPECT_EQ(lucky.v.moraleBonus, 30 + k.bonus); }
   }
   // An upper-card role for a lower-card worker with 45% more than he expects: 25 + 25.
   RosterWorker w = Ace();

@@ -145,7 +145,7 @@ TEST(BookingApproach, RefusalsByPathGradeRoleAndMonthlyCount) {
     Names expected;
     if (c.message && *c.message) expected.push_back(*c.message == ' ' ? declined + c.message : c.message);
     EXPECT_EQ(p.Messages(), expected) << c.what;
-    if (std::string(c.caption) != "Approach To Book") EXPECT_EQ(m.Booking().fee, "0") << c.what;
+    if (std::string(c.caption) != "Approach To Book") { EXPECT_EQ(m.Booking().fee, "0") << c.what; }
   }
 }
 

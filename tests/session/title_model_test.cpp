@@ -19,8 +19,8 @@ TEST(TitleIntro, FadeFollowsItsTimingsAndEndsOnTheBlinkingPrompt) {
   int elapsed = 1000;
   for (int step = 1; step <= 11; ++step) {
     EXPECT_EQ(intro.FadeTick(), intervals[step - 1]) << step;
-    if (step <= 10) EXPECT_EQ(intro.MessageColour(), (Rgb{greys[step - 1], greys[step - 1], greys[step - 1]}));
-    if (step >= 3 && step <= 5) EXPECT_TRUE(intro.CheckBoxVisible()) << step;
+    if (step <= 10) { EXPECT_EQ(intro.MessageColour(), (Rgb{greys[step - 1], greys[step - 1], greys[step - 1]})); }
+    if (step >= 3 && step <= 5) { EXPECT_TRUE(intro.CheckBoxVisible()) << step; }
     if (step >= 6 && step <= 10) {
       EXPECT_FALSE(intro.CheckBoxVisible());
       EXPECT_TRUE(intro.Busy());

@@ -129,9 +129,10 @@ TEST(BookingCard, EveryOrdinaryMatchTypeWritesItsRecord) {
   };
   // Every type but the battle royal, which has its own set-up screen.
   for (const MatchTypeInfo& t : MatchTypes())
-    if (t.ParticipantsNeeded > 0)
+    if (t.ParticipantsNeeded > 0) {
       EXPECT_TRUE(std::any_of(cases.begin(), cases.end(), [&](const CardCase& c) { return c.type == t.name; }))
           << t.name;
+    }
 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.type);

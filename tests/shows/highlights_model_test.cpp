@@ -290,7 +290,7 @@ TEST_F(Highlights, WinnersAndTheirPictures) {
       }
     EXPECT_EQ(slots, c.slots);
     EXPECT_EQ(who, c.who);
-    if (!slots.empty()) EXPECT_EQ(V().pictureLeft[static_cast<std::size_t>(slots[0] - 1)], c.firstLeft);
+    if (!slots.empty()) { EXPECT_EQ(V().pictureLeft[static_cast<std::size_t>(slots[0] - 1)], c.firstLeft); }
     EXPECT_FALSE(V().picturesVisible);  // hidden until the winner's name
     TickUntil(T::Reveal);
     Tick();

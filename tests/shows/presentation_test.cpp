@@ -87,7 +87,7 @@ TEST(Presentation, NewLookRewardsByFreshnessAndPackage) {
     for (std::size_t b = 0; b < g.newslist.size(); b += 12) subjects.push_back(g.newslist[b + inbox::SubjectText]);
     EXPECT_EQ(subjects, c.subjects) << what;
     EXPECT_EQ(g.newslist[inbox::FromText], "Production Team");
-    if (subjects.size() > 1) EXPECT_EQ(g.newslist[12 + inbox::FromText], "Ilsa Marrow");
+    if (subjects.size() > 1) { EXPECT_EQ(g.newslist[12 + inbox::FromText], "Ilsa Marrow"); }
   }
 }
 

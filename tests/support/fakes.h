@@ -13,7 +13,7 @@ namespace tb::test {
 class FakePrompter final : public Prompter {
  public:
   // kind: "message", "ask", "input"; initial: the text an input box was opened with.
-  struct Shown { std::string kind, text; BoxIcon icon = BoxIcon::None; std::string initial; };
+  struct Shown { std::string kind, text; BoxIcon icon = BoxIcon::None; std::string initial{}; };
   void ExpectAsk(bool answer) { asks_.push_back(answer); }
   // The answer as the player types it (UTF-8); Input hands it over in Windows-1252, as the
   // real input box does.

@@ -172,8 +172,9 @@ TEST(GeneralInfoWindow, APowerFigureIsEditedAndTheTabsShowTheirViews) {
     SetColourScheme(w.ctx, w.screens);
     w.Click("Label5");
     for (int r = 0; r < grid->rowCount(); ++r)
-      if (grid->item(r, 1)->text() == w.Text("Label1"))
+      if (grid->item(r, 1)->text() == w.Text("Label1")) {
         EXPECT_EQ(grid->item(r, 0)->background().color(), RoleColour(w.ctx.roles, ColourRole::HighlightCol)) << scheme.name;
+      }
     w.Shot(("general_info_rankings_" + std::string(scheme.name) + ".png").c_str());
   }
 

@@ -71,7 +71,7 @@ TEST(RivalSigningWindow, NextDayUntilARivalSignsShowsTheNewsWithLogoAndPicture) 
       }
       emit ok->clicked();
     }
-    if (seen) EXPECT_EQ(w.screens.CurrentId(), QString(screen_id::kHome));
+    if (seen) { EXPECT_EQ(w.screens.CurrentId(), QString(screen_id::kHome)); }
     if (w.screens.CurrentId() != QString(screen_id::kHome)) w.screens.ReturnToHomeScreen(HomeReturn::WithUnreadRecount);
   }
   EXPECT_TRUE(seen);
