@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "big_world.h"
+#include "data/card.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
-#include "shows/card.h"
 #include "match/battle_royal.h"
 #include "match/finishes.h"
 #include "match/results.h"

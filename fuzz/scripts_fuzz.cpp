@@ -7,11 +7,11 @@
 #include <unistd.h>
 #include <array>
 
+#include "data/card.h"
 #include "data/game.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "match/finishes.h"
-#include "shows/card.h"
 
 namespace {
 

@@ -5,18 +5,11 @@
 #include <string>
 #include <string_view>
 
+#include "data/calendar.h"
+
 namespace tb {
 
 struct Game;
-
-namespace cal {
-inline constexpr std::size_t kDays = 42;
-inline constexpr std::size_t kStride = 3;
-inline constexpr std::size_t kEntries = kDays * kStride;
-inline constexpr std::size_t DayDate = 0;
-inline constexpr std::size_t FirstShow = 1;
-inline constexpr std::size_t SecondShow = 2;
-}  // namespace cal
 
 // The weekly show that a new calendar day of this weekday gets: the player's slots 1 to 4 are
 // tried in order and the last one on that weekday stands (its name even when empty); "" when

@@ -4,15 +4,11 @@
 #include <string_view>
 
 #include "data/ports.h"
+#include "world/big_events.h"
 
 namespace tb {
 
 struct Game;
-
-// The data pack folder whose scenario carries the scripted items.
-inline constexpr std::string_view kScriptedScenarioPack = "Zenthar Summer 2024";
-// The scenario's two big events: their own scripted messages stand in for the owner's venue advice.
-inline constexpr std::string_view kScriptedScenarioBigEvents[] = {"Return To Greywater", "Clash In Kestrelburg"};
 
 // The news items carry the worker's picture when a game folder is at hand.
 void scriptedevents(Game& g, const GameFolder* folder = nullptr);

@@ -3,12 +3,12 @@
 // template). Rules take a Game& and the ports; nothing here is global.
 #include <string>
 
+#include "data/battle_royal_slot.h"
 #include "data/date.h"
 #include "data/roster.h"
+#include "data/show_context.h"
+#include "data/show_run.h"
 #include "data/text.h"
-#include "shows/battle_royal_slot.h"
-#include "shows/show_context.h"
-#include "shows/show_run.h"
 
 namespace tb {
 

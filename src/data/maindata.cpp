@@ -110,4 +110,13 @@ std::optional<fs::path> ResolveImagesFolder(const List& maindata, const GameFold
   return folder.Resolve(At(maindata, md::ImagesFolder));
 }
 
+bool NoteHotFeudRecord(List& m, std::size_t k) {
+  if (IntVal(At(m, md::FeudDays(k))) <= IntVal(At(m, md::RecordHotFeudDays))) return false;
+  const bool singles = At(m, md::FeudType(k)) == "Singles";
+  Set(m, md::RecordHotFeudDays, At(m, md::FeudDays(k)));
+  Set(m, md::RecordHotFeudName, singles ? At(m, md::FeudWrestler1(k)) + " vs " + At(m, md::FeudWrestler2(k))
+                                        : At(m, md::FeudTeam1Name(k)) + " vs " + At(m, md::FeudTeam2Name(k)));
+  return true;
+}
+
 }  // namespace tb

@@ -304,4 +304,8 @@ bool UpgradeMainData(List& maindata, const GameFolder& folder, std::string_view 
 // lead outside it (absolute, "..") or is empty.
 std::optional<fs::path> ResolveImagesFolder(const List& maindata, const GameFolder& folder);
 
+// A feud of slot k that ends or cools while hot: when it ran longer than the longest-feud record
+// (strictly), it becomes the record. Returns true when it did.
+bool NoteHotFeudRecord(List& maindata, std::size_t k);
+
 }  // namespace tb

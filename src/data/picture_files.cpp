@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "data/game.h"
+#include "data/maindata.h"
 #include "data/ports.h"
 #include "data/text.h"
 
@@ -20,6 +22,14 @@ std::vector<std::string> PictureFilesIn(const fs::path& dir) {
     return ToLower(a) != ToLower(b) ? ToLower(a) < ToLower(b) : a < b;
   });
   return files;
+}
+
+std::optional<fs::path> PackPicture(const Game& g, const GameFolder& folder, std::string_view file) {
+  if (file.empty() || file == "-" || file == "NA") return std::nullopt;
+  auto path = folder.Resolve(MD(g, md::ImagesFolder) + std::string(file));
+  std::error_code ec;
+  if (!path || !fs::is_regular_file(*path, ec)) return std::nullopt;
+  return path;
 }
 
 }  // namespace tb

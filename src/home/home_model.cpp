@@ -1,8 +1,8 @@
 #include "home/home_model.h"
 
 #include "calendar/next_day.h"
-#include "data/news.h"
 #include "data/maindata.h"
+#include "data/news.h"
 #include "data/promotion.h"
 #include "data/text.h"
 
@@ -15,14 +15,6 @@ const std::string& MD(const Game& g, std::size_t pos) { return At(g.maindata, po
 
 std::string Today(const Game& g) { return g.fulldate.empty() ? FullDate(g.date) : g.fulldate; }
 }  // namespace
-
-std::optional<fs::path> PackPicture(const Game& g, const GameFolder& folder, std::string_view file) {
-  if (file.empty() || file == "-" || file == "NA") return std::nullopt;
-  auto path = folder.Resolve(MD(g, md::ImagesFolder) + std::string(file));
-  std::error_code ec;
-  if (!path || !fs::is_regular_file(*path, ec)) return std::nullopt;
-  return path;
-}
 
 HomeStatus HomeStatusOf(const Game& g) {
   return {Today(g), Thousands(static_cast<double>(g.balance)), MD(g, md::PromoterRating) + "%", g.momentumText};

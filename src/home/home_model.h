@@ -8,13 +8,10 @@
 #include <string_view>
 
 #include "data/game.h"
+#include "data/picture_files.h"
 #include "data/ports.h"
 
 namespace tb {
-
-// A picture named relative to the data pack's picture folder (maindata.ImagesFolder), when the
-// name is not "", "-" or "NA" and the file exists inside the game folder.
-std::optional<std::filesystem::path> PackPicture(const Game& g, const GameFolder& folder, std::string_view file);
 
 // The status labels: date, balance (thousands separators; the "$" is its own label),
 // rating and momentum followed by "%".

@@ -7,13 +7,13 @@
 #include <unordered_set>
 #include <vector>
 
+#include "data/battle_royal_slot.h"
+#include "data/card.h"
 #include "data/game.h"
 #include "data/ports.h"
+#include "data/show_run.h"
 #include "data/text.h"
 #include "match/entrance_trivia.h"
-#include "shows/battle_royal_model.h"
-#include "shows/card.h"
-#include "shows/results_model.h"
 
 namespace tb {
 

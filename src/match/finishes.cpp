@@ -4,15 +4,15 @@
 #include <initializer_list>
 #include <utility>
 
+#include "data/battle_royal_slot.h"
+#include "data/card.h"
 #include "data/game.h"
 #include "data/listfile.h"
-#include "data/news.h"
 #include "data/maindata.h"
+#include "data/news.h"
+#include "data/stipulations.h"
 #include "match/title_check.h"
 #include "people/turns.h"
-#include "shows/battle_royal_model.h"
-#include "shows/card.h"
-#include "shows/stipulations.h"
 #include "world/championship.h"
 
 namespace tb {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "data/finish_context.h"
 #include "data/ports.h"
 #include "data/text.h"
-#include "match/finish_context.h"
 
 namespace tb {
 

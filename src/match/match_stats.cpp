@@ -5,12 +5,12 @@
 #include <optional>
 #include <vector>
 
+#include "data/card.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "data/stipulations.h"
 #include "match/injuries.h"
-#include "shows/card.h"
-#include "shows/stipulations.h"
 #include "world/championship.h"
 
 namespace tb {

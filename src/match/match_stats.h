@@ -6,23 +6,11 @@
 #include <string>
 
 #include "data/ports.h"
+#include "data/show_run.h"
 
 namespace tb {
 
 struct Game;
-
-// What the card adds up to; every value starts at 0 with each confirmed show.
-struct CardTotals {
-  int PromMinDraw = 0;            // the player's minimum draw, rounded
-  int MainEventDrawBonus = 0;     // 0..17, of the last booked match
-  int StarPower = 0;              // 0..100
-  double TotalMatchAvgPop = 0;    // sum of the matches' average draw values
-  double TotalStipDraw = 0;       // sum of the stipulations' draw before wear
-  int TotalStipRatingBonus = 0;   // running sum of the rating bonuses, rounded at each step
-  int TotalFeudHeat = 0;
-  int TitleMatchCount = 0;
-  double TotalTitleValue = 0;     // sum of the values at stake before this show's changes
-};
 
 // Nearest whole number, halves to the even one (as stored integers are rounded).
 long long RoundEven(double value);

@@ -4,12 +4,12 @@
 #include <optional>
 #include <vector>
 
+#include "data/battle_royal_slot.h"
+#include "data/card.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/promotion.h"
-#include "shows/battle_royal_model.h"
-#include "shows/card.h"
 
 namespace tb {
 

@@ -4,12 +4,11 @@
 #include <fstream>
 #include <vector>
 
+#include "data/battle_royal_slot.h"
+#include "data/card.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "match/match_stats.h"
-#include "shows/battle_royal_model.h"
-#include "shows/card.h"
-#include "shows/line_up_model.h"
 
 namespace tb {
 

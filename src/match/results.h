@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "data/ports.h"
+#include "data/show_run.h"
 #include "data/text.h"
-#include "shows/show_run.h"
 
 namespace tb {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "data/card.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/promotion.h"
-#include "shows/card.h"
 #include "world/championship.h"
 
 namespace tb {

@@ -4,9 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "data/battle_royal_slot.h"
+#include "data/card.h"
 #include "data/game.h"
-#include "shows/battle_royal_model.h"
-#include "shows/card.h"
 #include "world/championship.h"
 
 namespace tb {

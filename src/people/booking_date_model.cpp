@@ -1,6 +1,6 @@
 #include "people/booking_date_model.h"
 
-#include "calendar/calendar.h"
+#include "data/calendar.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/ports.h"

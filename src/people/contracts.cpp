@@ -7,17 +7,16 @@
 #include <unordered_set>
 #include <vector>
 
+#include "data/championship.h"
 #include "data/date.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/ports.h"
 #include "data/promotion.h"
-#include "match/winloss.h"
+#include "data/winloss.h"
 #include "people/negotiations.h"
 #include "people/wages.h"
-#include "world/championship.h"
-#include "world/feud.h"
 
 namespace tb {
 

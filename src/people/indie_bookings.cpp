@@ -5,7 +5,7 @@
 #include <iterator>
 #include <vector>
 
-#include "calendar/calendar.h"
+#include "data/calendar.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/ports.h"

@@ -6,7 +6,7 @@
 #include "data/maindata.h"
 #include "data/ports.h"
 #include "data/promotion.h"
-#include "match/winloss.h"
+#include "data/winloss.h"
 #include "people/contract_model.h"
 #include "people/negotiations.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/championship.h"
 #include "data/game.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
@@ -12,7 +13,6 @@
 #include "people/profile_pic.h"
 #include "people/roster_model.h"
 #include "people/turns.h"
-#include "world/championship.h"
 
 namespace tb {
 

@@ -4,12 +4,12 @@
 #include <array>
 #include <unordered_set>
 
+#include "data/championship.h"
 #include "data/maindata.h"
+#include "data/picture_files.h"
 #include "data/promotion.h"
 #include "data/text.h"
-#include "home/home_model.h"
 #include "people/roster_report.h"
-#include "world/championship.h"
 
 namespace tb {
 

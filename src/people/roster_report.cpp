@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <system_error>
 
-#include "calendar/calendar.h"
+#include "data/calendar.h"
+#include "data/championship.h"
 #include "data/date.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "people/indie_bookings.h"
-#include "world/championship.h"
 
 namespace tb {
 

@@ -7,11 +7,11 @@
 
 #include "calendar/calendar.h"
 #include "data/date.h"
-#include "data/news.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
+#include "data/news.h"
 #include "data/promotion.h"
-#include "match/winloss.h"
+#include "data/winloss.h"
 #include "people/wages.h"
 #include "world/championship.h"
 #include "world/feud.h"

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "data/card.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/news.h"
@@ -13,8 +14,6 @@
 #include "match/morale.h"
 #include "match/results.h"
 #include "people/turns.h"
-#include "shows/card.h"
-#include "shows/results_model.h"
 
 namespace tb {
 
@@ -45,16 +44,6 @@ bool OfTheShowsBrand(const Game& g, const std::string& brand) {
 }
 
 }  // namespace
-
-void ExpectedProdVals(Game& g) {
-  const auto p = Player(g);
-  if (!p) return;
-  static constexpr ExpectedProduction kLevels[] = {{2, 1, 3, 1},   {3, 2, 5, 2},    {6, 4, 7, 3},
-                                                   {10, 8, 12, 6}, {12, 10, 16, 8}, {14, 12, 17, 10}};
-  const std::string& level = At(g.promotions, *p + prom::Level);
-  for (int l = 1; l <= 6; ++l)
-    if (level == Str(l)) g.expectedProd = kLevels[l - 1];
-}
 
 void offcardmorale(Game& g, Rng& rng) {
   const bool primary = g.show.nextshowtype == kPrimary, big = g.show.nextshowtype == kBigShow;
@@ -279,6 +268,16 @@ void AnyOtherTurns(Game& g) {
       g.turns.erase(g.turns.begin() + static_cast<long>(t), g.turns.begin() + static_cast<long>(t + turns::kStride));
     }
   }
+}
+
+std::string ChangeSentence(const std::string& what, long long before, long long change, long long lower) {
+  const std::string head = "Your " + what;
+  if (change == 0) return head + " has not changed";
+  std::string s = head + (change > 0 ? " increased by " : " decreased by ") + std::to_string(change > 0 ? change : -change) + "%";
+  const long long sum = before + change;
+  if (sum > 100) s += " and is now 100%";
+  else if (sum < lower) s += " and is now " + std::to_string(lower) + "%";
+  return s;
 }
 
 }  // namespace tb

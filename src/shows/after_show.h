@@ -5,14 +5,11 @@
 #include <string>
 
 #include "data/ports.h"
+#include "data/show_run.h"
 
 namespace tb {
 
 struct Game;
-
-// The production levels expected at the player's level ("1".."6"); any other level keeps the
-// values already held.
-void ExpectedProdVals(Game& g);
 
 // At a Primary Show or Big Show every available worker of the show's roster loses morale for
 // being left off the card, or a mid or lower-card worker gains for being on it; momentum moves
@@ -43,5 +40,10 @@ void AddShowTotals(Game& g);
 // moves the promotion's momentum and today's slot quality by the fans' interest and files the
 // reaction. Turns of the other brand stay planned.
 void AnyOtherTurns(Game& g);
+
+// The sentence reporting a summed change of a value kept within lower..100: "has not changed"
+// or "increased/decreased by n%", with " and is now 100%" (or the lower bound) when the sum
+// passed a bound. `what` is "Promotion Momentum" or "Promoter Rating".
+std::string ChangeSentence(const std::string& what, long long before, long long change, long long lower);
 
 }  // namespace tb

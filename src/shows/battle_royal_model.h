@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/battle_royal_slot.h"
 #include "data/ports.h"
-#include "shows/battle_royal_slot.h"
 
 namespace tb {
 
@@ -50,28 +50,11 @@ struct BattleRoyalScreenModel {
 };
 
 
-// The variant that needs exactly 21 entrants and names a final entrant.
-inline constexpr const char* kExactCountVariant = "Jackpot Battle Royale";
-// The variant whose entrants come in one by one at timed intervals.
-inline constexpr const char* kTimedEntryVariant = "Cascade Royale";
-inline constexpr int kExactCountEntrants = 21;
-inline constexpr int kMinEntrants = 4;
-inline constexpr int kMaxEntrants = 60;
-
 inline constexpr const char* kGenderQuestion = "Which gender is this Battle Royal for?";
 inline constexpr const char* kEntryQuestion = "Who would you like to enter this Battle Royal?";
 inline constexpr const char* kSetupSideText = "Set up your Battle Royal match and choose the participants.";
 
 // ---- Slots -------------------------------------------------------------------------------------
-
-// Index (0 or 1) of the slot whose match base is show.thismatchnum; -1 when none is.
-int CurrentBattleRoyalSlot(const Game& g);
-// The index (0 or 1) of the slot whose match base is `base`; -1 when none is.
-int BattleRoyalSlotOfBase(const Game& g, std::size_t base);
-std::string& SlotGender(Game& g, int slot);
-std::string& SlotNumber(Game& g, int slot);
-// Frees slot `slot` (number "500", gender "").
-void FreeBattleRoyalSlot(Game& g, int slot);
 
 // Who may enter: the player's fit, unretired wrestlers of the show's brand (any brand on an
 // "All" show), then the outside wrestlers booked for today (no other test), each once.
@@ -117,10 +100,6 @@ enum class BattleRoyalNext { Stay, Booking };
 BattleRoyalNext ConfirmClicked(Game& g, ShowScreens& s, Prompter& prompter);
 // "Cancel Match": after a "Yes", drops the battle royal and its match.
 BattleRoyalNext CancelClicked(Game& g, ShowScreens& s, Prompter& prompter);
-
-// The rows of the slot's entrants among whom an "Auto" winner may be decided: every entrant but
-// a runner-up the player fixed, so the decided winner is never the named runner-up.
-std::vector<std::size_t> AutoWinnerCandidates(const Game& g, int slot);
 
 // ---- Eliminations view -------------------------------------------------------------------------
 

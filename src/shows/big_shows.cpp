@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "calendar/calendar.h"
+#include "data/calendar.h"
 #include "data/date.h"
 #include "data/game.h"
 #include "data/maindata.h"

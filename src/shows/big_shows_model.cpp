@@ -2,14 +2,12 @@
 
 #include <cctype>
 
-#include "calendar/calendar.h"
+#include "data/calendar.h"
 #include "data/date.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/picture_files.h"
 #include "data/promotion.h"
-#include "home/home_model.h"
-#include "home/logo_chooser_panel_model.h"
 #include "shows/big_shows.h"
 
 namespace tb {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "data/card.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
@@ -10,7 +11,6 @@
 #include "people/indie_bookings.h"
 #include "shows/battle_royal_model.h"
 #include "shows/booking_participants.h"
-#include "shows/card.h"
 #include "shows/show_screens.h"
 #include "shows/stipulations.h"
 #include "world/championship.h"

@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/card.h"
 #include "data/ports.h"
-#include "shows/card.h"
 
 namespace tb {
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/ports.h"
+#include "world/teams.h"
 
 namespace tb {
 
@@ -20,17 +21,6 @@ inline constexpr const char* kChampionMark = " (CHAMPION)";
 inline constexpr const char* kVsLine = "- vs -";
 // A side of three or more is offered as a winner under its first member's name plus this.
 inline constexpr const char* kSideChoiceSuffix = "'s Team";
-
-// The name under which two wrestlers appear together: their tag team when both are in the same
-// one, else "a & b".
-std::string TagTeamName(const Roster& roster, const std::string& partner1, const std::string& partner2);
-// The name of a side of three: the stable all three share, the tag team all three share, the odd
-// member and the team two of them share, or "a, b & c".
-std::string TriosName(const Roster& roster, const std::string& partner1, const std::string& partner2,
-                      const std::string& partner3);
-// The suggested name of a side of four or five: the stable all share, else the tag teams shared
-// inside the side and the names of the other members, joined with ", " and a final " and ".
-std::string SuggestTeamName(const Roster& roster, const std::vector<std::string>& members);
 
 // The holders of the title `title` of promotion `promotion`, by the title's type: the holder of
 // a singles title, the two members of a tag title, the three of a trios title; none when the

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/card.h"
 #include "data/game.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
@@ -9,7 +10,6 @@
 #include "match/results.h"
 #include "shows/battle_royal_model.h"
 #include "shows/booking_model.h"
-#include "shows/card.h"
 #include "shows/results_history_model.h"
 #include "shows/show_screens.h"
 

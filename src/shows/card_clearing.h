@@ -36,9 +36,6 @@ struct HistoryLists {
 // no history yet.
 std::optional<HistoryLists> PrepareHistoryView(const GameFolder& folder, Prompter& prompter);
 
-// The help text of the tag-team view opened while booking.
-inline constexpr const char* kBookingTeamsSideText =
-    "View the Tag Teams and Stables within your promotion.\r\n\r\nThese cannot be edited while booking.";
 inline constexpr const char* kBookingFeudsSideText = "View your current feuds while you book the show.";
 
 }  // namespace tb

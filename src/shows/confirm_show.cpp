@@ -3,21 +3,21 @@
 #include <cmath>
 #include <optional>
 
+#include "data/card.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/promotion.h"
+#include "data/show_run.h"
 #include "match/battle_royal.h"
 #include "match/finishes.h"
 #include "match/match_stats.h"
 #include "match/morale.h"
 #include "match/winners.h"
 #include "shows/after_show.h"
-#include "shows/big_events.h"
-#include "shows/card.h"
-#include "shows/results_model.h"
 #include "shows/show_intro.h"
 #include "shows/special_venues.h"
+#include "world/big_events.h"
 
 namespace tb {
 

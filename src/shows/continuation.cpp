@@ -1,9 +1,9 @@
 #include "shows/continuation.h"
 
+#include "data/card.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
-#include "shows/card.h"
 #include "shows/show_screens.h"
 
 namespace tb {

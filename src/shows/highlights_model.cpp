@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <string_view>
 
+#include "data/card.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "match/finishes.h"
 #include "match/title_check.h"
 #include "people/profile_pic.h"
-#include "shows/card.h"
 #include "shows/line_up_model.h"
 
 namespace tb {

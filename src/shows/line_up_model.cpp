@@ -2,10 +2,10 @@
 
 #include <string_view>
 
+#include "data/card.h"
 #include "data/game.h"
+#include "data/stipulations.h"
 #include "shows/battle_royal_model.h"
-#include "shows/card.h"
-#include "shows/stipulations.h"
 
 namespace tb {
 
@@ -41,15 +41,6 @@ std::vector<std::string> MatchSides(const Game& g, std::size_t base) {
     return {"Featuring " + Str(g.battleroyals.royals[static_cast<std::size_t>(k)].numberchosen) + " Participants"};
   }
   return items;
-}
-
-std::string MatchTitleLine(const Game& g, std::size_t base) {
-  const std::string& title = At(g.matches, base + card::Title);
-  std::string heading;
-  if (auto row = FindStipulation(g.stipulations, At(g.matches, base + card::Type), At(g.matches, base + card::Stipulation)))
-    heading = At(g.stipulations, *row + stipulations::Heading);
-  if (title == "None") return heading;
-  return heading.empty() ? title + " Match" : heading + " For The " + title;
 }
 
 CardLineUp BuildCardLineUp(const Game& g) {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "data/card.h"
+
 namespace tb {
 
 struct Game;
@@ -21,8 +23,6 @@ struct CardLineUp {
   std::vector<LineUpRow> rows;  // row 0 is blank; every listed match ends with a blank row
 };
 
-// The title line of a booked record: the stipulation's heading and the title at stake.
-std::string MatchTitleLine(const Game& g, std::size_t base);
 // Who faces whom in the record at `base`: its participants or side names by match type, or one
 // "Featuring N Participants" for a battle royal.
 std::vector<std::string> MatchSides(const Game& g, std::size_t base);

@@ -6,27 +6,14 @@
 #include <functional>
 #include <string>
 
+#include "data/show_run.h"
+#include "shows/after_show.h"
 #include "shows/continuation.h"
 
 namespace tb {
 
 struct Game;
-struct ShowRun;
 struct ShowScreens;
-
-// The openers of the modes: the booking screen's "Card", Confirm Show once the winners are
-// decided, and the battle royal run for a card that held battle royals.
-void SetResultsLineUp(Game& g);
-void SetResultsOk(Game& g);
-void SetResultsDetailsCaption(Game& g, std::string caption);
-
-// "Back To Booking", "OK" or the details caption.
-std::string ResultsButtonCaption(const ShowRun& run);
-
-// The sentence reporting a summed change of a value kept within lower..100: "has not changed"
-// or "increased/decreased by n%", with " and is now 100%" (or the lower bound) when the sum
-// passed a bound. `what` is "Promotion Momentum" or "Promoter Rating".
-std::string ChangeSentence(const std::string& what, long long before, long long change, long long lower);
 
 enum class ResultsNext {
   Booking,       // the line-up's way back

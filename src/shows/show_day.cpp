@@ -2,10 +2,10 @@
 
 #include <array>
 
+#include "data/card.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "people/indie_bookings.h"
-#include "shows/card.h"
 
 namespace tb {
 

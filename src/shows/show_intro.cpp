@@ -2,12 +2,12 @@
 
 #include <vector>
 
+#include "data/card.h"
 #include "data/date.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
-#include "shows/card.h"
-#include "shows/stipulations.h"
+#include "data/stipulations.h"
 #include "world/championship.h"
 
 namespace tb {

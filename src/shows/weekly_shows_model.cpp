@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "calendar/calendar.h"
+#include "data/calendar.h"
 #include "data/date.h"
 #include "data/listfile.h"
 #include "data/maindata.h"

@@ -6,7 +6,6 @@
 #include "data/maindata.h"
 #include "data/picture_files.h"
 #include "data/promotion.h"
-#include "home/home_model.h"
 #include "people/profile_pic.h"
 #include "world/brand_split.h"
 

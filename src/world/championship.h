@@ -7,60 +7,13 @@
 #include <string_view>
 #include <vector>
 
+#include "data/championship.h"
 #include "data/text.h"
 
 namespace tb {
 
 struct Game;
 class Prompter;
-
-namespace championships {
-inline constexpr std::size_t kStride = 20;
-enum Field : std::size_t {
-  Promotion = 0,      // owning promotion's Initials
-  Name = 1,           // the title's key
-  ChampionTitle = 2,  // how the holder is called
-  Value = 3,
-  MinDraw = 4,
-  Brand = 5,
-  Holder = 6,         // display name or "Vacant"
-  HolderMember1 = 7,
-  HolderMember2 = 8,
-  HolderMember3 = 9,
-  ReignDays = 10,
-  RecordHolder = 11,
-  RecordDays = 12,
-  Defences = 13,
-  ReignStartDate = 14,
-  ReignHistoryText = 15,
-  Reserved16 = 16,
-  Tags = 17,          // TitleTags
-  CardLevel = 18,     // "U", "M", "LM", "L"
-  BeltPicture = 19,
-};
-}  // namespace championships
-
-// Number of whole title records (a damaged tail is not counted).
-std::size_t TitleCount(const List& titles);
-// The base entry of the title called `name` (and owned by `promotion` when that is given), or
-// nullopt. With unique names only one record can match; the last match is returned.
-std::optional<std::size_t> FindTitle(const List& titles, std::string_view name,
-                                     std::optional<std::string_view> promotion = std::nullopt);
-
-// Ends the current reign of the title whose record starts at `base`: a reign longer than the
-// record (strictly) becomes the record, held by the holder text as it reads now; then the reign's
-// days and defences go back to "0". The holder and members are left for the caller to set. True
-// when a record of more than "0" days was replaced (vacating tells the office of a new record).
-bool CloseReign(List& titles, std::size_t base);
-
-// Vacates the title called `title` of the promotion `promotion`: its reign is closed as above,
-// the holder becomes "Vacant" and the members "". A record that replaced one of more than "0"
-// days files one "New Record" message. The caller writes the history line. No match: no change.
-void vacatetitle(Game& g, std::string_view title, std::string_view promotion);
-
-// The column of a card level, from the bottom of the card: "L" 0, "LM" 1, "M" 2, "U" 3; -1 for
-// any other text.
-int CardColumn(std::string_view card);
 
 // The tag string of a title: type, gender, weight, optional hardcore, then "<TITLE>".
 // type: "SING", "TAG" or "TRIO"; gender: "Male"/"Female"/other = any; weight: "Light"/"Heavy"/other.

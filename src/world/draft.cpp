@@ -12,7 +12,7 @@
 #include "data/ports.h"
 #include "data/promotion.h"
 #include "data/promrel.h"
-#include "match/winloss.h"
+#include "data/winloss.h"
 #include "world/brand_split.h"
 #include "world/championship.h"
 #include "world/rankings.h"

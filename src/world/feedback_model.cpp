@@ -8,8 +8,8 @@
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "data/show_run.h"
 #include "people/wages.h"
-#include "shows/after_show.h"
 #include "world/championship.h"
 #include "world/owner.h"
 

@@ -47,15 +47,6 @@ void LoadStartingFeuds(List& m, const List& lines, const Roster& roster, const s
   }
 }
 
-bool NoteHotFeudRecord(List& m, std::size_t k) {
-  if (IntVal(At(m, md::FeudDays(k))) <= IntVal(At(m, md::RecordHotFeudDays))) return false;
-  const bool singles = At(m, md::FeudType(k)) == "Singles";
-  Set(m, md::RecordHotFeudDays, At(m, md::FeudDays(k)));
-  Set(m, md::RecordHotFeudName, singles ? At(m, md::FeudWrestler1(k)) + " vs " + At(m, md::FeudWrestler2(k))
-                                        : At(m, md::FeudTeam1Name(k)) + " vs " + At(m, md::FeudTeam2Name(k)));
-  return true;
-}
-
 std::size_t FindFeudSlot(const List& m, const std::string& type, const std::string& displayName) {
   if (type != "Singles" && type != "Tag Team") return 0;
   for (std::size_t k = 1; k <= md::kFeudSlots; ++k)

@@ -26,10 +26,6 @@ std::string FeudDisplayName(const List& maindata, std::size_t k);
 // last feud is ignored. Slots after the last feud read keep what they held.
 void LoadStartingFeuds(List& maindata, const List& lines, const Roster& roster, const std::string& own);
 
-// A feud of slot k that ends or cools while hot: when it ran longer than the longest-feud record
-// (strictly), it becomes the record. Returns true when it did.
-bool NoteHotFeudRecord(List& maindata, std::size_t k);
-
 // The slot of a listed feud: type ("Singles" or "Tag Team") and display name, compared exactly;
 // the first matching slot, 0 when none matches.
 std::size_t FindFeudSlot(const List& maindata, const std::string& type, const std::string& displayName);

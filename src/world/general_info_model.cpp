@@ -5,7 +5,6 @@
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/text.h"
-#include "shows/card_clearing.h"
 
 namespace tb {
 
@@ -83,13 +82,6 @@ std::string InfoSideText(InfoView view, InfoReturn back) {
 void SortIgnoringCase(std::vector<std::string>& list) {
   std::stable_sort(list.begin(), list.end(),
                    [](const std::string& a, const std::string& b) { return ToLower(a) < ToLower(b); });
-}
-
-std::string TypedText(std::string_view typed, std::size_t limit) {
-  std::string out;
-  for (char ch : typed)
-    if (ch != '\r' && ch != '\n' && out.size() < limit) out += ch;
-  return out;
 }
 
 GeneralInfo showgeneralinfo(Game& g) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/game.h"
+#include "data/text.h"
 
 namespace tb {
 
@@ -47,9 +48,6 @@ std::string InfoSideText(InfoView view, InfoReturn back);
 // order given.
 void SortIgnoringCase(std::vector<std::string>& list);
 
-// A typed answer as it is stored: less any line break, cut to `limit` characters.
-std::string TypedText(std::string_view typed, std::size_t limit);
-
 // Lays out and fills the information view. A training camp name of "-" or "" is stored as
 // "Training Camp" on the way.
 GeneralInfo showgeneralinfo(Game& g);
@@ -62,5 +60,9 @@ struct RecordLine {
 // The eight records the player has set, in screen order; "No Record Yet" with empty details for
 // one not set. The television headings follow the year shown (ratings before 2014, viewers from).
 std::array<RecordLine, 8> RecordLines(const Game& g);
+
+// The help text of the tag-team view opened while booking.
+inline constexpr const char* kBookingTeamsSideText =
+    "View the Tag Teams and Stables within your promotion.\r\n\r\nThese cannot be edited while booking.";
 
 }  // namespace tb

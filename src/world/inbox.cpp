@@ -9,7 +9,7 @@
 #include "data/ports.h"
 #include "data/promotion.h"
 #include "data/roster_file.h"
-#include "match/winloss.h"
+#include "data/winloss.h"
 #include "people/contracts.h"
 #include "people/negotiations.h"
 #include "people/turns.h"

@@ -4,13 +4,12 @@
 #include <string>
 #include <string_view>
 
-#include "calendar/calendar.h"
-#include "calendar/dated_events.h"
+#include "data/calendar.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/promotion.h"
-#include "shows/big_events.h"
+#include "world/big_events.h"
 #include "world/championship.h"
 #include "world/fired.h"
 

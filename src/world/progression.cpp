@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/calendar.h"
+#include "data/calendar.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/news.h"

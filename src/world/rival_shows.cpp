@@ -8,7 +8,6 @@
 #include "data/ports.h"
 #include "data/promotion.h"
 #include "data/text.h"
-#include "shows/weekly_charts.h"
 
 namespace tb {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calendar/calendar.h"
+#include "data/calendar.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/news.h"

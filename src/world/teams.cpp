@@ -1,14 +1,13 @@
 #include "world/teams.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <string>
 #include <unordered_map>
 
 #include "data/game.h"
 #include "data/maindata.h"
-#include "shows/booking_participants.h"
-#include "world/general_info_model.h"
 #include "world/championship.h"
 
 namespace tb {
@@ -16,6 +15,37 @@ namespace tb {
 namespace {
 
 constexpr const char* kNone = "no";
+
+// A worker's tag team and stable. A name missing from the roster belongs to neither, so two
+// unknown names never make up a team with an empty name.
+struct Teams {
+  std::string tagteam, stable;
+};
+
+Teams TeamsOf(const Roster& roster, const std::string& name) {
+  auto i = roster.Find(name);
+  if (!i) return {};
+  return {At(roster.tagteam, *i), At(roster.stable, *i)};
+}
+
+// The teams of two or three partners found in one pass over the roster (titles and feud sides
+// are renamed on every team change, so this runs often on large worlds).
+template <std::size_t N>
+std::array<Teams, N> TeamsOfAll(const Roster& roster, const std::array<const std::string*, N>& partners) {
+  std::array<Teams, N> out{};
+  std::array<bool, N> found{};
+  std::size_t left = N;
+  for (std::size_t i = 0; i < roster.size() && left > 0; ++i)
+    for (std::size_t k = 0; k < N; ++k)
+      if (!found[k] && roster.names[i] == *partners[k]) {
+        found[k] = true;
+        out[k] = {At(roster.tagteam, i), At(roster.stable, i)};
+        --left;
+      }
+  return out;
+}
+
+bool RealTeam(const std::string& team) { return !team.empty() && team != "no"; }
 
 // Members of each group (tag team or stable) on the player's roster; "no" is no group.
 void DissolveSmallGroups(Game& g, List& groupOf, std::size_t minimum) {
@@ -170,6 +200,52 @@ std::vector<std::string> TeamNameRefusals(TeamKind kind, const std::string& name
         out.push_back(stable ? "That Stable name already exists!" : "That Tag Team name already exists!");
   }
   return out;
+}
+
+std::string TagTeamName(const Roster& roster, const std::string& partner1, const std::string& partner2) {
+  const auto teams = TeamsOfAll<2>(roster, {&partner1, &partner2});
+  const std::string& team1 = teams[0].tagteam;
+  const std::string& team2 = teams[1].tagteam;
+  if (RealTeam(team1) && team1 == team2) return team1;
+  return partner1 + " & " + partner2;
+}
+
+std::string TriosName(const Roster& roster, const std::string& partner1, const std::string& partner2,
+                      const std::string& partner3) {
+  const auto teams = TeamsOfAll<3>(roster, {&partner1, &partner2, &partner3});
+  const Teams &a = teams[0], &b = teams[1], &c = teams[2];
+  if (RealTeam(a.stable) && a.stable == b.stable && b.stable == c.stable) return a.stable;
+  if (RealTeam(a.tagteam) && a.tagteam == b.tagteam && b.tagteam == c.tagteam) return a.tagteam;
+  if (RealTeam(a.tagteam) && a.tagteam == b.tagteam) return partner3 + " & " + a.tagteam;
+  if (RealTeam(a.tagteam) && a.tagteam == c.tagteam) return partner2 + " & " + a.tagteam;
+  if (RealTeam(b.tagteam) && b.tagteam == c.tagteam) return partner1 + " & " + b.tagteam;
+  return partner1 + ", " + partner2 + " & " + partner3;
+}
+
+std::string SuggestTeamName(const Roster& roster, const std::vector<std::string>& members) {
+  if (members.empty()) return "";
+  std::vector<Teams> teams;
+  for (const auto& m : members) teams.push_back(TeamsOf(roster, m));
+  const bool oneStable = RealTeam(teams[0].stable) &&
+      std::all_of(teams.begin(), teams.end(), [&](const Teams& t) { return t.stable == teams[0].stable; });
+  if (oneStable) return teams[0].stable;
+
+  // One part per tag team shared inside the side, at its first member; every other member by name.
+  std::vector<std::string> parts;
+  for (std::size_t j = 0; j < members.size(); ++j) {
+    const std::string& team = teams[j].tagteam;
+    if (!RealTeam(team)) {
+      parts.push_back(members[j]);
+      continue;
+    }
+    auto sameTeam = [&](const Teams& t) { return t.tagteam == team; };
+    if (std::any_of(teams.begin(), teams.begin() + static_cast<long>(j), sameTeam)) continue;
+    if (std::any_of(teams.begin() + static_cast<long>(j) + 1, teams.end(), sameTeam)) parts.push_back(team);
+    else parts.push_back(members[j]);
+  }
+  std::string joined = parts[0];
+  for (std::size_t i = 1; i < parts.size(); ++i) joined += (i + 1 == parts.size() ? " and " : ", ") + parts[i];
+  return joined;
 }
 
 }  // namespace tb

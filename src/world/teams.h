@@ -59,4 +59,15 @@ std::string CleanTeamName(std::string_view typed);
 std::vector<std::string> TeamNameRefusals(TeamKind kind, const std::string& name,
                                           const std::vector<std::string>& listed);
 
+// The name under which two wrestlers appear together: their tag team when both are in the same
+// one, else "a & b".
+std::string TagTeamName(const Roster& roster, const std::string& partner1, const std::string& partner2);
+// The name of a side of three: the stable all three share, the tag team all three share, the odd
+// member and the team two of them share, or "a, b & c".
+std::string TriosName(const Roster& roster, const std::string& partner1, const std::string& partner2,
+                      const std::string& partner3);
+// The suggested name of a side of four or five: the stable all share, else the tag teams shared
+// inside the side and the names of the other members, joined with ", " and a final " and ".
+std::string SuggestTeamName(const Roster& roster, const std::vector<std::string>& members);
+
 }  // namespace tb

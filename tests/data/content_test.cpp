@@ -9,25 +9,25 @@
 #include <string>
 #include <vector>
 
-#include "data/date.h"
 #include "data/datapack.h"
+#include "data/date.h"
 #include "data/game.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "data/promrel.h"
 #include "data/roster_file.h"
-#include "session/startup.h"
+#include "data/stipulations.h"
 #include "data/text.h"
 #include "match/entrance_trivia.h"
 #include "people/worker_names.h"
+#include "session/startup.h"
 #include "shows/battle_royal_model.h"
 #include "shows/confirm_show.h"
+#include "shows/venues.h"
 #include "support/fakes.h"
 #include "world/championship.h"
 #include "world/feud.h"
-#include "data/promrel.h"
-#include "shows/stipulations.h"
-#include "shows/venues.h"
 
 namespace tb {
 namespace {

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "data/card.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "match/entrance_trivia.h"
 #include "shows/battle_royal_model.h"
-#include "shows/card.h"
 #include "shows/results_model.h"
 #include "support/fakes.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/winloss.h"
 #include "match/show_fixture.h"
-#include "match/winloss.h"
 
 namespace tb::test {
 namespace {

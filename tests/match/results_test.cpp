@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "data/listfile.h"
+#include "data/winloss.h"
 #include "match/show_fixture.h"
-#include "match/winloss.h"
 #include "shows/battle_royal_model.h"
 
 namespace tb::test {

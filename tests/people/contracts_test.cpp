@@ -2,7 +2,7 @@
 
 #include "calendar/day_fixture.h"
 #include "data/news.h"
-#include "match/winloss.h"
+#include "data/winloss.h"
 #include "people/contracts.h"
 #include "people/negotiations.h"
 #include "people/wages.h"

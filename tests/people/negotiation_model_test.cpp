@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/maindata.h"
-#include "match/winloss.h"
+#include "data/winloss.h"
 #include "people/negotiation_model.h"
 #include "people/negotiations.h"
 #include "people/roster_fixture.h"

@@ -4,7 +4,7 @@
 
 #include "data/news.h"
 #include "data/promrel.h"
-#include "match/winloss.h"
+#include "data/winloss.h"
 #include "people/roster_fixture.h"
 #include "people/turns.h"
 #include "support/fakes.h"

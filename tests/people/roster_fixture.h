@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "data/promotion.h"
+#include "data/winloss.h"
 #include "home/home_fixture.h"
-#include "match/winloss.h"
 #include "people/roster_model.h"
 
 namespace tb::test {

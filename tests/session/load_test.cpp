@@ -8,11 +8,11 @@
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
-#include "session/save.h"
-#include "save_fixture.h"
+#include "data/stipulations.h"
 #include "home/home_model.h"
 #include "people/negotiations.h"
-#include "shows/stipulations.h"
+#include "save_fixture.h"
+#include "session/save.h"
 
 namespace tb::test {
 namespace {

@@ -5,16 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "data/card.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "data/promrel.h"
 #include "shows/booking_model.h"
-#include "shows/card.h"
 #include "shows/show_screens.h"
 #include "shows/stipulations.h"
 #include "support/fakes.h"
 #include "world/championship.h"
-#include "data/promrel.h"
 
 namespace tb::test {
 

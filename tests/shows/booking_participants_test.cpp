@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <tuple>
 
+#include "data/card.h"
 #include "data/game.h"
+#include "data/stipulations.h"
 #include "shows/booking_model.h"
-#include "shows/card.h"
 #include "shows/show_screens.h"
-#include "shows/stipulations.h"
 #include "support/fakes.h"
 #include "world/championship.h"
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "calendar/next_day.h"
+#include "data/card.h"
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/promotion.h"
-#include "shows/card.h"
 #include "shows/confirm_show.h"
 #include "shows/show_day.h"
 #include "support/fakes.h"

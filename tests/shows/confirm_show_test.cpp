@@ -3,9 +3,9 @@
 #include "data/news.h"
 #include "match/show_fixture.h"
 #include "shows/battle_royal_model.h"
-#include "shows/big_events.h"
 #include "shows/highlights_model.h"
 #include "shows/results_model.h"
+#include "world/big_events.h"
 
 namespace tb {
 namespace {

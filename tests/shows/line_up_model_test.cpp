@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "data/stipulations.h"
 #include "shows/booking_model.h"
 #include "shows/card_fixture.h"
-#include "shows/stipulations.h"
 
 namespace tb {
 namespace {

@@ -12,23 +12,23 @@
 #include <QTableWidget>
 #include <QTest>
 
-#include "shows/booking_model.h"
-#include "data/maindata.h"
-#include "shows/card.h"
-#include "shows/continuation.h"
+#include "data/card.h"
 #include "data/listfile.h"
+#include "data/maindata.h"
 #include "home/home_model.h"
 #include "match/results.h"
 #include "session/save.h"
+#include "shows/booking_model.h"
+#include "shows/continuation.h"
+#include "ui/app/show_end.h"
+#include "ui/app/widgets.h"
+#include "ui/sample_show_day.h"
 #include "ui/screens/highlights_screen.h"
 #include "ui/screens/home_screen.h"
 #include "ui/screens/results_history_screen.h"
 #include "ui/screens/show_intro_screen.h"
-#include "world/championship.h"
-#include "ui/sample_show_day.h"
-#include "ui/app/show_end.h"
-#include "ui/app/widgets.h"
 #include "ui/style/styler.h"
+#include "world/championship.h"
 
 namespace tb {
 namespace {

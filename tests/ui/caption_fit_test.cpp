@@ -11,15 +11,17 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "data/card.h"
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/promotion.h"
+#include "people/roster_fixture.h"
 #include "session/new_game.h"
 #include "session/startup.h"
 #include "ui/app/main_window.h"
+#include "ui/app/show_end.h"
 #include "ui/booking_window.h"
 #include "ui/sample_show_day.h"
-#include "people/roster_fixture.h"
 #include "ui/screens/choose_promotion_screen.h"
 #include "ui/screens/contract_screen.h"
 #include "ui/screens/feuds_screen.h"
@@ -32,8 +34,6 @@
 #include "ui/screens/trainee_screen.h"
 #include "ui/screens/weekly_shows_screen.h"
 #include "ui/style/styler.h"
-#include "ui/app/show_end.h"
-#include "shows/card.h"
 #include "ui_world.h"
 #include "world/brand_split.h"
 

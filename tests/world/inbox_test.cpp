@@ -6,7 +6,7 @@
 
 #include "calendar/day_fixture.h"
 #include "data/news.h"
-#include "match/winloss.h"
+#include "data/winloss.h"
 #include "people/negotiations.h"
 #include "people/turns.h"
 #include "support/fakes.h"

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "calendar/calendar.h"
-#include "calendar/day_fixture.h"
 #include "calendar/dated_events.h"
+#include "calendar/day_fixture.h"
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/promotion.h"
-#include "shows/big_events.h"
+#include "world/big_events.h"
 #include "world/championship.h"
 #include "world/owner.h"
 #include "world/progression.h"

@@ -2,9 +2,9 @@
 
 #include <QSignalBlocker>
 
+#include "data/card.h"
 #include "data/game.h"
 #include "shows/booking_model.h"
-#include "shows/card.h"
 #include "shows/confirm_show.h"
 #include "shows/show_screens.h"
 #include "ui/app/widgets.h"

@@ -9,6 +9,7 @@
 #include "ui/app/show_end.h"
 #include "ui/app/widgets.h"
 #include "ui/screens/booking_screen.h"
+#include "world/general_info_model.h"
 
 namespace tb {
 

@@ -1,8 +1,9 @@
-#include "shows/card.h"
+#include "data/card.h"
 
 #include <algorithm>
 
 #include "data/game.h"
+#include "data/stipulations.h"
 
 namespace tb {
 
@@ -117,6 +118,15 @@ bool CardComplete(const Game& g) {
   for (int n = 1; n <= std::min(g.show.numofmatches, card::kMatchCount); ++n)
     if (!MatchBooked(g.matches, n)) return false;
   return true;
+}
+
+std::string MatchTitleLine(const Game& g, std::size_t base) {
+  const std::string& title = At(g.matches, base + card::Title);
+  std::string heading;
+  if (auto row = FindStipulation(g.stipulations, At(g.matches, base + card::Type), At(g.matches, base + card::Stipulation)))
+    heading = At(g.stipulations, *row + stipulations::Heading);
+  if (title == "None") return heading;
+  return heading.empty() ? title + " Match" : heading + " For The " + title;
 }
 
 }  // namespace tb

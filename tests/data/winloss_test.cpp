@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/game.h"
-#include "match/winloss.h"
+#include "data/winloss.h"
 
 namespace tb {
 namespace {

@@ -1,4 +1,4 @@
-#include "shows/big_events.h"
+#include "world/big_events.h"
 
 #include <string>
 

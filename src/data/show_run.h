@@ -6,11 +6,25 @@
 #include <string>
 #include <vector>
 
+#include "data/finish_context.h"
 #include "data/text.h"
-#include "match/finish_context.h"
-#include "match/match_stats.h"
 
 namespace tb {
+
+struct Game;
+
+// What the card adds up to; every value starts at 0 with each confirmed show.
+struct CardTotals {
+  int PromMinDraw = 0;            // the player's minimum draw, rounded
+  int MainEventDrawBonus = 0;     // 0..17, of the last booked match
+  int StarPower = 0;              // 0..100
+  double TotalMatchAvgPop = 0;    // sum of the matches' average draw values
+  double TotalStipDraw = 0;       // sum of the stipulations' draw before wear
+  int TotalStipRatingBonus = 0;   // running sum of the rating bonuses, rounded at each step
+  int TotalFeudHeat = 0;
+  int TitleMatchCount = 0;
+  double TotalTitleValue = 0;     // sum of the values at stake before this show's changes
+};
 
 // One row of the results grid: its text and how it is drawn. A fitted row is as many lines high
 // as its text needs in the grid's column (FittedLineCount); the others keep the default height.
@@ -30,6 +44,10 @@ struct ResultsRow {
 struct ExpectedProduction {
   int ExpValA = 0, ExpValB = 0, ExpValBS = 0, ExpValH = 0;
 };
+
+// The production levels expected at the player's level ("1".."6"); any other level keeps the
+// values already held.
+void ExpectedProdVals(Game& g);
 
 // What the results screen's one button does.
 enum class ResultsMode {
@@ -81,5 +99,14 @@ struct ShowRun {
   long long ProductionCosts = 0, BigShowPromotionCost = 0, VenueHire = 0, TicketSales = 0,
             MerchandiseSales = 0, PpvGross = 0, NetProfitLoss = 0;
 };
+
+// The openers of the modes: the booking screen's "Card", Confirm Show once the winners are
+// decided, and the battle royal run for a card that held battle royals.
+void SetResultsLineUp(Game& g);
+void SetResultsOk(Game& g);
+void SetResultsDetailsCaption(Game& g, std::string caption);
+
+// "Back To Booking", "OK" or the details caption.
+std::string ResultsButtonCaption(const ShowRun& run);
 
 }  // namespace tb

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "shows/show_run.h"
+#include "data/show_run.h"
 
 namespace tb {
+
+struct Game;
 
 // One row of a slot's entrants grid; every cell is text, as the simulations read it.
 namespace entrant {
@@ -48,5 +50,28 @@ struct BattleRoyalSlot {
 struct BattleRoyals {
   std::array<BattleRoyalSlot, 2> royals;  // slot 1 and slot 2
 };
+
+// The variant that needs exactly 21 entrants and names a final entrant.
+inline constexpr const char* kExactCountVariant = "Jackpot Battle Royale";
+// The variant whose entrants come in one by one at timed intervals.
+inline constexpr const char* kTimedEntryVariant = "Cascade Royale";
+inline constexpr int kExactCountEntrants = 21;
+inline constexpr int kMinEntrants = 4;
+inline constexpr int kMaxEntrants = 60;
+
+// ---- Slots of the card --------------------------------------------------------------------------
+
+// Index (0 or 1) of the slot whose match base is show.thismatchnum; -1 when none is.
+int CurrentBattleRoyalSlot(const Game& g);
+// The index (0 or 1) of the slot whose match base is `base`; -1 when none is.
+int BattleRoyalSlotOfBase(const Game& g, std::size_t base);
+std::string& SlotGender(Game& g, int slot);
+std::string& SlotNumber(Game& g, int slot);
+// Frees slot `slot` (number "500", gender "").
+void FreeBattleRoyalSlot(Game& g, int slot);
+
+// The rows of the slot's entrants among whom an "Auto" winner may be decided: every entrant but
+// a runner-up the player fixed, so the decided winner is never the named runner-up.
+std::vector<std::size_t> AutoWinnerCandidates(const Game& g, int slot);
 
 }  // namespace tb

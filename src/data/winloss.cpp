@@ -1,4 +1,4 @@
-#include "match/winloss.h"
+#include "data/winloss.h"
 
 #include "data/game.h"
 

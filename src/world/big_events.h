@@ -25,4 +25,9 @@ const std::array<BigEvent, 3>& BigEvents();
 // not by a blank and at most the allowance of further characters; case is ignored.
 bool QualifiesForBigEvent(std::string_view showName, const BigEvent& event);
 
+// The data pack folder whose scenario carries the scripted items.
+inline constexpr std::string_view kScriptedScenarioPack = "Zenthar Summer 2024";
+// The scenario's two big events: their own scripted messages stand in for the owner's venue advice.
+inline constexpr std::string_view kScriptedScenarioBigEvents[] = {"Return To Greywater", "Clash In Kestrelburg"};
+
 }  // namespace tb

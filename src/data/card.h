@@ -89,4 +89,7 @@ bool MatchBooked(const List& matches, int n);
 // Whether every slot up to numofmatches holds a booked match: the show may be confirmed.
 bool CardComplete(const Game& g);
 
+// The title line of a booked record: the stipulation's heading and the title at stake.
+std::string MatchTitleLine(const Game& g, std::size_t base);
+
 }  // namespace tb

@@ -1,0 +1,58 @@
+#include "data/championship.h"
+
+#include "data/game.h"
+#include "data/news.h"
+
+namespace tb {
+
+std::size_t TitleCount(const List& titles) { return titles.size() / championships::kStride; }
+
+std::optional<std::size_t> FindTitle(const List& titles, std::string_view name,
+                                     std::optional<std::string_view> promotion) {
+  std::optional<std::size_t> found;
+  for (std::size_t b = 0; b + championships::kStride <= titles.size(); b += championships::kStride) {
+    if (titles[b + championships::Name] != name) continue;
+    if (promotion && titles[b + championships::Promotion] != *promotion) continue;
+    found = b;
+  }
+  return found;
+}
+
+bool CloseReign(List& titles, std::size_t base) {
+  namespace c = championships;
+  if (base + c::kStride > titles.size()) return false;
+  const double record = Val(titles[base + c::RecordDays]);
+  const double reign = Val(titles[base + c::ReignDays]);
+  bool replaced = false;
+  if (reign > record) {
+    replaced = titles[base + c::RecordDays] != "0";
+    titles[base + c::RecordDays] = titles[base + c::ReignDays];
+    titles[base + c::RecordHolder] = titles[base + c::Holder];
+  }
+  titles[base + c::ReignDays] = "0";
+  titles[base + c::Defences] = "0";
+  return replaced;
+}
+
+void vacatetitle(Game& g, std::string_view title, std::string_view promotion) {
+  namespace c = championships;
+  List& t = g.Championships;
+  std::string message;
+  for (std::size_t b = 0; b + c::kStride <= t.size(); b += c::kStride) {
+    if (t[b + c::Promotion] != promotion || t[b + c::Name] != title) continue;
+    if (CloseReign(t, b)) message = t[b + c::Holder] + "'s title reign has set a new record.";
+    t[b + c::Holder] = "Vacant";
+    t[b + c::HolderMember1] = t[b + c::HolderMember2] = t[b + c::HolderMember3] = "";
+  }
+  if (!message.empty()) FrontOfficeMessage(g, "New Record", message);
+}
+
+int CardColumn(std::string_view card) {
+  if (card == "L") return 0;
+  if (card == "LM") return 1;
+  if (card == "M") return 2;
+  if (card == "U") return 3;
+  return -1;
+}
+
+}  // namespace tb
