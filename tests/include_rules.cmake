@@ -1,41 +1,41 @@
-# The include rules of the source tree, run by CTest (cmake -DSRC_DIR=<src> -P include_rules.cmake):
-# - src/data is the ground floor: its files include only data/ (game.h alone may include the
-#   state headers that Game holds, listed below);
-# - no rules file includes ui/;
-# - match/, people/, world/ and shows/ never include the day driver (calendar/next_day.h).
-# Every broken rule is listed; any one fails the test.
+# The include rules of the source tree, run by CTest (cmake -DSRC_DIR=<src> -P include_rules.cmake).
+# The folders are floors, from the ground up:
+#   data < people < world < match < shows < calendar < home < session < ui
+# - a file includes only its own floor and the floors below it (so no rules file includes ui/);
+# - a rule (a file not named *_model) never includes a screen model (*_model.h); a model may.
+# Every broken rule is listed with its file and include; any one fails the test.
 cmake_minimum_required(VERSION 3.21)
 
 if(NOT SRC_DIR)
   message(FATAL_ERROR "SRC_DIR is not set")
 endif()
 
-# The state headers data/game.h may include: the parts of the world that Game holds.
-set(GAME_STATE_HEADERS
-  shows/battle_royal_slot.h
-  shows/show_context.h
-  shows/show_run.h)
-
-set(RULES_FOLDERS data match people world shows calendar home session)
-set(DRIVER_FREE_FOLDERS match people world shows)
+set(FLOORS data people world match shows calendar home session ui)
 
 set(broken "")
-foreach(folder IN LISTS RULES_FOLDERS)
+foreach(folder IN LISTS FLOORS)
+  list(FIND FLOORS "${folder}" floor)
   file(GLOB_RECURSE files RELATIVE "${SRC_DIR}" "${SRC_DIR}/${folder}/*.h" "${SRC_DIR}/${folder}/*.cpp")
   foreach(file IN LISTS files)
+    get_filename_component(stem "${file}" NAME_WE)
     file(STRINGS "${SRC_DIR}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line IN LISTS lines)
       string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" included "${line}")
-      if(included MATCHES "^ui/")
+      if(NOT included MATCHES "^([a-z_]+)/")
+        continue()
+      endif()
+      set(target "${CMAKE_MATCH_1}")
+      list(FIND FLOORS "${target}" target_floor)
+      if(target_floor LESS 0)
+        continue()
+      endif()
+      if(target STREQUAL "ui" AND NOT folder STREQUAL "ui")
         list(APPEND broken "${file}: a rules file includes the screens (${included})")
+      elseif(target_floor GREATER floor)
+        list(APPEND broken "${file}: ${folder}/ includes ${included}, which runs up the floors")
       endif()
-      if(folder STREQUAL "data" AND NOT included MATCHES "^data/")
-        if(NOT (file STREQUAL "data/game.h" AND included IN_LIST GAME_STATE_HEADERS))
-          list(APPEND broken "${file}: the ground floor includes ${included}")
-        endif()
-      endif()
-      if(folder IN_LIST DRIVER_FREE_FOLDERS AND included STREQUAL "calendar/next_day.h")
-        list(APPEND broken "${file}: a subsystem includes the day driver (${included})")
+      if(NOT folder STREQUAL "ui" AND NOT stem MATCHES "_model$" AND included MATCHES "_model\\.h$")
+        list(APPEND broken "${file}: a rule includes a screen model (${included})")
       endif()
     endforeach()
   endforeach()

@@ -26,7 +26,7 @@ std::vector<std::string> PictureFilesIn(const fs::path& dir) {
 
 std::optional<fs::path> PackPicture(const Game& g, const GameFolder& folder, std::string_view file) {
   if (file.empty() || file == "-" || file == "NA") return std::nullopt;
-  auto path = folder.Resolve(MD(g, md::ImagesFolder) + std::string(file));
+  auto path = folder.Resolve(At(g.maindata, md::ImagesFolder) + std::string(file));
   std::error_code ec;
   if (!path || !fs::is_regular_file(*path, ec)) return std::nullopt;
   return path;

@@ -9,8 +9,8 @@
 #include "data/maindata.h"
 #include "people/indie_bookings.h"
 #include "shows/booking_model.h"
-#include "shows/card_clearing.h"
-#include "shows/show_screens.h"
+#include "shows/card_clearing_model.h"
+#include "shows/show_screens_model.h"
 #include "world/championship.h"
 
 namespace tb {

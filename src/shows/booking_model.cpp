@@ -10,8 +10,8 @@
 #include "data/promrel.h"
 #include "people/indie_bookings.h"
 #include "shows/battle_royal_model.h"
-#include "shows/booking_participants.h"
-#include "shows/show_screens.h"
+#include "shows/booking_participants_model.h"
+#include "shows/show_screens_model.h"
 #include "shows/stipulations.h"
 #include "world/championship.h"
 

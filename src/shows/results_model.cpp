@@ -3,7 +3,7 @@
 #include "data/game.h"
 #include "shows/after_show.h"
 #include "shows/battle_royal_model.h"
-#include "shows/show_screens.h"
+#include "shows/show_screens_model.h"
 
 namespace tb {
 

@@ -8,7 +8,7 @@
 
 #include "data/show_run.h"
 #include "shows/after_show.h"
-#include "shows/continuation.h"
+#include "shows/continuation_model.h"
 
 namespace tb {
 

@@ -1,10 +1,5 @@
 #include "shows/special_venues.h"
 
-#include "data/game.h"
-#include "data/maindata.h"
-#include "shows/show_screens.h"
-#include "shows/venues.h"
-
 namespace tb {
 
 const std::vector<SpecialEvent>& SpecialEvents() {
@@ -21,37 +16,6 @@ const std::vector<SpecialEvent>& SpecialEvents() {
        "2008 and has since been a home to ice hockey, concerts and every kind of indoor sport."},
   };
   return kEvents;
-}
-
-void SpecialEventLayout(const Game& g, ShowScreens& s) {
-  const std::string& own = At(g.maindata, md::OwnPromotion);
-  const std::vector<SpecialEvent>& events = SpecialEvents();
-  s.venues.specialEvent = 0;
-  for (std::size_t i = 0; i < events.size(); ++i) {
-    const SpecialEvent& e = events[i];
-    if (g.show.nextshowname == e.showName && own == e.promotion && g.date.day == e.day &&
-        g.date.number == e.number && g.date.month == e.month && g.date.year == e.year) {
-      s.venues.specialEvent = i + 1;
-      return;
-    }
-  }
-}
-
-bool ProceedWithSpecialVenue(Game& g, ShowScreens& s) {
-  VenueScreenState& v = s.venues;
-  const std::vector<SpecialEvent>& events = SpecialEvents();
-  if (v.specialEvent == 0 || v.specialEvent > events.size()) return false;
-  const SpecialEvent& e = events[v.specialEvent - 1];
-  ShowContext& show = g.show;
-  show.arenaname = e.arenaname;
-  show.townname = e.townname;
-  show.capacity = e.capacity;
-  show.hirecost = HireCost(e.capacity);
-  v.ChosenVenueText = e.venueLine;
-  // The day's second show may have greyed "Back"; a hired venue frees it as a list choice does.
-  v.backEnabled = true;
-  HandOverToBooking(g, s);
-  return true;
 }
 
 }  // namespace tb

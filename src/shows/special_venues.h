@@ -6,9 +6,6 @@
 
 namespace tb {
 
-struct Game;
-struct ShowScreens;
-
 // The event whose venue is chosen for the player on its day (0 = none, the normal list).
 struct SpecialEvent {
   const char* showName;
@@ -24,13 +21,5 @@ struct SpecialEvent {
   const char* text;             // the side text: two paragraphs
 };
 const std::vector<SpecialEvent>& SpecialEvents();
-
-// Chooses the special layout or the normal list for today's show. Runs on every opening of
-// the venue screen, so the normal list comes back the day after.
-void SpecialEventLayout(const Game& g, ShowScreens& s);
-
-// "Proceed" of the special layout: the event's venue is hired without checks or questions.
-// False when no special layout is shown.
-bool ProceedWithSpecialVenue(Game& g, ShowScreens& s);
 
 }  // namespace tb

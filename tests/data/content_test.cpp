@@ -24,7 +24,7 @@
 #include "session/startup.h"
 #include "shows/battle_royal_model.h"
 #include "shows/confirm_show.h"
-#include "shows/venues.h"
+#include "shows/venues_model.h"
 #include "support/fakes.h"
 #include "world/championship.h"
 #include "world/feud.h"

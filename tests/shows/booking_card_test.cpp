@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "shows/booking_fixture.h"
-#include "shows/booking_participants.h"
+#include "shows/booking_participants_model.h"
 
 namespace tb {
 namespace {

@@ -11,7 +11,7 @@
 #include "data/promotion.h"
 #include "data/promrel.h"
 #include "shows/booking_model.h"
-#include "shows/show_screens.h"
+#include "shows/show_screens_model.h"
 #include "shows/stipulations.h"
 #include "support/fakes.h"
 #include "world/championship.h"

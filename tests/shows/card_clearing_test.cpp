@@ -1,4 +1,4 @@
-#include "shows/card_clearing.h"
+#include "shows/card_clearing_model.h"
 
 #include <gtest/gtest.h>
 

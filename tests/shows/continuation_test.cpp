@@ -1,4 +1,4 @@
-#include "shows/continuation.h"
+#include "shows/continuation_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "shows/venues.h"
+#include "shows/venues_model.h"
 
 #include <gtest/gtest.h>
 
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
-#include "shows/show_screens.h"
+#include "shows/show_screens_model.h"
 #include "shows/special_venues.h"
 #include "support/fakes.h"
 

@@ -12,14 +12,12 @@
 #include <QLabel>
 #include <QTableWidget>
 
-#include "ui/booking_window.h"
 #include "calendar/message_model.h"
-#include "data/news.h"
 #include "match/battle_royal.h"
 #include "shows/battle_royal_model.h"
-#include "shows/continuation.h"
-#include "shows/results_model.h"
+#include "shows/continuation_model.h"
 #include "ui/app/show_end.h"
+#include "ui/booking_window.h"
 #include "ui/style/styler.h"
 
 namespace tb {

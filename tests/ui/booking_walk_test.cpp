@@ -19,7 +19,7 @@
 #include "match/results.h"
 #include "session/save.h"
 #include "shows/booking_model.h"
-#include "shows/continuation.h"
+#include "shows/continuation_model.h"
 #include "ui/app/show_end.h"
 #include "ui/app/widgets.h"
 #include "ui/sample_show_day.h"

@@ -6,10 +6,10 @@
 #include "people/booking_date_model.h"
 #include "people/negotiation_model.h"
 #include "people/other_wrestlers_model.h"
-#include "people/wrestler_info_model.h"
 #include "people/roster_model.h"
+#include "people/wrestler_info_model.h"
 #include "session/schemes.h"
-#include "shows/show_screens.h"
+#include "shows/show_screens_model.h"
 
 namespace tb {
 

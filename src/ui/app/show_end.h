@@ -3,7 +3,7 @@
 // the day's Big Show through the venue screen, the news screen or home. Shared by the booking
 // screen's "Confirm Show" and the eliminations view's OK.
 #include "shows/confirm_show.h"
-#include "shows/continuation.h"
+#include "shows/continuation_model.h"
 #include "ui/app/app_context.h"
 
 namespace tb {

@@ -9,10 +9,9 @@
 
 #include "calendar/message_model.h"
 #include "data/maindata.h"
-#include "shows/after_show.h"
 #include "match/results.h"
 #include "shows/battle_royal_model.h"
-#include "shows/continuation.h"
+#include "shows/continuation_model.h"
 #include "ui/app/show_end.h"
 #include "ui/app/wheel_grid.h"
 #include "ui/app/widgets.h"

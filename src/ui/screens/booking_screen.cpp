@@ -6,7 +6,7 @@
 #include "data/game.h"
 #include "shows/booking_model.h"
 #include "shows/confirm_show.h"
-#include "shows/show_screens.h"
+#include "shows/show_screens_model.h"
 #include "ui/app/widgets.h"
 #include "ui/style/stylesheet.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "shows/battle_royal_model.h"
-#include "shows/card_clearing.h"
+#include "shows/card_clearing_model.h"
 #include "ui/app/screen_manager.h"
 #include "ui/app/show_end.h"
 #include "ui/app/widgets.h"

@@ -11,7 +11,7 @@
 
 #include "shows/show_day.h"
 #include "shows/special_venues.h"
-#include "shows/venues.h"
+#include "shows/venues_model.h"
 #include "ui/app/screen_manager.h"
 #include "ui/app/wheel_grid.h"
 #include "ui/app/widgets.h"

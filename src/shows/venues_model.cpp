@@ -1,4 +1,4 @@
-#include "shows/venues.h"
+#include "shows/venues_model.h"
 
 #include <algorithm>
 #include <cctype>
@@ -9,7 +9,7 @@
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
-#include "shows/show_screens.h"
+#include "shows/show_screens_model.h"
 #include "shows/special_venues.h"
 
 namespace tb {
@@ -198,6 +198,37 @@ void HandOverToBooking(Game& g, ShowScreens& s) {
   // A new card: the last one's confirmation no longer holds the button back.
   g.run.confirmed = false;
   PrepareBookingScreen(g, s);
+}
+
+void SpecialEventLayout(const Game& g, ShowScreens& s) {
+  const std::string& own = At(g.maindata, md::OwnPromotion);
+  const std::vector<SpecialEvent>& events = SpecialEvents();
+  s.venues.specialEvent = 0;
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const SpecialEvent& e = events[i];
+    if (g.show.nextshowname == e.showName && own == e.promotion && g.date.day == e.day &&
+        g.date.number == e.number && g.date.month == e.month && g.date.year == e.year) {
+      s.venues.specialEvent = i + 1;
+      return;
+    }
+  }
+}
+
+bool ProceedWithSpecialVenue(Game& g, ShowScreens& s) {
+  VenueScreenState& v = s.venues;
+  const std::vector<SpecialEvent>& events = SpecialEvents();
+  if (v.specialEvent == 0 || v.specialEvent > events.size()) return false;
+  const SpecialEvent& e = events[v.specialEvent - 1];
+  ShowContext& show = g.show;
+  show.arenaname = e.arenaname;
+  show.townname = e.townname;
+  show.capacity = e.capacity;
+  show.hirecost = HireCost(e.capacity);
+  v.ChosenVenueText = e.venueLine;
+  // The day's second show may have greyed "Back"; a hired venue frees it as a list choice does.
+  v.backEnabled = true;
+  HandOverToBooking(g, s);
+  return true;
 }
 
 }  // namespace tb

@@ -1,4 +1,4 @@
-#include "shows/card_clearing.h"
+#include "shows/card_clearing_model.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@
 #include "shows/battle_royal_model.h"
 #include "shows/booking_model.h"
 #include "shows/results_history_model.h"
-#include "shows/show_screens.h"
+#include "shows/show_screens_model.h"
 
 namespace tb {
 

@@ -88,4 +88,12 @@ VenueChoice ChooseVenue(Game& g, ShowScreens& s, Prompter& prompter, std::size_t
 // screen's first state. The caller opens the booking screen.
 void HandOverToBooking(Game& g, ShowScreens& s);
 
+// Chooses the special layout or the normal list for today's show. Runs on every opening of
+// the venue screen, so the normal list comes back the day after.
+void SpecialEventLayout(const Game& g, ShowScreens& s);
+
+// "Proceed" of the special layout: the event's venue is hired without checks or questions.
+// False when no special layout is shown.
+bool ProceedWithSpecialVenue(Game& g, ShowScreens& s);
+
 }  // namespace tb

@@ -1,10 +1,10 @@
-#include "shows/continuation.h"
+#include "shows/continuation_model.h"
 
 #include "data/card.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
-#include "shows/show_screens.h"
+#include "shows/show_screens_model.h"
 
 namespace tb {
 

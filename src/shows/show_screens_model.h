@@ -8,7 +8,7 @@
 #include "shows/battle_royal_model.h"
 #include "shows/booking_model.h"
 #include "shows/highlights_model.h"
-#include "shows/venues.h"
+#include "shows/venues_model.h"
 
 namespace tb {
 

@@ -1,4 +1,4 @@
-#include "shows/booking_participants.h"
+#include "shows/booking_participants_model.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 #include "data/game.h"
 #include "data/stipulations.h"
 #include "shows/booking_model.h"
-#include "shows/show_screens.h"
+#include "shows/show_screens_model.h"
 #include "world/championship.h"
 
 namespace tb {
