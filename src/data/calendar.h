@@ -3,6 +3,10 @@
 // date, one record of three texts per day (date, weekly or house show, Big Show), tomorrow first.
 // Filling and rolling it are calendar/calendar.h.
 #include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "data/text.h"
 
 namespace tb {
 
@@ -14,5 +18,9 @@ inline constexpr std::size_t DayDate = 0;
 inline constexpr std::size_t FirstShow = 1;
 inline constexpr std::size_t SecondShow = 2;
 }  // namespace cal
+
+// Writes `show` as the first show of every calendar day of `weekday` (each date starts with its
+// weekday). An empty weekday names no day, so nothing changes.
+void SetWeekdayShow(List& calendar, std::string_view weekday, const std::string& show);
 
 }  // namespace tb

@@ -10,6 +10,7 @@
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/promotion.h"
+#include "data/winloss.h"
 
 namespace tb {
 
@@ -25,17 +26,13 @@ void ForMorale(Game& g, const std::string& name, const std::function<void(std::s
   for (std::size_t r = 0; r < g.roster.size(); ++r)
     if (g.roster.names[r] == name) change(g.roster.morale[r]);
 }
-void ForMomentum(Game& g, const std::string& name, const std::function<void(std::string&)>& change) {
-  for (std::size_t w = 0; w < g.WLNames.size(); ++w)
-    if (g.WLNames[w] == name && w < g.momentum.size()) change(g.momentum[w]);
-}
 void Gain(Game& g, const std::string& name, long long n) {
   ForMorale(g, name, [n](std::string& v) { MoraleGain(v, n); });
-  ForMomentum(g, name, [n](std::string& v) { MoraleGain(v, n); });
+  ChangeWorkerMomentum(g, name, n, kNoFloor, 100);
 }
 void Loss(Game& g, const std::string& name, long long n) {
   ForMorale(g, name, [n](std::string& v) { MoraleLoss(v, n); });
-  ForMomentum(g, name, [n](std::string& v) { MoraleLoss(v, n); });
+  ChangeWorkerMomentum(g, name, -n, 0, kNoCeiling);
 }
 
 void Complain(Game& g, std::string text) {
@@ -97,14 +94,14 @@ void Singles(Game& g, std::size_t m) {
     for (std::size_t r = 0; r < g.roster.size(); ++r) {
       if (g.roster.names[r] != name) continue;
       std::string& morale = g.roster.morale[r];
-      morale = Str(Clamp(IntVal(morale) + change, 0LL, 100LL));
+      MoveWithin(morale, change, 0, 100);
       if (pop != 0) g.roster.pop[r] = Str(IntVal(g.roster.pop[r]) + pop);
     }
   };
   apply(p1, c1, popMove);
   apply(p2, c2, -popMove);
   for (auto [name, change] : {std::pair{&p1, c1}, std::pair{&p2, c2}})
-    ForMomentum(g, *name, [delta = change](std::string& v) { v = Str(Clamp(IntVal(v) + delta, 0LL, 100LL)); });
+    ChangeWorkerMomentum(g, *name, change, 0, 100);
   if (!complaint.empty()) Complain(g, complaint);
 }
 
@@ -167,11 +164,11 @@ void BattleRoyal(Game& g, std::size_t m, int slot) {
     const std::string name = g.roster.names[r];
     if (name == w) {
       MoraleGain(g.roster.morale[r], win);
-      ForMomentum(g, w, [win](std::string& v) { MoraleGain(v, win); });
+      ChangeWorkerMomentum(g, w, win, kNoFloor, 100);
     }
     if (name == runner) {
       MoraleGain(g.roster.morale[r], second);
-      ForMomentum(g, runner, [second](std::string& v) { MoraleGain(v, second); });
+      ChangeWorkerMomentum(g, runner, second, kNoFloor, 100);
     }
   }
 }
@@ -198,7 +195,7 @@ void Intergender(Game& g, std::size_t m) {
     MoraleLoss(g.roster.morale[r], morale);
     g.roster.pop[r] = Str(IntVal(g.roster.pop[r]) - pop);
   }
-  ForMomentum(g, man, [morale](std::string& v) { MoraleLoss(v, morale); });
+  ChangeWorkerMomentum(g, man, -morale, 0, kNoCeiling);
   Gain(g, woman, womanGain);
   Complain(g, man + how + woman + " at " + g.show.nextshowname + ".");
 }
@@ -257,22 +254,16 @@ void CardPlacement(Game& g, std::size_t m) {
     MoraleGain(g.roster.morale[r], big ? kBig[band] : kPrimary[band]);
     if (big) {
       const long long gain = kBigMomentum[band];
-      ForMomentum(g, name, [gain](std::string& v) { MoraleGain(v, gain); });
+      ChangeWorkerMomentum(g, name, gain, kNoFloor, 100);
     }
   }
 }
 
 }  // namespace
 
-void MoraleGain(std::string& value, long long amount) {
-  const long long v = IntVal(value) + amount;
-  value = Str(v > 100 ? 100 : v);
-}
+void MoraleGain(std::string& value, long long amount) { MoveWithin(value, amount, kNoFloor, 100); }
 
-void MoraleLoss(std::string& value, long long amount) {
-  const long long v = IntVal(value) - amount;
-  value = Str(v < 0 ? 0 : v);
-}
+void MoraleLoss(std::string& value, long long amount) { MoveWithin(value, -amount, 0, kNoCeiling); }
 
 void moralewinlose(Game& g) {
   for (int n = 1; n <= card::kMatchCount; ++n) {

@@ -8,6 +8,7 @@
 #include "data/card.h"
 #include "data/game.h"
 #include "data/maindata.h"
+#include "data/winloss.h"
 #include "match/match_stats.h"
 
 namespace tb {
@@ -43,19 +44,6 @@ std::string JoinNames(const std::vector<std::string>& names) {
     out += names[i];
   }
   return out;
-}
-
-bool AnyOf(const std::vector<std::string>& names, const std::string& name) {
-  for (const std::string& n : names)
-    if (n == name) return true;
-  return false;
-}
-
-void Tally(Game& g, const std::vector<std::string>& winners, const std::vector<std::string>& losers) {
-  for (std::size_t i = 0; i < g.WLNames.size(); ++i) {
-    if (AnyOf(winners, g.WLNames[i])) Set(g.WLWins, i, Str(IntVal(At(g.WLWins, i)) + 1));
-    if (AnyOf(losers, g.WLNames[i])) Set(g.WLLosses, i, Str(IntVal(At(g.WLLosses, i)) + 1));
-  }
 }
 
 bool SinglesKind(const std::string& t) { return t == "Singles" || t == "Women's Match" || t == "Intergender Match"; }
@@ -138,16 +126,14 @@ std::string BattleRoyalResult(Game& g, std::size_t m) {
   const std::string& w = F(g, m, card::Winner);
   const std::string line = w + " won the " + BattleRoyalName(F(g, m, card::Stipulation));
   if (g.WLNames.empty()) return line;
-  for (std::size_t i = 0; i < g.WLNames.size(); ++i)
-    if (g.WLNames[i] == w) Set(g.WLWins, i, Str(IntVal(At(g.WLWins, i)) + 1));
+  TallyWinLoss(g, {w}, {});
   // The losers are this battle royal's own entrants, not the other slot's.
   const int slot = BattleRoyalSlotOfBase(g, m);
   if (slot < 0) return line;
   for (const EntrantRow& e : g.battleroyals.royals[static_cast<std::size_t>(slot)].entrants) {
     const std::string& name = e[entrant::Name];
     if (name == w) continue;
-    for (std::size_t i = 0; i < g.WLNames.size(); ++i)
-      if (g.WLNames[i] == name) Set(g.WLLosses, i, Str(IntVal(At(g.WLLosses, i)) + 1));
+    TallyWinLoss(g, {}, {name});
   }
   return line;
 }
@@ -197,7 +183,7 @@ std::string RecordMatchResult(Game& g, std::size_t m) {
     }
     line = w + " defeated " + JoinNames(others);
     if (g.WLNames.empty()) continue;
-    Tally(g, winners, losers);
+    TallyWinLoss(g, winners, losers);
     if ((singles || tag) && !searched) {
       hit = FindMatchFeud(g, m, singles, static_cast<int>(s) + 1);
       searched = hit.slot != 0;

@@ -9,6 +9,7 @@
 #include "data/news.h"
 #include "data/promotion.h"
 #include "data/promrel.h"
+#include "data/winloss.h"
 #include "people/indie_bookings.h"
 #include "people/profile_pic.h"
 #include "people/roster_model.h"
@@ -153,8 +154,7 @@ std::vector<std::string> ValidateWorkerEdit(const Game& g, const std::string& ol
 
 void RenameWorker(Game& g, const std::string& o, const std::string& n) {
   if (o == n) return;
-  for (std::string& x : g.WLNames)
-    if (x == o) x = n;
+  RenameWinLossRows(g, o, n);
   List& m = g.maindata;
   for (std::size_t k = 1; k <= md::kFeudSlots; ++k)
     for (std::size_t f : {md::FeudWrestler1(k), md::FeudWrestler2(k), md::FeudWrestler3(k), md::FeudWrestler4(k)})
@@ -507,8 +507,7 @@ bool ProfileModel::ConfirmEditor(Game& g, Prompter& prompter) {
   CountUnsavedChange(g);
   const std::string old = name;
   Roster& r = g.roster;
-  for (std::string& x : g.WLNames)
-    if (x == old) x = e.ringName;
+  RenameWinLossRows(g, old, e.ringName);
   for (std::size_t i = 0; i < r.size(); ++i) {
     if (r.names[i] != old) continue;
     Set(r.longname, i, e.longName);

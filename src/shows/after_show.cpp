@@ -10,6 +10,7 @@
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/promotion.h"
+#include "data/winloss.h"
 #include "match/match_stats.h"
 #include "match/morale.h"
 #include "match/results.h"
@@ -75,8 +76,7 @@ void offcardmorale(Game& g, Rng& rng) {
       if (loss) MoraleLoss(r.morale[i], loss);
       if (gain) MoraleGain(r.morale[i], gain);
     }
-    for (std::size_t w = 0; w < g.WLNames.size() && w < g.momentum.size(); ++w)
-      if (g.WLNames[w] == name) g.momentum[w] = Str(Clamp(IntVal(g.momentum[w]) + gain - loss, 0LL, 100LL));
+    ChangeWorkerMomentum(g, name, gain - loss, 0, 100);
   }
 }
 

@@ -228,8 +228,7 @@ void CreateWeeklyShow(Game& g, std::size_t k, std::string_view weekday) {
   AddTVShowHours(g, std::string("<") + kSlotCodes[k] + "LEN=" + (longShow ? "2" : "1") + ">");
   if (k == 1) Set(g.maindata, md::AShowOfferDays, "-");
 
-  for (std::size_t d = 0; d + cal::kStride <= g.calendar.size(); d += cal::kStride)
-    if (g.calendar[d + cal::DayDate].starts_with(weekday)) g.calendar[d + cal::FirstShow] = name;
+  SetWeekdayShow(g.calendar, weekday, name);
 }
 
 void ChooseDay(WeeklyShowsModel& m, Game& g, std::string_view day) {
@@ -372,8 +371,7 @@ bool ConfirmRename(WeeklyShowsModel& m, Game& g, Prompter& prompter, const std::
       if (At(g.maindata, e) == old) Set(g.maindata, e, name);
   }
   Set(g.promotions, *r + prom::SlotName(m.slot), name);
-  for (std::size_t d = 0; d + cal::kStride <= g.calendar.size(); d += cal::kStride)
-    if (g.calendar[d + cal::DayDate].starts_with(day)) g.calendar[d + cal::FirstShow] = name;
+  SetWeekdayShow(g.calendar, day, name);
   // The talk shows are tied to a weekly show by its name.
   for (std::size_t e : {prom::TalkShow1Show, prom::TalkShow2Show})
     if (At(g.promotions, *r + e) == old) Set(g.promotions, *r + e, name);

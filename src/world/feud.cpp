@@ -10,6 +10,7 @@
 #include "data/ports.h"
 #include "data/promotion.h"
 #include "data/roster.h"
+#include "data/winloss.h"
 
 namespace tb {
 
@@ -206,7 +207,7 @@ void RewardFeudWinners(Game& g, std::size_t k, const std::string& last, long lon
   const long long boost = score >= 80 ? 10 : score >= 70 ? 5 : 0;
   if (boost > 0)
     for (std::size_t i = 0; i < g.WLNames.size() && i < g.momentum.size(); ++i)
-      if (isWinner(g.WLNames[i])) g.momentum[i] = Str(std::min(IntVal(g.momentum[i]) + boost, 100LL));
+      if (isWinner(g.WLNames[i])) MoveWithin(g.momentum[i], boost, kNoFloor, 100);
   if (score <= 80 || (last != "1" && last != "2")) return;
   const long long gap = last == "1" ? d2 - d1 : d1 - d2;
   const long long gain = singles ? (gap >= 20 ? 2 : gap >= 10 ? 1 : 0) : (gap >= 40 ? 2 : gap >= 20 ? 1 : 0);

@@ -38,9 +38,7 @@ void Axe(Game& g, std::size_t b, std::size_t k, const char* ending) {
   const std::string day = g.promotions[b + prom::SlotDay(k)];
   const std::string name = g.promotions[b + prom::SlotName(k)];
   FrontOfficeMessage(g, name + " Axed", "Our " + day + " show, " + name + ending);
-  // The date starts with its weekday; a slot without one has no days to clear.
-  for (std::size_t c = 0; !day.empty() && c + cal::kStride <= g.calendar.size(); c += cal::kStride)
-    if (g.calendar[c + cal::DayDate].starts_with(day)) g.calendar[c + cal::FirstShow] = "";
+  SetWeekdayShow(g.calendar, day, "");
   for (std::size_t f = 0; f < prom::kSlotStride; ++f) g.promotions[b + prom::SlotBase(k) + f] = "";
 }
 
