@@ -59,9 +59,6 @@ void Tally(Game& g, const std::vector<std::string>& winners, const std::vector<s
   }
 }
 
-bool SinglesKind(const std::string& t) { return t == "Singles" || t == "Women's Match" || t == "Intergender Match"; }
-bool TagKind(const std::string& t) { return t == "Tag Team" || t == "Women's Tag Team" || t == "Intergender Tag Team"; }
-
 // The feud a match between two feuding sides settles.
 struct FeudHit {
   std::size_t slot = 0;  // 0: none

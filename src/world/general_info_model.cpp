@@ -80,11 +80,6 @@ std::string InfoSideText(InfoView view, InfoReturn back) {
   return "View, create and edit Tag Teams and Stables within your promotion.";
 }
 
-void SortIgnoringCase(std::vector<std::string>& list) {
-  std::stable_sort(list.begin(), list.end(),
-                   [](const std::string& a, const std::string& b) { return ToLower(a) < ToLower(b); });
-}
-
 std::string TypedText(std::string_view typed, std::size_t limit) {
   std::string out;
   for (char ch : typed)

@@ -43,10 +43,6 @@ std::string InfoReturnCaption(InfoReturn back);
 // The help text of each face and tab.
 std::string InfoSideText(InfoView view, InfoReturn back);
 
-// The order of the screen's self-sorting lists: alphabetical ignoring case, equal texts in the
-// order given.
-void SortIgnoringCase(std::vector<std::string>& list);
-
 // A typed answer as it is stored: less any line break, cut to `limit` characters.
 std::string TypedText(std::string_view typed, std::size_t limit);
 

@@ -51,7 +51,7 @@ GeneralInfoScreen::GeneralInfoScreen(AppContext& ctx, ScreenManager& screens)
   rankingsTab_ = button(QStringLiteral("Label5"), QStringLiteral("Rankings"), 5410, 1020, 4400, 480);
   recordsTab_ = button(QStringLiteral("Label6"), QStringLiteral("Records"), 9935, 1020, 4400, 480);
   backButton_ = button(QStringLiteral("Label2"), QStringLiteral("HOME"), 15240, 9240, 3600, 540);
-  connect(infoTab_, &ClickLabel::clicked, this, [this] { showgeneralinfo(); });
+  connect(infoTab_, &ClickLabel::clicked, this, [this] { ShowInformation(); });
   connect(rankingsTab_, &ClickLabel::clicked, this, [this] { ShowRankings(); });
   connect(recordsTab_, &ClickLabel::clicked, this, [this] { ShowRecords(); });
   connect(backButton_, &ClickLabel::clicked, this, &GeneralInfoScreen::BackClicked);
@@ -179,7 +179,7 @@ bool GeneralInfoScreen::OnOpen() {
   if (auto b = PlayerRecord(ctx_.game)) title_->setText(Qs(At(ctx_.game.promotions, *b + prom::Name)));
   if (mode.view == InfoView::Records) ShowRecords();
   else if (mode.view == InfoView::Rankings) ShowRankings();
-  else showgeneralinfo();
+  else ShowInformation();
   return true;
 }
 
@@ -208,7 +208,7 @@ void GeneralInfoScreen::HideInfoRows() {
   for (auto* l : values_) l->hide();
 }
 
-void GeneralInfoScreen::showgeneralinfo() {
+void GeneralInfoScreen::ShowInformation() {
   view_ = InfoView::Information;
   ShowTabs(infoTab_);
   info_ = tb::showgeneralinfo(ctx_.game);
@@ -351,7 +351,7 @@ void GeneralInfoScreen::PanelOk() {
   panel_->text = Stored(infoText1_->text());
   panel_->combo1Index = infoCombo1_->currentIndex();
   panel_->combo2Index = infoCombo2_->currentIndex();
-  if (CommitInfoEdit(ctx_.game, ctx_.prompter, *panel_)) showgeneralinfo();
+  if (CommitInfoEdit(ctx_.game, ctx_.prompter, *panel_)) ShowInformation();
 }
 
 void GeneralInfoScreen::PanelCancel() {
@@ -367,7 +367,7 @@ void GeneralInfoScreen::PanelCancel() {
 void GeneralInfoScreen::PanelThird() {
   if (!panel_ || view_ != InfoView::Information) return;
   GiveUpInfoPost(ctx_.game, panel_->kind);
-  showgeneralinfo();
+  ShowInformation();
 }
 
 void GeneralInfoScreen::SetupTeamsScreen() {

@@ -30,7 +30,7 @@ class GeneralInfoScreen : public Screen {
   bool OnOpen() override;
 
   // The "Information" tab: lays out and fills the information view, closes the edit panel.
-  void showgeneralinfo();
+  void ShowInformation();
   // The "Rankings" tab.
   void ShowRankings();
   // The "Records" tab.

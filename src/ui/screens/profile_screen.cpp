@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "data/maindata.h"
+#include "data/roster.h"
 #include "ui/style/stylesheet.h"
 #include "ui/app/screen_manager.h"
 #include "ui/app/widgets.h"
@@ -115,7 +116,7 @@ ProfileScreen::ProfileScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
   manager_ = clickable("manager"), brand_ = clickable("brand");
 
   roleCombo_ = Combo(this, "Combo1");
-  for (const char* w : kProfileRoleWords) roleCombo_->addItem(QString::fromLatin1(w));
+  for (const char* w : kRoleWords) roleCombo_->addItem(QString::fromLatin1(w));
   managerCombo_ = Combo(this, "managercombo");
   brandCombo_ = Combo(this, "brandcombo");
   PlaceTw(roleCombo_, role_->x() * 15, role_->y() * 15, kValueWidth, kRowHeight);
