@@ -45,6 +45,11 @@ class GeneralInfoScreen : public Screen {
   const std::optional<InfoEditPanel>& Panel() const { return panel_; }
 
  private:
+  void BuildTabs();
+  void BuildInfoRows();
+  void BuildRankings();
+  void BuildEditPanel();
+  void BuildTeams();
   void ShowTabs(ClickLabel* active);
   void HideInfoRows();
   void EditClicked(int edit);
