@@ -75,6 +75,11 @@ const MatchTypeInfo* FindMatchType(std::string_view name) {
   return nullptr;
 }
 
+bool SameGenderSingles(std::string_view type) { return type == "Singles" || type == "Women's Match"; }
+bool SameGenderTag(std::string_view type) { return type == "Tag Team" || type == "Women's Tag Team"; }
+bool SinglesKind(std::string_view type) { return SameGenderSingles(type) || type == "Intergender Match"; }
+bool TagKind(std::string_view type) { return SameGenderTag(type) || type == "Intergender Tag Team"; }
+
 // The writer below covers every field of a record.
 static_assert(card::TeamName(4) + 1 == card::kRecordSize);
 

@@ -64,6 +64,14 @@ inline constexpr int kMatchTypeCount = 25;
 std::span<const MatchTypeInfo> MatchTypes();
 const MatchTypeInfo* FindMatchType(std::string_view name);
 
+// One against one / two against two, of any gender ("Intergender Match" and "Intergender Tag
+// Team" included).
+bool SinglesKind(std::string_view type);
+bool TagKind(std::string_view type);
+// The same of one gender only: "Singles" or "Women's Match"; "Tag Team" or "Women's Tag Team".
+bool SameGenderSingles(std::string_view type);
+bool SameGenderTag(std::string_view type);
+
 inline constexpr std::array<std::string_view, 3> kWinTypes = {"Auto", "Normal", "DQ"};
 
 // A match record's fields as booking writes them; the slot number comes from where it is written.

@@ -18,9 +18,7 @@ std::vector<std::string> PictureFilesIn(const fs::path& dir) {
     const std::string ext = ToLower(it->path().extension().string());
     if ((ext == ".jpg" || ext == ".gif" || ext == ".bmp") && GameFolder::IsPlainName(file)) files.push_back(file);
   }
-  std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
-    return ToLower(a) != ToLower(b) ? ToLower(a) < ToLower(b) : a < b;
-  });
+  std::sort(files.begin(), files.end(), NameLess);
   return files;
 }
 

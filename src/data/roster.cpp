@@ -2,6 +2,17 @@
 
 namespace tb {
 
+std::string RoleWord(std::string_view code) {
+  if (code.size() == 1 && code[0] >= '0' && code[0] <= '3') return kRoleWords[code[0] - '0'];
+  return "";
+}
+
+int RoleCodeOf(std::string_view word) {
+  for (int k = 0; k < 4; ++k)
+    if (word == kRoleWords[k]) return k;
+  return -1;
+}
+
 std::array<List*, Roster::kFields> Roster::Lists() {
   return {&names, &shortname, &ProfilePic, &promotion, &brand, &gender, &pop, &ent,
           &desc, &expires, &wages, &indybookings, &codeline, &multiproms, &roles, &faceheel,

@@ -32,6 +32,14 @@ struct Roster {
   std::optional<std::size_t> Find(std::string_view name) const;
 };
 
+// The words of a worker's `roles` code, item k standing for the code k.
+inline constexpr const char* kRoleWords[4] = {"Non-Wrestling", "Lower Card Worker", "Mid Card Worker",
+                                              "Upper Card Worker"};
+// The word of a role code "0" .. "3"; "" for any other text.
+std::string RoleWord(std::string_view code);
+// The code (0 .. 3) of a role word; -1 for any other text.
+int RoleCodeOf(std::string_view word);
+
 // The workers under each name, built in one pass over `names`, for rules that look up many
 // names at once (holders, managers, win/loss rows). It points into the roster: build a new one
 // after the roster grows or a worker is renamed.

@@ -14,12 +14,12 @@ bool HasBaseTag(std::string_view codeline) { return Like(codeline, "*<BASE=*"); 
 
 }  // namespace
 
-const char* BaseTagOfCountry(std::string_view country) {
-  if (country == "UK") return "<BASE=UK>";
-  if (country == "USA") return "<BASE=USA>";
-  if (country == "Japan") return "<BASE=JAP>";
-  if (country == "Other") return "<BASE=OTH>";
-  return nullptr;
+std::string_view BaseTagOfCountry(std::string_view country) {
+  if (country == "USA") return kBaseTags[0];
+  if (country == "UK") return kBaseTags[1];
+  if (country == "Japan") return kBaseTags[2];
+  if (country == "Other") return kBaseTags[3];
+  return "";
 }
 
 std::size_t RosterRecordLines(std::string_view dataVersion) {
@@ -55,7 +55,7 @@ bool ConvertBaseTags(Roster& roster) {
   const bool lastLacked = n == 0 || !HasBaseTag(At(roster.codeline, n - 1));
   for (std::size_t i = 0; i < n; ++i) {
     if (HasBaseTag(roster.codeline[i])) continue;
-    if (const char* tag = BaseTagOfCountry(roster.longname[i])) roster.codeline[i] = tag;
+    if (const std::string_view tag = BaseTagOfCountry(roster.longname[i]); !tag.empty()) roster.codeline[i] = tag;
     roster.longname[i] = roster.names[i];
     if (roster.retire[i] == "R" || roster.ringstyle[i] == "Non-Worker") roster.roles[i] = "0";
   }

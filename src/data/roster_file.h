@@ -19,8 +19,10 @@ enum class RosterRead {
   Damaged,  // it ends inside a record; nothing is taken from it
 };
 
-// The base-country tag of "UK", "USA", "Japan" or "Other"; null for anything else.
-const char* BaseTagOfCountry(std::string_view country);
+// The base-country tags a code line may carry.
+inline constexpr const char* kBaseTags[4] = {"<BASE=USA>", "<BASE=UK>", "<BASE=JAP>", "<BASE=OTH>"};
+// The base-country tag of "UK", "USA", "Japan" or "Other"; "" for anything else.
+std::string_view BaseTagOfCountry(std::string_view country);
 
 // Lines per record for a list whose maindata.DataVersion is `dataVersion`.
 std::size_t RosterRecordLines(std::string_view dataVersion);

@@ -1,5 +1,6 @@
 #include "data/text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -131,6 +132,20 @@ std::string FixedOneDecimal(double v) {
   const bool negative = tenths < 0;
   if (negative) tenths = -tenths;
   return (negative ? "-" : "") + std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+std::string TwoDigitThousands(double value) {
+  Parts p = Split10(value, 0);
+  std::string w = StripLeadingZeros(p.whole, 1);
+  if (w.size() < 2) w.insert(0, 2 - w.size(), '0');
+  return (p.negative ? "-" : "") + Group(w);
+}
+
+long long StepsHalfEven(long long value, long long step) {
+  long long q = value / step, r = value % step;
+  if (r < 0) r += step, --q;
+  if (2 * r > step || (2 * r == step && q % 2 != 0)) ++q;
+  return q;
 }
 
 long long WholeHalfEven(double v) {
@@ -327,6 +342,10 @@ bool IsNumberCell(std::string_view cell) {
 
 bool GridCellLess(std::string_view a, std::string_view b) {
   if (IsNumberCell(a) && IsNumberCell(b)) return Val(a) < Val(b);
+  return NameLess(a, b);
+}
+
+bool NameLess(std::string_view a, std::string_view b) {
   const std::string la = ToLower(a), lb = ToLower(b);
   return la != lb ? la < lb : a < b;
 }
@@ -336,6 +355,11 @@ std::string TypedText(std::string_view typed, std::size_t limit) {
   for (char ch : typed)
     if (ch != '\r' && ch != '\n' && out.size() < limit) out += ch;
   return out;
+}
+
+void SortIgnoringCase(std::vector<std::string>& list) {
+  std::stable_sort(list.begin(), list.end(),
+                   [](const std::string& a, const std::string& b) { return ToLower(a) < ToLower(b); });
 }
 
 }  // namespace tb

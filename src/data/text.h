@@ -32,8 +32,11 @@ std::string OneDecimal(double value);     // "##.0"     5 -> "5.0", 0.5 -> ".5"
 std::string RatingText(double value);     // "##.#0"    75.5 -> "75.50", 0.5 -> ".50"
 std::string ThreeDecimals(double value);  // "0.000"    194 -> "194.000", 0.5 -> "0.500"
 std::string FixedOneDecimal(double value);  // "0.0"    5 -> "5.0", 0.5 -> "0.5"
+std::string TwoDigitThousands(double value);  // "##,#00"  5 -> "05", 1234 -> "1,234", -5 -> "-05"
 // The nearest whole number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
 long long WholeHalfEven(double value);
+// Whole steps in a value (step > 0), the nearest count, a half going to the even one.
+long long StepsHalfEven(long long value, long long step);
 
 // Pattern matching with *, ?, # (one digit), [list], [!list] and ranges a-z, case-sensitive.
 // A malformed pattern (an unclosed bracket) matches nothing and never throws.
@@ -42,6 +45,11 @@ bool Like(std::string_view text, std::string_view pattern);
 // their last character compare by value, other cells as text without regard to case (ties
 // broken by the exact text). Sort with std::stable_sort so equal cells keep their order.
 bool GridCellLess(std::string_view a, std::string_view b);
+// Alphabetical ignoring case, the exact text breaking ties, so an order never depends on the
+// table's order.
+bool NameLess(std::string_view a, std::string_view b);
+// Sorts alphabetically ignoring case; texts that differ only in case keep their order.
+void SortIgnoringCase(std::vector<std::string>& list);
 
 // True when the text contains the marker anywhere, compared as plain text.
 bool Contains(std::string_view text, std::string_view marker);

@@ -3,6 +3,7 @@
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/text.h"
+#include "match/results.h"
 
 namespace tb {
 
@@ -118,8 +119,8 @@ void HomeMenu::CloseAll() { open_.fill(false); }
 
 std::optional<std::string> HistoryRefusal(const GameFolder& folder) {
   std::error_code ec;
-  if (std::filesystem::exists(folder.Root() / "temphistory.tb1", ec)) return std::nullopt;
-  return "You don't have any results history yet, check back after a show.";
+  if (std::filesystem::exists(folder.Root() / kResultsHistoryFile, ec)) return std::nullopt;
+  return kNoHistoryYet;
 }
 
 std::optional<std::string> FeudsRefusal(const Game& g) {

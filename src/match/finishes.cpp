@@ -151,8 +151,6 @@ void WriteFinishBlock(Game& g, std::size_t base, const FinishContext& c, L text,
 
 // ---- Turns ---------------------------------------------------------------------------------------
 
-bool TagKind(const std::string& type) { return type == "Tag Team" || type == "Women's Tag Team"; }
-bool SinglesKind(const std::string& type) { return type == "Singles" || type == "Women's Match"; }
 bool Turning(const FinishContext& c, int k) { return Like(c.ParticipantTurnStatus[static_cast<std::size_t>(k - 1)], "Turning*"); }
 
 void TurnStatuses(const Game& g, std::size_t base, FinishContext& c) {
@@ -168,7 +166,7 @@ void TurnStatuses(const Game& g, std::size_t base, FinishContext& c) {
   const std::string& type = F(g, base, card::Type);
   const std::string& w = F(g, base, card::Winner);
   const bool t1 = Turning(c, 1), t2 = Turning(c, 2), t3 = Turning(c, 3), t4 = Turning(c, 4);
-  if (SinglesKind(type)) {
+  if (SameGenderSingles(type)) {
     if (t1 != t2) c.TurningSide = P(g, base, t1 ? 1 : 2) == w ? "Winning Side" : "Losing Side";
     return;
   }
@@ -196,7 +194,7 @@ void TurnEffects(Game& g, std::size_t base, const FinishContext& c) {
   const std::string& type = F(g, base, card::Type);
   const bool t1 = Turning(c, 1), t2 = Turning(c, 2), t3 = Turning(c, 3), t4 = Turning(c, 4);
   const int count = t1 + t2 + t3 + t4;
-  const bool team = TagKind(type) && count == 2 && ((t1 && t2) || (t3 && t4));
+  const bool team = SameGenderTag(type) && count == 2 && ((t1 && t2) || (t3 && t4));
   if (count == 1 || team) {
     std::string name;
     std::vector<std::string> turners;
@@ -573,7 +571,7 @@ void FindFinishFeud(const Game& g, std::size_t b, FinishContext& c) {
   c.FeudName1 = c.FeudName2 = c.FeudTeam = "";
   c.feudSlot = 0;
   const std::string& type = F(g, b, card::Type);
-  const bool singles = SinglesKind(type), tag = TagKind(type);
+  const bool singles = SameGenderSingles(type), tag = SameGenderTag(type);
   if (!singles && !tag) return;
   const List& d = g.maindata;
   const std::string& W = F(g, b, card::Winner);
@@ -638,7 +636,7 @@ void createending(Game& g, Rng& rng, const std::filesystem::path& data) {
   FinishContext c = GatherFinishContext(g, rng, b);
   const std::string& type = F(g, b, card::Type);
   bool written = false;
-  if (SinglesKind(type) || TagKind(type)) {
+  if (SameGenderSingles(type) || SameGenderTag(type)) {
     bool planned = false;
     for (std::size_t t = 0; t + turns::kStride <= g.turns.size(); t += turns::kStride)
       for (int k = 1; k <= 4; ++k)

@@ -46,8 +46,6 @@ std::string JoinNames(const std::vector<std::string>& names) {
   return out;
 }
 
-bool SinglesKind(const std::string& t) { return t == "Singles" || t == "Women's Match" || t == "Intergender Match"; }
-bool TagKind(const std::string& t) { return t == "Tag Team" || t == "Women's Tag Team" || t == "Intergender Tag Team"; }
 
 // The feud a match between two feuding sides settles.
 struct FeudHit {

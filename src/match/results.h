@@ -40,5 +40,7 @@ inline constexpr double kDetailsColumnTwips = 13300;
 // there is none; the earlier blocks are never touched. False when the file cannot be written.
 bool AppendResultsHistory(const GameFolder& folder, const List& block);
 inline constexpr const char* kResultsHistoryFile = "temphistory.tb1";
+// The refusal of the history view before the first show.
+inline constexpr const char* kNoHistoryYet = "You don't have any results history yet, check back after a show.";
 
 }  // namespace tb

@@ -31,8 +31,8 @@ int FloorAverage(int sum, int m) { return static_cast<int>(std::floor(static_cas
 
 // Sides of m wrestlers for two-sided kinds; 0 for a kind decided elsewhere.
 int SideSize(const std::string& type) {
-  if (type == "Singles" || type == "Women's Match") return 1;
-  if (type == "Tag Team" || type == "Women's Tag Team" || type == "Intergender Tag Team") return 2;
+  if (SameGenderSingles(type)) return 1;
+  if (TagKind(type)) return 2;
   if (type == "6 Man Tag" || type == "Women's 6 Person Tag" || type == "Intergender 6 Person Tag") return 3;
   if (type == "8 Man Tag" || type == "Women's 8 Person Tag") return 4;
   if (type == "10 Man Tag" || type == "Women's 10 Person Tag") return 5;

@@ -23,22 +23,8 @@ bool Female(const Game& g, std::size_t i) { return At(g.roster.gender, i) == "Fe
 // A chance of 1 in n.
 bool Chance(Rng& rng, int n) { return rng.Draw(n) == 1; }
 
-// Whole dollars over the step, rounded to the nearest step, halves to the even one.
-long long RoundHalfEven(long long value, long long step) {
-  long long q = value / step, r = value % step;
-  if (r < 0) r += step, --q;
-  if (2 * r > step || (2 * r == step && q % 2 != 0)) ++q;
-  return q;
-}
-
 // floor(a / b) for b > 0.
 long long FloorDiv(long long a, long long b) { return a / b - ((a % b != 0 && a < 0) ? 1 : 0); }
-
-int RoleCodeOf(std::string_view word) {
-  for (int k = 0; k < 4; ++k)
-    if (word == kContractRoleWords[k]) return k;
-  return -1;
-}
 
 bool RoleVerdict(Rng& rng, int offered, const std::string& group, const std::string& current, long long retire,
                  long long& bonus) {
@@ -139,6 +125,15 @@ std::string Reply(bool wage, bool role, bool length, bool female) {
 
 }  // namespace
 
+std::vector<std::string> ContractLengths(long long level) {
+  std::vector<std::string> out{"1 Year"};
+  if (level >= 3) out.push_back("2 Years");
+  if (level >= 4) out.push_back("3 Years");
+  if (level >= 5) out.push_back("4 Years");
+  if (level >= 6) out.push_back("5 Years");
+  return out;
+}
+
 ContractDemands WorkerDemands(const Game& g, std::size_t i, long long minDraw) {
   const Roster& r = g.roster;
   const long long pop = IntVal(At(r.pop, i));
@@ -157,11 +152,7 @@ std::string DemandsText(const std::string& name, const ContractDemands& d) {
                        : d.cardgroup == "Lower"       ? "a wrestling role."
                        : d.cardgroup == "Mid"         ? "a mid-card role."
                                                       : "an upper card role.";
-  // "##,#00": at least two digits.
-  const double wage = Val(d.expectedwage);
-  std::string money = Thousands(wage);
-  if (money.size() < 2) money.insert(0, 2 - money.size(), '0');
-  return name + " expects at least $" + money + " per week and at least " + phrase;
+  return name + " expects at least $" + TwoDigitThousands(Val(d.expectedwage)) + " per week and at least " + phrase;
 }
 
 std::string CareerText(const Game& g, std::size_t i) {
@@ -276,8 +267,7 @@ bool ContractModel::ViewContract(const Game& g, Prompter& prompter, const std::s
   wrestlername_ = worker;
   wagesText_ = "$" + Thousands(Val(At(r.wages, *i))) + " Per Week";
   numwages_ = IntVal(At(r.wages, *i));
-  const std::string& role = At(r.roles, *i);
-  if (role.size() == 1 && role[0] >= '0' && role[0] <= '3') roleText_ = kContractRoleWords[role[0] - '0'];
+  if (std::string word = RoleWord(At(r.roles, *i)); !word.empty()) roleText_ = std::move(word);
   expireText_ = At(r.expires, *i);
   career_ = CareerText(g, *i);
   heading_ = "Contract Details";
@@ -294,7 +284,7 @@ bool ContractModel::OfferNewContract(const Game& g, Prompter& prompter) {
   offwages_ = "$" + Thousands(static_cast<double>(numwages_));
   wagestep_ = 100;
   // The bar reports only a real move; a wage beyond its ends starts the offer at the end.
-  const long long wanted = RoundHalfEven(numwages_, wagestep_);
+  const long long wanted = StepsHalfEven(numwages_, wagestep_);
   const int pos = static_cast<int>(std::clamp<long long>(wanted, 0, kBarMax));
   if (pos != position_ || pos != wanted) {
     position_ = pos;
@@ -312,11 +302,7 @@ bool ContractModel::OfferNewContract(const Game& g, Prompter& prompter) {
     career_ = DemandsText(wrestlername_, demands_);
   }
   career_ += "\r\n\r\nPlease put together your contract offer below.";
-  lengths_ = {"1 Year"};
-  if (level >= 3) lengths_.push_back("2 Years");
-  if (level >= 4) lengths_.push_back("3 Years");
-  if (level >= 5) lengths_.push_back("4 Years");
-  if (level >= 6) lengths_.push_back("5 Years");
+  lengths_ = ContractLengths(level);
   lengthIndex_ = 0;
   return true;
 }

@@ -12,9 +12,9 @@ struct Game;
 class Prompter;
 class Rng;
 
-// The role words of the screen, item k standing for the role code k.
-inline constexpr const char* kContractRoleWords[4] = {"Non-Wrestling", "Lower Card Worker", "Mid Card Worker",
-                                                     "Upper Card Worker"};
+
+// The contract lengths a promotion of this level may offer: "1 Year" .. "5 Years".
+std::vector<std::string> ContractLengths(long long level);
 
 // What a worker expects of a new contract: a card position ("Upper", "Mid", "Lower" or
 // "Non-Wrestling") and a weekly wage (decimal text), never below his current wage.

@@ -11,6 +11,7 @@
 #include "data/ports.h"
 #include "data/promotion.h"
 #include "data/promrel.h"
+#include "data/roster_file.h"
 #include "data/text.h"
 
 namespace tb {
@@ -31,10 +32,7 @@ void RemoveDated(List& table, const std::string& date) {
 
 std::string NameList(std::vector<std::string> names) {
   // Alphabetical without regard to case, as the lists on the screen keep themselves.
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    const std::string la = ToLower(a), lb = ToLower(b);
-    return la != lb ? la < lb : a < b;
-  });
+  std::sort(names.begin(), names.end(), NameLess);
   std::string out;
   for (std::size_t i = 0; i < names.size(); ++i) out += (i == 0 ? "- " : ", ") + names[i];
   return out;
@@ -127,20 +125,13 @@ PromotionStanding StandingOf(const Game& g, std::string_view promotion) {
 }
 
 namespace {
-const char* BaseTagOf(std::string_view country) {
-  if (country == "USA") return "<BASE=USA>";
-  if (country == "UK") return "<BASE=UK>";
-  if (country == "Japan") return "<BASE=JAP>";
-  if (country == "Other") return "<BASE=OTH>";
-  return nullptr;
-}
 constexpr const char* kCountries[] = {"USA", "UK", "Japan", "Other"};
 }  // namespace
 
 FlightCost SetFlightCost(std::string_view region, std::string_view codeline) {
   auto based = [&](std::string_view country) {
-    const char* tag = BaseTagOf(country);
-    return tag && Contains(codeline, tag);
+    const std::string_view tag = BaseTagOfCountry(country);
+    return !tag.empty() && Contains(codeline, tag);
   };
   if (based(region)) return {};  // a flight within the player's own country costs nothing
   // The fares between two countries, in the order they are tried; a later one that applies wins.
@@ -157,7 +148,7 @@ FlightCost SetFlightCost(std::string_view region, std::string_view codeline) {
 std::string BaseCountryOf(std::string_view codeline) {
   std::string base = "None";
   for (const char* country : kCountries)
-    if (Contains(codeline, BaseTagOf(country))) base = country;
+    if (Contains(codeline, BaseTagOfCountry(country))) base = country;
   return base;
 }
 

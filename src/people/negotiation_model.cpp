@@ -18,25 +18,6 @@ namespace neg = negotiation;
 
 std::string Dollars(long long v) { return "$" + Thousands(static_cast<double>(v)); }
 
-// "##,#00": at least two digits.
-std::string TwoDigitThousands(std::string_view text) {
-  std::string s = Thousands(Val(text));
-  return s.size() < 2 ? "0" + s : s;
-}
-
-// Whole dollars over the step, rounded to the nearest step, halves to the even one.
-long long StepsHalfEven(long long value, long long step) {
-  long long q = value / step, r = value % step;
-  if (r < 0) r += step, --q;
-  if (2 * r > step || (2 * r == step && q % 2 != 0)) ++q;
-  return q;
-}
-
-std::string RoleWord(const std::string& code) {
-  if (code.size() == 1 && code[0] >= '0' && code[0] <= '3') return kContractRoleWords[code[0] - '0'];
-  return "";
-}
-
 const char* RolePhrase(const std::string& group) {
   if (group == "mid") return "at least a mid card role";
   if (group == "upper") return "at least an upper card role";
@@ -49,7 +30,7 @@ const char* RolePhrase(const std::string& group) {
 std::string Demands(const Game& g, const std::string& name, const std::string& gender, const NegotiationFigures& f) {
   const auto own = PlayerRecord(g);
   const std::string ownName = own ? g.promotions[*own + prom::Name] : "";
-  return name + " wants at least $" + TwoDigitThousands(f.expwage) + " per week and " + RolePhrase(f.wrgroup) +
+  return name + " wants at least $" + TwoDigitThousands(Val(f.expwage)) + " per week and " + RolePhrase(f.wrgroup) +
          " if " + (gender == "Female" ? "she" : "he") + " were to sign with " + ownName +
          ".\r\n\r\nPlease put together your contract offer for " + name + " below.";
 }
@@ -61,15 +42,6 @@ bool Willing(const NegotiationFigures& f) {
 }
 
 }  // namespace
-
-std::vector<std::string> ContractLengths(long long level) {
-  std::vector<std::string> out{"1 Year"};
-  if (level >= 3) out.push_back("2 Years");
-  if (level >= 4) out.push_back("3 Years");
-  if (level >= 5) out.push_back("4 Years");
-  if (level >= 6) out.push_back("5 Years");
-  return out;
-}
 
 std::string NegotiationModel::ConfirmCaption() const {
   if (mode_ == NegotiationMode::BuyOut) return "Confirm Offer";
@@ -316,8 +288,7 @@ void NegotiationModel::BeginTalks(const Game& g) {
   position_ = static_cast<int>(std::clamp<long long>(StepsHalfEven(wages, 100), 1, barMax_));
   offeredwages = wages;
   ShowAmount();
-  const int role = currrole_ == kContractRoleWords[1] ? 1 : currrole_ == kContractRoleWords[2] ? 2
-                   : currrole_ == kContractRoleWords[3] ? 3 : 0;
+  const int role = std::max(RoleCodeOf(currrole_), 0);
   roleIndex_ = role;
   // The lengths follow the player's level now, not what an earlier approach left in the list.
   lengths_ = ContractLengths(figures.yourlevel);

@@ -27,9 +27,6 @@ enum class NegotiationMode { BuyOut, Back, Negotiate, BeginTalks, Contract, End 
 // Where the negotiation screen goes after a click.
 enum class NegotiationExit { Stay, Search };
 
-// The contract lengths a promotion of this level may offer: "1 Year" .. "5 Years".
-std::vector<std::string> ContractLengths(long long level);
-
 class NegotiationModel {
  public:
   // The sign button, by its caption: "Call Up", "Acquire Contract" or any other (the approach).

@@ -23,14 +23,6 @@ bool ReplyArrives(long long daysWaiting, Rng& rng) {
   }
 }
 
-// "##,#00": thousands separators and at least two digits.
-std::string BuyOutText(std::string_view sum) {
-  const double v = Val(sum);
-  std::string t = Thousands(v);
-  if (v > -9.5 && v < 9.5) t.insert(t.size() - 1, "0");
-  return t;
-}
-
 void ReSigningReply(Game& g, const List& rec) {
   FileInboxRecord(g, {.FromText = "Front Office", .DateSent = g.fulldate,
                       .SubjectText = "Your Contract Offer For " + rec[ng::WorkerName], .MsgPart1 = rec[ng::ReplyText]});
@@ -54,7 +46,7 @@ void SigningReply(Game& g, const List& rec) {
     FileInboxRecord(g, {.FromText = "Front Office", .DateSent = g.fulldate, .SubjectText = worker + " Accepts Offer",
                         .MsgPart1 = rec[ng::ReplyText],
                         .MsgPart2 = from == "Free Agent" ? std::string()
-                                    : "You must pay " + from + " $" + BuyOutText(rec[ng::BuyOutOrMoraleBonus]) +
+                                    : "You must pay " + from + " $" + TwoDigitThousands(Val(rec[ng::BuyOutOrMoraleBonus])) +
                                           " to complete the deal.",
                         .MsgPart3 = "Go ahead and complete the deal?", .MsgType = "SIGNEE", .ExpireDays = "7",
                         .EmailInfo1 = worker});

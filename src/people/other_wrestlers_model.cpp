@@ -8,6 +8,7 @@
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/ports.h"
+#include "data/roster_file.h"
 #include "people/negotiations.h"
 
 namespace tb {
@@ -38,22 +39,16 @@ const std::vector<std::string>& FixedEntries(SearchChoice c) {
   }
 }
 
-// The base tag of a "Based In" choice.
-const char* BaseTag(std::string_view country) {
-  if (country == "USA") return "<BASE=USA>";
-  if (country == "UK") return "<BASE=UK>";
-  if (country == "Japan") return "<BASE=JAP>";
-  return "<BASE=OTH>";
+// The base tag of a "Based In" choice; one the list does not know (a damaged criteria file)
+// counts as "Other".
+std::string_view BaseTag(std::string_view country) {
+  const std::string_view tag = BaseTagOfCountry(country);
+  return tag.empty() ? BaseTagOfCountry("Other") : tag;
 }
 
 bool InRange(const SearchCriteria& c, SearchRange r, std::string_view value) {
   const double v = Val(value);
   return Val(c.Bound(r, false).box) <= v && v <= Val(c.Bound(r, true).box);
-}
-
-bool LessNoCase(const std::string& a, const std::string& b) {
-  const std::string la = ToLower(a), lb = ToLower(b);
-  return la != lb ? la < lb : a < b;
 }
 
 }  // namespace
@@ -216,7 +211,7 @@ void OtherWrestlersModel::OpenPanel(const Game& g, const GameFolder& folder) {
   std::vector<std::string> entries{"Any"};
   for (const std::string& p : g.roster.promotion)
     if (p != own && p != "Any" && seen.insert(p).second) entries.push_back(p);
-  std::stable_sort(entries.begin(), entries.end(), LessNoCase);
+  std::stable_sort(entries.begin(), entries.end(), NameLess);
   promotions_ = std::move(entries);
   std::string& chosen = criteria_.Choice(SearchChoice::Promotion);
   if (std::find(promotions_.begin(), promotions_.end(), chosen) == promotions_.end()) chosen = promotions_.front();

@@ -24,12 +24,6 @@ namespace c = championships;
 const std::string& Own(const Game& g) { return At(g.maindata, md::OwnPromotion); }
 std::string NoneIfNo(const std::string& v) { return v == "no" ? "None" : v; }
 
-std::string RoleWord(const std::string& code) {
-  for (int k = 0; k < 4; ++k)
-    if (code == std::to_string(k)) return kProfileRoleWords[k];
-  return "";
-}
-
 // Typed texts are kept on one line: a line break would split the entry in the saved lists.
 std::string OneLine(std::string text) {
   std::erase_if(text, [](char ch) { return ch == '\r' || ch == '\n'; });
@@ -308,9 +302,7 @@ bool ProfileModel::OpenRoleChoice() {
 }
 
 int ProfileModel::RoleSelection() const {
-  for (int k = 0; k < 4; ++k)
-    if (role == kProfileRoleWords[k]) return k;
-  return 0;
+  return std::max(RoleCodeOf(role), 0);
 }
 
 void ProfileModel::ChooseRole(Game& g, int index) {
@@ -321,7 +313,7 @@ void ProfileModel::ChooseRole(Game& g, int index) {
   if (!i) return;
   Roster& r = g.roster;
   long long m = IntVal(At(r.morale, *i));
-  if (role != kProfileRoleWords[index]) {
+  if (role != kRoleWords[index]) {
     const auto pb = PlayerRecord(g);
     const double minDraw = pb ? static_cast<double>(IntVal(g.promotions[*pb + prom::MinDraw])) : 0;
     const long long old = IntVal(At(r.roles, *i));
@@ -344,7 +336,7 @@ void ProfileModel::ChooseRole(Game& g, int index) {
     // Only the badly placed column complains.
     const bool complains = (row.complaint == 1 && col == 2) || (row.complaint == 2 && col == 2) ||
                            (row.complaint == 3 && col == 3);
-    role = kProfileRoleWords[index];
+    role = kRoleWords[index];
     Set(r.roles, *i, Str(index));
     if (complains) {
       const char* texts[3] = {" is very unhappy at being relegated to lower card status.",

@@ -39,9 +39,6 @@ void RenameWorker(Game& g, const std::string& oldName, const std::string& newNam
 enum class ProfileChoice { None, Role, Brand, Manager };
 enum class ProfileView { Profile, Editor };
 
-inline constexpr const char* kProfileRoleWords[4] = {"Non-Wrestling", "Lower Card Worker", "Mid Card Worker",
-                                                    "Upper Card Worker"};
-
 class ProfileModel {
  public:
   // Fills the profile of the named worker as the roster screen stands (its mode, split and brand

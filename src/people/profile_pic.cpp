@@ -38,10 +38,7 @@ std::vector<std::string> PeoplePictures(const Game& g, const GameFolder& folder)
     const std::string ext = ToLower(it->path().extension().string());
     if (ext == ".jpg" || ext == ".gif" || ext == ".bmp") files.push_back(it->path().filename().string());
   }
-  std::sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
-    const std::string la = ToLower(a), lb = ToLower(b);
-    return la != lb ? la < lb : a < b;
-  });
+  std::sort(files.begin(), files.end(), NameLess);
   return files;
 }
 

@@ -6,6 +6,7 @@
 #include "data/maindata.h"
 #include "data/ports.h"
 #include "data/promotion.h"
+#include "data/roster_file.h"
 #include "data/winloss.h"
 
 namespace tb {
@@ -38,14 +39,6 @@ std::pair<const char*, const char*> StartingTerms(const std::string& level) {
   if (level == "3") return {"20", "250"};
   if (level == "2") return {"15", "200"};
   return {"10", "150"};
-}
-
-std::string BaseTag(const std::string& region) {
-  if (region == "USA") return "<BASE=USA>";
-  if (region == "UK") return "<BASE=UK>";
-  if (region == "Japan") return "<BASE=JAP>";
-  if (region == "Other") return "<BASE=OTH>";
-  return "";  // an unknown region: no base, but still one entry
 }
 
 std::string FinisherTypeCode(const std::string& type) {
@@ -133,7 +126,7 @@ bool signtrainee(Game& g, Prompter& prompter, const TraineeOffer& offer) {
                    g.date.month + " " + Str(IntVal(g.date.year) + 1),
                    wages,
                    "Yes",
-                   BaseTag(region),
+                   std::string(BaseTagOfCountry(region)),  // an unknown region: no base, but still one entry
                    "None",
                    offer.role == "Wrestling" ? "1" : "0",
                    offer.faceHeel,

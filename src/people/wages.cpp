@@ -1,7 +1,5 @@
 #include "people/wages.h"
 
-#include <cmath>
-
 namespace tb {
 
 namespace {
@@ -24,14 +22,6 @@ List BuildTable() {
   return t;
 }
 
-// Rounds to the nearest whole number, a half to the even neighbour.
-double RoundHalfEven(double x) {
-  double f = std::floor(x), d = x - f;
-  if (d > 0.5) return f + 1;
-  if (d < 0.5) return f;
-  return std::fmod(f, 2.0) == 0 ? f : f + 1;
-}
-
 }  // namespace
 
 const List& PayStructureTable() {
@@ -40,9 +30,10 @@ const List& PayStructureTable() {
 }
 
 std::size_t PayIndex(std::string_view pop, bool nonWorker) {
-  double p = Val(pop);
-  double index = RoundHalfEven(nonWorker && p >= 10 ? p - 3 : p - 1);
-  return static_cast<std::size_t>(Clamp(index, 0.0, static_cast<double>(kPayStructureSize - 1)));
+  // Bounded first so a huge popularity still rounds to a whole number that fits.
+  const double p = Clamp(Val(pop), -1.0, static_cast<double>(kPayStructureSize + 3));
+  const long long index = WholeHalfEven(nonWorker && p >= 10 ? p - 3 : p - 1);
+  return static_cast<std::size_t>(Clamp(index, 0LL, static_cast<long long>(kPayStructureSize - 1)));
 }
 
 const std::string& ExpectedWage(std::string_view pop, bool nonWorker) {

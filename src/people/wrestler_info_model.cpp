@@ -11,15 +11,6 @@ namespace {
 
 constexpr char kFreeAgent[] = "Free Agent";
 
-std::string RoleWords(std::string_view role, bool freeAgent) {
-  if (role == "0") return "Non-Wrestling";
-  if (freeAgent) return kFreeAgent;
-  if (role == "1") return "Lower Card Worker";
-  if (role == "2") return "Mid Card Worker";
-  if (role == "3") return "Upper Card Worker";
-  return "";
-}
-
 std::string Tail(std::string_view relation, bool indie) {
   if (relation == "DEV-OWNED") return ". We own this promotion as a developmental.";
   if (relation == "DEV-UNOWNED") return ". We have a developmental relationship with this promotion.";
@@ -90,7 +81,7 @@ bool WrestlerInfoModel::Open(Game& g, const GameFolder& folder, const std::strin
   info.charisma = At(r.charisma, *i);
   info.cond = At(r.cond, *i);
   info.faceheel = At(r.faceheel, *i);
-  info.role = RoleWords(At(r.roles, *i), freeAgent);
+  info.role = freeAgent && At(r.roles, *i) != "0" ? kFreeAgent : RoleWord(At(r.roles, *i));
   info.weight = At(r.weight, *i);
   info.gender = At(r.gender, *i);
   info.morale = MoraleWords(At(r.morale, *i));

@@ -21,14 +21,8 @@ constexpr const char* kMale = "Male";
 constexpr const char* kFemale = "Female";
 constexpr const char* kAuto = "Auto";
 
-// Alphabetical order as a player reads it: letter case only breaks ties.
-bool NameBefore(const std::string& a, const std::string& b) {
-  const std::string la = ToLower(a), lb = ToLower(b);
-  return la != lb ? la < lb : a < b;
-}
-
 void InsertSorted(std::vector<std::string>& list, const std::string& name) {
-  list.insert(std::upper_bound(list.begin(), list.end(), name, NameBefore), name);
+  list.insert(std::upper_bound(list.begin(), list.end(), name, NameLess), name);
 }
 
 void EraseFirst(std::vector<std::string>& list, const std::string& name) {
@@ -70,7 +64,7 @@ void Enter(Game& g, ShowScreens& s, EntryMode mode) {
   m.List2.clear();
   if (mode == EntryMode::Manual) {
     std::stable_sort(slot.entrants.begin(), slot.entrants.end(),
-                     [](const EntrantRow& a, const EntrantRow& b) { return NameBefore(a[entrant::Name], b[entrant::Name]); });
+                     [](const EntrantRow& a, const EntrantRow& b) { return NameLess(a[entrant::Name], b[entrant::Name]); });
   }
   for (EntrantRow& r : slot.entrants) {
     const bool in = mode == EntryMode::All || (mode == EntryMode::Workers && r[entrant::RingStyle] != "Non-Worker");

@@ -34,12 +34,6 @@ bool Contained(const std::vector<std::string>& list, const std::string& entry) {
   return std::find(list.begin(), list.end(), entry) != list.end();
 }
 
-// Alphabetical ignoring case, then by the exact text, so the order never depends on the table.
-bool NameOrder(const std::string& a, const std::string& b) {
-  const std::string la = ToLower(a), lb = ToLower(b);
-  return la != lb ? la < lb : a < b;
-}
-
 // The gender a title is for: "Male", "Female" or "All"; "" when it carries no gender tag.
 std::string TitleGenderOf(const std::string& tags) {
   if (Contains(tags, "<GEN=M>")) return "Male";
@@ -114,7 +108,7 @@ std::vector<WorkerRow> BuildAvailableWorkers(const Game& g) {
     if (std::any_of(rows.begin(), rows.end(), [&](const WorkerRow& w) { return w.name == name; })) continue;
     rows.push_back({name, At(ro.gender, *i), "No"});
   }
-  std::stable_sort(rows.begin(), rows.end(), [](const WorkerRow& a, const WorkerRow& b) { return NameOrder(a.name, b.name); });
+  std::stable_sort(rows.begin(), rows.end(), [](const WorkerRow& a, const WorkerRow& b) { return NameLess(a.name, b.name); });
   return rows;
 }
 
@@ -316,7 +310,7 @@ void PrepareTitlePicker(const Game& g, ShowScreens& s) {
     if (FindPromotion(g.promotions, key) && !Contained(keys, key)) keys.push_back(key);
   };
   for (const std::string& key : RelatedPromotions(g.promrel, own)) add(key);
-  std::sort(keys.begin(), keys.end(), NameOrder);
+  std::sort(keys.begin(), keys.end(), NameLess);
   b.PromotionComboEntries = std::move(keys);
   b.PromotionCombo = own;
   b.PromotionComboEnabled = b.PromotionComboEntries.size() > 1;

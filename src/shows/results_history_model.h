@@ -70,6 +70,4 @@ struct ResultsHistoryModel {
   void ChooseShow(const std::string& chosen, TextMeasure& measure);
 };
 
-inline constexpr const char* kNoHistoryYet = "You don't have any results history yet, check back after a show.";
-
 }  // namespace tb

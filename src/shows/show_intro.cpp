@@ -119,13 +119,13 @@ void CreateOpeningCommentary(Game& g, Rng& rng) {
     out.push_back("Let's go to the ring for our opening contest!");
 }
 
-std::string CreateShowIntroText(const Game& g) {
+namespace {
+
+// The crowd and the stars of the night: the opening sentence of every intro. `main` is
+// card::kEntries when no match closes the card.
+std::string CrowdText(const Game& g, std::size_t main) {
   const ShowContext& s = g.show;
   const ShowRun& r = g.run;
-  // The main event, and the player's promotion read in the same pass.
-  std::size_t main = card::kEntries;
-  for (int n = 1; n <= card::kMatchCount; ++n)
-    if (F(g, card::MatchBase(n), card::Number) == Str(s.numofmatches)) main = card::MatchBase(n);
   long long momentum = 0;
   std::string stars;
   if (main != card::kEntries)
@@ -144,136 +144,195 @@ std::string CreateShowIntroText(const Game& g) {
   else if (p >= 90 && p < 100) text += "near capacity crowd ";
   else if (p < 90) text += "crowd ";
   text += p < 30 ? "dotted around a sea of empty seats at " : p < 40 ? "at the nearly empty " : p < 60 ? "at the half-empty " : "at ";
-  text += s.arenaname + " in " + s.townname + " are here tonight to see the stars of " + stars + ". ";
-  if (s.nextshowtype != "Big Show") return text;
-  text += "In our main event, ";
-  if (main == card::kEntries) return text + "!";
+  return text + s.arenaname + " in " + s.townname + " are here tonight to see the stars of " + stars + ". ";
+}
 
-  const std::string& T = F(g, main, card::Type);
-  const std::string& stip = F(g, main, card::Stipulation);
-  const std::string& title = F(g, main, card::Title);
-  auto Pn = [&](int k) -> const std::string& { return F(g, main, card::Participant(k)); };
-  auto Sn = [&](int k) -> const std::string& { return F(g, main, card::TeamName(k)); };
-  const bool atStake = title != "None" && !title.empty();
+bool SamePair(const std::string& a, const std::string& b, const std::string& x, const std::string& y) {
+  return (a == x && b == y) || (a == y && b == x);
+}
 
-  // Heated rivals: a feud of these very sides, hot and long enough.
+// What the preview of the main event says about it.
+struct MainEvent {
+  const Game& g;
+  std::size_t base;
+  std::string type{}, title{}, heading{};
+  bool atStake = false;
+  bool heated = false;         // a feud of these very sides, hot and long enough
+  std::string holder{}, second{};  // the title's holders going in
+  std::string interim{};  // "<interim champion's title> " when both champions meet
+  std::string pronoun{};  // the holder's "his" or "her"
+  bool trios = false;
+  bool champion = false, champions = false;  // the holder (and his partner) take part
+  std::string onLine{};
+
+  const std::string& Pn(int k) const { return F(g, base, card::Participant(k)); }
+  const std::string& Sn(int k) const { return F(g, base, card::TeamName(k)); }
+  std::string LongName(int k) const {
+    const auto i = g.roster.Find(Pn(k));
+    return i ? At(g.roster.longname, *i) : std::string();
+  }
+};
+
+bool HeatedRivals(const Game& g, const MainEvent& e) {
+  const std::string& T = e.type;
   bool heated = false;
   long long days = 0, heat = 0;
   const List& d = g.maindata;
-  auto pair = [](const std::string& a, const std::string& b, const std::string& x, const std::string& y) {
-    return (a == x && b == y) || (a == y && b == x);
-  };
   for (std::size_t k = 1; k <= md::kFeudSlots; ++k) {
     const std::string &w1 = At(d, md::FeudWrestler1(k)), &w2 = At(d, md::FeudWrestler2(k));
     const std::string &w3 = At(d, md::FeudWrestler3(k)), &w4 = At(d, md::FeudWrestler4(k));
     bool fits = false;
-    if ((T == "Singles" || T == "Women's Match") && At(d, md::FeudType(k)) == "Singles") fits = pair(Pn(1), Pn(2), w1, w2);
-    if ((T == "Tag Team" || T == "Women's Tag Team") && At(d, md::FeudType(k)) == "Tag Team")
-      fits = (pair(Pn(1), Pn(2), w1, w2) || pair(Pn(1), Pn(2), w3, w4)) && (pair(Pn(3), Pn(4), w1, w2) || pair(Pn(3), Pn(4), w3, w4));
+    if (SameGenderSingles(T) && At(d, md::FeudType(k)) == "Singles") fits = SamePair(e.Pn(1), e.Pn(2), w1, w2);
+    if (SameGenderTag(T) && At(d, md::FeudType(k)) == "Tag Team")
+      fits = (SamePair(e.Pn(1), e.Pn(2), w1, w2) || SamePair(e.Pn(1), e.Pn(2), w3, w4)) &&
+             (SamePair(e.Pn(3), e.Pn(4), w1, w2) || SamePair(e.Pn(3), e.Pn(4), w3, w4));
     if (fits) heated = true, days = IntVal(At(d, md::FeudDays(k))), heat = IntVal(At(d, md::FeudHeat(k)));
   }
-  heated = heated && heat > 70 && days > 20;
+  return heated && heat > 70 && days > 20;
+}
 
-  // The title's holders going in.
-  std::string holder, second, gender, interim;
-  bool trios = false;
-  if (atStake) {
+// The title's holders going in, and whether they take part.
+void ReadHolders(const Game& g, MainEvent& e) {
+  std::string gender;
+  if (e.atStake) {
     using namespace championships;
     const List& ch = g.Championships;
     for (std::size_t t = 0; t + kStride <= ch.size(); t += kStride) {
-      if (ch[t + Name] != title) continue;
+      if (ch[t + Name] != e.title) continue;
       const std::string& tags = ch[t + Tags];
-      holder = Contains(tags, "<TYP=SING>") ? ch[t + Holder] : ch[t + HolderMember1];
-      second = ch[t + HolderMember2];
-      trios = Contains(tags, "<TYP=TRIO>");
+      e.holder = Contains(tags, "<TYP=SING>") ? ch[t + Holder] : ch[t + HolderMember1];
+      e.second = ch[t + HolderMember2];
+      e.trios = Contains(tags, "<TYP=TRIO>");
       if (Contains(tags, "<HASINT>"))
         for (std::size_t i = 0; i + kStride <= ch.size(); i += kStride) {
           const std::string& ih = ch[i + Holder];
-          const bool singles = T == "Singles" || T == "Women's Match" || T == "Intergender Match";
-          if (Contains(ch[i + Tags], "<INTERIM=" + title + ">") && singles &&
-              (ch[t + Holder] == Pn(1) || ch[t + Holder] == Pn(2)) && (ih == Pn(1) || ih == Pn(2)) && ih != ch[t + Holder] &&
-              Contains(ch[i + Tags], "<TYP=SING>"))
-            interim = ch[i + ChampionTitle] + " ";
+          if (Contains(ch[i + Tags], "<INTERIM=" + e.title + ">") && SinglesKind(e.type) &&
+              (ch[t + Holder] == e.Pn(1) || ch[t + Holder] == e.Pn(2)) && (ih == e.Pn(1) || ih == e.Pn(2)) &&
+              ih != ch[t + Holder] && Contains(ch[i + Tags], "<TYP=SING>"))
+            e.interim = ch[i + ChampionTitle] + " ";
         }
     }
   }
   bool holderIn = false, secondIn = false;
-  if (!holder.empty() && holder != "Vacant") {
+  if (!e.holder.empty() && e.holder != "Vacant") {
     for (std::size_t i = 0; i < g.roster.size(); ++i)
-      if (g.roster.names[i] == holder) gender = At(g.roster.gender, i);
+      if (g.roster.names[i] == e.holder) gender = At(g.roster.gender, i);
     for (int k = 1; k <= 10; ++k) {
-      holderIn = holderIn || Pn(k) == holder;
-      secondIn = secondIn || (!second.empty() && Pn(k) == second);
+      holderIn = holderIn || e.Pn(k) == e.holder;
+      secondIn = secondIn || (!e.second.empty() && e.Pn(k) == e.second);
     }
   }
-  const std::string pronoun = gender == "Female" ? "her" : "his";
-  const bool champion = atStake && holderIn;
-  const bool champions = champion && secondIn;
-  auto longname = [&](int k) {
-    const auto i = g.roster.Find(Pn(k));
-    return i ? At(g.roster.longname, *i) : std::string();
-  };
-  const std::string onLine = " with the " + title + " on the line";
-  std::string preview;
-  auto joinAnd = [](const std::vector<std::string>& v) {
-    std::string out;
-    for (std::size_t i = 0; i < v.size(); ++i) out += (i == 0 ? "" : i + 1 == v.size() ? " and " : ", ") + v[i];
-    return out;
-  };
-  const std::string heading = Heading(g, T, stip);
-  if (T == "Singles" || T == "Women's Match" || T == "Intergender Match") {
-    const std::string L1 = longname(1), L2 = longname(2);
-    const std::string against = heated ? " on the line against heated rival " : " on the line against ";
-    if (!atStake) preview = heated ? "heated rivals " + L1 + " and " + L2 + " will collide" : L1 + " will take on " + L2;
-    else if (champion && holder == Pn(1)) preview = L1 + " will put " + pronoun + " " + title + against + interim + L2;
-    else if (champion && holder == Pn(2)) preview = L2 + " will put " + pronoun + " " + title + against + interim + L1;
-    else preview = L1 + (heated ? " will face heated rival " : " will face ") + L2 + onLine;
-  } else if (T == "Tag Team" || T == "Women's Tag Team" || T == "Intergender Tag Team") {
-    const int side = holder == Pn(1) || holder == Pn(2) ? 1 : holder == Pn(3) || holder == Pn(4) ? 2 : 0;
-    const std::string against = heated ? " on the line against heated rivals " : " on the line against ";
-    if (!atStake) preview = heated ? "heated rivals " + Sn(1) + " and " + Sn(2) + " will collide" : Sn(1) + " will take on " + Sn(2);
-    else if (champions && side) preview = Sn(side) + " will put their " + title + against + Sn(3 - side);
-    else preview = Sn(1) + (heated ? " will face heated rivals " : " will face ") + Sn(2) + onLine;
-  } else if (T == "Triple Threat" || T == "Women's Triple Threat" || T == "4 Way" || T == "Women's 4 Way" || T == "6 Way" ||
-             T == "Women's 6 Way") {
-    const int n = Contains(T, "Triple") ? 3 : Contains(T, "4 Way") ? 4 : 6;
-    std::vector<std::string> others;
-    for (int k = 2; k <= n; ++k) others.push_back(Pn(k));
-    const std::string noTitle = Pn(1) + " will face " + joinAnd(others);
-    int h = 0;
-    for (int k = 1; k <= n; ++k)
-      if (Pn(k) == holder) h = k;
-    if (!atStake) preview = noTitle;
-    else if (champion && h) {
-      std::vector<std::string> rest;
-      for (int k = 1; k <= n; ++k)
-        if (k != h) rest.push_back(Pn(k));
-      preview = Pn(h) + " will put " + pronoun + " " + title + " on the line against " + joinAnd(rest);
-    } else preview = noTitle + onLine;
-  } else if (Contains(T, "3 Way Tag Team") || Contains(T, "4 Way Tag Team")) {
-    const int n = Contains(T, "3 Way") ? 3 : 4;
+  e.pronoun = gender == "Female" ? "her" : "his";
+  e.champion = e.atStake && holderIn;
+  e.champions = e.champion && secondIn;
+}
+
+MainEvent DescribeMainEvent(const Game& g, std::size_t main) {
+  MainEvent e{g, main};
+  e.type = F(g, main, card::Type);
+  e.title = F(g, main, card::Title);
+  e.heading = Heading(g, e.type, F(g, main, card::Stipulation));
+  e.atStake = e.title != "None" && !e.title.empty();
+  e.heated = HeatedRivals(g, e);
+  ReadHolders(g, e);
+  e.onLine = " with the " + e.title + " on the line";
+  return e;
+}
+
+std::string JoinAnd(const std::vector<std::string>& v) {
+  std::string out;
+  for (std::size_t i = 0; i < v.size(); ++i) out += (i == 0 ? "" : i + 1 == v.size() ? " and " : ", ") + v[i];
+  return out;
+}
+
+std::string SinglesPreview(const MainEvent& e) {
+  const std::string L1 = e.LongName(1), L2 = e.LongName(2);
+  const std::string against = e.heated ? " on the line against heated rival " : " on the line against ";
+  if (!e.atStake) return e.heated ? "heated rivals " + L1 + " and " + L2 + " will collide" : L1 + " will take on " + L2;
+  if (e.champion && e.holder == e.Pn(1)) return L1 + " will put " + e.pronoun + " " + e.title + against + e.interim + L2;
+  if (e.champion && e.holder == e.Pn(2)) return L2 + " will put " + e.pronoun + " " + e.title + against + e.interim + L1;
+  return L1 + (e.heated ? " will face heated rival " : " will face ") + L2 + e.onLine;
+}
+
+std::string TagPreview(const MainEvent& e) {
+  const int side = e.holder == e.Pn(1) || e.holder == e.Pn(2) ? 1 : e.holder == e.Pn(3) || e.holder == e.Pn(4) ? 2 : 0;
+  const std::string against = e.heated ? " on the line against heated rivals " : " on the line against ";
+  if (!e.atStake)
+    return e.heated ? "heated rivals " + e.Sn(1) + " and " + e.Sn(2) + " will collide" : e.Sn(1) + " will take on " + e.Sn(2);
+  if (e.champions && side) return e.Sn(side) + " will put their " + e.title + against + e.Sn(3 - side);
+  return e.Sn(1) + (e.heated ? " will face heated rivals " : " will face ") + e.Sn(2) + e.onLine;
+}
+
+// Triple threat, 4 way and 6 way matches.
+std::string MultiWayPreview(const MainEvent& e) {
+  const std::string& T = e.type;
+  const int n = Contains(T, "Triple") ? 3 : Contains(T, "4 Way") ? 4 : 6;
+  std::vector<std::string> others;
+  for (int k = 2; k <= n; ++k) others.push_back(e.Pn(k));
+  const std::string noTitle = e.Pn(1) + " will face " + JoinAnd(others);
+  int h = 0;
+  for (int k = 1; k <= n; ++k)
+    if (e.Pn(k) == e.holder) h = k;
+  if (!e.atStake) return noTitle;
+  if (e.champion && h) {
     std::vector<std::string> rest;
-    for (int k = 2; k <= n; ++k) rest.push_back(Sn(k));
-    int side = 0;
-    for (int k = 1; k <= 2 * n; ++k)
-      if (Pn(k) == holder) side = (k + 1) / 2;
-    if (!atStake) preview = Sn(1) + " will take on " + joinAnd(rest);
-    else if (champions && side) {
-      std::string others;
-      for (int k = 1; k <= n; ++k)
-        if (k != side) others += (others.empty() ? "" : " and ") + Sn(k);
-      // The first side keeps a list; any other joins every side by " and ".
-      preview = Sn(side) + " will put their " + title + " on the line against " + (side == 1 ? joinAnd(rest) : others);
-    } else preview = Sn(1) + " will face " + joinAnd(rest) + onLine;
-  } else if (T == "2 on 1 Handicap Match") {
-    preview = Sn(1) + " will go 2-on-1 against " + Pn(3);
-  } else if (T == "Battle Royal") {
-    preview = heading.empty() ? "we will have a battle royal" : "we will see the " + heading;
-    if (atStake) preview += " for the " + title;
-  } else {
-    preview = Sn(1) + " will face " + Sn(2) + (trios && atStake ? " for the " + title : "");
+    for (int k = 1; k <= n; ++k)
+      if (k != h) rest.push_back(e.Pn(k));
+    return e.Pn(h) + " will put " + e.pronoun + " " + e.title + " on the line against " + JoinAnd(rest);
   }
-  if (T != "Battle Royal" && !heading.empty()) preview += (Article(heading) == "an" ? " in an " : " in a ") + heading;
+  return noTitle + e.onLine;
+}
+
+// 3 way and 4 way tag team matches.
+std::string MultiTagPreview(const MainEvent& e) {
+  const int n = Contains(e.type, "3 Way") ? 3 : 4;
+  std::vector<std::string> rest;
+  for (int k = 2; k <= n; ++k) rest.push_back(e.Sn(k));
+  int side = 0;
+  for (int k = 1; k <= 2 * n; ++k)
+    if (e.Pn(k) == e.holder) side = (k + 1) / 2;
+  if (!e.atStake) return e.Sn(1) + " will take on " + JoinAnd(rest);
+  if (e.champions && side) {
+    std::string others;
+    for (int k = 1; k <= n; ++k)
+      if (k != side) others += (others.empty() ? "" : " and ") + e.Sn(k);
+    // The first side keeps a list; any other joins every side by " and ".
+    return e.Sn(side) + " will put their " + e.title + " on the line against " + (side == 1 ? JoinAnd(rest) : others);
+  }
+  return e.Sn(1) + " will face " + JoinAnd(rest) + e.onLine;
+}
+
+std::string BattleRoyalPreview(const MainEvent& e) {
+  std::string preview = e.heading.empty() ? "we will have a battle royal" : "we will see the " + e.heading;
+  if (e.atStake) preview += " for the " + e.title;
+  return preview;
+}
+
+}  // namespace
+
+std::string CreateShowIntroText(const Game& g) {
+  // The main event closes the card: its slot number is the number of matches.
+  std::size_t main = card::kEntries;
+  for (int n = 1; n <= card::kMatchCount; ++n)
+    if (F(g, card::MatchBase(n), card::Number) == Str(g.show.numofmatches)) main = card::MatchBase(n);
+  std::string text = CrowdText(g, main);
+  if (g.show.nextshowtype != "Big Show") return text;
+  text += "In our main event, ";
+  if (main == card::kEntries) return text + "!";
+
+  const MainEvent e = DescribeMainEvent(g, main);
+  const std::string& T = e.type;
+  std::string preview;
+  if (SinglesKind(T)) preview = SinglesPreview(e);
+  else if (TagKind(T)) preview = TagPreview(e);
+  else if (T == "Triple Threat" || T == "Women's Triple Threat" || T == "4 Way" || T == "Women's 4 Way" || T == "6 Way" ||
+           T == "Women's 6 Way")
+    preview = MultiWayPreview(e);
+  else if (Contains(T, "3 Way Tag Team") || Contains(T, "4 Way Tag Team")) preview = MultiTagPreview(e);
+  else if (T == "2 on 1 Handicap Match") preview = e.Sn(1) + " will go 2-on-1 against " + e.Pn(3);
+  else if (T == "Battle Royal") preview = BattleRoyalPreview(e);
+  else preview = e.Sn(1) + " will face " + e.Sn(2) + (e.trios && e.atStake ? " for the " + e.title : "");
+  if (T != "Battle Royal" && !e.heading.empty()) preview += (Article(e.heading) == "an" ? " in an " : " in a ") + e.heading;
   return text + preview + "!";
 }
 

@@ -63,11 +63,6 @@ std::string OneDecimalBase(double value) {
   return (tenths < 0 && whole == 0 ? "-" : "") + Str(whole) + "." + Str(part < 0 ? -part : part);
 }
 
-bool NameLess(const std::string& a, const std::string& b) {
-  const std::string la = ToLower(a), lb = ToLower(b);
-  return la != lb ? la < lb : a < b;
-}
-
 std::string StaffItem(const Game& g, std::size_t i) {
   return g.roster.names[i] + " (Mic: " + At(g.roster.micskills, i) + ")";
 }

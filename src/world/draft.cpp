@@ -23,11 +23,6 @@ namespace {
 
 namespace ch = championships;
 
-bool NameLess(const std::string& a, const std::string& b) {
-  const std::string la = ToLower(a), lb = ToLower(b);
-  return la != lb ? la < lb : a < b;
-}
-
 void SortByName(std::vector<std::string>& names) { std::stable_sort(names.begin(), names.end(), NameLess); }
 
 enum class TitleKind { Singles, Tag, Trios };

@@ -79,11 +79,6 @@ std::string InfoSideText(InfoView view, InfoReturn back) {
   return "View, create and edit Tag Teams and Stables within your promotion.";
 }
 
-void SortIgnoringCase(std::vector<std::string>& list) {
-  std::stable_sort(list.begin(), list.end(),
-                   [](const std::string& a, const std::string& b) { return ToLower(a) < ToLower(b); });
-}
-
 GeneralInfo showgeneralinfo(Game& g) {
   GeneralInfo info;
   for (int k = 1; k <= 16; ++k) info.rows[static_cast<std::size_t>(k - 1)].top = RowTop(k);

@@ -44,10 +44,6 @@ std::string InfoReturnCaption(InfoReturn back);
 // The help text of each face and tab.
 std::string InfoSideText(InfoView view, InfoReturn back);
 
-// The order of the screen's self-sorting lists: alphabetical ignoring case, equal texts in the
-// order given.
-void SortIgnoringCase(std::vector<std::string>& list);
-
 // Lays out and fills the information view. A training camp name of "-" or "" is stored as
 // "Training Camp" on the way.
 GeneralInfo showgeneralinfo(Game& g);

@@ -27,10 +27,10 @@ const std::string& Field(const Game& g, std::size_t index, std::size_t field) { 
 
 // The base-country tag follows the worker to a promotion of a known region.
 void MoveBaseTag(Roster& r, std::size_t i, std::string_view region) {
-  const char* tag = BaseTagOfCountry(region);
+  const std::string_view tag = BaseTagOfCountry(region);
   std::string code = At(r.codeline, i);
-  if (!tag || Contains(code, tag)) return;
-  for (const char* t : {"<BASE=USA>", "<BASE=UK>", "<BASE=JAP>", "<BASE=OTH>"}) code = ReplaceAll(code, t, tag);
+  if (tag.empty() || Contains(code, tag)) return;
+  for (const char* t : kBaseTags) code = ReplaceAll(code, t, tag);
   Set(r.codeline, i, code);
 }
 

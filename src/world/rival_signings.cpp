@@ -41,13 +41,6 @@ int SigningWeight(std::string_view level, std::size_t fitWorkers) {
 
 namespace {
 
-const char* const kBaseTags[] = {"<BASE=USA>", "<BASE=UK>", "<BASE=JAP>", "<BASE=OTH>"};
-
-std::string BaseTag(const std::string& region) {
-  const char* tag = BaseTagOfCountry(region);
-  return tag ? tag : "";
-}
-
 // `multiproms` is a comma list of keys; a key is on it only as a whole entry.
 bool OnMultiList(const std::string& multiproms, const std::string& key) {
   for (const std::string& k : Split(multiproms, ','))
@@ -117,7 +110,7 @@ struct Sign {
     s.key = P(prom::Initials);
     s.name = P(prom::Name);
     s.logo = P(prom::LogoFile);
-    s.baseTag = BaseTag(P(prom::Region));
+    s.baseTag = BaseTagOfCountry(P(prom::Region));
     s.level = static_cast<int>(IntVal(P(prom::Level)));
     struct Targets { int level, upper, mid, lower, ability; };
     static const Targets kTargets[] = {{6, 20, 40, 40, 50}, {5, 15, 30, 30, 40}, {4, 10, 15, 15, 30}, {3, 5, 10, 10, 10}, {2, 5, 10, 10, 10}};
@@ -182,7 +175,7 @@ struct Sign {
     }
     Set(r.multiproms, i, "None");
     Set(r.indybookings, i, s.level < 5 || (s.level == 5 && s.need == 1) ? "Yes" : "No");
-    const std::string tag = BaseTag(P(prom::Region));
+    const std::string tag(BaseTagOfCountry(P(prom::Region)));
     if (!tag.empty() && !Contains(At(r.codeline, i), tag)) {
       std::string code = At(r.codeline, i);
       for (const char* t : kBaseTags) code = ReplaceAll(code, t, "");

@@ -44,6 +44,33 @@ TEST(Formats, MatchTheDisplayPatterns) {
   EXPECT_EQ(StrNum(12.5), "12.5");
 }
 
+TEST(Formats, TwoDigitThousandsKeepsAtLeastTwoDigits) {
+  EXPECT_EQ(TwoDigitThousands(0), "00");
+  EXPECT_EQ(TwoDigitThousands(5), "05");
+  EXPECT_EQ(TwoDigitThousands(9.5), "10");
+  EXPECT_EQ(TwoDigitThousands(1234567), "1,234,567");
+  EXPECT_EQ(TwoDigitThousands(-5), "-05");
+  EXPECT_EQ(TwoDigitThousands(-0.4), "00");
+}
+
+TEST(Rounding, StepsHalfEvenGoesToTheEvenCount) {
+  EXPECT_EQ(StepsHalfEven(1049, 100), 10);
+  EXPECT_EQ(StepsHalfEven(1050, 100), 10);
+  EXPECT_EQ(StepsHalfEven(1150, 100), 12);
+  EXPECT_EQ(StepsHalfEven(1151, 100), 12);
+  EXPECT_EQ(StepsHalfEven(-150, 100), -2);
+  EXPECT_EQ(StepsHalfEven(-250, 100), -2);
+}
+
+TEST(Order, NamesIgnoreCaseAndSortIgnoringCaseKeepsTies) {
+  EXPECT_TRUE(NameLess("apple", "Banana"));
+  EXPECT_TRUE(NameLess("ACE", "Ace"));  // the exact text breaks a tie
+  EXPECT_FALSE(NameLess("Ace", "Ace"));
+  std::vector<std::string> names{"delta", "Ace", "ace", "Bravo"};
+  SortIgnoringCase(names);
+  EXPECT_EQ(names, (std::vector<std::string>{"Ace", "ace", "Bravo", "delta"}));
+}
+
 TEST(Like, WildcardsAndClasses) {
   struct Case { const char* text; const char* pattern; bool want; };
   const Case cases[] = {

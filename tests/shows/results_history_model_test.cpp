@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "match/results.h"
 #include "support/fakes.h"
 
 namespace tb::test {

@@ -110,6 +110,16 @@ QTableWidgetItem* Cell(const std::string& text, const QColor& back, const QColor
 }  // namespace
 
 BrandsScreen::BrandsScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, screens, screen_id::kBrandSplit) {
+  BuildBrands();
+  BuildPicker();
+  BuildSettings();
+  BuildDraft();
+  boxBg_->stackUnder(heading_);  // above the background picture, below every control
+  Draw();
+}
+
+// The heading, the texts, the two brands and the button column.
+void BrandsScreen::BuildBrands() {
   heading_ = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Brands"));
   heading_->setFont(Verdana(24));
   heading_->setAlignment(Qt::AlignCenter);
@@ -151,8 +161,10 @@ BrandsScreen::BrandsScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx
     Draw();
   });
   connect(back_, &ClickLabel::clicked, this, &BrandsScreen::BackClicked);
+}
 
-  // The logo picker box.
+// The logo picker box.
+void BrandsScreen::BuildPicker() {
   boxBg_ = MakeLabel(this, QStringLiteral("BoxBG"));
   boxBg_->setFrameShape(QFrame::Box);
   boxHeader_ = Text(this, "BoxHeader", 15.75, 2550, 1440, 10155, 500);
@@ -177,8 +189,10 @@ BrandsScreen::BrandsScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx
     model_.ConfirmLogo(ctx_.game, ctx_.prompter);
     Draw();
   });
+}
 
-  // The draft's settings.
+// The draft's settings: picks, eligibility, pickers, partners and exclusions.
+void BrandsScreen::BuildSettings() {
   combo1_ = Combo(this, "Combo1");
   combo2_ = Combo(this, "Combo2");
   connect(combo1_, &QComboBox::activated, this, [this] {
@@ -251,8 +265,10 @@ BrandsScreen::BrandsScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx
     model_.ConfirmExclusions(ctx_.game, ctx_.prompter);
     Draw();
   });
+}
 
-  // The draft under way.
+// The draft under way: the coin toss, the board and the candidates.
+void BrandsScreen::BuildDraft() {
   draftHeader_ = Text(this, "DraftHeader", 14.25, kLogoLeft1, 1230, 13455, 420);
   draftLabel_ = Text(this, "DraftLabel", 14.25, 4260, 1680, 6705, 1500);
   picture_ = MakeLabel(this, QStringLiteral("WrestlerPic"));
@@ -299,8 +315,6 @@ BrandsScreen::BrandsScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx
   timer_->setSingleShot(true);
   timer_->setInterval(kDraftTickMs);
   connect(timer_, &QTimer::timeout, this, &BrandsScreen::Tick);
-  boxBg_->stackUnder(heading_);  // above the background picture, below every control
-  Draw();
 }
 
 bool BrandsScreen::OnOpen() {

@@ -29,6 +29,10 @@ class BrandsScreen : public Screen {
   void Tick();
 
  private:
+  void BuildBrands();
+  void BuildPicker();
+  void BuildSettings();
+  void BuildDraft();
   void Draw();
   void DrawBrands();
   void DrawSettings();

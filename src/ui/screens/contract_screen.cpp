@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QScrollBar>
 
+#include "data/roster.h"
 #include "ui/app/screen_manager.h"
 #include "ui/app/widgets.h"
 #include "ui/screens/roster_screen.h"
@@ -57,7 +58,7 @@ ContractScreen::ContractScreen(AppContext& ctx, ScreenManager& screens) : Screen
     offwages_->setText(Qs(model_.OfferedWagesText()));
   });
   roleCombo_ = MakeFormCombo(this, "RoleCombo", 6050);
-  for (const char* word : kContractRoleWords) roleCombo_->addItem(QString::fromLatin1(word));
+  for (const char* word : kRoleWords) roleCombo_->addItem(QString::fromLatin1(word));
   connect(roleCombo_, &QComboBox::activated, this, [this](int i) { model_.ChooseRole(i); });
   lengthCombo_ = MakeFormCombo(this, "LengthCombo", 6600);
   connect(lengthCombo_, &QComboBox::activated, this, [this](int i) { model_.ChooseLength(i); });

@@ -27,10 +27,32 @@ void Fill(QComboBox* combo, const std::vector<std::string>& entries, int index) 
   combo->setCurrentIndex(index);
 }
 
+ClickLabel* Button(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height) {
+  auto* b = new ClickLabel(name, text, parent);
+  b->setFont(Verdana(12));
+  b->setFrameShape(QFrame::Box);
+  PlaceTw(b, left, top, width, height);
+  return b;
+}
+
 }  // namespace
 
 GeneralInfoScreen::GeneralInfoScreen(AppContext& ctx, ScreenManager& screens)
     : Screen(ctx, screens, screen_id::kGeneralInfo) {
+  BuildTabs();
+  BuildInfoRows();
+  BuildRankings();
+  BuildEditPanel();
+  BuildTeams();
+  HidePanel();
+  for (QWidget* w : {static_cast<QWidget*>(combo1_), static_cast<QWidget*>(teamnames_),
+                     static_cast<QWidget*>(members_), static_cast<QWidget*>(addMembers_)})
+    w->hide();
+  for (auto* b : teamButtons_) b->hide();
+}
+
+// The title, the side text, the three tabs and the back button.
+void GeneralInfoScreen::BuildTabs() {
   title_ = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("General Info"));
   title_->setFont(Verdana(24));
   title_->setAlignment(Qt::AlignCenter);
@@ -40,22 +62,18 @@ GeneralInfoScreen::GeneralInfoScreen(AppContext& ctx, ScreenManager& screens)
   side_->setFont(Verdana(11.25));
   PlaceTw(side_, 15240, 1620, 3600, 3000);
 
-  auto button = [this](const QString& name, const QString& text, int left, int top, int width, int height) {
-    auto* b = new ClickLabel(name, text, this);
-    b->setFont(Verdana(12));
-    b->setFrameShape(QFrame::Box);
-    PlaceTw(b, left, top, width, height);
-    return b;
-  };
-  infoTab_ = button(QStringLiteral("Label3"), QStringLiteral("Information"), 885, 1020, 4400, 480);
-  rankingsTab_ = button(QStringLiteral("Label5"), QStringLiteral("Rankings"), 5410, 1020, 4400, 480);
-  recordsTab_ = button(QStringLiteral("Label6"), QStringLiteral("Records"), 9935, 1020, 4400, 480);
-  backButton_ = button(QStringLiteral("Label2"), QStringLiteral("HOME"), 15240, 9240, 3600, 540);
-  connect(infoTab_, &ClickLabel::clicked, this, [this] { showgeneralinfo(); });
+  infoTab_ = Button(this, QStringLiteral("Label3"), QStringLiteral("Information"), 885, 1020, 4400, 480);
+  rankingsTab_ = Button(this, QStringLiteral("Label5"), QStringLiteral("Rankings"), 5410, 1020, 4400, 480);
+  recordsTab_ = Button(this, QStringLiteral("Label6"), QStringLiteral("Records"), 9935, 1020, 4400, 480);
+  backButton_ = Button(this, QStringLiteral("Label2"), QStringLiteral("HOME"), 15240, 9240, 3600, 540);
+  connect(infoTab_, &ClickLabel::clicked, this, [this] { ShowInformation(); });
   connect(rankingsTab_, &ClickLabel::clicked, this, [this] { ShowRankings(); });
   connect(recordsTab_, &ClickLabel::clicked, this, [this] { ShowRecords(); });
   connect(backButton_, &ClickLabel::clicked, this, &GeneralInfoScreen::BackClicked);
+}
 
+// The sixteen heading/value rows of the information and records views, and their edit buttons.
+void GeneralInfoScreen::BuildInfoRows() {
   for (int k = 0; k < 16; ++k) {
     const auto i = static_cast<std::size_t>(k);
     headings_[i] = MakeLabel(this, QStringLiteral("heading%1").arg(k + 1));
@@ -67,10 +85,13 @@ GeneralInfoScreen::GeneralInfoScreen(AppContext& ctx, ScreenManager& screens)
     values_[i]->hide();
   }
   for (int e = 0; e < 10; ++e) {
-    edits_[static_cast<std::size_t>(e)] = button(QStringLiteral("edit%1").arg(e + 1), QStringLiteral("Edit"), 13605, 0, 735, 400);
+    edits_[static_cast<std::size_t>(e)] = Button(this, QStringLiteral("edit%1").arg(e + 1), QStringLiteral("Edit"), 13605, 0, 735, 400);
     connect(edits_[static_cast<std::size_t>(e)], &ClickLabel::clicked, this, [this, e] { EditClicked(e + 1); });
   }
+}
 
+// The rankings grid.
+void GeneralInfoScreen::BuildRankings() {
   grid_ = new WheelGrid(QStringLiteral("MSFlexGrid2"), 2, this);
   grid_->setHorizontalHeaderLabels({QStringLiteral("Pos"), QStringLiteral("Promotion")});
   grid_->horizontalHeader()->setFixedHeight(Tw(kRankRowTw));
@@ -80,8 +101,10 @@ GeneralInfoScreen::GeneralInfoScreen(AppContext& ctx, ScreenManager& screens)
   grid_->setFont(Verdana(10, false));
   PlaceTw(grid_, 885, 1620, 13455, kRankRowTw * kRankingGridMaxRows);
   grid_->hide();
+}
 
-  // The edit panel: over the information rows, or over the member list when it names a team.
+// The edit panel: over the information rows, or over the member list when it names a team.
+void GeneralInfoScreen::BuildEditPanel() {
   editBg_ = MakeLabel(this, QStringLiteral("EditInfoBG"));
   editBg_->setAutoFillBackground(true);
   infoLabel1_ = MakeLabel(this, QStringLiteral("InfoLabel1"));
@@ -99,14 +122,17 @@ GeneralInfoScreen::GeneralInfoScreen(AppContext& ctx, ScreenManager& screens)
   infoCombo2_ = new QComboBox(this);
   infoCombo2_->setObjectName(QStringLiteral("InfoCombo2"));
   for (QComboBox* c : {infoCombo1_, infoCombo2_}) c->setFont(Verdana(11.25, false));
-  infoOk_ = button(QStringLiteral("InfoButton1"), QStringLiteral("OK"), 2985, 7070, 4575, 450);
-  infoCancel_ = button(QStringLiteral("InfoButton2"), QStringLiteral("Cancel"), 7663, 7070, 4575, 450);
-  infoThird_ = button(QStringLiteral("InfoButton3"), QString::fromLatin1(kNoPowerFigure), 2985, 7720, 9250, 450);
+  infoOk_ = Button(this, QStringLiteral("InfoButton1"), QStringLiteral("OK"), 2985, 7070, 4575, 450);
+  infoCancel_ = Button(this, QStringLiteral("InfoButton2"), QStringLiteral("Cancel"), 7663, 7070, 4575, 450);
+  infoThird_ = Button(this, QStringLiteral("InfoButton3"), QString::fromLatin1(kNoPowerFigure), 2985, 7720, 9250, 450);
   connect(infoOk_, &ClickLabel::clicked, this, &GeneralInfoScreen::PanelOk);
   connect(infoCancel_, &ClickLabel::clicked, this, &GeneralInfoScreen::PanelCancel);
   connect(infoThird_, &ClickLabel::clicked, this, &GeneralInfoScreen::PanelThird);
   connect(infoText1_, &QLineEdit::returnPressed, this, &GeneralInfoScreen::PanelOk);
+}
 
+// The tag teams and stables view: the kind, the teams, their members and the team buttons.
+void GeneralInfoScreen::BuildTeams() {
   combo1_ = new QComboBox(this);
   combo1_->setObjectName(QStringLiteral("Combo1"));
   combo1_->addItems({QStringLiteral("Show Tag Teams"), QStringLiteral("Show Stables")});
@@ -139,7 +165,7 @@ GeneralInfoScreen::GeneralInfoScreen(AppContext& ctx, ScreenManager& screens)
                               QStringLiteral("Delete Tag Team"), QStringLiteral("Rename Tag Team")};
   for (int b = 0; b < 4; ++b)
     teamButtons_[static_cast<std::size_t>(b)] =
-        button(QString::fromLatin1(names[b]), captions[b], 10300, 2200 + 600 * b, 4040, 480);
+        Button(this, QString::fromLatin1(names[b]), captions[b], 10300, 2200 + 600 * b, 4040, 480);
   connect(teamButtons_[0], &ClickLabel::clicked, this, [this] {
     teams_.AddNewMember(ctx_.game, ctx_.prompter);
     RefreshTeams();
@@ -156,11 +182,6 @@ GeneralInfoScreen::GeneralInfoScreen(AppContext& ctx, ScreenManager& screens)
     teams_.StartRename();
     RefreshTeams();
   });
-  HidePanel();
-  for (QWidget* w : {static_cast<QWidget*>(combo1_), static_cast<QWidget*>(teamnames_),
-                     static_cast<QWidget*>(members_), static_cast<QWidget*>(addMembers_)})
-    w->hide();
-  for (auto* b : teamButtons_) b->hide();
 }
 
 bool GeneralInfoScreen::OnOpen() {
@@ -179,7 +200,7 @@ bool GeneralInfoScreen::OnOpen() {
   if (auto b = PlayerRecord(ctx_.game)) title_->setText(Qs(At(ctx_.game.promotions, *b + prom::Name)));
   if (mode.view == InfoView::Records) ShowRecords();
   else if (mode.view == InfoView::Rankings) ShowRankings();
-  else showgeneralinfo();
+  else ShowInformation();
   return true;
 }
 
@@ -208,7 +229,7 @@ void GeneralInfoScreen::HideInfoRows() {
   for (auto* l : values_) l->hide();
 }
 
-void GeneralInfoScreen::showgeneralinfo() {
+void GeneralInfoScreen::ShowInformation() {
   view_ = InfoView::Information;
   ShowTabs(infoTab_);
   info_ = tb::showgeneralinfo(ctx_.game);
@@ -351,7 +372,7 @@ void GeneralInfoScreen::PanelOk() {
   panel_->text = Stored(infoText1_->text());
   panel_->combo1Index = infoCombo1_->currentIndex();
   panel_->combo2Index = infoCombo2_->currentIndex();
-  if (CommitInfoEdit(ctx_.game, ctx_.prompter, *panel_)) showgeneralinfo();
+  if (CommitInfoEdit(ctx_.game, ctx_.prompter, *panel_)) ShowInformation();
 }
 
 void GeneralInfoScreen::PanelCancel() {
@@ -367,7 +388,7 @@ void GeneralInfoScreen::PanelCancel() {
 void GeneralInfoScreen::PanelThird() {
   if (!panel_ || view_ != InfoView::Information) return;
   GiveUpInfoPost(ctx_.game, panel_->kind);
-  showgeneralinfo();
+  ShowInformation();
 }
 
 void GeneralInfoScreen::SetupTeamsScreen() {

@@ -30,7 +30,7 @@ class GeneralInfoScreen : public Screen {
   bool OnOpen() override;
 
   // The "Information" tab: lays out and fills the information view, closes the edit panel.
-  void showgeneralinfo();
+  void ShowInformation();
   // The "Rankings" tab.
   void ShowRankings();
   // The "Records" tab.
@@ -45,6 +45,11 @@ class GeneralInfoScreen : public Screen {
   const std::optional<InfoEditPanel>& Panel() const { return panel_; }
 
  private:
+  void BuildTabs();
+  void BuildInfoRows();
+  void BuildRankings();
+  void BuildEditPanel();
+  void BuildTeams();
   void ShowTabs(ClickLabel* active);
   void HideInfoRows();
   void EditClicked(int edit);

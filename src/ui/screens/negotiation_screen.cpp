@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QScrollBar>
 
+#include "data/roster.h"
 #include "people/contract_model.h"
 #include "ui/app/screen_manager.h"
 #include "ui/app/widgets.h"
@@ -52,7 +53,7 @@ NegotiationScreen::NegotiationScreen(AppContext& ctx, ScreenManager& screens)
     return c;
   };
   roleCombo_ = combo("RoleCombo", 6000);
-  for (const char* word : kContractRoleWords) roleCombo_->addItem(QString::fromLatin1(word));
+  for (const char* word : kRoleWords) roleCombo_->addItem(QString::fromLatin1(word));
   connect(roleCombo_, &QComboBox::activated, this, [this](int i) { model_.ChooseRole(i); });
   lengthCombo_ = combo("LengthCombo", 6550);
   connect(lengthCombo_, &QComboBox::activated, this, [this](int i) { model_.ChooseLength(i); });

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "data/maindata.h"
+#include "data/roster.h"
 #include "ui/style/stylesheet.h"
 #include "ui/app/screen_manager.h"
 #include "ui/app/widgets.h"
@@ -44,6 +45,18 @@ std::string PicturePath(const Game& g, const std::string& file) {
 
 ProfileScreen::ProfileScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, screens, screen_id::kProfile) {
   setMouseTracking(true);
+  BuildHeading();
+  BuildRows();
+  BuildChoices();
+  BuildButtons();
+  BuildEditor();
+  timer_.setInterval(2500);
+  connect(&timer_, &QTimer::timeout, this, &ProfileScreen::TickTitles);
+  Draw();
+}
+
+// The name, the title line, the picture, the description and the win/loss record.
+void ProfileScreen::BuildHeading() {
   heading_ = MakeLabel(this, QStringLiteral("wrestlername"));
   heading_->setFont(Verdana(20.25));
   heading_->setAlignment(Qt::AlignCenter);
@@ -77,7 +90,10 @@ ProfileScreen::ProfileScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
   losses_ = MakeLabel(this, QStringLiteral("losses"));
   losses_->setFont(Verdana(12));
   PlaceTw(losses_, 7760, 3330, 1000, 435);
+}
 
+// The eighteen caption/value rows, three columns of six.
+void ProfileScreen::BuildRows() {
   struct Spec { const char* caption; const char* captionText; const char* value; std::string ProfileModel::*field; bool click; };
   const Spec specs[18] = {
       {"Label1", "Draw Value", "pop", &ProfileModel::pop, false},
@@ -113,9 +129,13 @@ ProfileScreen::ProfileScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
   auto clickable = [this](const char* name) { return findChild<ClickLabel*>(QString::fromLatin1(name)); };
   role_ = clickable("role"), tagteam_ = clickable("tagteam"), stable_ = clickable("faction");
   manager_ = clickable("manager"), brand_ = clickable("brand");
+}
 
+// The choices over the clickable rows: role, brand and manager lists, and the "x" that clears a
+// tag team or a stable.
+void ProfileScreen::BuildChoices() {
   roleCombo_ = Combo(this, "Combo1");
-  for (const char* w : kProfileRoleWords) roleCombo_->addItem(QString::fromLatin1(w));
+  for (const char* w : kRoleWords) roleCombo_->addItem(QString::fromLatin1(w));
   managerCombo_ = Combo(this, "managercombo");
   brandCombo_ = Combo(this, "brandcombo");
   PlaceTw(roleCombo_, role_->x() * 15, role_->y() * 15, kValueWidth, kRowHeight);
@@ -187,7 +207,10 @@ ProfileScreen::ProfileScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
     model_.ClearStable(ctx_.game, ctx_.prompter);
     Draw();
   });
+}
 
+// The side help and the button column.
+void ProfileScreen::BuildButtons() {
   help_ = MakeSideHelp(this, QStringLiteral("Label19"), QString());
   edit_ = MakeColumnButton(this, "Label6", QStringLiteral("Edit Info"), 14.25, 7528);
   turn_ = MakeColumnButton(this, "Label17", QStringLiteral("Turn"), 14.25, 8008);
@@ -209,8 +232,10 @@ ProfileScreen::ProfileScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
     longName_->setFocus();
     longName_->selectAll();
   });
+}
 
-  // The editor, over the rows.
+// The editor, over the rows.
+void ProfileScreen::BuildEditor() {
   editBg_ = MakeLabel(this, QStringLiteral("EditInfoBG"));
   editBg_->setFrameShape(QFrame::Box);
   PlaceTw(editBg_, 885, 3900, 13455, 5700);
@@ -297,10 +322,6 @@ ProfileScreen::ProfileScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
   connect(cancel_, &ClickLabel::clicked, this, [this] {
     if (model_.CancelEditor(ctx_.prompter)) Draw();
   });
-
-  timer_.setInterval(2500);
-  connect(&timer_, &QTimer::timeout, this, &ProfileScreen::TickTitles);
-  Draw();
 }
 
 bool ProfileScreen::OnOpen() {

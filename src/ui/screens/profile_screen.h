@@ -35,6 +35,11 @@ class ProfileScreen : public Screen {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void BuildHeading();
+  void BuildRows();
+  void BuildChoices();
+  void BuildButtons();
+  void BuildEditor();
   void Draw();
   void DrawEditor();
   void ReadEditor();
