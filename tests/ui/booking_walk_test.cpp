@@ -274,7 +274,7 @@ TEST(BookingWalk, AWholeCardOfTheFirstSampleShowByClicks) {
 // "See Highlights" at speed "10" plays the first show to its results; "OK" leads through the news
 // to home, whose "History" lists the show; the next show goes straight to its results.
 // The region offers a single small hall: the largest venue on offer never sells out, so the
-// crowd overflows its seats, and the intro says so.
+// crowd of a house show overflows its seats, and the intro says so.
 TEST(BookingWalk, TheIntroOfAnOversoldShow) {
   test::SampleShowDayWindow w;
   ASSERT_TRUE(w.built);
@@ -286,6 +286,8 @@ TEST(BookingWalk, TheIntroOfAnOversoldShow) {
   BookFirstCardByClicks(w, QStringLiteral("Tin Hall"));
   if (HasFatalFailure()) return;
   ASSERT_EQ(w.game.show.capacity, "30");
+  // A weekly show records its crowd capped at the seats; a house show keeps the whole crowd.
+  w.game.show.nextshowtype = "House Show";
   Click(w, "Label19");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form16"));
   EXPECT_EQ(w.game.show.soldout, "No");
