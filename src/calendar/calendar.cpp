@@ -27,7 +27,9 @@ std::string WeeklyShowOn(const Game& g, std::string_view weekday) {
   std::string show;
   if (auto b = PlayerRecord(g))
     for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k)
-      if (g.promotions[*b + prom::SlotDay(k)] == weekday) show = g.promotions[*b + prom::SlotName(k)];
+      // A slot without a name holds no show, whatever weekday an edited pack gave it.
+      if (g.promotions[*b + prom::SlotDay(k)] == weekday && !g.promotions[*b + prom::SlotName(k)].empty())
+        show = g.promotions[*b + prom::SlotName(k)];
   return show;
 }
 

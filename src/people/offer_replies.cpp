@@ -67,7 +67,9 @@ void contractofferreplies(Game& g, Rng& rng) {
   for (; b + ng::kStride <= table.size(); b += ng::kStride) {
     List rec(table.begin() + b, table.begin() + b + ng::kStride);
     bool keep = true;
-    if (rec[ng::Outcome] != "5") {
+    // A record without a worker (a damaged save) is left alone: answering it would file a
+    // message about nobody and drop the record.
+    if (!rec[ng::WorkerName].empty() && rec[ng::Outcome] != "5") {
       const long long days = IntVal(rec[ng::DaysWaiting]) + 1;
       rec[ng::DaysWaiting] = Str(days);
       if (ReplyArrives(days, rng)) {

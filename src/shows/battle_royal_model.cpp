@@ -338,6 +338,12 @@ void PrepareEliminationsView(const Game& g, ShowScreens& s, const std::string& h
   const bool both = !g1.empty() && !g2.empty();
   m.maleEnabled = both || m.highlighted == kMale;
   m.femaleEnabled = both || m.highlighted == kFemale;
+  if (both && g1 == g2) {
+    // One gender button could reach only one of the two grids: the buttons stand for the slots.
+    m.highlighted = kMale;
+    m.maleCaption = g1 + " 1";
+    m.femaleCaption = g1 + " 2";
+  }
 }
 
 void GenderButtonClicked(const Game& g, ShowScreens& s, const std::string& gender) {
@@ -345,6 +351,10 @@ void GenderButtonClicked(const Game& g, ShowScreens& s, const std::string& gende
   if (m.stage != BattleRoyalStage::Eliminations) return;
   if ((gender == kMale && !m.maleEnabled) || (gender == kFemale && !m.femaleEnabled)) return;
   m.highlighted = gender;
+  if (!g.show.BattleRoyalGender1.empty() && g.show.BattleRoyalGender1 == g.show.BattleRoyalGender2) {
+    m.shownSlot = gender == kMale ? 1 : 2;
+    return;
+  }
   if (g.show.BattleRoyalGender1 == gender) m.shownSlot = 1;
   if (g.show.BattleRoyalGender2 == gender) m.shownSlot = 2;
 }

@@ -45,8 +45,10 @@ struct BattleRoyalScreenModel {
 
   // Eliminations view: which gender buttons work, which is highlighted, whose grid is shown.
   bool maleEnabled = false, femaleEnabled = false;
-  std::string highlighted;  // "Male", "Female" or ""
+  std::string highlighted;  // "Male", "Female" or "": the button, not the gender, once both slots share one
   int shownSlot = 0;        // 1 or 2; 0 = no grid shown
+  // Two battle royals of one gender: the buttons name the slots ("Male 1", "Male 2").
+  std::string maleCaption = "Male", femaleCaption = "Female";
 };
 
 
@@ -105,7 +107,8 @@ BattleRoyalNext CancelClicked(Game& g, ShowScreens& s, Prompter& prompter);
 
 // Opens the screen on the eliminations of the show's battle royals under `heading`.
 void PrepareEliminationsView(const Game& g, ShowScreens& s, const std::string& heading);
-// "Male" / "Female": highlights the button and shows the grid of the slot of that gender.
+// "Male" / "Female": highlights the button and shows the grid of the slot of that gender; when
+// both slots share a gender, the "Male" button shows slot 1 and the "Female" button slot 2.
 void GenderButtonClicked(const Game& g, ShowScreens& s, const std::string& gender);
 
 }  // namespace tb

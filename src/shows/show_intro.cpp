@@ -143,6 +143,7 @@ std::string CrowdText(const Game& g, std::size_t main) {
   if (p == 100) text += r.CapacityPercentOfDemand > 40 ? "sold-out crowd " : "sold-out but small crowd ";
   else if (p >= 90 && p < 100) text += "near capacity crowd ";
   else if (p < 90) text += "crowd ";
+  else if (p > 100) text += "standing-room-only crowd ";  // the largest venue admits more than its seats
   text += p < 30 ? "dotted around a sea of empty seats at " : p < 40 ? "at the nearly empty " : p < 60 ? "at the half-empty " : "at ";
   return text + s.arenaname + " in " + s.townname + " are here tonight to see the stars of " + stars + ". ";
 }

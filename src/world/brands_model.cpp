@@ -364,6 +364,7 @@ void BrandsModel::Continue(Game& g, const GameFolder& folder, Rng& rng, Prompter
   if (PickerOf(brand) == Picker::You) {
     phase_ = DraftPhase::PlayerPick;
     shownName_.clear();
+    gridTop_ = 0;
     label_ = "Select your pick for the " + BrandName(brand) + " Brand.";
     side_ =
         "Click on a row to see more information before you confirm the pick.\n\nNames highlighted gold are currently "

@@ -138,6 +138,10 @@ class BrandsModel {
   const std::optional<std::filesystem::path>& Picture() const { return picture_; }
   const DraftSort& Sort() const { return sort_; }
   int SelectedCandidate() const;  // the row of the candidate shown, -1 for none
+  // The candidate grid's top row: every pick of the player opens the grid at its first row; the
+  // screen reports the player's own scrolling so a repaint keeps it.
+  int GridTopRow() const { return gridTop_; }
+  void ScrollGrid(int topRow) { gridTop_ = topRow < 0 ? 0 : topRow; }
 
   void CallToss(bool heads, Rng& rng);
   // "Continue": the next pick, or the completion once every pick is made.
@@ -190,6 +194,7 @@ class BrandsModel {
   int pickNumber_ = 1;
   AutoPickMemory memory_;
   DraftSort sort_;
+  int gridTop_ = 0;
   struct Figure {
     std::string name, title, picture;
   };

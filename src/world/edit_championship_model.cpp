@@ -39,6 +39,12 @@ TitleHistoryView historyof(const Game& g, const GameFolder& folder, std::string_
   v.heading = "History of " + name;
   v.record = t[*base + ch::RecordHolder];
   if (v.record != "No Record Yet") v.record += " - " + t[*base + ch::RecordDays] + " day(s)";
+  // The stored record changes hands only when a reign ends; a champion already past it holds
+  // the longest reign now.
+  const std::string& holder = t[*base + ch::Holder];
+  const std::string& reign = t[*base + ch::ReignDays];
+  if (holder != "Vacant" && !holder.empty() && IntVal(reign) > IntVal(t[*base + ch::RecordDays]))
+    v.record = holder + " - " + Str(IntVal(reign)) + " day(s)";
   const List& h = g.titlehistory;
   for (std::size_t i = h.size() / 3; i-- > 0;)
     if (h[3 * i] == name) v.rows.push_back({h[3 * i + 1], h[3 * i + 2]});

@@ -388,9 +388,8 @@ std::optional<GoalView> ProgressYourPromotion(Game& g, bool makeChanges) {
     if (level == "1" || level == "2" || level == "3") goal = IndependentGoal(c, level);
     else if (level == "4" || level == "5" || level == "6") goal = NationalGoal(c, level[0] - '0');
     if (goal) {
-      GoalView v{goal->nextGoal, goal->howTo, WholeHalfEven(goal->measure), goal->required, 0, true};
+      GoalView v{goal->nextGoal, goal->howTo, WholeHalfEven(goal->measure), goal->required, 0};
       v.barWidth = UpdateProgressBar(v.current, v.required);
-      v.showDetails = v.nextGoal != "No Remaining Goals";
       view = v;
       const bool reached = goal->strictlyMore ? goal->measure > goal->required : goal->measure >= goal->required;
       if (makeChanges && goal->reach && reached) goal->reach(c);

@@ -25,8 +25,7 @@ struct GoalView {
   std::string nextGoal;
   std::string howTo;
   long long current = 0, required = 0;
-  int barWidth = 0;        // the bar's fill in twips, 0..10000 (its frame is 10005 wide)
-  bool showDetails = true;  // false once no goal remains: the how-to text and the bar are hidden
+  int barWidth = 0;  // the bar's fill in twips, 0..10000 (its frame is 10005 wide)
 };
 
 // The bar's fill for a measure: 0 with nothing gathered (never divided by a required 0), full

@@ -33,13 +33,25 @@ TEST(Calendar, FillRunsFromTomorrowForSixWeeksWithTheWeeklyShows) {
   EXPECT_EQ(g.fulldate, "Sunday 1st January 2023");  // the game date is left alone
 }
 
-TEST(Calendar, LaterSlotOnTheSameWeekdayStandsEvenWhenEmpty) {
+TEST(Calendar, TheLaterNamedSlotOnTheSameWeekdayStands) {
+  struct Slot { int slot; const char* name; const char* day; };
+  struct Case { const char* what; std::vector<Slot> slots; const char* show; };
+  const Case cases[] = {
+      {"later slot wins", {{1, "Tuesday Tempest", "Tuesday"}, {3, "Tuesday Tremor", "Tuesday"}}, "Tuesday Tremor"},
+      {"empty later slot", {{1, "Tuesday Tempest", "Tuesday"}, {4, "", "Tuesday"}}, "Tuesday Tempest"},
+      {"empty first slot", {{1, "", "Tuesday"}, {2, "Tuesday Tremor", "Tuesday"}}, "Tuesday Tremor"},
+      {"only empty slots", {{2, "", "Tuesday"}, {3, "", "Tuesday"}}, ""},
+      {"other weekday", {{1, "Friday Fury", "Friday"}}, ""},
+  };
+  for (const Case& c : cases) {
+    Game g = DayWorld();
+    for (const Slot& s : c.slots) SetSlot(g, s.slot, s.name, s.day);
+    EXPECT_EQ(WeeklyShowOn(g, "Tuesday"), c.show) << c.what;
+    FillCalendar(g);  // from Sunday 1st January 2023: the window's second day is a Tuesday
+    EXPECT_EQ(Entry(g, 1, cal::FirstShow), c.show) << c.what;
+  }
   Game g = DayWorld();
   SetSlot(g, 1, "Tuesday Tempest", "Tuesday");
-  SetSlot(g, 3, "Tuesday Tremor", "Tuesday");
-  EXPECT_EQ(WeeklyShowOn(g, "Tuesday"), "Tuesday Tremor");
-  SetSlot(g, 4, "", "Tuesday");
-  EXPECT_EQ(WeeklyShowOn(g, "Tuesday"), "");
   g.maindata[md::OwnPromotion] = "NOPE";  // no record for the player's key
   EXPECT_EQ(WeeklyShowOn(g, "Tuesday"), "");
 }

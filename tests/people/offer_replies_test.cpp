@@ -89,5 +89,16 @@ TEST(OfferReplies, SigningsAndReSigningsInTableOrder) {
   EXPECT_EQ(g.newslist.size(), 60u);  // and gets no second message
 }
 
+TEST(OfferReplies, ANamelessRecordIsLeftAlone) {
+  Game g = DayWorld();
+  const List nameless = Offer("", "KGW", "3", "3", "0", " has declined.");
+  Add(g, nameless);
+  Add(g, Offer("Pim Doll", "KGW", "3", "3", "0", "Not interested."));
+  test::ScriptedRng rng({0.99});
+  contractofferreplies(g, rng);
+  EXPECT_EQ(Subjects(g), std::vector<std::string>{"Pim Doll Rejects Offer"});
+  EXPECT_EQ(g.negotiations, nameless);  // kept as it was, not aged
+}
+
 }  // namespace
 }  // namespace tb

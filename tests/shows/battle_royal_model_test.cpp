@@ -411,5 +411,29 @@ TEST_F(BattleRoyalSetup, EliminationsViewShowsTheGridOfTheChosenGender) {
   EXPECT_EQ(S().highlighted, "Male");
 }
 
+TEST_F(BattleRoyalSetup, EliminationsViewReachesBothBattleRoyalsOfOneGender) {
+  for (const std::string gender : {"Male", "Female"}) {
+    g.show.BattleRoyalGender1 = gender;
+    g.show.BattleRoyalGender2 = gender;
+    PrepareEliminationsView(g, shows, "Battle Royals Details");
+    EXPECT_EQ(S().shownSlot, 1) << gender;
+    EXPECT_EQ(S().highlighted, "Male") << gender;
+    EXPECT_EQ(S().maleCaption, gender + " 1");
+    EXPECT_EQ(S().femaleCaption, gender + " 2");
+    EXPECT_TRUE(S().maleEnabled && S().femaleEnabled) << gender;
+    GenderButtonClicked(g, shows, "Female");
+    EXPECT_EQ(S().shownSlot, 2) << gender;
+    EXPECT_EQ(S().highlighted, "Female") << gender;
+    GenderButtonClicked(g, shows, "Male");
+    EXPECT_EQ(S().shownSlot, 1) << gender;
+    EXPECT_EQ(S().highlighted, "Male") << gender;
+  }
+  // Two genders keep their plain captions.
+  g.show.BattleRoyalGender2 = "Male";
+  PrepareEliminationsView(g, shows, "Battle Royals Details");
+  EXPECT_EQ(S().maleCaption, "Male");
+  EXPECT_EQ(S().femaleCaption, "Female");
+}
+
 }  // namespace
 }  // namespace tb

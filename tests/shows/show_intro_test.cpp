@@ -126,7 +126,8 @@ TEST_F(IntroText, MoodCrowdAndSeats) {
     EXPECT_EQ(Text().substr(0, std::string(phrase).size()), phrase) << m;
   }
   struct Case { int p, demand; const char* middle; };
-  const Case cases[] = {{100, 41, "sold-out crowd at "},  {100, 40, "sold-out but small crowd at "},
+  const Case cases[] = {{130, 0, "standing-room-only crowd at "}, {101, 0, "standing-room-only crowd at "},
+                        {100, 41, "sold-out crowd at "},  {100, 40, "sold-out but small crowd at "},
                         {90, 0, "near capacity crowd at "}, {89, 0, "crowd at "},
                         {60, 0, "crowd at "}, {59, 0, "crowd at the half-empty "},
                         {39, 0, "crowd at the nearly empty "}, {29, 0, "crowd dotted around a sea of empty seats at "}};

@@ -335,6 +335,45 @@ TEST(BattleRoyalWindow, TheDetailsOfTwoToldBattleRoyalsInEveryScheme) {
   }
 }
 
+// Two battle royals of one gender on the card: each button reaches one of the two grids.
+TEST(BattleRoyalWindow, EliminationsOfTwoBattleRoyalsOfOneGender) {
+  RoyalWindow w;
+  using Role = ResultsRow::Role;
+  w.g.battleroyals.royals[0].details = {{"Battle Royal Match Details", Role::Heading},
+                                        {"Al wins the Battle Royal", Role::Heading}};
+  w.g.battleroyals.royals[1].details = {{"Battle Royal Match Details", Role::Heading},
+                                        {"Bo is eliminated by Cal", Role::Red},
+                                        {"Cal wins the Battle Royal", Role::Heading}};
+  w.g.show.BattleRoyalGender1 = "Male";
+  w.g.show.BattleRoyalGender2 = "Male";
+  PrepareEliminationsView(w.g, w.shows, "Battle Royals Details");
+  ASSERT_TRUE(w.screens.OpenScreen(screen_id::kBattleRoyal));
+  auto* grid1 = w.Child<QTableWidget>("MSFlexGrid2");
+  auto* grid2 = w.Child<QTableWidget>("MSFlexGrid2a");
+  EXPECT_EQ(w.Text("MaleButton"), QStringLiteral("Male 1"));
+  EXPECT_EQ(w.Text("FemaleButton"), QStringLiteral("Male 2"));
+  EXPECT_TRUE(grid1->isVisible());
+  EXPECT_FALSE(grid2->isVisible());
+  w.ClickOn("FemaleButton");
+  EXPECT_FALSE(grid1->isVisible());
+  ASSERT_TRUE(grid2->isVisible());
+  EXPECT_EQ(grid2->item(2, 0)->text(), QStringLiteral("Cal wins the Battle Royal"));
+  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
+  for (const ColourScheme& scheme : ColourSchemes()) {
+    Set(w.g.maindata, md::ColourScheme, std::string(scheme.name));
+    SetColourScheme(w.ctx, w.screens);
+    w.ClickOn("FemaleButton");
+    QString file = QString::fromLatin1(scheme.name.data(), static_cast<int>(scheme.name.size()));
+    file.replace(QLatin1Char(' '), QLatin1Char('-'));
+    EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/battle_royal_two_male-") + file +
+                                               QStringLiteral(".png")));
+  }
+  w.ClickOn("MaleButton");
+  EXPECT_TRUE(grid1->isVisible());
+  EXPECT_FALSE(grid2->isVisible());
+  EXPECT_EQ(grid1->item(1, 0)->text(), QStringLiteral("Al wins the Battle Royal"));
+}
+
 // A Jackpot Battle Royale's suit rows name five entrants; long names wrap onto taller rows.
 TEST(BattleRoyalWindow, ASuitsRowOfLongNamesWraps) {
   RoyalWindow w;

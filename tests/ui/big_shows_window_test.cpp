@@ -1,6 +1,8 @@
 // The Big Shows and feedback screens in the real window on the sample pack, by clicks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
@@ -9,10 +11,12 @@
 #include "calendar/calendar.h"
 #include "data/maindata.h"
 #include "data/news.h"
+#include "data/promotion.h"
 #include "ui/app/day_advance.h"
 #include "ui/app/widgets.h"
 #include "ui/sample_show_day.h"
 #include "ui/screens/home_screen.h"
+#include "ui/style/styler.h"
 #include "ui/ui_world.h"
 #include "world/progression.h"
 
@@ -119,6 +123,35 @@ TEST(WeeklyShowsWindow, TheGoalPanelShowsTheNextGoal) {
   EXPECT_EQ(test::ShownChild<QLabel>(w.screens, "HowToProgressLbl")->text(), Qs(goal->howTo));
   EXPECT_TRUE(test::ShownChild<QLabel>(w.screens, "ProgressBarImg")->isVisible());
   Shot(w.window, "weekly-goal.png");
+}
+
+TEST(WeeklyShowsWindow, WithNoGoalLeftTheWayAndTheEmptyBarStayShown) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  w.window.show();
+  const std::size_t own = *PlayerRecord(w.game);
+  Set(w.game.promotions, own + prom::Level, "6");
+  Set(w.game.promotions, own + prom::PPVDeal, "Yes");
+  for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k)
+    if (At(w.game.promotions, own + prom::SlotType(k)) == "PPV") Set(w.game.promotions, own + prom::SlotType(k), "TV");
+  w.game.promotions[own + prom::Tags] += "<UNLPS2><UNLSS1><UNLSS2>";
+  ASSERT_EQ(ProgressYourPromotion(w.game, false)->nextGoal, "No Remaining Goals");
+  w.screens.Get<HomeScreen>(screen_id::kHome)->ClickItem(QStringLiteral("DropDown3"));
+  ASSERT_EQ(w.screens.CurrentId(), QString::fromLatin1(screen_id::kWeeklyShows));
+  EXPECT_EQ(test::ShownChild<QLabel>(w.screens, "NextGoalLbl")->text(), QStringLiteral("No Remaining Goals"));
+  auto* howTo = test::ShownChild<QLabel>(w.screens, "HowToProgressLbl");
+  EXPECT_TRUE(howTo->isVisible());
+  EXPECT_EQ(howTo->text(), QStringLiteral("N/A"));
+  EXPECT_TRUE(test::ShownChild<QWidget>(w.screens, "ProgressBarBG")->isVisible());
+  EXPECT_EQ(test::ShownChild<QWidget>(w.screens, "ProgressBarImg")->width(), 0);
+  for (const ColourScheme& scheme : ColourSchemes()) {
+    Set(w.game.maindata, md::ColourScheme, std::string(scheme.name));
+    SetColourScheme(w.ctx, w.screens);
+    SetBackgroundPics(w.ctx, w.screens);
+    std::string file = "weekly-no-goal-" + std::string(scheme.name) + ".png";
+    std::replace(file.begin(), file.end(), ' ', '-');
+    Shot(w.window, file.c_str());
+  }
 }
 
 }  // namespace

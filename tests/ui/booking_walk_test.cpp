@@ -15,6 +15,7 @@
 #include "data/card.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
+#include "data/promotion.h"
 #include "home/home_model.h"
 #include "match/results.h"
 #include "session/save.h"
@@ -33,8 +34,9 @@
 namespace tb {
 namespace {
 
-// Books the whole card of the first show day by clicks, up to an enabled "Confirm Show".
-void BookFirstCardByClicks(test::SampleShowDayWindow& w) {
+// Books the whole card of the first show day by clicks, up to an enabled "Confirm Show", at the
+// venue whose name ends in `venue`.
+void BookFirstCardByClicks(test::SampleShowDayWindow& w, const QString& venue = QStringLiteral("Office Parking Lot")) {
   Game& game = w.game;
   test::FakePrompter& prompter = w.prompter;
   ScreenManager& screens = w.screens;
@@ -58,7 +60,7 @@ void BookFirstCardByClicks(test::SampleShowDayWindow& w) {
   ASSERT_NE(venues, nullptr);
   int lot = -1;
   for (int r = 0; r < venues->rowCount(); ++r)
-    if (venues->item(r, 0) && venues->item(r, 0)->text().endsWith(QStringLiteral("Office Parking Lot"))) lot = r;
+    if (venues->item(r, 0) && venues->item(r, 0)->text().endsWith(venue)) lot = r;
   ASSERT_GE(lot, 0);
   prompter.ExpectAsk(true);
   venues->scrollToItem(venues->item(lot, 0));
@@ -271,6 +273,35 @@ TEST(BookingWalk, AWholeCardOfTheFirstSampleShowByClicks) {
 
 // "See Highlights" at speed "10" plays the first show to its results; "OK" leads through the news
 // to home, whose "History" lists the show; the next show goes straight to its results.
+// The region offers a single small hall: the largest venue on offer never sells out, so the
+// crowd of a house show overflows its seats, and the intro says so.
+TEST(BookingWalk, TheIntroOfAnOversoldShow) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  const auto file = w.folder.Resolve(At(w.game.maindata, md::VenuesFile));
+  ASSERT_TRUE(file);
+  const auto own = PlayerRecord(w.game);
+  ASSERT_TRUE(own);
+  ASSERT_TRUE(WriteListFile(*file, {"Tin Hall", "Farhaven", "Farhaven", "30", w.game.promotions[*own + prom::Region], "None"}));
+  BookFirstCardByClicks(w, QStringLiteral("Tin Hall"));
+  if (HasFatalFailure()) return;
+  ASSERT_EQ(w.game.show.capacity, "30");
+  // A weekly show records its crowd capped at the seats; a house show keeps the whole crowd.
+  w.game.show.nextshowtype = "House Show";
+  Click(w, "Label19");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form16"));
+  EXPECT_EQ(w.game.show.soldout, "No");
+  EXPECT_GT(w.game.run.AttendancePercent, 100);
+  const QString intro = qobject_cast<QLabel*>(Child(w, "introtext"))->text();
+  EXPECT_TRUE(intro.contains(QStringLiteral(" standing-room-only crowd at Tin Hall in Farhaven are here tonight")))
+      << intro.toStdString();
+  for (const ColourScheme& scheme : ColourSchemes()) {
+    const std::string name = ApplyScheme(w, scheme);
+    EXPECT_TRUE(w.window.grab().toImage().save(
+        QString::fromStdString(std::string(TB_SCREENSHOT_DIR "/show_intro_oversold-") + name + ".png")));
+  }
+}
+
 TEST(BookingWalk, HighlightsThenStraightToResultsAndTheHistoryListsBothShows) {
   test::SampleShowDayWindow w;
   ASSERT_TRUE(w.built);

@@ -12,6 +12,7 @@
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "home/home_model.h"
+#include "ui/app/wheel_grid.h"
 #include "ui/app/widgets.h"
 #include "ui/sample_show_day.h"
 #include "ui/screens/brands_screen.h"
@@ -169,6 +170,34 @@ TEST(BrandsWindow, ThePlayersPickShowsTheCandidateGridInEveryScheme) {
   w.ClickOn("Label4");
   EXPECT_EQ(w.Text("Label4"), QStringLiteral("Hold Draft"));
   EXPECT_NE(w.game.promotions[own + prom::RosterSplit], "Yes");
+}
+
+TEST(BrandsWindow, EachPickOpensTheCandidateGridAtItsFirstRow) {
+  BrandsWindow w;
+  ASSERT_TRUE(w.built);
+  w.OpenBrands();
+  w.StartDraft("You", "You");
+  w.ClickOn("HeadsButton");
+  w.ClickOn("DraftButton");
+  auto* grid = w.Child<WheelGrid>("MSFlexGrid2");
+  ASSERT_NE(grid, nullptr);
+  ASSERT_GT(grid->rowCount(), 30);
+  EXPECT_EQ(grid->TopRow(), 0);
+  // Scrolled down, a row clicked there: the grid stays where the player scrolled it.
+  grid->SetTopRow(20);
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(22, 0)).center());
+  ASSERT_TRUE(w.Child("HeadsButton")->isVisible());
+  EXPECT_EQ(grid->TopRow(), 20);
+  w.ClickOn("HeadsButton");  // "Confirm Pick"
+  w.ClickOn("DraftButton");  // the other brand's pick
+  ASSERT_TRUE(grid->isVisible());
+  EXPECT_EQ(grid->TopRow(), 0);
+  // "Back" and "Continue" open the same pick at the top again.
+  grid->SetTopRow(15);
+  w.ClickOn("TailsButton");
+  w.ClickOn("DraftButton");
+  ASSERT_TRUE(grid->isVisible());
+  EXPECT_EQ(grid->TopRow(), 0);
 }
 
 }  // namespace

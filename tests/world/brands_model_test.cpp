@@ -386,6 +386,7 @@ TEST(DraftRun, ThePlayersPickBackAndConfirm) {
   const Tables before(f.g);
   const auto board = f.m.Board();
   const auto order = f.m.PickOrderList();
+  f.m.ScrollGrid(12);  // the player scrolled down, then goes back to the board
   f.m.BackFromPick();
   EXPECT_EQ(f.m.Phase(), DraftPhase::PickPaused);
   EXPECT_EQ(f.m.DraftLabel(), "Awaiting the Red Brand's pick...");
@@ -395,6 +396,7 @@ TEST(DraftRun, ThePlayersPickBackAndConfirm) {
   f.m.Continue(f.g, f.folder, rng, f.prompter, f.roster);
   EXPECT_EQ(f.m.Phase(), DraftPhase::PlayerPick);
   EXPECT_FALSE(f.m.ConfirmPickShown());
+  EXPECT_EQ(f.m.GridTopRow(), 0);  // the pick opens the grid at its first row
   // Choose the outsider, sort, and confirm: exactly that wrestler leaves the grid.
   f.m.ClickCandidate(0, f.g, f.folder);
   ASSERT_EQ(f.m.Candidates()[0].name, "Dev Star");
@@ -411,11 +413,13 @@ TEST(DraftRun, ThePlayersPickBackAndConfirm) {
   f.m.tick(f.g, f.folder, rng);
   EXPECT_EQ(f.m.PickNumber(), 2);  // the round's second pick advances it
   EXPECT_FALSE(f.m.Board()[0].pick2.empty());
-  // The player's remaining picks: always the first row.
+  // The player's remaining picks: always the first row, the grid opened at the top each time.
   while (f.m.ContinueCaption() == "Continue") {
     f.m.Continue(f.g, f.folder, rng, f.prompter, f.roster);
     if (f.m.TimerRunning()) f.m.tick(f.g, f.folder, rng);
     else {
+      EXPECT_EQ(f.m.GridTopRow(), 0) << f.m.DraftHeader();
+      f.m.ScrollGrid(25);
       f.m.ClickCandidate(0, f.g, f.folder);
       f.m.ConfirmPick(f.g, f.folder);
     }

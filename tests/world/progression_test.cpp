@@ -271,7 +271,6 @@ TEST(ProgressYourPromotion, NationalGoalsInOrderAndTheEnd) {
   auto view = ProgressYourPromotion(g, false);
   EXPECT_EQ(view->nextGoal, "No Remaining Goals");
   EXPECT_EQ(view->howTo, "N/A");
-  EXPECT_FALSE(view->showDetails);
   EXPECT_EQ(view->barWidth, 0);
 
   Game f = Climber("4", "75");

@@ -409,5 +409,27 @@ TEST(TitleHistory, RecordNewestFirstThenPreGameRows) {
   EXPECT_EQ(v.rows.front(), (Row{g.fulldate, "Renamed Platinum"}));
 }
 
+TEST(TitleHistory, AChampionPastTheRecordHoldsItNow) {
+  struct Case { const char* holder; const char* reign; const char* recordHolder; const char* recordDays; const char* shown; };
+  const Case cases[] = {
+      {"Ana", "734", "Bo", "316", "Ana - 734 day(s)"},
+      {"Ana", "316", "Bo", "316", "Bo - 316 day(s)"},  // level with the record: not past it
+      {"Ana", "12", "Bo", "316", "Bo - 316 day(s)"},
+      {"Vacant", "0", "Bo", "316", "Bo - 316 day(s)"},
+      {"Ana", "5", "No Record Yet", "0", "Ana - 5 day(s)"},
+      {"Ana", "0", "No Record Yet", "0", "No Record Yet"},  // won today
+  };
+  test::ScratchFolder scratch;
+  for (const Case& c : cases) {
+    Game g = HomeGame();
+    AddTitle(g, "ZCW", "Gold", "U", c.holder);
+    Field(g, "Gold", ch::ReignDays) = c.reign;
+    Field(g, "Gold", ch::RecordHolder) = c.recordHolder;
+    Field(g, "Gold", ch::RecordDays) = c.recordDays;
+    EXPECT_EQ(historyof(g, scratch.folder(), "ZCW", "Gold Champion").record, c.shown) << c.holder << " " << c.reign;
+    EXPECT_EQ(Field(g, "Gold", ch::RecordDays), c.recordDays);  // only shown: the record itself moves at the reign's end
+  }
+}
+
 }  // namespace
 }  // namespace tb

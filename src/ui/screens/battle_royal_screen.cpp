@@ -196,6 +196,8 @@ void BattleRoyalScreen::Refresh() {
 
   const bool elims = stage == BattleRoyalStage::Eliminations;
   for (auto* b : {male_, female_, ok_}) b->setVisible(elims);
+  male_->setText(Qs(s.maleCaption));
+  female_->setText(Qs(s.femaleCaption));
   male_->setEnabled(s.maleEnabled);
   female_->setEnabled(s.femaleEnabled);
   SetActive(male_, elims && s.highlighted == "Male");

@@ -305,6 +305,9 @@ void BrandsScreen::BuildDraft() {
   candidates_->setColumnHidden(8, true);
   candidates_->setColumnHidden(9, true);
   FitGrid(candidates_, kLogoLeft1, kBoardTop + 330, 13);
+  connect(candidates_->verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int top) {
+    if (!filling_) model_.ScrollGrid(top);  // a repaint moves the bar too; only the player's scrolling counts
+  });
   connect(candidates_, &QTableWidget::cellClicked, this, [this](int row) {
     model_.ClickCandidate(static_cast<std::size_t>(row), ctx_.game, ctx_.folder);
     Draw();
@@ -571,6 +574,7 @@ void BrandsScreen::DrawCandidates() {
   if (selected >= 0) candidates_->selectRow(selected);
   else candidates_->clearSelection();
   candidates_->show();
+  candidates_->SetTopRow(model_.GridTopRow());
   for (ClickLabel* h : gridHeaders_) h->show();
 }
 

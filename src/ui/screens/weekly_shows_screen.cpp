@@ -449,12 +449,11 @@ void WeeklyShowsScreen::DrawFront() {
     goal_->setText(Qs(goal->nextGoal));
     howTo_->setText(Qs(goal->howTo));
     PlaceTw(bar_, 4300, 8470, goal->barWidth, 420);
-    goalDetails_ = goal->showDetails;
   }
-  for (QWidget* w : std::initializer_list<QWidget*>{frame_, dealHeader_, deal_, goalHeader_, goal_, progressHeader_})
+  // Shown also once no goal remains: the way then reads "N/A" over an empty bar.
+  for (QWidget* w : std::initializer_list<QWidget*>{frame_, dealHeader_, deal_, goalHeader_, goal_, progressHeader_,
+                                                    barFrame_, bar_, howTo_})
     w->show();
-  // Once no goal remains, the way there and the bar are hidden.
-  for (QWidget* w : std::initializer_list<QWidget*>{barFrame_, bar_, howTo_}) w->setVisible(goalDetails_);
 }
 
 void WeeklyShowsScreen::DrawPanel() {

@@ -48,7 +48,6 @@ class WeeklyShowsScreen : public Screen {
   };
   std::array<Tile, 4> tiles_;
   QLabel *dealHeader_, *deal_, *goalHeader_, *goal_, *progressHeader_, *howTo_, *barFrame_, *bar_, *frame_;
-  bool goalDetails_ = true;  // the goal's way and bar are shown (false once no goal remains)
   QLabel *dayQuestion_;
   QListWidget* days_;
   QLabel *nameOfShow_, *details_, *showLogo_;
