@@ -8,6 +8,7 @@
 #include "data/news.h"
 #include "data/promotion.h"
 #include "data/promrel.h"
+#include "data/typed_name.h"
 #include "people/indie_bookings.h"
 #include "people/profile_pic.h"
 #include "people/roster_model.h"
@@ -29,10 +30,22 @@ std::string RoleWord(const std::string& code) {
   return "";
 }
 
-// Typed texts are kept on one line: a line break would split the entry in the saved lists.
-std::string OneLine(std::string text) {
-  std::erase_if(text, [](char ch) { return ch == '\r' || ch == '\n'; });
-  return text;
+// The editor's typed boxes: the three names are keys or shown as names, so a marker word is
+// refused there; the description and the finisher are free text. Empty boxes keep the editor's
+// own messages.
+struct EditBox {
+  std::string WorkerEdit::*text;
+  const char* what;
+  bool freeText;
+};
+constexpr EditBox kEditBoxes[] = {{&WorkerEdit::longName, "long name", false},
+                                  {&WorkerEdit::ringName, "normal name", false},
+                                  {&WorkerEdit::shortName, "short name", false},
+                                  {&WorkerEdit::desc, "description", true},
+                                  {&WorkerEdit::finisher, "finisher name", true}};
+
+TypedName CheckEditBox(const WorkerEdit& e, const EditBox& box) {
+  return CheckTypedName(e.*box.text, {.what = box.what, .allowEmpty = true, .allowMarkers = box.freeText});
 }
 
 // Replaces the name where it stands as a whole name in a holder text (bounded by the text's
@@ -133,6 +146,8 @@ std::array<std::string, 4> FindAlterEgoGroup(const Game& g, const GameFolder& fo
 
 std::vector<std::string> ValidateWorkerEdit(const Game& g, const std::string& oldName, const WorkerEdit& e) {
   std::vector<std::string> out;
+  for (const EditBox& box : kEditBoxes)
+    if (TypedName t = CheckEditBox(e, box); !t.ok()) out.push_back(t.refusal);
   const Roster& r = g.roster;
   if (e.ringName != oldName && !e.ringName.empty() && r.Find(e.ringName))
     out.push_back("The name " + e.ringName + " already exists in this Data Pack and cannot be used.");
@@ -499,7 +514,7 @@ bool ProfileModel::CancelEditor(Prompter& prompter) {
 bool ProfileModel::ConfirmEditor(Game& g, Prompter& prompter) {
   if (view_ != ProfileView::Editor) return false;
   WorkerEdit e = edit;
-  for (std::string* s : {&e.longName, &e.ringName, &e.shortName, &e.desc, &e.finisher}) *s = OneLine(*s);
+  for (const EditBox& box : kEditBoxes) e.*box.text = CheckEditBox(e, box).text;
   const std::vector<std::string> faults = ValidateWorkerEdit(g, name, e);
   for (const std::string& f : faults) prompter.Message(f, BoxIcon::Warning);
   if (!faults.empty()) return false;
