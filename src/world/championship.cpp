@@ -7,6 +7,7 @@
 #include "data/ports.h"
 #include "data/news.h"
 #include "data/promotion.h"
+#include "data/typed_name.h"
 
 namespace tb {
 
@@ -205,6 +206,10 @@ std::vector<std::string> CheckChampionshipNames(const List& titles, std::string_
   std::vector<std::string> out;
   if (name.empty()) out.emplace_back("The name of the Championship cannot be blank.");
   if (address.empty()) out.emplace_back("How the champion is referred to cannot be blank.");
+  if (!out.empty()) return out;
+  // Marker words ("Vacant", "None"...) and characters the files cannot hold.
+  if (TypedName t = CheckTypedName(name, {.what = "Championship name"}); !t.ok()) out.push_back(t.refusal);
+  if (TypedName t = CheckTypedName(address, {.what = "champion's title"}); !t.ok()) out.push_back(t.refusal);
   if (!out.empty()) return out;
   bool nameTaken = false, addressTaken = false;
   for (std::size_t b = 0; b + ch::kStride <= titles.size(); b += ch::kStride) {

@@ -85,13 +85,6 @@ void SortIgnoringCase(std::vector<std::string>& list) {
                    [](const std::string& a, const std::string& b) { return ToLower(a) < ToLower(b); });
 }
 
-std::string TypedText(std::string_view typed, std::size_t limit) {
-  std::string out;
-  for (char ch : typed)
-    if (ch != '\r' && ch != '\n' && out.size() < limit) out += ch;
-  return out;
-}
-
 GeneralInfo showgeneralinfo(Game& g) {
   GeneralInfo info;
   for (int k = 1; k <= 16; ++k) info.rows[static_cast<std::size_t>(k - 1)].top = RowTop(k);

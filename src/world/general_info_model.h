@@ -47,9 +47,6 @@ std::string InfoSideText(InfoView view, InfoReturn back);
 // order given.
 void SortIgnoringCase(std::vector<std::string>& list);
 
-// A typed answer as it is stored: less any line break, cut to `limit` characters.
-std::string TypedText(std::string_view typed, std::size_t limit);
-
 // Lays out and fills the information view. A training camp name of "-" or "" is stored as
 // "Training Camp" on the way.
 GeneralInfo showgeneralinfo(Game& g);

@@ -7,6 +7,7 @@
 
 #include "data/game.h"
 #include "data/maindata.h"
+#include "data/typed_name.h"
 #include "shows/booking_participants.h"
 #include "world/general_info_model.h"
 #include "world/championship.h"
@@ -155,7 +156,7 @@ void RenameTeam(Game& g, TeamKind kind, const std::string& from, const std::stri
   RenameSidesNamed(g, from, kind == TeamKind::TagTeam);
 }
 
-std::string CleanTeamName(std::string_view typed) { return TypedText(typed, kTeamNameLimit); }
+std::string CleanTeamName(std::string_view typed) { return CheckTypedName(typed, {.limit = kTeamNameLimit}).text; }
 
 std::vector<std::string> TeamNameRefusals(TeamKind kind, const std::string& name,
                                           const std::vector<std::string>& listed) {
@@ -163,6 +164,11 @@ std::vector<std::string> TeamNameRefusals(TeamKind kind, const std::string& name
   std::vector<std::string> out;
   if (name.empty()) out.push_back(stable ? "The Stable name cannot be blank!" : "The Tag Team name cannot be blank!");
   if (name == kNone) out.push_back(stable ? "The Stable name cannot be 'no'!" : "The Tag Team name cannot be 'no'!");
+  // The other words the tables keep in a team's or a holder's place ("Vacant", "None"...), and
+  // characters the files cannot hold.
+  if (!name.empty() && name != kNone)
+    if (TypedName t = CheckTypedName(name, {.what = stable ? "Stable name" : "Tag Team name"}); !t.ok())
+      out.push_back(t.refusal);
   if (!name.empty()) {
     const std::string lower = ToLower(name);
     for (const auto& entry : listed)
