@@ -10,6 +10,7 @@
 #include "data/picture_files.h"
 #include "data/promotion.h"
 #include "data/text.h"
+#include "data/typed_name.h"
 #include "people/profile_pic.h"
 #include "shows/after_show.h"
 #include "shows/confirm_show.h"
@@ -350,11 +351,17 @@ void CancelSmallBox(WeeklyShowsModel& m) {
   AllSide(m, true);
 }
 
-bool ConfirmRename(WeeklyShowsModel& m, Game& g, Prompter& prompter, const std::string& name) {
+bool ConfirmRename(WeeklyShowsModel& m, Game& g, Prompter& prompter, const std::string& typed) {
   const auto r = PlayerRecord(g);
   if (m.view != ShowsView::Rename || !r || !ValidSlot(m.slot)) return false;
+  const TypedName checked = CheckTypedName(typed, {.what = "show name", .allowEmpty = true});
+  const std::string& name = checked.text;
   if (name.empty()) {
     prompter.Message("Name of show cannot be blank.", BoxIcon::Warning);
+    return false;
+  }
+  if (!checked.ok()) {
+    prompter.Message(checked.refusal, BoxIcon::Warning);
     return false;
   }
   const std::string old = Slot(g, *r, m.slot, prom::slot::Name);
