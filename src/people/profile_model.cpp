@@ -167,7 +167,9 @@ std::vector<std::string> ValidateWorkerEdit(const Game& g, const std::string& ol
 }
 
 void RenameWorker(Game& g, const std::string& o, const std::string& n) {
-  if (o == n) return;
+  // An empty name or a marker word stands in many records for "nobody" ("no" manager, "Vacant"
+  // holder): matching it would hand every such record to the renamed worker.
+  if (o == n || !IsWorldKey(o) || !IsWorldKey(n)) return;
   for (std::string& x : g.WLNames)
     if (x == o) x = n;
   List& m = g.maindata;

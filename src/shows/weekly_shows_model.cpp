@@ -374,7 +374,9 @@ bool ConfirmRename(WeeklyShowsModel& m, Game& g, Prompter& prompter, const std::
   CountUnsavedChange(g);
   const std::string day = Slot(g, *r, m.slot, prom::slot::Day);
   // Today's show: the home screen's panel and "Go To Show" read these.
-  if (g.date.day == day) {
+  // An empty or marker old name would match fields that hold no show at all.
+  const bool follow = IsWorldKey(old);
+  if (g.date.day == day && follow) {
     for (std::size_t e : {md::TodayShow1, md::TodayCalendarShow})
       if (At(g.maindata, e) == old) Set(g.maindata, e, name);
   }
@@ -383,7 +385,7 @@ bool ConfirmRename(WeeklyShowsModel& m, Game& g, Prompter& prompter, const std::
     if (g.calendar[d + cal::DayDate].starts_with(day)) g.calendar[d + cal::FirstShow] = name;
   // The talk shows are tied to a weekly show by its name.
   for (std::size_t e : {prom::TalkShow1Show, prom::TalkShow2Show})
-    if (At(g.promotions, *r + e) == old) Set(g.promotions, *r + e, name);
+    if (follow && At(g.promotions, *r + e) == old) Set(g.promotions, *r + e, name);
   m.view = ShowsView::Panel;
   AllSide(m, true);
   return true;

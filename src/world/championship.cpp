@@ -278,8 +278,10 @@ void EditChampionship(Game& g, std::size_t base, const ChampionshipChoices& c) {
   }
   if (c.name != old) {
     AddTitleHistory(g, old, "Renamed " + c.name);
-    for (std::size_t i = 0; i + 2 < g.titlehistory.size(); i += 3)
-      if (g.titlehistory[i] == old) g.titlehistory[i] = c.name;
+    // A damaged record's empty or marker name would claim other titles' history.
+    if (IsWorldKey(old) && IsWorldKey(c.name))
+      for (std::size_t i = 0; i + 2 < g.titlehistory.size(); i += 3)
+        if (g.titlehistory[i] == old) g.titlehistory[i] = c.name;
   }
   const auto pb = FindPromotion(g.promotions, t[base + ch::Promotion]);
   t[base + ch::BeltPicture] = BeltEntry(c.belt);

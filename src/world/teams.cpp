@@ -56,8 +56,12 @@ void RewriteSides(Game& g, bool feuds, FeudSide feudSide, Title title) {
     }
   List& c = g.Championships;
   for (std::size_t b = 0; b + ch::kStride <= c.size(); b += ch::kStride) {
-    if (TagTitle(c, b) && title(b, 2)) c[b + ch::Holder] = PairName(g, c, b + ch::HolderMember1);
-    if (TrioTitle(c, b) && title(b, 3)) c[b + ch::Holder] = TrioName(g, c, b);
+    // A holder is rebuilt from its members only when it has them: a vacant title keeps "Vacant"
+    // rather than becoming " & ".
+    const bool members = IsWorldKey(At(c, b + ch::HolderMember1)) && IsWorldKey(At(c, b + ch::HolderMember2));
+    if (TagTitle(c, b) && members && title(b, 2)) c[b + ch::Holder] = PairName(g, c, b + ch::HolderMember1);
+    if (TrioTitle(c, b) && members && IsWorldKey(At(c, b + ch::HolderMember3)) && title(b, 3))
+      c[b + ch::Holder] = TrioName(g, c, b);
   }
 }
 
@@ -101,7 +105,7 @@ std::vector<std::string> TeamCandidates(const Game& g, TeamKind kind) { return T
 
 void RenameSidesOfMember(Game& g, const std::string& worker) {
   namespace ch = championships;
-  if (worker.empty()) return;  // would match every empty side and holder
+  if (!IsWorldKey(worker)) return;  // would match every empty side and holder
   const List& m = g.maindata;
   const List& c = g.Championships;
   RewriteSides(
@@ -119,7 +123,8 @@ void RenameSidesOfMember(Game& g, const std::string& worker) {
 
 void RenameSidesNamed(Game& g, const std::string& team, bool feuds) {
   namespace ch = championships;
-  if (team.empty() || team == kNone) return;
+  // "no" is no team and "Vacant" no holder: neither names a side to rebuild.
+  if (!IsWorldKey(team)) return;
   const List& m = g.maindata;
   const List& c = g.Championships;
   RewriteSides(
@@ -149,6 +154,8 @@ void DeleteTeam(Game& g, TeamKind kind, const std::string& team) {
 }
 
 void RenameTeam(Game& g, TeamKind kind, const std::string& from, const std::string& to) {
+  // Renaming "no" would put every worker without a team into one.
+  if (from == to || !IsWorldKey(from) || !IsWorldKey(to)) return;
   CountUnsavedChange(g);
   List& field = TeamField(g.roster, kind);
   for (auto& t : field)

@@ -444,6 +444,17 @@ TEST(Profile, RingNameBoxTakesHostileNames) {
   }
 }
 
+// A pack may already hold a worker under a marker word; renaming him never rewrites what means
+// nobody, nor does a rename to one.
+TEST(Profile, TheWorldWideRenameNeverMatchesAMarker) {
+  for (const char* marker : {"no", "Vacant", "", "None"}) {
+    MarkerWorld w;
+    RenameWorker(w.g, marker, "Zed");
+    RenameWorker(w.g, "Vex", marker);
+    w.ExpectNobodyClaimed(marker);
+  }
+}
+
 TEST(Profile, TriosHolderPatterns) {
   struct Case { const char* holder; const char* want; };
   const Case cases[] = {

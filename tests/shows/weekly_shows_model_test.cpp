@@ -384,6 +384,23 @@ TEST(WeeklyShowRename, RefusalsTodaysShowCalendarAndTalkShows) {
   EXPECT_EQ(h.maindata[md::UnsavedChanges], "1");
 }
 
+// A slot of a damaged pack without a name: naming it never claims the talk shows and today's
+// fields that hold no show.
+TEST(WeeklyShowRename, NamingANamelessSlotLeavesEmptyFieldsAlone) {
+  Game g = ShowsWorld({"Monday", "2", "January", "2023"});
+  SetProm(g, 0, prom::Slot1Name, "");
+  SetProm(g, 0, prom::TalkShow2Show, "");
+  g.maindata[md::TodayShow1] = "";
+  FakePrompter prompter;
+  WeeklyShowsModel m;
+  OpenShowPanel(m, 1);
+  OpenRename(m);
+  ASSERT_TRUE(ConfirmRename(m, g, prompter, "Fresh Show"));
+  EXPECT_EQ(Prom(g, 0, prom::Slot1Name), "Fresh Show");
+  EXPECT_EQ(Prom(g, 0, prom::TalkShow2Show), "");
+  EXPECT_EQ(g.maindata[md::TodayShow1], "");
+}
+
 TEST(WeeklyShowLogo, ChooserListsPlainPicturesAndStoresTheChoice) {
   test::ScratchFolder dir;
   Game g = ShowsWorld();

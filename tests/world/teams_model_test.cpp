@@ -149,6 +149,27 @@ TEST(TeamsView, AMarkerTeamNameIsRefusedAndNoVacantTitleIsRebuilt) {
   expectVacant("renamed");
 }
 
+// A pack may already hold a team under a marker word, or a damaged record an empty one: the
+// world-wide rewrites never match it and never build a holder from empty members.
+TEST(Teams, TheWorldWideRewritesNeverMatchAMarker) {
+  World w;
+  const std::size_t ownVacant = Title(w.g, "ZCW", "TAG", "Vacant", {"", ""});
+  const std::size_t rivalVacant = Title(w.g, "RIV", "TAG", "Vacant", {"", ""});
+  const std::size_t rivalTrio = Title(w.g, "RIV", "TRIO", "Vacant", {"", "", ""});
+  Hire(w.g, "Hal", "Vacant", "no");
+  Hire(w.g, "Ivo", "Vacant", "no");
+  RenameTeam(w.g, TeamKind::TagTeam, "Vacant", "Zed");
+  RenameTeam(w.g, TeamKind::TagTeam, "no", "Zed");
+  RenameTeam(w.g, TeamKind::TagTeam, "", "Zed");
+  RenameTeam(w.g, TeamKind::TagTeam, "Dust", "no");
+  RenameSidesNamed(w.g, "Vacant", true);
+  RenameSidesOfMember(w.g, "");
+  SetWorkerTeam(w.g, TeamKind::TagTeam, "Cy", "Vacant");  // a member joining rebuilds only titles he holds
+  for (std::size_t b : {ownVacant, rivalVacant, rivalTrio}) EXPECT_EQ(w.Holder(b), "Vacant");
+  EXPECT_EQ(w.g.roster.tagteam[4], "no");  // Ed stays without a team
+  EXPECT_EQ(w.g.roster.tagteam[3], "Dust");
+}
+
 TEST(TeamsView, ListsChoosesAndLocksByMode) {
   World w;
   TeamsModel m;

@@ -374,6 +374,20 @@ TEST(EditChampionship, RenameRewritesTheLinkOfANameWithPatternCharacters) {
   EXPECT_EQ(Field(g, "Interim Gold [A]", ch::Tags), kSingles + "<HASINT><INTERIM=Gold [B]>");
 }
 
+// A damaged record without a name, once named, never claims the history of other nameless lines.
+TEST(EditChampionship, NamingANamelessRecordLeavesOtherHistoryAlone) {
+  Game g = HomeGame();
+  AddTitle(g, "ZCW", "", "U", "Vacant", kSingles);
+  g.titlehistory = {"", "1 Jan", "Damaged line"};
+  ChampionshipChoices c;
+  c.name = "Gold";
+  c.address = "Gold Champion";
+  c.level = "Upper Card";
+  EditChampionship(g, 0, c);
+  EXPECT_EQ(g.titlehistory[0], "");
+  EXPECT_EQ(g.Championships[ch::Name], "Gold");
+}
+
 TEST(EditChampionship, BrandsAndUnknownLevel) {
   test::ScratchFolder scratch;
   Game g = HomeGame();
