@@ -350,12 +350,6 @@ bool NameLess(std::string_view a, std::string_view b) {
   return la != lb ? la < lb : a < b;
 }
 
-std::string TypedText(std::string_view typed, std::size_t limit) {
-  std::string out;
-  for (char ch : typed)
-    if (ch != '\r' && ch != '\n' && out.size() < limit) out += ch;
-  return out;
-}
 
 void SortIgnoringCase(std::vector<std::string>& list) {
   std::stable_sort(list.begin(), list.end(),

@@ -75,7 +75,4 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // Characters outside Windows-1252 become "?".
 std::string Utf8ToCp1252(std::string_view utf8);
 
-// A typed answer as it is stored: less any line break, cut to `limit` characters.
-std::string TypedText(std::string_view typed, std::size_t limit);
-
 }  // namespace tb

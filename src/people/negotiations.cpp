@@ -2,6 +2,7 @@
 
 #include "data/game.h"
 #include "data/news.h"
+#include "data/typed_name.h"
 
 namespace tb {
 
@@ -41,6 +42,7 @@ std::size_t RemoveNegotiations(List& n, std::string_view worker) {
 }
 
 void RenameNegotiations(List& n, std::string_view oldName, const std::string& newName) {
+  if (!IsWorldKey(oldName) || !IsWorldKey(newName)) return;  // an empty name would match every nameless record
   for (std::size_t b = 0; b + ng::kStride <= n.size(); b += ng::kStride)
     if (n[b + ng::WorkerName] == oldName) n[b + ng::WorkerName] = newName;
 }

@@ -9,6 +9,7 @@
 #include "data/maindata.h"
 #include "data/ports.h"
 #include "data/roster_file.h"
+#include "data/typed_name.h"
 #include "people/negotiations.h"
 
 namespace tb {
@@ -107,7 +108,22 @@ bool OtherWrestlersModel::Matches(const Game& g, std::size_t i) const {
   return true;
 }
 
+namespace {
+// The search name as it is used and saved: one line, trimmed; empty searches every name.
+std::optional<std::string> CheckedSearchName(const std::string& typed, Prompter& prompter) {
+  const TypedName t = CheckTypedName(typed, {.what = "search name", .allowEmpty = true});
+  if (t.ok()) return t.text;
+  prompter.Message(t.refusal, BoxIcon::Warning);
+  return std::nullopt;
+}
+}  // namespace
+
 bool OtherWrestlersModel::ShowOtherWrestlers(const Game& g, Prompter& prompter, bool all) {
+  if (!all) {
+    const auto name = CheckedSearchName(criteria_.name, prompter);
+    if (!name) return false;
+    criteria_.name = *name;
+  }
   heading_ = "Other Wrestlers";
   rows_.clear();
   const Roster& r = g.roster;
@@ -231,6 +247,10 @@ void OtherWrestlersModel::Cancel(const Game& g, Prompter& prompter) {
 }
 
 void OtherWrestlersModel::SaveCriteria(const Game& g, const GameFolder& folder, Prompter& prompter) {
+  // A line break in the name would move every later line of the file down by one.
+  const auto name = CheckedSearchName(criteria_.name, prompter);
+  if (!name) return;
+  criteria_.name = *name;
   const SearchCriteria& c = criteria_;
   auto choice = [&](SearchChoice ch) { return c.Choice(ch); };
   List lines{c.name};

@@ -10,6 +10,7 @@
 #include "data/promotion.h"
 #include "data/promrel.h"
 #include "data/winloss.h"
+#include "data/typed_name.h"
 #include "people/indie_bookings.h"
 #include "people/profile_pic.h"
 #include "people/roster_model.h"
@@ -24,10 +25,22 @@ namespace c = championships;
 const std::string& Own(const Game& g) { return At(g.maindata, md::OwnPromotion); }
 std::string NoneIfNo(const std::string& v) { return v == "no" ? "None" : v; }
 
-// Typed texts are kept on one line: a line break would split the entry in the saved lists.
-std::string OneLine(std::string text) {
-  std::erase_if(text, [](char ch) { return ch == '\r' || ch == '\n'; });
-  return text;
+// The editor's typed boxes: the three names are keys or shown as names, so a marker word is
+// refused there; the description and the finisher are free text. Empty boxes keep the editor's
+// own messages.
+struct EditBox {
+  std::string WorkerEdit::*text;
+  const char* what;
+  bool freeText;
+};
+constexpr EditBox kEditBoxes[] = {{&WorkerEdit::longName, "long name", false},
+                                  {&WorkerEdit::ringName, "normal name", false},
+                                  {&WorkerEdit::shortName, "short name", false},
+                                  {&WorkerEdit::desc, "description", true},
+                                  {&WorkerEdit::finisher, "finisher name", true}};
+
+TypedName CheckEditBox(const WorkerEdit& e, const EditBox& box) {
+  return CheckTypedName(e.*box.text, {.what = box.what, .allowEmpty = true, .allowMarkers = box.freeText});
 }
 
 // Replaces the name where it stands as a whole name in a holder text (bounded by the text's
@@ -128,6 +141,8 @@ std::array<std::string, 4> FindAlterEgoGroup(const Game& g, const GameFolder& fo
 
 std::vector<std::string> ValidateWorkerEdit(const Game& g, const std::string& oldName, const WorkerEdit& e) {
   std::vector<std::string> out;
+  for (const EditBox& box : kEditBoxes)
+    if (TypedName t = CheckEditBox(e, box); !t.ok()) out.push_back(t.refusal);
   const Roster& r = g.roster;
   if (e.ringName != oldName && !e.ringName.empty() && r.Find(e.ringName))
     out.push_back("The name " + e.ringName + " already exists in this Data Pack and cannot be used.");
@@ -147,7 +162,9 @@ std::vector<std::string> ValidateWorkerEdit(const Game& g, const std::string& ol
 }
 
 void RenameWorker(Game& g, const std::string& o, const std::string& n) {
-  if (o == n) return;
+  // An empty name or a marker word stands in many records for "nobody" ("no" manager, "Vacant"
+  // holder): matching it would hand every such record to the renamed worker.
+  if (o == n || !IsWorldKey(o) || !IsWorldKey(n)) return;
   RenameWinLossRows(g, o, n);
   List& m = g.maindata;
   for (std::size_t k = 1; k <= md::kFeudSlots; ++k)
@@ -491,7 +508,7 @@ bool ProfileModel::CancelEditor(Prompter& prompter) {
 bool ProfileModel::ConfirmEditor(Game& g, Prompter& prompter) {
   if (view_ != ProfileView::Editor) return false;
   WorkerEdit e = edit;
-  for (std::string* s : {&e.longName, &e.ringName, &e.shortName, &e.desc, &e.finisher}) *s = OneLine(*s);
+  for (const EditBox& box : kEditBoxes) e.*box.text = CheckEditBox(e, box).text;
   const std::vector<std::string> faults = ValidateWorkerEdit(g, name, e);
   for (const std::string& f : faults) prompter.Message(f, BoxIcon::Warning);
   if (!faults.empty()) return false;

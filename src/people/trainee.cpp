@@ -49,12 +49,15 @@ std::string FinisherTypeCode(const std::string& type) {
 
 }  // namespace
 
-std::string TypedName(std::string_view text, std::size_t limit) {
-  std::string out;
-  for (char ch : text)
-    if (ch != '\r' && ch != '\n') out += ch;
-  if (out.size() > limit) out.resize(limit);
-  return out;
+TypedName TraineeBox(std::string_view typed, TraineeBoxKind box) {
+  switch (box) {
+    case TraineeBoxKind::Ring: return CheckTypedName(typed, {.what = "ring name", .limit = kRingNameLimit, .allowEmpty = true});
+    case TraineeBoxKind::Long: return CheckTypedName(typed, {.what = "long name", .limit = kLongNameLimit, .allowEmpty = true});
+    case TraineeBoxKind::Short:
+      return CheckTypedName(typed, {.what = "short name", .limit = kShortNameLimit, .allowEmpty = true});
+    case TraineeBoxKind::Finisher: break;
+  }
+  return CheckTypedName(typed, {.what = "finisher name", .allowEmpty = true, .allowMarkers = true});
 }
 
 bool TraineeWaiting(const Game& g, Prompter& prompter) {
@@ -79,14 +82,20 @@ TraineeOffer defaulttraineeoffer(const Game& g, Rng& rng) {
 
 bool checktraineeoffer(const Game& g, Prompter& prompter, const TraineeOffer& offer) {
   if (!TraineeWaiting(g, prompter)) return false;
-  const std::string ring = TypedName(offer.ringName, kRingNameLimit);
-  const std::string longName = TypedName(offer.longName, kLongNameLimit);
-  const std::string shortName = TypedName(offer.shortName, kShortNameLimit);
+  const TypedName typedRing = TraineeBox(offer.ringName, TraineeBoxKind::Ring);
+  const TypedName typedLong = TraineeBox(offer.longName, TraineeBoxKind::Long);
+  const TypedName typedShort = TraineeBox(offer.shortName, TraineeBoxKind::Short);
+  const TypedName typedFinisher = TraineeBox(offer.finisher, TraineeBoxKind::Finisher);
+  const std::string &ring = typedRing.text, &longName = typedLong.text, &shortName = typedShort.text,
+                    &finisher = typedFinisher.text;
   bool ok = true;
   auto fail = [&](const std::string& text) {
     prompter.Message(text, BoxIcon::Warning);
     ok = false;
   };
+  // Markers and characters the files cannot hold, before the boxes' own checks.
+  for (const TypedName* t : {&typedRing, &typedLong, &typedShort, &typedFinisher})
+    if (!t->ok()) fail(t->refusal);
   if (ring.empty()) fail("The ring name cannot be blank.");
   else if (RingNameTaken(g, ring))
     fail("The Legal team have advised that we cannot use the ring name " + ring + " for this wrestler.");
@@ -94,8 +103,8 @@ bool checktraineeoffer(const Game& g, Prompter& prompter, const TraineeOffer& of
   else if (RingNameTaken(g, longName))
     fail("The Legal team have advised that we cannot use the long name " + longName + " for this wrestler.");
   if (shortName.empty()) fail("The short name cannot be blank.");
-  if (Like(offer.finisher, "the *") || Like(offer.finisher, "The *")) fail("Finisher name should not start with 'the'.");
-  if (offer.finisher.empty()) fail("You have not given this wrestler a finishing move.");
+  if (Like(finisher, "the *") || Like(finisher, "The *")) fail("Finisher name should not start with 'the'.");
+  if (finisher.empty()) fail("You have not given this wrestler a finishing move.");
   return ok;
 }
 
@@ -107,7 +116,7 @@ bool signtrainee(Game& g, Prompter& prompter, const TraineeOffer& offer) {
   const std::string level = rec ? g.promotions[*rec + prom::Level] : "";
   const std::string region = rec ? g.promotions[*rec + prom::Region] : "";
   const auto [pop, wages] = StartingTerms(level);
-  const std::string ring = TypedName(offer.ringName, kRingNameLimit);
+  const std::string ring = TraineeBox(offer.ringName, TraineeBoxKind::Ring).text;
   const std::string& camp = At(m, md::TrainingCampName);
   const std::string debut = g.date.month + " " + g.date.year;
   const std::string desc = "A product of the " + (camp == "Training Camp" ? own + " Training Camp." : camp + ".") +
@@ -115,7 +124,7 @@ bool signtrainee(Game& g, Prompter& prompter, const TraineeOffer& offer) {
   const std::string gender = At(m, md::TraineeGender);
 
   g.roster.Append({ring,
-                   TypedName(offer.shortName, kShortNameLimit),
+                   TraineeBox(offer.shortName, TraineeBoxKind::Short).text,
                    "None",
                    own,
                    "All",
@@ -130,7 +139,7 @@ bool signtrainee(Game& g, Prompter& prompter, const TraineeOffer& offer) {
                    "None",
                    offer.role == "Wrestling" ? "1" : "0",
                    offer.faceHeel,
-                   offer.finisher,
+                   TraineeBox(offer.finisher, TraineeBoxKind::Finisher).text,
                    FinisherTypeCode(offer.finisherType),
                    "no",
                    "no",
@@ -145,7 +154,7 @@ bool signtrainee(Game& g, Prompter& prompter, const TraineeOffer& offer) {
                    At(m, md::TraineeHardcore),
                    At(m, md::TraineeWeight),
                    At(m, md::TraineeCharisma),
-                   TypedName(offer.longName, kLongNameLimit)});
+                   TraineeBox(offer.longName, TraineeBoxKind::Long).text});
   AppendWinLossRow(g, ring, gender, "70");
 
   bool star = false;

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/typed_name.h"
+
 namespace tb {
 
 struct Game;
@@ -20,9 +22,10 @@ struct TraineeOffer {
 
 // The longest names the offer's boxes take.
 inline constexpr std::size_t kRingNameLimit = 50, kLongNameLimit = 70, kShortNameLimit = 15;
-// A typed name as it may be stored: no line breaks (they would split the list files), cut to
-// the limit.
-std::string TypedName(std::string_view text, std::size_t limit);
+// A typed box of the offer through the names' check, cut to the box's limit; empty is left to
+// the offer's own messages.
+enum class TraineeBoxKind { Ring, Long, Short, Finisher };
+TypedName TraineeBox(std::string_view typed, TraineeBoxKind box);
 
 // True while a trainee waits; otherwise the player is told so.
 bool TraineeWaiting(const Game& g, Prompter& prompter);

@@ -10,6 +10,7 @@
 #include "data/promotion.h"
 #include "data/promrel.h"
 #include "data/roster_file.h"
+#include "data/typed_name.h"
 #include "people/indie_bookings.h"
 #include "people/wages.h"
 #include "world/championship.h"
@@ -29,7 +30,8 @@ constexpr const char* kBadWrestlers =
     "The wrestlers.tb1 file of this Data Pack is damaged: it ends in the middle of a wrestler.";
 constexpr const char* kNoTemplate = "The New Indy.tb1 file could not be found in the Data folder!";
 constexpr const char* kBadTemplate = "The New Indy.tb1 file in the Data folder is damaged!";
-constexpr const char* kBadInitials = "Promotion initials can only contain letters, digits and spaces.";
+constexpr const char* kBadInitials =
+    "Promotion initials can only contain the letters A to Z (without accents), the digits 0 to 9 and spaces.";
 
 // A world that holds nothing of an earlier game: the pack's game-state template, the pack in use
 // and the program's own fixed tables.
@@ -232,7 +234,7 @@ std::optional<NewGameSession> StartNewGame(const Game& current, const GameFolder
   if (!ReadPackTables(g, s.feds, pack, folder, prompter, rng)) ok = false;
   if (!ok) return std::nullopt;
 
-  Set(g.maindata, md::PromoterName, std::string(playerName));
+  Set(g.maindata, md::PromoterName, CheckTypedName(playerName, {.allowEmpty = true}).text);
   Finish(g, folder);
   return s;
 }
@@ -249,10 +251,20 @@ std::optional<NewGameSession> StartNewIndie(const Game& current, const GameFolde
     prompter.Message(kBadInitials, BoxIcon::Information);
     return std::nullopt;
   }
+  // "NA", "ALL" or "NONE" as initials would read as no promotion or every promotion.
+  if (const TypedName t = CheckTypedName(a.initials, {.what = "promotion initials"}); !t.ok()) {
+    prompter.Message(t.refusal, BoxIcon::Information);
+    return std::nullopt;
+  }
   if (a.titleName.empty() || a.championTitle.empty()) {
     prompter.Message("Championship details are incomplete!", BoxIcon::Information);
     return std::nullopt;
   }
+  for (const auto& [text, what] : {std::pair{&a.titleName, "Championship name"}, {&a.championTitle, "champion's title"}})
+    if (const TypedName t = CheckTypedName(*text, {.what = what}); !t.ok()) {
+      prompter.Message(t.refusal, BoxIcon::Information);
+      return std::nullopt;
+    }
   const fs::path pack = PackFolder(folder, current.scenario).value_or(folder.DataPacks() / "?");
   bool taken = false;
   for (const fs::path& f : PromotionFiles(pack))

@@ -1,8 +1,17 @@
 #include "session/save_panel_model.h"
 
+#include <algorithm>
+
 #include "data/maindata.h"
+#include "data/typed_name.h"
 
 namespace tb {
+
+namespace {
+constexpr char kSaveNameSymbols[] =
+    "The name for your saved game cannot contain symbols or spaces: use only the letters A to Z and a to z and "
+    "the digits 0 to 9.";
+}  // namespace
 
 void SavePanelModel::Open() {
   std::error_code ec;
@@ -69,19 +78,22 @@ void SavePanelModel::Save() {
 
 void SavePanelModel::New() {
   if (!open_) return;
-  const std::optional<std::string> answer = prompter_.Input("Please enter a name for this save.", "");
-  if (!answer || answer->empty()) return;
-  bool valid = true;
-  // The answer is Windows-1252: every byte is a whole character.
-  for (char c : *answer) {
-    if (!ValidSaveChar(c)) {
-      valid = false;
-      prompter_.Message("The name for your saved game cannot contain symbols or spaces.", BoxIcon::Warning);
-    }
+  const std::optional<std::string> typed = prompter_.Input("Please enter a name for this save.", "");
+  if (!typed) return;
+  const TypedName checked = CheckTypedName(*typed, {.what = "save name", .allowEmpty = true});
+  const std::string& name = checked.text;
+  if (name.empty()) return;
+  // The answer is Windows-1252: every byte is a whole character. One box for the whole name.
+  if (!std::all_of(name.begin(), name.end(), ValidSaveChar)) {
+    prompter_.Message(kSaveNameSymbols, BoxIcon::Warning);
+    return;
   }
-  if (!valid) return;
+  if (!checked.ok()) {
+    prompter_.Message(checked.refusal, BoxIcon::Warning);
+    return;
+  }
   // Letter case is ignored: on many disks "Slot1" and "slot1" are the same folder.
-  const std::string wanted = ToLower(*answer);
+  const std::string wanted = ToLower(name);
   bool taken = false;
   for (const std::string& s : slots_) taken = taken || ToLower(s) == wanted;
   for (const std::string& s : ListSaveSlots(folder_)) taken = taken || ToLower(s) == wanted;
@@ -89,8 +101,8 @@ void SavePanelModel::New() {
     prompter_.Message("There is already a saved game with this name.", BoxIcon::Warning);
     return;
   }
-  game_.whichsave = *answer;
-  Finish(SaveGame(game_, folder_, *answer, clock_, files_));
+  game_.whichsave = name;
+  Finish(SaveGame(game_, folder_, name, clock_, files_));
 }
 
 void SavePanelModel::Delete() {

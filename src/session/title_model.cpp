@@ -8,10 +8,15 @@
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/text.h"
+#include "data/typed_name.h"
 
 namespace tb {
 
 namespace {
+
+// The main championship of a new indie is suggested from its initials.
+constexpr std::string_view kTitleNameSuffix = " World Heavyweight Championship";
+constexpr std::string_view kChampionTitleSuffix = " World Heavyweight Champion";
 
 // Fade steps 1..10: the disclaimer's grey level, and the interval that follows (0 = unchanged).
 struct FadeStep {
@@ -137,11 +142,16 @@ bool BeginNewGame(const GameFolder& folder, std::string_view scenario, const std
     prompter.Message(kNoPackMessage, BoxIcon::Warning);
     return false;
   }
-  if (name.empty()) {
+  const TypedName typed = CheckTypedName(name, {.what = "name", .allowEmpty = true});
+  if (typed.text.empty()) {
     prompter.Message(kBlankNameMessage, BoxIcon::Information);
     return false;
   }
-  WriteOneLine(folder.Data() / "yourname.tb1", name);
+  if (!typed.ok()) {
+    prompter.Message(typed.refusal, BoxIcon::Information);
+    return false;
+  }
+  WriteOneLine(folder.Data() / "yourname.tb1", typed.text);
   WriteOneLine(folder.Data() / "lastdatapack.tb1", std::string(scenario));
   return true;
 }
@@ -230,12 +240,16 @@ std::string TitleBoxHeading(TitleBox box) {
 
 std::string IndieInitials(std::string_view name) {
   std::string out;
-  auto up = [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); };
+  auto take = [&](char c) {
+    // Only what the initials may hold: an accented letter or a symbol is left out.
+    if (c == ' ' || IsAsciiLetterOrDigit(c)) out += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  };
   if (name.empty()) return out;
-  out += up(name[0]);
+  take(name[0]);
   // A blank at a later position gives the character after it (a second blank included).
   for (std::size_t i = 1; i + 1 < name.size(); ++i)
-    if (name[i] == ' ') out += up(name[i + 1]);
+    if (name[i] == ' ') take(name[i + 1]);
+  out = Trim(out);
   if (out.size() > 10) out.resize(10);
   return out;
 }
@@ -260,9 +274,14 @@ NewIndieQuestions::NewIndieQuestions(Game& game, const GameFolder& folder, std::
 }
 
 bool NewIndieQuestions::ConfirmStep1(Prompter& prompter) {
-  const std::string trimmed = Trim(name);
+  const TypedName typed = CheckTypedName(name, {.what = "promotion name", .allowEmpty = true});
+  const std::string& trimmed = typed.text;
   if (trimmed.empty()) {
     prompter.Message("Name of promotion cannot be left blank!", BoxIcon::Information);
+    return false;
+  }
+  if (!typed.ok()) {
+    prompter.Message(typed.refusal, BoxIcon::Information);
     return false;
   }
   bool taken = false;
@@ -279,20 +298,33 @@ bool NewIndieQuestions::ConfirmStep1(Prompter& prompter) {
   answers_.region = countries_.empty() ? "USA" : countries_[std::min(country, countries_.size() - 1)];
   step_ = 2;
   initials = IndieInitials(trimmed);
-  titleName = initials + " World Heavyweight Championship";
-  championTitle = initials + " World Heavyweight Champion";
+  titleName = initials + std::string(kTitleNameSuffix);
+  championTitle = initials + std::string(kChampionTitleSuffix);
   gender = "Male";
   return true;
 }
 
+void NewIndieQuestions::ChangeInitials(std::string typed) {
+  // A championship name still built from the old initials follows the new ones; a name the
+  // player wrote himself stays.
+  auto follow = [&](std::string& text, std::string_view suffix) {
+    if (text == initials + std::string(suffix)) text = typed + std::string(suffix);
+    else if (!initials.empty() && text.starts_with(initials + " ")) text = typed + text.substr(initials.size());
+  };
+  follow(titleName, kTitleNameSuffix);
+  follow(championTitle, kChampionTitleSuffix);
+  initials = std::move(typed);
+}
+
 NewIndieAnswers NewIndieQuestions::Answers() const {
   NewIndieAnswers a;
-  a.playerName = answers_.playerName;
+  a.playerName = CheckTypedName(answers_.playerName, {.allowEmpty = true}).text;
   a.promotionName = answers_.promotionName;
   a.region = answers_.region;
-  a.initials = initials.substr(0, 10);
-  a.titleName = titleName.substr(0, 50);
-  a.championTitle = championTitle.substr(0, 50);
+  // The boxes as they are stored; the founding checks them and names each refusal.
+  a.initials = CheckTypedName(initials, {.limit = 10, .allowEmpty = true, .allowMarkers = true}).text;
+  a.titleName = CheckTypedName(titleName, {.limit = 50, .allowEmpty = true, .allowMarkers = true}).text;
+  a.championTitle = CheckTypedName(championTitle, {.limit = 50, .allowEmpty = true, .allowMarkers = true}).text;
   a.titleGender = gender;
   return a;
 }

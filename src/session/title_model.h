@@ -138,6 +138,8 @@ class NewIndieQuestions {
 
   // "Confirm" at step 1/2: refuses a blank name or one a pack promotion has; else step 2/2.
   bool ConfirmStep1(Prompter& prompter);
+  // The initials box edited at step 2/2: the championship names built from the initials follow.
+  void ChangeInitials(std::string typed);
   // "Back" at step 2/2.
   void Back() { step_ = 1; name = answers_.promotionName; cameBack_ = true; }
   // The name field's limit at step 1/2: the new game box's 30 characters on the first entry,
@@ -158,7 +160,7 @@ class NewIndieQuestions {
 };
 
 // The initials of a promotion's name: its first character and every character after a blank,
-// upper-cased, at most 10.
+// upper-cased, at most 10, keeping only what initials may hold (A to Z, 0 to 9 and blanks).
 std::string IndieInitials(std::string_view name);
 
 }  // namespace tb

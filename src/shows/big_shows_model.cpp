@@ -8,6 +8,7 @@
 #include "data/maindata.h"
 #include "data/picture_files.h"
 #include "data/promotion.h"
+#include "data/typed_name.h"
 #include "shows/big_shows.h"
 
 namespace tb {
@@ -211,6 +212,15 @@ void BigShowsModel::SetLevel(int index) {
 
 void BigShowsModel::ClickConfirm(Game& g, const GameFolder& folder, Prompter& prompter) {
   if (logoMode_ == LogoListMode::Pending) return;  // the list lies over the form's buttons
+  if (view_ == BigShowsView::Announce || view_ == BigShowsView::MonthEditor) {
+    // An empty name is the announcement's own refusal and clears a month of the schedule.
+    const TypedName checked = CheckTypedName(name_, {.what = "Big Show name", .allowEmpty = true});
+    if (!checked.ok()) {
+      prompter.Message(checked.refusal, BoxIcon::Warning);
+      return;
+    }
+    name_ = checked.text;
+  }
   if (view_ == BigShowsView::Announce) ConfirmShow(g, folder, prompter);
   else if (view_ == BigShowsView::MonthEditor) ConfirmMonth(g);
   else if (view_ == BigShowsView::LogoChoice) ConfirmPosterLogo(g, folder);

@@ -6,6 +6,7 @@
 #include "data/card.h"
 #include "data/game.h"
 #include "data/stipulations.h"
+#include "data/typed_name.h"
 #include "shows/booking_model.h"
 #include "shows/show_screens_model.h"
 #include "world/championship.h"
@@ -51,10 +52,14 @@ bool SidesChosenByFirstMember(const MatchTypeInfo& type) { return type.sides[0] 
 // Asks the player for the name of side k, suggesting `suggestion`. A cancelled or empty answer
 // names the side after its first member; line breaks never reach the card.
 std::string AskSideName(Prompter& prompter, int k, const std::string& suggestion, const std::string& firstMember) {
-  auto answer = prompter.Input("Please choose the name for Team " + std::to_string(k), suggestion);
-  std::string name = answer ? *answer : "";
-  name.erase(std::remove_if(name.begin(), name.end(), [](char c) { return c == '\r' || c == '\n'; }), name.end());
-  return name.empty() ? firstMember + kSideChoiceSuffix : name;
+  for (;;) {
+    auto answer = prompter.Input("Please choose the name for Team " + std::to_string(k), suggestion);
+    const TypedName name = CheckTypedName(answer ? *answer : "", {.what = "team name", .allowEmpty = true});
+    if (name.text.empty()) return firstMember + kSideChoiceSuffix;
+    if (name.ok()) return name.text;
+    // A side called "Vacant" or "None" would read as no side in the results and the titles.
+    prompter.Message(name.refusal, BoxIcon::Warning);
+  }
 }
 
 // The pick that completes the match: names the sides and offers the winners.

@@ -6,6 +6,7 @@
 #include "data/maindata.h"
 #include "data/picture_files.h"
 #include "data/promotion.h"
+#include "data/typed_name.h"
 #include "people/profile_pic.h"
 #include "world/brand_split.h"
 
@@ -14,12 +15,6 @@ namespace tb {
 namespace {
 
 constexpr char kPickerChoiceText[] = "Who will make the Draft picks for each Brand?";
-
-// A typed name keeps no line breaks.
-std::string WithoutLineBreaks(std::string text) {
-  text.erase(std::remove_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }), text.end());
-  return text;
-}
 
 void RefreshRoster(const Game& g, RosterModel& roster) {
   roster.FillRosterCombo(g);
@@ -71,9 +66,11 @@ bool BrandsModel::NameBrands(Game& g, const GameFolder& folder, Prompter& prompt
     for (;;) {
       const auto answer = prompter.Input(prompt + "\n\nMax: 15 characters", initial);
       if (!answer) return std::nullopt;
-      std::string name = WithoutLineBreaks(*answer);
+      const TypedName typed = CheckTypedName(*answer, {.what = "brand name", .allowEmpty = true});
+      const std::string& name = typed.text;
       if (name.empty()) return std::nullopt;
       if (name.size() > kBrandNameMax) prompter.Message(kNameTooLong, BoxIcon::Warning);
+      else if (!typed.ok()) prompter.Message(typed.refusal, BoxIcon::Warning);
       else if (first && name == *first) prompter.Message(kNamesEqual, BoxIcon::Warning);
       else return name;
     }

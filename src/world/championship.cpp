@@ -7,6 +7,7 @@
 #include "data/news.h"
 #include "data/ports.h"
 #include "data/promotion.h"
+#include "data/typed_name.h"
 
 namespace tb {
 
@@ -156,6 +157,10 @@ std::vector<std::string> CheckChampionshipNames(const List& titles, std::string_
   if (name.empty()) out.emplace_back("The name of the Championship cannot be blank.");
   if (address.empty()) out.emplace_back("How the champion is referred to cannot be blank.");
   if (!out.empty()) return out;
+  // Marker words ("Vacant", "None"...) and characters the files cannot hold.
+  if (TypedName t = CheckTypedName(name, {.what = "Championship name"}); !t.ok()) out.push_back(t.refusal);
+  if (TypedName t = CheckTypedName(address, {.what = "champion's title"}); !t.ok()) out.push_back(t.refusal);
+  if (!out.empty()) return out;
   bool nameTaken = false, addressTaken = false;
   for (std::size_t b = 0; b + ch::kStride <= titles.size(); b += ch::kStride) {
     if (edited && *edited == b) continue;
@@ -223,8 +228,10 @@ void EditChampionship(Game& g, std::size_t base, const ChampionshipChoices& c) {
   }
   if (c.name != old) {
     AddTitleHistory(g, old, "Renamed " + c.name);
-    for (std::size_t i = 0; i + 2 < g.titlehistory.size(); i += 3)
-      if (g.titlehistory[i] == old) g.titlehistory[i] = c.name;
+    // A damaged record's empty or marker name would claim other titles' history.
+    if (IsWorldKey(old) && IsWorldKey(c.name))
+      for (std::size_t i = 0; i + 2 < g.titlehistory.size(); i += 3)
+        if (g.titlehistory[i] == old) g.titlehistory[i] = c.name;
   }
   const auto pb = FindPromotion(g.promotions, t[base + ch::Promotion]);
   t[base + ch::BeltPicture] = BeltEntry(c.belt);

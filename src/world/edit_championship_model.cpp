@@ -7,6 +7,7 @@
 #include "data/maindata.h"
 #include "data/picture_files.h"
 #include "data/promotion.h"
+#include "data/typed_name.h"
 #include "data/text.h"
 
 namespace tb {
@@ -130,16 +131,19 @@ std::optional<EditChampionshipForm> OpenEditChampionship(const Game& g, const Ga
 
 bool ConfirmChampionship(Game& g, Prompter& prompter, const EditChampionshipForm& form) {
   if (form.mode == EditMode::History) return false;
-  const auto warnings =
-      CheckChampionshipNames(g.Championships, form.choices.name, form.choices.address,
-                             form.mode == EditMode::Edit ? form.base : std::nullopt);
+  // The typed boxes as they are stored: one line, trimmed.
+  ChampionshipChoices choices = form.choices;
+  choices.name = CheckTypedName(choices.name, {.allowEmpty = true}).text;
+  choices.address = CheckTypedName(choices.address, {.allowEmpty = true}).text;
+  const auto warnings = CheckChampionshipNames(g.Championships, choices.name, choices.address,
+                                               form.mode == EditMode::Edit ? form.base : std::nullopt);
   for (const auto& w : warnings) prompter.Message(w, BoxIcon::Warning);
   if (!warnings.empty()) return false;
   if (form.mode == EditMode::Add) {
-    CreateChampionship(g, form.promotion, form.choices);
+    CreateChampionship(g, form.promotion, choices);
   } else {
     if (!form.base) return false;
-    EditChampionship(g, *form.base, form.choices);
+    EditChampionship(g, *form.base, choices);
   }
   UpdateTitleMinDraws(g);
   return true;

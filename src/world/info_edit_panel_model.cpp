@@ -6,6 +6,7 @@
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "data/typed_name.h"
 
 namespace tb {
 
@@ -249,12 +250,18 @@ bool CommitInfoEdit(Game& g, Prompter& prompter, const InfoEditPanel& panel) {
   if (!found) return false;
   List& p = g.promotions;
   const std::size_t b = *found;
-  const std::string text = TypedText(panel.text, panel.limit);
+  const InfoEditKind kind = panel.kind;
+  const char* what = kind == K::Brand1 || kind == K::Brand2 ? "brand name"
+                     : PostIndex(kind)                      ? "Job Title"
+                     : SegmentOf(kind)                      ? "Talk Show Segment name"
+                                                            : "Training Camp name";
+  // Empty is refused below with each box's own words.
+  const TypedName typed = CheckTypedName(panel.text, {.what = what, .limit = panel.limit, .allowEmpty = true});
+  const std::string& text = typed.text;
   std::vector<std::string> warnings;
   auto check = [&](bool failed, const char* warning) {
     if (failed) warnings.push_back(warning);
   };
-  const InfoEditKind kind = panel.kind;
   if (kind == K::Brand1 || kind == K::Brand2) {
     const bool first = kind == K::Brand1;
     check(text.empty(), "Name of brand cannot be blank!");
@@ -274,6 +281,7 @@ bool CommitInfoEdit(Game& g, Prompter& prompter, const InfoEditPanel& panel) {
   } else if (kind != K::TrainingCampInvestment) {
     return false;  // the team kinds are the teams view's
   }
+  if (kind != K::TrainingCampInvestment && !typed.ok()) warnings.push_back(typed.refusal);
   for (const auto& w : warnings) prompter.Message(w, BoxIcon::Warning);
   if (!warnings.empty()) return false;
 

@@ -8,6 +8,7 @@
 
 #include "data/game.h"
 #include "data/maindata.h"
+#include "data/typed_name.h"
 #include "world/championship.h"
 
 namespace tb {
@@ -85,8 +86,12 @@ void RewriteSides(Game& g, bool feuds, FeudSide feudSide, Title title) {
     }
   List& c = g.Championships;
   for (std::size_t b = 0; b + ch::kStride <= c.size(); b += ch::kStride) {
-    if (TagTitle(c, b) && title(b, 2)) c[b + ch::Holder] = PairName(g, c, b + ch::HolderMember1);
-    if (TrioTitle(c, b) && title(b, 3)) c[b + ch::Holder] = TrioName(g, c, b);
+    // A holder is rebuilt from its members only when it has them: a vacant title keeps "Vacant"
+    // rather than becoming " & ".
+    const bool members = IsWorldKey(At(c, b + ch::HolderMember1)) && IsWorldKey(At(c, b + ch::HolderMember2));
+    if (TagTitle(c, b) && members && title(b, 2)) c[b + ch::Holder] = PairName(g, c, b + ch::HolderMember1);
+    if (TrioTitle(c, b) && members && IsWorldKey(At(c, b + ch::HolderMember3)) && title(b, 3))
+      c[b + ch::Holder] = TrioName(g, c, b);
   }
 }
 
@@ -130,7 +135,7 @@ std::vector<std::string> TeamCandidates(const Game& g, TeamKind kind) { return T
 
 void RenameSidesOfMember(Game& g, const std::string& worker) {
   namespace ch = championships;
-  if (worker.empty()) return;  // would match every empty side and holder
+  if (!IsWorldKey(worker)) return;  // would match every empty side and holder
   const List& m = g.maindata;
   const List& c = g.Championships;
   RewriteSides(
@@ -148,7 +153,8 @@ void RenameSidesOfMember(Game& g, const std::string& worker) {
 
 void RenameSidesNamed(Game& g, const std::string& team, bool feuds) {
   namespace ch = championships;
-  if (team.empty() || team == kNone) return;
+  // "no" is no team and "Vacant" no holder: neither names a side to rebuild.
+  if (!IsWorldKey(team)) return;
   const List& m = g.maindata;
   const List& c = g.Championships;
   RewriteSides(
@@ -178,6 +184,8 @@ void DeleteTeam(Game& g, TeamKind kind, const std::string& team) {
 }
 
 void RenameTeam(Game& g, TeamKind kind, const std::string& from, const std::string& to) {
+  // Renaming "no" would put every worker without a team into one.
+  if (from == to || !IsWorldKey(from) || !IsWorldKey(to)) return;
   CountUnsavedChange(g);
   List& field = TeamField(g.roster, kind);
   for (auto& t : field)
@@ -185,7 +193,7 @@ void RenameTeam(Game& g, TeamKind kind, const std::string& from, const std::stri
   RenameSidesNamed(g, from, kind == TeamKind::TagTeam);
 }
 
-std::string CleanTeamName(std::string_view typed) { return TypedText(typed, kTeamNameLimit); }
+std::string CleanTeamName(std::string_view typed) { return CheckTypedName(typed, {.limit = kTeamNameLimit}).text; }
 
 std::vector<std::string> TeamNameRefusals(TeamKind kind, const std::string& name,
                                           const std::vector<std::string>& listed) {
@@ -193,6 +201,11 @@ std::vector<std::string> TeamNameRefusals(TeamKind kind, const std::string& name
   std::vector<std::string> out;
   if (name.empty()) out.push_back(stable ? "The Stable name cannot be blank!" : "The Tag Team name cannot be blank!");
   if (name == kNone) out.push_back(stable ? "The Stable name cannot be 'no'!" : "The Tag Team name cannot be 'no'!");
+  // The other words the tables keep in a team's or a holder's place ("Vacant", "None"...), and
+  // characters the files cannot hold.
+  if (!name.empty() && name != kNone)
+    if (TypedName t = CheckTypedName(name, {.what = stable ? "Stable name" : "Tag Team name"}); !t.ok())
+      out.push_back(t.refusal);
   if (!name.empty()) {
     const std::string lower = ToLower(name);
     for (const auto& entry : listed)

@@ -649,6 +649,10 @@ TEST(Negotiations, FoundRemovedAndRenamed) {
   EXPECT_TRUE(HasNegotiation(n, "Bo"));
   EXPECT_FALSE(HasNegotiation(n, "Cy"));
   EXPECT_FALSE(HasNegotiation(n, "cut"));
+  n.insert(n.end() - 1, {"", "KGW", "1", "2", "May 2027", "Face", "4", "0", "0", "Ok."});  // a nameless record
+  RenameNegotiations(n, "", "Cy");  // never matches it
+  EXPECT_FALSE(HasNegotiation(n, "Cy"));
+  n.erase(n.end() - 11, n.end() - 1);
   RenameNegotiations(n, "Bo", "Beau");
   EXPECT_TRUE(HasNegotiation(n, "Beau"));
   EXPECT_FALSE(HasNegotiation(n, "Bo"));

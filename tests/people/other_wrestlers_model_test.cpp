@@ -7,6 +7,7 @@
 
 #include "data/listfile.h"
 #include "data/maindata.h"
+#include "data/typed_name.h"
 #include "people/negotiations.h"
 #include "people/roster_fixture.h"
 #include "support/fakes.h"
@@ -238,6 +239,57 @@ TEST(SavedCriteria, SaveResetUseBringsAllTwentyOneBackFromTheTemporaryThenTheSlo
   EXPECT_EQ(m.Criteria().Choice(C::BasedIn), "UK");
   EXPECT_EQ(m.Criteria().Choice(C::Disposition), "Any");  // missing lines count as empty
   EXPECT_EQ(m.Criteria().Bound(R::Draw, true).box, "0");
+}
+
+// A search name ending in a pasted line break moved every later line of the file down by one:
+// "Use Saved Criteria" then read a Draw Value maximum of 0 and found nobody.
+TEST(SavedCriteria, APastedLineBreakInTheNameNeverShiftsTheFile) {
+  Game g = SearchWorld();
+  g.maindata[md::SaveName] = "-";
+  test::FakePrompter p;
+  test::ScratchFolder s;
+  OtherWrestlersModel m;
+  m.OpenFromHome(g, p);
+  m.OpenPanel(g, s.folder());
+  m.SetName(TypedFromUtf8("iron\r\n"));
+  m.SaveCriteria(g, s.folder(), p);
+  EXPECT_EQ(p.Messages(), (Names{kCriteriaSaved}));
+  List file;
+  ASSERT_TRUE(ReadListFile(s.path() / "tempcriteria.tb1", file));
+  ASSERT_EQ(file.size(), 21u);
+  EXPECT_EQ(file[0], "iron");
+  EXPECT_EQ(file[11], "100");  // the Draw Value maximum
+  m.Reset();
+  m.AdvancedSearchButton(g, s.folder(), p);
+  EXPECT_EQ(m.Criteria().name, "iron");
+  EXPECT_EQ(m.Criteria().Bound(R::Draw, true).box, "100");
+  m.Ok(g, p);
+  EXPECT_EQ(Listed(m), (Names{"Iron Dax"}));
+}
+
+TEST(AdvancedSearch, HostileSearchNamesAreRefusedAndNeverSaved) {
+  Game g = SearchWorld();
+  g.maindata[md::SaveName] = "-";
+  test::ScratchFolder s;
+  struct Case { std::string typed; const char* warning; };
+  const Case cases[] = {
+      {"Unused", "Search name cannot be \"Unused\""},  // the file's mark of a panel never used
+      {"Any\r\n", "Search name cannot be \"Any\""},
+      {TypedFromUtf8("\xE5\xA4\xA9"), "holds a character the game cannot store"},
+  };
+  for (const Case& c : cases) {
+    test::FakePrompter p;
+    OtherWrestlersModel m;
+    m.OpenFromHome(g, p);
+    m.OpenPanel(g, s.folder());
+    m.SetName(c.typed);
+    m.Ok(g, p);
+    m.SaveCriteria(g, s.folder(), p);
+    ASSERT_EQ(p.Messages().size(), 2u) << c.typed;
+    for (const std::string& shown : p.Messages())
+      EXPECT_NE(shown.find(c.warning), std::string::npos) << c.typed << ": " << shown;
+    EXPECT_FALSE(std::filesystem::exists(s.path() / "tempcriteria.tb1")) << c.typed;
+  }
 }
 
 TEST(SavedCriteria, OddLinesFallBackAndTwentyLinesLeaveAvailableAtAny) {

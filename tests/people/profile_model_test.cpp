@@ -4,6 +4,7 @@
 
 #include "data/news.h"
 #include "data/promrel.h"
+#include "data/typed_name.h"
 #include "data/winloss.h"
 #include "people/roster_fixture.h"
 #include "people/turns.h"
@@ -338,7 +339,7 @@ TEST(Profile, ARenameReachesEveryReference) {
   EXPECT_EQ(w.prompter.Messages().back(), "All changes completed.");
   EXPECT_EQ(g.maindata[md::UnsavedChanges], "1");
   EXPECT_EQ(g.roster.names[i], "Victor");
-  EXPECT_EQ(g.roster.desc[i], "Line oneline two");
+  EXPECT_EQ(g.roster.desc[i], "Line one line two");  // a pasted line break joins the lines
   EXPECT_EQ(g.roster.FinisherType[i], "s");
   EXPECT_EQ(w.profile.name, "Victor");
   EXPECT_EQ(g.WLNames.back(), "Victor");
@@ -366,6 +367,92 @@ TEST(Profile, ARenameReachesEveryReference) {
   EXPECT_EQ(g.indydates2[0], "Victor");
   EXPECT_EQ(g.promrel[promrel::BWorkersUsedNames], "<Victor><Vexley>");
   EXPECT_EQ(g.titlehistory[2], "Vex");
+}
+
+// A world where "no" and "Vacant" stand for nobody: an unmanaged rival, vacant titles of the
+// player's promotion and of a rival's.
+struct MarkerWorld : ProfileWorld {
+  std::size_t vex, rival;
+  std::size_t ownBelt, rivalBelt, rivalTag;
+  MarkerWorld() {
+    vex = Add({.name = "Vex"});
+    rival = Add({.name = "Rook", .promotion = "RIV"});
+    g.roster.manager[vex] = g.roster.manager[rival] = "no";
+    ownBelt = Title("World", "U", "<TYP=SING>", "Vacant");
+    rivalBelt = Title("Rival World", "U", "<TYP=SING>", "Vacant", "", "", "", "RIV");
+    rivalTag = Title("Rival Tag", "M", "<TYP=TAG>", "Vacant", "", "", "", "RIV");
+  }
+  // The editor as the player uses it: open, type the ring name, confirm (and answer "Yes").
+  bool Rename(const std::string& typed) {
+    Open(g.roster.names[vex]);
+    if (!profile.OpenEditor(g, folder)) return false;
+    profile.edit = {.longName = "Vex Long", .ringName = typed, .shortName = "Vex", .desc = "A wrestler.",
+                    .finisher = "Drop", .finisherType = "", .picture = "None"};
+    prompter.lenient = true;  // "Proceed with all changes?" is answered only when it is asked
+    prompter.ExpectAsk(true);
+    return profile.ConfirmEditor(g, prompter);
+  }
+  void ExpectNobodyClaimed(const std::string& label) {
+    EXPECT_EQ(g.roster.manager[rival], "no") << label;
+    EXPECT_EQ(g.roster.manager[vex], "no") << label;
+    EXPECT_EQ(g.Championships[ownBelt + c::Holder], "Vacant") << label;
+    EXPECT_EQ(g.Championships[rivalBelt + c::Holder], "Vacant") << label;
+    EXPECT_EQ(g.Championships[rivalTag + c::Holder], "Vacant") << label;
+  }
+};
+
+// Renaming a wrestler to "no" and then to "Zed" made Zed the manager of every unmanaged worker;
+// "Vacant" then "Zed" made him the holder of every vacant title.
+TEST(Profile, AMarkerRingNameIsRefusedSoTheNextRenameClaimsNothing) {
+  for (const char* marker : {"no", "Vacant", "None", "Free Agent"}) {
+    MarkerWorld w;
+    EXPECT_FALSE(w.Rename(marker)) << marker;
+    EXPECT_EQ(w.g.roster.names[w.vex], "Vex") << marker;
+    ASSERT_TRUE(w.Rename("Zed")) << marker;
+    EXPECT_EQ(w.g.roster.names[w.vex], "Zed") << marker;
+    w.ExpectNobodyClaimed(marker);
+  }
+}
+
+// The ring name box as the screen delivers it (Windows-1252): each hostile name with its outcome.
+TEST(Profile, RingNameBoxTakesHostileNames) {
+  struct Case { const char* label; std::string typed; const char* stored; const char* refusal; };
+  const Case cases[] = {
+      {"Vacant", "Vacant", "Vex", "Normal name cannot be \"Vacant\": the game uses that word"},
+      {"no with a pasted line end", "no\r\n", "Vex", "Normal name cannot be \"no\""},
+      {"marker in capitals is a name", "VACANT", "VACANT", nullptr},
+      {"NA", "NA", "Vex", "Normal name cannot be \"NA\""},
+      {"dash", " - ", "Vex", "Normal name cannot be \"-\""},
+      {"Any", "Any", "Vex", "cannot be \"Any\""},
+      {"All", "All", "Vex", "cannot be \"All\""},
+      {"line breaks only", "\r\n", "Vex", "Normal name cannot be left blank."},
+      {"outside Windows-1252", TypedFromUtf8("Ryu \xE5\xA4\xA9"), "Vex", "holds a character the game cannot store"},
+      {"pasted line end", "Zed\r\n", "Zed", nullptr},
+      {"line break inside", "Zed\nRivers", "Zed Rivers", nullptr},
+      {"blanks", "  Zed  ", "Zed", nullptr},
+      {"accented", TypedFromUtf8("Zo\xC3\xAB"), "Zo\xEB", nullptr},
+  };
+  for (const Case& c : cases) {
+    MarkerWorld w;
+    EXPECT_EQ(w.Rename(c.typed), c.refusal == nullptr) << c.label;
+    EXPECT_EQ(w.g.roster.names[w.vex], c.stored) << c.label;
+    if (c.refusal) {
+      ASSERT_FALSE(w.prompter.Messages().empty()) << c.label;
+      EXPECT_NE(w.prompter.Messages()[0].find(c.refusal), std::string::npos) << c.label << ": " << w.prompter.Messages()[0];
+    }
+    w.ExpectNobodyClaimed(c.label);
+  }
+}
+
+// A pack may already hold a worker under a marker word; renaming him never rewrites what means
+// nobody, nor does a rename to one.
+TEST(Profile, TheWorldWideRenameNeverMatchesAMarker) {
+  for (const char* marker : {"no", "Vacant", "", "None"}) {
+    MarkerWorld w;
+    RenameWorker(w.g, marker, "Zed");
+    RenameWorker(w.g, "Vex", marker);
+    w.ExpectNobodyClaimed(marker);
+  }
 }
 
 TEST(Profile, TriosHolderPatterns) {

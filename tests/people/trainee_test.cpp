@@ -2,6 +2,8 @@
 // two views.
 #include <gtest/gtest.h>
 
+#include "data/typed_name.h"
+
 #include "data/maindata.h"
 #include "people/roster_fixture.h"
 #include "people/trainee.h"
@@ -182,16 +184,44 @@ TEST(TraineeSigning, TermsByLevelCampRegionTypeAndRating) {
 }
 
 TEST(TraineeSigning, TypedNamesLoseLineBreaksAndKeepToTheirLimits) {
-  EXPECT_EQ(TypedName("Kit\r\nVarn", 50), "KitVarn");
-  EXPECT_EQ(TypedName(std::string(60, 'a'), kRingNameLimit), std::string(50, 'a'));
+  EXPECT_EQ(TraineeBox("Kit\r\nVarn", TraineeBoxKind::Ring).text, "Kit Varn");
+  EXPECT_EQ(TraineeBox(std::string(60, 'a'), TraineeBoxKind::Ring).text, std::string(50, 'a'));
   Game g = CampGame();
   test::FakePrompter p;
   ASSERT_TRUE(signtrainee(g, p, {"Kit\nVarn" + std::string(60, 'x'), std::string(80, 'L'), "Short\rName Longer",
-                                 "Drop", "Pin", "Face", "Wrestling"}));
-  EXPECT_EQ(g.roster.names.back(), "KitVarn" + std::string(43, 'x'));
+                                 "Drop\r\n", "Pin", "Face", "Wrestling"}));
+  EXPECT_EQ(g.roster.names.back(), "Kit Varn" + std::string(42, 'x'));
   EXPECT_EQ(g.roster.longname.back(), std::string(70, 'L'));
-  EXPECT_EQ(g.roster.shortname.back(), "ShortName Longe");
+  EXPECT_EQ(g.roster.shortname.back(), "Short Name Long");
+  EXPECT_EQ(g.roster.finisher.back(), "Drop");
   EXPECT_EQ(g.WLNames.back(), g.roster.names.back());
+}
+
+// The offer's boxes as the screen delivers them: each hostile name is refused with its message.
+TEST(TraineeSigning, RefusesHostileNames) {
+  struct Case { const char* name; TraineeOffer offer; const char* warning; };
+  const TraineeOffer good{"Kit Varn", "Kit Varn Long", "Kit", "Drop", "Pin", "Face", "Wrestling"};
+  auto with = [&](std::string TraineeOffer::*box, std::string value) {
+    TraineeOffer o = good;
+    o.*box = std::move(value);
+    return o;
+  };
+  const Case cases[] = {
+      {"ring name Vacant", with(&TraineeOffer::ringName, "Vacant"), "Ring name cannot be \"Vacant\""},
+      {"ring name no", with(&TraineeOffer::ringName, "no\r\n"), "Ring name cannot be \"no\""},
+      {"ring name line breaks only", with(&TraineeOffer::ringName, "\r\n"), "The ring name cannot be blank."},
+      {"long name Free Agent", with(&TraineeOffer::longName, "Free Agent"), "Long name cannot be \"Free Agent\""},
+      {"short name None", with(&TraineeOffer::shortName, " None "), "Short name cannot be \"None\""},
+      {"ring name outside the code page", with(&TraineeOffer::ringName, TypedFromUtf8("Kit \xE5\xA4\xA9")),
+       "cannot store"},
+  };
+  for (const Case& c : cases) {
+    Game g = CampGame();
+    test::FakePrompter p;
+    EXPECT_FALSE(checktraineeoffer(g, p, c.offer)) << c.name;
+    ASSERT_EQ(p.Messages().size(), 1u) << c.name;
+    EXPECT_NE(p.Messages()[0].find(c.warning), std::string::npos) << c.name << ": " << p.Messages()[0];
+  }
 }
 
 TEST(TraineeScreen, ViewsAndButtons) {

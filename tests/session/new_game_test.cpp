@@ -140,17 +140,26 @@ TEST(StartNewIndie, RefusesBadAnswersWithTheirMessages) {
   f.files["ZZZ.fed"] = PackFixture::Promotion("ACW", "4");
   Game current = f.Write();
   ScriptedRng rng;
+  // "Ö" is refused with the message that names what is allowed.
+  const std::string kBad =
+      "Promotion initials can only contain the letters A to Z (without accents), the digits 0 to 9 and spaces.";
+  const std::string kMarker = "the game uses that word with a meaning of its own. Please choose another name.";
   struct Case { std::string initials, title, champion; std::vector<std::string> messages; } cases[] = {
       {"", "", "x", {"Promotion initials cannot be blank!"}},
       {"   ", "x", "y", {"Promotion initials cannot be blank!"}},
       // The initials name files and pictures: nothing but letters, digits and blanks, as the
       // name field hands them over (Windows-1252).
-      {"../S/T", "x", "y", {"Promotion initials can only contain letters, digits and spaces."}},
-      {"A\\B", "x", "y", {"Promotion initials can only contain letters, digits and spaces."}},
-      {"C:", "x", "y", {"Promotion initials can only contain letters, digits and spaces."}},
-      {"A.B", "x", "y", {"Promotion initials can only contain letters, digits and spaces."}},
-      {"\xc9W", "x", "y", {"Promotion initials can only contain letters, digits and spaces."}},
-      {"A\tB", "x", "y", {"Promotion initials can only contain letters, digits and spaces."}},
+      {"../S/T", "x", "y", {kBad}},
+      {"A\\B", "x", "y", {kBad}},
+      {"C:", "x", "y", {kBad}},
+      {"A.B", "x", "y", {kBad}},
+      {"\xc9W", "x", "y", {kBad}},
+      {"A\tB", "x", "y", {kBad}},
+      {"\xd6", "x", "y", {kBad}},
+      {"NA", "x", "y", {"Promotion initials cannot be \"NA\": " + kMarker}},
+      {"All", "x", "y", {"Promotion initials cannot be \"All\": " + kMarker}},
+      {"NEW", "Vacant", "y", {"Championship name cannot be \"Vacant\": " + kMarker}},
+      {"NEW", "x", "None", {"Champion's title cannot be \"None\": " + kMarker}},
       {"NEW", "", "x", {"Championship details are incomplete!"}},
       {"NEW", "x", "", {"Championship details are incomplete!"}},
       {"ACW", "x", "y",

@@ -103,20 +103,30 @@ TEST_F(SavePanelTest, ASlotWithoutHeaderIsReportedAndNotSaved) {
 TEST_F(SavePanelTest, NewNamesAreCheckedBeforeSaving) {
   Slot("Slot1");
   struct Case { std::optional<std::string> answer; int warnings; const char* warning; };
+  // One box for a bad name, however many bad characters it holds, naming what is allowed.
+  const char* symbols =
+      "The name for your saved game cannot contain symbols or spaces: use only the letters A to Z and a to z and the "
+      "digits 0 to 9.";
   const Case cases[] = {
       {std::nullopt, 0, ""},
       {"", 0, ""},
-      {"My Save", 1, "The name for your saved game cannot contain symbols or spaces."},
-      {"My Save!", 2, "The name for your saved game cannot contain symbols or spaces."},
+      {"\r\n", 0, ""},
+      {"My Save", 1, symbols},
+      {"My Save!", 1, symbols},
+      {"../bad:*?\"", 1, symbols},
       // Typed as the player sees them; the input box hands them over in Windows-1252, where
       // each of these is one byte from 0x80 up.
-      {"Caf\u00e9", 1, "The name for your saved game cannot contain symbols or spaces."},
-      {"Save\u00a31", 1, "The name for your saved game cannot contain symbols or spaces."},
-      {"My\u00a0Save", 1, "The name for your saved game cannot contain symbols or spaces."},
-      {"\u00bf\u00bf", 2, "The name for your saved game cannot contain symbols or spaces."},
-      {"Zo\u00eb\u2019s", 2, "The name for your saved game cannot contain symbols or spaces."},
+      {"Caf\u00e9", 1, symbols},
+      {"Save\u00a31", 1, symbols},
+      {"My\u00a0Save", 1, symbols},
+      {"\u00bf\u00bf", 1, symbols},
+      {"Zo\u00eb\u2019s", 1, symbols},
+      {"Tenchi\u5929", 1, symbols},  // outside Windows-1252
+      {"None", 1, "Save name cannot be \"None\": the game uses that word with a meaning of its own. Please choose "
+                  "another name."},
       {"Slot1", 1, "There is already a saved game with this name."},
       {"SLOT1", 1, "There is already a saved game with this name."},
+      {" Slot1\r\n", 1, "There is already a saved game with this name."},  // a pasted line end is dropped
   };
   for (const Case& c : cases) {
     prompter.shown.clear();
@@ -125,13 +135,13 @@ TEST_F(SavePanelTest, NewNamesAreCheckedBeforeSaving) {
     panel.New();
     const auto messages = prompter.Messages();
     EXPECT_EQ(messages.size(), static_cast<std::size_t>(c.warnings)) << c.answer.value_or("<cancel>");
-    for (const auto& m : messages) EXPECT_EQ(m, c.warning);
+    for (const auto& m : messages) EXPECT_EQ(m, c.warning) << c.answer.value_or("<cancel>");
     EXPECT_TRUE(panel.IsOpen());
   }
   EXPECT_EQ(ListSaveSlots(folder), (std::vector<std::string>{"Slot1"}));
 
   prompter.shown.clear();
-  prompter.ExpectInput("Season2");
+  prompter.ExpectInput("Season2\r\n");
   panel.New();
   EXPECT_EQ(prompter.Messages(), (std::vector<std::string>{"Save successful."}));
   EXPECT_FALSE(panel.IsOpen());

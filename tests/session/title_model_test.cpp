@@ -73,15 +73,22 @@ TEST(TitleMenu, GreetingNameAndPackLine) {
   EXPECT_EQ(PackLine(f, "P"), "'P' by Mo");
 }
 
-TEST(TitleMenu, NewGameRefusesNoPackThenBlankNameAndWritesTheNameAsTyped) {
+TEST(TitleMenu, NewGameRefusesNoPackThenBlankNameAndWritesTheNameAsStored) {
   test::ScratchFolder s;
   test::FakePrompter p;
   EXPECT_FALSE(BeginNewGame(s.folder(), "", "", p));
   EXPECT_FALSE(BeginNewGame(s.folder(), "P", "", p));
-  EXPECT_EQ(p.Messages(), (std::vector<std::string>{kNoPackMessage, kBlankNameMessage}));
+  EXPECT_FALSE(BeginNewGame(s.folder(), "P", "   ", p));
+  EXPECT_FALSE(BeginNewGame(s.folder(), "P", "\r\n", p));
+  EXPECT_EQ(p.Messages(), (std::vector<std::string>{kNoPackMessage, kBlankNameMessage, kBlankNameMessage,
+                                                    kBlankNameMessage}));
   EXPECT_FALSE(fs::exists(s.path() / "Data" / "yourname.tb1"));
-  EXPECT_TRUE(BeginNewGame(s.folder(), "P", "   ", p));
-  EXPECT_EQ(ReadLine(s.path() / "Data" / "yourname.tb1", 1), "   ");
+  p.shown.clear();
+  EXPECT_FALSE(BeginNewGame(s.folder(), "P", "NA", p));  // the owner field's "no owner"
+  ASSERT_EQ(p.Messages().size(), 1u);
+  EXPECT_NE(p.Messages()[0].find("Name cannot be \"NA\""), std::string::npos) << p.Messages()[0];
+  EXPECT_TRUE(BeginNewGame(s.folder(), "P", " Ada Lind\r\n", p));
+  EXPECT_EQ(ReadLine(s.path() / "Data" / "yourname.tb1", 1), "Ada Lind");
   EXPECT_EQ(ReadLine(s.path() / "Data" / "lastdatapack.tb1", 1), "P");
 }
 
@@ -141,7 +148,9 @@ TEST(NewIndie, Initials) {
       {"Rock and Roll Wrestling", "RARW"},
       {"a b c d e f g h i j k", "ABCDEFGHIJ"},  // at most ten
       {"Big  Show", "B S"},                      // the second blank comes through
-      {"Club 7 & co", "C7&C"},
+      {"Club 7 & co", "C7C"},                    // only what the initials may hold
+      {"Zenthar \"Wild\" /Open \xFC" "ber Gym", "ZG"},  // the suggestion passes the founding's own check
+      {"\xD6sterfeld Grapplers", "G"},
   };
   for (const auto& [name, initials] : cases) EXPECT_EQ(IndieInitials(name), initials) << name;
 }
@@ -171,11 +180,32 @@ TEST(NewIndie, CountriesOfSmallVenuesAndTheStepOneChecks) {
                               "Name of promotion cannot be left blank!",
                               "There is already a promotion in this Data Pack with that name. Please choose a "
                               "different name."}));
-  q.name = "Rock and Roll Wrestling";
+  p.shown.clear();
+  for (const char* hostile : {"Free Agent", "None\r\n"}) {
+    q.name = hostile;
+    EXPECT_FALSE(q.ConfirmStep1(p)) << hostile;
+  }
+  ASSERT_EQ(p.Messages().size(), 2u);
+  EXPECT_NE(p.Messages()[0].find("Promotion name cannot be \"Free Agent\""), std::string::npos) << p.Messages()[0];
+  EXPECT_NE(p.Messages()[1].find("Promotion name cannot be \"None\""), std::string::npos) << p.Messages()[1];
+  q.name = "Rock and Roll Wrestling\r\n";
   ASSERT_TRUE(q.ConfirmStep1(p));
   EXPECT_EQ(q.Step(), 2);
   EXPECT_EQ(q.titleName, "RARW World Heavyweight Championship");
   EXPECT_EQ(q.championTitle, "RARW World Heavyweight Champion");
+  // The championship names built from the initials follow their edits; a name of the
+  // player's own stays.
+  q.ChangeInitials("RR");
+  EXPECT_EQ(q.titleName, "RR World Heavyweight Championship");
+  EXPECT_EQ(q.championTitle, "RR World Heavyweight Champion");
+  q.championTitle = "Top Dog";
+  q.titleName = "RR Crown";
+  q.ChangeInitials("RRW");
+  EXPECT_EQ(q.titleName, "RRW Crown");
+  EXPECT_EQ(q.championTitle, "Top Dog");
+  q.ChangeInitials("RARW");
+  q.titleName = "RARW World Heavyweight Championship";
+  q.championTitle = "RARW World Heavyweight Champion";
   const NewIndieAnswers a = q.Answers();
   EXPECT_EQ(a.playerName, "Ada");
   EXPECT_EQ(a.region, "USA");

@@ -10,6 +10,7 @@
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/promotion.h"
+#include "data/typed_name.h"
 #include "shows/big_shows.h"
 #include "shows/big_shows_model.h"
 #include "support/fakes.h"
@@ -209,6 +210,43 @@ TEST(BigShowsModel, AnnouncementRefusals) {
   m.ClickConfirm(g, s.folder(), prompter);
   EXPECT_EQ(m.View(), BigShowsView::Announce);
   EXPECT_EQ(g.maindata[md::NextBigShowName], "None");
+}
+
+// "None" is the table's word for no Big Show: announcing one under it would read as none.
+TEST(BigShowsModel, HostileNamesAreRefusedBeforeTheQuestion) {
+  ScratchFolder s;
+  struct Case { std::string typed; const char* warning; };
+  const Case cases[] = {
+      {"None", "Big Show name cannot be \"None\": the game uses that word"},
+      {"NA\r\n", "Big Show name cannot be \"NA\""},
+      {TypedFromUtf8("Rush \xE5\xA4\xA9"), "holds a character the game cannot store"},
+  };
+  for (const Case& c : cases) {
+    Game g = PlannerWorld();
+    g.maindata[md::DaysSinceBigShow] = "100";
+    FakePrompter prompter;
+    BigShowsModel m;
+    m.Open(g, s.folder());
+    m.ClickAnnounce(g, s.folder(), prompter);
+    m.ChooseDate(g, s.folder(), 14);
+    m.SetName(c.typed);
+    m.ClickConfirm(g, s.folder(), prompter);  // no question is asked
+    ASSERT_EQ(prompter.Messages().size(), 1u) << c.typed;
+    EXPECT_NE(prompter.Messages()[0].find(c.warning), std::string::npos) << prompter.Messages()[0];
+    EXPECT_EQ(m.View(), BigShowsView::Announce);
+    EXPECT_EQ(g.maindata[md::NextBigShowName], "None");
+  }
+  Game g = PlannerWorld();
+  g.maindata[md::DaysSinceBigShow] = "100";
+  FakePrompter prompter;
+  BigShowsModel m;
+  m.Open(g, s.folder());
+  m.ClickAnnounce(g, s.folder(), prompter);
+  m.ChooseDate(g, s.folder(), 14);
+  m.SetName("Autumn\r\nRush ");
+  prompter.ExpectAsk(true);
+  m.ClickConfirm(g, s.folder(), prompter);
+  EXPECT_EQ(g.maindata[md::NextBigShowName], "Autumn Rush");
 }
 
 TEST(BigShowsModel, Cancelling) {

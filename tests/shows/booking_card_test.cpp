@@ -117,7 +117,7 @@ TEST(BookingCard, EveryOrdinaryMatchTypeWritesItsRecord) {
        {"Aria's Team", "Tempest"}, {"", "Tempest"}, "Aria|Belle|Cleo|Dove|- vs -|Echo|Fern|Gala|Hazel",
        "Echo's Team", "Tempest", "", "Auto"},
       {"Women's 10 Person Tag", "None", "Yes", "Aria,Belle,Cleo,Dove,Echo,Fern,Gala,Hazel,Iris,Juno", "FFFFFFFFFF",
-       {"LineBreakers", "Fern's Team"}, {"Line\r\nBreakers", std::nullopt},
+       {"Line Breakers", "Fern's Team"}, {"Line\r\nBreakers", std::nullopt},
        "Aria|Belle|Cleo|Dove|Echo|- vs -|Fern|Gala|Hazel|Iris|Juno", "Auto", "Auto", "", "Auto"},
       {"Intergender Match", "None", "Yes", "Anvil,Aria", "MF", {}, {}, "Anvil|- vs -|Aria", "Aria", "Aria", "Normal",
        "Normal"},

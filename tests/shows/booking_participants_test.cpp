@@ -323,7 +323,7 @@ TEST_F(Participants, SidesOfFourAndFiveAreAskedOfThePlayer) {
   PickAll({"Ace Marlow", "Bo Kestrel", "Cy Dunmore", "Dax Holloway", "Eli Ranger", "Finn Ardent", "Gus Tallow",
            "Hal Corvin", "Ike Sorrel", "Jax Wren"});
   EXPECT_EQ(Field(card::TeamName(1)), "Ace Marlow's Team");
-  EXPECT_EQ(Field(card::TeamName(2)), "TwinFlames");
+  EXPECT_EQ(Field(card::TeamName(2)), "Twin Flames");
   EXPECT_EQ(b.List1, (Names{"Auto", "Ace Marlow's Team", "Finn Ardent's Team"}));
   EXPECT_TRUE(p.AllAnswered());
 
@@ -334,6 +334,22 @@ TEST_F(Participants, SidesOfFourAndFiveAreAskedOfThePlayer) {
   PickAll({"Ace Marlow", "Bo Kestrel", "Cy Dunmore", "Dax Holloway", "Eli Ranger", "Finn Ardent", "Gus Tallow",
            "Hal Corvin", "Ike Sorrel", "Jax Wren"});
   EXPECT_EQ(Field(card::TeamName(1)), "Ace Marlow's Team");  // nothing left once the line break goes
+
+  // A side called "Vacant" or "None" would read as no side: refused, and the box asks again.
+  SetUp();
+  Begin("8 Man Tag");
+  for (const char* typed : {"Vacant", "None\r\n", "Dawn \xE5\xA4\xA9", "Dawn Patrol", "Dusk Patrol"})
+    p.ExpectInput(typed);
+  PickAll({"Ace Marlow", "Bo Kestrel", "Cy Dunmore", "Dax Holloway", "Eli Ranger", "Finn Ardent", "Gus Tallow",
+           "Hal Corvin"});
+  const Names shown = p.Messages();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_NE(shown[0].find("Team name cannot be \"Vacant\""), std::string::npos) << shown[0];
+  EXPECT_NE(shown[1].find("Team name cannot be \"None\""), std::string::npos) << shown[1];
+  EXPECT_NE(shown[2].find("holds a character the game cannot store"), std::string::npos) << shown[2];
+  EXPECT_EQ(Field(card::TeamName(1)), "Dawn Patrol");
+  EXPECT_EQ(Field(card::TeamName(2)), "Dusk Patrol");
+  EXPECT_TRUE(p.AllAnswered());
 }
 
 // ---- Winner and win type ------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "calendar/day_fixture.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "data/typed_name.h"
 #include "shows/weekly_shows_model.h"
 #include "support/fakes.h"
 
@@ -330,6 +331,24 @@ TEST(WeeklyShowRename, RefusalsTodaysShowCalendarAndTalkShows) {
   EXPECT_EQ(m.view, ShowsView::Rename);
   EXPECT_EQ(g.maindata[md::UnsavedChanges], "0");
 
+  // The box as the player types into it: markers and characters the files cannot hold.
+  struct Hostile { std::string typed; const char* warning; };
+  const Hostile hostile[] = {
+      {"\r\n", "Name of show cannot be blank."},
+      {"None\r\n", "Show name cannot be \"None\": the game uses that word"},
+      {"-", "Show name cannot be \"-\""},
+      {"No Image", "Show name cannot be \"No Image\""},
+      {TypedFromUtf8("Mayhem \xE5\xA4\xA9"), "holds a character the game cannot store"},
+  };
+  for (const Hostile& h : hostile) {
+    prompter.shown.clear();
+    EXPECT_FALSE(ConfirmRename(m, g, prompter, h.typed)) << h.typed;
+    ASSERT_EQ(prompter.Messages().size(), 1u) << h.typed;
+    EXPECT_NE(prompter.Messages()[0].find(h.warning), std::string::npos) << prompter.Messages()[0];
+    EXPECT_EQ(Prom(g, 0, prom::Slot1Name), "Monday Mayhem") << h.typed;
+  }
+  EXPECT_EQ(g.maindata[md::UnsavedChanges], "0");
+
   ASSERT_TRUE(ConfirmRename(m, g, prompter, "Mayhem [Live]*"));  // a name is plain text, never a pattern
   EXPECT_EQ(Prom(g, 0, prom::Slot1Name), "Mayhem [Live]*");
   EXPECT_EQ(g.maindata[md::TodayShow1], "Mayhem [Live]*");
@@ -358,9 +377,28 @@ TEST(WeeklyShowRename, RefusalsTodaysShowCalendarAndTalkShows) {
   OpenRename(m);
   ASSERT_TRUE(ConfirmRename(m, h, prompter, "Monday Mayhem"));
   OpenRename(m);
-  ASSERT_TRUE(ConfirmRename(m, h, prompter, "   "));  // blanks are a name
+  prompter.shown.clear();
+  EXPECT_FALSE(ConfirmRename(m, h, prompter, "   "));  // blanks alone would be a show nobody can read
+  EXPECT_EQ(prompter.Messages(), (std::vector<std::string>{"Name of show cannot be blank."}));
   EXPECT_EQ(h.maindata[md::TodayShow1], "Monday Mayhem");
-  EXPECT_EQ(h.maindata[md::UnsavedChanges], "2");
+  EXPECT_EQ(h.maindata[md::UnsavedChanges], "1");
+}
+
+// A slot of a damaged pack without a name: naming it never claims the talk shows and today's
+// fields that hold no show.
+TEST(WeeklyShowRename, NamingANamelessSlotLeavesEmptyFieldsAlone) {
+  Game g = ShowsWorld({"Monday", "2", "January", "2023"});
+  SetProm(g, 0, prom::Slot1Name, "");
+  SetProm(g, 0, prom::TalkShow2Show, "");
+  g.maindata[md::TodayShow1] = "";
+  FakePrompter prompter;
+  WeeklyShowsModel m;
+  OpenShowPanel(m, 1);
+  OpenRename(m);
+  ASSERT_TRUE(ConfirmRename(m, g, prompter, "Fresh Show"));
+  EXPECT_EQ(Prom(g, 0, prom::Slot1Name), "Fresh Show");
+  EXPECT_EQ(Prom(g, 0, prom::TalkShow2Show), "");
+  EXPECT_EQ(g.maindata[md::TodayShow1], "");
 }
 
 TEST(WeeklyShowLogo, ChooserListsPlainPicturesAndStoresTheChoice) {

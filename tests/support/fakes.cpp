@@ -7,6 +7,7 @@
 
 #include "data/listfile.h"
 #include "data/text.h"
+#include "data/typed_name.h"
 
 namespace tb::test {
 
@@ -32,7 +33,7 @@ std::optional<std::string> FakePrompter::Input(const std::string& prompt, const 
   auto a = inputs_.front();
   inputs_.pop_front();
   if (!a) return a;
-  return Utf8ToCp1252(*a);
+  return TypedFromUtf8(*a);
 }
 
 std::vector<std::string> FakePrompter::Messages() const {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 
 #include "data/maindata.h"
@@ -127,6 +128,52 @@ TEST(ProfileWindow, RoleTurnAndRenameByClicks) {
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form6"));
   EXPECT_TRUE(w.RosterNames().contains(QStringLiteral("Ana Storm")));
   EXPECT_FALSE(w.RosterNames().contains(QStringLiteral("Ana Vale")));
+}
+
+// The ring name box refuses a word the tables use for nobody and a name that is nothing but a
+// pasted line break; a line break inside a name joins its words. The refusal is drawn as the
+// game's warning box for the screenshots.
+TEST(ProfileWindow, TheEditorRefusesMarkerAndLineBreakNames) {
+  ProfileWindow w;
+  w.game.roster.manager[1] = "no";
+  w.OpenProfile(QStringLiteral("Ana Vale"));
+  w.ClickOn("Label6");
+  auto* ring = w.Child<QLineEdit>("EditFullNameText");
+  ASSERT_TRUE(ring->isVisible());
+  struct Case { const char* shot; QString typed; const char* refusal; };
+  const Case cases[] = {
+      {"profile-editor-vacant", QStringLiteral("Vacant"),
+       "Normal name cannot be \"Vacant\": the game uses that word with a meaning of its own. Please choose another "
+       "name."},
+      {"profile-editor-line-break", QStringLiteral("\r\n"), "Normal name cannot be left blank."},
+      {"profile-editor-no", QStringLiteral("no\n"),
+       "Normal name cannot be \"no\": the game uses that word with a meaning of its own. Please choose another name."},
+  };
+  for (const Case& c : cases) {
+    w.prompter.shown.clear();
+    ring->setText(c.typed);
+    w.ClickOn("EditConfirm");
+    EXPECT_EQ(w.prompter.Messages(), std::vector<std::string>{c.refusal}) << c.shot;
+    EXPECT_TRUE(ring->isVisible()) << c.shot;  // the editor stays open with the typed name
+    EXPECT_EQ(w.game.roster.names[0], "Ana Vale") << c.shot;
+    w.Shots(c.shot);
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Turnbrawl"), QString::fromUtf8(c.refusal), QMessageBox::Ok,
+                    &w.window);
+    box.show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(box.grab().save(QStringLiteral(TB_SCREENSHOT_DIR "/") + QString::fromLatin1(c.shot) +
+                                QStringLiteral("-box.png")));
+  }
+  EXPECT_EQ(w.game.roster.manager[1], "no");
+
+  ring->setText(QStringLiteral("Ana\nStorm "));
+  w.prompter.ExpectAsk(true);
+  w.ClickOn("EditConfirm");
+  EXPECT_EQ(w.prompter.Messages().back(), "All changes completed.");
+  EXPECT_EQ(w.Text("wrestlername"), QStringLiteral("Ana Storm"));
+  EXPECT_EQ(w.game.roster.names[0], "Ana Storm");
+  EXPECT_EQ(w.game.roster.manager[1], "no");
+  w.Shots("profile-renamed");
 }
 
 TEST(ProfileWindow, ViewOnlyFromBookingAndTheTitleRotation) {

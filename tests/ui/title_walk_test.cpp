@@ -130,6 +130,15 @@ TEST(TitleWalk, FoundingAPromotionReachesHomeWithIt) {
   EXPECT_EQ(w.On<QLabel>(screen_id::kTitle, "BoxHeading")->text(), "NEW INDIE - STEP 2/2");
   EXPECT_EQ(w.On<QLineEdit>(screen_id::kTitle, "Text1")->text(), "RARW");
   EXPECT_EQ(w.On<QLineEdit>(screen_id::kTitle, "Text2")->text(), "RARW World Heavyweight Championship");
+  // The championship names built from the initials follow the player's typing.
+  auto* initials = w.On<QLineEdit>(screen_id::kTitle, "Text1");
+  initials->selectAll();
+  QTest::keyClicks(initials, "RRW");
+  EXPECT_EQ(w.On<QLineEdit>(screen_id::kTitle, "Text2")->text(), "RRW World Heavyweight Championship");
+  EXPECT_EQ(w.On<QLineEdit>(screen_id::kTitle, "Text3")->text(), "RRW World Heavyweight Champion");
+  initials->selectAll();
+  QTest::keyClicks(initials, "RARW");
+  EXPECT_EQ(w.On<QLineEdit>(screen_id::kTitle, "Text2")->text(), "RARW World Heavyweight Championship");
   w.Click(screen_id::kTitle, "BoxButton2");
   w.PassLoading();
   EXPECT_EQ(w.Screens().Get<ChoosePromotionScreen>(screen_id::kChoosePromotion)->Chooser()->Mode(),

@@ -56,19 +56,35 @@ TEST(BrandNames, CreateBrandsChecksLengthAndSameness) {
   f.prompter.ExpectInput("Sixteen letters!");
   f.prompter.ExpectInput("Fifteen letters");
   f.prompter.ExpectInput("Fifteen letters");
-  f.prompter.ExpectInput("fifteen\r\nletters");  // differs in case; the line break goes
+  f.prompter.ExpectInput("fifteen\r\nletters");  // differs in case; the line break becomes a blank
   ASSERT_TRUE(f.m.NameBrands(f.g, f.folder, f.prompter, f.roster));
   EXPECT_EQ(f.prompter.Messages(), (std::vector<std::string>{kNameTooLong, kNamesEqual}));
   EXPECT_EQ(f.prompter.shown[0].text, "Enter a name for Brand 1 of 2.\n\nMax: 15 characters");
   EXPECT_EQ(f.prompter.shown[2].initial, "");  // asked again with an empty answer
   EXPECT_EQ(Prom(f.g, 0, prom::Brand1Name), "Fifteen letters");
-  EXPECT_EQ(Prom(f.g, 0, prom::Brand2Name), "fifteenletters");
-  EXPECT_EQ(f.roster.brandname2, "fifteenletters");
+  EXPECT_EQ(Prom(f.g, 0, prom::Brand2Name), "fifteen letters");
+  EXPECT_EQ(f.roster.brandname2, "fifteen letters");
   EXPECT_EQ(f.g.maindata[md::DaysSinceBrandSplit], "-");
   EXPECT_EQ(f.m.EditCaption(), "Edit Brands");
   EXPECT_TRUE(f.m.StatusShown());
   EXPECT_EQ(f.m.Face().statusText, "Your Brand Split is currently turned off.");
   EXPECT_TRUE(f.m.SplitEnabled());
+}
+
+// The brand boxes as the input box delivers them: a marker word of the brand fields or a
+// character the files cannot hold is refused and asked again.
+TEST(BrandNames, HostileNamesAreRefusedAndAskedAgain) {
+  BrandsFixture f;
+  f.Open();
+  for (const char* typed : {"Both Brands", "Green", "All\r\n", "\xE5\xA4\xA9", " Gold "}) f.prompter.ExpectInput(typed);
+  ASSERT_TRUE(f.m.NameBrands(f.g, f.folder, f.prompter, f.roster));
+  const auto shown = f.prompter.Messages();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_NE(shown[0].find("Brand name cannot be \"Both Brands\""), std::string::npos) << shown[0];
+  EXPECT_NE(shown[1].find("Brand name cannot be \"All\""), std::string::npos) << shown[1];
+  EXPECT_NE(shown[2].find("holds a character the game cannot store"), std::string::npos) << shown[2];
+  EXPECT_EQ(Prom(f.g, 0, prom::Brand1Name), "Green");
+  EXPECT_EQ(Prom(f.g, 0, prom::Brand2Name), "Gold");
 }
 
 TEST(BrandNames, AnEmptySecondAnswerLeavesBothNames) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/typed_name.h"
+
 #include "home/home_fixture.h"
 #include "support/fakes.h"
 
@@ -198,7 +200,35 @@ TEST(InfoEdit, CampNamesStartingWithTheWordTheAreRefused) {
   test::FakePrompter prompter;
   InfoEditPanel panel{.kind = InfoEditKind::TrainingCampName, .text = "Iron\r\nYard", .limit = 30};
   ASSERT_TRUE(CommitInfoEdit(g, prompter, panel));
-  EXPECT_EQ(g.maindata[md::TrainingCampName], "IronYard");
+  EXPECT_EQ(g.maindata[md::TrainingCampName], "Iron Yard");
+}
+
+// Each typed box of the information edits with the names the tables read as markers.
+TEST(InfoEdit, HostileNamesAreRefusedInEveryTypedBox) {
+  struct Case { InfoEditKind kind; std::string typed; const char* warning; };
+  const Case cases[] = {
+      {InfoEditKind::Brand1, "Both Brands", "Brand name cannot be \"Both Brands\": the game uses that word"},
+      {InfoEditKind::Brand2, "All\r\n", "Brand name cannot be \"All\""},
+      {InfoEditKind::Brand1, "\r\n", "Name of brand cannot be blank!"},
+      {InfoEditKind::PowerFigure1, "None", "Job Title cannot be \"None\""},
+      {InfoEditKind::TalkShow1, "NA", "Talk Show Segment name cannot be \"NA\""},
+      {InfoEditKind::TrainingCampName, "-", "Training Camp name cannot be \"-\""},
+      {InfoEditKind::TrainingCampName, TypedFromUtf8("Camp \xE5\xA4\xA9"), "holds a character the game cannot store"},
+  };
+  for (const Case& c : cases) {
+    Game g = SplitGame();
+    test::FakePrompter prompter;
+    InfoEditPanel panel{.kind = c.kind, .text = c.typed, .limit = 40};
+    const List before = g.promotions;
+    const List mainBefore = g.maindata;
+    EXPECT_FALSE(CommitInfoEdit(g, prompter, panel)) << c.typed;
+    const auto shown = prompter.Messages();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                            [&](const std::string& m) { return m.find(c.warning) != std::string::npos; }))
+        << c.typed << ": " << (shown.empty() ? std::string("no message") : shown.back());
+    EXPECT_EQ(g.promotions, before) << c.typed;
+    EXPECT_EQ(g.maindata, mainBefore) << c.typed;
+  }
 }
 
 TEST(InfoEdit, OkStoresTheAnswersOfEachKindAndCountsOneChange) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/typed_name.h"
 #include "home/home_fixture.h"
 #include "support/fakes.h"
 
@@ -102,7 +103,71 @@ TEST(Teams, TeamNameChecks) {
       {TeamKind::Stable, "Far Team", {}},
   };
   for (const Case& c : cases) EXPECT_EQ(TeamNameRefusals(c.kind, c.name, listed), c.warnings) << c.name;
-  EXPECT_EQ(CleanTeamName("Iron\r\nPair of the Northern Mountains Range"), "IronPair of the Northern Mount");
+  // A pasted line break joins the words with a blank.
+  EXPECT_EQ(CleanTeamName("Iron\r\nPair of the Northern Mountains Range"), "Iron Pair of the Northern Moun");
+}
+
+// A tag team called "Vacant" made its title read as vacant, and renaming it away rewrote every
+// vacant tag title of every promotion (a rival's got the holder " & ").
+TEST(TeamsView, AMarkerTeamNameIsRefusedAndNoVacantTitleIsRebuilt) {
+  World w;
+  const std::size_t ownVacant = Title(w.g, "ZCW", "TAG", "Vacant", {"", ""});
+  const std::size_t rivalVacant = Title(w.g, "RIV", "TAG", "Vacant", {"", ""});
+  const std::size_t rivalTrio = Title(w.g, "RIV", "TRIO", "Vacant", {"", "", ""});
+  auto expectVacant = [&](const std::string& label) {
+    for (std::size_t b : {ownVacant, rivalVacant, rivalTrio}) EXPECT_EQ(w.Holder(b), "Vacant") << label;
+    EXPECT_EQ(w.g.roster.tagteam[2], "no") << label;  // Cy stays without a team
+  };
+  test::FakePrompter prompter;
+  TeamsModel m;
+  m.Open(w.g, InfoReturn::Home, TeamKind::TagTeam);
+  m.ChooseTeam(w.g, 3);  // Iron Pair
+  m.StartRename();
+  struct Case { const char* label; std::string typed; const char* warning; };
+  const Case cases[] = {
+      {"Vacant", "Vacant", "Tag Team name cannot be \"Vacant\": the game uses that word"},
+      {"None with a pasted line end", "None\r\n", "Tag Team name cannot be \"None\""},
+      {"Free Agent", " Free Agent ", "Tag Team name cannot be \"Free Agent\""},
+      {"dash", "-", "Tag Team name cannot be \"-\""},
+      {"Both Brands", "Both Brands", "Tag Team name cannot be \"Both Brands\""},
+      {"no", "no", "The Tag Team name cannot be 'no'!"},
+      {"line breaks only", "\r\n", "The Tag Team name cannot be blank!"},
+      {"outside Windows-1252", TypedFromUtf8("\xE5\xA4\xA9 Pair"), "holds a character the game cannot store"},
+  };
+  for (const Case& c : cases) {
+    prompter.shown.clear();
+    m.NamingOk(w.g, prompter, c.typed);
+    ASSERT_EQ(prompter.Messages().size(), 1u) << c.label;
+    EXPECT_NE(prompter.Messages()[0].find(c.warning), std::string::npos) << c.label << ": " << prompter.Messages()[0];
+    EXPECT_EQ(m.State(), TeamsState::Naming) << c.label;
+    EXPECT_EQ(w.Holder(w.tag), "Iron Pair") << c.label;
+    expectVacant(c.label);
+  }
+  m.NamingOk(w.g, prompter, "Zed Pair\r\n");
+  EXPECT_EQ(m.ChosenTeamName(), "Zed Pair");
+  EXPECT_EQ(w.Holder(w.tag), "Zed Pair");
+  expectVacant("renamed");
+}
+
+// A pack may already hold a team under a marker word, or a damaged record an empty one: the
+// world-wide rewrites never match it and never build a holder from empty members.
+TEST(Teams, TheWorldWideRewritesNeverMatchAMarker) {
+  World w;
+  const std::size_t ownVacant = Title(w.g, "ZCW", "TAG", "Vacant", {"", ""});
+  const std::size_t rivalVacant = Title(w.g, "RIV", "TAG", "Vacant", {"", ""});
+  const std::size_t rivalTrio = Title(w.g, "RIV", "TRIO", "Vacant", {"", "", ""});
+  Hire(w.g, "Hal", "Vacant", "no");
+  Hire(w.g, "Ivo", "Vacant", "no");
+  RenameTeam(w.g, TeamKind::TagTeam, "Vacant", "Zed");
+  RenameTeam(w.g, TeamKind::TagTeam, "no", "Zed");
+  RenameTeam(w.g, TeamKind::TagTeam, "", "Zed");
+  RenameTeam(w.g, TeamKind::TagTeam, "Dust", "no");
+  RenameSidesNamed(w.g, "Vacant", true);
+  RenameSidesOfMember(w.g, "");
+  SetWorkerTeam(w.g, TeamKind::TagTeam, "Cy", "Vacant");  // a member joining rebuilds only titles he holds
+  for (std::size_t b : {ownVacant, rivalVacant, rivalTrio}) EXPECT_EQ(w.Holder(b), "Vacant");
+  EXPECT_EQ(w.g.roster.tagteam[4], "no");  // Ed stays without a team
+  EXPECT_EQ(w.g.roster.tagteam[3], "Dust");
 }
 
 TEST(TeamsView, ListsChoosesAndLocksByMode) {

@@ -3,6 +3,7 @@
 
 #include "data/listfile.h"
 #include "data/promotion.h"
+#include "data/typed_name.h"
 #include "home/home_fixture.h"
 #include "support/fakes.h"
 #include "world/edit_championship_model.h"
@@ -267,10 +268,44 @@ TEST(EditChampionship, DefaultAddStoresTheNewTitle) {
   EXPECT_FALSE(ConfirmChampionship(g, p, f));
   EXPECT_EQ(g.Championships.size(), 20u);
   f.choices.name = "world heavyweight championship";
-  f.choices.address = "World Heavyweight Champion ";
+  f.choices.address = "World Heavyweight Champion ";  // blanks trimmed: still taken
+  EXPECT_FALSE(ConfirmChampionship(g, p, f));
+  f.choices.address = "world heavyweight champion";
   EXPECT_TRUE(ConfirmChampionship(g, p, f));
   EXPECT_EQ(g.Championships.size(), 40u);
-  EXPECT_EQ(p.Messages().size(), 2u);
+  EXPECT_EQ(p.Messages().size(), 3u);
+}
+
+// The name and address boxes as the player types them: markers and unstorable characters are
+// refused, a pasted line break is dropped.
+TEST(EditChampionship, HostileNamesAreRefused) {
+  test::ScratchFolder scratch;
+  struct Case { std::string name, address; const char* warning; };
+  const Case cases[] = {
+      {"Vacant", "Champ", "Championship name cannot be \"Vacant\": the game uses that word"},
+      {"Crown\r\n", "None", "Champion's title cannot be \"None\""},
+      {"\r\n", "Champ", "The name of the Championship cannot be blank."},
+      {TypedFromUtf8("Crown \xE5\xA4\xA9"), "Champ", "holds a character the game cannot store"},
+  };
+  for (const Case& c : cases) {
+    Game g = HomeGame();
+    test::FakePrompter p;
+    EditChampionshipForm f = OpenAddChampionship(g, scratch.folder(), "ZCW");
+    f.choices.name = c.name;
+    f.choices.address = c.address;
+    EXPECT_FALSE(ConfirmChampionship(g, p, f)) << c.name;
+    ASSERT_EQ(p.Messages().size(), 1u) << c.name;
+    EXPECT_NE(p.Messages()[0].find(c.warning), std::string::npos) << p.Messages()[0];
+    EXPECT_TRUE(g.Championships.empty()) << c.name;
+  }
+  Game g = HomeGame();
+  test::FakePrompter p;
+  EditChampionshipForm f = OpenAddChampionship(g, scratch.folder(), "ZCW");
+  f.choices.name = "Crown\r\n";
+  f.choices.address = " Crown Holder ";
+  ASSERT_TRUE(ConfirmChampionship(g, p, f));
+  EXPECT_EQ(g.Championships[championships::Name], "Crown");
+  EXPECT_EQ(g.Championships[championships::ChampionTitle], "Crown Holder");
 }
 
 TEST(EditChampionship, BlankNamesWarnOnlyOfBlanks) {
@@ -337,6 +372,20 @@ TEST(EditChampionship, RenameRewritesTheLinkOfANameWithPatternCharacters) {
   c.level = "Upper Card";
   EditChampionship(g, 0, c);
   EXPECT_EQ(Field(g, "Interim Gold [A]", ch::Tags), kSingles + "<HASINT><INTERIM=Gold [B]>");
+}
+
+// A damaged record without a name, once named, never claims the history of other nameless lines.
+TEST(EditChampionship, NamingANamelessRecordLeavesOtherHistoryAlone) {
+  Game g = HomeGame();
+  AddTitle(g, "ZCW", "", "U", "Vacant", kSingles);
+  g.titlehistory = {"", "1 Jan", "Damaged line"};
+  ChampionshipChoices c;
+  c.name = "Gold";
+  c.address = "Gold Champion";
+  c.level = "Upper Card";
+  EditChampionship(g, 0, c);
+  EXPECT_EQ(g.titlehistory[0], "");
+  EXPECT_EQ(g.Championships[ch::Name], "Gold");
 }
 
 TEST(EditChampionship, BrandsAndUnknownLevel) {

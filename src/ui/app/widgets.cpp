@@ -5,6 +5,7 @@
 #include <QPixmap>
 
 #include "data/text.h"
+#include "data/typed_name.h"
 
 namespace tb {
 
@@ -22,7 +23,9 @@ QFont Verdana(double points, bool bold) {
 }
 
 QString Qs(const std::string& stored) { return QString::fromStdString(Cp1252ToUtf8(stored)); }
-std::string Stored(const QString& shown) { return Utf8ToCp1252(shown.toStdString()); }
+// What the player typed or chose, as the rules store it; a character the files cannot hold
+// arrives marked, so the names' check can name it.
+std::string Stored(const QString& shown) { return TypedFromUtf8(shown.toStdString()); }
 
 QString QsLines(const std::string& stored) { return Qs(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 
 #include "data/text.h"
+#include "data/typed_name.h"
 
 namespace tb {
 
@@ -36,7 +37,7 @@ std::optional<std::string> QtPrompter::Input(const std::string& prompt, const st
   bool ok = false;
   QString s = QInputDialog::getText(parent_, kTitle, ToQt(prompt), QLineEdit::Normal, ToQt(initial), &ok);
   if (!ok) return std::nullopt;
-  return Utf8ToCp1252(s.toStdString());
+  return TypedFromUtf8(s.toStdString());
 }
 
 }  // namespace tb

@@ -112,6 +112,15 @@ TitleScreen::TitleScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
     texts_[i]->setObjectName(QStringLiteral("Text%1").arg(i + 1));
     texts_[i]->setFont(Verdana(14.25));
   }
+  // Step 2/2 of a new indie: the championship names built from the initials follow their edits.
+  connect(texts_[0], &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (box_ != TitleBox::IndieTitle || !indie_) return;
+    indie_->titleName = Stored(texts_[1]->text());
+    indie_->championTitle = Stored(texts_[2]->text());
+    indie_->ChangeInitials(Stored(text));
+    texts_[1]->setText(Qs(indie_->titleName));
+    texts_[2]->setText(Qs(indie_->championTitle));
+  });
   // The area round the two large buttons: moving onto it clears their hover help.
   buttonsBg_ = new ClickLabel(QStringLiteral("BoxButtonsBG"), {}, this);
   buttonsBg_->setCursor(Qt::ArrowCursor);
