@@ -350,7 +350,6 @@ bool NameLess(std::string_view a, std::string_view b) {
   return la != lb ? la < lb : a < b;
 }
 
-
 void SortIgnoringCase(std::vector<std::string>& list) {
   std::stable_sort(list.begin(), list.end(),
                    [](const std::string& a, const std::string& b) { return ToLower(a) < ToLower(b); });
