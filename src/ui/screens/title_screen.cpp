@@ -1,5 +1,7 @@
 #include "ui/screens/title_screen.h"
 
+#include <algorithm>
+
 #include "session/title_load.h"
 
 #include <QDesktopServices>
@@ -65,6 +67,9 @@ TitleScreen::TitleScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
       " QCheckBox::indicator:disabled { border-color: #a0a0a0; }"
       " QCheckBox::indicator:checked:disabled { background: #a0a0a0; }");
   PlaceTw(check_, 8272, 8600, 2655, 375);
+  // The laid-out width cuts the caption's last word with this font and box: it widens to show
+  // the whole caption, from the same left.
+  check_->resize(std::max(check_->width(), check_->sizeHint().width()), check_->height());
   prompt_ = new ClickLabel("ClickToPlay", "CLICK ANYWHERE TO PLAY", this);
   prompt_->setFont(Verdana(11.25));
   prompt_->setAlignment(Qt::AlignCenter);
