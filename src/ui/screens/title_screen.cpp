@@ -1,6 +1,7 @@
 #include "ui/screens/title_screen.h"
 
 #include <algorithm>
+#include <map>
 
 #include "session/title_load.h"
 
@@ -287,7 +288,13 @@ void TitleScreen::ClickScreen() {
   if (!intro_.Click()) return;
   blink_.stop();
   ApplyIntro();
-  SetPicture(Load(MenuBackgroundPath(ctx_.game.maindata, ctx_.folder, Loads)));
+  // The picture is decoded once: the check that it loads keeps what it loaded.
+  std::map<fs::path, QPixmap> loaded;
+  const auto loads = [&loaded](const fs::path& file) {
+    return PictureFileExists(file) && !(loaded[file] = Load(file)).isNull();
+  };
+  const auto menuPicture = MenuBackgroundPath(ctx_.game.maindata, ctx_.folder, loads);
+  SetPicture(!menuPicture ? QPixmap() : loaded.count(*menuPicture) ? loaded[*menuPicture] : Load(menuPicture));
   for (QWidget* w : menu_) w->show();
   for (QWidget* w : links_) w->show();
   for (QWidget* w : std::initializer_list<QWidget*>{frame_, side_, donate_, footer_}) w->show();
