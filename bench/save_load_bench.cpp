@@ -6,6 +6,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "big_world.h"
 #include "data/date.h"
 #include "data/game.h"
 #include "data/listfile.h"
@@ -14,6 +15,7 @@
 #include "data/promotion.h"
 #include "data/roster_file.h"
 #include "session/save.h"
+#include "session/title_load.h"
 
 namespace {
 
@@ -122,5 +124,25 @@ void BM_LoadGame(benchmark::State& state) {
   fs::remove_all(w.root);
 }
 BENCHMARK(BM_LoadGame)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// "Load This Saved Game" on the title screen: the load box's list, the slot's details as its
+// row is clicked, then the load that refuses with a message.
+void BM_LoadThisSavedGame(benchmark::State& state) {
+  World w = MakeWorld(static_cast<int>(state.range(0)));
+  if (!w.ok) { state.SkipWithError("no sample pack"); return; }
+  tb::GameFolder folder(w.root);
+  StillClock clock;
+  tb::SaveGame(w.game, folder, "Bench", clock);
+  tb::bench::QuietPrompter prompter;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(tb::ShowLoadGameBox(folder));
+    benchmark::DoNotOptimize(tb::SaveDetailsText(folder, "Bench"));
+    tb::Game game;
+    if (!tb::LoadSavedGame(game, folder, "Bench", prompter)) { state.SkipWithError("the save was refused"); break; }
+    benchmark::DoNotOptimize(game.roster.size());
+  }
+  fs::remove_all(w.root);
+}
+BENCHMARK(BM_LoadThisSavedGame)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

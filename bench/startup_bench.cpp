@@ -9,7 +9,10 @@
 #include "big_world.h"
 #include "data/game.h"
 #include "data/listfile.h"
+#include "session/pack_chooser_model.h"
 #include "session/startup.h"
+#include "session/title_load.h"
+#include "session/title_model.h"
 
 namespace {
 
@@ -56,5 +59,42 @@ void BM_Startup(benchmark::State& state) {
   fs::remove_all(root);
 }
 BENCHMARK(BM_Startup)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// A prepared folder after start-up, as the title screen finds it.
+struct Started {
+  explicit Started(int scale) : root(PrepareFolder(scale)), folder(root) {
+    tb::RunStartup(game, folder, prompter, root.string());
+  }
+  ~Started() { fs::remove_all(root); }
+  fs::path root;
+  tb::GameFolder folder;
+  QuietPrompter prompter;
+  tb::Game game;
+};
+
+// The first click on the title screen once started: the menu's picture, the greeting tip, and
+// whether "CONTINUE" is offered.
+void BM_FirstTitleClick(benchmark::State& state) {
+  Started s(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(tb::MenuBackgroundPath(s.game.maindata, s.folder));
+    benchmark::DoNotOptimize(tb::TitleGreeting(s.folder));
+    if (tb::UsableLastSave(s.folder)) benchmark::DoNotOptimize(tb::ShowContinueBox(s.folder));
+  }
+}
+BENCHMARK(BM_FirstTitleClick)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// "Use This Data Pack" on the chooser: the list as it opens, the pack chosen, then the full
+// check and the pack taken into use.
+void BM_UseThisDataPack(benchmark::State& state) {
+  Started s(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    tb::PackChooser chooser;
+    chooser.Refresh(s.folder, s.game.scenario);
+    chooser.Select(s.folder, chooser.Selected().value_or(0));
+    if (!chooser.Use(s.game, s.folder, s.prompter)) { state.SkipWithError("the pack was refused"); break; }
+  }
+}
+BENCHMARK(BM_UseThisDataPack)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

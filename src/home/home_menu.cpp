@@ -105,6 +105,8 @@ void HomeMenu::HoverBackground() {
   open_.fill(false);
 }
 
+void HomeMenu::LeaveMenu() { help_ = kMenuRestingHelp; }
+
 void HomeMenu::ClickHeader(MenuColumn c) {
   if (c == MenuColumn::Wrestlers || c == MenuColumn::Titles) open_[Index(c)] = false;
 }

@@ -55,6 +55,9 @@ class HomeMenu {
   void HoverItem(int item, const Game& g);
   // The pointer over the bare background: resting help line, every column closed.
   void HoverBackground();
+  // The pointer left a header or an item (for another control or out of the window): the help
+  // line rests; open columns and the highlight stay.
+  void LeaveMenu();
   // "Wrestlers" and "Titles" close their own column when clicked; the others do nothing.
   void ClickHeader(MenuColumn c);
   // An item was clicked: its column closes whatever the click then does.

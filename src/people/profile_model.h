@@ -81,6 +81,8 @@ class ProfileModel {
   bool OpenManagerChoice(const Game& g);
   const std::vector<std::string>& ManagerEntries() const { return managerEntries_; }
   void ChooseManager(Game& g, const std::string& entry);
+  // Escape: an open choice list closes with nothing changed, as "Make No Changes" would.
+  void LeaveChoice() { choice_ = ProfileChoice::None; }
   // "Turn": asks, then plans the turn for the next show.
   bool PlanTurn(Game& g, Prompter& prompter);
   // The "x" of the stable and tag team rows.

@@ -153,6 +153,15 @@ bool FeudPickListEnabled(const FeudsModel& model) {
   return !model.pickList.empty() && !FeudPicksComplete(model.choice);
 }
 
+std::vector<FeudPickRow> FeudPickRows(const FeudsModel& model) {
+  std::vector<FeudPickRow> rows;
+  for (const auto& name : model.pickList) rows.push_back({name, false});
+  for (const auto& name : model.choice.picks)
+    if (!name.empty()) rows.push_back({name, true});
+  std::sort(rows.begin(), rows.end(), [](const FeudPickRow& a, const FeudPickRow& b) { return a.name < b.name; });
+  return rows;
+}
+
 std::string FeudPickCaption(const FeudsModel& model) {
   const auto& p = model.choice.picks;
   const std::size_t n = PickCount(model.choice);

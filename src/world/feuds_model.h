@@ -76,6 +76,13 @@ void ChangeFeudKind(FeudsModel& model, const Game& g, bool tagTeam, const std::s
 // are complete.
 bool PickFeudWrestler(FeudsModel& model, const std::string& name);
 bool FeudPickListEnabled(const FeudsModel& model);
+// The rows the pick list shows: the names still offered and, in their places, the names already
+// picked, marked so, so that a pick never moves the names under the player's mouse.
+struct FeudPickRow {
+  std::string name;
+  bool picked = false;
+};
+std::vector<FeudPickRow> FeudPickRows(const FeudsModel& model);
 // The text beside the pick list: an instruction, then the choice so far.
 std::string FeudPickCaption(const FeudsModel& model);
 // Confirm: starts the feud and goes back to the list; false when the picks are incomplete.

@@ -10,6 +10,9 @@
 #include "session/new_game.h"
 #include "session/choose_promotion_model.h"
 #include "session/save.h"
+#include "calendar/next_day.h"
+#include "shows/weekly_shows_model.h"
+#include "support/sample_game.h"
 #include "save_fixture.h"
 #include "support/fakes.h"
 
@@ -62,6 +65,35 @@ TEST(SaveSamplePack, ANewGameRoundTripsByteForByte) {
   first.erase("Sample1.sav");
   second.erase("Sample1.sav");
   EXPECT_EQ(second, first);
+}
+
+// A month played, saved and loaded: the board answers "HOME" on the loaded game as it did on
+// the played one, for the production levels the player had and for the dearest ones.
+TEST(SaveSamplePack, AMonthPlayedLoadsWithTheBoardsAnswerUnchanged) {
+  ScratchFolder dir;
+  FakePrompter prompter;
+  StdRng rng(45);
+  auto sample = NewSampleGame(dir, prompter, rng);
+  ASSERT_TRUE(sample);
+  Game& game = *sample;
+  DayPorts ports{rng};
+  for (int day = 0; day < 31; ++day) {
+    ASSERT_TRUE(NextDay(game, ports).advanced) << game.fulldate;
+    game.maindata[md::DayButtonCaption] = "Next Day";  // the shows of the month are played past
+    game.maindata[md::TodayHeader] = "End Of Day";
+    game.DailyNewsList.clear();
+  }
+  FixedClock clock;
+  ASSERT_TRUE(SaveGame(game, dir.folder(), "Month1", clock).saved);
+  Game loaded;
+  const LoadOutcome out = LoadGame(loaded, dir.folder(), "Month1");
+  ASSERT_TRUE(out.loaded) << out.message;
+  EXPECT_EQ(loaded.balance, game.balance);
+  EXPECT_EQ(loaded.promotions, game.promotions);
+  EXPECT_EQ(HomeRefusal(loaded), HomeRefusal(game));
+  const std::size_t own = *FindPromotion(game.promotions, game.maindata[md::OwnPromotion]);
+  for (Game* g : {&game, &loaded}) Set(g->promotions, own + prom::BigShowProduction, "20");
+  EXPECT_EQ(HomeRefusal(loaded), HomeRefusal(game));
 }
 
 }  // namespace

@@ -761,5 +761,31 @@ TEST(WeeklyShowsHome, TheBoardRefusesLevelsTheFundsCannotCarry) {
   }
 }
 
+// The refusal names the level that is too dear and the highest level the funds carry.
+TEST(WeeklyShowsHome, TheRefusalNamesWhatTheBoardAllows) {
+  struct Case { const char* a; const char* b; const char* big; long long balance; const char* said; };
+  const Case cases[] = {
+      {"2", "10", "5", 1499999,
+       "Your B-Shows are at Level 10 - $75,000 Per Show; with a balance of $1,499,999 the board allows up to "
+       "Level 9 - $50,000 Per Show"},
+      {"2", "1", "1", -5, "Your A-Shows are at Level 2 - $1,000 Per Show; with a balance of $-5 the board allows up "
+                          "to Level 1 - $500 Per Show"},
+      {"3", "3", "20", 24999999, "Your Big Shows are at Level 20 - $1,250,000 Per Show; with a balance of "
+                                 "$24,999,999 the board allows up to Level 19 - $1,000,000 Per Show"},
+  };
+  for (const auto& c : cases) {
+    Game g = ShowsWorld();
+    SetProm(g, 0, prom::AShowProduction, c.a);
+    SetProm(g, 0, prom::BShowProduction, c.b);
+    SetProm(g, 0, prom::BigShowProduction, c.big);
+    g.balance = c.balance;
+    const auto refusal = HomeRefusal(g);
+    ASSERT_TRUE(refusal) << c.said;
+    EXPECT_EQ(refusal->rfind("The Board of Directors has refused to allow the Production Values you have chosen, "
+                             "with the funds we currently have.\r\n\r\n", 0), 0u);
+    EXPECT_NE(refusal->find(c.said), std::string::npos) << *refusal;
+  }
+}
+
 }  // namespace
 }  // namespace tb

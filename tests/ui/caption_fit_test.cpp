@@ -310,7 +310,7 @@ TEST(CaptionsFit, FeudsScreenInEveryScheme) {
   ASSERT_GE(picks->count(), 2);
   QStringList picked;
   for (int i = 0; i < 2; ++i) {
-    QListWidgetItem* item = picks->item(0);
+    QListWidgetItem* item = picks->item(i);  // a picked name keeps its row, greyed
     picked << item->text();
     QTest::mouseClick(picks->viewport(), Qt::LeftButton, {}, picks->visualItemRect(item).center());
   }

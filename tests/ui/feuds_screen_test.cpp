@@ -3,9 +3,12 @@
 
 #include <QDir>
 #include <QLabel>
+#include <QListWidget>
+#include <QScrollBar>
 #include <QTest>
 
 #include "data/maindata.h"
+#include "session/schemes.h"
 #include "ui/app/widgets.h"
 #include "ui/sample_show_day.h"
 #include "ui/screens/home_screen.h"
@@ -63,6 +66,47 @@ TEST(FeudsScreen, BarsFollowHeatAndStateAcrossTwoPages) {
   EXPECT_EQ(label(QStringLiteral("pagenumberlab"))->text(), QStringLiteral("Showing 6 to 7 of a total of 7 feuds"));
   test::ClickShown(w.screens, "Label31");
   EXPECT_EQ(label(QStringLiteral("feudheading1"))->text(), QStringLiteral("Side 1 vs Side 2"));
+}
+
+// Two clicks at one spot of the pick list (a double click, or a second click to be sure) take
+// one wrestler: the picked name keeps its row, greyed, and the list keeps its scroll.
+TEST(FeudsScreen, ASecondClickOnAPickedNameTakesNobodyElse) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  w.window.show();
+  auto& m = w.game.maindata;
+  for (std::size_t k = 1; k <= md::kFeudSlots; ++k)
+    for (std::size_t f = 0; f < md::kFeudStride; ++f) m[md::FeudBase(k) + f] = "";
+  w.screens.Get<HomeScreen>(screen_id::kHome)->ClickItem(QStringLiteral("DropDown7"));
+  ASSERT_EQ(w.screens.CurrentId(), QString::fromLatin1(screen_id::kFeuds));
+  test::ClickShown(w.screens, "Label2");
+  QWidget* screen = w.screens.Current();
+  auto* list = screen->findChild<QListWidget*>(QStringLiteral("List3"));
+  auto* caption = screen->findChild<QLabel*>(QStringLiteral("FeudWrestlersLabel"));
+  ASSERT_TRUE(list && list->isVisible() && caption);
+  ASSERT_GE(list->count(), 3);
+  list->scrollToBottom();
+  const int scroll = list->verticalScrollBar()->value();
+  QListWidgetItem* target = list->item(list->count() - 2);
+  const QPoint spot = list->visualItemRect(target).center();
+  const QString name = target->text();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, spot);
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, spot);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, spot);
+  EXPECT_EQ(caption->text(), name + QStringLiteral("\n\nvs"));
+  EXPECT_EQ(list->verticalScrollBar()->value(), scroll);
+  QListWidgetItem* under = list->itemAt(spot);
+  ASSERT_NE(under, nullptr);
+  EXPECT_EQ(under->text(), name);
+  EXPECT_FALSE(under->flags() & Qt::ItemIsEnabled);
+
+  // The second pick, then a click on either picked name, changes nothing more.
+  list->scrollToTop();
+  QListWidgetItem* other = list->item(0);
+  const QString second = other->text();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(other).center());
+  EXPECT_EQ(caption->text(), name + QStringLiteral("\n\nvs\n\n") + second);
+  for (const ColourScheme& scheme : ColourSchemes()) EXPECT_FALSE(w.ShotInScheme(scheme, "feuds-picker").isNull());
 }
 
 }  // namespace

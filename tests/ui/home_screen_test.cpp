@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QHeaderView>
+#include <QTest>
 #include <QWheelEvent>
 
 #include "support/fakes.h"
@@ -215,6 +216,29 @@ TEST(HomeScreen, MenuHoverAndTheBareBackground) {
   w.home.HoverBackground();
   EXPECT_FALSE(initials->isVisibleTo(&w.home));
   EXPECT_EQ(w.Label("MenuLongLabel")->text(), QStringLiteral("Choose an option below to view or change information"));
+}
+
+// The help line follows the pointer off the menu onto a control of its own (which keeps the
+// pointer's moves from the screen) and out of the window; the open column stays open.
+TEST(HomeScreen, TheHelpLineRestsOnceThePointerLeavesTheMenu) {
+  HomeWorld w;
+  w.window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+  const QString resting = QStringLiteral("Choose an option below to view or change information");
+  w.home.HoverHeader(MenuColumn::Other);
+  auto* rankings = w.home.findChild<ClickLabel*>(QStringLiteral("DropDown10"));
+  ASSERT_TRUE(rankings->isVisible());
+  QTest::mouseMove(rankings);
+  EXPECT_EQ(w.Label("MenuLongLabel")->text(), QStringLiteral("See how ZCW ranks against the other promotions"));
+  QTest::mouseMove(w.Label("MenuLongLabel"));
+  EXPECT_EQ(w.Label("MenuLongLabel")->text(), resting);
+  EXPECT_TRUE(rankings->isVisible());
+
+  QTest::mouseMove(rankings);
+  EXPECT_EQ(w.Label("MenuLongLabel")->text(), QStringLiteral("See how ZCW ranks against the other promotions"));
+  QEvent leave(QEvent::Leave);  // out of the window
+  QApplication::sendEvent(rankings, &leave);
+  EXPECT_EQ(w.Label("MenuLongLabel")->text(), resting);
 }
 
 }  // namespace

@@ -101,5 +101,40 @@ TEST(InboxWindow, AReleaseRequestAnsweredByClicks) {
   EXPECT_EQ(w.Child<QLabel>("Label21")->text(), QStringLiteral("0 Unread"));
 }
 
+// Release requests answered one after another by clicks at one spot: each click lands on "No",
+// though the list above shrinks by a row with every answer.
+TEST(InboxWindow, RepeatedAnswersAtOneSpotLandOnTheSameAnswer) {
+  SampleWindow w;
+  ASSERT_TRUE(w.built);
+  Game& g = w.game;
+  const std::string& own = g.maindata[md::OwnPromotion];
+  std::vector<std::size_t> workers;
+  for (std::size_t i = 0; i < g.roster.size() && workers.size() < 4; ++i)
+    if (g.roster.promotion[i] == own && !Contains(g.roster.codeline[i], "<OWNER>")) workers.push_back(i);
+  ASSERT_EQ(workers.size(), 4u);
+  g.newslist.clear();
+  FrontOfficeMessage(g, "Older News", "Something happened.");
+  for (std::size_t i : workers)
+    FileInboxRecord(g, {.FromText = "Road Agent", .DateSent = g.fulldate, .SubjectText = "Release Request",
+                        .MsgPart1 = g.roster.names[i] + " would like to be released.", .MsgType = "RELEASE",
+                        .ExpireDays = "6", .EmailInfo1 = g.roster.names[i]});
+  w.window.show();
+  w.Click("Label21");
+  ASSERT_EQ(w.screens.CurrentId(), QString::fromLatin1(screen_id::kInbox));
+  QWidget* screen = w.screens.Current();
+  auto* no = w.Child<QLabel>("action3");
+  // Near the foot of the button, where a row's height of drift first shows.
+  const QPoint spot = no->geometry().bottomLeft() + QPoint(no->width() / 2, -4);
+  for (std::size_t answered = 0; answered < workers.size(); ++answered) {
+    QWidget* hit = screen->childAt(spot);
+    ASSERT_NE(hit, nullptr) << answered;
+    ASSERT_EQ(hit->objectName(), QStringLiteral("action3")) << "answer " << answered + 1 << " lands on "
+                                                            << hit->objectName().toStdString();
+    QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(screen, spot));
+  }
+  EXPECT_EQ(g.newslist.size(), inbox::kStride);  // every request answered, the news kept
+  for (std::size_t i : workers) EXPECT_EQ(g.roster.promotion[i], own);
+}
+
 }  // namespace
 }  // namespace tb

@@ -176,6 +176,32 @@ TEST(ProfileWindow, TheEditorRefusesMarkerAndLineBreakNames) {
   w.Shots("profile-renamed");
 }
 
+// An open choice list waits for its choice with the other buttons greyed; Escape, pressed where
+// the player's keys go, leaves it with nothing changed. The manager's list the same.
+TEST(ProfileWindow, EscapeLeavesAnOpenChoiceUnchanged) {
+  ProfileWindow w;
+  w.OpenProfile(QStringLiteral("Ana Vale"));
+  const std::vector<std::pair<const char*, const char*>> rows = {{"role", "Combo1"}, {"manager", "managercombo"}};
+  for (const auto& [row, list] : rows) {
+    const QString before = w.Text(row);
+    w.ClickOn(row);
+    auto* combo = w.Child<QComboBox>(list);
+    ASSERT_TRUE(combo->isVisible()) << row;
+    EXPECT_FALSE(w.Child("Label24")->isEnabled()) << row;
+    QWidget* keys = w.window.focusWidget();  // where the window sends the player's keys
+    ASSERT_EQ(keys, combo) << row;
+    QTest::keyClick(keys, Qt::Key_Escape);
+    EXPECT_FALSE(combo->isVisible()) << row;
+    EXPECT_TRUE(w.Child(row)->isVisible()) << row;
+    EXPECT_EQ(w.Text(row), before) << row;
+    EXPECT_TRUE(w.Child("Label24")->isEnabled()) << row;
+    EXPECT_TRUE(w.Child("Label6")->isEnabled()) << row;
+  }
+  EXPECT_EQ(w.game.roster.roles[0], "3");
+  EXPECT_EQ(w.game.maindata[md::UnsavedChanges], "0");
+  EXPECT_TRUE(w.game.newslist.empty());
+}
+
 TEST(ProfileWindow, ViewOnlyFromBookingAndTheTitleRotation) {
   ProfileWindow w;
   List& p = w.game.promotions;

@@ -277,6 +277,26 @@ TEST(RoleTables, EveryBuiltScreenHasOne) {
   }
 }
 
+// A button with a caption of its own but no style would show the toolkit's dark text on the
+// scheme's dark screen: every captioned button of every built screen takes a style.
+TEST(RoleTables, EveryCaptionedButtonTakesAStyle) {
+  World w;
+  MainWindow window(w.ctx);
+  ScreenManager& screens = window.Screens();
+  SetColourScheme(w.ctx, screens);
+  for (int n = 1; n <= 31; ++n) {
+    const QString id = QStringLiteral("Form%1").arg(n);
+    if (!screens.IsRegistered(id) || qobject_cast<PlaceholderScreen*>(screens.Find(id))) continue;
+    for (ClickLabel* b : screens.Find(id)->findChildren<ClickLabel*>()) {
+      // The options screen's sample button paints itself from the scheme it previews.
+      if (b->text().isEmpty() || !b->styleSheet().isEmpty() || (id == "Form10" && b->objectName() == "Label11"))
+        continue;
+      EXPECT_TRUE(b->property(kStyleProperty).isValid())
+          << id.toStdString() << '.' << b->objectName().toStdString() << " \"" << b->text().toStdString() << "\"";
+    }
+  }
+}
+
 TEST(Styling, AnUnknownStoredSchemePaintsTheDefault) {
   World w;
   MainWindow window(w.ctx);

@@ -125,6 +125,8 @@ TEST(TitleScreen, LinksLogoAndCheckBoxShowInEveryScheme) {
     for (int y = 0; y < drawn.height(); ++y)
       for (int x = 0; x < drawn.width(); ++x) light += QColor(drawn.pixel(x, y)).lightness() > 150;
     EXPECT_GT(light, box.width()) << "the check box's box does not show";
+    // Its caption shows whole, in the scheme's sheet as in its own.
+    EXPECT_GE(check->width(), check->sizeHint().width()) << "\"Don't show this again\" is cut";
 
     w.title->StartIntro(false);
     w.title->ClickScreen();

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QPixmap>
+#include <QScrollBar>
 
 #include "ui/app/screen_manager.h"
 #include "ui/app/widgets.h"
@@ -179,8 +180,15 @@ void FeudsScreen::Draw() {
       filling_ = true;
       type_->setCurrentIndex(model_.choice.tagTeam ? 1 : 0);
       gender_->setCurrentText(Qs(model_.choice.gender));
+      // A picked name stays in its row, greyed, and the list keeps its scroll: the names under the
+      // mouse do not move between two clicks.
+      const int scroll = picks_->verticalScrollBar()->value();
       picks_->clear();
-      for (const auto& name : model_.pickList) picks_->addItem(Qs(name));
+      for (const FeudPickRow& row : FeudPickRows(model_)) {
+        auto* item = new QListWidgetItem(Qs(row.name), picks_);
+        if (row.picked) item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+      }
+      picks_->verticalScrollBar()->setValue(scroll);
       filling_ = false;
       picks_->setEnabled(FeudPickListEnabled(model_));
       confirm_->setText(QStringLiteral("Confirm"));
@@ -219,9 +227,9 @@ void FeudsScreen::KindChanged() {
   Draw();
 }
 
-void FeudsScreen::PickClicked() {
-  if (filling_ || !picks_->currentItem()) return;
-  if (PickFeudWrestler(model_, Stored(picks_->currentItem()->text()))) Draw();
+void FeudsScreen::PickClicked(QListWidgetItem* item) {
+  if (filling_ || !item || !(item->flags() & Qt::ItemIsEnabled)) return;
+  if (PickFeudWrestler(model_, Stored(item->text()))) Draw();
 }
 
 void FeudsScreen::ConfirmClicked() {

@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QListWidget;
+class QListWidgetItem;
 
 namespace tb {
 
@@ -27,7 +28,7 @@ class FeudsScreen : public Screen {
   void Draw();
   void AddClicked();
   void KindChanged();
-  void PickClicked();
+  void PickClicked(QListWidgetItem* item);
   void ConfirmClicked();
   void CancelClicked();
   void RowClicked(int row);

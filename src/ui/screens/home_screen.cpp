@@ -130,6 +130,7 @@ void HomeScreen::BuildMenu() {
     PlaceTw(h, 360 + 2880 * static_cast<int>(i), 2100, 2895, 540);
     const auto column = static_cast<MenuColumn>(i);
     connect(h, &ClickLabel::hovered, this, [this, column] { HoverHeader(column); });
+    h->installEventFilter(this);
     connect(h, &ClickLabel::clicked, this, [this, column] {
       menu_.ClickHeader(column);
       ApplyMenu();
@@ -146,6 +147,7 @@ void HomeScreen::BuildMenu() {
     it->hide();
     const QString control = it->objectName();
     connect(it, &ClickLabel::hovered, this, [this, control] { HoverItem(control); });
+    it->installEventFilter(this);
     connect(it, &ClickLabel::clicked, this, [this, control] { ClickItem(control); });
     items_.push_back(it);
   }
@@ -395,6 +397,16 @@ void HomeScreen::HoverBackground() {
   menu_.HoverBackground();
   ApplyMenu();
   w_["ChangeFedLogo"]->hide();
+}
+
+bool HomeScreen::eventFilter(QObject* watched, QEvent* event) {
+  // Only the bare background passes the pointer's moves on to the screen: a help line left by a
+  // menu entry would otherwise stay while the pointer rests on another control or outside.
+  if (event->type() == QEvent::Leave && !frozen_) {
+    menu_.LeaveMenu();
+    ApplyMenu();
+  }
+  return Screen::eventFilter(watched, event);
 }
 
 void HomeScreen::mouseMoveEvent(QMouseEvent* e) {

@@ -66,6 +66,8 @@ class HomeScreen : public Screen, public HomeHooks {
 
  protected:
   void mouseMoveEvent(QMouseEvent* e) override;
+  // The menu's headers and items report the pointer's leaving them.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildStatus();

@@ -3,7 +3,6 @@
 #include <QHeaderView>
 #include <QPlainTextEdit>
 #include <QTableWidgetItem>
-#include <algorithm>
 
 #include "data/maindata.h"
 #include "ui/app/screen_manager.h"
@@ -176,12 +175,14 @@ void InboxScreen::Draw() {
   PlaceTw(underPicture_, 885, top + 2475, 2475, 540);
   picture_->setVisible(picture);
   underPicture_->setVisible(picture);
-  // A full grid leaves the body a little less room above the answers.
-  const int bodyHeight = std::min(3015, kWindowHeight * 15 - 30 - 525 - 100 - top);
+  // The answers keep one place at the foot of the panel, whatever the grid's height, so that a
+  // player answering one request after another never finds the list's shrinking under the mouse;
+  // the body takes the room between the subject and the answers.
+  const int answersTop = kWindowHeight * 15 - 30 - 525;
+  const int bodyHeight = answersTop - 100 - top;
   PlaceTw(body_, picture ? 3360 : 885, top, picture ? 10980 : 13455, bodyHeight);
   body_->setPlainText(Qs(model_.Body()));
   body_->setVisible(any);
-  const int answersTop = top + bodyHeight + 100;
   PlaceTw(square2_, 885, answersTop, 375, 525);
   PlaceTw(square3_, 7662, answersTop, 375, 525);
   MoveTw(answer2_, 1260, answersTop);

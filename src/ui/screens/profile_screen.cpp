@@ -1,6 +1,7 @@
 #include "ui/screens/profile_screen.h"
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -433,6 +434,12 @@ void ProfileScreen::Draw() {
   managerCombo_->setVisible(choice == ProfileChoice::Manager);
   brand_->setVisible(choice != ProfileChoice::Brand);
   brandCombo_->setVisible(choice == ProfileChoice::Brand);
+  // The open list takes the keys: the arrows choose, Escape leaves it (keyPressEvent).
+  QWidget* open = choice == ProfileChoice::Role      ? roleCombo_
+                  : choice == ProfileChoice::Manager ? managerCombo_
+                  : choice == ProfileChoice::Brand   ? brandCombo_
+                                                     : nullptr;
+  if (open && isVisible()) open->setFocus();
   const bool rowsFree = !m.Choosing() && !editor;
   for (ClickLabel* l : {role_, tagteam_, stable_, manager_}) {
     l->setEnabled(rowsFree);
@@ -457,6 +464,16 @@ void ProfileScreen::Draw() {
     egosHeader_->raise();
     for (ClickLabel* b : egos_) b->raise();
   }
+}
+
+void ProfileScreen::keyPressEvent(QKeyEvent* e) {
+  // Escape closes an open choice list as if nothing had been chosen.
+  if (e->key() == Qt::Key_Escape && model_.Choosing()) {
+    model_.LeaveChoice();
+    Draw();
+    return;
+  }
+  Screen::keyPressEvent(e);
 }
 
 }  // namespace tb

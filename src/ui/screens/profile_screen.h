@@ -31,6 +31,7 @@ class ProfileScreen : public Screen {
 
  protected:
   void mouseMoveEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   // A name box that gets the focus has its text selected, ready to be typed over.
   bool eventFilter(QObject* watched, QEvent* event) override;
 

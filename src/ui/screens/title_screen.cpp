@@ -1,5 +1,8 @@
 #include "ui/screens/title_screen.h"
 
+#include <algorithm>
+#include <map>
+
 #include "session/title_load.h"
 
 #include <QDesktopServices>
@@ -65,6 +68,9 @@ TitleScreen::TitleScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
       " QCheckBox::indicator:disabled { border-color: #a0a0a0; }"
       " QCheckBox::indicator:checked:disabled { background: #a0a0a0; }");
   PlaceTw(check_, 8272, 8600, 2655, 375);
+  // The laid-out width cuts the caption's last word with this font and box: it widens to show
+  // the whole caption, from the same left.
+  check_->resize(std::max(check_->width(), check_->sizeHint().width()), check_->height());
   prompt_ = new ClickLabel("ClickToPlay", "CLICK ANYWHERE TO PLAY", this);
   prompt_->setFont(Verdana(11.25));
   prompt_->setAlignment(Qt::AlignCenter);
@@ -291,7 +297,13 @@ void TitleScreen::ClickScreen() {
   if (!intro_.Click()) return;
   blink_.stop();
   ApplyIntro();
-  SetPicture(Load(MenuBackgroundPath(ctx_.game.maindata, ctx_.folder, Loads)));
+  // The picture is decoded once: the check that it loads keeps what it loaded.
+  std::map<fs::path, QPixmap> loaded;
+  const auto loads = [&loaded](const fs::path& file) {
+    return PictureFileExists(file) && !(loaded[file] = Load(file)).isNull();
+  };
+  const auto menuPicture = MenuBackgroundPath(ctx_.game.maindata, ctx_.folder, loads);
+  SetPicture(!menuPicture ? QPixmap() : loaded.count(*menuPicture) ? loaded[*menuPicture] : Load(menuPicture));
   for (QWidget* w : menu_) w->show();
   for (QWidget* w : links_) w->show();
   for (QWidget* w : std::initializer_list<QWidget*>{frame_, side_, donate_, footer_}) w->show();

@@ -102,7 +102,7 @@ ScreenRoleTable DataPackChooser() {
   return {"Form22",
           {{kScreen, {"Form22"}},
            {kTitleBar, {"Label1"}},
-           {kButton, {"CancelButton", "UseButton", "List1", "RefreshButton"}},
+           {kButton, {"CancelButton", "UseButton", "List1", "RefreshButton", "Image2"}},
            {kText, {"DownloadMoreLabel", "AuthorLabel", "DescLabel", "SideLabel"}},
            {kHeading, {"DataPackNameLabel"}}}};
 }

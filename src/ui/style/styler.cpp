@@ -182,7 +182,8 @@ void StyledGridDelegate::initStyleOption(QStyleOptionViewItem* option, const QMo
     option->backgroundBrush = RoleColour(roles_, *cells);
 }
 
-QStringList AssignStyles(QWidget* screen, const ScreenRoleTable& table, const ColourRoles& roles) {
+QStringList AssignStyles(QWidget* screen, const ScreenRoleTable& table, const ColourRoles& roles,
+                         QList<QWidget*>* changed) {
   QStringList missing;
   for (const RoleRow& row : table.rows) {
     const StyleClass* cls = FindStyleClass(row.style);
@@ -193,6 +194,7 @@ QStringList AssignStyles(QWidget* screen, const ScreenRoleTable& table, const Co
       else found = screen->findChildren<QWidget*>(n);
       if (found.isEmpty()) missing.append(n);
       for (QWidget* w : found) {
+        if (changed && w->property(kStyleProperty).toString() != Q(row.style)) changed->append(w);
         w->setProperty(kStyleProperty, Q(row.style));
         auto* view = qobject_cast<QAbstractItemView*>(w);
         // A view keeps a delegate of its own; the default one is replaced by the cell painter.
@@ -211,14 +213,21 @@ void SetColourScheme(AppContext& ctx, ScreenManager& screens) {
   const QPixmap heading = cache.Get(ScreenPicturePath(
       ctx.game.maindata, ctx.folder, At(ctx.game.maindata, md::HeaderImage), cache.Usable()));
   QSet<QWidget*> windows;
+  QList<QWidget*> changed;
   ForEachScreen(screens, [&](Screen* screen, const ScreenPictureSlots& slot) {
-    if (const ScreenRoleTable* table = FindRoleTable(slot.screen)) AssignStyles(screen, *table, ctx.roles);
+    if (const ScreenRoleTable* table = FindRoleTable(slot.screen)) AssignStyles(screen, *table, ctx.roles, &changed);
     else screen->setProperty(kStyleProperty, Q(style::kScreen));  // at least its own background
     SetScreenHeading(screen, slot, heading, ctx.roles);
     windows.insert(screen->window());
   });
   const QString sheet = QString::fromStdString(SchemeStyleSheet(ctx.roles));
-  for (QWidget* window : windows) window->setStyleSheet(sheet);
+  // A new sheet restyles every control of every screen, which takes the better part of a
+  // second; the same scheme again (a pack or a save in the scheme already shown) restyles only
+  // the controls whose style changed.
+  for (QWidget* window : windows) {
+    if (window->styleSheet() != sheet) window->setStyleSheet(sheet);
+    else for (QWidget* w : changed) if (w->window() == window) Repolish(w);
+  }
 }
 
 void SetBackgroundPics(AppContext& ctx, ScreenManager& screens, bool startup) {

@@ -34,8 +34,10 @@ void SetTransparent(QWidget* control, bool transparent);
 void ShadeGridRows(QTableWidget* grid, const ColourRoles& roles, int firstRowNumber);
 
 // Gives every control that the table names its tbStyle (the screen's own row names the screen),
-// and grids their cell painter. Returns the names found nowhere on the screen.
-QStringList AssignStyles(QWidget* screen, const ScreenRoleTable& table, const ColourRoles& roles);
+// and grids their cell painter. Returns the names found nowhere on the screen; `changed`, when
+// given, collects the controls whose style this changed.
+QStringList AssignStyles(QWidget* screen, const ScreenRoleTable& table, const ColourRoles& roles,
+                         QList<QWidget*>* changed = nullptr);
 
 // Looks up maindata.ColourScheme (an unknown name gives the default scheme), sets the screen
 // headings, and paints every registered screen from the roles.
