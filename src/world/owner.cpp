@@ -284,6 +284,8 @@ std::optional<TodaysShow> FindTodaysShow(const Game& g, std::size_t rec) {
   return show;
 }
 
+}  // namespace
+
 std::string VenueBand(double x) {
   struct Band {
     double from;
@@ -304,8 +306,6 @@ std::string VenueBand(double x) {
     if (x >= b.from) return b.text;
   return "less than 500 capacity";
 }
-
-}  // namespace
 
 void CreateOwnerEmail(Game& g) {
   const auto rec = PlayerRecord(g);

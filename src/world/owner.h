@@ -21,4 +21,8 @@ void WeeklyReview(Game& g);
 // counter never repeats, so no message does.
 void CreateOwnerEmail(Game& g);
 
+// The venue size the owner suggests for a show he expects to draw this many fans, in the words of
+// his e-mail ("between 1,000 and 1,500 capacity").
+std::string VenueBand(double expected);
+
 }  // namespace tb
