@@ -523,7 +523,7 @@ def roster_points(count, upper, near, ability, morale):
             points(ability, avg) + points(morale, avg))
 
 
-def tune_roster(rng, p, roster):
+def tune_roster(p, roster):
     """Sets a promotion's average ability and morale so that the show it holds as a rival
     scores its target: about 72 holds momentum steady, a little more lets it grow. Each
     worker keeps his place against the others; the whole roster moves up or down together."""
@@ -549,7 +549,6 @@ def tune_roster(rng, p, roster):
         while sum(int(w[field]) for w in roster) // len(roster) < BAND_FLOOR[band]:
             low = min(roster, key=lambda w: int(w[field]))
             low[field] = str(int(low[field]) + 1)
-    values = [int(w[f]) for f in ("ent", "morale") for w in roster]
     p["rival_points"] = roster_points(len(roster), upper, near,
                                       sum(int(w["ent"]) for w in roster) // len(roster),
                                       sum(int(w["morale"]) for w in roster) // len(roster))
@@ -659,7 +658,7 @@ def build_world():
                 w["brand"] = "Brand 1" if i % 2 == 0 else "Brand 2"
         by_prom[key] = [owner] + members
         staff[key] = st
-        tune_roster(rng, p, by_prom[key])
+        tune_roster(p, by_prom[key])
         if level == 1:  # the pier pays everybody the same small wage
             for w in by_prom[key]:
                 w["wages"] = str(min(int(w["wages"]), 100))
