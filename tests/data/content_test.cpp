@@ -725,17 +725,8 @@ class ContentCheck {
     namespace vf = venue_file;
     const std::string& key = At(p, b + prom::Initials);
     for (const auto& [show, crowd] : ExpectedCrowds(p, b)) {
-      const std::string advice = VenueBand(crowd);  // "between A and B capacity", "less than ..." or "at least ..."
-      auto number = [](const std::string& t) { std::string d; for (char c : t) if (c != ',') d += c; return Val(d); };
-      double lo = 0, hi = 1e12;
-      if (Like(advice, "between * and * capacity")) {
-        lo = number(advice.substr(8));
-        hi = number(advice.substr(advice.find(" and ") + 5));
-      } else if (Like(advice, "less than *")) {
-        hi = number(advice.substr(10));
-      } else {
-        lo = number(advice.substr(9));
-      }
+      const VenueAdvice advice = SuggestedVenueSize(crowd);
+      const double lo = advice.fromSeats, hi = advice.toSeats > 0 ? advice.toSeats : 1e12;
       bool found = false;
       for (std::size_t i = 0; i + vf::kStride <= packVenues_.size(); i += vf::kStride) {
         const std::string& owners = packVenues_[i + vf::Owners];
@@ -743,7 +734,7 @@ class ContentCheck {
         found = found || (packVenues_[i + vf::Region] == At(p, b + prom::Region) &&
                           (owners == "None" || Contains(owners, key)) && seats >= lo && seats <= hi);
       }
-      Expect(found, who + ": no venue " + advice + " for " + show);
+      Expect(found, who + ": no venue " + advice.text + " for " + show);
     }
   }
 
