@@ -76,7 +76,7 @@ def maindata(pack):
     # Pay-per-view buy bases granted on reaching levels 4, 5 and 6: within the daily cap of 1,000.
     m[233] = "100"; m[234] = "250"; m[235] = "600"
     m[236] = "100"; m[237] = "250"
-    # The board's balance benchmarks: a new independent promotion's $25,000 is twice the first.
+    # The board's balance benchmarks: a new independent promotion's $50,000 is five times the first.
     for level, benchmark in enumerate([10000, 150000, 500000, 2000000, 10000000, 40000000], 1):
         m[237 + level] = str(benchmark)
     m[244] = "0"
@@ -100,7 +100,9 @@ def maindata(pack):
     m[409] = "preview.jpg" if pack else "-"
     # The flagship's brand split began two years ago; the other promotions have no brands.
     m[411] = "730" if pack else "-"
-    m[419] = "25000" if pack else "-"
+    # A new independent promotion's funds: the board lets it leave the weekly shows screen only
+    # while a twentieth of the balance pays a show at the expected Big Show level ($2,500).
+    m[419] = "50000" if pack else "-"
     assert len(m) == 447
     return m
 
@@ -196,7 +198,7 @@ def new_indy_record():
     """Template of a promotion the player founds; the founding fills in its name and owner."""
     r = ["-"] * 164
     r[0], r[1], r[2], r[3] = "NEW", "New Independent Promotion", "", "1"
-    r[4], r[5] = "25000", "<UNLPS1><PS1LEN=1>"
+    r[4], r[5] = "50000", "<UNLPS1><PS1LEN=1>"
     r[6] = "A brand new promotion with big dreams and a small bank balance."
     r[7] = "Founder"
     r[8], r[9], r[10], r[11] = "No", "-", "-", "None"

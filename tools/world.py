@@ -289,7 +289,7 @@ PROMOTIONS = [
                    "Harvest of Havoc", "Nightfall", "Iron Reckoning", "Winter Summit"],
          wrestlers=(24, 10), staff=dict(figures=4, interviewers=2, announcers=4, managers=2),
          owner_title="Chairwoman", owner_gender="Female", camp="The Zenith Forge", camp_set=3,
-         bshow=55, hprod=10, pstart=78, talk=("The Summit Lounge", "Zenith Apex"), score=73),
+         bshow=55, hprod=10, pstart=78, talk=("The Summit Lounge", "Zenith Apex"), score=70),
     dict(key="IVA", name="Ironvale Wrestling Alliance", level=5, region="USA", balance=25000000,
          tags="<UNLPS1><UNLPS2><UNLSS1><PS1LEN=2><PS2LEN=2><SS1LEN=1>",
          desc="Hard-hitting and proud of it, Ironvale fills steel-town arenas across the "
@@ -305,7 +305,7 @@ PROMOTIONS = [
                    "Heavy Metal Harvest", "Rust & Ruin", "Forged in Fire", "Final Quench"],
          wrestlers=(20, 7), staff=dict(figures=2, interviewers=1, announcers=2, managers=1),
          owner_title="President", owner_gender="Male", camp="Ironvale Anvil School", camp_set=2,
-         bshow=60, hprod=8, pstart=70, talk=("The Rivet Report", "Ironvale Forge"), score=75),
+         bshow=60, hprod=8, pstart=70, talk=("The Rivet Report", "Ironvale Forge"), score=72),
     dict(key="HKP", name="Hoshikaze Pro Wrestling", level=4, region="Japan", balance=5500000,
          tags="<UNLPS1><UNLSS1><PS1LEN=2><SS1LEN=1>",
          desc="Strong style under the shooting stars: Hoshikaze tours the Japanese "
@@ -319,7 +319,7 @@ PROMOTIONS = [
                    "Tanabata Clash", "-", "Harvest Moon", "-", "Shooting Star Final", "-"],
          wrestlers=(18, 5), staff=dict(figures=1, interviewers=1, announcers=2, managers=0),
          owner_title="Company President", owner_gender="Male", camp="Hoshikaze Dojo",
-         camp_set=3, bshow=50, hprod=6, pstart=68, talk=None, score=73),
+         camp_set=3, bshow=50, hprod=6, pstart=68, talk=None, score=72),
     dict(key="ARC", name="Albion Ringcraft", level=3, region="UK", balance=1400000,
          tags="<UNLPS1><PS1LEN=1>",
          desc="Chain-wrestling, working men's clubs and a loud travelling crowd: Albion "
@@ -331,7 +331,7 @@ PROMOTIONS = [
                    "Autumn Assizes", "-", "-", "Yuletide Brawl"],
          wrestlers=(13, 6), staff=dict(figures=1, interviewers=1, announcers=1, managers=1),
          owner_title="Managing Director", owner_gender="Male", camp="Albion Academy",
-         camp_set=1, bshow=60, hprod=3, pstart=65, talk=None, score=73),
+         camp_set=1, bshow=60, hprod=3, pstart=65, talk=None, score=70),
     dict(key="VTW", name="Velvet Thunder Wrestling", level=2, region="USA", balance=400000,
          tags="<UNLPS1><PS1LEN=1><FEM>",
          desc="An all-women promotion that sells out its Bexley Point home every week and "
@@ -343,7 +343,7 @@ PROMOTIONS = [
                    "Velvet Revolution", "-", "-", "Storm Season", "-"],
          wrestlers=(0, 17), staff=dict(figures=1, interviewers=1, announcers=1, managers=0),
          owner_title="Founder", owner_gender="Female", camp="Thunder Academy", camp_set=1,
-         bshow=60, hprod=2, pstart=62, talk=None, score=75),
+         bshow=60, hprod=2, pstart=62, talk=None, score=71),
     dict(key="DGC", name="Dustbowl Grappling Circuit", level=2, region="USA", balance=380000,
          tags="<UNLPS1><PS1LEN=1>",
          desc="Barn floors, rodeo arenas and light tubes: the Dustbowl Circuit brings "
@@ -355,7 +355,7 @@ PROMOTIONS = [
                    "Tumbleweed Tornado", "-", "-"],
          wrestlers=(12, 5), staff=dict(figures=0, interviewers=1, announcers=1, managers=0),
          owner_title="Owner", owner_gender="Male", camp="The Hay Barn", camp_set=1,
-         bshow=60, hprod=2, pstart=60, talk=None, score=72),
+         bshow=60, hprod=2, pstart=60, talk=None, score=70),
     dict(key="HLW", name="Harbourlight Wrestling", level=1, region="Other", balance=60000,
          tags="<UNLPS1><PS1LEN=1>",
          desc="Sea air, a lighthouse on the ring posts and nine hundred loyal fans: "
@@ -367,7 +367,7 @@ PROMOTIONS = [
                    "Harbour Lights", "Lighthouse Lockdown"],
          wrestlers=(10, 4), staff=dict(figures=0, interviewers=1, announcers=1, managers=0),
          owner_title="Harbourmaster", owner_gender="Female", camp="Pier Gym", camp_set=0,
-         bshow=60, hprod=1, pstart=55, talk=None, score=70),
+         bshow=60, hprod=1, pstart=55, talk=None, score=73),
 ]
 
 # Championships: (key, name, champion title, type, gender, weight, hardcore, level, brand,
@@ -502,7 +502,7 @@ def draw_for(rng, level, tier):
     if tier == 3:
         return rng.randint(u, min(99, u + 6))
     if tier == 2:
-        near = {1: 1.0, 2: 1.0, 3: 0.8, 4: 0.5, 5: 0.5, 6: 0.1}[level]
+        near = {1: 1.0, 2: 1.0, 3: 0.8, 4: 0.3, 5: 0.5, 6: 0.1}[level]
         return rng.randint(u - 15, u - 1) if rng.random() < near else rng.randint(u - 28, u - 16)
     return rng.randint(max(10, u - 40), max(10, u - 29))
 
@@ -525,7 +525,8 @@ def roster_points(count, upper, near, ability, morale):
 
 def tune_roster(p, roster):
     """Sets a promotion's average ability and morale so that the show it holds as a rival
-    scores its target: about 72 holds momentum steady, a little more lets it grow. Each
+    scores its target: about 70 holds momentum steady once the rival's own signings have
+    strengthened it, a little more lets a small one grow. Each
     worker keeps his place against the others; the whole roster moves up or down together."""
     u = MIN_DRAW[p["level"]]["U"]
     pops = [int(w["pop"]) for w in roster]
@@ -541,6 +542,15 @@ def tune_roster(p, roster):
             if best is None or key < best[0]:
                 best = (key, a, m)
     _, a, m = best
+    # Ability: the staff, who never wrestle, take up the difference first, so that the
+    # wrestlers keep the ability their matches need.
+    staff = [w for w in roster if w["kind"] != "wrestler"]
+    need = BAND_MIDDLE[a] * len(roster) - sum(int(w["ent"]) for w in roster)
+    if staff:
+        each = max(20 - min(int(w["ent"]) for w in staff), min(100 - max(int(w["ent"]) for w in staff),
+                                                               need // len(staff)))
+        for w in staff:
+            w["ent"] = str(int(w["ent"]) + each)
     for field, band in (("ent", a), ("morale", m)):
         values = [int(w[field]) for w in roster]
         shift = BAND_MIDDLE[band] - sum(values) // len(values)
@@ -601,7 +611,7 @@ def build_world():
             w["pop"] = str(draw_for(rng, level, tier))
             w["roles"] = str(tier)
             # In-ring ability fits the card position; tune_roster() sets the roster's level.
-            w["ent"] = str({3: 84, 2: 76, 1: 68}[tier] + rng.randint(-6, 6))
+            w["ent"] = str({3: 88, 2: 80, 1: 72}[tier] + rng.randint(-6, 6))
             w["micskills"] = str(rng.randint(0, 100))
             w["hardcore"] = str(rng.randint(0, 100) if style != "Hardcore" else rng.randint(60, 100))
             w["charisma"] = str(rng.randint(5, 100))

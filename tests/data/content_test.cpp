@@ -412,6 +412,10 @@ class ContentCheck {
                                                                        : Val(At(packMain_, md::IndieStartBalance));
     Expect(start >= 2 * Val(At(packMain_, md::BalanceBenchmarkLevel(1))),
            "New Indy.tb1: the starting balance leaves the board unhappy");
+    long long highest = 0;
+    for (std::size_t f : {prom::AShowProduction, prom::BShowProduction, prom::BigShowProduction})
+      highest = std::max(highest, ProductionCost(At(indy, f)));
+    Expect(start * 5 >= static_cast<double>(highest) * 100, "New Indy.tb1: the starting balance cannot carry the production levels");
     CheckProductionStart(indy, 0, "New Indy.tb1");
     for (const std::string& region : kRegions) {
       int bookable = 0;
@@ -679,7 +683,8 @@ class ContentCheck {
   }
 
   // As a rival, the promotion's weekly show scores from its whole roster about what holds its
-  // momentum (70 to 74) or lets it grow a little (75 to 79).
+  // momentum (70 to 74 before the nudge of 1 to 5 either way); the rival's own signings then
+  // strengthen it, so a score at the top of that band already lets it grow.
   void CheckRivalScore(const List& p, std::size_t b, const std::string& who) {
     const std::string& key = At(p, b + prom::Initials);
     const double minDraw = Val(At(p, b + prom::MinDraw));
@@ -698,7 +703,7 @@ class ContentCheck {
                                                  static_cast<int>(morale / count))
                              : 0;
     rivalPoints[key] = points;
-    Expect(points >= 70 && points <= 79, who + ": a rival show scores " + Str(points) + " from its roster");
+    Expect(points >= 68 && points <= 76, who + ": a rival show scores " + Str(points) + " from its roster");
   }
 
   // The crowd the owner expects of each kind of show the promotion holds, as his venue advice
@@ -929,7 +934,7 @@ TEST(ShippedContent, HoldsTheWorldItPromises) {
     EXPECT_GE(range.second, 95) << field;
   }
   // As rivals, some promotions hold their momentum and at least one can grow.
-  EXPECT_TRUE(std::any_of(check.rivalPoints.begin(), check.rivalPoints.end(), [](auto& r) { return r.second >= 75; }));
+  EXPECT_TRUE(std::any_of(check.rivalPoints.begin(), check.rivalPoints.end(), [](auto& r) { return r.second >= 72; }));
   EXPECT_GE(n["long names keeping the ring name"] * 3, n["workers"]);
   EXPECT_EQ(check.roles, (std::set<std::string>{"0", "1", "2", "3"}));
   EXPECT_EQ(check.bases.size(), 4u);
