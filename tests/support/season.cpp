@@ -8,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "calendar/calendar.h"
 #include "calendar/next_day.h"
 #include "data/game.h"
 #include "data/listfile.h"
@@ -15,7 +16,11 @@
 #include "data/news.h"
 #include "data/promotion.h"
 #include "match/title_check.h"
+#include "people/booking_date_model.h"
+#include "people/indie_bookings.h"
+#include "people/wrestler_info_model.h"
 #include "shows/after_show.h"
+#include "shows/big_shows_model.h"
 #include "shows/booking_model.h"
 #include "shows/booking_participants.h"
 #include "shows/card.h"
@@ -53,6 +58,8 @@ class HarnessPrompter final : public Prompter {
 };
 
 constexpr int kMaxProblems = 6;
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
 
 const std::string& Own(const Game& g) { return At(g.maindata, md::OwnPromotion); }
 
@@ -103,6 +110,8 @@ class Season {
   void HomeDecisions();
   void SetExpectedProduction();
   void AnswerInbox();
+  void AnnounceBigShow();
+  void BookOutsideWorkers();
   void PlayShowDay();
   bool PlayFromVenue(bool firstOfDay);
   std::optional<std::size_t> PickVenue(bool bigShow);
@@ -125,6 +134,7 @@ class Season {
   SeasonResult r_;
   std::string levelSet_;  // the level whose expected production was last chosen
   std::set<std::string> seenRequests_;
+  std::set<std::string> asked_;  // "worker|date" approached for a one-off booking
   std::string month_;
   long long monthStartBalance_ = 0;
   int day_ = 0;
@@ -194,7 +204,90 @@ void Season::AnswerInbox() {
   }
 }
 
+// A founded promotion has no weekly show: the player announces a Big Show on the Big Shows
+// screen whenever none is announced, on the first date two weeks ahead (the careless one on the
+// first date offered), with the least advertising.
+void Season::AnnounceBigShow() {
+  if (!o_.promotion.empty()) return;
+  const std::string& next = At(g_.maindata, md::NextBigShowName);
+  if (!next.empty() && next != "None") return;
+  BigShowsModel m;
+  m.Open(g_, folder_);
+  m.ClickAnnounce(g_, folder_, prompter_);
+  if (m.View() != BigShowsView::Announce || m.Dates().empty()) {
+    Problem("no Big Show could be announced (" + prompter_.last + ")");
+    return;
+  }
+  int index = 0;
+  if (o_.policy == BookingPolicy::Sensible)
+    while (index + 1 < static_cast<int>(m.Dates().size()) &&
+           DaysAhead(g_, m.Dates()[static_cast<std::size_t>(index)]).value_or(99) < 14)
+      ++index;
+  m.ChooseDate(g_, folder_, index);
+  m.SetLevel(0);
+  m.ClickConfirm(g_, folder_, prompter_);
+  if (At(g_.maindata, md::NextBigShowName).empty() || At(g_.maindata, md::NextBigShowName) == "None")
+    Problem("the Big Show was not announced (" + prompter_.last + ")");
+}
+
+// A promotion without a roster books outside workers for each show of the coming week, one at
+// a time through the information screen's "Approach To Book" and the date screen: the sensible
+// player the best free agents his level can afford to ask (draw value up to 75), five to seven
+// days ahead; the careless one anyone, at random, for the next show.
+void Season::BookOutsideWorkers() {
+  if (RosterOf(g_, Own(g_)) >= kRegularShowMinimum) return;
+  const bool sensible = o_.policy == BookingPolicy::Sensible;
+  const Roster& ro = g_.roster;
+  for (std::size_t d = 1; d < cal::kDays; ++d) {
+    const std::size_t b = d * cal::kStride;
+    const std::string date = At(g_.calendar, b + cal::DayDate);
+    if (date.empty() || (At(g_.calendar, b + cal::FirstShow).empty() && At(g_.calendar, b + cal::SecondShow).empty()))
+      continue;
+    const auto ahead = DaysAhead(g_, date);
+    if (!ahead || (sensible ? *ahead < 5 || *ahead > 7 : *ahead > 7)) continue;
+    const int wanted = (date == At(g_.maindata, md::NextBigShowDate) ? kBigShowMinimum : kRegularShowMinimum) + 2;
+    const auto booked = [&] {
+      int n = 0;
+      for (std::size_t k = 0; k + indy::kStride <= g_.indydates.size(); k += indy::kStride)
+        n += g_.indydates[k + indy::Date] == date ? 1 : 0;
+      return n;
+    };
+    std::vector<std::size_t> candidates;
+    for (std::size_t i = 0; i < ro.size(); ++i)
+      if (At(ro.promotion, i) == "Free Agent" && At(ro.ringstyle, i) != "Non-Worker" && At(ro.retire, i) != "R" &&
+          At(ro.injury, i) == "0" && (!sensible || IntVal(At(ro.pop, i)) <= 75))
+        candidates.push_back(i);
+    if (sensible)
+      std::stable_sort(candidates.begin(), candidates.end(),
+                       [&](std::size_t a, std::size_t c) { return Val(At(ro.pop, a)) > Val(At(ro.pop, c)); });
+    else
+      for (std::size_t k = candidates.size(); k > 1; --k) std::swap(candidates[k - 1], candidates[static_cast<std::size_t>(Draw(static_cast<int>(k)))]);
+    int asked = 0, refused = 0;
+    for (std::size_t i : candidates) {
+      if (booked() >= wanted || asked >= 20) break;
+      const std::string name = ro.names[i];
+      if (!asked_.insert(name + "|" + date).second) continue;
+      WrestlerInfoModel info;
+      if (!info.Open(g_, folder_, name) || !info.Info().standing.bookEnabled) continue;
+      BookingDateModel dates;
+      if (dates.Approach(g_, prompter_, info.Info().standing.bookCaption, info.Booking()) != ApproachOutcome::Open) continue;
+      const auto at = std::find(dates.Dates().begin(), dates.Dates().end(), date);
+      if (at == dates.Dates().end()) continue;
+      dates.ChooseDate(g_, static_cast<int>(at - dates.Dates().begin()));
+      ++asked;
+      const int before = booked();
+      dates.Confirm(g_, prompter_, rng_);
+      if (booked() == before) ++refused;
+    }
+    if (booked() < wanted - 2)
+      Problem("only " + Str(booked()) + " outside workers for " + date + " (" + Str(refused) + " of " + Str(asked) +
+              " refused, the last: " + FirstLine(prompter_.last) + ")");
+  }
+}
+
 void Season::HomeDecisions() {
+  AnnounceBigShow();
+  BookOutsideWorkers();
   if (o_.policy != BookingPolicy::Sensible) return;
   SetExpectedProduction();
   AnswerInbox();
@@ -446,7 +539,7 @@ bool Season::PlayFromVenue(bool firstOfDay) {
   } else {
     const auto row = PickVenue(bigShow);
     if (!row || ChooseVenue(g_, s_, prompter_, *row) != VenueChoice::Confirmed) {
-      Problem("no venue for " + g_.show.nextshowname + (prompter_.last.empty() ? "" : " (" + prompter_.last + ")"));
+      Problem("no venue for " + g_.show.nextshowname + (prompter_.last.empty() ? "" : " (" + FirstLine(prompter_.last) + ")"));
       return false;
     }
   }
@@ -480,7 +573,7 @@ void Season::PlayShowDay() {
     if (go.end == ShowDayEnd::NoShow) break;
     if (go.end == ShowDayEnd::Home) {
       if (day_ < o_.playerDays && !r_.fired) ++r_.showsNotPlayed;
-      Problem("cancelled: " + prompter_.last);
+      Problem("cancelled: " + FirstLine(prompter_.last));
       continue;
     }
     if (!PlayFromVenue(true)) {

@@ -11,7 +11,9 @@
 // `.promotion = ""` founds a new indie promotion instead of taking over a sample one.
 // The whole report (every sample promotion and a new indie, three seeds, both policies):
 //   TB_SEASON_REPORT=1 build/default/tests/rules_tests --gtest_filter='SeasonReport.*'
-// The targets the shipped world must meet: --gtest_also_run_disabled_tests --gtest_filter='SeasonTargets.*'
+// The targets the shipped world must meet (tests/calendar/season_test.cpp, disabled until met):
+//   build/default/tests/rules_tests --gtest_also_run_disabled_tests --gtest_filter='*SeasonTargets.*'
+// The policies, the columns and the figures of every run: bench/SEASONS.md.
 #include <array>
 #include <cstdint>
 #include <string>
