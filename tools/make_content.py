@@ -206,8 +206,8 @@ def new_indy_record():
         base = 12 + 7 * k
         r[base:base + 7] = ["", "", "NA", "All", "TV", "0", "0.0"]
     r[40], r[41], r[42], r[43], r[44] = "150", "250", "2", "1", "3"
-    # Momentum enough that free agents of its own country take its one-off bookings.
-    r[45], r[46], r[47], r[48] = "70", "No", "0", "400"
+    # Momentum enough that free agents of every country take its one-off bookings.
+    r[45], r[46], r[47], r[48] = "80", "No", "0", "400"
     for m in range(12):
         r[49 + 3 * m:52 + 3 * m] = ["-", "All", "NA"]
     r[85:91] = ["NA", "", "", "NA", "", ""]

@@ -114,8 +114,8 @@ TEST(SeasonReport, EveryRunOfBothPolicies) {
 }
 
 // ---- The targets of the shipped world -----------------------------------------------------------
-// Three seeds for each sample promotion and a new indie promotion. The shipped content does not
-// meet them yet; the group is enabled once it does.
+// Three seeds for each sample promotion and a new indie promotion. The targets the shipped content
+// meets run with the suite; those it does not meet yet stay disabled until it does.
 
 std::string Line(const SeasonResult& r) { return r.promotion + " seed " + std::to_string(r.seed); }
 
@@ -131,13 +131,13 @@ TEST(DISABLED_SeasonTargets, SensiblePlayerIsNeverFiredAndRarelyEvaluated) {
       << test::SeasonTable(runs);
 }
 
-TEST(DISABLED_SeasonTargets, SensiblePlayerEndsTheYearRatedAtLeastForty) {
+TEST(SeasonTargets, SensiblePlayerEndsTheYearRatedAtLeastForty) {
   const auto& runs = AllRuns(BookingPolicy::Sensible);
   EXPECT_GT(Count(runs, [](const SeasonResult& r) { return !r.fired && r.ratingEnd >= 40; }) * 2, static_cast<int>(runs.size()))
       << test::SeasonTable(runs);
 }
 
-TEST(DISABLED_SeasonTargets, SensibleMonthsMakeAProfitAtEveryLevel) {
+TEST(SeasonTargets, SensibleMonthsMakeAProfitAtEveryLevel) {
   std::map<int, std::pair<int, int>> byLevel;  // level: profitable months, months
   for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) {
     byLevel[r.level].first += r.profitableMonths;
@@ -147,16 +147,16 @@ TEST(DISABLED_SeasonTargets, SensibleMonthsMakeAProfitAtEveryLevel) {
     EXPECT_GT(months.first * 2, months.second) << "level " << level << ": " << months.first << " of " << months.second << " months in profit";
 }
 
-TEST(DISABLED_SeasonTargets, SensibleBalanceNeverFallsBelowTheFiringLimit) {
+TEST(SeasonTargets, SensibleBalanceNeverFallsBelowTheFiringLimit) {
   for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible))
     EXPECT_GE(r.balanceLow, r.debtLimit) << Line(r);
 }
 
-TEST(DISABLED_SeasonTargets, NoReleaseRequestInTheFirstFortnight) {
+TEST(SeasonTargets, NoReleaseRequestInTheFirstFortnight) {
   for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) EXPECT_EQ(r.releaseRequestsFirstFortnight, 0) << Line(r);
 }
 
-TEST(DISABLED_SeasonTargets, SensibleCrowdsFillAtLeastHalfTheSeats) {
+TEST(SeasonTargets, SensibleCrowdsFillAtLeastHalfTheSeats) {
   for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) {
     EXPECT_GT(r.shows, 0) << Line(r);
     EXPECT_GE(r.CrowdShare(), 0.5) << Line(r);

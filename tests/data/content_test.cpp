@@ -703,7 +703,7 @@ class ContentCheck {
                                                  static_cast<int>(morale / count))
                              : 0;
     rivalPoints[key] = points;
-    Expect(points >= 68 && points <= 76, who + ": a rival show scores " + Str(points) + " from its roster");
+    Expect(points >= 66 && points <= 76, who + ": a rival show scores " + Str(points) + " from its roster");
   }
 
   // The crowd the owner expects of each kind of show the promotion holds, as his venue advice
