@@ -194,6 +194,12 @@ def promotion_record(p, world):
     return r
 
 
+NEW_INDY_BIG_SHOWS = ["First Bell of the Year", "Frostbitten Fists", "Thaw Out Throwdown",
+                      "Showers of Steel", "Blossom Brawl", "Longest Day Lockup", "Midsummer Mauling",
+                      "Dog Days Dust-Up", "Harvest Hustle", "Falling Leaves Fracas",
+                      "Ember Night Brawl", "Year's End Rumpus"]
+
+
 def new_indy_record():
     """Template of a promotion the player founds; the founding fills in its name and owner."""
     r = ["-"] * 164
@@ -208,8 +214,9 @@ def new_indy_record():
     r[40], r[41], r[42], r[43], r[44] = "150", "250", "2", "1", "3"
     # Momentum enough that free agents of every country take its one-off bookings.
     r[45], r[46], r[47], r[48] = "80", "No", "0", "400"
-    for m in range(12):
-        r[49 + 3 * m:52 + 3 * m] = ["-", "All", "NA"]
+    # A default Big Show name for every month: announcing a Big Show offers the month's name.
+    for m, show in enumerate(NEW_INDY_BIG_SHOWS):
+        r[49 + 3 * m:52 + 3 * m] = [show, "All", "NA"]
     r[85:91] = ["NA", "", "", "NA", "", ""]
     r[91] = "50"
     r[92] = "-"

@@ -417,6 +417,11 @@ class ContentCheck {
       highest = std::max(highest, ProductionCost(At(indy, f)));
     Expect(start * 5 >= static_cast<double>(highest) * 100, "New Indy.tb1: the starting balance cannot carry the production levels");
     CheckProductionStart(indy, 0, "New Indy.tb1");
+    // Announcing a Big Show offers the month's default name: every month has one of its own.
+    std::set<std::string> bigShows;
+    for (std::size_t month = 1; month <= 12; ++month)
+      bigShows.insert(At(indy, prom::BigShowMonthName(month)));
+    Expect(bigShows.size() == 12 && !bigShows.count("-") && !bigShows.count(""), "New Indy.tb1: a month without its Big Show name");
     for (const std::string& region : kRegions) {
       int bookable = 0;
       for (std::size_t i = 0; i < roster_.size(); ++i) {

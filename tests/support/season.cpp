@@ -138,6 +138,7 @@ class Season {
   std::string month_;
   long long monthStartBalance_ = 0;
   int day_ = 0;
+  int bigShowsNamed_ = 0;  // Big Shows the player had to name himself
   std::map<std::string, RivalShape> rivalStart_;
 };
 
@@ -218,12 +219,17 @@ void Season::AnnounceBigShow() {
     Problem("no Big Show could be announced (" + prompter_.last + ")");
     return;
   }
+  // The board wants two weeks between Big Shows, counted from the last one to the date's place
+  // in the list: the sensible player picks the first date two weeks ahead that also allows.
+  const long long sinceLast = IntVal(At(g_.maindata, md::DaysSinceBigShow));
   int index = 0;
   if (o_.policy == BookingPolicy::Sensible)
     while (index + 1 < static_cast<int>(m.Dates().size()) &&
-           DaysAhead(g_, m.Dates()[static_cast<std::size_t>(index)]).value_or(99) < 14)
+           (DaysAhead(g_, m.Dates()[static_cast<std::size_t>(index)]).value_or(99) < 14 || sinceLast + index < 14))
       ++index;
   m.ChooseDate(g_, folder_, index);
+  // A month whose default name was the last Big Show's offers none: the player names it.
+  if (m.Name().empty()) m.SetName("Big Show " + std::to_string(++bigShowsNamed_));
   m.SetLevel(0);
   m.ClickConfirm(g_, folder_, prompter_);
   if (At(g_.maindata, md::NextBigShowName).empty() || At(g_.maindata, md::NextBigShowName) == "None")
