@@ -185,7 +185,7 @@ TEST(DISABLED_SeasonTargets, RivalsLiveForTwoYears) {
     }
 }
 
-TEST(DISABLED_SeasonTargets, AYearOfOneRunTakesUnderASecond) {
+TEST(SeasonTargets, AYearOfOneRunTakesUnderASecond) {
   for (BookingPolicy p : {BookingPolicy::Sensible, BookingPolicy::Careless})
     for (const SeasonResult& r : AllRuns(p)) EXPECT_LT(r.playerYearSeconds, 1.0) << Line(r) << " " << test::PolicyName(p);
 }
