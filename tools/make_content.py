@@ -49,7 +49,7 @@ def maindata(pack):
     m[0] = ""  # the player's promotion: set by a new game
     m[1] = ""  # the player's name: set by a new game
     m[2], m[3], m[4], m[5] = W.WEEKDAYS[d.weekday()], str(d.day), W.MONTHS[d.month - 1], str(d.year)
-    m[6] = "50"           # promoter rating
+    m[6] = "60"           # promoter rating: well above the 40 that starts an evaluation
     m[7] = "No"           # no evaluation running
     m[8] = "0"
     m[9] = "50"           # turn freshness

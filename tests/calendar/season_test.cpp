@@ -162,13 +162,18 @@ TEST(SeasonTargets, SensibleCrowdsFillAtLeastHalfTheSeats) {
   }
 }
 
-TEST(DISABLED_SeasonTargets, CarelessPlayerLosesMoneyAndRatingAndIsWarnedFirst) {
+TEST(SeasonTargets, CarelessPlayerIsWarnedBeforeADismissalForPerformance) {
   for (const SeasonResult& r : AllRuns(BookingPolicy::Careless)) {
-    EXPECT_LT(r.balanceEnd, r.balanceStart) << Line(r);
-    EXPECT_LT(r.ratingEnd, r.ratingStart) << Line(r);
     if (r.fired && r.firedHow != "debts") {
       EXPECT_TRUE(r.warnedBeforeFired) << Line(r) << " fired on day " << r.firedDay << " unwarned";
     }
+  }
+}
+
+TEST(DISABLED_SeasonTargets, CarelessPlayerLosesMoneyAndRating) {
+  for (const SeasonResult& r : AllRuns(BookingPolicy::Careless)) {
+    EXPECT_LT(r.balanceEnd, r.balanceStart) << Line(r);
+    EXPECT_LT(r.ratingEnd, r.ratingStart) << Line(r);
   }
 }
 

@@ -122,6 +122,9 @@ class ContentCheck {
     Expect(At(m, md::NextBigShowName) == "None", file + ": no Big Show should be announced");
     Expect(At(m, md::RecordLowTv) == "1000000000", file + ": the low-TV record must start high");
     Expect(At(m, md::TraineeName).empty(), file + ": no trainee should be pending");
+    // A new promoter starts well clear of the rating of 40 at which the owner begins an
+    // evaluation: a disastrous first week is warned before the emergency dismissal at 1.
+    Expect(InRange(At(m, md::PromoterRating), 60, 100), file + ": the promoter rating must start at 60 or more");
     for (std::size_t k = 1; k <= md::kFeudSlots; ++k)
       Expect(At(m, md::FeudType(k)).empty(), file + ": feud slots must start free");
     for (std::size_t p : {md::AShowAxeViewersLevel6, md::AShowAxeViewersLevel5,
