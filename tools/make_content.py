@@ -49,7 +49,7 @@ def maindata(pack):
     m[0] = ""  # the player's promotion: set by a new game
     m[1] = ""  # the player's name: set by a new game
     m[2], m[3], m[4], m[5] = W.WEEKDAYS[d.weekday()], str(d.day), W.MONTHS[d.month - 1], str(d.year)
-    m[6] = "50"           # promoter rating
+    m[6] = "60"           # promoter rating: well above the 40 that starts an evaluation
     m[7] = "No"           # no evaluation running
     m[8] = "0"
     m[9] = "50"           # turn freshness
@@ -73,9 +73,11 @@ def maindata(pack):
     # Progression and TV figures that only a data pack supplies (viewers in ten thousands).
     m[224] = "150"; m[225] = "82.5"; m[226] = "50"; m[227] = "27.5"; m[228] = "-"
     m[229] = "25"; m[230] = "70"; m[231] = "180"; m[232] = "99.0"
-    m[233] = "60000"; m[234] = "200000"; m[235] = "15000"
+    # Pay-per-view buy bases granted on reaching levels 4, 5 and 6: within the daily cap of 1,000.
+    m[233] = "100"; m[234] = "250"; m[235] = "600"
     m[236] = "100"; m[237] = "250"
-    for level, benchmark in enumerate([50000, 150000, 500000, 2000000, 10000000, 40000000], 1):
+    # The board's balance benchmarks: a new independent promotion's $50,000 is five times the first.
+    for level, benchmark in enumerate([10000, 150000, 500000, 2000000, 10000000, 40000000], 1):
         m[237 + level] = str(benchmark)
     m[244] = "0"
     m[245] = "Next Day"; m[246] = "No Shows Today"
@@ -96,7 +98,11 @@ def maindata(pack):
     assert len(upgrade) == 195, len(upgrade)
     m[252:447] = upgrade
     m[409] = "preview.jpg" if pack else "-"
-    m[419] = "25000" if pack else "-"
+    # The flagship's brand split began two years ago; the other promotions have no brands.
+    m[411] = "730" if pack else "-"
+    # A new independent promotion's funds: the board lets it leave the weekly shows screen only
+    # while a twentieth of the balance pays a show at the expected Big Show level ($2,500).
+    m[419] = "50000" if pack else "-"
     assert len(m) == 447
     return m
 
@@ -135,10 +141,12 @@ def promotion_record(p, world):
     r[4], r[5], r[6] = str(p["balance"]), p["tags"], p["desc"]
     r[7] = st["owner"]["names"]
     r[8] = "Yes" if p["split"] else "No"
-    r[9], r[10], r[11] = p["brand1"], p["brand2"], p["tv"]
+    # A promotion without a split has no brands: its brands screen offers to create them.
+    r[9], r[10] = (p["brand1"], p["brand2"]) if p["split"] else ("-", "-")
+    r[11] = p["tv"]
     for k in range(4):
         base = 12 + 7 * k
-        if k < len(p["slots"]):
+        if k < len(p["slots"]) and p["slots"][k]:
             name, day, brand, kind, quality, viewers = p["slots"][k]
             r[base:base + 7] = [name, day, names["slots"][k], brand, kind, str(quality),
                                 f"{viewers:.1f}"]
@@ -171,7 +179,7 @@ def promotion_record(p, world):
     ann = st["announcers"]
     for s in range(4):
         for a in range(4):
-            used = s < len(p["slots"]) and a < min(2, len(ann))  # nobody sits twice
+            used = s < len(p["slots"]) and p["slots"][s] and a < min(2, len(ann))  # nobody sits twice
             r[108 + 4 * s + a] = ann[(2 * s + a) % len(ann)]["names"] if used else "-"
     r[124] = p["owner_title"]
     r[125], r[126] = (names["brand1"], names["brand2"]) if p["split"] else ("", "")
@@ -186,21 +194,29 @@ def promotion_record(p, world):
     return r
 
 
+NEW_INDY_BIG_SHOWS = ["First Bell of the Year", "Frostbitten Fists", "Thaw Out Throwdown",
+                      "Showers of Steel", "Blossom Brawl", "Longest Day Lockup", "Midsummer Mauling",
+                      "Dog Days Dust-Up", "Harvest Hustle", "Falling Leaves Fracas",
+                      "Ember Night Brawl", "Year's End Rumpus"]
+
+
 def new_indy_record():
     """Template of a promotion the player founds; the founding fills in its name and owner."""
     r = ["-"] * 164
     r[0], r[1], r[2], r[3] = "NEW", "New Independent Promotion", "", "1"
-    r[4], r[5] = "25000", "<UNLPS1><PS1LEN=1>"
+    r[4], r[5] = "50000", "<UNLPS1><PS1LEN=1>"
     r[6] = "A brand new promotion with big dreams and a small bank balance."
     r[7] = "Founder"
-    r[8], r[9], r[10], r[11] = "No", "Brand 1", "Brand 2", "None"
+    r[8], r[9], r[10], r[11] = "No", "-", "-", "None"
     for k in range(4):
         base = 12 + 7 * k
         r[base:base + 7] = ["", "", "NA", "All", "TV", "0", "0.0"]
     r[40], r[41], r[42], r[43], r[44] = "150", "250", "2", "1", "3"
-    r[45], r[46], r[47], r[48] = "50", "No", "0", "400"
-    for m in range(12):
-        r[49 + 3 * m:52 + 3 * m] = ["-", "All", "NA"]
+    # Momentum enough that free agents of every country take its one-off bookings.
+    r[45], r[46], r[47], r[48] = "80", "No", "0", "400"
+    # A default Big Show name for every month: announcing a Big Show offers the month's name.
+    for m, show in enumerate(NEW_INDY_BIG_SHOWS):
+        r[49 + 3 * m:52 + 3 * m] = [show, "All", "NA"]
     r[85:91] = ["NA", "", "", "NA", "", ""]
     r[91] = "50"
     r[92] = "-"
@@ -213,23 +229,23 @@ def new_indy_record():
     r[144] = "-"
     r[145], r[146], r[147] = "Training Camp", "0", "60"
     r[148:152] = ["-", "-", "-", "-"]
-    r[152], r[153] = "2", "70"
+    r[152], r[153] = "1", "70"
     assert len(r) == 164
     return r
 
 
 # ----------------------------------------------------------------------------- venues
 
-VENUE_KINDS = [  # (name pattern, capacity range)
-    ("{town} Legion Hall", (150, 450)),
-    ("{town} Community Centre", (300, 800)),
-    ("The Old Mill, {town}", (400, 900)),
-    ("{town} Sports Pavilion", (900, 2500)),
-    ("{town} Civic Auditorium", (2500, 6000)),
-    ("{town} Exhibition Hall", (5000, 9500)),
-    ("{town} Arena", (10000, 18000)),
-    ("{town} Memorial Stadium", (25000, 68000)),
-]
+# The sizes the owner's venue advice names, smallest first: (lowest, highest) seats. Every region
+# offers one hall in each, so the advice can be followed whatever the promotion's size.
+VENUE_BANDS = [(150, 499), (500, 750), (750, 1000), (1000, 1500), (1500, 2500), (2500, 3500),
+               (3500, 5000), (5000, 7500), (7500, 10000), (10000, 15000), (15000, 20000),
+               (20000, 25000), (25000, 30000), (30000, 40000), (40000, 50000), (50000, 75000)]
+VENUE_KINDS = [  # (name pattern, fewest seats it names)
+    ("{town} Legion Hall", 0), ("{town} Community Centre", 500), ("The Old Mill, {town}", 750),
+    ("{town} Sports Pavilion", 1000), ("{town} Civic Auditorium", 2500),
+    ("{town} Exhibition Hall", 5000), ("{town} Arena", 10000), ("{town} Coliseum", 20000),
+    ("{town} Memorial Stadium", 40000)]
 
 
 def venues(pack, rng):
@@ -237,20 +253,31 @@ def venues(pack, rng):
     owners_for = {"USA": ["ZPG", "IVA", "DGC", "VTW"], "UK": ["ARC"], "Japan": ["HKP"],
                   "Other": ["HLW"]}
     for region, towns in W.TOWNS.items():
+        for i, (lo, hi) in enumerate(VENUE_BANDS):
+            town, place = towns[i % len(towns)]
+            pattern = [name for name, least in VENUE_KINDS if lo >= least][-1]
+            # Inside the band, clear of both ends: the advice's figures are rounded.
+            cap = rng.randint(lo + (hi - lo) // 5, hi - (hi - lo) // 5) // 10 * 10
+            out += [pattern.format(town=town), f"{town}, {place}", town, str(cap), region, "None"]
+        # A few more halls of every size, some of them kept for the promotions that own them.
         for i, (town, place) in enumerate(towns):
-            pattern, (lo, hi) = VENUE_KINDS[i % len(VENUE_KINDS)]
+            lo, hi = VENUE_BANDS[(3 * i + 1) % 10]
+            pattern = [name for name, least in VENUE_KINDS if lo >= least][-1]
+            name = pattern.format(town=town)
+            if name in out:
+                continue
             cap = rng.randint(lo, hi) // 10 * 10
             owners = "None"
             if pack and i % 5 == 2:
                 own = owners_for[region]
                 owners = "/".join(own[:2]) if len(own) > 1 else own[0]
-            out += [pattern.format(town=town), f"{town}, {place}", town, str(cap), region, owners]
+            out += [name, f"{town}, {place}", town, str(cap), region, owners]
         if pack:  # the home halls of the promotions
             for key in owners_for[region]:
                 town, place = towns[len(key) % len(towns)]
                 out += [f"{key} Home Arena", f"{town}, {place}", town,
                         str({"ZPG": 19000, "IVA": 12000, "HKP": 8000, "ARC": 2400,
-                             "VTW": 900, "DGC": 700, "HLW": 300}[key]), region, key]
+                             "VTW": 900, "DGC": 700, "HLW": 900}[key]), region, key]
     return out
 
 
@@ -422,7 +449,7 @@ RECAP = {
             ("bottom", "The money is tight and the fans are loyal. Spend both wisely.")],
     "HLW": [("top", "{name} runs every Friday on the Port Marrow pier."),
             ("bottom", "{champ} is the Harbourlight Champion, the pride of the harbour."),
-            ("bottom", "Three hundred fans, one ring and a lighthouse: the rest is up to you.")],
+            ("bottom", "Nine hundred fans, one ring and a lighthouse: the rest is up to you.")],
 }
 
 

@@ -416,7 +416,8 @@ def draw_all(root):
         logo = emblem(LOGO, key, p["name"], p["name"])
         save(logo, os.path.join(pack, names["logo"]))
         for k, slot in enumerate(p["slots"]):
-            save(emblem(LOGO, key, slot[0], shape="banner"), os.path.join(pack, names["slots"][k]))
+            if slot:
+                save(emblem(LOGO, key, slot[0], shape="banner"), os.path.join(pack, names["slots"][k]))
         if p["split"]:
             save(emblem(LOGO, key, p["brand1"], shape="banner"), os.path.join(pack, names["brand1"]))
             save(emblem(LOGO, key, p["brand2"], shape="banner"), os.path.join(pack, names["brand2"]))

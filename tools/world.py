@@ -132,16 +132,26 @@ class Names:
         self.rng = rng
         self.ring = set()
         self.long = set()
+        self.ends = set()  # (first word, last word) of every name given out, ring or long
         self.mono = {g: list(v) for g, v in MONONYMS.items()}
 
     def surname(self):
         return self.rng.choice(SUR_PRE) + self.rng.choice(SUR_SUF)
 
-    def _unique(self, pool, make):
+    @staticmethod
+    def _ends(name):
+        words = name.split(" ")
+        return words[0], words[-1]
+
+    def _unique(self, pool, make, own=None):
+        """A name new to the pool whose first and last words name nobody else: a long name
+        never reads as another worker's ring name, nor a ring name as another's long name."""
         for _ in range(2000):
             n = make()
-            if n not in pool and len(n) <= 50:
+            ends = self._ends(n)
+            if n not in pool and len(n) <= 50 and (ends == own or ends not in self.ends):
                 pool.add(n)
+                self.ends.add(ends)
                 return n
         raise RuntimeError("ran out of names")
 
@@ -176,8 +186,20 @@ class Names:
         if ring.startswith(("The ", "Sir ", "Lady ", "Mister ", "Duchess ")):
             short = ring.split(" ", 1)[1]
         short = short[:15]
-        long_name = self._unique(
-            self.long, lambda: f"{r.choice(given)} {r.choice(given)} {sur()}"[:70])
+        first, last = self._ends(ring)
+        if ring.count(" ") == 1 and first in given:
+            # A ring name that is a person's name is the wrestler's own: the long name adds a
+            # middle name in the West and is the name itself in Japan.
+            if base == "Japan":
+                long_name = ring
+                self.long.add(ring)
+            else:
+                long_name = self._unique(
+                    self.long, lambda: f"{first} {r.choice([g for g in given if g != first])} {last}",
+                    own=(first, last))
+        else:
+            # Behind a gimmick stands a person of the wrestler's own country.
+            long_name = self._unique(self.long, lambda: f"{r.choice(given)} {r.choice(given)} {sur()}"[:70])
         return ring, short, long_name
 
     def plain(self, gender, base):
@@ -251,7 +273,7 @@ NEW_SURNAMES = [
 # ----------------------------------------------------------------------------- promotions
 
 PROMOTIONS = [
-    dict(key="ZPG", name="Zenith Pro Grappling", level=6, region="USA", balance=42000000,
+    dict(key="ZPG", name="Zenith Pro Grappling", level=6, region="USA", balance=100000000,
          tags="<UNLPS1><UNLPS2><UNLSS1><UNLSS2><PS1LEN=3><PS2LEN=2><SS1LEN=1><SS2LEN=1>",
          desc="The biggest stage in the Circuit: two brands, four weekly shows and a Big Show "
               "every month, run from a glass tower in New Ashby.",
@@ -260,92 +282,91 @@ PROMOTIONS = [
                 ("Zenith Vortex", "Friday", "Brand 2", "TV", 74, 240),
                 ("Apex Overdrive", "Tuesday", "Brand 1", "TV", 61, 120),
                 ("Vortex Undercurrent", "Thursday", "Brand 2", "TV", 58, 100)],
-         house=3200, tvatt=9500, prod=(17, 14, 19), momentum=74, ppv="Yes", buys=265000,
+         house=3200, tvatt=9500, prod=(14, 12, 17), momentum=74, ppv="Yes", buys=600,
          bigatt=21000,
          bigshows=["New Year's Reckoning", "Frostbite Fury", "Spring Ascension", "Skyline Siege",
                    "Maytime Mayhem", "Solstice Slam", "Zenith Heatwave", "Summit Showdown",
                    "Harvest of Havoc", "Nightfall", "Iron Reckoning", "Winter Summit"],
          wrestlers=(24, 10), staff=dict(figures=4, interviewers=2, announcers=4, managers=2),
          owner_title="Chairwoman", owner_gender="Female", camp="The Zenith Forge", camp_set=3,
-         bshow=55, hprod=10, pstart=78, talk=("The Summit Lounge", "Zenith Apex")),
-    dict(key="IVA", name="Ironvale Wrestling Alliance", level=5, region="USA", balance=9500000,
+         bshow=55, hprod=10, pstart=78, talk=("The Summit Lounge", "Zenith Apex"), score=68),
+    dict(key="IVA", name="Ironvale Wrestling Alliance", level=5, region="USA", balance=25000000,
          tags="<UNLPS1><UNLPS2><UNLSS1><PS1LEN=2><PS2LEN=2><SS1LEN=1>",
          desc="Hard-hitting and proud of it, Ironvale fills steel-town arenas across the "
               "Midwest and never misses a Sunday pay-per-view.",
          split=False, brand1="Ironvale", brand2="Foundry", tv="National",
          slots=[("Ironvale Forge", "Wednesday", "All", "TV", 70, 110),
-                ("Ironvale Rivets", "Saturday", "All", "TV", 62, 80),
-                ("Foundry Floor", "Thursday", "All", "TV", 52, 55)],
-         house=1800, tvatt=5200, prod=(14, 11, 15), momentum=66, ppv="Yes", buys=85000,
+                ("Ironvale Rivets", "Saturday", "All", "TV", 62, 80)],
+         house=1800, tvatt=5200, prod=(12, 10, 16), momentum=66, ppv="Yes", buys=250,
          bigatt=11000,
          bigshows=["Cold Steel", "Molten Hearts", "March of the Anvils", "Spring Tempering",
                    "Slag Heap", "Ironclad", "Independence Inferno", "Blast Furnace",
                    "Heavy Metal Harvest", "Rust & Ruin", "Forged in Fire", "Final Quench"],
          wrestlers=(20, 7), staff=dict(figures=2, interviewers=1, announcers=2, managers=1),
          owner_title="President", owner_gender="Male", camp="Ironvale Anvil School", camp_set=2,
-         bshow=60, hprod=8, pstart=70, talk=("The Rivet Report", "Ironvale Forge")),
-    dict(key="HKP", name="Hoshikaze Pro Wrestling", level=4, region="Japan", balance=3100000,
+         bshow=60, hprod=8, pstart=70, talk=("The Rivet Report", "Ironvale Forge"), score=70),
+    dict(key="HKP", name="Hoshikaze Pro Wrestling", level=4, region="Japan", balance=5500000,
          tags="<UNLPS1><UNLSS1><PS1LEN=2><SS1LEN=1>",
          desc="Strong style under the shooting stars: Hoshikaze tours the Japanese "
               "provinces and crowns its best in a winter openweight tournament.",
          split=False, brand1="Hoshi", brand2="Kaze", tv="National",
-         slots=[("Hoshikaze Starfall", "Sunday", "All", "TV", 68, 60),
+         slots=[("Hoshikaze Starfall", "Sunday", "All", "TV", 68, 60), None,
                 ("Kaze Dojo Hour", "Wednesday", "All", "TV", 50, 30)],
-         house=1400, tvatt=3600, prod=(12, 9, 12), momentum=63, ppv="Yes", buys=22000,
+         house=1400, tvatt=3600, prod=(10, 8, 12), momentum=63, ppv="Yes", buys=100,
          bigatt=8500,
          bigshows=["Hatsuhoshi", "-", "Sakura Storm", "-", "Starlight Dome", "-",
                    "Tanabata Clash", "-", "Harvest Moon", "-", "Shooting Star Final", "-"],
          wrestlers=(18, 5), staff=dict(figures=1, interviewers=1, announcers=2, managers=0),
          owner_title="Company President", owner_gender="Male", camp="Hoshikaze Dojo",
-         camp_set=3, bshow=50, hprod=9, pstart=68, talk=None),
-    dict(key="ARC", name="Albion Ringcraft", level=3, region="UK", balance=780000,
+         camp_set=3, bshow=50, hprod=6, pstart=68, talk=None, score=72),
+    dict(key="ARC", name="Albion Ringcraft", level=3, region="UK", balance=1400000,
          tags="<UNLPS1><PS1LEN=1>",
          desc="Chain-wrestling, working men's clubs and a loud travelling crowd: Albion "
               "Ringcraft is British wrestling with its sleeves rolled up.",
          split=False, brand1="Albion", brand2="Ringcraft", tv="Regional",
          slots=[("Ringcraft Rumbles", "Thursday", "All", "TV", 56, 12)],
-         house=700, tvatt=1500, prod=(8, 6, 8), momentum=58, ppv="No", buys=0, bigatt=3200,
+         house=700, tvatt=1500, prod=(6, 4, 7), momentum=58, ppv="No", buys=0, bigatt=3200,
          bigshows=["-", "-", "Spring Fayre", "-", "-", "Midsummer Melee", "-", "-",
                    "Autumn Assizes", "-", "-", "Yuletide Brawl"],
          wrestlers=(13, 6), staff=dict(figures=1, interviewers=1, announcers=1, managers=1),
          owner_title="Managing Director", owner_gender="Male", camp="Albion Academy",
-         camp_set=1, bshow=60, hprod=6, pstart=65, talk=None),
-    dict(key="VTW", name="Velvet Thunder Wrestling", level=2, region="USA", balance=240000,
+         camp_set=1, bshow=60, hprod=3, pstart=65, talk=None, score=68),
+    dict(key="VTW", name="Velvet Thunder Wrestling", level=2, region="USA", balance=400000,
          tags="<UNLPS1><PS1LEN=1><FEM>",
          desc="An all-women promotion that sells out its Bexley Point home every week and "
               "is the proving ground of the Circuit's best.",
          split=False, brand1="Velvet", brand2="Thunder", tv="Local",
          slots=[("Thunderstruck", "Saturday", "All", "TV", 54, 4)],
-         house=450, tvatt=900, prod=(6, 4, 6), momentum=60, ppv="No", buys=0, bigatt=1600,
+         house=450, tvatt=900, prod=(3, 2, 5), momentum=60, ppv="No", buys=0, bigatt=1600,
          bigshows=["-", "Heartbreak Hotel", "-", "-", "Thunder Road", "-", "-",
                    "Velvet Revolution", "-", "-", "Storm Season", "-"],
-         wrestlers=(0, 14), staff=dict(figures=1, interviewers=1, announcers=1, managers=0),
+         wrestlers=(0, 17), staff=dict(figures=1, interviewers=1, announcers=1, managers=0),
          owner_title="Founder", owner_gender="Female", camp="Thunder Academy", camp_set=1,
-         bshow=60, hprod=5, pstart=62, talk=None),
-    dict(key="DGC", name="Dustbowl Grappling Circuit", level=2, region="USA", balance=185000,
+         bshow=60, hprod=2, pstart=62, talk=None, score=71),
+    dict(key="DGC", name="Dustbowl Grappling Circuit", level=2, region="USA", balance=380000,
          tags="<UNLPS1><PS1LEN=1>",
          desc="Barn floors, rodeo arenas and light tubes: the Dustbowl Circuit brings "
               "hardcore wrestling to the small towns of the plains.",
          split=False, brand1="Dust", brand2="Bowl", tv="Local",
          slots=[("Dustbowl Saturday Night", "Saturday", "All", "TV", 48, 3)],
-         house=380, tvatt=700, prod=(5, 4, 5), momentum=55, ppv="No", buys=0, bigatt=1300,
+         house=380, tvatt=700, prod=(3, 2, 5), momentum=55, ppv="No", buys=0, bigatt=1300,
          bigshows=["-", "-", "Dust Devil", "-", "-", "-", "Barn Burner", "-", "-",
                    "Tumbleweed Tornado", "-", "-"],
          wrestlers=(12, 5), staff=dict(figures=0, interviewers=1, announcers=1, managers=0),
          owner_title="Owner", owner_gender="Male", camp="The Hay Barn", camp_set=1,
-         bshow=60, hprod=5, pstart=60, talk=None),
+         bshow=60, hprod=2, pstart=60, talk=None, score=70),
     dict(key="HLW", name="Harbourlight Wrestling", level=1, region="Other", balance=60000,
          tags="<UNLPS1><PS1LEN=1>",
-         desc="Sea air, a lighthouse on the ring posts and three hundred loyal fans: "
+         desc="Sea air, a lighthouse on the ring posts and nine hundred loyal fans: "
               "Harbourlight runs every Friday on the Port Marrow pier.",
          split=False, brand1="Harbour", brand2="Light", tv="None",
          slots=[("Pier Pressure", "Friday", "All", "TV", 40, 0)],
-         house=220, tvatt=300, prod=(3, 2, 3), momentum=52, ppv="No", buys=0, bigatt=650,
-         bigshows=["-", "-", "-", "High Tide", "-", "-", "-", "-", "-", "-", "-",
-                   "Lighthouse Lockdown"],
-         wrestlers=(9, 4), staff=dict(figures=0, interviewers=1, announcers=1, managers=0),
+         house=900, tvatt=1000, prod=(2, 1, 3), momentum=62, ppv="No", buys=0, bigatt=1500,
+         bigshows=["-", "-", "-", "High Tide", "-", "-", "-", "Storm Surge", "-", "-",
+                   "Harbour Lights", "Lighthouse Lockdown"],
+         wrestlers=(10, 4), staff=dict(figures=0, interviewers=1, announcers=1, managers=0),
          owner_title="Harbourmaster", owner_gender="Female", camp="Pier Gym", camp_set=0,
-         bshow=60, hprod=3, pstart=55, talk=None),
+         bshow=60, hprod=1, pstart=55, talk=None, score=73),
 ]
 
 # Championships: (key, name, champion title, type, gender, weight, hardcore, level, brand,
@@ -457,9 +478,89 @@ STAFF_DESC = {
 }
 
 
-def wage_for(pop):
-    """Expected weekly wage of a draw value (the game recomputes wages at start)."""
-    return int(round(100 * (2000 ** ((pop - 1) / 100.0)) / 10.0) * 10)
+# The game's own table of expected weekly wages: entry k is the wage of draw value k + 1.
+PAY_TABLE = ([100] * 24 + [150] * 10 + [200] * 10 + [300] * 10 + [400] * 5 + [500] * 5 + [600] * 5 +
+             [750] * 5 + [1000, 1250, 1500, 1750, 2500, 3500, 4500, 6500, 7500, 8500, 10000, 12000,
+                          14000, 16000, 18000, 25000, 30000, 40000, 50000, 60000, 80000, 100000,
+                          120000, 140000, 160000, 180000, 200000])
+assert len(PAY_TABLE) == 101
+
+
+def wage_for(pop, non_worker=False):
+    """The weekly wage the game expects of a draw value: what a contract pays."""
+    index = pop - 3 if non_worker and pop >= 10 else pop - 1
+    return PAY_TABLE[max(0, min(100, index))]
+
+
+def draw_for(rng, level, tier):
+    """A wrestler's draw value by card position, measured from the level's upper-card threshold:
+    main eventers at or above it, the middle of the card within 15 below it (in the small
+    promotions) or further down (in the large ones, whose rosters are long), the openers well
+    below."""
+    u = MIN_DRAW[level]["U"]
+    if tier == 3:
+        return rng.randint(u, min(99, u + 6))
+    if tier == 2:
+        near = {1: 1.0, 2: 1.0, 3: 0.8, 4: 0.3, 5: 0.5, 6: 0.1}[level]
+        return rng.randint(u - 15, u - 1) if rng.random() < near else rng.randint(u - 28, u - 16)
+    return rng.randint(max(10, u - 40), max(10, u - 29))
+
+
+# Average ability or morale that earns each band of a rival show's roster score, at its middle.
+BAND_MIDDLE = {10: 55, 12: 65, 14: 72, 16: 77, 18: 84}
+BAND_FLOOR = {10: 50, 12: 60, 14: 70, 16: 75, 18: 80}
+
+
+def roster_points(count, upper, near, ability, morale):
+    """The rival show score a roster earns before its random nudge (the game's tables)."""
+    def points(v, bands):
+        return next((p for at, p in bands if v >= at), 0)
+    avg = [(90, 20), (80, 18), (75, 16), (70, 14), (60, 12), (50, 10), (40, 8)]
+    return (points(count, [(31, 10), (26, 8), (21, 6), (16, 4), (11, 2), (6, 1)]) +
+            points(upper, [(8, 25), (6, 23), (5, 20), (4, 15), (3, 12), (2, 8), (1, 4)]) +
+            points(near, [(16, 20), (13, 18), (10, 16), (8, 14), (6, 12), (4, 10), (2, 8)]) +
+            points(ability, avg) + points(morale, avg))
+
+
+def tune_roster(p, roster):
+    """Sets a promotion's average ability and morale so that the show it holds as a rival
+    scores its target: about 70 holds momentum steady once the rival's own signings have
+    strengthened it, a little more lets a small one grow. Each
+    worker keeps his place against the others; the whole roster moves up or down together."""
+    u = MIN_DRAW[p["level"]]["U"]
+    pops = [int(w["pop"]) for w in roster]
+    upper = sum(1 for v in pops if v >= u)
+    near = sum(1 for v in pops if u - 15 <= v < u)
+    fixed = roster_points(len(roster), upper, near, 0, 0)
+    # Ability first, so that the matches stay good; the locker room stays content (70 or more).
+    best = None
+    for m in (18, 16, 14):
+        for a in (18, 16, 14, 12, 10):
+            score = fixed + a + m
+            key = (abs(score - p["score"]), -a, -m)
+            if best is None or key < best[0]:
+                best = (key, a, m)
+    _, a, m = best
+    # Ability: the staff, who never wrestle, take up the difference first, so that the
+    # wrestlers keep the ability their matches need.
+    staff = [w for w in roster if w["kind"] != "wrestler"]
+    need = BAND_MIDDLE[a] * len(roster) - sum(int(w["ent"]) for w in roster)
+    if staff:
+        each = max(20 - min(int(w["ent"]) for w in staff), min(100 - max(int(w["ent"]) for w in staff),
+                                                               need // len(staff)))
+        for w in staff:
+            w["ent"] = str(int(w["ent"]) + each)
+    for field, band in (("ent", a), ("morale", m)):
+        values = [int(w[field]) for w in roster]
+        shift = BAND_MIDDLE[band] - sum(values) // len(values)
+        for w, v in zip(roster, values):
+            w[field] = str(max(55 if field == "morale" else 20, min(100, v + shift)))
+        while sum(int(w[field]) for w in roster) // len(roster) < BAND_FLOOR[band]:
+            low = min(roster, key=lambda w: int(w[field]))
+            low[field] = str(int(low[field]) + 1)
+    p["rival_points"] = roster_points(len(roster), upper, near,
+                                      sum(int(w["ent"]) for w in roster) // len(roster),
+                                      sum(int(w["morale"]) for w in roster) // len(roster))
 
 
 def build_world():
@@ -487,7 +588,7 @@ def build_world():
             return region
         return rng.choice(["USA", "UK", "Japan", "Other"])
 
-    def new_worker(prom, gender, region, kind, tier=None):
+    def new_worker(prom, gender, region, kind, tier=None, level=2):
         base = base_for(region) if kind == "wrestler" else region
         if kind == "wrestler":
             ring, short, long_name = names.person(gender, base)
@@ -506,30 +607,31 @@ def build_world():
             w["ringstyle"] = style
             w["weight"] = "Light" if style in ("Cruiserweight", "High Flyer") or (
                 gender == "Female" and rng.random() < 0.6) else "Heavy"
-            lo, hi = {3: (62, 99), 2: (38, 75), 1: (10, 52)}[tier]
-            w["pop"] = str(rng.randint(lo, hi))
+            w["pop"] = str(draw_for(rng, level, tier))
             w["roles"] = str(tier)
-            w["ent"] = str(max(0, min(100, int(w["pop"]) + rng.randint(-30, 20))))
+            # In-ring ability fits the card position; tune_roster() sets the roster's level.
+            w["ent"] = str({3: 88, 2: 80, 1: 72}[tier] + rng.randint(-6, 6))
             w["micskills"] = str(rng.randint(0, 100))
             w["hardcore"] = str(rng.randint(0, 100) if style != "Hardcore" else rng.randint(60, 100))
             w["charisma"] = str(rng.randint(5, 100))
             w["cond"] = str(rng.randint(55, 100))
-            w["morale"] = str(rng.randint(10, 100))
+            w["morale"] = str(rng.randint(60, 99))
             w["finisher"], w["FinisherType"] = finisher()
             w["desc"] = description(gender, style)
         else:
             w["ringstyle"] = "Non-Worker"
             w["roles"] = "0"
-            w["pop"] = str(rng.randint(10, 70))
-            w["ent"] = str(rng.randint(0, 15))
+            u = MIN_DRAW[level]["U"]
+            w["pop"] = str(rng.randint(max(10, u - 45), u - 20))
+            w["ent"] = str(rng.randint(40, 70))
             w["micskills"] = str(rng.randint(40, 100))
             w["hardcore"] = "0"
             w["charisma"] = str(rng.randint(30, 100))
             w["cond"] = "100"
-            w["morale"] = str(rng.randint(40, 90))
+            w["morale"] = str(rng.randint(62, 92))
             w["finisher"], w["FinisherType"] = "None", "p"
             w["indybookings"] = "No"
-        w["wages"] = str(wage_for(int(w["pop"])))
+        w["wages"] = str(wage_for(int(w["pop"]), kind != "wrestler"))
         workers.append(w)
         return w
 
@@ -539,7 +641,8 @@ def build_world():
         key, region = p["key"], p["region"]
         members = []
         st = dict(figures=[], interviewers=[], announcers=[], managers=[])
-        owner = new_worker(key, p["owner_gender"], region, "staff")
+        level = p["level"]
+        owner = new_worker(key, p["owner_gender"], region, "staff", level=level)
         owner["codeline"] += "<OWNER>"
         owner["desc"] = STAFF_DESC["owner"].format(prom=p["name"])
         st["owner"] = owner
@@ -547,7 +650,7 @@ def build_world():
         for role, count in p["staff"].items():
             for i in range(count):
                 g = "Female" if fem_only else rng.choice(["Male", "Female"])
-                s = new_worker(key, g, region, "staff")
+                s = new_worker(key, g, region, "staff", level=level)
                 s["desc"] = STAFF_DESC[role[:-1] if role != "managers" else "manager"].format(
                     prom=p["name"]) if role != "figures" else STAFF_DESC["figure"].format(
                     prom=p["name"])
@@ -556,21 +659,26 @@ def build_world():
         men, women = p["wrestlers"]
         for gender, count in (("Male", men), ("Female", women)):
             for i in range(count):
-                tier = 3 if i < max(1, count // 4) else (2 if i < count * 0.6 else 1)
-                members.append(new_worker(key, gender, region, "wrestler", tier))
+                tier = 3 if i < max(1, round(count * 0.35)) else (2 if i < round(count * 0.75) else 1)
+                members.append(new_worker(key, gender, region, "wrestler", tier, level))
         if p["split"]:
             wr = [w for w in members if w["kind"] == "wrestler"]
             for i, w in enumerate(wr):
                 w["brand"] = "Brand 1" if i % 2 == 0 else "Brand 2"
         by_prom[key] = [owner] + members
         staff[key] = st
+        tune_roster(p, by_prom[key])
+        if level == 1:  # the pier pays everybody the same small wage
+            for w in by_prom[key]:
+                w["wages"] = str(min(int(w["wages"]), 100))
 
-    # Free agents: wrestlers between jobs, retired legends, two celebrities.
+    # Free agents: wrestlers between jobs, retired legends, two celebrities. Every country has
+    # enough of them, at draws a new independent promotion can book, to fill its first card.
     free = []
-    for i in range(20):
+    for i in range(48):
         g = "Female" if i % 3 == 0 else "Male"
         region = ["USA", "UK", "Japan", "Other"][i % 4]
-        w = new_worker("Free Agent", g, region, "wrestler", 1 + i % 3)
+        w = new_worker("Free Agent", g, region, "wrestler", 1 + i % 3 if i < 20 else 1 + i % 2)
         w["expires"] = "Free Agent"
         free.append(w)
     for i in range(4):
@@ -579,13 +687,13 @@ def build_world():
         w.update(expires="Free Agent", retire="R", roles="0", indybookings="No",
                  pop=str(60 + 8 * i), desc="A retired legend of the Circuit, now enjoying "
                  "the quiet life and the occasional autograph show.")
-        w["wages"] = str(wage_for(int(w["pop"])))
+        w["wages"] = str(wage_for(int(w["pop"]), True))
         free.append(w)
     for i in range(2):
         w = new_worker("Free Agent", ["Male", "Female"][i], "USA", "staff")
         w.update(expires="Free Agent", codeline="<BASE=USA><CELEB>", pop=str(55 + 20 * i),
                  desc=STAFF_DESC["celeb"])
-        w["wages"] = str(wage_for(int(w["pop"])))
+        w["wages"] = str(wage_for(int(w["pop"]), True))
         free.append(w)
     # Two free agents tied to promotions join them when a game starts.
     free[1]["multiproms"] = "ARC"

@@ -11,16 +11,11 @@
 
 namespace tb {
 
-namespace {
-
-// The debt beyond which a promotion of level 1..6 dismisses its promoter.
 std::optional<long long> DebtLimitOf(const std::string& level) {
   static constexpr long long kLimit[] = {-50000, -100000, -250000, -500000, -1000000, -2000000};
   if (level.size() != 1 || level[0] < '1' || level[0] > '6') return std::nullopt;
   return kLimit[level[0] - '1'];
 }
-
-}  // namespace
 
 std::string RankText(long long rank) { return rank < 1 ? "" : Str(rank) + OrdinalSuffix(rank); }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The end of a career: the last news item of the game, whose button ends it.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ void GetFired(Game& g, std::string_view message);
 
 // True for the heading of a dismissal item: pressing its button ends the game.
 bool IsFiredHeading(const Game& g, std::string_view header);
+
+// The balance below which a promotion of level "1".."6" dismisses its promoter; none for
+// another level.
+std::optional<long long> DebtLimitOf(const std::string& level);
 
 // Every day: debts beyond the level's limit, or a rating of 1, end the career.
 void dismissalcheck(Game& g);

@@ -58,21 +58,21 @@ void SetWeeklyShowTvMoney(Game& g, std::size_t record, TvMoneyWhen when) {
   Set(g.maindata, md::BShowTVMoney, Str(money.bShow));
 }
 
+MonthlyIncome MonthlyIncomeOf(const std::string& levelText, double m) {
+  const int level = LevelNumber(levelText);
+  if (level == 1) return {m > 60 ? 1000 : 500, 0, Share(m, kIncome[0].production)};
+  if (level > 1)
+    return {Share(m, kIncome[level - 1].sponsor), Share(m, kIncome[level - 1].online),
+            Share(m, kIncome[level - 1].production)};
+  return {};
+}
+
 void monthlyincomes(Game& g) {
   if (g.date.number != "1") return;
   if (auto b = PlayerRecord(g)) {
     const List& p = g.promotions;
-    const double m = Val(p[*b + prom::Momentum]);
-    const int level = LevelNumber(p[*b + prom::Level]);
-    long long s = 0, o = 0, c = 0;
-    if (level == 1) {
-      s = m > 60 ? 1000 : 500;
-      c = Share(m, kIncome[0].production);
-    } else if (level > 1) {
-      s = Share(m, kIncome[level - 1].sponsor);
-      o = Share(m, kIncome[level - 1].online);
-      c = Share(m, kIncome[level - 1].production);
-    }
+    const MonthlyIncome income = MonthlyIncomeOf(p[*b + prom::Level], Val(p[*b + prom::Momentum]));
+    const long long s = income.sponsorship, o = income.online, c = income.production;
     long long t = 0;
     if (p[*b + prom::TVDeal] != "None")
       for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k)

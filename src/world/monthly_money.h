@@ -17,6 +17,11 @@ TvMoney WeeklyShowTvMoney(const std::string& level, const std::string& momentum,
 // Writes it into maindata.AShowTVMoney and maindata.BShowTVMoney for the record at `record`.
 void SetWeeklyShowTvMoney(Game& g, std::size_t record, TvMoneyWhen when);
 
+// The month's sponsorship, online merchandise sales and cost of producing merchandise of a
+// promotion of this level and momentum (0..100); nothing for a level that is not "1".."6".
+struct MonthlyIncome { long long sponsorship = 0, online = 0, production = 0; };
+MonthlyIncome MonthlyIncomeOf(const std::string& level, double momentum);
+
 // Day 1: sponsorship, TV money and merchandise for the player's promotion, told in one news item.
 void monthlyincomes(Game& g);
 // Days 1 and 15: a deep debt brings the front office's warning, a deeper one the dismissal.

@@ -247,12 +247,13 @@ struct TodaysShow {
   std::string name, kind, expected;
 };
 
-// The first show of today: the weekly slots in order, then the announced Big Show.
-std::optional<TodaysShow> FindTodaysShow(const Game& g, std::size_t rec) {
+// The first show of today: the weekly slots in order, then the announced Big Show; only the Big
+// Show when `bigShowOnly`.
+std::optional<TodaysShow> FindTodaysShow(const Game& g, std::size_t rec, bool bigShowOnly = false) {
   const List& p = g.promotions;
   const List& m = g.maindata;
   const bool televised = p[rec + prom::TVDeal] != "None";
-  for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k) {
+  for (std::size_t k = 1; k <= prom::kWeeklySlots && !bigShowOnly; ++k) {
     const std::string& name = p[rec + prom::SlotName(k)];
     if (p[rec + prom::SlotDay(k)] != g.date.day || name == "-" || name.empty()) continue;
     const std::string& type = p[rec + prom::SlotType(k)];
@@ -283,28 +284,45 @@ std::optional<TodaysShow> FindTodaysShow(const Game& g, std::size_t rec) {
   return show;
 }
 
-std::string VenueBand(double x) {
-  struct Band {
-    double from;
-    const char* text;
-  };
-  static constexpr Band kBands[] = {
-      {133335, "at least 100,000 capacity"},         {100000, "between 75,000 and 100,000 capacity"},
-      {66665, "between 50,000 and 75,000 capacity"}, {53335, "between 40,000 and 50,000 capacity"},
-      {40000, "between 30,000 and 40,000 capacity"}, {33335, "between 25,000 and 30,000 capacity"},
-      {26665, "between 20,000 and 25,000 capacity"}, {20000, "between 15,000 and 20,000 capacity"},
-      {13335, "between 10,000 and 15,000 capacity"}, {10000, "between 7,500 and 10,000 capacity"},
-      {6665, "between 5,000 and 7,500 capacity"},    {4665, "between 3,500 and 5,000 capacity"},
-      {3335, "between 2,500 and 3,500 capacity"},    {2000, "between 1,500 and 2,500 capacity"},
-      {1335, "between 1,000 and 1,500 capacity"},    {1000, "between 750 and 1,000 capacity"},
-      {650, "between 500 and 750 capacity"},
-  };
-  for (const Band& b : kBands)
-    if (x >= b.from) return b.text;
-  return "less than 500 capacity";
-}
+struct Band {
+  double from, fromSeats, toSeats;  // toSeats 0: no upper bound
+  const char* text;
+};
+constexpr Band kBands[] = {
+    {133335, 100000, 0, "at least 100,000 capacity"},
+    {100000, 75000, 100000, "between 75,000 and 100,000 capacity"},
+    {66665, 50000, 75000, "between 50,000 and 75,000 capacity"},
+    {53335, 40000, 50000, "between 40,000 and 50,000 capacity"},
+    {40000, 30000, 40000, "between 30,000 and 40,000 capacity"},
+    {33335, 25000, 30000, "between 25,000 and 30,000 capacity"},
+    {26665, 20000, 25000, "between 20,000 and 25,000 capacity"},
+    {20000, 15000, 20000, "between 15,000 and 20,000 capacity"},
+    {13335, 10000, 15000, "between 10,000 and 15,000 capacity"},
+    {10000, 7500, 10000, "between 7,500 and 10,000 capacity"},
+    {6665, 5000, 7500, "between 5,000 and 7,500 capacity"},
+    {4665, 3500, 5000, "between 3,500 and 5,000 capacity"},
+    {3335, 2500, 3500, "between 2,500 and 3,500 capacity"},
+    {2000, 1500, 2500, "between 1,500 and 2,500 capacity"},
+    {1335, 1000, 1500, "between 1,000 and 1,500 capacity"},
+    {1000, 750, 1000, "between 750 and 1,000 capacity"},
+    {650, 500, 750, "between 500 and 750 capacity"},
+};
 
 }  // namespace
+
+VenueAdvice SuggestedVenueSize(double expected) {
+  for (const Band& b : kBands)
+    if (expected >= b.from) return {b.text, b.fromSeats, b.toSeats};
+  return {"less than 500 capacity", 0, 500};
+}
+
+std::optional<VenueAdvice> TodaysVenueAdvice(const Game& g, bool bigShow) {
+  const auto rec = PlayerRecord(g);
+  if (!rec) return std::nullopt;
+  const auto show = FindTodaysShow(g, *rec, bigShow);
+  if (!show || show->expected.empty()) return std::nullopt;
+  return SuggestedVenueSize(Val(show->expected));
+}
 
 void CreateOwnerEmail(Game& g) {
   const auto rec = PlayerRecord(g);
@@ -362,7 +380,7 @@ void CreateOwnerEmail(Game& g) {
   send(from, "Venue for " + show->name,
        (At(m, md::ShowsBooked) == "0" ? "Your first show will be " : "Your next show will be ") + show->name +
            ", which is " + show->kind + ".",
-       "When booking the venue for this show, I would suggest a venue size " + VenueBand(Val(show->expected)) + ".", "");
+       "When booking the venue for this show, I would suggest a venue size " + SuggestedVenueSize(Val(show->expected)).text + ".", "");
 }
 
 }  // namespace tb

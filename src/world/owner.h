@@ -1,6 +1,7 @@
 #pragma once
 // The owner of the player's promotion: the Saturday review with its six-week evaluation, and the
 // scripted e-mails of a career's first fortnight.
+#include <optional>
 #include <string>
 
 namespace tb {
@@ -15,6 +16,17 @@ long long ActiveRosterCount(const Game& g);
 // titles and feuds change the rating and momentum and are queued as one "Weekly Review" item; then
 // the evaluation starts, counts down, or passes or fires the player.
 void WeeklyReview(Game& g);
+
+// The venue size the owner suggests for an expected crowd: his words and the seats they mean.
+struct VenueAdvice {
+  std::string text;       // "between 1,000 and 1,500 capacity"
+  double fromSeats = 0;
+  double toSeats = 0;     // 0: no upper bound
+};
+VenueAdvice SuggestedVenueSize(double expected);
+// The suggestion for today's first show (the weekly slots, then the Big Show), or for the day's
+// Big Show alone; nullopt on a day without such a show.
+std::optional<VenueAdvice> TodaysVenueAdvice(const Game& g, bool bigShow);
 
 // The owner's messages due on the career day maindata.DaysInCharge: the founding notes, the
 // venue suggestion of days 0 to 7, momentum on day 8 and feuds on day 15. Stateless: the day

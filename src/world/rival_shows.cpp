@@ -75,10 +75,7 @@ int RosterScore(Game& g, const std::vector<std::size_t>& workers, double minDraw
   }
   const int avgAbility = rosterCount ? static_cast<int>(abilitySum / rosterCount) : 0;
   const int avgMorale = rosterCount ? static_cast<int>(moraleSum / rosterCount) : 0;
-  return Points(rosterCount, {{31, 10}, {26, 8}, {21, 6}, {16, 4}, {11, 2}, {6, 1}}) +
-         Points(upper, {{8, 25}, {6, 23}, {5, 20}, {4, 15}, {3, 12}, {2, 8}, {1, 4}}) +
-         Points(near, {{16, 20}, {13, 18}, {10, 16}, {8, 14}, {6, 12}, {4, 10}, {2, 8}}) +
-         AverageBand(avgAbility) + AverageBand(avgMorale);
+  return RivalRosterPoints(rosterCount, upper, near, avgAbility, avgMorale);
 }
 
 void AddResult(Game& g, const std::string& category, const std::string& label, const std::string& value) {
@@ -96,6 +93,13 @@ bool ListedThisWeek(const Game& g, const std::string& initials) {
 }
 
 }  // namespace
+
+int RivalRosterPoints(int rosterCount, int upperCard, int nearCard, int averageAbility, int averageMorale) {
+  return Points(rosterCount, {{31, 10}, {26, 8}, {21, 6}, {16, 4}, {11, 2}, {6, 1}}) +
+         Points(upperCard, {{8, 25}, {6, 23}, {5, 20}, {4, 15}, {3, 12}, {2, 8}, {1, 4}}) +
+         Points(nearCard, {{16, 20}, {13, 18}, {10, 16}, {8, 14}, {6, 12}, {4, 10}, {2, 8}}) +
+         AverageBand(averageAbility) + AverageBand(averageMorale);
+}
 
 void OtherFedsShows(Game& g, Rng& rng) {
   const std::string& own = At(g.maindata, md::OwnPromotion);

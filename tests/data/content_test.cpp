@@ -28,6 +28,15 @@
 #include "support/fakes.h"
 #include "world/championship.h"
 #include "world/feud.h"
+#include "data/promrel.h"
+#include "shows/stipulations.h"
+#include "shows/venues_model.h"
+#include "calendar/daily_upkeep.h"
+#include "people/wages.h"
+#include "shows/after_show.h"
+#include "world/monthly_money.h"
+#include "world/owner.h"
+#include "world/rival_shows.h"
 
 namespace tb {
 namespace {
@@ -83,6 +92,7 @@ class ContentCheck {
   // Figures of the pack, for the test of what the world holds.
   std::map<std::string, int> counts;
   std::map<std::string, std::pair<long long, long long>> spread;  // lowest and highest value
+  std::map<std::string, int> rivalPoints;  // promotion -> its weekly show's score from the roster
   std::set<std::string> levels, titleTypes, titleCardLevels, venueRegions, ringStyles, roles,
       bases;
 
@@ -115,6 +125,9 @@ class ContentCheck {
     Expect(At(m, md::NextBigShowName) == "None", file + ": no Big Show should be announced");
     Expect(At(m, md::RecordLowTv) == "1000000000", file + ": the low-TV record must start high");
     Expect(At(m, md::TraineeName).empty(), file + ": no trainee should be pending");
+    // A new promoter starts well clear of the rating of 40 at which the owner begins an
+    // evaluation: a disastrous first week is warned before the emergency dismissal at 1.
+    Expect(InRange(At(m, md::PromoterRating), 60, 100), file + ": the promoter rating must start at 60 or more");
     for (std::size_t k = 1; k <= md::kFeudSlots; ++k)
       Expect(At(m, md::FeudType(k)).empty(), file + ": feud slots must start free");
     for (std::size_t p : {md::AShowAxeViewersLevel6, md::AShowAxeViewersLevel5,
@@ -280,6 +293,8 @@ class ContentCheck {
     List m;
     Expect(ReadListFile(pack / "maindata.tb1", m), "the pack's maindata.tb1 is missing");
     CheckMainData(m, "pack maindata.tb1");
+    packMain_ = m;
+    packVenues_ = Records(pack / "venues.txt", venue_file::kStride);
     images_ = ResolveImagesFolder(m, folder_).value_or(pack / "Images");
     std::error_code ec;
     Expect(fs::equivalent(images_, pack / "Images", ec), "the pack's images folder is not its own");
@@ -349,6 +364,99 @@ class ContentCheck {
              "alteregos.tb1: a place is neither \"-\" nor a ring name");
     CheckVenues(pack / "venues.txt", true);
     CheckEntranceTrivia(m);
+    CheckLongNames();
+    CheckNewIndie();
+    // The growth a new game may grant stays within the daily cap of pay-per-view buy bases.
+    for (std::size_t f : {md::PPVDealBuysLevel4, md::PPVDealBuysLevel5, md::PPVDealBuysLevel6})
+      Expect(!Capped(At(m, f)), "pack maindata.tb1: position " + Str(f) + " is cut by the daily cap");
+    // The counter of the brands screen: "-" or whole days, and no promotion has brands without a
+    // split, so no brands screen tells of a split that never was.
+    Expect(At(m, md::DaysSinceBrandSplit) == "-" || IsWhole(At(m, md::DaysSinceBrandSplit)),
+           "pack maindata.tb1: days since the brand split");
+  }
+
+  // A pay-per-view buy base that the first "Next Day" would cut.
+  static bool Capped(const std::string& buys) {
+    Game g;
+    g.maindata.resize(md::kCurrentLength);
+    g.promotions.assign(kPromotionStride, "");
+    g.promotions[prom::Initials] = "X";
+    g.promotions[prom::PPVDeal] = "Yes";
+    g.promotions[prom::PPVBuys] = buys;
+    capshowfigures(g);
+    return g.promotions[prom::PPVBuys] != buys;
+  }
+
+  // The long name is the person behind the ring name: it never reads as another worker's ring
+  // name (the same first and last word), and a ring name that is a personal name is kept in it.
+  void CheckLongNames() {
+    const Roster& r = roster_;
+    std::map<std::pair<std::string, std::string>, std::string> ringEnds;
+    auto ends = [](const std::string& name) {
+      auto words = Split(name, ' ');
+      return std::pair{words.front(), words.back()};
+    };
+    for (std::size_t i = 0; i < r.size(); ++i) ringEnds.emplace(ends(r.names[i]), r.names[i]);
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      auto it = ringEnds.find(ends(r.longname[i]));
+      Expect(it == ringEnds.end() || it->second == r.names[i],
+             "wrestlers.tb1: the long name of " + r.names[i] + " reads as " + (it == ringEnds.end() ? "" : it->second));
+      counts["long names keeping the ring name"] += ends(r.longname[i]) == ends(r.names[i]);
+    }
+  }
+
+  // A promotion the player founds books free agents for its first show: in every country enough
+  // of them take a one-off booking (fit, open to bookings, a draw a level-1 promotion may book)
+  // from a promotion of the template's momentum.
+  void CheckNewIndie() {
+    List indy;
+    if (!ReadListFile(folder_.Data() / "New Indy.tb1", indy) || indy.size() != kPromotionStride) return;
+    const double momentum = Val(At(indy, prom::Momentum));
+    Expect(momentum >= 70, "New Indy.tb1: momentum too low for free agents to take its bookings");
+    Expect(At(indy, prom::Brand1Name) == "-" && At(indy, prom::Brand2Name) == "-", "New Indy.tb1: brands without a split");
+    const double start = At(packMain_, md::IndieStartBalance) == "-" ? Val(At(indy, prom::Balance))
+                                                                       : Val(At(packMain_, md::IndieStartBalance));
+    Expect(start >= 2 * Val(At(packMain_, md::BalanceBenchmarkLevel(1))),
+           "New Indy.tb1: the starting balance leaves the board unhappy");
+    long long highest = 0;
+    for (std::size_t f : {prom::AShowProduction, prom::BShowProduction, prom::BigShowProduction})
+      highest = std::max(highest, ProductionCost(At(indy, f)));
+    Expect(start * 5 >= static_cast<double>(highest) * 100, "New Indy.tb1: the starting balance cannot carry the production levels");
+    CheckProductionStart(indy, 0, "New Indy.tb1");
+    // Announcing a Big Show offers the month's default name: every month has one of its own.
+    std::set<std::string> bigShows;
+    for (std::size_t month = 1; month <= 12; ++month)
+      bigShows.insert(At(indy, prom::BigShowMonthName(month)));
+    Expect(bigShows.size() == 12 && !bigShows.count("-") && !bigShows.count(""), "New Indy.tb1: a month without its Big Show name");
+    for (const std::string& region : kRegions) {
+      int bookable = 0;
+      for (std::size_t i = 0; i < roster_.size(); ++i) {
+        const std::string base = Contains(roster_.codeline[i], "<BASE=USA>")   ? "USA"
+                                 : Contains(roster_.codeline[i], "<BASE=UK>")  ? "UK"
+                                 : Contains(roster_.codeline[i], "<BASE=JAP>") ? "Japan"
+                                                                               : "Other";
+        // A wrestler of another country takes the booking only from a promotion of momentum 80.
+        bookable += roster_.promotion[i] == "Free Agent" && roster_.ringstyle[i] != "Non-Worker" &&
+                    roster_.retire[i] != "R" && roster_.injury[i] == "0" && roster_.indybookings[i] == "Yes" &&
+                    Val(roster_.pop[i]) <= 75 && (base == region || momentum >= 80);
+      }
+      Expect(bookable >= 10, "free agents: a new promotion in " + region + " can book only " + Str(bookable));
+    }
+  }
+
+  // Every production level starts where the board expects it of the promotion's level.
+  void CheckProductionStart(const List& p, std::size_t b, const std::string& who) {
+    Game g;
+    g.maindata.resize(md::kCurrentLength);
+    g.promotions.assign(p.begin() + b, p.begin() + b + kPromotionStride);
+    g.maindata[md::OwnPromotion] = g.promotions[prom::Initials];
+    ExpectedProdVals(g);
+    const ExpectedProduction& e = g.expectedProd;
+    Expect(e.ExpValA > 0, who + ": no expected production for its level");
+    Expect(g.promotions[prom::AShowProduction] == Str(e.ExpValA) && g.promotions[prom::BShowProduction] == Str(e.ExpValB) &&
+               g.promotions[prom::BigShowProduction] == Str(e.ExpValBS) &&
+               g.promotions[prom::HouseShowProduction] == Str(e.ExpValH),
+           who + ": production levels differ from those expected of its level");
   }
 
   // The timed-entry battle royal's trivia names the flagship's wrestlers, and its day is the
@@ -419,6 +527,12 @@ class ContentCheck {
                who + ": the contract must run past the start year");
       }
       Expect(IsWhole(r.wages[i]), who + ": wage");
+      const bool nonWorker = r.ringstyle[i] == "Non-Worker" || r.retire[i] == "R";
+      // A contract pays at most what the game expects of the worker's draw value.
+      Expect(IntVal(r.wages[i]) > 0 && Val(r.wages[i]) <= Val(ExpectedWage(r.pop[i], nonWorker)),
+             who + ": a wage above what the draw value asks");
+      // Nobody starts unhappy: no release request and no bad publicity in the first weeks.
+      Expect(IntVal(r.morale[i]) >= 50, who + ": starts with low morale");
       Expect(In({"Yes", "No"}, r.indybookings[i]), who + ": one-off bookings");
       int baseTags = 0;
       for (const char* b : {"<BASE=USA>", "<BASE=UK>", "<BASE=JAP>", "<BASE=OTH>"})
@@ -448,6 +562,15 @@ class ContentCheck {
       if (r.ProfilePic[i] != "None") ExpectFile(images_ / "People" / r.ProfilePic[i], who);
       if (!free) {
         auto p = FindPromotion(promotions_, r.promotion[i]);
+        // The card position fits the draw: main eventers at or above the upper-card threshold,
+        // everybody else below it; in-ring ability fits a professional of the position.
+        if (p && !nonWorker && r.roles[i] != "0") {
+          const bool upper = Val(r.pop[i]) >= Val(At(promotions_, *p + prom::MinDraw));
+          Expect(upper == (r.roles[i] == "3"), who + ": card position and draw value disagree");
+          Expect(IntVal(r.ent[i]) >= (r.roles[i] == "3" ? 60 : 45), who + ": ability too low for the card position");
+          auto& [sum, n] = abilityByRole_[r.promotion[i] + r.roles[i]];
+          sum += IntVal(r.ent[i]), ++n;
+        }
         if (p && At(promotions_, *p + prom::RosterSplit) != "Yes")
           Expect(r.brand[i] == "All", who + ": a brand in a promotion without a split");
         if (p && Contains(At(promotions_, *p + prom::Tags), "<FEM>"))
@@ -501,6 +624,23 @@ class ContentCheck {
     for (std::size_t f : {prom::AShowProduction, prom::BShowProduction, prom::BigShowProduction})
       highest = std::max(highest, ProductionCost(field(f)));
     Expect(IntVal(field(prom::Balance)) * 5 >= highest * 100, who + ": the balance cannot carry the production levels");
+    CheckProductionStart(p, b, who);
+    // The first "Next Day" cuts no buy base; the balance keeps the board at least satisfied.
+    Expect(field(prom::PPVDeal) != "Yes" || !Capped(field(prom::PPVBuys)), who + ": the pay-per-view buy base is above the cap");
+    const double benchmark = Val(At(packMain_, md::BalanceBenchmarkLevel(IntVal(field(prom::Level)))));
+    Expect(Val(field(prom::Balance)) >= 2 * benchmark, who + ": the balance is below twice the board's benchmark");
+    // Brands only with a split: the brands screen of a promotion without one offers to create them.
+    Expect((field(prom::Brand1Name) != "-") == (field(prom::RosterSplit) == "Yes") &&
+               (field(prom::Brand2Name) != "-") == (field(prom::RosterSplit) == "Yes"),
+           who + ": brands without a split");
+    for (const char* r : {"1", "2", "3"})
+      if (auto lo = abilityByRole_.find(key + r), hi = abilityByRole_.find(key + std::to_string(r[0] - '0' + 1));
+          lo != abilityByRole_.end() && hi != abilityByRole_.end())
+        Expect(hi->second.first * lo->second.second >= lo->second.first * hi->second.second,
+               who + ": card position " + r + " wrestles better on average than the one above it");
+    CheckRivalScore(p, b, who);
+    CheckIncome(p, b, who);
+    CheckVenueAdvice(p, b, who);
     for (std::size_t slot = 1; slot <= 4; ++slot) {
       std::set<std::string> seated;
       for (std::size_t a = 1; a <= 4; ++a)
@@ -518,6 +658,9 @@ class ContentCheck {
       Expect(In(kBrands, field(prom::SlotBrand(k))), who + ": weekly show brand");
       // Start-up removes weekly "House" shows, so a shipped show is televised.
       Expect(field(prom::SlotType(k)) == "TV", who + ": weekly show kind");
+      // A weekly show sits in a slot its promotion has unlocked (slots 1 and 2 are A-Shows, 3 and 4 B-Shows).
+      static const char* const kUnlock[] = {"", "<UNLPS1>", "<UNLPS2>", "<UNLSS1>", "<UNLSS2>"};
+      Expect(Contains(field(prom::Tags), kUnlock[k]), who + ": weekly show " + Str(k) + " is in a locked slot");
       Expect(InRange(field(prom::SlotQuality(k)), 0, 100), who + ": weekly show quality");
       if (field(prom::SlotLogo(k)) != "NA") ExpectFile(images_ / field(prom::SlotLogo(k)), who);
       for (std::size_t a = 1; a <= prom::kAnnouncersPerSlot; ++a) {
@@ -548,6 +691,107 @@ class ContentCheck {
       Expect(IsTrueFullDate(field(prom::NextBigShowDate)), who + ": next Big Show date");
       Expect(In({"1", "2", "3"}, field(prom::NextBigShowPromotion)), who + ": next Big Show advertising");
     }
+  }
+
+  // As a rival, the promotion's weekly show scores from its whole roster about what holds its
+  // momentum (70 to 74 before the nudge of 1 to 5 either way); the rival's own signings then
+  // strengthen it, so a score at the top of that band already lets it grow.
+  void CheckRivalScore(const List& p, std::size_t b, const std::string& who) {
+    const std::string& key = At(p, b + prom::Initials);
+    const double minDraw = Val(At(p, b + prom::MinDraw));
+    int count = 0, upper = 0, near = 0;
+    long long ability = 0, morale = 0;
+    for (std::size_t i = 0; i < roster_.size(); ++i) {
+      if (roster_.promotion[i] != key) continue;
+      const double pop = Val(roster_.pop[i]);
+      ++count;
+      upper += pop >= minDraw;
+      near += pop < minDraw && pop >= minDraw - 15;
+      ability += IntVal(roster_.ent[i]);
+      morale += IntVal(roster_.morale[i]);
+    }
+    const int points = count ? RivalRosterPoints(count, upper, near, static_cast<int>(ability / count),
+                                                 static_cast<int>(morale / count))
+                             : 0;
+    rivalPoints[key] = points;
+    Expect(points >= 66 && points <= 76, who + ": a rival show scores " + Str(points) + " from its roster");
+  }
+
+  // The crowd the owner expects of each kind of show the promotion holds, as his venue advice
+  // reckons it: house (or untelevised) shows, A-Shows, B-Shows and Big Shows.
+  std::vector<std::pair<std::string, double>> ExpectedCrowds(const List& p, std::size_t b) {
+    auto field = [&](std::size_t f) { return At(p, b + f); };
+    const bool televised = field(prom::TVDeal) != "None";
+    std::vector<std::pair<std::string, double>> crowds = {{"a house show", Val(field(prom::HouseAttendance))}};
+    for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k) {
+      if (field(prom::SlotName(k)).empty() || !televised) continue;
+      const double tv = Val(field(prom::TVAttendance));
+      crowds.emplace_back(field(prom::SlotName(k)), k <= 2 ? tv : tv * Val(field(prom::BShowPercent)) / 100);
+    }
+    bool big = false;
+    for (std::size_t m = 1; m <= 12; ++m) big = big || (field(prom::BigShowMonthName(m)) != "-" && !field(prom::BigShowMonthName(m)).empty());
+    if (big)
+      crowds.emplace_back("a Big Show", Val(field(prom::BigShowAttendance)) * (field(prom::PPVDeal) == "Yes" ? 1.2 : 1));
+    return crowds;
+  }
+
+  // Every show the promotion holds finds a venue of its region, open to it, of the size the owner
+  // advises.
+  void CheckVenueAdvice(const List& p, std::size_t b, const std::string& who) {
+    namespace vf = venue_file;
+    const std::string& key = At(p, b + prom::Initials);
+    for (const auto& [show, crowd] : ExpectedCrowds(p, b)) {
+      const VenueAdvice advice = SuggestedVenueSize(crowd);
+      const double lo = advice.fromSeats, hi = advice.toSeats > 0 ? advice.toSeats : 1e12;
+      bool found = false;
+      for (std::size_t i = 0; i + vf::kStride <= packVenues_.size(); i += vf::kStride) {
+        const std::string& owners = packVenues_[i + vf::Owners];
+        const double seats = Val(packVenues_[i + vf::Capacity]);
+        found = found || (packVenues_[i + vf::Region] == At(p, b + prom::Region) &&
+                          (owners == "None" || Contains(owners, key)) && seats >= lo && seats <= hi);
+      }
+      Expect(found, who + ": no venue " + advice.text + " for " + show);
+    }
+  }
+
+  // A sensible week pays the wages: the weekly shows at the expected production in a venue the
+  // crowd fills to four fifths, at three quarters of the owner's figure; the month's sponsorship,
+  // merchandise and TV money; the year's Big Shows spread over its weeks.
+  void CheckIncome(const List& p, std::size_t b, const std::string& who) {
+    auto field = [&](std::size_t f) { return At(p, b + f); };
+    const std::string& key = field(prom::Initials);
+    const std::string& level = field(prom::Level);
+    const double L = Val(level), momentum = Val(field(prom::Momentum));
+    const bool televised = field(prom::TVDeal) != "None";
+    const double kDraw = 0.75;
+    auto show = [&](double crowd, double price, std::size_t production) {
+      return crowd * price + momentum / 100 * 2 * L * crowd - Val(HireCost(StrNum(std::floor(crowd / 0.8)))) -
+             static_cast<double>(ProductionCost(field(production)));
+    };
+    double week = 0;
+    const TvMoney tv = WeeklyShowTvMoney(level, field(prom::Momentum), TvMoneyWhen::NewGame);
+    double month = 0;
+    for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k) {
+      if (field(prom::SlotName(k)).empty()) continue;
+      const double base = televised ? Val(field(prom::TVAttendance)) * (k <= 2 ? 1 : Val(field(prom::BShowPercent)) / 100)
+                                    : Val(field(prom::HouseAttendance));
+      week += show(base * kDraw, 5 * (L + (televised ? 2 : 1)), k <= 2 ? prom::AShowProduction : prom::BShowProduction);
+      if (televised && field(prom::SlotType(k)) == "TV") month += static_cast<double>(k <= 2 ? tv.aShow : tv.bShow);
+    }
+    const MonthlyIncome m = MonthlyIncomeOf(level, momentum);
+    month += static_cast<double>(m.sponsorship + m.online - m.production);
+    int bigShows = 0;
+    for (std::size_t n = 1; n <= 12; ++n) bigShows += field(prom::BigShowMonthName(n)) != "-" && !field(prom::BigShowMonthName(n)).empty();
+    const bool ppv = field(prom::PPVDeal) == "Yes";
+    double big = show(Val(field(prom::BigShowAttendance)) * kDraw * (ppv ? 1.2 : 1), 5 * (L + 4), prom::BigShowProduction) -
+                 static_cast<double>(AdvertisingCost(static_cast<int>(L), "2"));
+    static constexpr double kPpvPrice[] = {2, 4, 6, 8, 12, 15};
+    if (ppv && L >= 1 && L <= 6) big += kDraw * Val(field(prom::PPVBuys)) / 100 * 345000 * kPpvPrice[static_cast<int>(L) - 1];
+    week += month * 12 / 52 + big * bigShows / 52;
+    double wages = 0;
+    for (std::size_t i = 0; i < roster_.size(); ++i)
+      if (roster_.promotion[i] == key) wages += Val(roster_.wages[i]);
+    Expect(week >= wages, who + ": a sensible week earns $" + Thousands(week) + " against wages of $" + Thousands(wages));
   }
 
   void CheckTitles(const fs::path& titlesFile, const fs::path& historyFile, const std::string& key) {
@@ -666,7 +910,8 @@ class ContentCheck {
   std::string startYear_;
   std::set<std::string> promotionKeys_, titleNames_, championTitles_;
   std::vector<std::string> stipulationPromotions_;
-  List promotions_;
+  List promotions_, packMain_, packVenues_;
+  std::map<std::string, std::pair<long long, long long>> abilityByRole_;  // key + role -> sum, count
   Roster roster_;
 };
 
@@ -695,9 +940,13 @@ TEST(ShippedContent, HoldsTheWorldItPromises) {
     EXPECT_GT(n[kind], 0) << kind;
   EXPECT_EQ(check.ringStyles.size(), kRingStyles.size());
   for (const auto& [field, range] : check.spread) {  // from the bottom of the range to its top
-    EXPECT_LE(range.first, 15) << field;
+    // Ability and morale start where a working roster stands: nobody unhappy, nobody unable.
+    EXPECT_LE(range.first, field == "morale" ? 60 : field == "ent" ? 50 : 15) << field;
     EXPECT_GE(range.second, 95) << field;
   }
+  // As rivals, some promotions hold their momentum and at least one can grow.
+  EXPECT_TRUE(std::any_of(check.rivalPoints.begin(), check.rivalPoints.end(), [](auto& r) { return r.second >= 72; }));
+  EXPECT_GE(n["long names keeping the ring name"] * 3, n["workers"]);
   EXPECT_EQ(check.roles, (std::set<std::string>{"0", "1", "2", "3"}));
   EXPECT_EQ(check.bases.size(), 4u);
   EXPECT_EQ(check.titleTypes, (std::set<std::string>{"SING", "TAG", "TRIO"}));

@@ -10,6 +10,8 @@
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "home/home_model.h"
+#include "people/roster_model.h"
+#include "world/brand_split.h"
 #include "support/fakes.h"
 #include "world/championship.h"
 
@@ -106,6 +108,30 @@ TEST(NewGameOnTheSamplePack, EveryPromotionCanBeTakenOver) {
     EXPECT_EQ(s->game.yourfedfile, key + ".fed");
   }
   EXPECT_TRUE(f.p.shown.empty());
+}
+
+// A week into any promotion of the pack, its brands screen tells of no brand split that never
+// was: a promotion without a split has no brands, and the flagship's split is years old.
+TEST(NewGameOnTheSamplePack, TheBrandsScreenTellsOfNoSplitThatNeverWas) {
+  Sample f;
+  auto first = StartNewGame(f.current, f.dir.folder(), f.p, f.rng, "Sam Hart");
+  ASSERT_TRUE(first);
+  for (const std::string& key : first->feds.FedInitials) {
+    auto s = f.TakeOver(key);
+    ASSERT_TRUE(s) << key;
+    for (int day = 0; day < 7; ++day) brandsplitdays(s->game);
+    const auto b = FindPromotion(s->game.promotions, key);
+    ASSERT_TRUE(b);
+    const BrandSplitOpening o = PrepareBrandSplitScreen(s->game, f.dir.folder());
+    if (s->game.promotions[*b + prom::RosterSplit] != "Yes") {
+      EXPECT_FALSE(o.hasBrands) << key;
+      EXPECT_EQ(o.generalText, "Your promotion does not currently have any Brands.") << key;
+    } else {
+      const std::size_t at = o.statusText.find("It has been ");
+      ASSERT_NE(at, std::string::npos) << key;
+      EXPECT_GE(IntVal(o.statusText.substr(at + 12)), 365) << key << ": " << o.statusText;
+    }
+  }
 }
 
 // The pack starts on a Monday, ZPG's "Zenith Apex" day: the home panel shows the show's logo

@@ -11,9 +11,12 @@ namespace tb::test {
 
 std::optional<Game> NewSampleGame(const ScratchFolder& dir, Prompter& prompter, Rng& rng) {
   dir.CopyAssets();
-  const GameFolder folder = dir.folder();
+  return StartSampleGame(dir.folder(), prompter, rng);
+}
+
+std::optional<Game> StartSampleGame(const GameFolder& folder, Prompter& prompter, Rng& rng, const std::string& initials) {
   Game current;
-  if (!ReadListFile(dir.path() / "Data Packs" / kSamplePack / "maindata.tb1", current.maindata)) {
+  if (!ReadListFile(folder.Root() / "Data Packs" / kSamplePack / "maindata.tb1", current.maindata)) {
     ADD_FAILURE() << "the sample pack has no maindata.tb1";
     return std::nullopt;
   }
@@ -25,6 +28,16 @@ std::optional<Game> NewSampleGame(const ScratchFolder& dir, Prompter& prompter, 
   }
   PromotionChooser chooser(*session, folder);
   if (session->SelectedFedInitials.empty()) chooser.SelectTile(0);
+  if (!initials.empty()) {
+    const auto tiles = chooser.PageTiles();
+    std::size_t k = 0;
+    while (k < tiles.size() && tiles[k].initials != initials) ++k;
+    if (k == tiles.size()) {
+      ADD_FAILURE() << "the sample pack has no promotion " << initials << " on its first page";
+      return std::nullopt;
+    }
+    chooser.SelectTile(k);
+  }
   if (chooser.Confirm(prompter, rng) != ConfirmResult::Built) {
     ADD_FAILURE() << "the sample pack's starting world was not built";
     return std::nullopt;

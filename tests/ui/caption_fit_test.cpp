@@ -425,8 +425,8 @@ TEST(CaptionsFit, WeeklyShowsScreenInEveryScheme) {
   everyScheme("production", "weekly-production");
   auto* aLevel = shows->findChild<QComboBox*>(QStringLiteral("ProdValuesCombo1"));
   const int was = aLevel->currentIndex();
-  // Exactly what the promotion's highest level (Big Shows at level 8) needs.
-  ASSERT_EQ(At(w.game.promotions, *player + prom::BigShowProduction), "8");
+  // The promotion's highest level: Big Shows at level 7, where the board expects them.
+  ASSERT_EQ(At(w.game.promotions, *player + prom::BigShowProduction), "7");
   w.game.balance = 1000000;
   aLevel->setCurrentIndex(19);
   emit aLevel->activated(19);  // "Level 20 - $1,250,000 Per Show"

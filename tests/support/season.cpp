@@ -1,0 +1,786 @@
+#include "support/season.h"
+
+#include <algorithm>
+#include <ctime>
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+
+#include "calendar/calendar.h"
+#include "calendar/next_day.h"
+#include "data/game.h"
+#include "data/listfile.h"
+#include "data/maindata.h"
+#include "data/news.h"
+#include "data/promotion.h"
+#include "match/title_check.h"
+#include "people/booking_date_model.h"
+#include "people/indie_bookings.h"
+#include "people/wrestler_info_model.h"
+#include "shows/after_show.h"
+#include "shows/big_shows_model.h"
+#include "shows/booking_model.h"
+#include "shows/booking_participants.h"
+#include "shows/card.h"
+#include "shows/card_clearing.h"
+#include "shows/confirm_show.h"
+#include "shows/highlights_model.h"
+#include "shows/results_model.h"
+#include "shows/show_day.h"
+#include "shows/show_intro_model.h"
+#include "shows/show_screens.h"
+#include "shows/special_venues.h"
+#include "shows/venues.h"
+#include "shows/weekly_shows_model.h"
+#include "world/championship.h"
+#include "world/fired.h"
+#include "world/inbox.h"
+#include "world/owner.h"
+#include "session/choose_promotion_model.h"
+#include "session/new_game.h"
+#include "support/sample_game.h"
+
+namespace tb::test {
+
+namespace {
+
+// Answers every question "Yes" (the venue's "Confirm Booking?", the clearing of a match) and
+// cancels every input box (a side of four or five then takes its first member's name). The
+// messages are counted by text, so the table can say what the road refused.
+class HarnessPrompter final : public Prompter {
+ public:
+  void Message(const std::string& text, BoxIcon) override { last = text; }
+  bool Ask(const std::string&, BoxIcon) override { return true; }
+  std::optional<std::string> Input(const std::string&, const std::string&) override { return std::nullopt; }
+  std::string last;
+};
+
+constexpr int kMaxProblems = 6;
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
+
+const std::string& Own(const Game& g) { return At(g.maindata, md::OwnPromotion); }
+
+int Rating(const Game& g) { return static_cast<int>(IntVal(At(g.maindata, md::PromoterRating))); }
+
+int OwnMomentum(const Game& g) {
+  const auto r = PlayerRecord(g);
+  return r ? static_cast<int>(IntVal(At(g.promotions, *r + prom::Momentum))) : 0;
+}
+
+std::string OwnLevel(const Game& g) {
+  const auto r = PlayerRecord(g);
+  return r ? At(g.promotions, *r + prom::Level) : "";
+}
+
+// What makes a rival bigger: its level, its TV and pay-per-view deals and its weekly shows.
+struct RivalShape {
+  std::string level, tv, ppv;
+  std::vector<std::string> shows;
+};
+
+RivalShape ShapeOf(const List& p, std::size_t b) {
+  RivalShape s{At(p, b + prom::Level), At(p, b + prom::TVDeal), At(p, b + prom::PPVDeal), {}};
+  for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k) {
+    const std::string& name = At(p, b + prom::SlotName(k));
+    if (!name.empty() && name != "-") s.shows.push_back(name);
+  }
+  return s;
+}
+
+long long RosterOf(const Game& g, const std::string& initials) {
+  long long n = 0;
+  for (std::size_t i = 0; i < g.roster.size(); ++i)
+    if (g.roster.promotion[i] == initials && At(g.roster.retire, i) != "R") ++n;
+  return n;
+}
+
+class Season {
+ public:
+  Season(const GameFolder& folder, const SeasonOptions& o)
+      : folder_(folder), o_(o), rng_(o.seed), choice_(o.seed * 7919 + 17) {}
+
+  SeasonResult Play();
+
+ private:
+  bool Start();
+  void Problem(const std::string& what);
+  void HomeDecisions();
+  void SetExpectedProduction();
+  void AnswerInbox();
+  void AnnounceBigShow();
+  void BookOutsideWorkers();
+  void PlayShowDay();
+  bool PlayFromVenue(bool firstOfDay);
+  std::optional<std::size_t> PickVenue(bool bigShow);
+  bool BookCard();
+  bool BookSensibleCard();
+  bool BookCarelessCard();
+  bool BookMatch(int slot, const std::string& type, const std::string& title, const std::vector<std::string>& who);
+  bool BookRandomMatch(int slot);
+  void WatchDay(int day);
+  void WatchRivals(int day);
+  int Draw(int n) { return n <= 0 ? 0 : choice_.Draw(n) - 1; }  // 0..n-1
+
+  GameFolder folder_;
+  SeasonOptions o_;
+  StdRng rng_;     // the game's own draws
+  StdRng choice_;  // the policy's draws, apart from the game's
+  HarnessPrompter prompter_;
+  Game g_;
+  ShowScreens s_;
+  SeasonResult r_;
+  std::string levelSet_;  // the level whose expected production was last chosen
+  std::set<std::string> seenRequests_;
+  std::set<std::string> asked_;  // "worker|date" approached for a one-off booking
+  std::string month_;
+  long long monthStartBalance_ = 0;
+  int day_ = 0;
+  int bigShowsNamed_ = 0;  // Big Shows the player had to name himself
+  std::map<std::string, RivalShape> rivalStart_;
+};
+
+void Season::Problem(const std::string& what) {
+  if (day_ < o_.playerDays && !r_.fired && static_cast<int>(r_.problems.size()) < kMaxProblems) r_.problems.push_back("day " + Str(day_) + ": " + what);
+}
+
+bool Season::Start() {
+  std::optional<Game> built;
+  if (!o_.promotion.empty()) {
+    built = StartSampleGame(folder_, prompter_, rng_, o_.promotion);
+  } else {
+    Game current;
+    if (!ReadListFile(folder_.DataPacks() / kSamplePack / "maindata.tb1", current.maindata)) return false;
+    current.scenario = kSamplePack;
+    NewIndieAnswers a{.playerName = "Sam Hart", .promotionName = "Harbour Lights Wrestling Club", .region = "USA",
+                      .initials = "HLC", .titleName = "HLC Championship", .championTitle = "HLC Champion",
+                      .titleGender = "Any"};
+    auto session = StartNewIndie(current, folder_, prompter_, rng_, a);
+    if (!session) return false;
+    PromotionChooser chooser(*session, folder_);
+    if (chooser.Confirm(prompter_, rng_) != ConfirmResult::Built) return false;
+    built = std::move(session->game);
+  }
+  if (!built) return false;
+  g_ = std::move(*built);
+  return true;
+}
+
+// ---- The home screen ----------------------------------------------------------------------------
+
+void Season::SetExpectedProduction() {
+  const std::string level = OwnLevel(g_);
+  if (level == levelSet_) return;
+  levelSet_ = level;
+  ExpectedProdVals(g_);
+  const int expected[4] = {g_.expectedProd.ExpValA, g_.expectedProd.ExpValB, g_.expectedProd.ExpValBS, g_.expectedProd.ExpValH};
+  for (int row = 0; row < 4; ++row)
+    if (expected[row] >= 1) ChooseProductionLevel(g_, row, expected[row] - 1);
+  // The board refuses what the funds cannot carry: the newcomer steps down until it agrees.
+  const auto r = PlayerRecord(g_);
+  for (int guard = 0; r && guard < 20 && HomeRefusal(g_); ++guard) {
+    Problem("the board refuses the expected production");
+    for (int row = 0; row < 3; ++row) {
+      const long long now = IntVal(At(g_.promotions, *r + (row == 0 ? prom::AShowProduction
+                                                          : row == 1 ? prom::BShowProduction
+                                                                     : prom::BigShowProduction)));
+      if (now > 1) ChooseProductionLevel(g_, row, static_cast<int>(now) - 2);
+    }
+  }
+}
+
+void Season::AnswerInbox() {
+  // Newest first, as the inbox lists them; an answer removes its message.
+  List& n = g_.newslist;
+  for (std::size_t i = n.size() / inbox::kStride; i-- > 0;) {
+    const std::size_t at = i * inbox::kStride;
+    if (!WaitsForAnswer(n, at)) continue;
+    const std::string type = n[at + inbox::MsgType];
+    if (type == "RELEASE") refuserelease(g_, at);
+    else if (type == "OFFER") declinebuyoutoffer(g_, prompter_, at);
+    else if (type == "TRAINEE") droptrainee(g_, at);
+    else if (type == "SIGNEE") withdrawsigning(g_, prompter_, at);
+  }
+}
+
+// A founded promotion has no weekly show: the player announces a Big Show on the Big Shows
+// screen whenever none is announced, on the first date two weeks ahead (the careless one on the
+// first date offered), with the least advertising.
+void Season::AnnounceBigShow() {
+  if (!o_.promotion.empty()) return;
+  const std::string& next = At(g_.maindata, md::NextBigShowName);
+  if (!next.empty() && next != "None") return;
+  BigShowsModel m;
+  m.Open(g_, folder_);
+  m.ClickAnnounce(g_, folder_, prompter_);
+  if (m.View() != BigShowsView::Announce || m.Dates().empty()) {
+    Problem("no Big Show could be announced (" + prompter_.last + ")");
+    return;
+  }
+  // The board wants two weeks between Big Shows, counted from the last one to the date's place
+  // in the list: the sensible player picks the first date two weeks ahead that also allows.
+  const long long sinceLast = IntVal(At(g_.maindata, md::DaysSinceBigShow));
+  int index = 0;
+  if (o_.policy == BookingPolicy::Sensible)
+    while (index + 1 < static_cast<int>(m.Dates().size()) &&
+           (DaysAhead(g_, m.Dates()[static_cast<std::size_t>(index)]).value_or(99) < 14 || sinceLast + index < 14))
+      ++index;
+  m.ChooseDate(g_, folder_, index);
+  // A month whose default name was the last Big Show's offers none: the player names it.
+  if (m.Name().empty()) m.SetName("Big Show " + std::to_string(++bigShowsNamed_));
+  m.SetLevel(0);
+  m.ClickConfirm(g_, folder_, prompter_);
+  if (At(g_.maindata, md::NextBigShowName).empty() || At(g_.maindata, md::NextBigShowName) == "None")
+    Problem("the Big Show was not announced (" + prompter_.last + ")");
+}
+
+// A promotion without a roster books outside workers for each show of the coming week, one at
+// a time through the information screen's "Approach To Book" and the date screen: the sensible
+// player the best free agents his level can afford to ask (draw value up to 75), five to seven
+// days ahead; the careless one anyone, at random, for the next show.
+void Season::BookOutsideWorkers() {
+  if (RosterOf(g_, Own(g_)) >= kRegularShowMinimum) return;
+  const bool sensible = o_.policy == BookingPolicy::Sensible;
+  const Roster& ro = g_.roster;
+  for (std::size_t d = 1; d < cal::kDays; ++d) {
+    const std::size_t b = d * cal::kStride;
+    const std::string date = At(g_.calendar, b + cal::DayDate);
+    if (date.empty() || (At(g_.calendar, b + cal::FirstShow).empty() && At(g_.calendar, b + cal::SecondShow).empty()))
+      continue;
+    const auto ahead = DaysAhead(g_, date);
+    if (!ahead || (sensible ? *ahead < 5 || *ahead > 7 : *ahead > 7)) continue;
+    const int wanted = (date == At(g_.maindata, md::NextBigShowDate) ? kBigShowMinimum : kRegularShowMinimum) + 2;
+    const auto booked = [&] {
+      int n = 0;
+      for (std::size_t k = 0; k + indy::kStride <= g_.indydates.size(); k += indy::kStride)
+        n += g_.indydates[k + indy::Date] == date ? 1 : 0;
+      return n;
+    };
+    std::vector<std::size_t> candidates;
+    for (std::size_t i = 0; i < ro.size(); ++i)
+      if (At(ro.promotion, i) == "Free Agent" && At(ro.ringstyle, i) != "Non-Worker" && At(ro.retire, i) != "R" &&
+          At(ro.injury, i) == "0" && (!sensible || IntVal(At(ro.pop, i)) <= 75))
+        candidates.push_back(i);
+    if (sensible)
+      std::stable_sort(candidates.begin(), candidates.end(),
+                       [&](std::size_t a, std::size_t c) { return Val(At(ro.pop, a)) > Val(At(ro.pop, c)); });
+    else
+      for (std::size_t k = candidates.size(); k > 1; --k) std::swap(candidates[k - 1], candidates[static_cast<std::size_t>(Draw(static_cast<int>(k)))]);
+    int asked = 0, refused = 0;
+    for (std::size_t i : candidates) {
+      if (booked() >= wanted || asked >= 20) break;
+      const std::string name = ro.names[i];
+      if (!asked_.insert(name + "|" + date).second) continue;
+      WrestlerInfoModel info;
+      if (!info.Open(g_, folder_, name) || !info.Info().standing.bookEnabled) continue;
+      BookingDateModel dates;
+      if (dates.Approach(g_, prompter_, info.Info().standing.bookCaption, info.Booking()) != ApproachOutcome::Open) continue;
+      const auto at = std::find(dates.Dates().begin(), dates.Dates().end(), date);
+      if (at == dates.Dates().end()) continue;
+      dates.ChooseDate(g_, static_cast<int>(at - dates.Dates().begin()));
+      ++asked;
+      const int before = booked();
+      dates.Confirm(g_, prompter_, rng_);
+      if (booked() == before) ++refused;
+    }
+    if (booked() < wanted - 2)
+      Problem("only " + Str(booked()) + " outside workers for " + date + " (" + Str(refused) + " of " + Str(asked) +
+              " refused, the last: " + FirstLine(prompter_.last) + ")");
+  }
+}
+
+void Season::HomeDecisions() {
+  AnnounceBigShow();
+  BookOutsideWorkers();
+  if (o_.policy != BookingPolicy::Sensible) return;
+  SetExpectedProduction();
+  AnswerInbox();
+}
+
+// ---- The show road ------------------------------------------------------------------------------
+
+std::optional<std::size_t> Season::PickVenue(bool bigShow) {
+  const std::vector<VenueRow>& rows = s_.venues.rows;
+  if (rows.empty()) return std::nullopt;
+  std::vector<std::size_t> order(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) order[i] = i;
+  const auto seats = [&](std::size_t i) { return Val(rows[i].capacity); };
+  const auto affordable = [&](std::size_t i) {
+    const double cost = Val(rows[i].hirecost);
+    return cost == 0 || static_cast<double>(g_.balance) / 2 >= cost;
+  };
+  if (o_.policy == BookingPolicy::Careless) {
+    // The biggest hall the money allows.
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return seats(a) > seats(b); });
+    for (std::size_t i : order)
+      if (affordable(i)) return i;
+    return std::nullopt;
+  }
+  // The owner's size: the smallest venue within his band, else the one nearest to it.
+  const auto advice = TodaysVenueAdvice(g_, bigShow);
+  const double lo = advice ? advice->fromSeats : 0;
+  const double hi = advice && advice->toSeats > 0 ? advice->toSeats : 1e12;
+  const auto distance = [&](std::size_t i) {
+    const double c = std::max(seats(i), 1.0);
+    return c < lo ? lo / c : (c > hi ? c / hi : 1.0);
+  };
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    if (rows[a].parkingLot != rows[b].parkingLot) return !rows[a].parkingLot;
+    if (distance(a) != distance(b)) return distance(a) < distance(b);
+    return seats(a) < seats(b);
+  });
+  for (std::size_t i : order)
+    if (affordable(i)) return i;
+  return std::nullopt;
+}
+
+bool Season::BookMatch(int slot, const std::string& type, const std::string& title, const std::vector<std::string>& who) {
+  SlotClicked(g_, s_, slot);
+  BookingModel& b = s_.booking;
+  const auto pick = [&](const std::string& entry) {
+    if (std::find(b.List1.begin(), b.List1.end(), entry) == b.List1.end()) return false;
+    ListClicked(g_, s_, prompter_, entry);
+    return true;
+  };
+  bool ok = b.step == WizardStep::MatchType && pick(type);
+  ok = ok && b.step == WizardStep::Title && pick(title);
+  ok = ok && b.step == WizardStep::Stipulation && pick("None");
+  ok = ok && b.step == WizardStep::Participants;
+  for (std::size_t k = 0; ok && k < who.size(); ++k)
+    ok = pick(who[k]) || pick(who[k] + kChampionMark);
+  if (ok && b.step == WizardStep::Winners) ok = pick("Auto");
+  if (!ok || !MatchBooked(g_.matches, slot)) {
+    if (b.step != WizardStep::None) DropMatchBeingShown(g_, s_);
+    return false;
+  }
+  return true;
+}
+
+bool Season::BookRandomMatch(int slot) {
+  SlotClicked(g_, s_, slot);
+  BookingModel& b = s_.booking;
+  if (b.step != WizardStep::MatchType) return false;
+  // Any type but a battle royal (its own set-up screen) that the free workers can fill, leaving
+  // enough of them for a singles match in each slot still to book.
+  long long men = 0, women = 0;
+  for (const WorkerRow& w : b.workers)
+    if (w.booked == "No") (w.gender == "Male" ? men : women) += 1;
+  const long long later = 2LL * (g_.show.numofmatches - slot);
+  std::vector<std::string> types;
+  for (const std::string& t : b.List1) {
+    const MatchTypeInfo* info = FindMatchType(t);
+    if (!info || info->ParticipantsNeeded == 0) continue;
+    const auto m = std::count(info->genders.begin(), info->genders.end(), 'M');
+    const auto f = std::count(info->genders.begin(), info->genders.end(), 'F');
+    if (m <= men && f <= women && men + women - m - f >= later) types.push_back(t);
+  }
+  if (types.empty()) {
+    DropMatchBeingShown(g_, s_);
+    return false;
+  }
+  ListClicked(g_, s_, prompter_, types[static_cast<std::size_t>(Draw(static_cast<int>(types.size())))]);
+  for (int guard = 0; guard < 16 && b.step != WizardStep::None && !b.List1.empty(); ++guard)
+    ListClicked(g_, s_, prompter_, b.List1[static_cast<std::size_t>(Draw(static_cast<int>(b.List1.size())))]);
+  if (!MatchBooked(g_.matches, slot)) {
+    if (b.step != WizardStep::None) DropMatchBeingShown(g_, s_);
+    return false;
+  }
+  return true;
+}
+
+bool Season::BookCarelessCard() {
+  // A card that cannot be filled is cleared and booked again, with fewer matches at the end.
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    if (attempt > 0 && !ClearShow(g_, s_, prompter_)) break;
+    ChooseNumberOfMatches(g_, s_, attempt < 3 ? Draw(4) : 0);
+    for (int n = 1; n <= g_.show.numofmatches; ++n)
+      for (int tries = 0; tries < 4 && !MatchBooked(g_.matches, n); ++tries) BookRandomMatch(n);
+    if (CanConfirmShow(g_)) return true;
+  }
+  return false;
+}
+
+bool Season::BookSensibleCard() {
+  const Roster& ro = g_.roster;
+  struct Worker {
+    std::string name, gender;
+    double pop = 0;
+  };
+  std::vector<Worker> pool;
+  for (const WorkerRow& w : s_.booking.workers) {
+    const auto i = ro.Find(w.name);
+    if (!i || At(ro.ringstyle, *i) == "Non-Worker") continue;
+    pool.push_back({w.name, w.gender, Val(At(ro.pop, *i))});
+  }
+  std::stable_sort(pool.begin(), pool.end(), [](const Worker& a, const Worker& b) { return a.pop > b.pop; });
+  std::set<std::string> used;
+  const auto free = [&](const std::string& name) {
+    return !name.empty() && !used.count(name) &&
+           std::any_of(pool.begin(), pool.end(), [&](const Worker& w) { return w.name == name; });
+  };
+  const auto genderOf = [&](const std::string& name) {
+    for (const Worker& w : pool)
+      if (w.name == name) return w.gender;
+    return std::string();
+  };
+  // The best free workers of a gender, the named ones excepted.
+  const auto best = [&](const std::string& gender, std::size_t count) {
+    std::vector<std::string> out;
+    for (const Worker& w : pool)
+      if (out.size() < count && w.gender == gender && !used.count(w.name)) out.push_back(w.name);
+    return out.size() == count ? out : std::vector<std::string>{};
+  };
+  struct Plan {
+    std::string type, title;
+    std::vector<std::string> who;
+    double strength = 0;
+  };
+  std::vector<Plan> plans;
+  const auto add = [&](std::string type, std::string title, std::vector<std::string> who) {
+    double sum = 0;
+    for (const std::string& n : who) {
+      used.insert(n);
+      for (const Worker& w : pool)
+        if (w.name == n) sum += w.pop;
+    }
+    const double strength = (who.empty() ? 0 : sum / static_cast<double>(who.size())) + (title == "None" ? 0 : 10);
+    plans.push_back({std::move(type), std::move(title), std::move(who), strength});
+  };
+  // A roster too thin for the team matches of titles and feuds books singles instead.
+  const std::array<int, 4>& counts = s_.booking.optionCounts;
+  for (int pass = 0; pass < 2; ++pass) {
+    const bool teams = pass == 0;
+    used.clear();
+    plans.clear();
+    // Champions defend.
+    const List& t = g_.Championships;
+    for (std::size_t b = 0; b + championships::kStride <= t.size(); b += championships::kStride) {
+      if (t[b + championships::Promotion] != Own(g_) || t[b + championships::Holder] == "Vacant") continue;
+      const std::string& tags = t[b + championships::Tags];
+      const std::string& name = t[b + championships::Name];
+      std::vector<std::string> holders = TitleHolders(g_, Own(g_), name);
+      if (holders.empty() || !std::all_of(holders.begin(), holders.end(), free)) continue;
+      const std::string gender = genderOf(holders[0]);
+      if (!std::all_of(holders.begin(), holders.end(), [&](const std::string& h) { return genderOf(h) == gender; })) continue;
+      const bool female = gender == "Female";
+      std::string type;
+      if (Contains(tags, "<TYP=SING>")) type = female ? "Women's Match" : "Singles";
+      else if (!teams) continue;
+      else if (Contains(tags, "<TYP=TAG>")) type = female ? "Women's Tag Team" : "Tag Team";
+      else if (Contains(tags, "<TYP=TRIO>")) type = female ? "Women's 6 Person Tag" : "6 Man Tag";
+      else continue;
+      for (const std::string& h : holders) used.insert(h);
+      std::vector<std::string> challengers = best(gender, holders.size());
+      for (const std::string& h : holders) used.erase(h);
+      if (challengers.empty()) continue;
+      std::vector<std::string> who = holders;
+      who.insert(who.end(), challengers.begin(), challengers.end());
+      add(type, name, who);
+    }
+    // Feuds are booked.
+    const List& m = g_.maindata;
+    for (std::size_t k = 1; k <= md::kFeudSlots; ++k) {
+      const std::string& type = At(m, md::FeudType(k));
+      std::vector<std::string> who;
+      if (type == "Singles") who = {At(m, md::FeudWrestler1(k)), At(m, md::FeudWrestler2(k))};
+      else if (type == "Tag Team" && teams)
+        who = {At(m, md::FeudWrestler1(k)), At(m, md::FeudWrestler2(k)), At(m, md::FeudWrestler3(k)), At(m, md::FeudWrestler4(k))};
+      if (who.empty() || !std::all_of(who.begin(), who.end(), free)) continue;
+      const std::string gender = genderOf(who[0]);
+      if (!std::all_of(who.begin(), who.end(), [&](const std::string& w) { return genderOf(w) == gender; })) continue;
+      const bool female = gender == "Female";
+      add(type == "Singles" ? (female ? "Women's Match" : "Singles") : (female ? "Women's Tag Team" : "Tag Team"), "None", who);
+    }
+    // The best of the rest meet one another.
+    for (bool more = true; more && static_cast<int>(plans.size()) < counts.back();) {
+      more = false;
+      std::vector<std::string> pair;
+      std::string gender;
+      for (const Worker& w : pool) {
+        if (used.count(w.name)) continue;
+        for (const Worker& v : pool)
+          if (v.name != w.name && v.gender == w.gender && !used.count(v.name)) {
+            pair = {w.name, v.name};
+            gender = w.gender;
+            break;
+          }
+        if (!pair.empty()) break;
+      }
+      if (pair.empty()) break;
+      add(gender == "Female" ? "Women's Match" : "Singles", "None", pair);
+      more = true;
+    }
+    if (static_cast<int>(plans.size()) >= counts[0]) break;
+  }
+  // As many matches as the card can hold, the strongest last.
+  int option = 0;
+  for (int k = 0; k < 4; ++k)
+    if (counts[static_cast<std::size_t>(k)] <= static_cast<int>(plans.size())) option = k;
+  std::stable_sort(plans.begin(), plans.end(), [](const Plan& a, const Plan& b) { return a.title != "None" && b.title == "None"; });
+  plans.resize(std::min<std::size_t>(plans.size(), static_cast<std::size_t>(counts[static_cast<std::size_t>(option)])));
+  std::stable_sort(plans.begin(), plans.end(), [](const Plan& a, const Plan& b) { return a.strength < b.strength; });
+  ChooseNumberOfMatches(g_, s_, option);
+  int slot = 1;
+  for (const Plan& p : plans) {
+    if (slot > g_.show.numofmatches) break;
+    if (BookMatch(slot, p.type, p.title, p.who) || BookMatch(slot, p.type, "None", p.who)) ++slot;
+    else Problem("the wizard refused " + p.type + " " + p.who[0]);
+  }
+  return CanConfirmShow(g_);
+}
+
+bool Season::BookCard() {
+  return o_.policy == BookingPolicy::Sensible ? BookSensibleCard() : BookCarelessCard();
+}
+
+// From the venue screen to the end of one show; false when the road stopped on the way.
+bool Season::PlayFromVenue(bool firstOfDay) {
+  const bool bigShow = g_.show.nextshowtype == "Big Show";
+  if (firstOfDay) OpenVenueScreenForShow(g_, s_, folder_);
+  else SpecialEventLayout(g_, s_);
+  if (s_.venues.specialEvent != 0) {
+    if (!ProceedWithSpecialVenue(g_, s_)) return false;
+  } else {
+    const auto row = PickVenue(bigShow);
+    if (!row || ChooseVenue(g_, s_, prompter_, *row) != VenueChoice::Confirmed) {
+      Problem("no venue for " + g_.show.nextshowname + (prompter_.last.empty() ? "" : " (" + FirstLine(prompter_.last) + ")"));
+      return false;
+    }
+  }
+  if (!BookCard()) {
+    Problem("no card for " + g_.show.nextshowname);
+    return false;
+  }
+  if (!ConfirmShow(g_, rng_, nullptr, folder_.Data()).played) {
+    Problem("Confirm Show refused " + g_.show.nextshowname);
+    return false;
+  }
+  SetupShowIntroScreen(g_, folder_);
+  SettleShowForResults(g_, rng_, folder_.Data());
+  if (day_ < o_.playerDays && !r_.fired) {
+    ++r_.shows;
+    r_.attendance += IntVal(g_.show.attendence);
+    r_.seats += IntVal(g_.show.capacity);
+  }
+  const ResultsClick click = ResultsButtonClicked(g_, s_, AnyOtherTurns);
+  if (click.next == ResultsNext::Eliminations) {
+    const Continuation c = ContinueAfterBattleRoyalShow(g_, s_, AnyOtherTurns);
+    if (c.next == DayGoesOn::BigShowVenue) return PlayFromVenue(false);
+  }
+  if (click.next == ResultsNext::BigShowVenue) return PlayFromVenue(false);
+  return true;
+}
+
+void Season::PlayShowDay() {
+  for (int guard = 0; guard < 4 && !CanAdvanceDay(g_); ++guard) {
+    const GoToShowResult go = GoToShow(g_, prompter_);
+    if (go.end == ShowDayEnd::NoShow) break;
+    if (go.end == ShowDayEnd::Home) {
+      if (day_ < o_.playerDays && !r_.fired) ++r_.showsNotPlayed;
+      Problem("cancelled: " + FirstLine(prompter_.last));
+      continue;
+    }
+    if (!PlayFromVenue(true)) {
+      if (day_ < o_.playerDays && !r_.fired) ++r_.showsNotPlayed;
+      break;
+    }
+  }
+  if (!CanAdvanceDay(g_)) {
+    // The player is stuck on a show the road will not play: the day is let go, as a player
+    // would reload or give up the show.
+    Set(g_.maindata, md::DayButtonCaption, "Next Day");
+  }
+}
+
+// ---- What the table reports ---------------------------------------------------------------------
+
+void Season::WatchDay(int day) {
+  if (day >= o_.playerDays) return;
+  const List& m = g_.maindata;
+  const std::string& status = At(m, md::EvaluationStatus);
+  if (!r_.fired && status == "Yes" && !r_.evaluated) {
+    r_.evaluated = true;
+    r_.firstEvaluationDay = day;
+  }
+  if (!r_.fired && status == "x") {
+    r_.fired = true;
+    r_.firedDay = day;
+    r_.warnedBeforeFired = r_.evaluated;
+    r_.firedHow = g_.balance < r_.debtLimit ? "debts" : Rating(g_) <= 1 ? "rating 1" : "evaluation";
+  }
+  if (r_.fired) return;
+  r_.ratingLow = std::min(r_.ratingLow, Rating(g_));
+  r_.momentumLow = std::min(r_.momentumLow, OwnMomentum(g_));
+  r_.balanceLow = std::min(r_.balanceLow, g_.balance);
+  r_.ratingEnd = Rating(g_);
+  r_.momentumEnd = OwnMomentum(g_);
+  r_.balanceEnd = g_.balance;
+  // New release requests, by the month of the year they came in.
+  const List& n = g_.newslist;
+  for (std::size_t at = 0; at + inbox::kStride <= n.size(); at += inbox::kStride) {
+    if (n[at + inbox::MsgType] != "RELEASE") continue;
+    const std::string key = n[at + inbox::MsgPart1] + "|" + n[at + inbox::DateSent];
+    if (!seenRequests_.insert(key).second) continue;
+    ++r_.releaseRequests[static_cast<std::size_t>(std::min(day * 12 / o_.playerDays, 11))];
+    if (day < 14) ++r_.releaseRequestsFirstFortnight;
+  }
+  if (g_.date.month != month_) {
+    if (!month_.empty()) {
+      ++r_.months;
+      if (g_.balance > monthStartBalance_) ++r_.profitableMonths;
+    }
+    month_ = g_.date.month;
+    monthStartBalance_ = g_.balance;
+  }
+}
+
+void Season::WatchRivals(int day) {
+  const List& p = g_.promotions;
+  for (std::size_t b = 0; b + kPromotionStride <= p.size(); b += kPromotionStride) {
+    const std::string& key = p[b + prom::Initials];
+    if (key == Own(g_)) continue;
+    auto it = std::find_if(r_.rivals.begin(), r_.rivals.end(), [&](const RivalSummary& x) { return x.initials == key; });
+    if (it == r_.rivals.end()) {
+      r_.rivals.push_back(RivalSummary{.initials = key, .growth = {}});
+      it = r_.rivals.end() - 1;
+      it->momentumStart = static_cast<int>(IntVal(p[b + prom::Momentum]));
+      it->rosterLow = RosterOf(g_, key);
+      rivalStart_[key] = ShapeOf(p, b);
+    }
+    RivalSummary& x = *it;
+    const int mo = static_cast<int>(IntVal(p[b + prom::Momentum]));
+    x.momentumLow = std::min(x.momentumLow, mo);
+    x.momentumHigh = std::max(x.momentumHigh, mo);
+    x.momentumEnd = mo;
+    ++x.weeks;
+    if (mo >= 20 && mo <= 95) ++x.weeksInRange;
+    x.rosterEnd = RosterOf(g_, key);
+    x.rosterLow = std::min(x.rosterLow, x.rosterEnd);
+    RivalShape& was = rivalStart_[key];
+    const RivalShape now = ShapeOf(p, b);
+    const std::string when = " (day " + Str(day) + ")";
+    if (IntVal(now.level) > IntVal(was.level)) x.growth.push_back("level " + now.level + when);
+    if (now.tv != was.tv && was.tv == "None") x.growth.push_back("TV deal" + when);
+    if (now.ppv == "Yes" && was.ppv != "Yes") x.growth.push_back("pay-per-view" + when);
+    for (const std::string& show : now.shows)
+      if (std::find(was.shows.begin(), was.shows.end(), show) == was.shows.end()) x.growth.push_back("show " + show + when);
+    was = now;
+  }
+}
+
+SeasonResult Season::Play() {
+  r_.policy = PolicyName(o_.policy);
+  r_.seed = o_.seed;
+  if (!Start()) {
+    r_.promotion = o_.promotion.empty() ? "new indie" : o_.promotion;
+    r_.problems.push_back("the game could not start");
+    return r_;
+  }
+  r_.promotion = Own(g_);
+  r_.level = static_cast<int>(IntVal(OwnLevel(g_)));
+  r_.debtLimit = DebtLimitOf(OwnLevel(g_)).value_or(0);
+  r_.ratingStart = r_.ratingEnd = r_.ratingLow = Rating(g_);
+  r_.momentumStart = r_.momentumEnd = r_.momentumLow = OwnMomentum(g_);
+  r_.balanceStart = r_.balanceLow = r_.balanceEnd = g_.balance;
+  month_ = g_.date.month;
+  monthStartBalance_ = g_.balance;
+  WatchRivals(0);
+
+  DayPorts ports{rng_, &folder_};
+  const std::clock_t started = std::clock();
+  const int days = std::max(o_.playerDays, o_.rivalDays);
+  for (day_ = 0; day_ < days; ++day_) {
+    HomeDecisions();
+    if (!CanAdvanceDay(g_)) PlayShowDay();
+    const DayEnd end = NextDay(g_, ports);
+    if (!end.advanced) {
+      Problem("Next Day refused");
+      Set(g_.maindata, md::DayButtonCaption, "Next Day");
+      NextDay(g_, ports);
+    }
+    g_.DailyNewsList.clear();  // read on the news screen
+    WatchDay(day_ + 1);
+    if ((day_ + 1) % 7 == 0) WatchRivals(day_ + 1);
+    if (day_ + 1 == o_.playerDays)
+      r_.playerYearSeconds = static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
+  }
+  return r_;
+}
+
+std::string Pad(std::string text, std::size_t width) {
+  if (text.size() < width) text.append(width - text.size(), ' ');
+  return text;
+}
+
+std::string Money(long long v) { return MoneyText(static_cast<double>(v)); }
+
+}  // namespace
+
+const char* PolicyName(BookingPolicy policy) { return policy == BookingPolicy::Sensible ? "sensible" : "careless"; }
+
+SeasonResult PlaySeason(const GameFolder& folder, const SeasonOptions& options) {
+  Season season(folder, options);
+  return season.Play();
+}
+
+std::vector<std::string> SamplePromotionInitials(const GameFolder& folder) {
+  std::vector<std::string> out;
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(folder.DataPacks() / kSamplePack, ec))
+    if (e.path().extension() == ".fed") out.push_back(e.path().stem().string());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+std::vector<SeasonResult> PlayAllSeasons(const GameFolder& folder, BookingPolicy policy, int seeds) {
+  std::vector<std::string> promotions = SamplePromotionInitials(folder);
+  promotions.push_back("");  // a new indie promotion
+  std::vector<SeasonResult> runs;
+  for (const std::string& p : promotions)
+    for (int seed = 1; seed <= seeds; ++seed)
+      runs.push_back(PlaySeason(folder, {.promotion = p, .seed = static_cast<std::uint64_t>(seed), .policy = policy}));
+  return runs;
+}
+
+std::string SeasonTable(const std::vector<SeasonResult>& runs) {
+  std::ostringstream out;
+  out << Pad("run", 17) << Pad("fired", 16) << Pad("eval", 6) << Pad("rating s/low/end", 17)
+      << Pad("momentum s/low/end", 19) << Pad("balance start", 15) << Pad("lowest", 14) << Pad("end", 14)
+      << Pad("limit", 12) << Pad("profit mo", 10) << Pad("shows", 8) << Pad("crowd/seats", 12)
+      << Pad("release requests by month (first 14 days)", 44) << "cpu s\n";
+  for (const SeasonResult& r : runs) {
+    out << Pad(r.promotion + " L" + Str(r.level) + " " + r.policy.substr(0, 4) + " " + Str(static_cast<long long>(r.seed)), 17);
+    out << Pad(r.fired ? "day " + Str(r.firedDay) + " " + r.firedHow + (r.warnedBeforeFired ? "" : "!") : "no", 16);
+    out << Pad(r.evaluated ? "d" + Str(r.firstEvaluationDay) : "-", 6);
+    out << Pad(Str(r.ratingStart) + "/" + Str(r.ratingLow) + "/" + Str(r.ratingEnd), 17);
+    out << Pad(Str(r.momentumStart) + "/" + Str(r.momentumLow) + "/" + Str(r.momentumEnd), 19);
+    out << Pad(Money(r.balanceStart), 15) << Pad(Money(r.balanceLow), 14) << Pad(Money(r.balanceEnd), 14)
+        << Pad(Money(r.debtLimit), 12);
+    out << Pad(Str(r.profitableMonths) + "/" + Str(r.months), 10);
+    out << Pad(Str(r.shows) + (r.showsNotPlayed ? "-" + Str(r.showsNotPlayed) : ""), 8);
+    out << Pad(Str(static_cast<long long>(r.CrowdShare() * 100 + 0.5)) + "%", 12);
+    std::string requests;
+    for (int n : r.releaseRequests) requests += Str(n) + " ";
+    out << Pad(requests + "(" + Str(r.releaseRequestsFirstFortnight) + ")", 44);
+    char secs[16];
+    std::snprintf(secs, sizeof secs, "%.2f", r.playerYearSeconds);
+    out << secs << "\n";
+  }
+  out << "\nrivals over two years: momentum start/low/high/end, weeks within 20-95, workers lowest/end, growth\n";
+  for (const SeasonResult& r : runs) {
+    out << r.promotion << " " << r.policy << " " << r.seed << ":";
+    for (const RivalSummary& x : r.rivals) {
+      out << " " << x.initials << " " << x.momentumStart << "/" << x.momentumLow << "/" << x.momentumHigh << "/"
+          << x.momentumEnd << " " << x.weeksInRange << "/" << x.weeks << "wk " << x.rosterLow << "/" << x.rosterEnd << "w";
+      for (const std::string& grown : x.growth) out << " +" << grown;
+      out << ";";
+    }
+    out << "\n";
+    for (const std::string& p : r.problems) out << "  " << p << "\n";
+  }
+  return out.str();
+}
+
+}  // namespace tb::test
