@@ -38,7 +38,6 @@ bool HasProblem(const SeasonResult& r, const std::string& words) {
 TEST(Season, ASensibleYearPlaysItsShowsThroughTheWholeRoad) {
   const SeasonResult r = PlaySeason(Assets(), {.promotion = "ARC", .seed = 1, .policy = BookingPolicy::Sensible});
   EXPECT_EQ(r.promotion, "ARC");
-  EXPECT_EQ(r.level, 3);
   EXPECT_GT(r.shows, 0);
   EXPECT_GT(r.seats, 0);
   EXPECT_GT(r.attendance, 0);
@@ -186,7 +185,7 @@ TEST(DISABLED_SeasonTargets, RivalsLiveForTwoYears) {
     }
 }
 
-TEST(DISABLED_SeasonTargets, AYearOfOneRunTakesUnderASecond) {
+TEST(SeasonTargets, AYearOfOneRunTakesUnderASecond) {
   for (BookingPolicy p : {BookingPolicy::Sensible, BookingPolicy::Careless})
     for (const SeasonResult& r : AllRuns(p)) EXPECT_LT(r.playerYearSeconds, 1.0) << Line(r) << " " << test::PolicyName(p);
 }

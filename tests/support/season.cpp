@@ -1,7 +1,7 @@
 #include "support/season.h"
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -555,7 +555,7 @@ SeasonResult Season::Play() {
   WatchRivals(0);
 
   DayPorts ports{rng_, &folder_};
-  const auto started = std::chrono::steady_clock::now();
+  const std::clock_t started = std::clock();
   const int days = std::max(o_.playerDays, o_.rivalDays);
   for (day_ = 0; day_ < days; ++day_) {
     HomeDecisions();
@@ -570,7 +570,7 @@ SeasonResult Season::Play() {
     WatchDay(day_ + 1);
     if ((day_ + 1) % 7 == 0) WatchRivals(day_ + 1);
     if (day_ + 1 == o_.playerDays)
-      r_.playerYearSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+      r_.playerYearSeconds = static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
   }
   return r_;
 }
@@ -769,7 +769,7 @@ std::string SeasonTable(const std::vector<SeasonResult>& runs) {
   out << Pad("run", 17) << Pad("fired", 16) << Pad("eval", 6) << Pad("rating s/low/end", 17)
       << Pad("momentum s/low/end", 19) << Pad("balance start", 15) << Pad("lowest", 14) << Pad("end", 14)
       << Pad("limit", 12) << Pad("profit mo", 10) << Pad("shows", 8) << Pad("crowd/seats", 12)
-      << Pad("release requests by month (first 14 days)", 44) << "secs\n";
+      << Pad("release requests by month (first 14 days)", 44) << "cpu s\n";
   for (const SeasonResult& r : runs) {
     out << Pad(r.promotion + " L" + Str(r.level) + " " + r.policy.substr(0, 4) + " " + Str(static_cast<long long>(r.seed)), 17);
     out << Pad(r.fired ? "day " + Str(r.firedDay) + " " + r.firedHow + (r.warnedBeforeFired ? "" : "!") : "no", 16);

@@ -82,7 +82,7 @@ struct SeasonResult {
 
   std::vector<RivalSummary> rivals;
   std::vector<std::string> problems;  // the road refused: what and when (the first few)
-  double playerYearSeconds = 0;
+  double playerYearSeconds = 0;  // processor time of the player's year (a loaded machine stretches wall time)
 
   double CrowdShare() const { return seats ? static_cast<double>(attendance) / static_cast<double>(seats) : 0; }
 };
