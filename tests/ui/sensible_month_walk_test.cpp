@@ -29,6 +29,7 @@
 #include "ui/app/widgets.h"
 #include "ui/screens/choose_promotion_screen.h"
 #include "ui/screens/home_screen.h"
+#include "ui/screens/inbox_screen.h"
 #include "ui/screens/message_screen.h"
 #include "ui/style/styler.h"
 #include "world/inbox.h"
@@ -152,9 +153,16 @@ void SetExpectedProduction(MonthWalk& w) {
   ASSERT_EQ(w.Current(), QString::fromLatin1(screen_id::kHome));
 }
 
+struct MonthFigures {
+  int shows = 0;
+  int answered = 0;  // inbox answers given
+  QString firstResultsHeading;
+  std::string log;   // each show: its venue's seats, the crowd and its rating
+};
+
 // Every message that waits for an answer gets the harness's: release refused, offers declined,
 // prospects and signings dropped (the second answer of each).
-void AnswerInbox(MonthWalk& w) {
+void AnswerInbox(MonthWalk& w, MonthFigures& f) {
   const auto waiting = [&] {
     for (std::size_t m = 0; m + inbox::kStride <= w.game.newslist.size(); m += inbox::kStride)
       if (WaitsForAnswer(w.game.newslist, m)) return true;
@@ -167,7 +175,10 @@ void AnswerInbox(MonthWalk& w) {
   for (int guard = 0; guard < 50 && waiting(); ++guard) {
     QWidget* no = w.Child("action3");
     if (no && no->isVisible()) {
+      const InboxModel& inbox = w.Screens().Get<InboxScreen>(screen_id::kInbox)->Model();
+      f.log += "  " + w.game.fulldate + " inbox: " + inbox.Subject() + " - " + inbox.Answer3() + "\n";
       QTest::mouseClick(no, Qt::LeftButton);
+      ++f.answered;
       continue;
     }
     // Open the next message that waits.
@@ -190,10 +201,6 @@ void ReadNews(MonthWalk& w) {
   }
 }
 
-struct MonthFigures {
-  int shows = 0;
-  QString firstResultsHeading;
-};
 
 // From the venue screen to the end of one show: the sensible venue, the sensible card slot by
 // slot through the wizard, "Confirm Show", "Straight To Results", "OK".
@@ -251,6 +258,7 @@ void PlayFromVenue(MonthWalk& w, MonthFigures& f) {
   w.Click("Label24");
   ASSERT_EQ(w.Current(), QStringLiteral("Form15"));
   ++f.shows;
+  f.log += "  " + w.game.fulldate + " " + w.game.show.nextshowname + ": " + w.game.show.attendence + " in " + w.game.show.capacity + " seats\n";
   if (f.shows == 1) {
     f.firstResultsHeading = w.Text("Label1");
     // The overall rating at the end of the grid in the picture.
@@ -278,7 +286,7 @@ TEST(SensibleMonthWalk, AMidLevelPromotionBookedSensiblyKeepsThePlayerEmployedFo
   // Up to the first day of the next month (at least four weeks on), and at most 35 days.
   for (; days < 35 && !w.Fired(); ++days) {
     SCOPED_TRACE(w.game.fulldate);
-    AnswerInbox(w);
+    AnswerInbox(w, f);
     if (::testing::Test::HasFatalFailure()) return;
     for (int guard = 0; guard < 4 && !CanAdvanceDay(w.game) && !w.Fired(); ++guard) {
       ASSERT_EQ(w.Current(), QString::fromLatin1(screen_id::kHome));
@@ -305,9 +313,10 @@ TEST(SensibleMonthWalk, AMidLevelPromotionBookedSensiblyKeepsThePlayerEmployedFo
   EXPECT_TRUE(f.firstResultsHeading.endsWith(QStringLiteral(" Results")));
   if (w.Current() != QLatin1String(screen_id::kHome)) w.Screens().ReturnToHomeScreen(HomeReturn::WithUnreadRecount);
   w.Shot(QStringLiteral("sensible_month_home.png"));
-  std::printf("%s: %d days, %d shows, rating %s -> %s, momentum %s, balance %lld -> %lld\n", kPromotion, days, f.shows,
-              startRating.c_str(), At(w.game.maindata, md::PromoterRating).c_str(),
-              w.Text("momentum").toStdString().c_str(), startBalance, w.game.balance);
+  std::printf("%s: %d days to %s, %d shows, %d inbox answers, rating %s -> %s, momentum %s, balance %lld -> %lld\n%s",
+              kPromotion, days, w.game.fulldate.c_str(), f.shows, f.answered, startRating.c_str(),
+              At(w.game.maindata, md::PromoterRating).c_str(), w.Text("momentum").toStdString().c_str(), startBalance,
+              w.game.balance, f.log.c_str());
 }
 
 }  // namespace
