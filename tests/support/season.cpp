@@ -59,6 +59,12 @@ class HarnessPrompter final : public Prompter {
 
 constexpr int kMaxProblems = 6;
 
+// A venue the player hires only while it costs at most half his balance (or nothing).
+bool Affordable(const Game& g, const VenueRow& row) {
+  const double cost = Val(row.hirecost);
+  return cost == 0 || static_cast<double>(g.balance) / 2 >= cost;
+}
+
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
 
 const std::string& Own(const Game& g) { return At(g.maindata, md::OwnPromotion); }
@@ -174,10 +180,9 @@ void Season::SetExpectedProduction() {
   const std::string level = OwnLevel(g_);
   if (level == levelSet_) return;
   levelSet_ = level;
-  ExpectedProdVals(g_);
-  const int expected[4] = {g_.expectedProd.ExpValA, g_.expectedProd.ExpValB, g_.expectedProd.ExpValBS, g_.expectedProd.ExpValH};
+  const std::array<int, 4> entries = SensibleProductionEntries(g_);
   for (int row = 0; row < 4; ++row)
-    if (expected[row] >= 1) ChooseProductionLevel(g_, row, expected[row] - 1);
+    if (entries[static_cast<std::size_t>(row)] >= 0) ChooseProductionLevel(g_, row, entries[static_cast<std::size_t>(row)]);
   // The board refuses what the funds cannot carry: the newcomer steps down until it agrees.
   const auto r = PlayerRecord(g_);
   for (int guard = 0; r && guard < 20 && HomeRefusal(g_); ++guard) {
@@ -302,37 +307,15 @@ void Season::HomeDecisions() {
 // ---- The show road ------------------------------------------------------------------------------
 
 std::optional<std::size_t> Season::PickVenue(bool bigShow) {
+  if (o_.policy == BookingPolicy::Sensible) return SensibleVenue(g_, s_.venues.rows, bigShow);
   const std::vector<VenueRow>& rows = s_.venues.rows;
-  if (rows.empty()) return std::nullopt;
   std::vector<std::size_t> order(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) order[i] = i;
-  const auto seats = [&](std::size_t i) { return Val(rows[i].capacity); };
-  const auto affordable = [&](std::size_t i) {
-    const double cost = Val(rows[i].hirecost);
-    return cost == 0 || static_cast<double>(g_.balance) / 2 >= cost;
-  };
-  if (o_.policy == BookingPolicy::Careless) {
-    // The biggest hall the money allows.
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return seats(a) > seats(b); });
-    for (std::size_t i : order)
-      if (affordable(i)) return i;
-    return std::nullopt;
-  }
-  // The owner's size: the smallest venue within his band, else the one nearest to it.
-  const auto advice = TodaysVenueAdvice(g_, bigShow);
-  const double lo = advice ? advice->fromSeats : 0;
-  const double hi = advice && advice->toSeats > 0 ? advice->toSeats : 1e12;
-  const auto distance = [&](std::size_t i) {
-    const double c = std::max(seats(i), 1.0);
-    return c < lo ? lo / c : (c > hi ? c / hi : 1.0);
-  };
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    if (rows[a].parkingLot != rows[b].parkingLot) return !rows[a].parkingLot;
-    if (distance(a) != distance(b)) return distance(a) < distance(b);
-    return seats(a) < seats(b);
-  });
+  // The biggest hall the money allows.
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return Val(rows[a].capacity) > Val(rows[b].capacity); });
   for (std::size_t i : order)
-    if (affordable(i)) return i;
+    if (Affordable(g_, rows[i])) return i;
   return std::nullopt;
 }
 
@@ -403,127 +386,10 @@ bool Season::BookCarelessCard() {
 }
 
 bool Season::BookSensibleCard() {
-  const Roster& ro = g_.roster;
-  struct Worker {
-    std::string name, gender;
-    double pop = 0;
-  };
-  std::vector<Worker> pool;
-  for (const WorkerRow& w : s_.booking.workers) {
-    const auto i = ro.Find(w.name);
-    if (!i || At(ro.ringstyle, *i) == "Non-Worker") continue;
-    pool.push_back({w.name, w.gender, Val(At(ro.pop, *i))});
-  }
-  std::stable_sort(pool.begin(), pool.end(), [](const Worker& a, const Worker& b) { return a.pop > b.pop; });
-  std::set<std::string> used;
-  const auto free = [&](const std::string& name) {
-    return !name.empty() && !used.count(name) &&
-           std::any_of(pool.begin(), pool.end(), [&](const Worker& w) { return w.name == name; });
-  };
-  const auto genderOf = [&](const std::string& name) {
-    for (const Worker& w : pool)
-      if (w.name == name) return w.gender;
-    return std::string();
-  };
-  // The best free workers of a gender, the named ones excepted.
-  const auto best = [&](const std::string& gender, std::size_t count) {
-    std::vector<std::string> out;
-    for (const Worker& w : pool)
-      if (out.size() < count && w.gender == gender && !used.count(w.name)) out.push_back(w.name);
-    return out.size() == count ? out : std::vector<std::string>{};
-  };
-  struct Plan {
-    std::string type, title;
-    std::vector<std::string> who;
-    double strength = 0;
-  };
-  std::vector<Plan> plans;
-  const auto add = [&](std::string type, std::string title, std::vector<std::string> who) {
-    double sum = 0;
-    for (const std::string& n : who) {
-      used.insert(n);
-      for (const Worker& w : pool)
-        if (w.name == n) sum += w.pop;
-    }
-    const double strength = (who.empty() ? 0 : sum / static_cast<double>(who.size())) + (title == "None" ? 0 : 10);
-    plans.push_back({std::move(type), std::move(title), std::move(who), strength});
-  };
-  // A roster too thin for the team matches of titles and feuds books singles instead.
-  const std::array<int, 4>& counts = s_.booking.optionCounts;
-  for (int pass = 0; pass < 2; ++pass) {
-    const bool teams = pass == 0;
-    used.clear();
-    plans.clear();
-    // Champions defend.
-    const List& t = g_.Championships;
-    for (std::size_t b = 0; b + championships::kStride <= t.size(); b += championships::kStride) {
-      if (t[b + championships::Promotion] != Own(g_) || t[b + championships::Holder] == "Vacant") continue;
-      const std::string& tags = t[b + championships::Tags];
-      const std::string& name = t[b + championships::Name];
-      std::vector<std::string> holders = TitleHolders(g_, Own(g_), name);
-      if (holders.empty() || !std::all_of(holders.begin(), holders.end(), free)) continue;
-      const std::string gender = genderOf(holders[0]);
-      if (!std::all_of(holders.begin(), holders.end(), [&](const std::string& h) { return genderOf(h) == gender; })) continue;
-      const bool female = gender == "Female";
-      std::string type;
-      if (Contains(tags, "<TYP=SING>")) type = female ? "Women's Match" : "Singles";
-      else if (!teams) continue;
-      else if (Contains(tags, "<TYP=TAG>")) type = female ? "Women's Tag Team" : "Tag Team";
-      else if (Contains(tags, "<TYP=TRIO>")) type = female ? "Women's 6 Person Tag" : "6 Man Tag";
-      else continue;
-      for (const std::string& h : holders) used.insert(h);
-      std::vector<std::string> challengers = best(gender, holders.size());
-      for (const std::string& h : holders) used.erase(h);
-      if (challengers.empty()) continue;
-      std::vector<std::string> who = holders;
-      who.insert(who.end(), challengers.begin(), challengers.end());
-      add(type, name, who);
-    }
-    // Feuds are booked.
-    const List& m = g_.maindata;
-    for (std::size_t k = 1; k <= md::kFeudSlots; ++k) {
-      const std::string& type = At(m, md::FeudType(k));
-      std::vector<std::string> who;
-      if (type == "Singles") who = {At(m, md::FeudWrestler1(k)), At(m, md::FeudWrestler2(k))};
-      else if (type == "Tag Team" && teams)
-        who = {At(m, md::FeudWrestler1(k)), At(m, md::FeudWrestler2(k)), At(m, md::FeudWrestler3(k)), At(m, md::FeudWrestler4(k))};
-      if (who.empty() || !std::all_of(who.begin(), who.end(), free)) continue;
-      const std::string gender = genderOf(who[0]);
-      if (!std::all_of(who.begin(), who.end(), [&](const std::string& w) { return genderOf(w) == gender; })) continue;
-      const bool female = gender == "Female";
-      add(type == "Singles" ? (female ? "Women's Match" : "Singles") : (female ? "Women's Tag Team" : "Tag Team"), "None", who);
-    }
-    // The best of the rest meet one another.
-    for (bool more = true; more && static_cast<int>(plans.size()) < counts.back();) {
-      more = false;
-      std::vector<std::string> pair;
-      std::string gender;
-      for (const Worker& w : pool) {
-        if (used.count(w.name)) continue;
-        for (const Worker& v : pool)
-          if (v.name != w.name && v.gender == w.gender && !used.count(v.name)) {
-            pair = {w.name, v.name};
-            gender = w.gender;
-            break;
-          }
-        if (!pair.empty()) break;
-      }
-      if (pair.empty()) break;
-      add(gender == "Female" ? "Women's Match" : "Singles", "None", pair);
-      more = true;
-    }
-    if (static_cast<int>(plans.size()) >= counts[0]) break;
-  }
-  // As many matches as the card can hold, the strongest last.
-  int option = 0;
-  for (int k = 0; k < 4; ++k)
-    if (counts[static_cast<std::size_t>(k)] <= static_cast<int>(plans.size())) option = k;
-  std::stable_sort(plans.begin(), plans.end(), [](const Plan& a, const Plan& b) { return a.title != "None" && b.title == "None"; });
-  plans.resize(std::min<std::size_t>(plans.size(), static_cast<std::size_t>(counts[static_cast<std::size_t>(option)])));
-  std::stable_sort(plans.begin(), plans.end(), [](const Plan& a, const Plan& b) { return a.strength < b.strength; });
-  ChooseNumberOfMatches(g_, s_, option);
+  const SensibleCard card = PlanSensibleCard(g_, s_.booking);
+  ChooseNumberOfMatches(g_, s_, card.option);
   int slot = 1;
-  for (const Plan& p : plans) {
+  for (const PlannedMatch& p : card.matches) {
     if (slot > g_.show.numofmatches) break;
     if (BookMatch(slot, p.type, p.title, p.who) || BookMatch(slot, p.type, "None", p.who)) ++slot;
     else Problem("the wizard refused " + p.type + " " + p.who[0]);
@@ -717,6 +583,160 @@ std::string Pad(std::string text, std::size_t width) {
 std::string Money(long long v) { return MoneyText(static_cast<double>(v)); }
 
 }  // namespace
+
+std::array<int, 4> SensibleProductionEntries(Game& g) {
+  ExpectedProdVals(g);
+  const int expected[4] = {g.expectedProd.ExpValA, g.expectedProd.ExpValB, g.expectedProd.ExpValBS, g.expectedProd.ExpValH};
+  std::array<int, 4> entries{};
+  for (std::size_t row = 0; row < 4; ++row) entries[row] = expected[row] - 1;
+  return entries;
+}
+
+std::optional<std::size_t> SensibleVenue(const Game& g, const std::vector<VenueRow>& rows, bool bigShow) {
+  if (rows.empty()) return std::nullopt;
+  std::vector<std::size_t> order(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) order[i] = i;
+  const auto seats = [&](std::size_t i) { return Val(rows[i].capacity); };
+  // The owner's size: the smallest venue within his band, else the one nearest to it.
+  const auto advice = TodaysVenueAdvice(g, bigShow);
+  const double lo = advice ? advice->fromSeats : 0;
+  const double hi = advice && advice->toSeats > 0 ? advice->toSeats : 1e12;
+  const auto distance = [&](std::size_t i) {
+    const double c = std::max(seats(i), 1.0);
+    return c < lo ? lo / c : (c > hi ? c / hi : 1.0);
+  };
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    if (rows[a].parkingLot != rows[b].parkingLot) return !rows[a].parkingLot;
+    if (distance(a) != distance(b)) return distance(a) < distance(b);
+    return seats(a) < seats(b);
+  });
+  for (std::size_t i : order)
+    if (Affordable(g, rows[i])) return i;
+  return std::nullopt;
+}
+
+SensibleCard PlanSensibleCard(const Game& g, const BookingModel& booking) {
+  const Roster& ro = g.roster;
+  struct Worker {
+    std::string name, gender;
+    double pop = 0;
+  };
+  std::vector<Worker> pool;
+  for (const WorkerRow& w : booking.workers) {
+    const auto i = ro.Find(w.name);
+    if (!i || At(ro.ringstyle, *i) == "Non-Worker") continue;
+    pool.push_back({w.name, w.gender, Val(At(ro.pop, *i))});
+  }
+  std::stable_sort(pool.begin(), pool.end(), [](const Worker& a, const Worker& b) { return a.pop > b.pop; });
+  std::set<std::string> used;
+  const auto free = [&](const std::string& name) {
+    return !name.empty() && !used.count(name) &&
+           std::any_of(pool.begin(), pool.end(), [&](const Worker& w) { return w.name == name; });
+  };
+  const auto genderOf = [&](const std::string& name) {
+    for (const Worker& w : pool)
+      if (w.name == name) return w.gender;
+    return std::string();
+  };
+  // The best free workers of a gender, the named ones excepted.
+  const auto best = [&](const std::string& gender, std::size_t count) {
+    std::vector<std::string> out;
+    for (const Worker& w : pool)
+      if (out.size() < count && w.gender == gender && !used.count(w.name)) out.push_back(w.name);
+    return out.size() == count ? out : std::vector<std::string>{};
+  };
+  struct Plan {
+    PlannedMatch match;
+    double strength = 0;
+  };
+  std::vector<Plan> plans;
+  const auto add = [&](std::string type, std::string title, std::vector<std::string> who) {
+    double sum = 0;
+    for (const std::string& n : who) {
+      used.insert(n);
+      for (const Worker& w : pool)
+        if (w.name == n) sum += w.pop;
+    }
+    const double strength = (who.empty() ? 0 : sum / static_cast<double>(who.size())) + (title == "None" ? 0 : 10);
+    plans.push_back({{std::move(type), std::move(title), std::move(who)}, strength});
+  };
+  // A roster too thin for the team matches of titles and feuds books singles instead.
+  const std::array<int, 4>& counts = booking.optionCounts;
+  for (int pass = 0; pass < 2; ++pass) {
+    const bool teams = pass == 0;
+    used.clear();
+    plans.clear();
+    // Champions defend.
+    const List& t = g.Championships;
+    for (std::size_t b = 0; b + championships::kStride <= t.size(); b += championships::kStride) {
+      if (t[b + championships::Promotion] != Own(g) || t[b + championships::Holder] == "Vacant") continue;
+      const std::string& tags = t[b + championships::Tags];
+      const std::string& name = t[b + championships::Name];
+      std::vector<std::string> holders = TitleHolders(g, Own(g), name);
+      if (holders.empty() || !std::all_of(holders.begin(), holders.end(), free)) continue;
+      const std::string gender = genderOf(holders[0]);
+      if (!std::all_of(holders.begin(), holders.end(), [&](const std::string& h) { return genderOf(h) == gender; })) continue;
+      const bool female = gender == "Female";
+      std::string type;
+      if (Contains(tags, "<TYP=SING>")) type = female ? "Women's Match" : "Singles";
+      else if (!teams) continue;
+      else if (Contains(tags, "<TYP=TAG>")) type = female ? "Women's Tag Team" : "Tag Team";
+      else if (Contains(tags, "<TYP=TRIO>")) type = female ? "Women's 6 Person Tag" : "6 Man Tag";
+      else continue;
+      for (const std::string& h : holders) used.insert(h);
+      std::vector<std::string> challengers = best(gender, holders.size());
+      for (const std::string& h : holders) used.erase(h);
+      if (challengers.empty()) continue;
+      std::vector<std::string> who = holders;
+      who.insert(who.end(), challengers.begin(), challengers.end());
+      add(type, name, who);
+    }
+    // Feuds are booked.
+    const List& m = g.maindata;
+    for (std::size_t k = 1; k <= md::kFeudSlots; ++k) {
+      const std::string& type = At(m, md::FeudType(k));
+      std::vector<std::string> who;
+      if (type == "Singles") who = {At(m, md::FeudWrestler1(k)), At(m, md::FeudWrestler2(k))};
+      else if (type == "Tag Team" && teams)
+        who = {At(m, md::FeudWrestler1(k)), At(m, md::FeudWrestler2(k)), At(m, md::FeudWrestler3(k)), At(m, md::FeudWrestler4(k))};
+      if (who.empty() || !std::all_of(who.begin(), who.end(), free)) continue;
+      const std::string gender = genderOf(who[0]);
+      if (!std::all_of(who.begin(), who.end(), [&](const std::string& w) { return genderOf(w) == gender; })) continue;
+      const bool female = gender == "Female";
+      add(type == "Singles" ? (female ? "Women's Match" : "Singles") : (female ? "Women's Tag Team" : "Tag Team"), "None", who);
+    }
+    // The best of the rest meet one another.
+    for (bool more = true; more && static_cast<int>(plans.size()) < counts.back();) {
+      more = false;
+      std::vector<std::string> pair;
+      std::string gender;
+      for (const Worker& w : pool) {
+        if (used.count(w.name)) continue;
+        for (const Worker& v : pool)
+          if (v.name != w.name && v.gender == w.gender && !used.count(v.name)) {
+            pair = {w.name, v.name};
+            gender = w.gender;
+            break;
+          }
+        if (!pair.empty()) break;
+      }
+      if (pair.empty()) break;
+      add(gender == "Female" ? "Women's Match" : "Singles", "None", pair);
+      more = true;
+    }
+    if (static_cast<int>(plans.size()) >= counts[0]) break;
+  }
+  // As many matches as the card can hold, the strongest last.
+  int option = 0;
+  for (int k = 0; k < 4; ++k)
+    if (counts[static_cast<std::size_t>(k)] <= static_cast<int>(plans.size())) option = k;
+  std::stable_sort(plans.begin(), plans.end(), [](const Plan& a, const Plan& b) { return a.match.title != "None" && b.match.title == "None"; });
+  plans.resize(std::min<std::size_t>(plans.size(), static_cast<std::size_t>(counts[static_cast<std::size_t>(option)])));
+  std::stable_sort(plans.begin(), plans.end(), [](const Plan& a, const Plan& b) { return a.strength < b.strength; });
+  SensibleCard card{.option = option, .matches = {}};
+  for (Plan& p : plans) card.matches.push_back(std::move(p.match));
+  return card;
+}
 
 const char* PolicyName(BookingPolicy policy) { return policy == BookingPolicy::Sensible ? "sensible" : "careless"; }
 

@@ -16,10 +16,17 @@
 // The policies, the columns and the figures of every run: bench/SEASONS.md.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "data/ports.h"
+
+namespace tb {
+struct Game;
+struct VenueRow;
+struct BookingModel;
+}  // namespace tb
 
 namespace tb::test {
 
@@ -79,6 +86,26 @@ struct SeasonResult {
 
   double CrowdShare() const { return seats ? static_cast<double>(attendance) / static_cast<double>(seats) : 0; }
 };
+
+// The sensible player's choices, for a walk that makes them on the real screens too.
+// The production level to choose for each row of the production screen (A-Show, B-Show, Big
+// Show, house show) as a 0-based entry of its list: the level the fans expect; -1 for none.
+std::array<int, 4> SensibleProductionEntries(Game& g);
+// The venue of the list the venue screen shows: the smallest within the owner's advice for the
+// show, else the nearest to it, never the parking lot while another is affordable.
+std::optional<std::size_t> SensibleVenue(const Game& g, const std::vector<VenueRow>& rows, bool bigShow);
+
+struct PlannedMatch {
+  std::string type, title;          // entries of the wizard's lists ("Singles", "None", a title)
+  std::vector<std::string> who;     // the participants in the wizard's order
+};
+struct SensibleCard {
+  int option = 0;                     // the number-of-matches option (0-based)
+  std::vector<PlannedMatch> matches;  // slot by slot, the strongest last
+};
+// The card for the booking screen as it opens: champions defending against the best free
+// worker(s) of their gender, feuds booked, the rest the best workers by draw value in singles.
+SensibleCard PlanSensibleCard(const Game& g, const BookingModel& booking);
 
 // Plays one run in a game folder that holds the shipped assets (read only).
 SeasonResult PlaySeason(const GameFolder& folder, const SeasonOptions& options);
