@@ -175,6 +175,9 @@ TEST(BrandsWindow, ThePlayersPickShowsTheCandidateGridInEveryScheme) {
 TEST(BrandsWindow, EachPickOpensTheCandidateGridAtItsFirstRow) {
   BrandsWindow w;
   ASSERT_TRUE(w.built);
+  const std::size_t own = *PlayerRecord(w.game);
+  w.game.promotions[own + prom::Brand1Name] = "Northern";
+  w.game.promotions[own + prom::Brand2Name] = "Southern";
   w.OpenBrands();
   w.StartDraft("You", "You");
   w.ClickOn("HeadsButton");
