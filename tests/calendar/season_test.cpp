@@ -116,6 +116,23 @@ TEST(SeasonReport, EveryRunOfBothPolicies) {
 // Three seeds for each sample promotion and a new indie promotion. The targets the shipped content
 // meets run with the suite; those it does not meet yet stay disabled until it does.
 
+// The targets are figures of the shipped content, the same in every build. The sanitizer build
+// plays the harness through the mechanics tests above and leaves the figures (and the year's
+// timing, which it slows tenfold) to the normal build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+#define TB_SKIP_FIGURES_WHEN_SANITIZED() \
+  if (kSanitized) GTEST_SKIP() << "figures of the shipped content: the normal build checks them"
+
 std::string Line(const SeasonResult& r) { return r.promotion + " seed " + std::to_string(r.seed); }
 
 template <typename Pred>
@@ -124,6 +141,7 @@ int Count(const std::vector<SeasonResult>& runs, Pred pred) {
 }
 
 TEST(DISABLED_SeasonTargets, SensiblePlayerIsNeverFiredAndRarelyEvaluated) {
+  TB_SKIP_FIGURES_WHEN_SANITIZED();
   const auto& runs = AllRuns(BookingPolicy::Sensible);
   for (const SeasonResult& r : runs) EXPECT_FALSE(r.fired) << Line(r) << " fired on day " << r.firedDay << " (" << r.firedHow << ")";
   EXPECT_GT(Count(runs, [](const SeasonResult& r) { return !r.evaluated; }) * 2, static_cast<int>(runs.size()))
@@ -131,12 +149,14 @@ TEST(DISABLED_SeasonTargets, SensiblePlayerIsNeverFiredAndRarelyEvaluated) {
 }
 
 TEST(SeasonTargets, SensiblePlayerEndsTheYearRatedAtLeastForty) {
+  TB_SKIP_FIGURES_WHEN_SANITIZED();
   const auto& runs = AllRuns(BookingPolicy::Sensible);
   EXPECT_GT(Count(runs, [](const SeasonResult& r) { return !r.fired && r.ratingEnd >= 40; }) * 2, static_cast<int>(runs.size()))
       << test::SeasonTable(runs);
 }
 
 TEST(SeasonTargets, SensibleMonthsMakeAProfitAtEveryLevel) {
+  TB_SKIP_FIGURES_WHEN_SANITIZED();
   std::map<int, std::pair<int, int>> byLevel;  // level: profitable months, months
   for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) {
     byLevel[r.level].first += r.profitableMonths;
@@ -147,15 +167,18 @@ TEST(SeasonTargets, SensibleMonthsMakeAProfitAtEveryLevel) {
 }
 
 TEST(SeasonTargets, SensibleBalanceNeverFallsBelowTheFiringLimit) {
+  TB_SKIP_FIGURES_WHEN_SANITIZED();
   for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible))
     EXPECT_GE(r.balanceLow, r.debtLimit) << Line(r);
 }
 
 TEST(SeasonTargets, NoReleaseRequestInTheFirstFortnight) {
+  TB_SKIP_FIGURES_WHEN_SANITIZED();
   for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) EXPECT_EQ(r.releaseRequestsFirstFortnight, 0) << Line(r);
 }
 
 TEST(SeasonTargets, SensibleCrowdsFillAtLeastHalfTheSeats) {
+  TB_SKIP_FIGURES_WHEN_SANITIZED();
   for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) {
     EXPECT_GT(r.shows, 0) << Line(r);
     EXPECT_GE(r.CrowdShare(), 0.5) << Line(r);
@@ -163,6 +186,7 @@ TEST(SeasonTargets, SensibleCrowdsFillAtLeastHalfTheSeats) {
 }
 
 TEST(SeasonTargets, CarelessPlayerIsWarnedBeforeADismissalForPerformance) {
+  TB_SKIP_FIGURES_WHEN_SANITIZED();
   for (const SeasonResult& r : AllRuns(BookingPolicy::Careless)) {
     if (r.fired && r.firedHow != "debts") {
       EXPECT_TRUE(r.warnedBeforeFired) << Line(r) << " fired on day " << r.firedDay << " unwarned";
@@ -171,6 +195,7 @@ TEST(SeasonTargets, CarelessPlayerIsWarnedBeforeADismissalForPerformance) {
 }
 
 TEST(DISABLED_SeasonTargets, CarelessPlayerLosesMoneyAndRating) {
+  TB_SKIP_FIGURES_WHEN_SANITIZED();
   for (const SeasonResult& r : AllRuns(BookingPolicy::Careless)) {
     EXPECT_LT(r.balanceEnd, r.balanceStart) << Line(r);
     EXPECT_LT(r.ratingEnd, r.ratingStart) << Line(r);
@@ -178,6 +203,7 @@ TEST(DISABLED_SeasonTargets, CarelessPlayerLosesMoneyAndRating) {
 }
 
 TEST(DISABLED_SeasonTargets, RivalsLiveForTwoYears) {
+  TB_SKIP_FIGURES_WHEN_SANITIZED();
   for (BookingPolicy p : {BookingPolicy::Sensible, BookingPolicy::Careless})
     for (const SeasonResult& r : AllRuns(p)) {
       bool grew = false;
@@ -191,6 +217,7 @@ TEST(DISABLED_SeasonTargets, RivalsLiveForTwoYears) {
 }
 
 TEST(SeasonTargets, AYearOfOneRunTakesUnderASecond) {
+  TB_SKIP_FIGURES_WHEN_SANITIZED();
   for (BookingPolicy p : {BookingPolicy::Sensible, BookingPolicy::Careless})
     for (const SeasonResult& r : AllRuns(p)) EXPECT_LT(r.playerYearSeconds, 1.0) << Line(r) << " " << test::PolicyName(p);
 }
