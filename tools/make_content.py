@@ -213,7 +213,7 @@ def new_indy_record():
         r[base:base + 7] = ["", "", "NA", "All", "TV", "0", "0.0"]
     r[40], r[41], r[42], r[43], r[44] = "150", "250", "2", "1", "3"
     # Momentum enough that free agents of every country take its one-off bookings.
-    r[45], r[46], r[47], r[48] = "80", "No", "0", "400"
+    r[45], r[46], r[47], r[48] = "80", "No", "0", "700"
     # A default Big Show name for every month: announcing a Big Show offers the month's name.
     for m, show in enumerate(NEW_INDY_BIG_SHOWS):
         r[49 + 3 * m:52 + 3 * m] = [show, "All", "NA"]

@@ -916,6 +916,19 @@ def build_world():
                        b["names"], "-", "-", a["names"], b["names"]])
         feuds[key] = fl
 
+    # More free agents between jobs in every country, so that a newly founded promotion fills a
+    # Big Show's card from its own country without paying flights. Drawn from a stream of their
+    # own, so the rest of the world stays as it was; none has a picture.
+    saved = rng
+    rng = names.rng = random.Random(SEED + 1)
+    for i in range(56):
+        region = ["USA", "UK", "Japan", "Other"][i % 4]
+        w = new_worker("Free Agent", "Female" if i % 3 == 0 else "Male", region, "wrestler",
+                       2 if i % 8 < 5 else 1)
+        w.update(expires="Free Agent", ProfilePic="None", picture="none")
+        by_prom["Free Agent"].append(w)
+    rng = names.rng = saved
+
     return dict(workers=workers, by_prom=by_prom, staff=staff, teams=teams, trios=trios,
                 stables=stables, titles=titles, histories=histories, feuds=feuds,
                 aliases=aliases, rng=rng)

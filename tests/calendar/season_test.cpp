@@ -140,7 +140,7 @@ int Count(const std::vector<SeasonResult>& runs, Pred pred) {
   return static_cast<int>(std::count_if(runs.begin(), runs.end(), pred));
 }
 
-TEST(DISABLED_SeasonTargets, SensiblePlayerIsNeverFiredAndRarelyEvaluated) {
+TEST(SeasonTargets, SensiblePlayerIsNeverFiredAndRarelyEvaluated) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   const auto& runs = AllRuns(BookingPolicy::Sensible);
   for (const SeasonResult& r : runs) EXPECT_FALSE(r.fired) << Line(r) << " fired on day " << r.firedDay << " (" << r.firedHow << ")";
@@ -194,7 +194,7 @@ TEST(SeasonTargets, CarelessPlayerIsWarnedBeforeADismissalForPerformance) {
   }
 }
 
-TEST(DISABLED_SeasonTargets, CarelessPlayerLosesMoneyAndRating) {
+TEST(SeasonTargets, CarelessPlayerLosesMoneyAndRating) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   for (const SeasonResult& r : AllRuns(BookingPolicy::Careless)) {
     EXPECT_LT(r.balanceEnd, r.balanceStart) << Line(r);

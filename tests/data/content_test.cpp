@@ -23,6 +23,7 @@
 #include "people/worker_names.h"
 #include "session/startup.h"
 #include "shows/battle_royal_model.h"
+#include "shows/show_day.h"
 #include "shows/confirm_show.h"
 #include "shows/venues_model.h"
 #include "support/fakes.h"
@@ -428,8 +429,15 @@ class ContentCheck {
     for (std::size_t month = 1; month <= 12; ++month)
       bigShows.insert(At(indy, prom::BigShowMonthName(month)));
     Expect(bigShows.size() == 12 && !bigShows.count("-") && !bigShows.count(""), "New Indy.tb1: a month without its Big Show name");
+    // Its Big Show's expected crowd leads the owner to advise a hall whose tickets, half sold,
+    // pay the show's production and its least advertising.
+    const double bigShowSeats = SuggestedVenueSize(Val(At(indy, prom::BigShowAttendance))).fromSeats;
+    const long long bigShowPrice = 5 * (1 + 4);
+    Expect(bigShowSeats * static_cast<double>(bigShowPrice) / 2 >=
+               static_cast<double>(ProductionCost(At(indy, prom::BigShowProduction)) + AdvertisingCost(1, "1")),
+           "New Indy.tb1: the Big Show's advised hall cannot pay for the show");
     for (const std::string& region : kRegions) {
-      int bookable = 0;
+      int bookable = 0, local = 0;
       for (std::size_t i = 0; i < roster_.size(); ++i) {
         const std::string base = Contains(roster_.codeline[i], "<BASE=USA>")   ? "USA"
                                  : Contains(roster_.codeline[i], "<BASE=UK>")  ? "UK"
@@ -439,8 +447,12 @@ class ContentCheck {
         bookable += roster_.promotion[i] == "Free Agent" && roster_.ringstyle[i] != "Non-Worker" &&
                     roster_.retire[i] != "R" && roster_.injury[i] == "0" && roster_.indybookings[i] == "Yes" &&
                     Val(roster_.pop[i]) <= 75 && (base == region || momentum >= 80);
+        local += roster_.promotion[i] == "Free Agent" && roster_.ringstyle[i] != "Non-Worker" && roster_.retire[i] != "R" &&
+                 roster_.injury[i] == "0" && roster_.indybookings[i] == "Yes" && Val(roster_.pop[i]) <= 75 && base == region;
       }
       Expect(bookable >= 10, "free agents: a new promotion in " + region + " can book only " + Str(bookable));
+      // A Big Show's card from its own country, without flights, with a third of them refusing.
+      Expect(local * 2 >= kBigShowMinimum * 3, "free agents: a new promotion in " + region + " finds only " + Str(local) + " at home");
     }
   }
 

@@ -211,8 +211,8 @@ void Season::AnswerInbox() {
 }
 
 // A founded promotion has no weekly show: the player announces a Big Show on the Big Shows
-// screen whenever none is announced, on the first date two weeks ahead (the careless one on the
-// first date offered), with the least advertising.
+// screen whenever none is announced, on the first date two weeks ahead (the careless one on any
+// date offered), with the least advertising.
 void Season::AnnounceBigShow() {
   if (!o_.promotion.empty()) return;
   const std::string& next = At(g_.maindata, md::NextBigShowName);
@@ -227,7 +227,7 @@ void Season::AnnounceBigShow() {
   // The board wants two weeks between Big Shows, counted from the last one to the date's place
   // in the list: the sensible player picks the first date two weeks ahead that also allows.
   const long long sinceLast = IntVal(At(g_.maindata, md::DaysSinceBigShow));
-  int index = 0;
+  int index = o_.policy == BookingPolicy::Sensible ? 0 : Draw(static_cast<int>(m.Dates().size()));
   if (o_.policy == BookingPolicy::Sensible)
     while (index + 1 < static_cast<int>(m.Dates().size()) &&
            (DaysAhead(g_, m.Dates()[static_cast<std::size_t>(index)]).value_or(99) < 14 || sinceLast + index < 14))
@@ -241,21 +241,24 @@ void Season::AnnounceBigShow() {
     Problem("the Big Show was not announced (" + prompter_.last + ")");
 }
 
-// A promotion without a roster books outside workers for each show of the coming week, one at
-// a time through the information screen's "Approach To Book" and the date screen: the sensible
-// player the best free agents his level can afford to ask (draw value up to 75), five to seven
-// days ahead; the careless one anyone, at random, for the next show.
+// A promotion without a roster books outside workers for its coming shows, one at a time through
+// the information screen's "Approach To Book" and the date screen: the sensible player its
+// champions first, then the best free agents his level can ask (draw value up to 75) among those
+// of his own country, whom he need not fly in, five to fourteen days ahead (the nearer the date,
+// the likelier "unavailable"); the careless one anyone, at random, for the coming week.
 void Season::BookOutsideWorkers() {
   if (RosterOf(g_, Own(g_)) >= kRegularShowMinimum) return;
   const bool sensible = o_.policy == BookingPolicy::Sensible;
   const Roster& ro = g_.roster;
+  const auto rec = PlayerRecord(g_);
+  const std::string region = rec ? At(g_.promotions, *rec + prom::Region) : "";
   for (std::size_t d = 1; d < cal::kDays; ++d) {
     const std::size_t b = d * cal::kStride;
     const std::string date = At(g_.calendar, b + cal::DayDate);
     if (date.empty() || (At(g_.calendar, b + cal::FirstShow).empty() && At(g_.calendar, b + cal::SecondShow).empty()))
       continue;
     const auto ahead = DaysAhead(g_, date);
-    if (!ahead || (sensible ? *ahead < 5 || *ahead > 7 : *ahead > 7)) continue;
+    if (!ahead || (sensible ? *ahead < 5 || *ahead > 14 : *ahead > 7)) continue;
     const int wanted = (date == At(g_.maindata, md::NextBigShowDate) ? kBigShowMinimum : kRegularShowMinimum) + 2;
     const auto booked = [&] {
       int n = 0;
@@ -266,13 +269,22 @@ void Season::BookOutsideWorkers() {
     std::vector<std::size_t> candidates;
     for (std::size_t i = 0; i < ro.size(); ++i)
       if (At(ro.promotion, i) == "Free Agent" && At(ro.ringstyle, i) != "Non-Worker" && At(ro.retire, i) != "R" &&
-          At(ro.injury, i) == "0" && (!sensible || IntVal(At(ro.pop, i)) <= 75))
+          At(ro.injury, i) == "0" && (!sensible || (IntVal(At(ro.pop, i)) <= 75 && IntVal(SetFlightCost(region, At(ro.codeline, i)).stored) == 0)))
         candidates.push_back(i);
-    if (sensible)
-      std::stable_sort(candidates.begin(), candidates.end(),
-                       [&](std::size_t a, std::size_t c) { return Val(At(ro.pop, a)) > Val(At(ro.pop, c)); });
-    else
+    if (sensible) {
+      // The promotion's champions first, so that they defend; then the best by draw value.
+      std::set<std::string> champions;
+      const List& t = g_.Championships;
+      for (std::size_t b = 0; b + championships::kStride <= t.size(); b += championships::kStride)
+        if (t[b + championships::Promotion] == Own(g_))
+          for (const std::string& h : TitleHolders(g_, Own(g_), t[b + championships::Name])) champions.insert(h);
+      std::stable_sort(candidates.begin(), candidates.end(), [&](std::size_t a, std::size_t c) {
+        const bool ca = champions.count(ro.names[a]) > 0, cc = champions.count(ro.names[c]) > 0;
+        return ca != cc ? ca : Val(At(ro.pop, a)) > Val(At(ro.pop, c));
+      });
+    } else {
       for (std::size_t k = candidates.size(); k > 1; --k) std::swap(candidates[k - 1], candidates[static_cast<std::size_t>(Draw(static_cast<int>(k)))]);
+    }
     int asked = 0, refused = 0;
     for (std::size_t i : candidates) {
       if (booked() >= wanted || asked >= 20) break;
@@ -690,6 +702,18 @@ SensibleCard PlanSensibleCard(const Game& g, const BookingModel& booking) {
       std::vector<std::string> who = holders;
       who.insert(who.end(), challengers.begin(), challengers.end());
       add(type, name, who);
+    }
+    // A vacant singles title is fought for by the best two free workers of its gender.
+    for (std::size_t b = 0; b + championships::kStride <= t.size(); b += championships::kStride) {
+      const std::string& tags = t[b + championships::Tags];
+      if (t[b + championships::Promotion] != Own(g) || t[b + championships::Holder] != "Vacant" ||
+          !Contains(tags, "<TYP=SING>"))
+        continue;
+      std::vector<std::string> who;
+      for (const char* gender : {"Male", "Female"})
+        if (who.empty() && !(Contains(tags, "<GEN=M>") && gender[0] == 'F') && !(Contains(tags, "<GEN=F>") && gender[0] == 'M'))
+          who = best(gender, 2);
+      if (!who.empty()) add(genderOf(who[0]) == "Female" ? "Women's Match" : "Singles", t[b + championships::Name], who);
     }
     // Feuds are booked.
     const List& m = g.maindata;
