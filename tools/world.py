@@ -776,6 +776,22 @@ def build_world():
                 w["faceheel"] = "Heel"
             stables[key].append((name, members))
 
+    # Teams and trios work one brand, which leaves the split promotion's brands uneven: wrestlers
+    # of no team move across until each brand has about half of each gender, so that either
+    # brand fills its own weekly cards.
+    for p in PROMOTIONS:
+        if not p["split"]:
+            continue
+        for g in ("Male", "Female"):
+            def of(brand):
+                return [w for w in wrestlers(p["key"], g) if w["brand"] == brand]
+            while abs(len(of("Brand 1")) - len(of("Brand 2"))) > 1:
+                big, small = ("Brand 1", "Brand 2") if len(of("Brand 1")) > len(of("Brand 2")) else ("Brand 2", "Brand 1")
+                free = [w for w in of(big) if w["tagteam"] == "no" and w["stable"] == "no"]
+                if not free:
+                    break
+                free[-1]["brand"] = small
+
     # Managers manage a few wrestlers of their promotion.
     for key, st in staff.items():
         for m in st["managers"]:

@@ -651,6 +651,7 @@ class ContentCheck {
         Expect(hi->second.first * lo->second.second >= lo->second.first * hi->second.second,
                who + ": card position " + r + " wrestles better on average than the one above it");
     CheckRivalScore(p, b, who);
+    CheckBrandsEven(p, b, who);
     CheckIncome(p, b, who);
     CheckVenueAdvice(p, b, who);
     for (std::size_t slot = 1; slot <= 4; ++slot) {
@@ -703,6 +704,20 @@ class ContentCheck {
       Expect(IsTrueFullDate(field(prom::NextBigShowDate)), who + ": next Big Show date");
       Expect(In({"1", "2", "3"}, field(prom::NextBigShowPromotion)), who + ": next Big Show advertising");
     }
+  }
+
+  // A split promotion's brands each hold at least two fifths of its wrestlers, so that either
+  // brand fills its own weekly cards.
+  void CheckBrandsEven(const List& p, std::size_t b, const std::string& who) {
+    if (At(p, b + prom::RosterSplit) != "Yes") return;
+    int all = 0, first = 0;
+    for (std::size_t i = 0; i < roster_.size(); ++i) {
+      if (roster_.promotion[i] != At(p, b + prom::Initials) || roster_.ringstyle[i] == "Non-Worker") continue;
+      ++all;
+      first += roster_.brand[i] == "Brand 1";
+    }
+    Expect(first * 5 >= all * 2 && (all - first) * 5 >= all * 2,
+           who + ": brands of " + Str(first) + " and " + Str(all - first) + " wrestlers");
   }
 
   // As a rival, the promotion's weekly show scores from its whole roster about what holds its

@@ -748,6 +748,12 @@ SensibleCard PlanSensibleCard(const Game& g, const BookingModel& booking) {
       add(gender == "Female" ? "Women's Match" : "Singles", "None", pair);
       more = true;
     }
+    // A brand too thin for the shortest card puts its last man and woman in an intergender match.
+    while (static_cast<int>(plans.size()) < counts[0]) {
+      const std::vector<std::string> man = best("Male", 1), woman = best("Female", 1);
+      if (man.empty() || woman.empty()) break;
+      add("Intergender Match", "None", {man[0], woman[0]});
+    }
     if (static_cast<int>(plans.size()) >= counts[0]) break;
   }
   // As many matches as the card can hold, the strongest last.
