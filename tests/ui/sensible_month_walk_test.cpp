@@ -18,6 +18,7 @@
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/promotion.h"
+#include "session/schemes.h"
 #include "session/startup.h"
 #include "shows/booking_participants_model.h"
 #include "data/card.h"
@@ -90,9 +91,20 @@ struct MonthWalk {
     grid->scrollToItem(grid->item(row, column));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, column)).center());
   }
-  void Shot(const QString& file) {
+  // The window in every colour scheme, as "<view>-<scheme>.png"; the player's scheme is put back.
+  void Shot(const QString& view) {
     QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
-    EXPECT_TRUE(window->grab().save(QStringLiteral(TB_SCREENSHOT_DIR "/") + file));
+    const std::string was = At(game.maindata, md::ColourScheme);
+    for (const ColourScheme& scheme : ColourSchemes()) {
+      Set(game.maindata, md::ColourScheme, std::string(scheme.name));
+      SetColourScheme(ctx, Screens());
+      SetBackgroundPics(ctx, Screens());
+      const QString name = QString::fromStdString(std::string(scheme.name)).replace(QLatin1Char(' '), QLatin1Char('-'));
+      EXPECT_TRUE(window->grab().save(QStringLiteral(TB_SCREENSHOT_DIR "/") + view + QLatin1Char('-') + name + QStringLiteral(".png")));
+    }
+    Set(game.maindata, md::ColourScheme, was);
+    SetColourScheme(ctx, Screens());
+    SetBackgroundPics(ctx, Screens());
   }
   bool Fired() const { return At(game.maindata, md::EvaluationStatus) == "x"; }
 };
@@ -263,7 +275,7 @@ void PlayFromVenue(MonthWalk& w, MonthFigures& f) {
     f.firstResultsHeading = w.Text("Label1");
     // The overall rating at the end of the grid in the picture.
     w.Child<QTableWidget>("MSFlexGrid1")->scrollToBottom();
-    w.Shot(QStringLiteral("sensible_month_first_results.png"));
+    w.Shot(QStringLiteral("sensible_month_first_results"));
   }
   w.Click("Label2");
   if (w.Current() == QLatin1String(screen_id::kVenue)) return PlayFromVenue(w, f);  // the day's Big Show
@@ -312,7 +324,7 @@ TEST(SensibleMonthWalk, AMidLevelPromotionBookedSensiblyKeepsThePlayerEmployedFo
   EXPECT_GE(f.shows, 8) << "shows played";
   EXPECT_TRUE(f.firstResultsHeading.endsWith(QStringLiteral(" Results")));
   if (w.Current() != QLatin1String(screen_id::kHome)) w.Screens().ReturnToHomeScreen(HomeReturn::WithUnreadRecount);
-  w.Shot(QStringLiteral("sensible_month_home.png"));
+  w.Shot(QStringLiteral("sensible_month_home"));
   std::printf("%s: %d days to %s, %d shows, %d inbox answers, rating %s -> %s, momentum %s, balance %lld -> %lld\n%s",
               kPromotion, days, w.game.fulldate.c_str(), f.shows, f.answered, startRating.c_str(),
               At(w.game.maindata, md::PromoterRating).c_str(), w.Text("momentum").toStdString().c_str(), startBalance,
