@@ -934,14 +934,14 @@ def build_world():
 
     # More free agents between jobs in every country, so that a newly founded promotion fills a
     # Big Show's card from its own country without paying flights. Drawn from a stream of their
-    # own, so the rest of the world stays as it was; none has a picture.
+    # own, so the rest of the world stays as it was.
     saved = rng
     rng = names.rng = random.Random(SEED + 1)
     for i in range(56):
         region = ["USA", "UK", "Japan", "Other"][i % 4]
         w = new_worker("Free Agent", "Female" if i % 3 == 0 else "Male", region, "wrestler",
                        2 if i % 8 < 5 else 1)
-        w.update(expires="Free Agent", ProfilePic="None", picture="none")
+        w.update(expires="Free Agent")
         by_prom["Free Agent"].append(w)
     rng = names.rng = saved
 
