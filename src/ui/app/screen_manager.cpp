@@ -50,8 +50,10 @@ bool ScreenManager::OpenScreen(const QString& id, const OpenOptions& options) {
 }
 
 void ScreenManager::ReturnToHomeScreen(HomeReturn how) {
+  Screen* home = Find(screen_id::kHome);
+  BringStyleUpToDate(home);  // entering home fills its panels, which may size controls by their style
   if (home_) home_->EnterHome(how);
-  Switch(Find(screen_id::kHome), {});
+  Switch(home, {});
 }
 
 void ScreenManager::ShowScreen(const QString& id) { Switch(Find(id), {}); }
