@@ -58,12 +58,9 @@ void ExpectWorldWhole(const Game& g) {
 }
 
 TEST(NextDayOnTheSamplePack, ThreeYearsFromANewGameKeepTheWorldWhole) {
-  test::ScratchFolder dir;
-  test::FakePrompter p;
-  StdRng rng(20261214);
-  auto sample = test::NewSampleGame(dir, p, rng);
-  ASSERT_TRUE(sample);
-  Game& g = *sample;
+  test::SampleGame sample(20261214);
+  ASSERT_TRUE(sample.game);
+  Game& g = *sample.game;
   ExpectWorldWhole(g);
   const GameDate start = g.date;
   const std::string endYear = Str(IntVal(start.year) + 3);
@@ -72,7 +69,7 @@ TEST(NextDayOnTheSamplePack, ThreeYearsFromANewGameKeepTheWorldWhole) {
        d = DaysLater(d, 1))
     ++days;
   ASSERT_GE(days, 3 * 365);
-  DayPorts ports{rng};
+  DayPorts ports{sample.rng};
   int showDays = 0;
   for (int click = 1; click <= days; ++click) {
     const bool showTomorrow = !At(g.calendar, cal::FirstShow).empty() || !At(g.calendar, cal::SecondShow).empty();

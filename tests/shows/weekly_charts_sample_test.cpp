@@ -13,13 +13,10 @@ namespace tb {
 namespace {
 
 TEST(WeeklyChartsOnTheSamplePack, AfterTheFirstFullWeekViewersAndAttendancesOpenTheirOwnChartWithRows) {
-  test::ScratchFolder dir;
-  test::FakePrompter p;
-  StdRng rng(20261215);
-  auto sample = test::NewSampleGame(dir, p, rng);
-  ASSERT_TRUE(sample);
-  Game& g = *sample;
-  DayPorts ports{rng};
+  test::SampleGame sample(20261215);
+  ASSERT_TRUE(sample.game);
+  Game& g = *sample.game;
+  DayPorts ports{sample.rng};
   // Up to the end of the first full calendar week (the charts start on the first Sunday).
   int weeksEnded = 0;
   for (int click = 1; click <= 21 && weeksEnded == 0; ++click) {

@@ -45,6 +45,8 @@ std::optional<Game> StartSampleGame(const GameFolder& folder, Prompter& prompter
   return std::move(session->game);
 }
 
+SampleGame::SampleGame(std::uint64_t seed) : rng(seed), game(NewSampleGame(dir, prompter, rng)) {}
+
 bool PlayToFirstShowDay(Game& g, DayPorts& ports) {
   for (int day = 0; day < 14 && CanAdvanceDay(g); ++day) NextDay(g, ports);
   return !CanAdvanceDay(g);

@@ -1,11 +1,13 @@
 #pragma once
 // A new game on the shipped sample pack, taking over the pack's first promotion, in a scratch
 // folder that holds a copy of the shipped assets.
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "calendar/next_day.h"
 #include "data/game.h"
+#include "data/ports.h"
 #include "support/fakes.h"
 
 namespace tb::test {
@@ -18,6 +20,16 @@ std::optional<Game> NewSampleGame(const ScratchFolder& dir, Prompter& prompter, 
 // with these initials ("" for the pack's first).
 std::optional<Game> StartSampleGame(const GameFolder& folder, Prompter& prompter, Rng& rng,
                                     const std::string& initials = "");
+
+// A new game on the sample pack with the scratch folder, prompter and seeded generator that
+// started it; `game` is empty (with a test failure) when the pack could not start one.
+struct SampleGame {
+  explicit SampleGame(std::uint64_t seed);
+  ScratchFolder dir;
+  FakePrompter prompter;
+  StdRng rng;
+  std::optional<Game> game;
+};
 
 // Clicks "Next Day" up to the first day with a show; false when two weeks pass without one.
 bool PlayToFirstShowDay(Game& g, DayPorts& ports);

@@ -54,6 +54,13 @@ struct BrandsWindow : test::SampleShowDayWindow {
     EXPECT_TRUE(window.grab().save(QStringLiteral(TB_SCREENSHOT_DIR "/") + QString::fromLatin1(name) +
                                    QStringLiteral(".png")));
   }
+  // The player's promotion names its two brands; returns its record.
+  std::size_t NameBrands() {
+    const std::size_t own = *PlayerRecord(game);
+    game.promotions[own + prom::Brand1Name] = "Northern";
+    game.promotions[own + prom::Brand2Name] = "Southern";
+    return own;
+  }
   // Roster, "Brands".
   void OpenBrands() {
     screens.Get<HomeScreen>(screen_id::kHome)->ClickItem(QStringLiteral("DropDown1"));
@@ -126,9 +133,7 @@ TEST(BrandsWindow, AnAutomaticDraftRunsToItsEndAndTheRosterOffersTheBrands) {
 TEST(BrandsWindow, ThePlayersPickShowsTheCandidateGridInEveryScheme) {
   BrandsWindow w;
   ASSERT_TRUE(w.built);
-  const std::size_t own = *PlayerRecord(w.game);
-  w.game.promotions[own + prom::Brand1Name] = "Northern";
-  w.game.promotions[own + prom::Brand2Name] = "Southern";
+  const std::size_t own = w.NameBrands();
   w.OpenBrands();
   w.StartDraft("You", "Auto");
   w.ClickOn("HeadsButton");
@@ -175,9 +180,7 @@ TEST(BrandsWindow, ThePlayersPickShowsTheCandidateGridInEveryScheme) {
 TEST(BrandsWindow, EachPickOpensTheCandidateGridAtItsFirstRow) {
   BrandsWindow w;
   ASSERT_TRUE(w.built);
-  const std::size_t own = *PlayerRecord(w.game);
-  w.game.promotions[own + prom::Brand1Name] = "Northern";
-  w.game.promotions[own + prom::Brand2Name] = "Southern";
+  w.NameBrands();
   w.OpenBrands();
   w.StartDraft("You", "You");
   w.ClickOn("HeadsButton");

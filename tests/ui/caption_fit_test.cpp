@@ -73,6 +73,8 @@ struct Findings {
   std::string scheme;
   void Check(QWidget* screen, const std::string& state) {
     ASSERT_NE(screen, nullptr) << state;
+    // A screen checked without being opened is first given the style it shows when it opens.
+    if (auto* page = qobject_cast<Screen*>(screen)) page->Screens().BringStyleUpToDate(page);
     for (const QString& c : ClippedCaptions(screen)) clipped << QString::fromStdString(scheme + ", " + state + ": ") + c;
   }
   void CheckCurrent(ScreenManager& screens, const char* expectedId, const std::string& state) {

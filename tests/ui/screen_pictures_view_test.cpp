@@ -48,8 +48,14 @@ struct PicturesWorld : test::UiWorld {
     SetColourScheme(ctx, screens);
     SetBackgroundPics(ctx, screens, startup);
   }
+  // A screen in the style it shows when it is next opened.
+  Screen* Styled(const char* screen) {
+    Screen* s = screens.Find(screen);
+    screens.BringStyleUpToDate(s);
+    return s;
+  }
   // The colour the screen shows at a point, everything drawn.
-  QColor At(const char* screen, QPoint p) { return QColor(screens.Find(screen)->grab().toImage().pixel(p)); }
+  QColor At(const char* screen, QPoint p) { return QColor(Styled(screen)->grab().toImage().pixel(p)); }
   QColor BackgroundOf(const char* screen) {
     const QPixmap pic = screens.Find(screen)->BackgroundPicture()->pixmap();
     return pic.isNull() ? QColor() : QColor(pic.toImage().pixel(0, 0));
@@ -90,7 +96,7 @@ TEST(ScreenPictures, TextReadsOverTheShippedPicturesInEveryScheme) {
   for (const ColourScheme& scheme : ColourSchemes()) {
     Set(w.game.maindata, md::ColourScheme, std::string(scheme.name));
     w.Apply();
-    Screen* s = w.screens.Find(screen_id::kOptions);
+    Screen* s = w.Styled(screen_id::kOptions);
     auto* title = s->findChild<QLabel*>(QStringLiteral("Label1"));
     ASSERT_TRUE(title->property(kTransparentProperty).toBool());
     ASSERT_FALSE(s->BackgroundPicture()->pixmap().isNull());
@@ -104,7 +110,7 @@ TEST(ScreenPictures, TextReadsOverTheShippedPicturesInEveryScheme) {
   for (const char* scheme : {"TB White", "Turnbrawl 1.0"}) {
     Set(w.game.maindata, md::ColourScheme, scheme);
     w.Apply();
-    EXPECT_TRUE(w.screens.Find(screen_id::kOptions)
+    EXPECT_TRUE(w.Styled(screen_id::kOptions)
                     ->grab()
                     .save(QStringLiteral(TB_SCREENSHOT_DIR "/pictures-") +
                           QString::fromLatin1(scheme).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".png")));

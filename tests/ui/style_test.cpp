@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHash>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
@@ -249,6 +250,7 @@ TEST(Styling, EveryBuiltScreenTakesEverySchemeAndApplyingTwiceChangesNothing) {
       const QStringList missing = AssignStyles(screens.Find(id), t, w.ctx.roles);
       EXPECT_TRUE(missing.isEmpty()) << t.screen << " lacks " << missing.join(", ").toStdString();
       screens.Find(id)->BackgroundPicture()->clear();  // the screen's colour, where no picture covers it
+      screens.BringStyleUpToDate(screens.Find(id));   // as it is shown
       ExpectTablePainted(screens.Find(id), t, w.ctx.roles);
     }
   }
@@ -260,6 +262,60 @@ TEST(Styling, EveryBuiltScreenTakesEverySchemeAndApplyingTwiceChangesNothing) {
   EXPECT_EQ(options->grab().toImage(), once);
   // The colour sample is no part of the table: the screen paints it from the scheme it previews.
   EXPECT_FALSE(options->findChild<QWidget*>(QStringLiteral("Label12"))->property(kStyleProperty).isValid());
+}
+
+// Counts the style changes that reach each screen's widgets (the screen's own included).
+class StyleChanges : public QObject {
+ public:
+  StyleChanges() { qApp->installEventFilter(this); }
+  ~StyleChanges() override { qApp->removeEventFilter(this); }
+  int On(const Screen* screen) const { return counts_.value(screen); }
+
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() != QEvent::StyleChange || !o->isWidgetType()) return false;
+    for (auto* w = static_cast<QWidget*>(o); w; w = w->parentWidget())
+      if (auto* screen = qobject_cast<Screen*>(w)) {
+        ++counts_[screen];
+        break;
+      }
+    return false;
+  }
+
+ private:
+  QHash<const Screen*, int> counts_;
+};
+
+// A change of scheme restyles the screen on show alone; every other screen takes the new scheme
+// when it is next shown, never keeping the one it was last shown in.
+TEST(Styling, ASchemeChangeRestylesTheShownScreenAndTheOthersAsTheyAreShown) {
+  World w;
+  MainWindow window(w.ctx);
+  ScreenManager& screens = window.Screens();
+  SetColourScheme(w.ctx, screens);
+  Screen* title = screens.Find(screen_id::kTitle);
+  Screen* options = screens.Find(screen_id::kOptions);
+  for (Screen* s : {title, options}) s->BackgroundPicture()->clear();  // the screen's colour shows
+  screens.ShowScreen(screen_id::kOptions);  // shown once in the first scheme
+  screens.ShowScreen(screen_id::kTitle);
+  const QImage before = options->grab().toImage();
+
+  StyleChanges changes;
+  w.Scheme("Death Valley");
+  SetColourScheme(w.ctx, screens);
+  ASSERT_EQ(w.ctx.roles.Scheme(), "Death Valley");
+  EXPECT_GT(changes.On(title), 0);
+  for (const ScreenRoleTable& t : RoleTables()) {
+    const QString id = Q(t.screen);
+    if (id != QLatin1String(screen_id::kTitle) && screens.IsRegistered(id))
+      EXPECT_EQ(changes.On(screens.Find(id)), 0) << t.screen << " was restyled while hidden";
+  }
+  ExpectTablePainted(title, *FindRoleTable(screen_id::kTitle), w.ctx.roles);
+
+  screens.ShowScreen(screen_id::kOptions);
+  EXPECT_GT(changes.On(options), 0);
+  EXPECT_NE(options->grab().toImage(), before);
+  ExpectTablePainted(options, *FindRoleTable(screen_id::kOptions), w.ctx.roles);
 }
 
 // A built screen without a role table keeps the toolkit's colours: dark text on the scheme's
@@ -305,7 +361,9 @@ TEST(Styling, AnUnknownStoredSchemePaintsTheDefault) {
   w.Scheme("tb green");
   SetColourScheme(w.ctx, window.Screens());
   EXPECT_EQ(w.ctx.roles.Scheme(), "TB Blue");
-  auto* confirm = window.Screens().Find(screen_id::kOptions)->findChild<QWidget*>(QStringLiteral("Label31"));
+  Screen* options = window.Screens().Find(screen_id::kOptions);
+  window.Screens().BringStyleUpToDate(options);  // as it is shown
+  auto* confirm = options->findChild<QWidget*>(QStringLiteral("Label31"));
   EXPECT_EQ(Pixel(confirm, 3, 3), QColor(0x00, 0x00, 0x80));
 }
 

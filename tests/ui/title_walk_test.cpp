@@ -183,7 +183,9 @@ TEST(TitleWalk, ContinueAndLoadOpenTheGameInItsOwnSchemeAndPictures) {
     EXPECT_EQ(At(w.game.maindata, md::ColourScheme), c.scheme);
     // The colours the rules read are the ones painted.
     EXPECT_EQ(w.ctx.roles.Scheme(), c.scheme);
-    EXPECT_EQ(w.window->styleSheet().toStdString(), SchemeStyleSheet(w.ctx.roles));
+    // The screen on show is painted in them, and every other screen takes them as it is shown.
+    EXPECT_EQ(w.Screens().Current()->styleSheet().toStdString(), SchemeStyleSheet(w.ctx.roles));
+    EXPECT_EQ(w.Screens().StyleSheet().toStdString(), SchemeStyleSheet(w.ctx.roles));
     const fs::path screens = w.scratch.path() / "Data Packs" / kPack / "Images" / "Screens";
     for (const char* id : {screen_id::kHome, screen_id::kTitle, screen_id::kOptions}) {
       const ScreenPictureSlots* slot = FindScreenPictures(id);

@@ -18,6 +18,7 @@ void ScreenManager::Register(Screen* screen) {
     stack_->addWidget(screen);
   }
   pages_.insert(id, screen);
+  if (stack_->currentWidget() == screen) BringStyleUpToDate(screen);
 }
 
 Screen* ScreenManager::Find(const QString& id) {
@@ -38,6 +39,7 @@ bool ScreenManager::OpenScreen(const QString& id, const OpenOptions& options) {
   Screen* target = Find(id);
   const bool fromHome = CurrentId() == QLatin1String(screen_id::kHome);
   target->SetRequestedMode(options.mode);
+  BringStyleUpToDate(target);  // the preparation may size controls by their style
   const bool ready = options.prepare ? options.prepare(*target) : target->OnOpen();
   if (!ready) return false;
   // Stopped only once the target has accepted, so a refusal leaves the ticker running.
@@ -48,8 +50,10 @@ bool ScreenManager::OpenScreen(const QString& id, const OpenOptions& options) {
 }
 
 void ScreenManager::ReturnToHomeScreen(HomeReturn how) {
+  Screen* home = Find(screen_id::kHome);
+  BringStyleUpToDate(home);  // entering home fills its panels, which may size controls by their style
   if (home_) home_->EnterHome(how);
-  Switch(Find(screen_id::kHome), {});
+  Switch(home, {});
 }
 
 void ScreenManager::ShowScreen(const QString& id) { Switch(Find(id), {}); }
@@ -57,12 +61,22 @@ void ScreenManager::ShowScreen(const QString& id) { Switch(Find(id), {}); }
 void ScreenManager::Switch(Screen* target, const QString& focus) {
   Screen* current = Current();
   if (target->Id() == QLatin1String(screen_id::kHome)) running_ = true;
+  BringStyleUpToDate(target);
   stack_->setCurrentWidget(target);
   QWidget* focusTarget = focus.isEmpty() ? nullptr : target->findChild<QWidget*>(focus);
   (focusTarget ? focusTarget : static_cast<QWidget*>(target))->setFocus();
   if (current && current != target) current->OnHidden();
   target->OnShown();
   emit screenShown(target->Id());
+}
+
+void ScreenManager::SetStyleSheet(const QString& sheet) {
+  sheet_ = sheet;
+  if (Screen* shown = Current()) BringStyleUpToDate(shown);
+}
+
+void ScreenManager::BringStyleUpToDate(Screen* screen) {
+  if (screen->styleSheet() != sheet_) screen->setStyleSheet(sheet_);
 }
 
 bool ScreenManager::MayCloseWindow() {

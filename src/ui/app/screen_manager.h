@@ -89,6 +89,15 @@ class ScreenManager : public QObject {
   // ("Back To Booking", the title screen's way into a game, the news screen).
   void ShowScreen(const QString& id);
 
+  // The colour scheme's style sheet. The screen on show takes it at once and every other screen
+  // when it is next shown, so a change of scheme restyles the one screen the player sees rather
+  // than every control of every screen.
+  void SetStyleSheet(const QString& sheet);
+  const QString& StyleSheet() const { return sheet_; }
+  // Gives a screen the current style sheet when it still has an older one; the way onto every
+  // screen calls it before the screen is prepared and shown.
+  void BringStyleUpToDate(Screen* screen);
+
   void SetHome(HomeHooks* home) { home_ = home; }
   HomeHooks* Home() const { return home_; }
   // A game is running from the first time home is shown until SetGameRunning(false).
@@ -111,6 +120,7 @@ class ScreenManager : public QObject {
   QHash<QString, QPointer<Screen>> pages_;
   HomeHooks* home_ = nullptr;
   bool running_ = false;
+  QString sheet_;
 };
 
 // Registers every screen the game has; defined in register_screens.cpp.

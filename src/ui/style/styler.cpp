@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QSet>
 #include <QStyle>
 #include <cmath>
 #include <map>
@@ -212,22 +211,19 @@ void SetColourScheme(AppContext& ctx, ScreenManager& screens) {
   PictureCache cache;
   const QPixmap heading = cache.Get(ScreenPicturePath(
       ctx.game.maindata, ctx.folder, At(ctx.game.maindata, md::HeaderImage), cache.Usable()));
-  QSet<QWidget*> windows;
+  const QString sheet = QString::fromStdString(SchemeStyleSheet(ctx.roles));
+  // A new sheet restyles every control it reaches, a few hundredths of a second a screen: only
+  // the screen on show takes it now, the others as they are shown. A screen already in this
+  // sheet (a pack or a save in the scheme shown) restyles only the controls whose style changed.
   QList<QWidget*> changed;
   ForEachScreen(screens, [&](Screen* screen, const ScreenPictureSlots& slot) {
-    if (const ScreenRoleTable* table = FindRoleTable(slot.screen)) AssignStyles(screen, *table, ctx.roles, &changed);
+    QList<QWidget*>* restyled = screen->styleSheet() == sheet ? &changed : nullptr;
+    if (const ScreenRoleTable* table = FindRoleTable(slot.screen)) AssignStyles(screen, *table, ctx.roles, restyled);
     else screen->setProperty(kStyleProperty, Q(style::kScreen));  // at least its own background
     SetScreenHeading(screen, slot, heading, ctx.roles);
-    windows.insert(screen->window());
   });
-  const QString sheet = QString::fromStdString(SchemeStyleSheet(ctx.roles));
-  // A new sheet restyles every control of every screen, which takes the better part of a
-  // second; the same scheme again (a pack or a save in the scheme already shown) restyles only
-  // the controls whose style changed.
-  for (QWidget* window : windows) {
-    if (window->styleSheet() != sheet) window->setStyleSheet(sheet);
-    else for (QWidget* w : changed) if (w->window() == window) Repolish(w);
-  }
+  for (QWidget* w : changed) Repolish(w);
+  screens.SetStyleSheet(sheet);
 }
 
 void SetBackgroundPics(AppContext& ctx, ScreenManager& screens, bool startup) {

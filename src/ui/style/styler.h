@@ -40,7 +40,8 @@ QStringList AssignStyles(QWidget* screen, const ScreenRoleTable& table, const Co
                          QList<QWidget*>* changed = nullptr);
 
 // Looks up maindata.ColourScheme (an unknown name gives the default scheme), sets the screen
-// headings, and paints every registered screen from the roles.
+// headings and every screen's styles, and paints the screen on show in the scheme's sheet; every
+// other screen takes the sheet when it is next shown (ScreenManager::BringStyleUpToDate).
 void SetColourScheme(AppContext& ctx, ScreenManager& screens);
 // Sets the two background pictures on every screen; during start-up the title screen keeps the
 // picture it shows.
