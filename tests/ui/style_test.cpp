@@ -307,8 +307,9 @@ TEST(Styling, ASchemeChangeRestylesTheShownScreenAndTheOthersAsTheyAreShown) {
   EXPECT_GT(changes.On(title), 0);
   for (const ScreenRoleTable& t : RoleTables()) {
     const QString id = Q(t.screen);
-    if (id != QLatin1String(screen_id::kTitle) && screens.IsRegistered(id))
+    if (id != QLatin1String(screen_id::kTitle) && screens.IsRegistered(id)) {
       EXPECT_EQ(changes.On(screens.Find(id)), 0) << t.screen << " was restyled while hidden";
+    }
   }
   ExpectTablePainted(title, *FindRoleTable(screen_id::kTitle), w.ctx.roles);
 
