@@ -201,14 +201,22 @@ TEST(AdvancedSearch, FirstOpeningResetsPromotionListHoldsNoOwnKeyAndHomeResets) 
   EXPECT_EQ(m.Rows().size(), rows);
 }
 
-TEST(SavedCriteria, SaveResetUseBringsAllTwentyOneBackFromTheTemporaryThenTheSlotFile) {
+// The advanced search panel opened from the list, in a game not yet saved.
+struct OpenSearchPanel {
   Game g = SearchWorld();
-  g.maindata[md::SaveName] = "-";
   test::FakePrompter p;
   test::ScratchFolder s;
   OtherWrestlersModel m;
-  m.OpenFromHome(g, p);
-  m.OpenPanel(g, s.folder());
+  OpenSearchPanel() {
+    g.maindata[md::SaveName] = "-";
+    m.OpenFromHome(g, p);
+    m.OpenPanel(g, s.folder());
+  }
+};
+
+TEST(SavedCriteria, SaveResetUseBringsAllTwentyOneBackFromTheTemporaryThenTheSlotFile) {
+  OpenSearchPanel panel;
+  auto& [g, p, s, m] = panel;
   m.SetName("iron");
   for (std::size_t c = 0; c < kSearchChoices; ++c) m.Choose(static_cast<C>(c), m.Entries(static_cast<C>(c)).back());
   for (std::size_t r = 0; r < kSearchRanges; ++r) {
@@ -244,13 +252,8 @@ TEST(SavedCriteria, SaveResetUseBringsAllTwentyOneBackFromTheTemporaryThenTheSlo
 // A search name ending in a pasted line break moved every later line of the file down by one:
 // "Use Saved Criteria" then read a Draw Value maximum of 0 and found nobody.
 TEST(SavedCriteria, APastedLineBreakInTheNameNeverShiftsTheFile) {
-  Game g = SearchWorld();
-  g.maindata[md::SaveName] = "-";
-  test::FakePrompter p;
-  test::ScratchFolder s;
-  OtherWrestlersModel m;
-  m.OpenFromHome(g, p);
-  m.OpenPanel(g, s.folder());
+  OpenSearchPanel panel;
+  auto& [g, p, s, m] = panel;
   m.SetName(TypedFromUtf8("iron\r\n"));
   m.SaveCriteria(g, s.folder(), p);
   EXPECT_EQ(p.Messages(), (Names{kCriteriaSaved}));

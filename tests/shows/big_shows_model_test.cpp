@@ -221,32 +221,31 @@ TEST(BigShowsModel, HostileNamesAreRefusedBeforeTheQuestion) {
       {"NA\r\n", "Big Show name cannot be \"NA\""},
       {TypedFromUtf8("Rush \xE5\xA4\xA9"), "holds a character the game cannot store"},
   };
-  for (const Case& c : cases) {
+  // The announce form with a date allowed and the name as typed.
+  struct Announcing {
     Game g = PlannerWorld();
-    g.maindata[md::DaysSinceBigShow] = "100";
     FakePrompter prompter;
     BigShowsModel m;
-    m.Open(g, s.folder());
-    m.ClickAnnounce(g, s.folder(), prompter);
-    m.ChooseDate(g, s.folder(), 14);
-    m.SetName(c.typed);
-    m.ClickConfirm(g, s.folder(), prompter);  // no question is asked
-    ASSERT_EQ(prompter.Messages().size(), 1u) << c.typed;
-    EXPECT_NE(prompter.Messages()[0].find(c.warning), std::string::npos) << prompter.Messages()[0];
-    EXPECT_EQ(m.View(), BigShowsView::Announce);
-    EXPECT_EQ(g.maindata[md::NextBigShowName], "None");
+    Announcing(const ScratchFolder& s, const std::string& typed) {
+      g.maindata[md::DaysSinceBigShow] = "100";
+      m.Open(g, s.folder());
+      m.ClickAnnounce(g, s.folder(), prompter);
+      m.ChooseDate(g, s.folder(), 14);
+      m.SetName(typed);
+    }
+  };
+  for (const Case& c : cases) {
+    Announcing a(s, c.typed);
+    a.m.ClickConfirm(a.g, s.folder(), a.prompter);  // no question is asked
+    ASSERT_EQ(a.prompter.Messages().size(), 1u) << c.typed;
+    EXPECT_NE(a.prompter.Messages()[0].find(c.warning), std::string::npos) << a.prompter.Messages()[0];
+    EXPECT_EQ(a.m.View(), BigShowsView::Announce);
+    EXPECT_EQ(a.g.maindata[md::NextBigShowName], "None");
   }
-  Game g = PlannerWorld();
-  g.maindata[md::DaysSinceBigShow] = "100";
-  FakePrompter prompter;
-  BigShowsModel m;
-  m.Open(g, s.folder());
-  m.ClickAnnounce(g, s.folder(), prompter);
-  m.ChooseDate(g, s.folder(), 14);
-  m.SetName("Autumn\r\nRush ");
-  prompter.ExpectAsk(true);
-  m.ClickConfirm(g, s.folder(), prompter);
-  EXPECT_EQ(g.maindata[md::NextBigShowName], "Autumn Rush");
+  Announcing a(s, "Autumn\r\nRush ");
+  a.prompter.ExpectAsk(true);
+  a.m.ClickConfirm(a.g, s.folder(), a.prompter);
+  EXPECT_EQ(a.g.maindata[md::NextBigShowName], "Autumn Rush");
 }
 
 TEST(BigShowsModel, Cancelling) {
