@@ -28,9 +28,8 @@ report() {
 trap report EXIT
 
 build() { cmake --preset "$1" -DTB_BUILD_TESTS=ON >/dev/null && cmake --build --preset "$1" -j "$jobs"; }
-# ctest's own record of each test's time (kept in the build folder) puts the long ones first
-# from the second run on.
-tests() { ctest --preset "$1" -j "$jobs"; }
+# In a random order, so that no test can come to rely on another's files or on running after it.
+tests() { ctest --preset "$1" -j "$jobs" --schedule-random; }
 
 fuzz_runs() {
   local corpus=build/asan/corpus target name log

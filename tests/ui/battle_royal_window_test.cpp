@@ -19,6 +19,7 @@
 #include "ui/app/show_end.h"
 #include "ui/booking_window.h"
 #include "ui/style/styler.h"
+#include "screenshots.h"
 
 namespace tb {
 namespace {
@@ -57,8 +58,7 @@ TEST(BattleRoyalWindow, SetUpByClicksAndBackToTheBookingScreen) {
   EXPECT_EQ(w.Text("option2"), QStringLiteral("Female"));
   EXPECT_FALSE(w.Child("option3")->isVisible());
   EXPECT_FALSE(w.Child("CancelLabel")->isVisible());
-  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
-  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/battle_royal_gender.png")));
+  EXPECT_TRUE(w.window.grab().toImage().save(ScreenshotFile(QStringLiteral("battle_royal_gender.png"))));
 
   w.ClickOn("option2");  // women
   w.ClickOn("option3");  // choose manually
@@ -66,8 +66,7 @@ TEST(BattleRoyalWindow, SetUpByClicksAndBackToTheBookingScreen) {
   EXPECT_EQ(w.Text("Label2"), QStringLiteral("Number Of Participants Chosen:  0"));
   for (const char* n : {"Eve", "Bea", "Ann"}) w.ClickEntry(QString::fromLatin1(n), "List1");
   EXPECT_EQ(w.Entries("List2"), (QStringList{"Ann", "Bea", "Eve"}));
-  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
-  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/battle_royal_lists.png")));
+  EXPECT_TRUE(w.window.grab().toImage().save(ScreenshotFile(QStringLiteral("battle_royal_lists.png"))));
 
   w.p.lenient = true;
   w.ClickOn("ConfirmLabel");  // three are too few
@@ -80,7 +79,7 @@ TEST(BattleRoyalWindow, SetUpByClicksAndBackToTheBookingScreen) {
   auto* runner = w.Child<QComboBox>("BRChoicesCombo2");
   ASSERT_EQ(runner->count(), 5);
   runner->setCurrentText(QStringLiteral("Dot"));
-  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/battle_royal_results.png")));
+  EXPECT_TRUE(w.window.grab().toImage().save(ScreenshotFile(QStringLiteral("battle_royal_results.png"))));
 
   w.ClickOn("ConfirmLabel");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form9"));
@@ -90,7 +89,7 @@ TEST(BattleRoyalWindow, SetUpByClicksAndBackToTheBookingScreen) {
   EXPECT_EQ(w.g.matches[card::MatchBase(2) + card::Type], "Battle Royal");
   w.ClickOn("Label18");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form15"));
-  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/card_line_up.png")));
+  EXPECT_TRUE(w.window.grab().toImage().save(ScreenshotFile(QStringLiteral("card_line_up.png"))));
   w.ClickOn("Label2");
 
   // The second battle royal of the card is the men's, without a question.
@@ -135,8 +134,7 @@ TEST(BattleRoyalWindow, SideViewsReturnToTheUnchangedBooking) {
   EXPECT_EQ(w.Text("Label14"), QStringLiteral("Back To Booking"));
   EXPECT_TRUE(greyed("Label16"));  // no new titles while booking
   EXPECT_FALSE(w.Child("Label15")->isVisible());
-  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
-  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/champions_from_booking.png")));
+  EXPECT_TRUE(w.window.grab().toImage().save(ScreenshotFile(QStringLiteral("champions_from_booking.png"))));
   w.ClickOn("Label14");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form9"));
   EXPECT_EQ(w.Entries(), entries);
@@ -150,7 +148,7 @@ TEST(BattleRoyalWindow, SideViewsReturnToTheUnchangedBooking) {
   EXPECT_EQ(w.Entries("TeamMembersList"), (QStringList{"Al", "Bo"}));
   for (const char* edit : {"button1", "button2", "button3", "button4"}) EXPECT_TRUE(greyed(edit)) << edit;
   EXPECT_TRUE(w.Text("SideLabel").endsWith(QStringLiteral("These cannot be edited while booking.")));
-  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/teams_from_booking.png")));
+  EXPECT_TRUE(w.window.grab().toImage().save(ScreenshotFile(QStringLiteral("teams_from_booking.png"))));
   w.ClickOn("Label2");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form9"));
   EXPECT_EQ(w.Entries(), entries);
@@ -160,7 +158,7 @@ TEST(BattleRoyalWindow, SideViewsReturnToTheUnchangedBooking) {
   EXPECT_EQ(w.Text("Label33"), QStringLiteral("Back To Booking"));
   EXPECT_EQ(w.Text("Label3"), QStringLiteral("View your current feuds while you book the show."));
   EXPECT_EQ(w.Text("pagenumberlab"), QStringLiteral("There are no current feuds"));
-  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/feuds_from_booking.png")));
+  EXPECT_TRUE(w.window.grab().toImage().save(ScreenshotFile(QStringLiteral("feuds_from_booking.png"))));
   w.ClickOn("Label33");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form9"));
   EXPECT_EQ(w.Entries(), entries);
@@ -217,8 +215,7 @@ TEST(BattleRoyalWindow, EliminationsOkEndsTheDayOrOpensTheBigShowsVenue) {
   EXPECT_EQ(grid->rowCount(), 3);
   EXPECT_EQ(grid->item(1, 0)->foreground().color(), QColor(255, 0, 0));
   EXPECT_EQ(grid->item(0, 0)->background().style(), Qt::NoBrush);
-  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
-  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/battle_royal_eliminations.png")));
+  EXPECT_TRUE(w.window.grab().toImage().save(ScreenshotFile(QStringLiteral("battle_royal_eliminations.png"))));
   Set(w.g.maindata, md::ColourScheme, "TB Red");
   w.ClickOn("FemaleButton");  // shows the grid again, painted for the scheme
   EXPECT_EQ(grid->item(0, 0)->background().color(), QColor(0, 0, 0));
@@ -299,7 +296,6 @@ TEST(BattleRoyalWindow, TheDetailsOfTwoToldBattleRoyalsInEveryScheme) {
   RunBattleRoyals(w.g, rng);
   w.g.run.resultsHeading = "Tuesday Thunder Results";
   w.g.run.results.assign(2, ResultsRow{});
-  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
   for (const char* scheme : {"TB Blue", "TB Red", "Bumblebee", "Death Valley"}) {
     SCOPED_TRACE(scheme);
     Set(w.g.maindata, md::ColourScheme, scheme);
@@ -316,7 +312,7 @@ TEST(BattleRoyalWindow, TheDetailsOfTwoToldBattleRoyalsInEveryScheme) {
     EXPECT_EQ(men->item(1, 0)->font().pointSizeF(), 18.0);
     EXPECT_GT(men->rowHeight(1), men->rowHeight(3));  // the heading row is 495 twips high
     const std::string name = std::string("/battle_royal_details_") + (scheme[0] == 'T' ? scheme + 3 : scheme);
-    EXPECT_TRUE(w.window.grab().toImage().save(QString::fromStdString(TB_SCREENSHOT_DIR + name + "_men.png")));
+    EXPECT_TRUE(w.window.grab().toImage().save(QString::fromStdString(ScreenshotDir().toStdString() + "/" + name + "_men.png")));
     w.ClickOn("FemaleButton");
     ASSERT_TRUE(women->isVisible());
     EXPECT_FALSE(men->isVisible());
@@ -331,7 +327,7 @@ TEST(BattleRoyalWindow, TheDetailsOfTwoToldBattleRoyalsInEveryScheme) {
     const QBrush back = women->item(0, 0)->background();
     EXPECT_EQ(back.style() == Qt::NoBrush ? QColor() : back.color(),
               s == "TB Red" ? QColor(0, 0, 0) : s == "Bumblebee" ? QColor(255, 128, 0) : QColor());
-    EXPECT_TRUE(w.window.grab().toImage().save(QString::fromStdString(TB_SCREENSHOT_DIR + name + "_women.png")));
+    EXPECT_TRUE(w.window.grab().toImage().save(QString::fromStdString(ScreenshotDir().toStdString() + "/" + name + "_women.png")));
   }
 }
 
@@ -358,14 +354,13 @@ TEST(BattleRoyalWindow, EliminationsOfTwoBattleRoyalsOfOneGender) {
   EXPECT_FALSE(grid1->isVisible());
   ASSERT_TRUE(grid2->isVisible());
   EXPECT_EQ(grid2->item(2, 0)->text(), QStringLiteral("Cal wins the Battle Royal"));
-  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
   for (const ColourScheme& scheme : ColourSchemes()) {
     Set(w.g.maindata, md::ColourScheme, std::string(scheme.name));
     SetColourScheme(w.ctx, w.screens);
     w.ClickOn("FemaleButton");
     QString file = QString::fromLatin1(scheme.name.data(), static_cast<int>(scheme.name.size()));
     file.replace(QLatin1Char(' '), QLatin1Char('-'));
-    EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/battle_royal_two_male-") + file +
+    EXPECT_TRUE(w.window.grab().toImage().save(ScreenshotFile(QStringLiteral("battle_royal_two_male-")) + file +
                                                QStringLiteral(".png")));
   }
   w.ClickOn("MaleButton");
@@ -397,7 +392,7 @@ TEST(BattleRoyalWindow, ASuitsRowOfLongNamesWraps) {
   auto* grid = w.Child<QTableWidget>("MSFlexGrid2");
   EXPECT_EQ(grid->item(1, 0)->text(), QStringLiteral("Jackpot Battle Royale Details"));
   EXPECT_GE(grid->rowHeight(3), 2 * grid->verticalHeader()->defaultSectionSize());
-  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/battle_royal_details_jackpot.png")));
+  EXPECT_TRUE(w.window.grab().toImage().save(ScreenshotFile(QStringLiteral("battle_royal_details_jackpot.png"))));
 }
 
 }  // namespace

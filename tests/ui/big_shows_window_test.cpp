@@ -19,13 +19,13 @@
 #include "ui/style/styler.h"
 #include "ui/ui_world.h"
 #include "world/progression.h"
+#include "screenshots.h"
 
 namespace tb {
 namespace {
 
 void Shot(QWidget& window, const char* file) {
-  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
-  EXPECT_TRUE(window.grab().save(QStringLiteral(TB_SCREENSHOT_DIR "/") + file));
+  EXPECT_TRUE(window.grab().save(ScreenshotFile(QStringLiteral("")) + file));
 }
 
 TEST(BigShowsWindow, AnnouncedByClicksItShowsAtHomeAndInTheCalendar) {

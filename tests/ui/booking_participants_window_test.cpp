@@ -8,6 +8,7 @@
 
 #include "ui/booking_window.h"
 #include "ui/style/styler.h"
+#include "screenshots.h"
 
 namespace tb {
 namespace {
@@ -45,8 +46,7 @@ TEST(BookingParticipantsWindow, TenPersonTagByClicksWithTeamNamesAndWinType) {
   EXPECT_EQ(w.Entries(), (QStringList{"Auto", "Anvil's Team", "Flint's Team"}));
   EXPECT_EQ(w.Child<QLabel>("Label20")->text(),
             QStringLiteral("Anvil\nBlaze\nCobra\nDrake\nEmber\n- vs -\nFlint\nGarth\nHawk\nIvo\nJolt"));
-  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
-  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/booking_winner_step.png")));
+  EXPECT_TRUE(w.window.grab().toImage().save(ScreenshotFile(QStringLiteral("booking_winner_step.png"))));
 
   w.ClickEntry(QStringLiteral("Flint's Team"));
   EXPECT_EQ(w.Child<QLabel>("winners")->text(), QStringLiteral("Iron Wall"));  // the side's name, not the choice

@@ -10,6 +10,7 @@
 #include "ui/booking_window.h"
 #include "ui/screens/booking_screen.h"
 #include "ui/style/styler.h"
+#include "screenshots.h"
 
 namespace tb {
 namespace {
@@ -57,8 +58,7 @@ TEST(BookingScreenWindow, NumberOfMatchesSlotAndFirstStepsByClicks) {
   EXPECT_EQ(chooser->currentText(), QStringLiteral("ZWA"));
   EXPECT_EQ(w.Child("List1")->y(), Tw(kListTopWithChooser));
   EXPECT_EQ(w.Entries(), (QStringList{"None", "World"}));
-  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
-  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/booking_title_step.png")));
+  EXPECT_TRUE(w.window.grab().toImage().save(ScreenshotFile(QStringLiteral("booking_title_step.png"))));
   chooser->activated(chooser->findText(QStringLiteral("SUB")));
   EXPECT_EQ(w.Entries(), (QStringList{"None", "Sub Crown"}));
 

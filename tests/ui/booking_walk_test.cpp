@@ -30,6 +30,7 @@
 #include "ui/screens/show_intro_screen.h"
 #include "ui/style/styler.h"
 #include "world/championship.h"
+#include "screenshots.h"
 
 namespace tb {
 namespace {
@@ -113,8 +114,7 @@ void BookFirstCardByClicks(test::SampleShowDayWindow& w, const QString& venue = 
   EXPECT_TRUE(CardComplete(game));
   for (int n = matches + 1; n <= card::kMatchCount; ++n) EXPECT_EQ(game.matches[card::MatchBase(n)], "");
 
-  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
-  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/booking_card_complete.png")));
+  EXPECT_TRUE(w.window.grab().toImage().save(ScreenshotFile(QStringLiteral("booking_card_complete.png"))));
 }
 
 QWidget* Child(test::SampleShowDayWindow& w, const char* name) {
@@ -149,19 +149,19 @@ void ShootResultsInEveryScheme(test::SampleShowDayWindow& w) {
       if (grid->item(r, 0)->text().startsWith(QStringLiteral("Match Rating: "))) {
         EXPECT_EQ(grid->item(r, 0)->foreground().color(), RoleColour(w.ctx.roles, ColourRole::BasicHeadingCol));
       }
-    EXPECT_TRUE(w.window.grab().toImage().save(QString::fromStdString(std::string(TB_SCREENSHOT_DIR "/results-") + name + ".png")));
+    EXPECT_TRUE(w.window.grab().toImage().save(QString::fromStdString(ScreenshotDir().toStdString() + "/results-" + name + ".png")));
   }
   // The end of the grid: the overall rating.
   auto* grid = qobject_cast<QTableWidget*>(Child(w, "MSFlexGrid1"));
   grid->scrollToBottom();
-  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/results-overall.png")));
+  EXPECT_TRUE(w.window.grab().toImage().save(ScreenshotFile(QStringLiteral("results-overall.png"))));
 }
 
 // The show intro in each colour scheme.
 void ShootIntroInEveryScheme(test::SampleShowDayWindow& w) {
   for (const ColourScheme& scheme : ColourSchemes()) {
     const std::string name = ApplyScheme(w, scheme);
-    EXPECT_TRUE(w.window.grab().toImage().save(QString::fromStdString(std::string(TB_SCREENSHOT_DIR "/show_intro-") + name + ".png")));
+    EXPECT_TRUE(w.window.grab().toImage().save(QString::fromStdString(ScreenshotDir().toStdString() + "/show_intro-" + name + ".png")));
   }
 }
 
@@ -239,7 +239,7 @@ TEST(BookingWalk, AWholeCardOfTheFirstSampleShowByClicks) {
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form19"));
   EXPECT_EQ(qobject_cast<QLabel*>(Child(w, "Label1"))->text(), QString::fromStdString(show + " Details"));
   EXPECT_TRUE(qobject_cast<QLabel*>(Child(w, "NewsLabel"))->text().contains(QStringLiteral("Net Profit/Loss: $")));
-  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/show_details_news.png")));
+  EXPECT_TRUE(w.window.grab().toImage().save(ScreenshotFile(QStringLiteral("show_details_news.png"))));
   for (int k = 0; k < 10 && w.screens.CurrentId() == QStringLiteral("Form19"); ++k) Click(w, "ButtonLabel1");
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form3"));
   EXPECT_EQ(qobject_cast<QLabel*>(Child(w, "balance2"))->text().toStdString(), Thousands(static_cast<double>(w.game.balance)));
@@ -298,7 +298,7 @@ TEST(BookingWalk, TheIntroOfAnOversoldShow) {
   for (const ColourScheme& scheme : ColourSchemes()) {
     const std::string name = ApplyScheme(w, scheme);
     EXPECT_TRUE(w.window.grab().toImage().save(
-        QString::fromStdString(std::string(TB_SCREENSHOT_DIR "/show_intro_oversold-") + name + ".png")));
+        QString::fromStdString(ScreenshotDir().toStdString() + "/show_intro_oversold-" + name + ".png")));
   }
 }
 
@@ -331,7 +331,7 @@ TEST(BookingWalk, HighlightsThenStraightToResultsAndTheHistoryListsBothShows) {
       for (const ColourScheme& scheme : ColourSchemes()) {
         const std::string name = ApplyScheme(w, scheme);
         screen->Sync();
-        EXPECT_TRUE(w.window.grab().toImage().save(QString::fromStdString(std::string(TB_SCREENSHOT_DIR "/highlights_reveal-") + name + ".png")));
+        EXPECT_TRUE(w.window.grab().toImage().save(QString::fromStdString(ScreenshotDir().toStdString() + "/highlights_reveal-" + name + ".png")));
       }
       revealShot = true;
     }
@@ -360,7 +360,7 @@ TEST(BookingWalk, HighlightsThenStraightToResultsAndTheHistoryListsBothShows) {
   EXPECT_EQ(grid->item(1, 0)->text(), QStringLiteral("- Match 1 -"));
   for (const ColourScheme& scheme : ColourSchemes()) {
     const std::string name = ApplyScheme(w, scheme);
-    EXPECT_TRUE(w.window.grab().toImage().save(QString::fromStdString(std::string(TB_SCREENSHOT_DIR "/results_history-") + name + ".png")));
+    EXPECT_TRUE(w.window.grab().toImage().save(QString::fromStdString(ScreenshotDir().toStdString() + "/results_history-" + name + ".png")));
   }
   Click(w, "Label2");
   EXPECT_EQ(w.screens.CurrentId(), QStringLiteral("Form3"));

@@ -20,6 +20,7 @@
 #include "ui/style/styler.h"
 #include "ui_world.h"
 #include "world/brand_split.h"
+#include "screenshots.h"
 
 namespace tb {
 namespace {
@@ -50,8 +51,7 @@ struct BrandsWindow : test::SampleShowDayWindow {
   BrandsScreen& Brands() { return *screens.Get<BrandsScreen>(screen_id::kBrandSplit); }
   QString Text(const char* name) { return Child<QLabel>(name)->text(); }
   void Shot(const char* name) {
-    QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
-    EXPECT_TRUE(window.grab().save(QStringLiteral(TB_SCREENSHOT_DIR "/") + QString::fromLatin1(name) +
+    EXPECT_TRUE(window.grab().save(ScreenshotFile(QStringLiteral("")) + QString::fromLatin1(name) +
                                    QStringLiteral(".png")));
   }
   // The player's promotion names its two brands; returns its record.

@@ -36,6 +36,7 @@
 #include "ui/style/styler.h"
 #include "ui_world.h"
 #include "world/brand_split.h"
+#include "screenshots.h"
 
 namespace tb {
 namespace {
@@ -84,8 +85,7 @@ struct Findings {
   std::string Report() const { return clipped.join(QLatin1Char('\n')).toStdString(); }
   // A picture of the window for the eye, named by the view and the scheme.
   void Shot(QWidget* window, const char* view) {
-    QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
-    const QString file = QStringLiteral(TB_SCREENSHOT_DIR "/") + QString::fromLatin1(view) + QLatin1Char('-') +
+    const QString file = ScreenshotDir() + QLatin1Char('/') + QString::fromLatin1(view) + QLatin1Char('-') +
                          QString::fromStdString(scheme).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".png");
     EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
   }

@@ -18,6 +18,7 @@
 #include "ui/screens/trainee_screen.h"
 #include "ui/style/styler.h"
 #include "ui_world.h"
+#include "screenshots.h"
 
 namespace tb {
 namespace {
@@ -65,7 +66,7 @@ struct ContractWindow : test::HomeWindowWorld {
     ClickOn("Label23");
   }
   void Shot(const std::string& view) {
-    const QString dir = QStringLiteral(TB_SCREENSHOT_DIR);
+    const QString dir = ScreenshotDir();
     ASSERT_TRUE(QDir().mkpath(dir));
     for (const ColourScheme& scheme : ColourSchemes()) {
       Set(game.maindata, md::ColourScheme, std::string(scheme.name));

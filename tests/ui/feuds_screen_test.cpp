@@ -13,6 +13,7 @@
 #include "ui/sample_show_day.h"
 #include "ui/screens/home_screen.h"
 #include "ui_world.h"
+#include "screenshots.h"
 
 namespace tb {
 namespace {
@@ -55,8 +56,7 @@ TEST(FeudsScreen, BarsFollowHeatAndStateAcrossTwoPages) {
   };
   for (int r = 1; r <= 5; ++r) checkRow(r, feuds[r - 1]);
   EXPECT_EQ(label(QStringLiteral("pagenumberlab"))->text(), QStringLiteral("Showing 1 to 5 of a total of 7 feuds"));
-  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
-  EXPECT_TRUE(w.window.grab().save(QStringLiteral(TB_SCREENSHOT_DIR "/feuds-bars-page1.png")));
+  EXPECT_TRUE(w.window.grab().save(ScreenshotFile(QStringLiteral("feuds-bars-page1.png"))));
 
   test::ClickShown(w.screens, "Label31");
   EXPECT_EQ(label(QStringLiteral("Label31"))->text(), QStringLiteral("Prev Page"));

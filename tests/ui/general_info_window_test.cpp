@@ -19,6 +19,7 @@
 #include "ui/style/styler.h"
 #include "ui/app/widgets.h"
 #include "world/championship.h"
+#include "screenshots.h"
 
 namespace tb {
 namespace {
@@ -59,8 +60,7 @@ struct Walk : test::SampleShowDayWindow {
   QString Text(const char* name) { return qobject_cast<QLabel*>(Child(name))->text(); }
   void Menu(const char* item) { screens.Get<HomeScreen>(screen_id::kHome)->ClickItem(QString::fromLatin1(item)); }
   void Shot(const char* file) {
-    QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
-    EXPECT_TRUE(window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/") + QString::fromLatin1(file)));
+    EXPECT_TRUE(window.grab().toImage().save(ScreenshotFile(QStringLiteral("")) + QString::fromLatin1(file)));
   }
 };
 

@@ -14,6 +14,7 @@
 #include "ui/app/main_window.h"
 #include "ui/screens/home_screen.h"
 #include "ui/style/styler.h"
+#include "screenshots.h"
 
 namespace tb {
 namespace {
@@ -57,10 +58,9 @@ TEST(HomeScreenOnTheSamplePack, ANewGameShowsDateBalanceRatingMomentumAndTicker)
     EXPECT_FALSE(text("TickerLabel").isEmpty());
   }
 
-  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
   const QImage shot = window.grab().toImage();
   EXPECT_EQ(shot.size(), QSize(1274, 691));
-  EXPECT_TRUE(shot.save(QStringLiteral(TB_SCREENSHOT_DIR "/home_new_game.png")));
+  EXPECT_TRUE(shot.save(ScreenshotFile(QStringLiteral("home_new_game.png"))));
 }
 
 }  // namespace

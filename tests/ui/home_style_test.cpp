@@ -13,6 +13,7 @@
 #include "ui/style/styler.h"
 #include "home/home_fixture.h"
 #include "ui_world.h"
+#include "screenshots.h"
 
 namespace tb {
 namespace {
@@ -84,7 +85,7 @@ TEST(HomeStyle, ScreenshotsUnderThreeSchemes) {
   HomeStyleWorld w;
   w.home.EnterHome(HomeReturn::Standard);
   w.home.StopTicker();
-  const QString dir = QStringLiteral(TB_SCREENSHOT_DIR);
+  const QString dir = ScreenshotDir();
   ASSERT_TRUE(QDir().mkpath(dir));
   for (const char* scheme : {"TB Blue", "Death Valley", "Bumblebee"}) {
     w.Apply(scheme);

@@ -15,6 +15,7 @@
 #include "ui/screens/home_screen.h"
 #include "ui/screens/inbox_screen.h"
 #include "ui/style/styler.h"
+#include "screenshots.h"
 
 namespace tb {
 namespace {
@@ -71,7 +72,7 @@ TEST(InboxWindow, AReleaseRequestAnsweredByClicks) {
   EXPECT_FALSE(w.Child("action1")->isVisible());
   EXPECT_EQ(w.Child<WheelGrid>("MSFlexGrid1")->rowCount(), 2);
 
-  const QString shots = QStringLiteral(TB_SCREENSHOT_DIR);
+  const QString shots = ScreenshotDir();
   ASSERT_TRUE(QDir().mkpath(shots));
   for (const ColourScheme& scheme : ColourSchemes()) {
     Set(g.maindata, md::ColourScheme, std::string(scheme.name));

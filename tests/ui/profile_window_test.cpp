@@ -20,6 +20,7 @@
 #include "ui/screens/profile_screen.h"
 #include "ui/style/styler.h"
 #include "ui_world.h"
+#include "screenshots.h"
 
 namespace tb {
 namespace {
@@ -58,7 +59,7 @@ struct ProfileWindow : test::HomeWindowWorld {
     ASSERT_EQ(screens.CurrentId(), QStringLiteral("Form7"));
   }
   void Shots(const char* view) {
-    const QString dir = QStringLiteral(TB_SCREENSHOT_DIR);
+    const QString dir = ScreenshotDir();
     ASSERT_TRUE(QDir().mkpath(dir));
     for (const ColourScheme& scheme : ColourSchemes()) {
       Set(game.maindata, md::ColourScheme, std::string(scheme.name));
@@ -161,7 +162,7 @@ TEST(ProfileWindow, TheEditorRefusesMarkerAndLineBreakNames) {
                     &w.window);
     box.show();
     QCoreApplication::processEvents();
-    EXPECT_TRUE(box.grab().save(QStringLiteral(TB_SCREENSHOT_DIR "/") + QString::fromLatin1(c.shot) +
+    EXPECT_TRUE(box.grab().save(ScreenshotFile(QStringLiteral("")) + QString::fromLatin1(c.shot) +
                                 QStringLiteral("-box.png")));
   }
   EXPECT_EQ(w.game.roster.manager[1], "no");

@@ -16,6 +16,7 @@
 #include "ui/app/main_window.h"
 #include "ui/screens/home_screen.h"
 #include "ui/screens/message_screen.h"
+#include "screenshots.h"
 
 namespace tb {
 namespace {
@@ -65,7 +66,7 @@ TEST(RivalSigningWindow, NextDayUntilARivalSignsShowsTheNewsWithLogoAndPicture) 
         EXPECT_FALSE(item.TextLine[5].empty());
         EXPECT_TRUE(HasPicture(message, message->findChild<QLabel*>(QStringLiteral("PromLogo"))));
         EXPECT_TRUE(HasPicture(message, message->findChild<QLabel*>(QStringLiteral("ProfilePic"))));
-        const QString dir = QStringLiteral(TB_SCREENSHOT_DIR);
+        const QString dir = ScreenshotDir();
         ASSERT_TRUE(QDir().mkpath(dir));
         EXPECT_TRUE(w.window.grab().save(dir + QStringLiteral("/rival_signing_news.png")));
       }

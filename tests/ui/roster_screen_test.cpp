@@ -16,6 +16,7 @@
 #include "ui/screens/roster_screen.h"
 #include "ui/style/styler.h"
 #include "ui_world.h"
+#include "screenshots.h"
 
 namespace tb {
 namespace {
@@ -133,8 +134,7 @@ TEST(RosterWindow, AnalyseBackAndOutput) {
   EXPECT_TRUE(w.Child<QLabel>("AnalyseLabel")->text().startsWith(QStringLiteral("You have a total of 30 wrestlers")));
   EXPECT_EQ(w.Child<QLabel>("SideLabel")->text(), QStringLiteral("This is a quick-view analysis of your whole roster."));
   for (const char* off : {"Label2", "Label3", "Label4"}) EXPECT_FALSE(w.Child(off)->isEnabled()) << off;
-  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
-  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/roster_analysis.png")));
+  EXPECT_TRUE(w.window.grab().toImage().save(ScreenshotFile(QStringLiteral("roster_analysis.png"))));
   w.ClickOn("Label5");
   EXPECT_EQ(w.Child<QLabel>("Label5")->text(), QStringLiteral("Analyse"));
   EXPECT_TRUE(w.Grid()->isVisible());
@@ -165,8 +165,7 @@ TEST(RosterWindow, FromBookingAndBackToBooking) {
   EXPECT_EQ(w.Text("Label2"), QStringLiteral("Back To Booking"));
   EXPECT_FALSE(w.Child("Label3")->isEnabled());
   EXPECT_TRUE(w.ctx.roster.ProfileReadOnly());
-  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
-  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/roster_from_booking.png")));
+  EXPECT_TRUE(w.window.grab().toImage().save(ScreenshotFile(QStringLiteral("roster_from_booking.png"))));
   auto* grid = w.Child<WheelGrid>("MSFlexGrid1");
   ASSERT_EQ(grid->rowCount(), 3);
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(1, 0)).center());
@@ -191,7 +190,7 @@ TEST(RosterWindow, ScreenshotsInEveryScheme) {
   RosterWindow w;
   w.home.ClickItem(QStringLiteral("DropDown1"));
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form6"));
-  const QString dir = QStringLiteral(TB_SCREENSHOT_DIR);
+  const QString dir = ScreenshotDir();
   ASSERT_TRUE(QDir().mkpath(dir));
   for (const ColourScheme& scheme : ColourSchemes()) {
     Set(w.game.maindata, md::ColourScheme, std::string(scheme.name));

@@ -13,6 +13,7 @@
 #include "data/maindata.h"
 #include "ui/app/main_window.h"
 #include "ui/style/styler.h"
+#include "screenshots.h"
 
 namespace tb::test {
 
@@ -48,7 +49,7 @@ struct SampleShowDayWindow {
     SetColourScheme(ctx, screens);
     SetBackgroundPics(ctx, screens);
     if (repaint) repaint();
-    const QString dir = QStringLiteral(TB_SCREENSHOT_DIR);
+    const QString dir = ScreenshotDir();
     const QString file = dir + QLatin1Char('/') + QString::fromStdString(view) + QLatin1Char('-') +
                          QString::fromStdString(std::string(scheme.name)).replace(QLatin1Char(' '), QLatin1Char('-')) +
                          QStringLiteral(".png");

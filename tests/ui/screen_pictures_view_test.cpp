@@ -14,6 +14,7 @@
 #include "ui/style/styler.h"
 #include "ui_world.h"
 #include "contrast.h"
+#include "screenshots.h"
 
 namespace tb {
 namespace {
@@ -106,13 +107,12 @@ TEST(ScreenPictures, TextReadsOverTheShippedPicturesInEveryScheme) {
                                          RoleColour(w.ctx.roles, ColourRole::BasicTextCol));
     EXPECT_TRUE(text.Reads()) << scheme.name << ", text: " << text.setOff << " of " << text.letters;
   }
-  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
   for (const char* scheme : {"TB White", "Turnbrawl 1.0"}) {
     Set(w.game.maindata, md::ColourScheme, scheme);
     w.Apply();
     EXPECT_TRUE(w.Styled(screen_id::kOptions)
                     ->grab()
-                    .save(QStringLiteral(TB_SCREENSHOT_DIR "/pictures-") +
+                    .save(ScreenshotFile(QStringLiteral("pictures-")) +
                           QString::fromLatin1(scheme).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".png")));
   }
   // On the plain screen colour text keeps the scheme's own look.
@@ -192,8 +192,7 @@ TEST(ScreenHeadings, TheNewsScreenShowsTheHeadingPicture) {
   EXPECT_EQ(heading->text(), QStringLiteral("Monthly Incomes"));
   EXPECT_TRUE(news->HeadingPicture()->isVisibleTo(news));
   EXPECT_EQ(w.At(screen_id::kMessage, heading->geometry().topLeft() + QPoint(4, 4)), QColor(Qt::red));
-  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
-  news->grab().save(QStringLiteral(TB_SCREENSHOT_DIR "/news-heading.png"));
+  news->grab().save(ScreenshotFile(QStringLiteral("news-heading.png")));
   // The loading pause hides the heading with its picture.
   news->PrepareLoading(std::nullopt, [] {});
   EXPECT_FALSE(news->HeadingPicture()->isVisibleTo(news));

@@ -35,6 +35,7 @@
 #include "ui/style/styler.h"
 #include "world/inbox.h"
 #include "ui_world.h"
+#include "screenshots.h"
 
 namespace tb {
 namespace {
@@ -93,14 +94,13 @@ struct MonthWalk {
   }
   // The window in every colour scheme, as "<view>-<scheme>.png"; the player's scheme is put back.
   void Shot(const QString& view) {
-    QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
     const std::string was = At(game.maindata, md::ColourScheme);
     for (const ColourScheme& scheme : ColourSchemes()) {
       Set(game.maindata, md::ColourScheme, std::string(scheme.name));
       SetColourScheme(ctx, Screens());
       SetBackgroundPics(ctx, Screens());
       const QString name = QString::fromStdString(std::string(scheme.name)).replace(QLatin1Char(' '), QLatin1Char('-'));
-      EXPECT_TRUE(window->grab().save(QStringLiteral(TB_SCREENSHOT_DIR "/") + view + QLatin1Char('-') + name + QStringLiteral(".png")));
+      EXPECT_TRUE(window->grab().save(ScreenshotFile(QStringLiteral("")) + view + QLatin1Char('-') + name + QStringLiteral(".png")));
     }
     Set(game.maindata, md::ColourScheme, was);
     SetColourScheme(ctx, Screens());

@@ -12,6 +12,7 @@
 #include "ui/app/wheel_grid.h"
 #include "ui/app/widgets.h"
 #include "ui/style/styler.h"
+#include "screenshots.h"
 
 namespace tb {
 namespace {
@@ -53,8 +54,7 @@ TEST(ShowDayWindow, FirstShowDayOfANewGameOpensTheVenueScreenAndHiresAVenue) {
   ASSERT_GT(grid->rowCount(), 1) << "the pack offers its first promotion no venue";
   EXPECT_EQ(static_cast<std::size_t>(grid->rowCount()), w.shows.venues.rows.size());
   EXPECT_GT(game.show.HighestCapacity, 0);
-  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
-  EXPECT_TRUE(w.window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/venue_list.png")));
+  EXPECT_TRUE(w.window.grab().toImage().save(ScreenshotFile(QStringLiteral("venue_list.png"))));
 
   // The cheapest venue: sort by hire cost and take the top row, the free parking lot.
   QTest::mouseClick(screens.Current()->findChild<ClickLabel*>(QStringLiteral("Label8")), Qt::LeftButton);

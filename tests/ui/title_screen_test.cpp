@@ -15,6 +15,7 @@
 #include "ui/screens/title_screen.h"
 #include "ui/style/styler.h"
 #include "ui_world.h"
+#include "screenshots.h"
 
 namespace tb {
 namespace {
@@ -99,15 +100,13 @@ TEST(TitleScreen, ShowsItsTitlePictureThenTheMenusBackground) {
   EXPECT_TRUE(w.Child("ClickToPlay")->isVisible());
   EXPECT_TRUE(Near(w.PictureColour(), Qt::red));
 
-  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
-  w.title->grab().save(QStringLiteral(TB_SCREENSHOT_DIR "/title-prompt.png"));
+  w.title->grab().save(ScreenshotFile(QStringLiteral("title-prompt.png")));
 }
 
 // The link strip and pictures the tips point to, the About box's logo and the intro's check box
 // show in every scheme.
 TEST(TitleScreen, LinksLogoAndCheckBoxShowInEveryScheme) {
   TitleWorld w;
-  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
   for (const ColourScheme& scheme : ColourSchemes()) {
     SCOPED_TRACE(std::string(scheme.name));
     w.Scheme(scheme.name);
@@ -140,7 +139,7 @@ TEST(TitleScreen, LinksLogoAndCheckBoxShowInEveryScheme) {
     for (const char* link : {"SocialLink1", "SocialLink2", "SocialLink5"})
       EXPECT_TRUE(w.Child(link)->geometry().intersects(w.Child("SocialsHeader")->geometry())) << link;
     if (scheme.name == "TB Blue" || scheme.name == "TB White")
-      w.title->grab().save(QStringLiteral(TB_SCREENSHOT_DIR "/title-about-") +
+      w.title->grab().save(ScreenshotFile(QStringLiteral("title-about-")) +
                            QString::fromLatin1(scheme.name.data(), scheme.name.size()).replace(' ', '-') + ".png");
   }
 }

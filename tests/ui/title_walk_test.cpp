@@ -20,6 +20,7 @@
 #include "ui/screens/title_screen.h"
 #include "ui/style/styler.h"
 #include "ui_world.h"
+#include "screenshots.h"
 
 namespace tb {
 namespace {
@@ -52,8 +53,7 @@ struct TitleWalk : test::UiWorld {
     QTest::mouseClick(w, Qt::LeftButton);
   }
   void Shot(const char* file) {
-    QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
-    EXPECT_TRUE(window->grab().save(QStringLiteral(TB_SCREENSHOT_DIR "/") + file));
+    EXPECT_TRUE(window->grab().save(ScreenshotFile(QStringLiteral("")) + file));
   }
   void WaitFor(const char* id) {
     QTRY_COMPARE_WITH_TIMEOUT(Screens().CurrentId(), QString::fromLatin1(id), 6000);

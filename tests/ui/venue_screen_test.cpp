@@ -14,6 +14,7 @@
 #include "ui/app/wheel_grid.h"
 #include "ui/app/go_to_show.h"
 #include "ui/screens/venue_screen.h"
+#include "screenshots.h"
 
 namespace tb {
 namespace {
@@ -191,8 +192,7 @@ TEST(VenueScreen, ASpecialEventShowsItsVenueAndProceeds) {
   EXPECT_EQ(Caption(screens, "Label19"), Qs(e.text));
   auto* back = venue->findChild<ClickLabel*>(QStringLiteral("Label4"));
   EXPECT_FALSE(back->isEnabled());
-  QDir().mkpath(QStringLiteral(TB_SCREENSHOT_DIR));
-  EXPECT_TRUE(window.grab().toImage().save(QStringLiteral(TB_SCREENSHOT_DIR "/venue_special_event.png")));
+  EXPECT_TRUE(window.grab().toImage().save(ScreenshotFile(QStringLiteral("venue_special_event.png"))));
 
   QTest::mouseClick(venue->findChild<ClickLabel*>(QStringLiteral("ProceedLabel")), Qt::LeftButton);
   EXPECT_EQ(screens.CurrentId(), QStringLiteral("Form9"));
