@@ -6,6 +6,7 @@
 #include "data/promrel.h"
 #include "data/typed_name.h"
 #include "data/winloss.h"
+#include "people/negotiations.h"
 #include "people/roster_fixture.h"
 #include "people/turns.h"
 #include "support/fakes.h"
@@ -452,6 +453,30 @@ TEST(Profile, TheWorldWideRenameNeverMatchesAMarker) {
     RenameWorker(w.g, marker, "Zed");
     RenameWorker(w.g, "Vex", marker);
     w.ExpectNobodyClaimed(marker);
+  }
+}
+
+// A pending offer holds its worker's name in one field only. Renaming a wrestler to a word that
+// another field holds, and back, rewrote that field of every offer: a rival's initials moved the
+// offer to another promotion, "Face" changed its disposition, "5000" its wages.
+TEST(Profile, ARenameReachesOnlyTheWorkerOfAnOffer) {
+  namespace ng = negotiation;
+  const List rookOffer = {"Rook", "RIV", "5000", "2", "June 2026", "Face", "0", "3", "0", "-"};
+  struct Case { const char* label; const char* word; };
+  const Case cases[] = {{"a rival's initials", "RIV"}, {"a disposition", "Face"}, {"wages", "5000"}};
+  for (const Case& cs : cases) {
+    MarkerWorld w;
+    List vexOffer = rookOffer;
+    vexOffer[ng::WorkerName] = "Vex";
+    w.g.negotiations = rookOffer;
+    w.g.negotiations.insert(w.g.negotiations.end(), vexOffer.begin(), vexOffer.end());
+    ASSERT_TRUE(w.Rename(cs.word)) << cs.label;
+    EXPECT_EQ(w.g.negotiations[ng::kStride + ng::WorkerName], cs.word) << cs.label;  // his offer follows him
+    ASSERT_TRUE(w.Rename("Zed")) << cs.label;
+    vexOffer[ng::WorkerName] = "Zed";
+    List want = rookOffer;
+    want.insert(want.end(), vexOffer.begin(), vexOffer.end());
+    EXPECT_EQ(w.g.negotiations, want) << cs.label;
   }
 }
 
