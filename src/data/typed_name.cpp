@@ -10,13 +10,14 @@ namespace tb {
 namespace {
 
 // The words the tables keep in a name's place: no manager ("no"), no picture, partner or brand
-// ("None", "NA", "N/A", "-", "No Image"), a title without a holder ("Vacant"), no employer
-// ("Free Agent"), the choices of the lists that stand for every entry ("Any", "All", "Both
-// Brands", "Make No Changes"), a value never known ("Unknown") and a search panel never used
-// ("Unused").
-constexpr std::array<std::string_view, 14> kMarkerWords = {
-    "no",  "None", "NA",          "N/A",             "-",       "Vacant",   "Free Agent",
-    "Any", "All",  "Both Brands", "Make No Changes", "Unknown", "No Image", "Unused"};
+// ("None", "NA", "N/A", "-", "No Image"), a title without a holder ("Vacant") or without a
+// record ("No Record Yet"), no employer ("Free Agent"), the choices of the lists that stand for
+// every entry ("Any", "All", "Both Brands", "Make No Changes"), a value never known ("Unknown"),
+// a search panel never used ("Unused"), a winner or runner-up the game decides ("Auto") and a
+// day's show that is no weekly show ("House Show").
+constexpr std::array<std::string_view, 17> kMarkerWords = {
+    "no",     "None",        "NA",              "N/A",     "-",        "Vacant", "No Record Yet", "Free Agent", "Any",
+    "All",    "Both Brands", "Make No Changes", "Unknown", "No Image", "Unused", "Auto",          "House Show"};
 
 // The five bytes Windows-1252 leaves unassigned; a file never holds them as text.
 constexpr bool IsUnassigned(unsigned char c) { return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D; }

@@ -12,6 +12,7 @@
 #include "data/winloss.h"
 #include "data/typed_name.h"
 #include "people/indie_bookings.h"
+#include "people/negotiations.h"
 #include "people/profile_pic.h"
 #include "people/roster_model.h"
 #include "people/turns.h"
@@ -211,8 +212,9 @@ void RenameWorker(Game& g, const std::string& o, const std::string& n) {
     for (std::size_t f = prom::Slot1Announcer1; f <= prom::Slot4Announcer4; ++f)
       if (p[b + f] == o) p[b + f] = n;
   }
-  for (std::string& x : g.negotiations)
-    if (x == o) x = n;
+  // Only the offer's worker is his name: a wage, a disposition or a promotion's initials equal to
+  // the old name stay what they are.
+  RenameNegotiations(g.negotiations, o, n);
 
   // Plans, answers and bookings follow the worker, so none of them is lost to an old name.
   RenameIn(g.turns, 0, turns::kStride, turns::Worker, o, n);

@@ -151,16 +151,25 @@ void RenameSidesOfMember(Game& g, const std::string& worker) {
       });
 }
 
-void RenameSidesNamed(Game& g, const std::string& team, bool feuds) {
+void RenameSidesNamed(Game& g, const std::string& team, bool feuds, const std::unordered_set<std::string>& members) {
   namespace ch = championships;
   // "no" is no team and "Vacant" no holder: neither names a side to rebuild.
   if (!IsWorldKey(team)) return;
   const List& m = g.maindata;
   const List& c = g.Championships;
+  auto member = [&](const List& l, std::size_t first, int count) {
+    for (std::size_t j = 0; j < static_cast<std::size_t>(count); ++j)
+      if (members.count(At(l, first + j))) return true;
+    return false;
+  };
+  // Another team of the same name (a rival's) keeps the sides and titles it holds.
   RewriteSides(
       g, feuds,
-      [&](std::size_t k, int side) { return At(m, side == 1 ? md::FeudTeam1Name(k) : md::FeudTeam2Name(k)) == team; },
-      [&](std::size_t b, int) { return At(c, b + ch::Holder) == team; });
+      [&](std::size_t k, int side) {
+        return At(m, side == 1 ? md::FeudTeam1Name(k) : md::FeudTeam2Name(k)) == team &&
+               member(m, side == 1 ? md::FeudWrestler1(k) : md::FeudWrestler3(k), 2);
+      },
+      [&](std::size_t b, int count) { return At(c, b + ch::Holder) == team && member(c, b + ch::HolderMember1, count); });
 }
 
 void SetWorkerTeam(Game& g, TeamKind kind, const std::string& worker, const std::string& team) {
@@ -175,27 +184,42 @@ void SetWorkerTeam(Game& g, TeamKind kind, const std::string& worker, const std:
   if (kind == TeamKind::TagTeam) RenameSidesOfMember(g, worker);
 }
 
+namespace {
+
+// The player's workers carrying `team` get `to`; returns their ring names. Workers elsewhere who
+// carry the name belong to another team: leaving the promotion clears a worker's teams, so the
+// player's team has no members outside it.
+std::unordered_set<std::string> MoveOwnMembers(Game& g, TeamKind kind, const std::string& team, const std::string& to) {
+  const std::string& own = At(g.maindata, md::OwnPromotion);
+  List& field = TeamField(g.roster, kind);
+  std::unordered_set<std::string> moved;
+  for (std::size_t w = 0; w < field.size() && w < g.roster.size(); ++w)
+    if (field[w] == team && At(g.roster.promotion, w) == own) {
+      field[w] = to;
+      moved.insert(g.roster.names[w]);
+    }
+  return moved;
+}
+
+}  // namespace
+
 void DeleteTeam(Game& g, TeamKind kind, const std::string& team) {
   CountUnsavedChange(g);
-  List& field = TeamField(g.roster, kind);
-  for (auto& t : field)
-    if (t == team) t = kNone;
-  if (kind == TeamKind::TagTeam) RenameSidesNamed(g, team, true);
+  const auto members = MoveOwnMembers(g, kind, team, kNone);
+  if (kind == TeamKind::TagTeam) RenameSidesNamed(g, team, true, members);
 }
 
 void RenameTeam(Game& g, TeamKind kind, const std::string& from, const std::string& to) {
   // Renaming "no" would put every worker without a team into one.
   if (from == to || !IsWorldKey(from) || !IsWorldKey(to)) return;
   CountUnsavedChange(g);
-  List& field = TeamField(g.roster, kind);
-  for (auto& t : field)
-    if (t == from) t = to;
-  RenameSidesNamed(g, from, kind == TeamKind::TagTeam);
+  const auto members = MoveOwnMembers(g, kind, from, to);
+  RenameSidesNamed(g, from, kind == TeamKind::TagTeam, members);
 }
 
 std::string CleanTeamName(std::string_view typed) { return CheckTypedName(typed, {.limit = kTeamNameLimit}).text; }
 
-std::vector<std::string> TeamNameRefusals(TeamKind kind, const std::string& name,
+std::vector<std::string> TeamNameRefusals(const Game& g, TeamKind kind, const std::string& name,
                                           const std::vector<std::string>& listed) {
   const bool stable = kind == TeamKind::Stable;
   std::vector<std::string> out;
@@ -208,9 +232,22 @@ std::vector<std::string> TeamNameRefusals(TeamKind kind, const std::string& name
       out.push_back(t.refusal);
   if (!name.empty()) {
     const std::string lower = ToLower(name);
+    bool taken = false;
     for (const auto& entry : listed)
-      if (ToLower(entry) == lower)
+      if (ToLower(entry) == lower) {
         out.push_back(stable ? "That Stable name already exists!" : "That Tag Team name already exists!");
+        taken = true;
+      }
+    // A team outside the promotion (a rival's) is another team: sharing the name, its members
+    // would be taken for the player's. "no" is no team, whatever its case.
+    const std::string& own = At(g.maindata, md::OwnPromotion);
+    const List& field = TeamField(g.roster, kind);
+    for (std::size_t w = 0; !taken && w < field.size() && w < g.roster.size(); ++w)
+      if (At(g.roster.promotion, w) != own && IsWorldKey(field[w]) && ToLower(field[w]) == lower) {
+        out.push_back(stable ? "That Stable name already exists outside your promotion!"
+                             : "That Tag Team name already exists outside your promotion!");
+        taken = true;
+      }
   }
   return out;
 }

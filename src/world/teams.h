@@ -4,6 +4,7 @@
 // player's tag-team feud sides and in the holders of tag-team and trios titles; the operations
 // here keep those in step.
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "data/text.h"
@@ -38,25 +39,30 @@ std::vector<std::string> TeamCandidates(const Game& g, TeamKind kind);
 // tag-team feud sides W stands on and the tag-team and trios titles W holds.
 void RenameSidesOfMember(Game& g, const std::string& worker);
 // Rewrites the display names that read `team`, after the team was dissolved or renamed: the
-// tag-team feud sides (when `feuds`) and the tag-team and trios title holders of that name.
-void RenameSidesNamed(Game& g, const std::string& team, bool feuds);
+// tag-team feud sides (when `feuds`) and the tag-team and trios title holders of that name on
+// which one of `members` (the workers whose team changed) stands.
+void RenameSidesNamed(Game& g, const std::string& team, bool feuds, const std::unordered_set<std::string>& members);
 
 // The player's worker of that ring name joins the team (or, with team "no", leaves his team of
 // the kind). A change in a tag team rewrites his display names. Counts one unsaved change.
 void SetWorkerTeam(Game& g, TeamKind kind, const std::string& worker, const std::string& team);
-// Every worker of the world carrying the team gets "no"; for a tag team the display names that
-// read the team's name are rewritten. Counts one unsaved change.
+// Every worker of the player's promotion carrying the team gets "no"; for a tag team the display
+// names that read the team's name are rewritten where its members stand. A team of the same name
+// outside the promotion is another team and keeps its members. Counts one unsaved change.
 void DeleteTeam(Game& g, TeamKind kind, const std::string& team);
-// Every worker of the world carrying `from` gets `to`; the display names that read `from` are
-// rewritten (stables: the titles only). Counts one unsaved change.
+// Every worker of the player's promotion carrying `from` gets `to`; the display names that read
+// `from` are rewritten where its members stand (stables: the titles only). Counts one unsaved
+// change.
 void RenameTeam(Game& g, TeamKind kind, const std::string& from, const std::string& to);
 
 // Team names lose line breaks and keep at most this many characters.
 inline constexpr std::size_t kTeamNameLimit = 30;
 std::string CleanTeamName(std::string_view typed);
 // The warnings a new name for a team draws, in order: blank, "no", and one for each entry of the
-// team list (`listed`, option entries included) that equals it ignoring case. Empty: accepted.
-std::vector<std::string> TeamNameRefusals(TeamKind kind, const std::string& name,
+// team list (`listed`, option entries included) that equals it ignoring case; else one when a
+// worker outside the player's promotion carries a team of the kind by that name (ignoring case).
+// Empty: accepted.
+std::vector<std::string> TeamNameRefusals(const Game& g, TeamKind kind, const std::string& name,
                                           const std::vector<std::string>& listed);
 
 // The name under which two wrestlers appear together: their tag team when both are in the same

@@ -167,7 +167,7 @@ void TeamsModel::StartRename() {
 void TeamsModel::NamingOk(Game& g, Prompter& prompter, const std::string& typed) {
   if (state_ != TeamsState::Naming) return;
   const std::string name = CleanTeamName(typed);
-  const auto refusals = TeamNameRefusals(kind_, name, teams_);
+  const auto refusals = TeamNameRefusals(g, kind_, name, teams_);
   for (const auto& r : refusals) prompter.Message(r, BoxIcon::Warning);
   if (!refusals.empty()) return;
 

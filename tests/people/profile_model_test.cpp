@@ -6,6 +6,7 @@
 #include "data/promrel.h"
 #include "data/typed_name.h"
 #include "data/winloss.h"
+#include "people/negotiations.h"
 #include "people/roster_fixture.h"
 #include "people/turns.h"
 #include "support/fakes.h"
@@ -381,6 +382,7 @@ struct MarkerWorld : ProfileWorld {
     ownBelt = Title("World", "U", "<TYP=SING>", "Vacant");
     rivalBelt = Title("Rival World", "U", "<TYP=SING>", "Vacant", "", "", "", "RIV");
     rivalTag = Title("Rival Tag", "M", "<TYP=TAG>", "Vacant", "", "", "", "RIV");
+    g.Championships[ownBelt + c::RecordHolder] = g.Championships[rivalBelt + c::RecordHolder] = "No Record Yet";
   }
   // The editor as the player uses it: open, type the ring name, confirm (and answer "Yes").
   bool Rename(const std::string& typed) {
@@ -398,19 +400,50 @@ struct MarkerWorld : ProfileWorld {
     EXPECT_EQ(g.Championships[ownBelt + c::Holder], "Vacant") << label;
     EXPECT_EQ(g.Championships[rivalBelt + c::Holder], "Vacant") << label;
     EXPECT_EQ(g.Championships[rivalTag + c::Holder], "Vacant") << label;
+    EXPECT_EQ(g.Championships[ownBelt + c::RecordHolder], "No Record Yet") << label;
+    EXPECT_EQ(g.Championships[rivalBelt + c::RecordHolder], "No Record Yet") << label;
   }
 };
 
 // Renaming a wrestler to "no" and then to "Zed" made Zed the manager of every unmanaged worker;
-// "Vacant" then "Zed" made him the holder of every vacant title.
+// "Vacant" then "Zed" made him the holder of every vacant title, "No Record Yet" then "Zed" the
+// record holder of every singles title without a record. Every word the rules compare a name
+// field against is refused, typed as the box returns it, and the next rename claims nothing.
 TEST(Profile, AMarkerRingNameIsRefusedSoTheNextRenameClaimsNothing) {
-  for (const char* marker : {"no", "Vacant", "None", "Free Agent"}) {
+  struct Case { std::string typed; const char* word; };
+  const Case cases[] = {
+      {"no", "no"},                         // a worker's manager, stable and tag team
+      {"None\r\n", "None"},                 // no manager shown, no Big Show, no title at stake
+      {"NA", "NA"},                         // no owner, no talk show segment
+      {"N/A", "N/A"},                       // a finish script's "any" figure
+      {"-", "-"},                           // no brand name, no Big Show name
+      {"Vacant", "Vacant"},                 // a title without a holder
+      {"No Record Yet", "No Record Yet"},   // a title without a record holder
+      {" No Record Yet ", "No Record Yet"},
+      {"No Record\r\nYet", "No Record Yet"},  // a pasted line break joins the words
+      {TypedFromUtf8("No\xC2\xA0Record Yet"), "No Record Yet"},  // a pasted no-break space
+      {"Free Agent", "Free Agent"},         // a worker without an employer
+      {"Any", "Any"},                       // the search and finish choices of every entry
+      {"All", "All"},                       // both brands
+      {"Both Brands", "Both Brands"},
+      {"Make No Changes", "Make No Changes"},
+      {"Unknown", "Unknown"},
+      {"No Image", "No Image"},
+      {"Unused", "Unused"},
+      {"Auto", "Auto"},                     // a match winner the game decides
+      {"House Show\r\n", "House Show"},     // a day's show that is no weekly show
+  };
+  for (const Case& cs : cases) {
     MarkerWorld w;
-    EXPECT_FALSE(w.Rename(marker)) << marker;
-    EXPECT_EQ(w.g.roster.names[w.vex], "Vex") << marker;
-    ASSERT_TRUE(w.Rename("Zed")) << marker;
-    EXPECT_EQ(w.g.roster.names[w.vex], "Zed") << marker;
-    w.ExpectNobodyClaimed(marker);
+    EXPECT_FALSE(w.Rename(cs.typed)) << cs.word;
+    EXPECT_EQ(w.g.roster.names[w.vex], "Vex") << cs.word;
+    ASSERT_FALSE(w.prompter.Messages().empty()) << cs.word;
+    EXPECT_EQ(w.prompter.Messages()[0], std::string("Normal name cannot be \"") + cs.word +
+                                            "\": the game uses that word with a meaning of its own. Please choose "
+                                            "another name.");
+    ASSERT_TRUE(w.Rename("Zed")) << cs.word;
+    EXPECT_EQ(w.g.roster.names[w.vex], "Zed") << cs.word;
+    w.ExpectNobodyClaimed(cs.word);
   }
 }
 
@@ -447,11 +480,35 @@ TEST(Profile, RingNameBoxTakesHostileNames) {
 // A pack may already hold a worker under a marker word; renaming him never rewrites what means
 // nobody, nor does a rename to one.
 TEST(Profile, TheWorldWideRenameNeverMatchesAMarker) {
-  for (const char* marker : {"no", "Vacant", "", "None"}) {
+  for (const char* marker : {"no", "Vacant", "", "None", "No Record Yet"}) {
     MarkerWorld w;
     RenameWorker(w.g, marker, "Zed");
     RenameWorker(w.g, "Vex", marker);
     w.ExpectNobodyClaimed(marker);
+  }
+}
+
+// A pending offer holds its worker's name in one field only. Renaming a wrestler to a word that
+// another field holds, and back, rewrote that field of every offer: a rival's initials moved the
+// offer to another promotion, "Face" changed its disposition, "5000" its wages.
+TEST(Profile, ARenameReachesOnlyTheWorkerOfAnOffer) {
+  namespace ng = negotiation;
+  const List rookOffer = {"Rook", "RIV", "5000", "2", "June 2026", "Face", "0", "3", "0", "-"};
+  struct Case { const char* label; const char* word; };
+  const Case cases[] = {{"a rival's initials", "RIV"}, {"a disposition", "Face"}, {"wages", "5000"}};
+  for (const Case& cs : cases) {
+    MarkerWorld w;
+    List vexOffer = rookOffer;
+    vexOffer[ng::WorkerName] = "Vex";
+    w.g.negotiations = rookOffer;
+    w.g.negotiations.insert(w.g.negotiations.end(), vexOffer.begin(), vexOffer.end());
+    ASSERT_TRUE(w.Rename(cs.word)) << cs.label;
+    EXPECT_EQ(w.g.negotiations[ng::kStride + ng::WorkerName], cs.word) << cs.label;  // his offer follows him
+    ASSERT_TRUE(w.Rename("Zed")) << cs.label;
+    vexOffer[ng::WorkerName] = "Zed";
+    List want = rookOffer;
+    want.insert(want.end(), vexOffer.begin(), vexOffer.end());
+    EXPECT_EQ(w.g.negotiations, want) << cs.label;
   }
 }
 

@@ -57,26 +57,28 @@ struct World {
   const std::string& Side1() const { return g.maindata[md::FeudTeam1Name(2)]; }
 };
 
-TEST(Teams, RenameAndDeleteReachEveryWorkerAndTheDisplayNames) {
+// The workers outside the player's promotion who carry "Iron Pair" (Fay, Gus) are another team of
+// the same name: the player's rename and delete leave them and the title they hold alone.
+TEST(Teams, RenameAndDeleteReachThePlayersMembersAndTheirDisplayNames) {
   World w;
   RenameTeam(w.g, TeamKind::TagTeam, "Iron Pair", "Steel Pair");
-  EXPECT_EQ(w.g.roster.tagteam, (List{"Steel Pair", "Steel Pair", "no", "Dust", "no", "Steel Pair", "Steel Pair"}));
+  EXPECT_EQ(w.g.roster.tagteam, (List{"Steel Pair", "Steel Pair", "no", "Dust", "no", "Iron Pair", "Iron Pair"}));
   EXPECT_EQ(w.Side1(), "Steel Pair");
   EXPECT_EQ(w.Holder(w.tag), "Steel Pair");
-  EXPECT_EQ(w.Holder(w.rivalTag), "Steel Pair");
+  EXPECT_EQ(w.Holder(w.rivalTag), "Iron Pair");
   EXPECT_EQ(w.g.maindata[md::FeudTeam2Name(2)], "Di & Ed");
 
   DeleteTeam(w.g, TeamKind::TagTeam, "Steel Pair");
-  EXPECT_EQ(w.g.roster.tagteam, (List{"no", "no", "no", "Dust", "no", "no", "no"}));
+  EXPECT_EQ(w.g.roster.tagteam, (List{"no", "no", "no", "Dust", "no", "Iron Pair", "Iron Pair"}));
   EXPECT_EQ(w.Side1(), "Ana & Bo");
   EXPECT_EQ(w.Holder(w.tag), "Ana & Bo");
-  EXPECT_EQ(w.Holder(w.rivalTag), "Fay & Gus");
+  EXPECT_EQ(w.Holder(w.rivalTag), "Iron Pair");
   EXPECT_EQ(w.Holder(w.trio), "Night Crew");
   EXPECT_EQ(w.g.maindata[md::UnsavedChanges], "2");
 
   // An empty name or worker matches no empty side or holder.
   TagFeud(w.g, 3, {"Ana", "Bo", "", ""}, "Ana & Bo", "");
-  RenameSidesNamed(w.g, "", true);
+  RenameSidesNamed(w.g, "", true, {"", "Ana", "Bo"});
   RenameSidesOfMember(w.g, "");
   EXPECT_EQ(w.g.maindata[md::FeudTeam2Name(3)], "");
 
@@ -89,9 +91,15 @@ TEST(Teams, RenameAndDeleteReachEveryWorkerAndTheDisplayNames) {
 }
 
 TEST(Teams, TeamNameChecks) {
+  World w;  // besides the player's teams: Fay of RIV carries Iron Pair, Hal of RIV the stable Storm
+  Hire(w.g, "Hal", "no", "Storm", "RIV");
   const V listed{kChooseOption, kCreateNew, "Iron Pair"};
   struct Case { TeamKind kind; const char* name; V warnings; };
   const Case cases[] = {
+      {TeamKind::TagTeam, "Iron Pair", {"That Tag Team name already exists!"}},  // one warning, not two
+      {TeamKind::Stable, "sTORM", {"That Stable name already exists outside your promotion!"}},
+      {TeamKind::TagTeam, "Storm", {}},  // a stable's name is no tag team's
+      {TeamKind::Stable, "Duo", {}},     // the player's own stable below its minimum may be formed again
       {TeamKind::TagTeam, "", {"The Tag Team name cannot be blank!"}},
       {TeamKind::TagTeam, "no", {"The Tag Team name cannot be 'no'!"}},
       {TeamKind::TagTeam, "No", {}},
@@ -102,7 +110,7 @@ TEST(Teams, TeamNameChecks) {
       {TeamKind::Stable, "", {"The Stable name cannot be blank!"}},
       {TeamKind::Stable, "Far Team", {}},
   };
-  for (const Case& c : cases) EXPECT_EQ(TeamNameRefusals(c.kind, c.name, listed), c.warnings) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(TeamNameRefusals(w.g, c.kind, c.name, listed), c.warnings) << c.name;
   // A pasted line break joins the words with a blank.
   EXPECT_EQ(CleanTeamName("Iron\r\nPair of the Northern Mountains Range"), "Iron Pair of the Northern Moun");
 }
@@ -162,7 +170,7 @@ TEST(Teams, TheWorldWideRewritesNeverMatchAMarker) {
   RenameTeam(w.g, TeamKind::TagTeam, "no", "Zed");
   RenameTeam(w.g, TeamKind::TagTeam, "", "Zed");
   RenameTeam(w.g, TeamKind::TagTeam, "Dust", "no");
-  RenameSidesNamed(w.g, "Vacant", true);
+  RenameSidesNamed(w.g, "Vacant", true, {"", "Hal", "Ivo"});
   RenameSidesOfMember(w.g, "");
   SetWorkerTeam(w.g, TeamKind::TagTeam, "Cy", "Vacant");  // a member joining rebuilds only titles he holds
   for (std::size_t b : {ownVacant, rivalVacant, rivalTrio}) EXPECT_EQ(w.Holder(b), "Vacant");
@@ -274,11 +282,84 @@ TEST(TeamsView, DeleteChoosesTheFirstRemainingTeam) {
   EXPECT_EQ(m.TeamList(), (V{kChooseOption, kCreateNew, "Dust"}));
   EXPECT_EQ(m.ChosenTeamName(), "Dust");
   EXPECT_EQ(w.Holder(w.tag), "Ana & Bo");
-  EXPECT_EQ(w.g.roster.tagteam[5], "no");  // the rival's worker too
+  EXPECT_EQ(w.g.roster.tagteam[5], "Iron Pair");  // the rival's team of that name stays
   prompter.ExpectAsk(true);
   m.DeleteChosenTeam(w.g, prompter);
   EXPECT_EQ(m.ChosenTeam(), 0);
   EXPECT_TRUE(m.ListsEnabled());
+}
+
+// Creating "Red Duo", a rival's champion team, and renaming it renamed the rival's wrestlers and
+// its title holder; deleting it broke the rival's team up. A name any team outside the promotion
+// carries is refused, typed as the box returns it.
+TEST(TeamsView, ARivalsTeamNameIsRefused) {
+  World w;
+  Hire(w.g, "Hal", "Red Duo", "Storm", "RIV");
+  Hire(w.g, "Ivo", "Red Duo", "Storm", "Free Agent");
+  const std::size_t redDuo = Title(w.g, "RIV", "TAG", "Red Duo", {"Hal", "Ivo"});
+  const List before = w.g.roster.tagteam;
+  test::FakePrompter prompter;
+  TeamsModel m;
+  m.Open(w.g, InfoReturn::Home, TeamKind::TagTeam);
+  struct Case { const char* label; TeamKind kind; int entry; std::string typed; const char* warning; };
+  const Case cases[] = {
+      {"new tag team", TeamKind::TagTeam, 1, "Red Duo", "That Tag Team name already exists outside your promotion!"},
+      {"another case, pasted line end", TeamKind::TagTeam, 1, "red DUO\r\n",
+       "That Tag Team name already exists outside your promotion!"},
+      {"rename", TeamKind::TagTeam, 3, " Red Duo ", "That Tag Team name already exists outside your promotion!"},
+      {"new stable", TeamKind::Stable, 1, "Storm", "That Stable name already exists outside your promotion!"},
+  };
+  for (const Case& c : cases) {
+    m.ChooseKind(w.g, c.kind);
+    m.ChooseTeam(w.g, c.entry);
+    if (c.entry != 1) m.StartRename();
+    prompter.shown.clear();
+    m.NamingOk(w.g, prompter, c.typed);
+    EXPECT_EQ(prompter.Messages(), (V{c.warning})) << c.label;
+    EXPECT_EQ(m.State(), TeamsState::Naming) << c.label;
+    m.NamingCancel(w.g);
+  }
+  EXPECT_EQ(w.g.roster.tagteam, before);
+  EXPECT_EQ(w.Holder(redDuo), "Red Duo");
+  EXPECT_EQ(w.g.maindata[md::UnsavedChanges], "0");
+}
+
+// An older save may already give a rival's team the name of the player's (Fay of RIV and Gus
+// carry Iron Pair): the player's rename and delete change only the player's members, and only the
+// titles and feud sides they stand on.
+TEST(TeamsView, AnOlderClashChangesOnlyThePlayersTeam) {
+  World w;
+  Hire(w.g, "Hal", "no", "no", "RIV");
+  const std::size_t rivalTrio = Title(w.g, "RIV", "TRIO", "Iron Pair", {"Fay", "Gus", "Hal"});
+  test::FakePrompter prompter;
+  TeamsModel m;
+  m.Open(w.g, InfoReturn::Home, TeamKind::TagTeam);
+  m.ChooseTeam(w.g, 3);  // Iron Pair
+  m.StartRename();
+  m.NamingOk(w.g, prompter, "Mine\r\n");
+  EXPECT_EQ(m.ChosenTeamName(), "Mine");
+  EXPECT_EQ(w.g.roster.tagteam, (List{"Mine", "Mine", "no", "Dust", "no", "Iron Pair", "Iron Pair", "no"}));
+  EXPECT_EQ(w.Holder(w.tag), "Mine");
+  EXPECT_EQ(w.Side1(), "Mine");
+  EXPECT_EQ(w.Holder(w.rivalTag), "Iron Pair");
+  EXPECT_EQ(w.Holder(rivalTrio), "Iron Pair");
+
+  // Back to the shared name (the rival's team carries it, so the box refuses it) and deleted.
+  m.StartRename();
+  m.NamingOk(w.g, prompter, "Iron Pair");
+  EXPECT_EQ(prompter.Messages().back(), "That Tag Team name already exists outside your promotion!");
+  m.NamingCancel(w.g);
+  RenameTeam(w.g, TeamKind::TagTeam, "Mine", "Iron Pair");  // as the older save had it
+  prompter.ExpectAsk(true);
+  m.Open(w.g, InfoReturn::Home, TeamKind::TagTeam);
+  m.ChooseTeam(w.g, 3);
+  ASSERT_EQ(m.ChosenTeamName(), "Iron Pair");
+  m.DeleteChosenTeam(w.g, prompter);
+  EXPECT_EQ(w.g.roster.tagteam, (List{"no", "no", "no", "Dust", "no", "Iron Pair", "Iron Pair", "no"}));
+  EXPECT_EQ(w.Holder(w.tag), "Ana & Bo");
+  EXPECT_EQ(w.Side1(), "Ana & Bo");
+  EXPECT_EQ(w.Holder(w.rivalTag), "Iron Pair");
+  EXPECT_EQ(w.Holder(rivalTrio), "Iron Pair");
 }
 
 TEST(TeamsView, CreatingAndRenaming) {
