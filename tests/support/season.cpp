@@ -841,7 +841,12 @@ std::optional<std::size_t> SensibleVenue(const Game& g, const std::vector<VenueR
     };
     return *std::min_element(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return distance(a) < distance(b); });
   }
-  return SmallestFrom(g, rows, 0);
+  // A new show: the largest crowd the promotion's other shows drew, as their venue screens showed it.
+  double seen = 0;
+  const List& m = g.maindata;
+  for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k) seen = std::max(seen, Val(At(m, md::WeeklySlotLastAttendance(k))));
+  for (std::size_t at : {md::LastBigShowAttendance, md::LastHouseShowAttendance}) seen = std::max(seen, Val(At(m, at)));
+  return SmallestFrom(g, rows, seen * 1.2);
 }
 
 std::optional<std::size_t> MiddlingVenue(const Game& g, const std::vector<VenueRow>& rows, bool) {
