@@ -124,13 +124,19 @@ std::string TwoDigits(int v) {
   return s.size() < 2 ? "0" + s : s;
 }
 
+// A file carried into the new slot. Only a regular file is taken: a link, a folder or a pipe in
+// its place holds nothing of this game (and a pipe would never finish reading).
 bool ReadIfPathExists(const fs::path& p, std::optional<std::string>& bytes) {
   bytes.reset();
-  if (!PathExists(p)) return true;
   std::string b;
-  if (!ReadWholeFile(p, b)) return false;
-  bytes = std::move(b);
-  return true;
+  switch (ReadRegularFile(p, b)) {
+    case FileRead::Ok: bytes = std::move(b); return true;
+    case FileRead::Missing:
+    case FileRead::NotAFile: return true;
+    case FileRead::TooLarge:
+    case FileRead::Unreadable: return false;
+  }
+  return false;
 }
 
 }  // namespace
@@ -169,6 +175,15 @@ List RosterLines(const Roster& roster) {
   for (std::size_t r = 0; r < roster.names.size(); ++r)
     for (const List* l : lists) flat.push_back(At(*l, r));
   return flat;
+}
+
+List EntryCountLines(const SlotContent& content) {
+  List lines;
+  for (const SlotFile& f : content) {
+    lines.push_back(f.name);
+    lines.push_back(std::to_string(ParseListText(f.bytes).size()));
+  }
+  return lines;
 }
 
 List SaveHeaderLines(const Game& game, std::string_view slot, Clock& clock) {
@@ -338,6 +353,7 @@ SaveOutcome SaveGame(Game& game, const GameFolder& folder, std::string_view slot
   add(slotfile::kWrestlers, FormatListText(RosterLines(game.roster)));
   add(slotfile::kTitleHistory, FormatListText(game.titlehistory));
   add(slotfile::kInbox, FormatListText(game.newslist));
+  add(slotfile::kEntryCounts, FormatListText(EntryCountLines(content)));
 
   if (!WriteSlotAtomically(folder, slot, content, files, out.error)) return out;
   out.saved = true;
