@@ -198,8 +198,11 @@ List SaveHeaderLines(const Game& game, std::string_view slot, Clock& clock) {
 bool ReadSaveHeader(const GameFolder& folder, std::string_view slot, List& lines) {
   lines.clear();
   if (!IsUsableSlotName(slot)) return false;
-  const fs::path p = SlotHeaderPath(folder, slot);
-  return PathExists(p) && ReadListFile(p, lines);
+  // Read on every listing of the slots: a pipe or a link in its place is no header.
+  std::string bytes;
+  if (ReadRegularFile(SlotHeaderPath(folder, slot), bytes) != FileRead::Ok) return false;
+  lines = ParseListText(bytes);
+  return true;
 }
 
 bool WriteSlotAtomically(const GameFolder& folder, std::string_view slot, const SlotContent& content,
@@ -292,9 +295,12 @@ SaveOutcome SaveGame(Game& game, const GameFolder& folder, std::string_view slot
   Set(maindata, md::SaveName, std::string(slot));
   Set(maindata, md::UnsavedChanges, "0");
   Set(maindata, md::DataVersion, "1.5");
+  // The balance is saved as a load reads it back: numbers from files stop at kLargestReadNumber.
+  const auto largest = static_cast<long long>(kLargestReadNumber);
+  const long long balance = Clamp(game.balance, -largest, largest);
   const std::string& own = At(maindata, md::OwnPromotion);
   for (std::size_t i = 0; i < promotions.size(); i += kPromotionStride)
-    if (promotions[i] == own) Set(promotions, i + prom::Balance, Str(game.balance));
+    if (promotions[i] == own) Set(promotions, i + prom::Balance, Str(balance));
 
   SlotContent content;
   auto add = [&](const char* name, std::string bytes) { content.push_back({name, std::move(bytes)}); };
@@ -360,6 +366,7 @@ SaveOutcome SaveGame(Game& game, const GameFolder& folder, std::string_view slot
 
   game.maindata = std::move(maindata);
   game.promotions = std::move(promotions);
+  game.balance = balance;
   if (firstSave) {
     std::error_code ec;
     fs::remove(root / slotfile::kTempCriteria, ec);  // it now lives in the slot
