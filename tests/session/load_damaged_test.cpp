@@ -86,7 +86,9 @@ class UnsyncedSaveFiles : public SaveFileSystem {
 std::vector<DamageRow> DamageRows(const std::map<std::string, std::size_t>& entries) {
   std::vector<DamageRow> rows;
   std::vector<std::string> files;
-  for (const auto& [f, n] : entries) {
+  for (const auto& entry : entries) {
+    const std::string f = entry.first;  // a copy the rows' lambdas capture
+    const std::size_t n = entry.second;
     files.push_back(f);
     const bool few = f == slotfile::kWrestlers || f == slotfile::kMaindata;
     const Want cut = n >= 2 ? Want::Refused : Want::Loaded, empty = n > 0 ? Want::Refused : Want::Loaded;
