@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       sf::kCalendar,      sf::kTitleHistory, sf::kInbox,     sf::kNegotiations,  sf::kIndyDates,
       sf::kIndyDates2,    sf::kStipulations, sf::kTurns,     sf::kWeeklyTop10,   sf::kPromRel,
       sf::kWinLoss,       sf::kMomentum,  sf::kHistory,      sf::kCriteria,      sf::kPreGameTitleHistory,
-      sf::kNegotiationFix};
+      sf::kNegotiationFix, sf::kEntryCounts};
 
   tb::GameFolder folder(root);
   fs::remove_all(folder.SavedGames());

@@ -7,6 +7,13 @@
 #include <fstream>
 #include <sstream>
 
+#if !defined(_WIN32)
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace tb {
 
 List ParseListText(std::string_view c) {
@@ -44,6 +51,53 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes) {
   ss << in.rdbuf();
   bytes = std::move(ss).str();
   return !in.bad();
+}
+
+FileRead ReadRegularFile(const fs::path& path, std::string& bytes, std::uintmax_t limit) {
+  bytes.clear();
+  std::error_code ec;
+  const fs::file_status st = fs::symlink_status(path, ec);
+  if (st.type() == fs::file_type::not_found) return FileRead::Missing;
+  if (ec) return FileRead::Unreadable;
+  if (st.type() != fs::file_type::regular) return FileRead::NotAFile;
+#if defined(_WIN32)
+  const std::uintmax_t size = fs::file_size(path, ec);
+  if (ec) return FileRead::Unreadable;
+  if (size > limit) return FileRead::TooLarge;
+  if (!ReadWholeFile(path, bytes)) return FileRead::Unreadable;
+  if (bytes.size() > limit) {
+    bytes.clear();
+    return FileRead::TooLarge;
+  }
+  return FileRead::Ok;
+#else
+  // Checked again on the open file: the name may have been replaced since it was looked at.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ELOOP ? FileRead::NotAFile : FileRead::Unreadable;
+  FileRead result = FileRead::Ok;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) result = FileRead::Unreadable;
+  else if (!S_ISREG(info.st_mode)) result = FileRead::NotAFile;
+  else if (static_cast<std::uintmax_t>(info.st_size) > limit) result = FileRead::TooLarge;
+  if (result == FileRead::Ok) {
+    bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    for (;;) {
+      if (done == bytes.size()) {
+        if (bytes.size() > limit) { result = FileRead::TooLarge; break; }
+        bytes.resize(std::min<std::uintmax_t>(limit + 1, bytes.size() + (1 << 16)));  // the file grew
+      }
+      const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) { result = FileRead::Unreadable; break; }
+      if (n == 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+    bytes.resize(result == FileRead::Ok ? done : 0);
+  }
+  ::close(fd);
+  return result;
+#endif
 }
 
 bool WriteWholeFile(const fs::path& path, std::string_view bytes) {

@@ -1,6 +1,7 @@
 #pragma once
 // The one text format of every table file: one entry per line, CR LF after every entry.
 #include <filesystem>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -43,6 +44,22 @@ std::size_t CountLines(const fs::path& path);
 bool PathExists(const fs::path& path);
 bool IsFile(const fs::path& path);
 bool IsFolder(const fs::path& path);
+
+// The most a file of a pack or a save may hold: ten years of results history stay far below it,
+// and a damaged file of gigabytes is refused before it is read.
+inline constexpr std::uintmax_t kLargestDataFile = std::uintmax_t{64} << 20;
+inline constexpr const char* kLargestDataFileText = "64 MB";
+
+enum class FileRead {
+  Ok,
+  Missing,
+  NotAFile,  // a folder, a link, a pipe or a device: never opened or followed
+  TooLarge,  // over the limit
+  Unreadable,
+};
+// Reads a regular file, never through a link, never a pipe (which would wait for a writer
+// forever) and never one over `limit` bytes; `bytes` is empty unless the read is Ok.
+FileRead ReadRegularFile(const fs::path& path, std::string& bytes, std::uintmax_t limit = kLargestDataFile);
 
 // Writes a whole file's bytes; false on any failure.
 bool WriteWholeFile(const fs::path& path, std::string_view bytes);

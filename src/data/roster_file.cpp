@@ -30,6 +30,11 @@ RosterRead ReadRosterFile(const fs::path& path, std::string_view dataVersion, Ro
   roster.clear();
   List flat;
   if (!ReadListFile(path, flat)) return RosterRead::Missing;
+  return RosterFromLines(std::move(flat), dataVersion, roster);
+}
+
+RosterRead RosterFromLines(List flat, std::string_view dataVersion, Roster& roster) {
+  roster.clear();
   const std::size_t stride = RosterRecordLines(dataVersion);
   if (flat.size() % stride != 0) return RosterRead::Damaged;
   const bool v13 = stride == kRosterRecordLinesV13;

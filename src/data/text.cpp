@@ -32,6 +32,7 @@ double Val(std::string_view s) {
     while (i < s.size() && s[i] >= '0' && s[i] <= '9') { v += (s[i] - '0') * scale; scale /= 10; ++i; any = true; }
   }
   if (!any) return 0;
+  v = std::min(v, kLargestReadNumber);
   return neg ? -v : v;
 }
 

@@ -13,9 +13,16 @@ const std::string& At(const List& list, std::size_t i);
 // Writes the entry at i, growing the list with "" when it is too short.
 void Set(List& list, std::size_t i, std::string value);
 
+// The largest size of a number read from text. Every number of a pack or a save goes through
+// Val, so a damaged file's 99999999999999999999 is held here: ten times the richest promotion a
+// pack ships, while a product of two such numbers (attendance times price, money times a
+// percentage) still fits a 64-bit whole number with room to spare.
+inline constexpr double kLargestReadNumber = 1e9;
+
 // The leading decimal number of a text: blanks skipped, an optional sign, digits and one
 // decimal point; reading stops at the first character that cannot continue ("1,500" is 1).
-// An empty or non-numeric text is 0.
+// An empty or non-numeric text is 0; a number beyond kLargestReadNumber either way is read as
+// that bound.
 double Val(std::string_view text);
 // Val truncated toward zero, as whole-number fields are used.
 long long IntVal(std::string_view text);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 
 #include "calendar/calendar.h"
 #include "data/listfile.h"
@@ -298,11 +299,20 @@ class Loader {
     throw Refusal{"The saved game '" + slot_ + "' cannot be loaded: its file '" + file + "' " + why +
                   ". Your current game has not been changed."};
   }
-  bool Has(const char* name) const { return PathExists(dir_ / name); }
+  // Reads every file the load uses (and, in a save of this version, every file it lists) into
+  // memory, refusing the slot for anything but a regular file within the size bound, and for a
+  // file whose number of entries differs from the one written at save time.
+  void ReadSlotFiles();
+  // The bytes of a file read by ReadSlotFiles; empty when it is missing.
+  std::string Take(const std::string& name) {
+    auto it = bytes_.find(name);
+    return it == bytes_.end() ? std::string() : std::move(it->second);
+  }
+  bool Has(const char* name) const { return present_.count(name) != 0; }
   // Reads a required table whose length must be a whole number of records.
   void Read(const char* name, List& into, std::size_t stride) {
     if (!Has(name)) Damaged(name, "is missing");
-    if (!ReadListFile(dir_ / name, into)) Damaged(name, "cannot be read");
+    into = ParseListText(Take(name));
     if (stride > 1 && into.size() % stride != 0) Damaged(name);
   }
   void Write(const char* name, List content) { writes_[name] = std::move(content); }
@@ -313,19 +323,75 @@ class Loader {
   Game& g_;
   std::map<std::string, List> writes_;  // slot files to rewrite, by name
   bool layoutChanged_ = false;          // the files' layout changed: swap in a whole new slot
+  std::map<std::string, std::string> bytes_;  // the slot's files as read, until parsed
+  std::set<std::string> present_;             // the files the slot holds
+  std::string history_;                       // the results history, carried to the game folder
+  bool thisVersion_ = false;  // written by this version: no upgrade or repair applies
 };
+
+void Loader::ReadSlotFiles() {
+  using namespace slotfile;
+  std::error_code ec;
+  if (fs::symlink_status(dir_, ec).type() != fs::file_type::directory)
+    throw Refusal{"The saved game '" + slot_ + "' cannot be loaded: it is not a folder of saved files. "
+                  "Your current game has not been changed."};
+  auto read = [&](const std::string& name) {
+    std::string bytes;
+    switch (ReadRegularFile(dir_ / name, bytes)) {
+      case FileRead::Ok: break;
+      case FileRead::Missing: return false;
+      case FileRead::NotAFile: Damaged(name, "is not a plain file");
+      case FileRead::TooLarge: Damaged(name, std::string("is larger than ") + kLargestDataFileText);
+      case FileRead::Unreadable: Damaged(name, "cannot be read");
+    }
+    present_.insert(name);
+    bytes_[name] = std::move(bytes);
+    return true;
+  };
+  List counts;
+  if (read(kEntryCounts)) {
+    thisVersion_ = true;
+    counts = ParseListText(Take(kEntryCounts));
+    if (counts.size() % 2 != 0) Damaged(kEntryCounts);
+  }
+  std::map<std::string, std::size_t> expected;
+  for (std::size_t i = 0; i < counts.size(); i += 2) {
+    const std::string& name = counts[i];
+    const std::string& count = counts[i + 1];
+    const bool digits = !count.empty() && count.size() <= 9 &&
+                        std::all_of(count.begin(), count.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (!IsUsableSlotName(name) || name == kEntryCounts || !digits || expected.count(name)) Damaged(kEntryCounts);
+    expected[name] = static_cast<std::size_t>(std::stoul(count));
+  }
+  for (const char* name : {kPromRel, kTurns, kWeeklyTop10, kNegotiations, kNegotiationFix, kIndyDates2, kIndyDates,
+                           kStipulations, kMaindata, kCalendar, kPromotions, kChampionships, kWrestlers,
+                           kTitleHistory, kInbox, kWinLoss, kMomentum, kHistory}) {
+    if (thisVersion_ && !expected.count(name) && name != std::string(kHistory))
+      Damaged(kEntryCounts, std::string("does not list the file '") + name + "'");
+    read(name);
+  }
+  for (const auto& [name, count] : expected) {
+    if (!present_.count(name) && !read(name)) Damaged(name, "is missing");
+    if (!bytes_.count(name)) continue;
+    const std::size_t entries = ParseListText(bytes_[name]).size();
+    if (entries != count)
+      Damaged(name, "holds " + std::to_string(entries) + " entries where the save wrote " + std::to_string(count));
+  }
+  history_ = Take(kHistory);
+}
 
 void Loader::Run() {
   using namespace slotfile;
   Game& g = g_;
   List& m = g.maindata;
+  ReadSlotFiles();
 
   g.promrel.clear();
   if (Has(kPromRel)) Read(kPromRel, g.promrel, promrel::kStride);
   Read(kTurns, g.turns, 6);
   Read(kWeeklyTop10, g.weeklytop10, top10::kStride);
   Read(kNegotiations, g.negotiations, negotiation::kStride);
-  if (!Has(kNegotiationFix)) {
+  if (!thisVersion_ && !Has(kNegotiationFix)) {
     RepairNegotiations(g.negotiations);
     Write(kNegotiationFix, {kNegotiationFixText});
   }
@@ -340,7 +406,7 @@ void Loader::Run() {
   Read(kMaindata, m, 1);
   if (m.size() != md::kOldestLength && m.size() != md::kMiddleLength && m.size() != md::kCurrentLength)
     Damaged(kMaindata);
-  if (At(m, md::RecordLowTv).empty() || At(m, md::RecordLowTv) == "0") {
+  if (!thisVersion_ && (At(m, md::RecordLowTv).empty() || At(m, md::RecordLowTv) == "0")) {
     Set(m, md::RecordLowTv, "1000000000");
     Set(m, md::RecordLowTvDetails, "");
   }
@@ -352,7 +418,7 @@ void Loader::Run() {
   }
   if (m.size() == md::kMiddleLength) m.insert(m.end(), md::kCurrentLength - md::kMiddleLength, "-");
 
-  if (At(m, md::ImagesFolder) == "Images\\") {
+  if (!thisVersion_ && At(m, md::ImagesFolder) == "Images\\") {
     // Saves from before data packs use the first data pack's pictures.
     std::vector<std::string> packs;
     std::error_code ec;
@@ -371,7 +437,7 @@ void Loader::Run() {
     Damaged(kMaindata, "names a picture folder outside the game folder");
   g.scenario = pack;
   Set(m, md::SaveName, slot_);
-  if (At(m, md::VenuesFile) == "venues.txt") Set(m, md::VenuesFile, "Data\\venues.txt");
+  if (!thisVersion_ && At(m, md::VenuesFile) == "venues.txt") Set(m, md::VenuesFile, "Data\\venues.txt");
   {
     const std::vector<std::string> parts = Split(ReplaceAll(At(m, md::VenuesFile), "/", "\\"), '\\');
     bool ok = true;
@@ -408,22 +474,27 @@ void Loader::Run() {
   if (!FindPromotion(g.promotions, At(m, md::OwnPromotion)))
     Damaged(kPromotions, "has no record of the player's promotion '" + At(m, md::OwnPromotion) + "'");
 
-  for (std::size_t s = 0; s < g.promotions.size(); s += kPromotionStride) {
-    if (At(g.promotions, s + prom::BShowPercent) != "-") continue;
-    if (UpgradeSaveFedRecord(g, s)) {
-      Write(kMaindata, m);
-      Write(kCalendar, g.calendar);
+  // The weekly-slot upgrades and rules of older saves. A save of this version holds the slots as
+  // the game left them: a rival's house show slot, made as the rival grows, stays.
+  if (!thisVersion_) {
+    for (std::size_t s = 0; s < g.promotions.size(); s += kPromotionStride) {
+      if (At(g.promotions, s + prom::BShowPercent) != "-") continue;
+      if (UpgradeSaveFedRecord(g, s)) {
+        Write(kMaindata, m);
+        Write(kCalendar, g.calendar);
+      }
     }
+    if (NormaliseFedShowSlots(g)) Write(kCalendar, g.calendar);
+    Write(kPromotions, g.promotions);
   }
-  if (NormaliseFedShowSlots(g)) Write(kCalendar, g.calendar);
-  Write(kPromotions, g.promotions);
 
   g.balance = IntVal(At(g.promotions, *FindPromotion(g.promotions, At(m, md::OwnPromotion)) + prom::Balance));
 
   if (!Has(kWrestlers)) Damaged(kWrestlers, "is missing");
   const std::string version = At(m, md::DataVersion);
-  if (ReadRosterFile(dir_ / kWrestlers, version, g.roster) != RosterRead::Ok) Damaged(kWrestlers);
-  const bool lastUntagged = ConvertBaseTags(g.roster);
+  if (RosterFromLines(ParseListText(Take(kWrestlers)), version, g.roster) != RosterRead::Ok) Damaged(kWrestlers);
+  if (g.roster.size() == 0) Damaged(kWrestlers, "holds no workers");
+  const bool lastUntagged = !thisVersion_ && ConvertBaseTags(g.roster);
   if (version == "1.3" || lastUntagged) {
     Write(kWrestlers, RosterLines(g.roster));
     if (version == "1.3") layoutChanged_ = true;
@@ -433,8 +504,15 @@ void Loader::Run() {
   Read(kInbox, g.newslist, inbox::kStride);
 
   if (Has(kWinLoss)) {
-    if (!ReadParallelLists(dir_ / kWinLoss, {&g.WLNames, &g.WLGenders, &g.WLWins, &g.WLLosses}))
-      Damaged(kWinLoss);
+    List rows;
+    Read(kWinLoss, rows, 4);
+    for (List* l : {&g.WLNames, &g.WLGenders, &g.WLWins, &g.WLLosses}) l->clear();
+    for (std::size_t r = 0; r < rows.size(); r += 4) {
+      g.WLNames.push_back(std::move(rows[r]));
+      g.WLGenders.push_back(std::move(rows[r + 1]));
+      g.WLWins.push_back(std::move(rows[r + 2]));
+      g.WLLosses.push_back(std::move(rows[r + 3]));
+    }
   } else {
     for (List* l : {&g.WLNames, &g.WLGenders, &g.WLWins, &g.WLLosses}) l->clear();
     for (std::size_t i = 0; i < g.roster.size(); ++i) {
@@ -453,7 +531,7 @@ void Loader::Run() {
   } else {
     g.momentum.assign(g.WLNames.size(), "70");
   }
-  TvMoneyDefaults(g);
+  if (!thisVersion_) TvMoneyDefaults(g);
 }
 
 void Loader::Commit(SaveFileSystem& files) {
@@ -468,9 +546,11 @@ void Loader::Commit(SaveFileSystem& files) {
     std::error_code ec;
     for (fs::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
       const std::string name = it->path().filename().string();
-      if (!it->is_regular_file(ec) || writes_.count(name)) continue;
+      if (writes_.count(name)) continue;
       std::string bytes;
-      if (!ReadWholeFile(it->path(), bytes)) return;  // leave the slot as it was; it loads again
+      const FileRead read = ReadRegularFile(it->path(), bytes);
+      if (read == FileRead::NotAFile) continue;  // never a link or a pipe into the new slot
+      if (read != FileRead::Ok) return;          // leave the slot as it was; it loads again
       content.push_back({name, std::move(bytes)});
     }
     for (const auto& [name, list] : writes_) content.push_back({name, FormatListText(list)});
@@ -495,7 +575,7 @@ void Loader::Commit(SaveFileSystem& files) {
   std::error_code ec;
   fs::remove(root / slotfile::kTempHistory, ec);
   fs::remove(root / slotfile::kTempCriteria, ec);
-  if (Has(slotfile::kHistory)) fs::copy_file(dir_ / slotfile::kHistory, root / slotfile::kTempHistory, ec);
+  if (Has(slotfile::kHistory)) WriteWholeFile(root / slotfile::kTempHistory, history_);
   fs::create_directories(folder_.Data(), ec);
   WriteListFile(folder_.Data() / "lastdatapack.tb1", {At(g_.maindata, md::DataPackName)});
 }

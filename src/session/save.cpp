@@ -124,13 +124,19 @@ std::string TwoDigits(int v) {
   return s.size() < 2 ? "0" + s : s;
 }
 
+// A file carried into the new slot. Only a regular file is taken: a link, a folder or a pipe in
+// its place holds nothing of this game (and a pipe would never finish reading).
 bool ReadIfPathExists(const fs::path& p, std::optional<std::string>& bytes) {
   bytes.reset();
-  if (!PathExists(p)) return true;
   std::string b;
-  if (!ReadWholeFile(p, b)) return false;
-  bytes = std::move(b);
-  return true;
+  switch (ReadRegularFile(p, b)) {
+    case FileRead::Ok: bytes = std::move(b); return true;
+    case FileRead::Missing:
+    case FileRead::NotAFile: return true;
+    case FileRead::TooLarge:
+    case FileRead::Unreadable: return false;
+  }
+  return false;
 }
 
 }  // namespace
@@ -171,6 +177,15 @@ List RosterLines(const Roster& roster) {
   return flat;
 }
 
+List EntryCountLines(const SlotContent& content) {
+  List lines;
+  for (const SlotFile& f : content) {
+    lines.push_back(f.name);
+    lines.push_back(std::to_string(ParseListText(f.bytes).size()));
+  }
+  return lines;
+}
+
 List SaveHeaderLines(const Game& game, std::string_view slot, Clock& clock) {
   const LocalDateTime now = clock.Now();
   return {std::string(slot),
@@ -183,8 +198,11 @@ List SaveHeaderLines(const Game& game, std::string_view slot, Clock& clock) {
 bool ReadSaveHeader(const GameFolder& folder, std::string_view slot, List& lines) {
   lines.clear();
   if (!IsUsableSlotName(slot)) return false;
-  const fs::path p = SlotHeaderPath(folder, slot);
-  return PathExists(p) && ReadListFile(p, lines);
+  // Read on every listing of the slots: a pipe or a link in its place is no header.
+  std::string bytes;
+  if (ReadRegularFile(SlotHeaderPath(folder, slot), bytes) != FileRead::Ok) return false;
+  lines = ParseListText(bytes);
+  return true;
 }
 
 bool WriteSlotAtomically(const GameFolder& folder, std::string_view slot, const SlotContent& content,
@@ -277,9 +295,12 @@ SaveOutcome SaveGame(Game& game, const GameFolder& folder, std::string_view slot
   Set(maindata, md::SaveName, std::string(slot));
   Set(maindata, md::UnsavedChanges, "0");
   Set(maindata, md::DataVersion, "1.5");
+  // The balance is saved as a load reads it back: numbers from files stop at kLargestReadNumber.
+  const auto largest = static_cast<long long>(kLargestReadNumber);
+  const long long balance = Clamp(game.balance, -largest, largest);
   const std::string& own = At(maindata, md::OwnPromotion);
   for (std::size_t i = 0; i < promotions.size(); i += kPromotionStride)
-    if (promotions[i] == own) Set(promotions, i + prom::Balance, Str(game.balance));
+    if (promotions[i] == own) Set(promotions, i + prom::Balance, Str(balance));
 
   SlotContent content;
   auto add = [&](const char* name, std::string bytes) { content.push_back({name, std::move(bytes)}); };
@@ -338,12 +359,14 @@ SaveOutcome SaveGame(Game& game, const GameFolder& folder, std::string_view slot
   add(slotfile::kWrestlers, FormatListText(RosterLines(game.roster)));
   add(slotfile::kTitleHistory, FormatListText(game.titlehistory));
   add(slotfile::kInbox, FormatListText(game.newslist));
+  add(slotfile::kEntryCounts, FormatListText(EntryCountLines(content)));
 
   if (!WriteSlotAtomically(folder, slot, content, files, out.error)) return out;
   out.saved = true;
 
   game.maindata = std::move(maindata);
   game.promotions = std::move(promotions);
+  game.balance = balance;
   if (firstSave) {
     std::error_code ec;
     fs::remove(root / slotfile::kTempCriteria, ec);  // it now lives in the slot

@@ -42,6 +42,10 @@ inline constexpr const char* kCriteria = "criteria.tb1";
 inline constexpr const char* kPreGameTitleHistory = "pregametitlehistory.tb1";
 inline constexpr const char* kNegotiationFix = "neglistfix25jun2022.tb1";
 inline constexpr const char* kNegotiationFixText = "Checked and corrected.";
+// Every other file of the slot by name with its number of entries, written by this version's
+// saves only: a load checks each file against it, and its presence marks a save that needs none
+// of the upgrades of older saves.
+inline constexpr const char* kEntryCounts = "entrycounts.tb1";
 // Files of the running game in the game folder's root.
 inline constexpr const char* kTempHistory = "temphistory.tb1";
 inline constexpr const char* kTempCriteria = "tempcriteria.tb1";
@@ -87,6 +91,9 @@ std::vector<std::string> ListSaveSlots(const GameFolder& folder);
 
 // The roster as the lines of its file: 32 per worker, in file order.
 List RosterLines(const Roster& roster);
+
+// The lines of the slot's entry-count file for these files: name, then number of entries.
+List EntryCountLines(const SlotContent& content);
 
 // The four lines of a slot header for the running game.
 List SaveHeaderLines(const Game& game, std::string_view slot, Clock& clock);

@@ -28,8 +28,9 @@ double HireCostOf(double seats) {
   return seats * multiplier;
 }
 
-// The most seats a venue may have: the highest capacity is kept as a 32-bit count.
-constexpr double kMostSeats = 2147483647;
+// The most seats a venue may have: the highest capacity is kept as a 32-bit count, and a larger
+// number in the file reads as the bound of read numbers, so the count stays below that bound.
+constexpr double kMostSeats = std::min(2147483647.0, kLargestReadNumber - 1);
 
 // A capacity the list can offer: a number of seats written as digits. An empty or wordy text
 // would read as a free venue, and a sign would make the hire pay the promotion. A count beyond

@@ -7,14 +7,18 @@ namespace {
 
 TEST(Val, ReadsTheLeadingNumber) {
   struct Case { const char* text; double want; };
+  const std::string manyNines(400, '9');
   const Case cases[] = {
       {"", 0}, {"abc", 0}, {"42", 42}, {"1,500", 1}, {"  7x", 7}, {"-3", -3},
       {"12.5", 12.5}, {".5", 0.5}, {"$100", 0}, {"3 apples", 3}, {"+8", 8}, {"-", 0},
+      // A number from a damaged file is held at the bound, either way.
+      {"1000000000", kLargestReadNumber}, {"99999999999999999999", kLargestReadNumber},
+      {"-99999999999999999999.5", -kLargestReadNumber}, {manyNines.c_str(), kLargestReadNumber},
   };
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.want) << '"' << c.text << '"';
   EXPECT_EQ(IntVal("99.9"), 99);
   EXPECT_EQ(IntVal("-2.5"), -2);
-  EXPECT_EQ(IntVal("99999999999999999999999"), 9000000000000000000LL);
+  EXPECT_EQ(IntVal("99999999999999999999999"), 1000000000LL);
 }
 
 TEST(Formats, MatchTheDisplayPatterns) {

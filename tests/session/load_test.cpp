@@ -54,6 +54,11 @@ class LoadTest : public ::testing::Test {
   fs::path Dir(const std::string& slot) const { return f.path() / "Saved Games" / slot; }
   void SetUp() override { WriteGameFolderData(f); }
   void Save(const std::string& slot = "Slot1") { ASSERT_TRUE(SaveGame(game, folder, slot, clock).saved); }
+  // A save as older versions wrote it: without the file of entry counts.
+  void SaveOlder(const std::string& slot = "Slot1") {
+    Save(slot);
+    fs::remove(Dir(slot) / slotfile::kEntryCounts);
+  }
 };
 
 TEST_F(LoadTest, ASavedGameLoadsEqualAndSavesAgainByteForByte) {
@@ -81,7 +86,7 @@ TEST_F(LoadTest, ASavedGameLoadsEqualAndSavesAgainByteForByte) {
 }
 
 TEST_F(LoadTest, MomentumOutOfStepWithTheWinLossRowsIsCutOrPadded) {
-  Save("Slot1");
+  SaveOlder("Slot1");
   fs::remove(Dir("Slot1") / "winloss.tb1");  // rebuilt as two rows from the roster
   for (auto [file, expected] : {std::pair{List{"90"}, List{"90", "70"}}, std::pair{List{"1", "2", "3"}, List{"1", "2"}}}) {
     ASSERT_TRUE(WriteListFile(Dir("Slot1") / "momentum.tb1", file));
@@ -92,7 +97,7 @@ TEST_F(LoadTest, MomentumOutOfStepWithTheWinLossRowsIsCutOrPadded) {
 }
 
 TEST_F(LoadTest, ARenamedSlotLoadsUnderItsNewNameAndOptionalFilesFallBack) {
-  Save("Before");
+  SaveOlder("Before");
   fs::rename(Dir("Before"), Dir("After"));
   fs::remove(Dir("After") / "winloss.tb1");
   fs::remove(Dir("After") / "momentum.tb1");
@@ -149,7 +154,7 @@ TEST_F(LoadTest, NegotiationsRepairRemovesOnlyMarkedRecordsOnce) {
                         offer("C", "5", "C declined."), offer("D", "4", "D has accepted your offer of a new contract.")})
     negs.insert(negs.end(), r.begin(), r.end());
   game.negotiations = negs;
-  Save();
+  SaveOlder();
   fs::remove(Dir("Slot1") / "neglistfix25jun2022.tb1");
 
   Game loaded;
@@ -231,7 +236,7 @@ TEST_F(LoadTest, MendedValuesOfOlderSaves) {
   game.maindata[md::AShowTVMoney] = "-";
   game.maindata[md::PresentationFreshness] = "-";
   game.promotions[prom::Momentum] = "50";
-  Save();
+  SaveOlder();
   Game loaded;
   ASSERT_TRUE(LoadGame(loaded, folder, "Slot1").loaded);
   EXPECT_EQ(loaded.maindata[md::RecordLowTv], "1000000000");

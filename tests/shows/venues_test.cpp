@@ -127,16 +127,17 @@ TEST(VenueList, DamagedRecordsAreLeftOutAndTheHighestCapacityIgnoresTheParkingLo
   EXPECT_EQ(w.shows.venues.rows[w.RowOf("Big Room")].CapacityText(), "1,501");
 }
 
-// The highest capacity is a 32-bit count: a capacity beyond it would overflow that count, and its
-// hire cost would no longer read back as a number (a giant venue for $1).
+// The highest capacity is a 32-bit count, and a number read from a file is held at a bound
+// below it: a capacity at that bound is not offered (it may stand for any larger count, and a
+// giant venue would be hired for the bound's price).
 TEST(VenueList, ACapacityBeyondTheSeatCountIsNotOffered) {
   VenueWorld w;
-  w.WriteVenues(Join({Venue("Vast Field", "2147483647"), Venue("Too Many", "2147483648"),
-                      Venue("Endless", "99999999999999999999999")}));
+  w.WriteVenues(Join({Venue("Vast Field", "999999999"), Venue("Too Many", "1000000000"),
+                      Venue("Past Int", "2147483648"), Venue("Endless", "99999999999999999999999")}));
   OpenVenueScreenForShow(w.g, w.shows, w.folder);
   EXPECT_EQ(w.Names(), (Lines{"ABC Office Parking Lot", "Vast Field"}));
-  EXPECT_EQ(w.g.show.HighestCapacity, 2147483647);
-  EXPECT_EQ(w.shows.venues.rows[w.RowOf("Vast Field")].hirecost, "25769803764");
+  EXPECT_EQ(w.g.show.HighestCapacity, 999999999);
+  EXPECT_EQ(w.shows.venues.rows[w.RowOf("Vast Field")].hirecost, "11999999988");
 }
 
 TEST(VenueList, AMissingNamedFileFallsBackOnTheDefaultOne) {
