@@ -18,7 +18,7 @@ void Set(List& list, std::size_t i, std::string value) {
   list[i] = std::move(value);
 }
 
-double Val(std::string_view s) {
+double Val(std::string_view s, double bound) {
   std::size_t i = 0;
   while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
   bool neg = false;
@@ -32,12 +32,12 @@ double Val(std::string_view s) {
     while (i < s.size() && s[i] >= '0' && s[i] <= '9') { v += (s[i] - '0') * scale; scale /= 10; ++i; any = true; }
   }
   if (!any) return 0;
-  v = std::min(v, kLargestReadNumber);
+  v = std::min(v, bound);
   return neg ? -v : v;
 }
 
-long long IntVal(std::string_view s) {
-  double v = Val(s);
+long long IntVal(std::string_view s, double bound) {
+  double v = Val(s, bound);
   if (v > 9e18) return static_cast<long long>(9e18);
   if (v < -9e18) return static_cast<long long>(-9e18);
   return static_cast<long long>(v);

@@ -18,14 +18,18 @@ void Set(List& list, std::size_t i, std::string value);
 // pack ships, while a product of two such numbers (attendance times price, money times a
 // percentage) still fits a 64-bit whole number with room to spare.
 inline constexpr double kLargestReadNumber = 1e9;
+// The bound of a money figure that grows in play (the player's balance): a large promotion passes
+// a billion dollars within a few seasons, so its balance keeps its own, higher bound; the rules
+// multiply a balance by at most a few hundred, which still fits a 64-bit whole number.
+inline constexpr double kLargestMoney = 1e15;
 
 // The leading decimal number of a text: blanks skipped, an optional sign, digits and one
 // decimal point; reading stops at the first character that cannot continue ("1,500" is 1).
-// An empty or non-numeric text is 0; a number beyond kLargestReadNumber either way is read as
-// that bound.
-double Val(std::string_view text);
+// An empty or non-numeric text is 0; a number beyond the bound (kLargestReadNumber unless the
+// field is money, kLargestMoney) either way is read as that bound.
+double Val(std::string_view text, double bound = kLargestReadNumber);
 // Val truncated toward zero, as whole-number fields are used.
-long long IntVal(std::string_view text);
+long long IntVal(std::string_view text, double bound = kLargestReadNumber);
 // Whole numbers written back as plain decimal text.
 std::string Str(long long value);
 // A double written with the fewest digits that read back the same ("12.5", "3").

@@ -136,7 +136,7 @@ void PromotionChooser::ShowInfo() {
   const std::string& level = At(lines, prom::Level);
   if (level.size() == 1 && level[0] >= '1' && level[0] <= '6') info_.level = kLevels[level[0] - '1'];
   info_.name = At(lines, prom::Name);
-  info_.funds = MoneyText(Val(At(lines, prom::Balance)));
+  info_.funds = MoneyText(Val(At(lines, prom::Balance), kLargestMoney));
   info_.description = At(lines, prom::Description);
   info_.ppv = At(lines, prom::PPVDeal);
   info_.country = At(lines, prom::Region);

@@ -128,7 +128,7 @@ void TakeOverPromotion(Game& g, std::size_t ob, const fs::path& pack) {
       Set(m, md::NextBigShowLogo, hasDefault ? p[ob + prom::BigShowMonthLogo(k)] : "NA");
     }
 
-  g.balance = IntVal(p[ob + prom::Balance]);
+  g.balance = IntVal(p[ob + prom::Balance], kLargestMoney);
 
   // Titles that the pack's history file covers show their history from it; the others start
   // with the reign the championship record describes.
@@ -251,7 +251,7 @@ std::optional<BuiltGame> BuildNewGame(NewGameSession& s, const GameFolder& folde
 
   if (s.founding) {
     ClearWinLoss(g);
-    g.balance = IntVal(g.promotions[prom::Balance]);
+    g.balance = IntVal(g.promotions[prom::Balance], kLargestMoney);
       Set(m, md::TrainingCampName, "Training Camp");
     Set(m, md::TrainingCampLevel, "0");
   } else {

@@ -488,7 +488,7 @@ void Loader::Run() {
     Write(kPromotions, g.promotions);
   }
 
-  g.balance = IntVal(At(g.promotions, *FindPromotion(g.promotions, At(m, md::OwnPromotion)) + prom::Balance));
+  g.balance = IntVal(At(g.promotions, *FindPromotion(g.promotions, At(m, md::OwnPromotion)) + prom::Balance), kLargestMoney);
 
   if (!Has(kWrestlers)) Damaged(kWrestlers, "is missing");
   const std::string version = At(m, md::DataVersion);

@@ -295,8 +295,8 @@ SaveOutcome SaveGame(Game& game, const GameFolder& folder, std::string_view slot
   Set(maindata, md::SaveName, std::string(slot));
   Set(maindata, md::UnsavedChanges, "0");
   Set(maindata, md::DataVersion, "1.5");
-  // The balance is saved as a load reads it back: numbers from files stop at kLargestReadNumber.
-  const auto largest = static_cast<long long>(kLargestReadNumber);
+  // The balance is saved as a load reads it back: a money figure from a file stops at kLargestMoney.
+  const auto largest = static_cast<long long>(kLargestMoney);
   const long long balance = Clamp(game.balance, -largest, largest);
   const std::string& own = At(maindata, md::OwnPromotion);
   for (std::size_t i = 0; i < promotions.size(); i += kPromotionStride)

@@ -119,7 +119,7 @@ void bankbalancecheck(Game& g) {
 }
 
 void MonthlyFinanceReport(Game& g) {
-  const long long s = IntVal(At(g.maindata, md::MonthStartBalance));
+  const long long s = IntVal(At(g.maindata, md::MonthStartBalance), kLargestMoney);
   const long long b = g.balance;
   const long long a = b > s ? b - s : s - b;
   // The changes add up and are clamped once at the end, so a bonus is not lost against a cap.

@@ -128,6 +128,26 @@ TEST(SaveRoundTrip, HugeGameStateNumbersPlaySixtyDays) {
   PlayDaysPastShows(loaded, ports, 60);
 }
 
+// A large promotion passes a billion dollars within two seasons; its balance, and the month's
+// opening balance the board's review reads, come back as saved rather than held at the bound of
+// other file numbers.
+TEST(SaveRoundTrip, ABalancePastABillionLoadsAsSaved) {
+  SampleGame sample(78);
+  ASSERT_TRUE(sample.game);
+  FixedClock clock;
+  const GameFolder folder = sample.dir.folder();
+  sample.game->balance = 1'350'766'926;
+  Set(sample.game->maindata, md::MonthStartBalance, "1290000000");
+  ASSERT_TRUE(SaveGame(*sample.game, folder, "Rich", clock).saved);
+  EXPECT_EQ(sample.game->balance, 1'350'766'926);
+
+  Game loaded;
+  const LoadOutcome out = LoadGame(loaded, folder, "Rich");
+  ASSERT_TRUE(out.loaded) << out.message;
+  EXPECT_EQ(loaded.balance, 1'350'766'926);
+  EXPECT_EQ(IntVal(At(loaded.maindata, md::MonthStartBalance), kLargestMoney), 1'290'000'000);
+}
+
 // Ten years of a busy promotion's results history (four weekly shows and a Big Show a month, ten
 // full matches each, every name at its longest) stay far below the size a slot file may have.
 TEST(SaveRoundTrip, TenYearsOfResultsHistoryStayFarBelowTheFileBound) {
