@@ -226,12 +226,8 @@ void Season::AnnounceBigShow() {
   }
   // The board wants two weeks between Big Shows, counted from the last one to the date's place
   // in the list: the sensible player picks the first date two weeks ahead that also allows.
-  const long long sinceLast = IntVal(At(g_.maindata, md::DaysSinceBigShow));
-  int index = o_.policy == BookingPolicy::Sensible ? 0 : Draw(static_cast<int>(m.Dates().size()));
-  if (o_.policy == BookingPolicy::Sensible)
-    while (index + 1 < static_cast<int>(m.Dates().size()) &&
-           (DaysAhead(g_, m.Dates()[static_cast<std::size_t>(index)]).value_or(99) < 14 || sinceLast + index < 14))
-      ++index;
+  const int index = o_.policy == BookingPolicy::Sensible ? SensibleBigShowDate(g_, m.Dates())
+                                                          : Draw(static_cast<int>(m.Dates().size()));
   m.ChooseDate(g_, folder_, index);
   // A month whose default name was the last Big Show's offers none: the player names it.
   if (m.Name().empty()) m.SetName("Big Show " + std::to_string(++bigShowsNamed_));
@@ -595,6 +591,15 @@ std::string Pad(std::string text, std::size_t width) {
 std::string Money(long long v) { return MoneyText(static_cast<double>(v)); }
 
 }  // namespace
+
+int SensibleBigShowDate(const Game& g, const std::vector<std::string>& dates) {
+  const long long sinceLast = IntVal(At(g.maindata, md::DaysSinceBigShow));
+  int index = 0;
+  while (index + 1 < static_cast<int>(dates.size()) &&
+         (DaysAhead(g, dates[static_cast<std::size_t>(index)]).value_or(99) < 14 || sinceLast + index < 14))
+    ++index;
+  return index;
+}
 
 std::array<int, 4> SensibleProductionEntries(Game& g) {
   ExpectedProdVals(g);

@@ -95,6 +95,10 @@ std::array<int, 4> SensibleProductionEntries(Game& g);
 // show, else the nearest to it, never the parking lot while another is affordable.
 std::optional<std::size_t> SensibleVenue(const Game& g, const std::vector<VenueRow>& rows, bool bigShow);
 
+// The entry of the Big Show form's dates to announce on: the first two weeks ahead that also
+// leaves two weeks since the last Big Show.
+int SensibleBigShowDate(const Game& g, const std::vector<std::string>& dates);
+
 struct PlannedMatch {
   std::string type, title;          // entries of the wizard's lists ("Singles", "None", a title)
   std::vector<std::string> who;     // the participants in the wizard's order

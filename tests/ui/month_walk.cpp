@@ -46,6 +46,7 @@ const std::vector<WayOn>& WaysOn() {
       {screen_id::kHome, "home screen", {"Label1", "GoToShow"}},
       {screen_id::kMessage, "message screen", {"ButtonLabel1", "skiprecapbutton"}},
       {screen_id::kWeeklyShows, "weekly shows screen", {"Label20"}},
+      {screen_id::kBigShows, "Big Shows screen", {"Label5", "BigShowButton1"}},
       {screen_id::kInbox, "inbox", {"Label2"}},
       {screen_id::kVenue, "venue screen", {"MSFlexGrid1", "ProceedLabel"}},
       {screen_id::kBooking, "booking screen", {"Label19", "match1", "option1", "List1"}},
@@ -249,6 +250,37 @@ void SetExpectedProduction(MonthWalk& w) {
   ASSERT_EQ(w.Current(), QString::fromLatin1(screen_id::kHome));
 }
 
+void AnnounceBigShowByClicks(MonthWalk& w) {
+  const std::string next = At(w.game.maindata, md::NextBigShowName);
+  if (!next.empty() && next != "None") return;
+  ASSERT_EQ(w.Current(), QString::fromLatin1(screen_id::kHome));
+  w.Screens().Get<HomeScreen>(screen_id::kHome)->ClickItem(QStringLiteral("Label18"));
+  ASSERT_EQ(w.Current(), QString::fromLatin1(screen_id::kBigShows));
+  ASSERT_EQ(w.Text("Label2"), QStringLiteral("Announce Show"));
+  w.Click("Label2");
+  auto* dates = w.Child<QComboBox>("BigShowCombo1");
+  ASSERT_TRUE(dates && dates->count() > 0);
+  std::vector<std::string> offered;
+  for (int i = 0; i < dates->count(); ++i) offered.push_back(Stored(dates->itemText(i)));
+  const int index = SensibleBigShowDate(w.game, offered);
+  dates->setCurrentIndex(index);
+  emit dates->activated(index);
+  auto* name = w.Child<QLineEdit>("BigShowText1");
+  // A month without a default event offers no name: the player types one.
+  if (name->text().isEmpty()) QTest::keyClicks(name, QStringLiteral("Harbour Lights %1").arg(offered[static_cast<std::size_t>(index)].size()));
+  auto* level = w.Child<QComboBox>("BigShowCombo3");
+  level->setCurrentIndex(0);
+  emit level->activated(0);
+  const std::string typed = Stored(name->text());
+  w.Click("BigShowButton1");  // "Confirm Show"
+  const std::string now = At(w.game.maindata, md::NextBigShowName);
+  ASSERT_TRUE(!now.empty() && now != "None")
+      << "the Big Show \"" << typed << "\" on " << offered[static_cast<std::size_t>(index)] << " was refused: "
+      << (w.prompter.messages.empty() ? "" : w.prompter.messages.back());
+  w.Click("Label5");  // "HOME"
+  ASSERT_EQ(w.Current(), QString::fromLatin1(screen_id::kHome));
+}
+
 void AnswerInbox(MonthWalk& w, WalkFigures& f) {
   const auto waiting = [&] {
     for (std::size_t m = 0; m + inbox::kStride <= w.game.newslist.size(); m += inbox::kStride)
@@ -284,6 +316,7 @@ void ReadNews(MonthWalk& w, WalkFigures& f) {
   for (int k = 0; k < 40 && w.Current() == QLatin1String(screen_id::kMessage); ++k) {
     if (w.Fired()) return;
     const QString heading = w.Text("Label1");
+    if (f.newsPages == 0 && w.shotFirstNews && !w.shotPrefix.isEmpty()) w.Shot(w.shotPrefix + QStringLiteral("_first_news"));
     w.Click("ButtonLabel1");
     if (::testing::Test::HasFatalFailure()) return;
     ++f.newsPages;
@@ -372,6 +405,8 @@ void PlayFromVenue(MonthWalk& w, WalkFigures& f) {
 
 void PlayDay(MonthWalk& w, WalkFigures& f) {
   SCOPED_TRACE(w.game.fulldate);
+  if (w.announceBigShows) AnnounceBigShowByClicks(w);
+  if (::testing::Test::HasFatalFailure()) return;
   AnswerInbox(w, f);
   if (::testing::Test::HasFatalFailure()) return;
   for (int guard = 0; guard < 4 && !CanAdvanceDay(w.game) && !w.Fired(); ++guard) {

@@ -55,8 +55,12 @@ struct MonthWalk {
   ShowScreens shows;
   std::optional<AppContext> ctx;
   std::optional<MainWindow> window;
-  // Shown to the first results of the walk and named in the screenshots ("" takes none).
+  // The screenshots' names start with it: the first results, and the first news page when
+  // `shotFirstNews` ("" takes none).
   QString shotPrefix;
+  bool shotFirstNews = false;
+  // Announces a Big Show on the Big Shows screen whenever none is announced.
+  bool announceBigShows = false;
 
   // The shipped assets with the sample pack in use; `prepare` may change the folder first.
   explicit MonthWalk(const std::function<void(ScratchFolder&)>& prepare = {});
@@ -100,6 +104,10 @@ void LoadByClicks(MonthWalk& w, const std::string& slot);
 // The production screen: every row at the level the fans expect, stepped down while the board
 // refuses it on the way home.
 void SetExpectedProduction(MonthWalk& w);
+// The Big Shows screen: "Announce Show", the first date two weeks ahead (and two weeks after the
+// last Big Show), the suggested name or one typed when the box is empty, the least advertising,
+// "Confirm Show" and "HOME". Does nothing while a Big Show is announced.
+void AnnounceBigShowByClicks(MonthWalk& w);
 // Every message that waits for an answer gets the harness's: release refused, offers declined,
 // prospects and signings dropped (the second answer of each).
 void AnswerInbox(MonthWalk& w, WalkFigures& f);
