@@ -1,8 +1,10 @@
-// The championships screen: a page of title tiles (the list rebuilt from the titles and drawn),
-// and one title's history view, on the sample world and on one twenty times larger.
+// The championships screen: a page of title tiles (the list rebuilt from the titles and drawn,
+// the People folder read once before, as the screen does on opening), and one title's history
+// view, on the sample world and on one twenty times larger.
 #include <benchmark/benchmark.h>
 
 #include "big_world.h"
+#include "people/profile_pic.h"
 #include "world/champions_model.h"
 #include "world/edit_championship_model.h"
 
@@ -20,9 +22,11 @@ void BM_ChampionsPage(benchmark::State& state) {
   if (!NewGame(root, game)) { state.SkipWithError("the sample pack did not build"); fs::remove_all(root); return; }
   tb::GameFolder folder(root);
   const tb::TitleFilters filters = tb::FillTitleCombos(game);
+  // The People folder is read as the screen opens, not on each rebuild of the list.
+  const std::vector<std::string> people = tb::PeoplePictures(game, folder);
   std::size_t shown = 0;
   for (auto _ : state) {
-    const tb::TitleLists lists = tb::FillTempLists(game, folder, filters);
+    const tb::TitleLists lists = tb::FillTempLists(game, folder, filters, people);
     const tb::ChampionsView v = tb::showchampionsscreen(game, folder, lists, {}, filters.promotion, tb::ChampionsMode::Home);
     shown += v.tiles[0].shown;
   }

@@ -25,6 +25,30 @@ struct NewsView {
 
 // Which news the screen is going through: the day's, or the items that follow a show.
 enum class NewsBatch { Daily, Show };
+
+// What the screen is doing. The loading pause and the recap are passing stages: each ends in
+// None, the one stage in which the day's end opens the news.
+enum class MessageMode { None, Loading, Recap, News };
+
+class MessageStage {
+ public:
+  MessageMode Mode() const { return mode_; }
+  void BeginLoading() { mode_ = MessageMode::Loading; }
+  // The pause is over as its set-up starts: the chooser, the title screen or home follows, and
+  // none of them comes back through this screen's own end, so the stage ends here.
+  void EndLoading() {
+    if (mode_ == MessageMode::Loading) mode_ = MessageMode::None;
+  }
+  void BeginRecap() { mode_ = MessageMode::Recap; }
+  void BeginNews() { mode_ = MessageMode::News; }
+  // Home follows the recap or the last item.
+  void GoHome() { mode_ = MessageMode::None; }
+  // The screen shown by the day's end opens the day's news.
+  bool OpensDailyNews(const Game& g) const { return mode_ == MessageMode::None && NewsItemCount(g) > 0; }
+
+ private:
+  MessageMode mode_ = MessageMode::None;
+};
 // The side text a batch opens with.
 std::string NewsBatchSideText(NewsBatch batch);
 // The side text for an item: a show's batch keeps its own text; otherwise the item's kind

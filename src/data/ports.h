@@ -59,6 +59,13 @@ class Prompter {
   // A text input box; nullopt when cancelled. Texts go both ways in Windows-1252, like every
   // text of the game: a character the player types outside it arrives as "?".
   virtual std::optional<std::string> Input(const std::string& prompt, const std::string& initial = "") = 0;
+  // The same box taking at most `maxLength` characters, as the screens' name boxes do. The rules
+  // still check the answer's length: a box without the limit hands over all that was typed.
+  virtual std::optional<std::string> InputUpTo(const std::string& prompt, const std::string& initial,
+                                               std::size_t maxLength) {
+    static_cast<void>(maxLength);
+    return Input(prompt, initial);
+  }
 };
 
 // The width of a text as a screen draws it in a given font, in twips (1/1440 inch); the rules

@@ -42,7 +42,12 @@ std::vector<std::string> PeoplePictures(const Game& g, const GameFolder& folder)
   return files;
 }
 
-std::string FindProfilePic(const Game& g, const GameFolder& folder, std::string_view name) {
+namespace {
+
+// `listed`: the People folder's pictures when the caller read them; else the folder is read here
+// if the search needs it.
+std::string SearchProfilePic(const Game& g, const GameFolder& folder, std::string_view name,
+                             const std::vector<std::string>* listed) {
   const std::string& images = At(g.maindata, md::ImagesFolder);
   auto imagesDir = folder.Resolve(images);
   std::error_code ec;
@@ -63,7 +68,8 @@ std::string FindProfilePic(const Game& g, const GameFolder& folder, std::string_
   }
   if (At(g.maindata, md::AutoProfilePicture) != "On" || !result.empty()) return result;
 
-  const std::vector<std::string> files = PeoplePictures(g, folder);
+  const std::vector<std::string> read = listed ? std::vector<std::string>() : PeoplePictures(g, folder);
+  const std::vector<std::string>& files = listed ? *listed : read;
   const std::string clean = CleanName(name);
   const std::string passes[] = {
       ReplaceAll(Trim(clean), " ", "_"),
@@ -78,6 +84,17 @@ std::string FindProfilePic(const Game& g, const GameFolder& folder, std::string_
     if (!result.empty()) return result;
   }
   return result;
+}
+
+}  // namespace
+
+std::string FindProfilePic(const Game& g, const GameFolder& folder, std::string_view name) {
+  return SearchProfilePic(g, folder, name, nullptr);
+}
+
+std::string FindProfilePic(const Game& g, const GameFolder& folder, std::string_view name,
+                           const std::vector<std::string>& peoplePictures) {
+  return SearchProfilePic(g, folder, name, &peoplePictures);
 }
 
 }  // namespace tb

@@ -22,5 +22,9 @@ struct Game;
 std::vector<std::string> PeoplePictures(const Game& g, const GameFolder& folder);
 
 std::string FindProfilePic(const Game& g, const GameFolder& folder, std::string_view name);
+// The same with the People folder's pictures listed before (PeoplePictures): a screen that looks
+// up many people reads the folder once as it opens.
+std::string FindProfilePic(const Game& g, const GameFolder& folder, std::string_view name,
+                           const std::vector<std::string>& peoplePictures);
 
 }  // namespace tb

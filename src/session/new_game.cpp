@@ -239,21 +239,25 @@ std::optional<NewGameSession> StartNewGame(const Game& current, const GameFolder
   return s;
 }
 
-std::optional<NewGameSession> StartNewIndie(const Game& current, const GameFolder& folder, Prompter& prompter,
-                                            Rng& rng, const NewIndieAnswers& a) {
-  if (Trim(a.initials).empty()) {
-    prompter.Message("Promotion initials cannot be blank!", BoxIcon::Information);
-    return std::nullopt;
-  }
+std::string IndieInitialsRefusal(const GameFolder& folder, std::string_view scenario, const std::string& initials) {
+  if (Trim(initials).empty()) return "Promotion initials cannot be blank!";
   // The initials name the promotion's files and pictures later on: nothing in them may lead
   // out of a folder or be read differently by another disk.
-  if (!std::all_of(a.initials.begin(), a.initials.end(), [](char c) { return c == ' ' || IsAsciiLetterOrDigit(c); })) {
-    prompter.Message(kBadInitials, BoxIcon::Information);
-    return std::nullopt;
-  }
+  if (!std::all_of(initials.begin(), initials.end(), [](char c) { return c == ' ' || IsAsciiLetterOrDigit(c); }))
+    return kBadInitials;
   // "NA", "ALL" or "NONE" as initials would read as no promotion or every promotion.
-  if (const TypedName t = CheckTypedName(a.initials, {.what = "promotion initials"}); !t.ok()) {
-    prompter.Message(t.refusal, BoxIcon::Information);
+  if (const TypedName t = CheckTypedName(initials, {.what = "promotion initials"}); !t.ok()) return t.refusal;
+  const fs::path pack = PackFolder(folder, scenario).value_or(folder.DataPacks() / "?");
+  for (const fs::path& f : PromotionFiles(pack))
+    if (ReadLine(f, 1) == initials)
+      return "There is already a promotion in this Data Pack with those initials. Please choose different initials.";
+  return "";
+}
+
+std::optional<NewGameSession> StartNewIndie(const Game& current, const GameFolder& folder, Prompter& prompter,
+                                            Rng& rng, const NewIndieAnswers& a) {
+  if (const std::string refusal = IndieInitialsRefusal(folder, current.scenario, a.initials); !refusal.empty()) {
+    prompter.Message(refusal, BoxIcon::Information);
     return std::nullopt;
   }
   if (a.titleName.empty() || a.championTitle.empty()) {
@@ -266,15 +270,6 @@ std::optional<NewGameSession> StartNewIndie(const Game& current, const GameFolde
       return std::nullopt;
     }
   const fs::path pack = PackFolder(folder, current.scenario).value_or(folder.DataPacks() / "?");
-  bool taken = false;
-  for (const fs::path& f : PromotionFiles(pack))
-    if (ReadLine(f, 1) == a.initials) {
-      prompter.Message("There is already a promotion in this Data Pack with those initials. "
-                       "Please choose different initials.",
-                       BoxIcon::Information);
-      taken = true;
-    }
-  if (taken) return std::nullopt;
 
   NewGameSession s{FreshGame(current), {}, true, {}, {}};
   Game& g = s.game;

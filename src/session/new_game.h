@@ -51,6 +51,11 @@ struct NewIndieAnswers {
 std::optional<NewGameSession> StartNewGame(const Game& current, const GameFolder& folder, Prompter& prompter,
                                            Rng& rng, std::string_view playerName);
 
+// Why the founding refuses these initials for a promotion of the pack `scenario` (blank, a
+// character other than ASCII letters, digits and blanks, a word the name check refuses, or the
+// initials of a promotion of the pack); "" when it takes them.
+std::string IndieInitialsRefusal(const GameFolder& folder, std::string_view scenario, const std::string& initials);
+
 // Checks the answers (refusing blank initials, initials with anything but ASCII letters, digits
 // and blanks, an incomplete championship and initials that a promotion of the pack already has), then makes the new promotion from "Data\New Indy.tb1"
 // with its one championship and reads the pack as StartNewGame does. The template file is only

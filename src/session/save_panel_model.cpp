@@ -78,11 +78,18 @@ void SavePanelModel::Save() {
 
 void SavePanelModel::New() {
   if (!open_) return;
-  const std::optional<std::string> typed = prompter_.Input("Please enter a name for this save.", "");
+  const std::optional<std::string> typed =
+      prompter_.InputUpTo("Please enter a name for this save.\n\nMax: " + std::to_string(kSaveNameLimit) + " characters", "",
+                          kSaveNameLimit);
   if (!typed) return;
   const TypedName checked = CheckTypedName(*typed, {.what = "save name", .allowEmpty = true});
   const std::string& name = checked.text;
   if (name.empty()) return;
+  // The name becomes the slot's folder and its files' names: a long one cannot be written.
+  if (name.size() > kSaveNameLimit) {
+    prompter_.Message(kSaveNameTooLong, BoxIcon::Warning);
+    return;
+  }
   // The answer is Windows-1252: every byte is a whole character. One box for the whole name.
   if (!std::all_of(name.begin(), name.end(), ValidSaveChar)) {
     prompter_.Message(kSaveNameSymbols, BoxIcon::Warning);

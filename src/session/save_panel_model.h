@@ -11,6 +11,10 @@
 
 namespace tb {
 
+// The save name box takes 30 characters, like the other name boxes.
+inline constexpr std::size_t kSaveNameLimit = 30;
+inline constexpr char kSaveNameTooLong[] = "Save name must be 30 characters or less.";
+
 class SavePanelModel {
  public:
   SavePanelModel(Game& game, const GameFolder& folder, Prompter& prompter, Clock& clock,

@@ -9,6 +9,7 @@
 #include "data/promotion.h"
 #include "data/text.h"
 #include "data/typed_name.h"
+#include "session/new_game.h"
 
 namespace tb {
 
@@ -238,6 +239,16 @@ std::string TitleBoxHeading(TitleBox box) {
   return "";
 }
 
+namespace {
+
+// A championship name built from the initials: "<initials> World Heavyweight ...", or the words
+// alone while there are no initials.
+std::string BuiltTitleName(const std::string& initials, std::string_view suffix) {
+  return initials.empty() ? std::string(suffix.substr(1)) : initials + std::string(suffix);
+}
+
+}  // namespace
+
 std::string IndieInitials(std::string_view name) {
   std::string out;
   auto take = [&](char c) {
@@ -297,9 +308,12 @@ bool NewIndieQuestions::ConfirmStep1(Prompter& prompter) {
   answers_.promotionName = trimmed;
   answers_.region = countries_.empty() ? "USA" : countries_[std::min(country, countries_.size() - 1)];
   step_ = 2;
+  // Initials the founding would refuse ("NA" of "New Alliance", a pack promotion's) are no
+  // suggestion: the box stays empty for the player's own.
   initials = IndieInitials(trimmed);
-  titleName = initials + std::string(kTitleNameSuffix);
-  championTitle = initials + std::string(kChampionTitleSuffix);
+  if (!IndieInitialsRefusal(folder_, game_.scenario, initials).empty()) initials.clear();
+  titleName = BuiltTitleName(initials, kTitleNameSuffix);
+  championTitle = BuiltTitleName(initials, kChampionTitleSuffix);
   gender = "Male";
   return true;
 }
@@ -308,7 +322,7 @@ void NewIndieQuestions::ChangeInitials(std::string typed) {
   // A championship name still built from the old initials follows the new ones; a name the
   // player wrote himself stays.
   auto follow = [&](std::string& text, std::string_view suffix) {
-    if (text == initials + std::string(suffix)) text = typed + std::string(suffix);
+    if (text == BuiltTitleName(initials, suffix)) text = BuiltTitleName(typed, suffix);
     else if (!initials.empty() && text.starts_with(initials + " ")) text = typed + text.substr(initials.size());
   };
   follow(titleName, kTitleNameSuffix);

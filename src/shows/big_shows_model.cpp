@@ -40,6 +40,12 @@ std::string BrandCodeOf(const std::vector<std::string>& brands, int index) {
 
 int BrandIndexOf(const std::string& code) { return code == "Brand 1" ? 1 : code == "Brand 2" ? 2 : 0; }
 
+// A month's stored default name as the name box offers it: a word the name check refuses (the
+// packs' "-" for a month without a Big Show) is no suggestion, and the box stays empty.
+std::string SuggestedName(const std::string& stored) {
+  return CheckTypedName(stored, {.what = "Big Show name"}).ok() ? stored : std::string();
+}
+
 }  // namespace
 
 BigShowPoster BigShowPosterOf(const Game& g, const GameFolder& folder) {
@@ -167,7 +173,7 @@ void BigShowsModel::EditMonth(const Game& g, const GameFolder& folder, int month
   const auto m = static_cast<std::size_t>(month);
   view_ = BigShowsView::MonthEditor;
   month_ = month;
-  name_ = Prom(g, prom::BigShowMonthName(m));
+  name_ = SuggestedName(Prom(g, prom::BigShowMonthName(m)));
   chosenLogo_ = Prom(g, prom::BigShowMonthLogo(m));
   FillBrands(g, Prom(g, prom::BigShowMonthBrand(m)));
   if (chosenLogo_ == "NA") chosenLogo_.clear();
@@ -184,7 +190,7 @@ void BigShowsModel::ChooseDate(const Game& g, const GameFolder& folder, int inde
     const std::string& name = Prom(g, prom::BigShowMonthName(m));
     if (name.empty() || name == At(g.maindata, md::LastBigShowName) || date.find(kMonths[m - 1]) == std::string::npos)
       continue;
-    name_ = name;
+    name_ = SuggestedName(name);
     if (brandsEnabled_) {
       const std::string& brand = Prom(g, prom::BigShowMonthBrand(m));
       if (brand == "All" || brand == "Brand 1" || brand == "Brand 2") brandIndex_ = BrandIndexOf(brand);

@@ -54,6 +54,11 @@ TitleFilters FillTitleCombos(const Game& g) {
 }
 
 TitleLists FillTempLists(const Game& g, const GameFolder& folder, const TitleFilters& f) {
+  return FillTempLists(g, folder, f, PeoplePictures(g, folder));
+}
+
+TitleLists FillTempLists(const Game& g, const GameFolder& folder, const TitleFilters& f,
+                         const std::vector<std::string>& peoplePictures) {
   TitleLists out;
   const List& t = g.Championships;
   const std::size_t count = TitleCount(t);
@@ -63,7 +68,7 @@ TitleLists FillTempLists(const Game& g, const GameFolder& folder, const TitleFil
     out.titles.push_back(HolderLine(field(n, ch::Holder)));
     out.belts.push_back(field(n, ch::BeltPicture));
     const std::string& tags = field(n, ch::Tags);
-    auto pic = [&](std::size_t off) { return FindProfilePic(g, folder, field(n, off)); };
+    auto pic = [&](std::size_t off) { return FindProfilePic(g, folder, field(n, off), peoplePictures); };
     if (field(n, ch::Holder) == "Vacant") out.pictures.insert(out.pictures.end(), {"-", "-", "-"});
     else if (Contains(tags, "<TYP=SING>")) out.pictures.insert(out.pictures.end(), {"-", "-", pic(ch::Holder)});
     else if (Contains(tags, "<TYP=TAG>"))

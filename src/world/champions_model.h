@@ -33,6 +33,10 @@ struct TitleLists {
   List titles, belts, pictures;
 };
 TitleLists FillTempLists(const Game& g, const GameFolder& folder, const TitleFilters& filters);
+// The same with the People folder's pictures as the screen read them when it opened
+// (PeoplePictures): a filter choice or a title change does not read the folder again.
+TitleLists FillTempLists(const Game& g, const GameFolder& folder, const TitleFilters& filters,
+                         const std::vector<std::string>& peoplePictures);
 
 // The page shown: the page number from 1 and the three lists' positions of its first title.
 struct ChampionsPage {

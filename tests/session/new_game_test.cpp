@@ -162,9 +162,9 @@ TEST(StartNewIndie, RefusesBadAnswersWithTheirMessages) {
       {"NEW", "x", "None", {"Champion's title cannot be \"None\": " + kMarker}},
       {"NEW", "", "x", {"Championship details are incomplete!"}},
       {"NEW", "x", "", {"Championship details are incomplete!"}},
+      // Two files of the pack carry them: one message.
       {"ACW", "x", "y",
-       {"There is already a promotion in this Data Pack with those initials. Please choose different initials.",
-        "There is already a promotion in this Data Pack with those initials. Please choose different initials."}},
+       {"There is already a promotion in this Data Pack with those initials. Please choose different initials."}},
   };
   for (const auto& c : cases) {
     NewIndieAnswers a = Answers();

@@ -127,6 +127,10 @@ TEST_F(SavePanelTest, NewNamesAreCheckedBeforeSaving) {
       {"Slot1", 1, "There is already a saved game with this name."},
       {"SLOT1", 1, "There is already a saved game with this name."},
       {" Slot1\r\n", 1, "There is already a saved game with this name."},  // a pasted line end is dropped
+      // Longer than the box takes (a box without the limit hands it all over): once a folder
+      // that could not be written.
+      {std::string(31, 'a'), 1, kSaveNameTooLong},
+      {std::string(300, 'a'), 1, kSaveNameTooLong},
   };
   for (const Case& c : cases) {
     prompter.shown.clear();
@@ -137,6 +141,7 @@ TEST_F(SavePanelTest, NewNamesAreCheckedBeforeSaving) {
     EXPECT_EQ(messages.size(), static_cast<std::size_t>(c.warnings)) << c.answer.value_or("<cancel>");
     for (const auto& m : messages) EXPECT_EQ(m, c.warning) << c.answer.value_or("<cancel>");
     EXPECT_TRUE(panel.IsOpen());
+    EXPECT_EQ(prompter.shown.front().limit, kSaveNameLimit);
   }
   EXPECT_EQ(ListSaveSlots(folder), (std::vector<std::string>{"Slot1"}));
 
@@ -147,6 +152,15 @@ TEST_F(SavePanelTest, NewNamesAreCheckedBeforeSaving) {
   EXPECT_FALSE(panel.IsOpen());
   EXPECT_EQ(game.maindata[md::SaveName], "Season2");
   EXPECT_EQ(ReadLine(f.path() / "Saved Games/Season2/Season2.sav", 1), "Season2");
+}
+
+TEST_F(SavePanelTest, ANameOfThirtyCharactersIsSaved) {
+  const std::string name(kSaveNameLimit, 'S');
+  panel.Open();
+  prompter.ExpectInput(name);
+  panel.New();
+  EXPECT_EQ(prompter.Messages(), (std::vector<std::string>{"Save successful."}));
+  EXPECT_EQ(ListSaveSlots(folder), (std::vector<std::string>{name}));
 }
 
 TEST_F(SavePanelTest, DeleteAsksAndKeepsTheRunningGamesSlot) {

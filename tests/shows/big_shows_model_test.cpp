@@ -156,8 +156,8 @@ TEST(BigShowsModel, DefaultsFillOnlyAnEmptyNameAndNeverTheLastShowAgain) {
   m.ClickAnnounce(g, s.folder(), prompter);
   m.ChooseDate(g, s.folder(), 3);  // March
   EXPECT_EQ(m.Name(), "");
-  m.ChooseDate(g, s.folder(), 35);  // April
-  EXPECT_EQ(m.Name(), "-");
+  m.ChooseDate(g, s.folder(), 35);  // April: its "-" is no name to offer, its brand and logo are
+  EXPECT_EQ(m.Name(), "");
   EXPECT_EQ(m.BrandIndex(), 2);
   EXPECT_EQ(m.ChosenLogo(), "mm.jpg");
   EXPECT_TRUE(m.Preview());
@@ -354,7 +354,7 @@ TEST(BigShowsModel, ScheduleAndMonthEditor) {
 
   m.EditMonth(g, s.folder(), 2);
   EXPECT_EQ(m.Heading(), "Set details for February's default event");
-  EXPECT_EQ(m.Name(), "-");
+  EXPECT_EQ(m.Name(), "");  // the month's "-" is no name to offer
   EXPECT_TRUE(m.Preview());
   EXPECT_FALSE(m.ScheduleEnabled());
   m.SetName("");

@@ -36,6 +36,13 @@ std::optional<std::string> FakePrompter::Input(const std::string& prompt, const 
   return TypedFromUtf8(*a);
 }
 
+std::optional<std::string> FakePrompter::InputUpTo(const std::string& prompt, const std::string& initial,
+                                                   std::size_t maxLength) {
+  auto answer = Input(prompt, initial);
+  shown.back().limit = maxLength;
+  return answer;
+}
+
 std::vector<std::string> FakePrompter::Messages() const {
   std::vector<std::string> out;
   for (const auto& s : shown) if (s.kind == "message") out.push_back(s.text);

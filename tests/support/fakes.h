@@ -13,7 +13,8 @@ namespace tb::test {
 class FakePrompter final : public Prompter {
  public:
   // kind: "message", "ask", "input"; initial: the text an input box was opened with.
-  struct Shown { std::string kind, text; BoxIcon icon = BoxIcon::None; std::string initial{}; };
+  // limit: the most characters an input box took (0: any).
+  struct Shown { std::string kind, text; BoxIcon icon = BoxIcon::None; std::string initial{}; std::size_t limit = 0; };
   void ExpectAsk(bool answer) { asks_.push_back(answer); }
   // The answer as the player types it (UTF-8); Input hands it over in Windows-1252, as the
   // real input box does.
@@ -24,6 +25,8 @@ class FakePrompter final : public Prompter {
   void Message(const std::string& text, BoxIcon icon) override;
   bool Ask(const std::string& text, BoxIcon icon) override;
   std::optional<std::string> Input(const std::string& prompt, const std::string& initial) override;
+  std::optional<std::string> InputUpTo(const std::string& prompt, const std::string& initial,
+                                       std::size_t maxLength) override;
 
   std::vector<Shown> shown;
   std::vector<std::string> Messages() const;  // texts of the "message" boxes, in order

@@ -249,13 +249,8 @@ void Season::AnnounceBigShow() {
   }
   // The board wants two weeks between Big Shows, counted from the last one to the date's place
   // in the list: the sensible player picks the first date two weeks ahead that also allows.
-  const long long sinceLast = IntVal(At(g_.maindata, md::DaysSinceBigShow));
-  const bool careful = o_.policy != BookingPolicy::Careless;
-  int index = careful ? 0 : Draw(static_cast<int>(m.Dates().size()));
-  if (careful)
-    while (index + 1 < static_cast<int>(m.Dates().size()) &&
-           (DaysAhead(g_, m.Dates()[static_cast<std::size_t>(index)]).value_or(99) < 14 || sinceLast + index < 14))
-      ++index;
+  const int index = o_.policy != BookingPolicy::Careless ? SensibleBigShowDate(g_, m.Dates())
+                                                          : Draw(static_cast<int>(m.Dates().size()));
   m.ChooseDate(g_, folder_, index);
   // A month whose default name was the last Big Show's offers none: the player names it.
   if (m.Name().empty()) m.SetName("Big Show " + std::to_string(++bigShowsNamed_));
@@ -751,6 +746,15 @@ std::string Pad(std::string text, std::size_t width) {
 std::string Money(long long v) { return MoneyText(static_cast<double>(v)); }
 
 }  // namespace
+
+int SensibleBigShowDate(const Game& g, const std::vector<std::string>& dates) {
+  const long long sinceLast = IntVal(At(g.maindata, md::DaysSinceBigShow));
+  int index = 0;
+  while (index + 1 < static_cast<int>(dates.size()) &&
+         (DaysAhead(g, dates[static_cast<std::size_t>(index)]).value_or(99) < 14 || sinceLast + index < 14))
+    ++index;
+  return index;
+}
 
 std::array<int, 4> SensibleProductionEntries(Game& g) {
   ExpectedProdVals(g);

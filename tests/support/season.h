@@ -148,6 +148,10 @@ struct Renewal {
 };
 Renewal RenewContract(Game& g, Prompter& prompter, Rng& rng, const std::string& worker, double overDemand = 0.1);
 
+// The entry of the Big Show form's dates to announce on: the first two weeks ahead that also
+// leaves two weeks since the last Big Show.
+int SensibleBigShowDate(const Game& g, const std::vector<std::string>& dates);
+
 struct PlannedMatch {
   std::string type, title;          // entries of the wizard's lists ("Singles", "None", a title)
   std::vector<std::string> who;     // the participants in the wizard's order

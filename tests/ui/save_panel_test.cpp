@@ -2,27 +2,38 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
 
 #include "data/listfile.h"
 #include "data/maindata.h"
+#include "session/save.h"
 #include "ui/app/widgets.h"
+#include "ui/platform/qt_prompter.h"
 #include "ui_world.h"
 
 namespace tb {
 namespace {
 
-TEST(SavePanel, NewSavesAndClosesThenTheSlotCanBeChosen) {
-  test::UiWorld w;
-  w.game.maindata.assign(md::kCurrentLength, "-");
-  Set(w.game.maindata, md::OwnPromotion, "ZWF");
-  w.game.date = {"Monday", "2", "January", "2023"};
+// A small game and the save panel over a stand-in home screen.
+struct SavePanelWorld : test::UiWorld {
+  SavePanelWorld() {
+    game.maindata.assign(md::kCurrentLength, "-");
+    Set(game.maindata, md::OwnPromotion, "ZWF");
+    game.date = {"Monday", "2", "January", "2023"};
+    home.show();
+  }
   QWidget home;
-  SavePanel panel(w.ctx, &home);
+  SavePanel panel{ctx, &home};
+};
+
+TEST(SavePanel, NewSavesAndClosesThenTheSlotCanBeChosen) {
+  SavePanelWorld world;
+  test::UiWorld& w = world;
+  SavePanel& panel = world.panel;
   int closed = 0;
   QObject::connect(&panel, &SavePanel::closed, [&] { ++closed; });
-  home.show();
 
   panel.Open();
   EXPECT_TRUE(panel.isVisible());
@@ -48,6 +59,31 @@ TEST(SavePanel, NewSavesAndClosesThenTheSlotCanBeChosen) {
   QTest::mouseClick(panel.findChild<ClickLabel*>(QStringLiteral("CalClose")), Qt::LeftButton);
   EXPECT_FALSE(panel.isVisible());
   EXPECT_EQ(closed, 2);
+}
+
+// The real input box stops a typed or pasted save name at the limit; a longer answer (from a
+// box without it) is refused by name, and no folder is made.
+TEST(SavePanel, TheSaveNameBoxTakesThirtyCharacters) {
+  const auto box = MakeInputBox(nullptr, "Please enter a name for this save.", "", kSaveNameLimit);
+  auto* edit = box->findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  EXPECT_EQ(edit->maxLength(), static_cast<int>(kSaveNameLimit));
+  QTest::keyClicks(edit, QString(40, QLatin1Char('a')));
+  EXPECT_EQ(box->textValue(), QString(30, QLatin1Char('a')));
+  edit->clear();
+  edit->insert(QString(300, QLatin1Char('b')));  // what a paste does
+  EXPECT_EQ(box->textValue(), QString(30, QLatin1Char('b')));
+
+  SavePanelWorld w;
+  SavePanel& panel = w.panel;
+  panel.Open();
+  w.prompter.ExpectInput(std::string(300, 'a'));
+  QTest::mouseClick(panel.findChild<ClickLabel*>(QStringLiteral("Label28")), Qt::LeftButton);
+  ASSERT_EQ(w.prompter.shown.size(), 2u);
+  EXPECT_EQ(w.prompter.shown[0].limit, kSaveNameLimit);
+  EXPECT_EQ(w.prompter.Messages(), (std::vector<std::string>{kSaveNameTooLong}));
+  EXPECT_TRUE(panel.isVisible());
+  EXPECT_TRUE(ListSaveSlots(w.folder).empty());
 }
 
 }  // namespace

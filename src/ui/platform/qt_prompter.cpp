@@ -1,6 +1,7 @@
 #include "ui/platform/qt_prompter.h"
 
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 
 #include "data/text.h"
@@ -33,11 +34,28 @@ bool QtPrompter::Ask(const std::string& text, BoxIcon icon) {
   return box.exec() == QMessageBox::Yes;
 }
 
+std::unique_ptr<QInputDialog> MakeInputBox(QWidget* parent, const std::string& prompt, const std::string& initial,
+                                           std::size_t maxLength) {
+  auto box = std::make_unique<QInputDialog>(parent);
+  box->setWindowTitle(kTitle);
+  box->setInputMode(QInputDialog::TextInput);
+  box->setLabelText(ToQt(prompt));
+  box->setTextValue(ToQt(initial));
+  // Typing and pasting stop at the limit, as in the screens' own name boxes.
+  if (maxLength > 0)
+    if (auto* edit = box->findChild<QLineEdit*>()) edit->setMaxLength(static_cast<int>(maxLength));
+  return box;
+}
+
 std::optional<std::string> QtPrompter::Input(const std::string& prompt, const std::string& initial) {
-  bool ok = false;
-  QString s = QInputDialog::getText(parent_, kTitle, ToQt(prompt), QLineEdit::Normal, ToQt(initial), &ok);
-  if (!ok) return std::nullopt;
-  return TypedFromUtf8(s.toStdString());
+  return InputUpTo(prompt, initial, 0);
+}
+
+std::optional<std::string> QtPrompter::InputUpTo(const std::string& prompt, const std::string& initial,
+                                                 std::size_t maxLength) {
+  const auto box = MakeInputBox(parent_, prompt, initial, maxLength);
+  if (box->exec() != QDialog::Accepted) return std::nullopt;
+  return TypedFromUtf8(box->textValue().toStdString());
 }
 
 }  // namespace tb

@@ -6,6 +6,7 @@
 #include <QPixmap>
 
 #include "data/maindata.h"
+#include "people/profile_pic.h"
 #include "ui/app/widgets.h"
 #include "ui/screens/edit_championship_screen.h"
 #include "world/championship.h"
@@ -207,7 +208,8 @@ bool ChampionsScreen::OnOpen() {
   gender_->setCurrentIndex(0);
   filling_ = false;
   page_ = {};
-  lists_ = FillTempLists(ctx_.game, ctx_.folder, filters_);
+  peoplePictures_ = PeoplePictures(ctx_.game, ctx_.folder);
+  lists_ = FillTempLists(ctx_.game, ctx_.folder, filters_, peoplePictures_);
   panel_.reset();
   Draw();
   return true;
@@ -228,7 +230,7 @@ void ChampionsScreen::ClosePanel() {
 }
 
 void ChampionsScreen::Rebuild() {
-  lists_ = FillTempLists(ctx_.game, ctx_.folder, filters_);
+  lists_ = FillTempLists(ctx_.game, ctx_.folder, filters_, peoplePictures_);
   KeepPageInList(page_, lists_);
   panel_.reset();
   Draw();
@@ -268,7 +270,7 @@ void ChampionsScreen::OpenAdd() {
 }
 
 void ChampionsScreen::ReturnFromEditor(bool changed) {
-  if (changed) lists_ = FillTempLists(ctx_.game, ctx_.folder, filters_);
+  if (changed) lists_ = FillTempLists(ctx_.game, ctx_.folder, filters_, peoplePictures_);
   KeepPageInList(page_, lists_);
   panel_.reset();
   Draw();
@@ -296,7 +298,7 @@ void ChampionsScreen::FilterChanged() {
   filters_.cardLevel = std::max(0, cardLevel_->currentIndex());
   filters_.gender = std::max(0, gender_->currentIndex());
   page_ = {};
-  lists_ = FillTempLists(ctx_.game, ctx_.folder, filters_);
+  lists_ = FillTempLists(ctx_.game, ctx_.folder, filters_, peoplePictures_);
   Draw();
 }
 

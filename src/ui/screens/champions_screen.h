@@ -55,6 +55,7 @@ class ChampionsScreen : public Screen {
   ChampionsMode mode_ = ChampionsMode::Home;
   TitleFilters filters_;
   TitleLists lists_;
+  std::vector<std::string> peoplePictures_;  // the People folder, read as the screen opens
   ChampionsPage page_;
   ChampionsView view_;
   QComboBox *promotion_, *brand_, *cardLevel_, *gender_;

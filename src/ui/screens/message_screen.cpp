@@ -61,12 +61,13 @@ MessageScreen::MessageScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
   connect(&timer_, &QTimer::timeout, this, [this] {
     auto run = std::move(setUp_);
     setUp_ = nullptr;
+    stage_.EndLoading();
     unsetCursor();
     if (run) run();
   });
   connect(button_, &ClickLabel::clicked, this, &MessageScreen::NewsButton);
   connect(skip_, &ClickLabel::clicked, this, [this] {
-    if (mode_ != Mode::Recap || !recap_) return;
+    if (stage_.Mode() != Mode::Recap || !recap_) return;
     recap_->Skip();
     GoHome();
   });
@@ -89,7 +90,7 @@ void MessageScreen::PrepareLoading(const std::optional<fs::path>& picture, std::
   HideAll();
   picture_->clear();
   ShowPicture(picture_, picture);
-  mode_ = Mode::Loading;
+  stage_.BeginLoading();
   setCursor(Qt::WaitCursor);
   setUp_ = std::move(setUp);
   timer_.start();
@@ -98,7 +99,7 @@ void MessageScreen::PrepareLoading(const std::optional<fs::path>& picture, std::
 void MessageScreen::StartRecap(std::vector<RecapSlide> slides) {
   HideAll();
   recap_.emplace(std::move(slides));
-  mode_ = Mode::Recap;
+  stage_.BeginRecap();
   setCursor(Qt::PointingHandCursor);
   side_->setText(QString::fromLatin1(kRecapSideText));
   side_->show();
@@ -131,7 +132,7 @@ void MessageScreen::OpenNewsScreen(NewsBatch batch) {
   HideAll();
   picture_->clear();
   unsetCursor();
-  mode_ = Mode::News;
+  stage_.BeginNews();
   batch_ = batch;
   newsSide_ = NewsBatchSideText(batch);
   side_->setText(Q(newsSide_));
@@ -162,7 +163,7 @@ void MessageScreen::ShowNews() {
 }
 
 void MessageScreen::NewsButton() {
-  if (mode_ != Mode::News) return;
+  if (stage_.Mode() != Mode::News) return;
   switch (DismissNews(ctx_.game)) {
     case NewsNext::EndGame:
       DeleteTempFiles(ctx_.folder);
@@ -179,7 +180,7 @@ void MessageScreen::NewsButton() {
 }
 
 void MessageScreen::GoHome() {
-  mode_ = Mode::None;
+  stage_.GoHome();
   recap_.reset();
   unsetCursor();
   screens_.SetGameRunning(true);
@@ -189,11 +190,11 @@ void MessageScreen::GoHome() {
 
 void MessageScreen::OnShown() {
   // The day's end shows this screen directly when news is queued.
-  if (mode_ == Mode::None && NewsItemCount(ctx_.game) > 0) OpenNewsScreen(NewsBatch::Daily);
+  if (stage_.OpensDailyNews(ctx_.game)) OpenNewsScreen(NewsBatch::Daily);
 }
 
 void MessageScreen::mouseReleaseEvent(QMouseEvent* e) {
-  if (mode_ == Mode::Recap) NextRecapSlide();
+  if (stage_.Mode() == Mode::Recap) NextRecapSlide();
   Screen::mouseReleaseEvent(e);
 }
 

@@ -16,7 +16,7 @@ namespace tb {
 class MessageScreen : public Screen {
   Q_OBJECT
  public:
-  enum class Mode { None, Loading, Recap, News };
+  using Mode = MessageMode;
   static constexpr int kLoadingMs = 3000;
 
   MessageScreen(AppContext& ctx, ScreenManager& screens);
@@ -28,7 +28,7 @@ class MessageScreen : public Screen {
   // News mode on the first queued item of the batch.
   void OpenNewsScreen(NewsBatch batch);
 
-  Mode CurrentMode() const { return mode_; }
+  Mode CurrentMode() const { return stage_.Mode(); }
   NewsBatch Batch() const { return batch_; }
   QTimer& LoadingTimer() { return timer_; }
 
@@ -46,7 +46,7 @@ class MessageScreen : public Screen {
   void HideAll();
   void ShowHeading(bool on);
 
-  Mode mode_ = Mode::None;
+  MessageStage stage_;
   NewsBatch batch_ = NewsBatch::Daily;
   std::string newsSide_;  // the side text of the item on show
   QTimer timer_;
