@@ -580,12 +580,17 @@ ResigningVerdict JudgeResigning(Game& g, Prompter& prompter, Rng& rng, const Res
   const bool accepted = !v.refusedOutright && v.wage && v.role && v.length;
   const std::string expires = g.date.month + " " + Str(IntVal(g.date.year) + years);
   if (v.weeksLeft >= 2) {
-    const List record = v.refusedOutright
-                            ? List{name, At(g.maindata, md::OwnPromotion), "", "", "", "", "3", "0", "0", v.reply}
-                            : List{name, At(g.maindata, md::OwnPromotion), Str(offer.wages), Str(std::clamp(offer.role, 0, 3)),
-                                   expires, "Yes", accepted ? "4" : "3", "0", Str(v.moraleBonus), v.reply};
-    static_assert(negotiation::kStride == 10);
-    g.negotiations.insert(g.negotiations.end(), record.begin(), record.end());
+    const bool terms = !v.refusedOutright;  // an outright refusal files no terms
+    FileNegotiation(g.negotiations, {.workerName = name,
+                                     .fromPromotion = At(g.maindata, md::OwnPromotion),
+                                     .wages = terms ? Str(offer.wages) : "",
+                                     .role = terms ? Str(std::clamp(offer.role, 0, 3)) : "",
+                                     .expires = terms ? expires : "",
+                                     .dispositionOrIndy = terms ? "Yes" : "",
+                                     .outcome = accepted ? "4" : "3",
+                                     .daysWaiting = "0",
+                                     .buyOutOrMoraleBonus = terms ? Str(v.moraleBonus) : "0",
+                                     .replyText = v.reply});
     v.result = ResigningResult::Filed;
   } else {
     FrontOfficeMessage(g, "Your Contract Offer For " + name, v.reply);

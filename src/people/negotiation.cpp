@@ -180,18 +180,16 @@ ContractOfferOutcome OfferContract(Game& g, Rng& rng, const NegotiationFigures& 
   const bool accepted = wage && role && length;
   out.buyOut = At(r.promotion, i) == "Free Agent" ? 0 : offer.buyOut;
   const bool firstSigning = accepted && At(g.maindata, md::FirstSigningWorker) == "-";
-  const List record{name,
-                    At(r.promotion, i),
-                    Str(offer.wages),
-                    Str(offer.role),
-                    g.date.month + " " + Str(IntVal(g.date.year) + years),
-                    offer.heel ? "Heel" : "Face",
-                    accepted ? "4" : "3",
-                    firstSigning ? "1" : "0",
-                    Str(out.buyOut),
-                    reply};
-  static_assert(negotiation::kStride == 10);
-  g.negotiations.insert(g.negotiations.end(), record.begin(), record.end());
+  FileNegotiation(g.negotiations, {.workerName = name,
+                                   .fromPromotion = At(r.promotion, i),
+                                   .wages = Str(offer.wages),
+                                   .role = Str(offer.role),
+                                   .expires = g.date.month + " " + Str(IntVal(g.date.year) + years),
+                                   .dispositionOrIndy = offer.heel ? "Heel" : "Face",
+                                   .outcome = accepted ? "4" : "3",
+                                   .daysWaiting = firstSigning ? "1" : "0",
+                                   .buyOutOrMoraleBonus = Str(out.buyOut),
+                                   .replyText = reply});
   if (firstSigning) {
     Set(g.maindata, md::FirstSigningWorker, name);
     Set(g.maindata, md::FirstSigningDate, g.fulldate);

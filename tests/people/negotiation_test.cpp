@@ -127,7 +127,9 @@ TEST_F(Figures, BoardCheckAloneAgreesWithTheOffer) {
         OfferContract(tried, rng, WorkOutFigures(g, i), {.worker = "Free Guy", .wages = c.wages});
     EXPECT_EQ(out.result == ContractOfferResult::Blocked, c.refused);
     EXPECT_EQ(tried.negotiations.empty(), c.refused);
-    if (c.refused) EXPECT_EQ(out.message, text);
+    if (c.refused) {
+      EXPECT_EQ(out.message, text);
+    }
   }
 }
 
