@@ -17,6 +17,17 @@ std::optional<std::size_t> PlayerRecord(const Game& g) {
   return FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion));
 }
 
+void WriteWeeklyShow(List& p, std::size_t base, std::size_t k, const WeeklyShow& show) {
+  const std::size_t b = base + prom::SlotBase(k);
+  Set(p, b + prom::slot::Name, show.name);
+  Set(p, b + prom::slot::Day, show.day);
+  Set(p, b + prom::slot::Logo, show.logo);
+  Set(p, b + prom::slot::Brand, show.brand);
+  Set(p, b + prom::slot::Type, show.type);
+  Set(p, b + prom::slot::Quality, show.quality);
+  Set(p, b + prom::slot::Viewers, show.viewers);
+}
+
 void ChangeMomentum(Game& g, std::size_t base, long long delta) {
   std::string& m = g.promotions[base + prom::Momentum];
   m = Str(Clamp(IntVal(m) + delta, 0LL, 100LL));

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "data/text.h"
@@ -144,6 +145,13 @@ static_assert(SlotAnnouncer(4, 4) == Slot4Announcer4 && kReserved154Last + 1 == 
 std::optional<std::size_t> FindPromotion(const List& promotions, std::string_view initials);
 // The start of the player's promotion record (initials = maindata.OwnPromotion), if any.
 std::optional<std::size_t> PlayerRecord(const Game& g);
+// A new weekly show by its slot's fields.
+struct WeeklyShow {
+  std::string name, day, logo, brand, type, quality, viewers;
+};
+// Writes weekly show `k` (1..4) of the record at `base`: the one writer of a new weekly show,
+// the player's and the rivals' alike.
+void WriteWeeklyShow(List& promotions, std::size_t base, std::size_t k, const WeeklyShow& show);
 // promotions.Momentum of the record at `base` changed by `delta`, kept within 0..100.
 void ChangeMomentum(Game& g, std::size_t base, long long delta);
 // Reads a promotion file (".fed", "New Indy.tb1") into `record`. False, with `record` empty,

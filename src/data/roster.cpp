@@ -36,6 +36,41 @@ void Roster::Append(const std::array<std::string, kFields>& values) {
   for (std::size_t i = 0; i < kFields; ++i) l[i]->push_back(values[i]);
 }
 
+void Roster::AppendWorker(const NewWorker& w) {
+  names.push_back(w.names);
+  shortname.push_back(w.shortname);
+  ProfilePic.push_back(w.ProfilePic);
+  promotion.push_back(w.promotion);
+  brand.push_back(w.brand);
+  gender.push_back(w.gender);
+  pop.push_back(w.pop);
+  ent.push_back(w.ent);
+  desc.push_back(w.desc);
+  expires.push_back(w.expires);
+  wages.push_back(w.wages);
+  indybookings.push_back(w.indybookings);
+  codeline.push_back(w.codeline);
+  multiproms.push_back(w.multiproms);
+  roles.push_back(w.roles);
+  faceheel.push_back(w.faceheel);
+  finisher.push_back(w.finisher);
+  FinisherType.push_back(w.FinisherType);
+  tagteam.push_back(w.tagteam);
+  stable.push_back(w.stable);
+  injury.push_back(w.injury);
+  status.push_back(w.status);
+  cond.push_back(w.cond);
+  manager.push_back(w.manager);
+  ringstyle.push_back(w.ringstyle);
+  morale.push_back(w.morale);
+  retire.push_back(w.retire);
+  micskills.push_back(w.micskills);
+  hardcore.push_back(w.hardcore);
+  weight.push_back(w.weight);
+  charisma.push_back(w.charisma);
+  longname.push_back(w.longname);
+}
+
 std::optional<std::size_t> Roster::Find(std::string_view name) const {
   for (std::size_t i = 0; i < names.size(); ++i)
     if (names[i] == name) return i;

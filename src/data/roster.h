@@ -12,6 +12,15 @@
 
 namespace tb {
 
+// One new worker by the roster's fields, named as its lists are (file order).
+struct NewWorker {
+  std::string names, shortname, ProfilePic, promotion, brand, gender, pop, ent, desc, expires, wages,
+      indybookings, codeline, multiproms, roles, faceheel, finisher, FinisherType;
+  // Every new worker starts outside any tag team, stable or management, unhurt and fully fit.
+  std::string tagteam = "no", stable = "no", injury = "0", status = "", cond = "100", manager = "no";
+  std::string ringstyle, morale, retire, micskills, hardcore, weight, charisma, longname;
+};
+
 struct Roster {
   List names, shortname, ProfilePic, promotion, brand, gender, pop, ent, desc, expires, wages,
       indybookings, codeline, multiproms, roles, faceheel, finisher, FinisherType, tagteam, stable,
@@ -28,6 +37,8 @@ struct Roster {
   void clear();
   // Appends one worker; `values` in file order, missing ones "".
   void Append(const std::array<std::string, kFields>& values);
+  // Appends a new worker the game creates, field by field: the one writer of a new worker.
+  void AppendWorker(const NewWorker& w);
   // The index of the worker whose `names` equals the key exactly.
   std::optional<std::size_t> Find(std::string_view name) const;
 };

@@ -64,6 +64,121 @@ void FeudHeat(const Game& g, std::size_t b, int& matchHeat, CardTotals& t) {
   }
 }
 
+// 1-3: the participants' averages (sums for a battle royal, whose entrants count instead) and
+// their star power.
+MatchAverages ParticipantAverages(const Game& g, const std::vector<std::size_t>& who, bool battleRoyal, int M,
+                                  CardTotals& t) {
+  const Roster& ros = g.roster;
+  MatchAverages a;
+  for (std::size_t w : who) {
+    const double pop = Val(At(ros.pop, w));
+    a.ent += Val(At(ros.ent, w));
+    a.morale += Val(At(ros.morale, w));
+    a.cond += Val(At(ros.cond, w));
+    a.charisma += Val(At(ros.charisma, w));
+    a.hardcore += Val(At(ros.hardcore, w));
+    a.pop += pop;
+    if (pop > M - 5) t.StarPower += 20;
+    else if (pop >= M - 12) t.StarPower += 5;
+  }
+  if (!battleRoyal && !who.empty()) {
+    const double c = static_cast<double>(who.size());
+    a = {a.pop / c, a.ent / c, a.morale / c, a.cond / c, a.charisma / c, a.hardcore / c};
+    t.TotalMatchAvgPop += a.pop;
+  }
+  return a;
+}
+
+// 4: a battle royal's averages from its entrants as booked, and their star power.
+MatchAverages BattleRoyalAverages(const Game& g, std::size_t b, int M, CardTotals& t) {
+  double P = 0, E = 0;
+  const std::string key = Str(static_cast<long long>(b));
+  for (int s = 0; s < 2; ++s) {
+    if ((s == 0 ? g.show.BattleRoyalNum1 : g.show.BattleRoyalNum2) != key) continue;
+    const auto& rows = g.battleroyals.royals[static_cast<std::size_t>(s)].entrants;
+    for (const EntrantRow& row : rows) {
+      const double p = Val(row[entrant::Pop]);
+      if (p >= M) t.StarPower += 10;
+      else if (p >= M - 10) t.StarPower += 3;
+      P += p;
+      E += Val(row[entrant::Ent]);
+    }
+    if (!rows.empty()) {
+      P = std::floor(P / static_cast<double>(rows.size()));
+      E = std::floor(E / static_cast<double>(rows.size()));
+    }
+  }
+  t.TotalMatchAvgPop += P;
+  return {P, E, 75, 75, 75, 75};
+}
+
+// What the match's last stipulation row gives the rating and the draw bonus.
+struct StipulationFigures {
+  int draw = 0, bonus = 0;
+};
+
+// 5: every stipulation row of the match, worn as it is used: its appeal, the skills it rules
+// out, and the condition it costs the participants, with the injuries it may bring.
+StipulationFigures PlayStipulations(Game& g, Rng& rng, std::size_t b, const std::string& type,
+                                    const std::vector<std::size_t>& who, MatchAverages& a, CardTotals& t) {
+  StipulationFigures f;
+  Roster& ros = g.roster;
+  const std::string& stip = At(g.matches, b + card::Stipulation);
+  List& st = g.stipulations;
+  for (std::size_t r = 0; r + stipulations::kStride <= st.size(); r += stipulations::kStride) {
+    if (st[r + stipulations::MatchType].empty() || st[r + stipulations::MatchType] != type ||
+        st[r + stipulations::Name] != stip)
+      continue;
+    const double draw = Val(st[r + stipulations::Draw]);
+    const double bonus = Val(st[r + stipulations::RatingBonus]);
+    t.TotalStipDraw += draw;
+    f.draw = static_cast<int>(RoundEven(draw));
+    f.bonus = static_cast<int>(RoundEven(bonus));
+    t.TotalStipRatingBonus = static_cast<int>(RoundEven(t.TotalStipRatingBonus + bonus));
+    const std::string& rule = st[r + stipulations::SkillRule];
+    if (rule == "Yes") a.ent = 0;
+    else if (rule == "No") a.hardcore = 0;
+    else if (rule == "Both") a.ent /= 2, a.hardcore /= 2;
+    WearStipulation(st, r);
+
+    const double D = Val(st[r + stipulations::Danger]);
+    for (std::size_t w : who) {
+      const double Y = Val(At(ros.retire, w));
+      double loss = std::floor(D / 2 * (35 - Y) / 9);
+      if (loss > 12) loss = 12;
+      // Kept within the ranged field's 10..100 whichever way the loss goes.
+      const double c = Clamp(Val(At(ros.cond, w)) - loss, 10.0, 100.0);
+      Set(ros.cond, w, StrNum(c));
+      double odds = 140 - D - (30 - Y) - (85 - c);
+      if (odds < 2) odds = 2;
+      if (rng.Draw(static_cast<int>(odds)) == 1) createinjury(g, rng, w);
+    }
+  }
+  return f;
+}
+
+// 9: the title at stake gains or loses prestige by the rating and counts a defence; its value
+// before the change, nullopt when no title record is at stake.
+std::optional<double> PlayTitleAtStake(Game& g, std::size_t b, double R, CardTotals& t) {
+  std::optional<double> V;
+  const std::string& title = At(g.matches, b + card::Title);
+  if (title == "None") return V;
+  ++t.TitleMatchCount;
+  List& ts = g.Championships;
+  for (std::size_t c = 0; c + ch::kStride <= ts.size(); c += ch::kStride) {
+    if (ts[c + ch::Name] != title) continue;
+    const double v = Val(ts[c + ch::Value]);
+    V = v;
+    t.TotalTitleValue += v;
+    if (ts[c + ch::Holder] != "Vacant") ts[c + ch::Defences] = Str(IntVal(ts[c + ch::Defences]) + 1);
+    double nv = v;
+    if (R >= 90) nv += 2;
+    if (R < 70) nv -= 2;
+    ts[c + ch::Value] = StrNum(Clamp(nv, 1.0, 100.0));
+  }
+  return V;
+}
+
 int BandOf(double x, std::initializer_list<std::pair<double, int>> bands) {
   for (const auto& [from, value] : bands)
     if (x >= from) return value;
@@ -116,7 +231,6 @@ CardTotals matchstats(Game& g, Rng& rng) {
   const int M = t.PromMinDraw;
   const std::string& showType = g.show.nextshowtype;
   const bool mainTable = showType == "Big Show" || showType == "Primary Show" || (showType == "House Show" && level == "1");
-  Roster& ros = g.roster;
 
   for (int n = 1; n <= card::kMatchCount; ++n) {
     const std::size_t b = card::MatchBase(n);
@@ -125,108 +239,24 @@ CardTotals matchstats(Game& g, Rng& rng) {
     const bool battleRoyal = type == kBattleRoyal;
 
     // 1-3: participants, star power and averages.
-    MatchAverages a;
-    int stipDraw = 0, stipBonus = 0, feudHeat = 0;
     const std::vector<std::size_t> who = Participants(g, b);
-    for (std::size_t w : who) {
-      const double pop = Val(At(ros.pop, w));
-      a.ent += Val(At(ros.ent, w));
-      a.morale += Val(At(ros.morale, w));
-      a.cond += Val(At(ros.cond, w));
-      a.charisma += Val(At(ros.charisma, w));
-      a.hardcore += Val(At(ros.hardcore, w));
-      a.pop += pop;
-      if (pop > M - 5) t.StarPower += 20;
-      else if (pop >= M - 12) t.StarPower += 5;
-    }
-    if (!battleRoyal && !who.empty()) {
-      const double c = static_cast<double>(who.size());
-      a = {a.pop / c, a.ent / c, a.morale / c, a.cond / c, a.charisma / c, a.hardcore / c};
-      t.TotalMatchAvgPop += a.pop;
-    }
-
+    MatchAverages a = ParticipantAverages(g, who, battleRoyal, M, t);
     // 4: a battle royal is judged by its entrants as booked.
-    if (battleRoyal) {
-      double P = 0, E = 0;
-      const std::string key = Str(static_cast<long long>(b));
-      for (int s = 0; s < 2; ++s) {
-        if ((s == 0 ? g.show.BattleRoyalNum1 : g.show.BattleRoyalNum2) != key) continue;
-        const auto& rows = g.battleroyals.royals[static_cast<std::size_t>(s)].entrants;
-        for (const EntrantRow& row : rows) {
-          const double p = Val(row[entrant::Pop]);
-          if (p >= M) t.StarPower += 10;
-          else if (p >= M - 10) t.StarPower += 3;
-          P += p;
-          E += Val(row[entrant::Ent]);
-        }
-        if (!rows.empty()) {
-          P = std::floor(P / static_cast<double>(rows.size()));
-          E = std::floor(E / static_cast<double>(rows.size()));
-        }
-      }
-      a = {P, E, 75, 75, 75, 75};
-      t.TotalMatchAvgPop += P;
-    }
-
+    if (battleRoyal) a = BattleRoyalAverages(g, b, M, t);
     // 5: every stipulation row of the match, worn as it is used.
-    const std::string& stip = At(g.matches, b + card::Stipulation);
-    List& st = g.stipulations;
-    for (std::size_t r = 0; r + stipulations::kStride <= st.size(); r += stipulations::kStride) {
-      if (st[r + stipulations::MatchType].empty() || st[r + stipulations::MatchType] != type ||
-          st[r + stipulations::Name] != stip)
-        continue;
-      const double draw = Val(st[r + stipulations::Draw]);
-      const double bonus = Val(st[r + stipulations::RatingBonus]);
-      t.TotalStipDraw += draw;
-      stipDraw = static_cast<int>(RoundEven(draw));
-      stipBonus = static_cast<int>(RoundEven(bonus));
-      t.TotalStipRatingBonus = static_cast<int>(RoundEven(t.TotalStipRatingBonus + bonus));
-      const std::string& rule = st[r + stipulations::SkillRule];
-      if (rule == "Yes") a.ent = 0;
-      else if (rule == "No") a.hardcore = 0;
-      else if (rule == "Both") a.ent /= 2, a.hardcore /= 2;
-      WearStipulation(st, r);
-
-      const double D = Val(st[r + stipulations::Danger]);
-      for (std::size_t w : who) {
-        const double Y = Val(At(ros.retire, w));
-        double loss = std::floor(D / 2 * (35 - Y) / 9);
-        if (loss > 12) loss = 12;
-        // Kept within the ranged field's 10..100 whichever way the loss goes.
-        const double c = Clamp(Val(At(ros.cond, w)) - loss, 10.0, 100.0);
-        Set(ros.cond, w, StrNum(c));
-        double odds = 140 - D - (30 - Y) - (85 - c);
-        if (odds < 2) odds = 2;
-        if (rng.Draw(static_cast<int>(odds)) == 1) createinjury(g, rng, w);
-      }
-    }
+    const StipulationFigures stip = PlayStipulations(g, rng, b, type, who, a, t);
 
     // 6-8: feud heat, star power cap, the rating.
+    int feudHeat = 0;
     FeudHeat(g, b, feudHeat, t);
     if (t.StarPower > 100) t.StarPower = 100;
-    const double R = MatchRating(a, stipBonus, feudHeat, At(g.matches, b + card::WinType) == "DQ", rng);
+    const double R = MatchRating(a, stip.bonus, feudHeat, At(g.matches, b + card::WinType) == "DQ", rng);
 
     // 9: the title at stake gains or loses prestige and counts a defence.
-    std::optional<double> V;
-    const std::string& title = At(g.matches, b + card::Title);
-    if (title != "None") {
-      ++t.TitleMatchCount;
-      List& ts = g.Championships;
-      for (std::size_t c = 0; c + ch::kStride <= ts.size(); c += ch::kStride) {
-        if (ts[c + ch::Name] != title) continue;
-        const double v = Val(ts[c + ch::Value]);
-        V = v;
-        t.TotalTitleValue += v;
-        if (ts[c + ch::Holder] != "Vacant") ts[c + ch::Defences] = Str(IntVal(ts[c + ch::Defences]) + 1);
-        double nv = v;
-        if (R >= 90) nv += 2;
-        if (R < 70) nv -= 2;
-        ts[c + ch::Value] = StrNum(Clamp(nv, 1.0, 100.0));
-      }
-    }
+    const std::optional<double> V = PlayTitleAtStake(g, b, R, t);
 
     // 10-11: the draw bonus (the last match's stays) and the stored rating.
-    t.MainEventDrawBonus = DrawBonus(mainTable, a.pop, M, V ? &*V : nullptr, stipDraw);
+    t.MainEventDrawBonus = DrawBonus(mainTable, a.pop, M, V ? &*V : nullptr, stip.draw);
     if (!battleRoyal) g.show.matchrating[static_cast<std::size_t>(n - 1)] = Str(static_cast<long long>(std::floor(R)));
   }
   return t;

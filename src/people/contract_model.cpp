@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "data/game.h"
-#include "data/maindata.h"
-#include "data/news.h"
 #include "data/ports.h"
 #include "data/promotion.h"
 #include "people/contracts.h"
@@ -16,112 +14,7 @@ namespace tb {
 
 namespace {
 
-namespace neg = negotiation;
-
 bool Female(const Game& g, std::size_t i) { return At(g.roster.gender, i) == "Female"; }
-
-// A chance of 1 in n.
-bool Chance(Rng& rng, int n) { return rng.Draw(n) == 1; }
-
-// floor(a / b) for b > 0.
-long long FloorDiv(long long a, long long b) { return a / b - ((a % b != 0 && a < 0) ? 1 : 0); }
-
-bool RoleVerdict(Rng& rng, int offered, const std::string& group, const std::string& current, long long retire,
-                 long long& bonus) {
-  const bool nonWrestling = group == "Non-Wrestling";
-  switch (offered) {
-    case 0:
-      if (nonWrestling || retire < 2) return true;
-      return retire < 4 && Chance(rng, 3);
-    case 1:
-      if (group != "Lower") return false;
-      if (current == "3") return false;
-      if (current == "2") return Chance(rng, 4);
-      return true;
-    case 2:
-      if (nonWrestling) return false;
-      if (group == "Upper") return current != "3" && current != "2" && Chance(rng, 3);
-      if (current == "3") return Chance(rng, 3);
-      if (current != "2") bonus += group == "Lower" ? 10 : 5;
-      return true;
-    default: {
-      if (nonWrestling) return false;
-      const int row = group == "Lower" ? 0 : group == "Mid" ? 1 : 2;
-      static constexpr long long kBonus[3][3] = {{25, 15, 5}, {15, 10, 5}, {10, 5, 0}};
-      const int col = current == "1" ? 0 : current == "2" ? 1 : current == "3" ? 2 : -1;
-      if (col >= 0) bonus += kBonus[row][col];
-      return true;
-    }
-  }
-}
-
-bool LengthVerdict(long long pop, long long minDraw, long long momentum, int years) {
-  if (pop < minDraw - 5) return true;
-  if (momentum < 60) return years <= 1;
-  if (momentum < 70) return years <= 2;
-  if (momentum < 80) return years <= 4;
-  return true;
-}
-
-// Morale bands as lower bounds of "yes for certain", with the chances of the bands below.
-struct WageBand {
-  long long lowest;          // below it: "no"
-  long long bounds[4];       // the next bands' lower bounds (0 = none)
-  int chances[5];            // 1 in n for [lowest, b0), [b0, b1), ...; 1 = certain
-};
-
-bool ChanceByMorale(Rng& rng, long long morale, const WageBand& b) {
-  if (morale < b.lowest) return false;
-  int band = 0;
-  while (band < 4 && b.bounds[band] != 0 && morale >= b.bounds[band]) ++band;
-  const int n = b.chances[band];
-  return n <= 1 || Chance(rng, n);
-}
-
-bool WageVerdict(Rng& rng, long long expected, long long offered, long long morale, long long& bonus) {
-  if (offered == expected) return ChanceByMorale(rng, morale, {70, {80}, {2, 1}});
-  if (expected <= 0) {  // a damaged table: an offer above nothing is plenty
-    bonus += 30;
-    return true;
-  }
-  const long long p = FloorDiv((offered - expected) * 100, expected);
-  if (p > 50) return bonus += 30, true;
-  if (p >= 41) return bonus += 25, true;
-  if (p >= 31) return bonus += 20, true;
-  if (p >= 21) return ChanceByMorale(rng, morale, {30, {40}, {2, 1}});
-  if (p >= 11) return ChanceByMorale(rng, morale, {40, {50}, {2, 1}});
-  if (p >= 6) return ChanceByMorale(rng, morale, {50, {60}, {2, 1}});
-  if (p >= 1) return ChanceByMorale(rng, morale, {60, {70}, {3, 1}});
-  if (p == 0) return true;  // less than 1% above what he expects
-  if (p >= -5) return ChanceByMorale(rng, morale, {70, {80, 85}, {4, 3, 2}});
-  if (p >= -10) return ChanceByMorale(rng, morale, {70, {80, 85, 90}, {6, 4, 3, 2}});
-  if (p >= -15) return ChanceByMorale(rng, morale, {80, {85, 90}, {6, 4, 3}});
-  if (p >= -20) return ChanceByMorale(rng, morale, {85, {90, 95}, {6, 4, 3}});
-  return false;
-}
-
-std::string Reply(bool wage, bool role, bool length, bool female) {
-  const char* he = female ? "She" : "He";
-  const char* him = female ? "her" : "him";
-  const std::string He = he;
-  if (wage && role && length) return " has accepted your offer of a new contract.";
-  if (!wage && !role && !length)
-    return " has rejected your contract offer for the following reasons: 1) " + He +
-           " expects higher wages than you offered, 2) " + He + " is not happy with the role you have offered, and 3) " +
-           He + " is not willing to agree to long term contract with the current state of the company.";
-  if (!wage && !role)
-    return " has rejected your offer of a new contract. " + He +
-           " did not feel that you offered fair wages and was not happy with the role you offered " + him + ".";
-  if (!wage && !length)
-    return " has rejected your offer of a new contract. " + He +
-           " expects higher wages and does not want to commit to a long term contract at this time.";
-  if (!role && !length)
-    return " has rejected your offer of a new contract. " + He + " is not happy with the role you offered " + him +
-           " and does not want to commit to a long term contract at this time.";
-  if (!wage) return " has rejected your offer of a new contract. " + He + " is not happy with the wages you offered.";
-  if (!role) return " has rejected your offer of a new contract. " + He + " is not happy with the role you offered.";
-  return " has rejected your offer of a new contract. " + He + " does not want to commit to a long term contract.";
-}
 
 }  // namespace
 
@@ -181,79 +74,6 @@ std::string CareerText(const Game& g, std::size_t i) {
   else if (m <= 90) mood = female ? "She is pleased to work for this promotion." : "He is pleased to work for this promotion.";
   else mood = female ? "She is very happy working here." : "He is very happy working here.";
   return text + "\r\n\r\n" + mood;
-}
-
-ResigningVerdict JudgeResigning(Game& g, Prompter& prompter, Rng& rng, const ResigningOffer& offer) {
-  ResigningVerdict v;
-  CountUnsavedChange(g);
-  // The board allows at most 0.75% of the balance a week, in whole numbers.
-  if (g.balance * 75 < offer.wages * 10000) {
-    prompter.Message("The Board of Directors have blocked this contract offer due to the offered wages being too high "
-                     "for our current financial situation.",
-                     BoxIcon::Warning);
-    v.result = ResigningResult::Blocked;
-    return v;
-  }
-  const auto rec = PlayerRecord(g);
-  const auto found = g.roster.Find(offer.worker);
-  const std::string& name = offer.worker;
-  auto consider = [&] { prompter.Message(name + " will consider your offer and come back to you shortly.", BoxIcon::None); };
-  if (!rec || !found) {
-    consider();
-    return v;
-  }
-  const std::size_t i = *found;
-  Roster& r = g.roster;
-  const List& p = g.promotions;
-  const long long minDraw = IntVal(p[*rec + prom::MinDraw]);
-  const long long momentum = IntVal(p[*rec + prom::Momentum]);
-  const long long pop = IntVal(At(r.pop, i));
-  const long long morale = IntVal(At(r.morale, i));
-  const bool female = Female(g, i);
-  const int years = std::clamp(offer.years, 1, 5);
-  v.weeksLeft = WeeksLeft(g.date, At(r.expires, i));
-  auto refuse = [&](const char* rest) {
-    v.refusedOutright = true;
-    v.reply = name + " has rejected your contract offer. " + (female ? "She" : "He") + rest;
-  };
-
-  if (v.weeksLeft > 100 && morale > 75 && years == 1) {
-    refuse(female ? " would prefer to stay on her current contract rather than sign a shorter deal."
-                  : " would prefer to stay on his current contract rather than sign a shorter deal.");
-  } else {
-    v.role = RoleVerdict(rng, std::clamp(offer.role, 0, 3), offer.demands.cardgroup, At(r.roles, i),
-                         IntVal(At(r.retire, i)), v.moraleBonus);
-    v.length = LengthVerdict(pop, minDraw, momentum, years);
-    v.wage = WageVerdict(rng, IntVal(offer.demands.expectedwage), offer.wages, morale, v.moraleBonus);
-    if (pop > minDraw && momentum < 60 && morale < 70 && Chance(rng, 3)) {
-      refuse(" does not want to agree another contract with the company in its current state.");
-    } else {
-      v.reply = name + Reply(v.wage, v.role, v.length, female);
-    }
-  }
-
-  const bool accepted = !v.refusedOutright && v.wage && v.role && v.length;
-  const std::string expires = g.date.month + " " + Str(IntVal(g.date.year) + years);
-  if (v.weeksLeft >= 2) {
-    const List record = v.refusedOutright
-                            ? List{name, At(g.maindata, md::OwnPromotion), "", "", "", "", "3", "0", "0", v.reply}
-                            : List{name, At(g.maindata, md::OwnPromotion), Str(offer.wages), Str(std::clamp(offer.role, 0, 3)),
-                                   expires, "Yes", accepted ? "4" : "3", "0", Str(v.moraleBonus), v.reply};
-    static_assert(neg::kStride == 10);
-    g.negotiations.insert(g.negotiations.end(), record.begin(), record.end());
-    v.result = ResigningResult::Filed;
-  } else {
-    FrontOfficeMessage(g, "Your Contract Offer For " + name, v.reply);
-    if (accepted) {
-      Set(r.wages, i, Str(offer.wages));
-      Set(r.roles, i, Str(std::clamp(offer.role, 0, 3)));
-      Set(r.expires, i, expires);
-      Set(r.morale, i, Str(std::min(morale + v.moraleBonus, 100LL)));
-    }
-    v.result = ResigningResult::Answered;
-  }
-  consider();
-  return v;
 }
 
 bool ContractModel::ViewContract(const Game& g, Prompter& prompter, const std::string& worker) {

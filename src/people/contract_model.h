@@ -6,58 +6,24 @@
 #include <string_view>
 #include <vector>
 
+#include "people/contracts.h"
+
 namespace tb {
 
 struct Game;
 class Prompter;
 class Rng;
 
-
 // The contract lengths a promotion of this level may offer: "1 Year" .. "5 Years".
 std::vector<std::string> ContractLengths(long long level);
 
-// What a worker expects of a new contract: a card position ("Upper", "Mid", "Lower" or
-// "Non-Wrestling") and a weekly wage (decimal text), never below his current wage.
-struct ContractDemands {
-  std::string cardgroup;
-  std::string expectedwage;
-};
+// What the worker expects of a new contract.
 ContractDemands WorkerDemands(const Game& g, std::size_t worker, long long minDraw);
 // "<name> expects at least $<wage> per week and at least <role phrase>"
 std::string DemandsText(const std::string& name, const ContractDemands& d);
 
 // The text of the details mode about a worker's remaining career and his mood.
 std::string CareerText(const Game& g, std::size_t worker);
-
-// One re-signing offer as the screen puts it together.
-struct ResigningOffer {
-  std::string worker{};
-  long long wages = 0;
-  int role = 0;     // role code 0..3
-  int years = 1;    // 1..5
-  ContractDemands demands;
-};
-
-enum class ResigningResult {
-  Blocked,   // the board refused the wage: nothing filed
-  NotFound,  // no such worker or no promotion record: nothing filed
-  Filed,     // a record waits in the pending offers for the day advance
-  Answered,  // the answer is in the inbox already
-};
-
-struct ResigningVerdict {
-  ResigningResult result = ResigningResult::NotFound;
-  bool wage = true, role = true, length = true;  // the three verdicts
-  bool refusedOutright = false;                  // the shorter deal or the company's state
-  long long moraleBonus = 0;
-  long long weeksLeft = 0;
-  std::string reply;
-};
-
-// "Make Offer": the board's check, then the worker's judgement, filed as an inbox answer (less
-// than two weeks left, with the changes of an acceptance) or as a pending offer; every
-// judgement ends with the "will consider" box.
-ResigningVerdict JudgeResigning(Game& g, Prompter& prompter, Rng& rng, const ResigningOffer& offer);
 
 enum class ContractMode { Details, Offer };
 // Where the screen goes after a click.

@@ -1,8 +1,10 @@
 #pragma once
 // The player's contracts through the year: the weekly wages, the warnings before contracts run
-// out (with the rival promotions' renewals of their own), the expiry on the 1st of a month, and
-// a worker's departure from the promotion, by release or by expiry.
+// out (with the rival promotions' renewals of their own), the expiry on the 1st of a month, a
+// worker's departure from the promotion, by release or by expiry, and the re-signing of one of
+// his own workers: the board's check and the worker's verdicts.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,5 +64,48 @@ long long ReleaseCost(const Game& g, std::size_t worker);
 bool GiveRelease(Game& g, Prompter& prompter, const std::string& worker);
 // A release request granted: no cost and no question, only the notice and the clean-up.
 bool GrantRelease(Game& g, Prompter& prompter, const std::string& worker);
+
+// The board allows a weekly wage of at most 0.75% of the balance, in whole numbers.
+bool BoardAllowsWage(long long balance, long long wages);
+
+// What a worker expects of a new contract: a card position ("Upper", "Mid", "Lower" or
+// "Non-Wrestling") and a weekly wage (decimal text), never below his current wage.
+struct ContractDemands {
+  std::string cardgroup;
+  std::string expectedwage;
+};
+
+// One re-signing offer as the contract screen puts it together.
+struct ResigningOffer {
+  std::string worker{};
+  long long wages = 0;
+  int role = 0;     // role code 0..3
+  int years = 1;    // 1..5
+  ContractDemands demands;
+};
+
+enum class ResigningResult {
+  Blocked,   // the board refused the wage: nothing filed
+  NotFound,  // no such worker or no promotion record: nothing filed
+  Filed,     // a record waits in the pending offers for the day advance
+  Answered,  // the answer is in the inbox already
+};
+
+struct ResigningVerdict {
+  ResigningResult result = ResigningResult::NotFound;
+  bool wage = true, role = true, length = true;  // the three verdicts
+  bool refusedOutright = false;                  // the shorter deal or the company's state
+  long long moraleBonus = 0;
+  long long weeksLeft = 0;
+  std::string reply;
+};
+
+// The board's check of a re-signing offer alone: its refusal, or nullopt when the wage is allowed.
+std::optional<std::string> ResigningRefusal(const Game& g, long long wages);
+// "Make Offer": counts as a change, then the board's check (its refusal shown as a warning),
+// then the worker's judgement, filed as an inbox answer (less than two weeks left, with the
+// changes of an acceptance) or as a pending offer; every judgement ends with the "will
+// consider" box.
+ResigningVerdict JudgeResigning(Game& g, Prompter& prompter, Rng& rng, const ResigningOffer& offer);
 
 }  // namespace tb

@@ -3,7 +3,11 @@
 #include <cmath>
 
 #include "data/game.h"
+#include "data/maindata.h"
+#include "data/ports.h"
 #include "data/promotion.h"
+#include "people/contracts.h"
+#include "people/negotiations.h"
 #include "people/wages.h"
 
 namespace tb {
@@ -100,6 +104,100 @@ NegotiationFigures WorkOutFigures(const Game& g, std::size_t i) {
     f.expvalue = f.valuation;
   }
   return f;
+}
+
+std::optional<std::string> ContractOfferRefusal(const Game& g, long long wages) {
+  if (BoardAllowsWage(g.balance, wages)) return std::nullopt;
+  return "The Board of Directors have blocked this contract offer due to it being too high for our current "
+         "finances.";
+}
+
+ContractOfferOutcome OfferContract(Game& g, Rng& rng, const NegotiationFigures& figures, const ContractOffer& offer) {
+  ContractOfferOutcome out;
+  const std::string& name = offer.worker;
+  CountUnsavedChange(g);
+  if (At(g.maindata, md::FirstOfferWorker) == "-") {
+    Set(g.maindata, md::FirstOfferWorker, name);
+    Set(g.maindata, md::FirstOfferDate, g.fulldate);
+  }
+  if (auto refusal = ContractOfferRefusal(g, offer.wages)) {
+    out.result = ContractOfferResult::Blocked;
+    out.message = std::move(*refusal);
+    return out;
+  }
+  const auto found = g.roster.Find(name);
+  if (!found) return out;
+  const std::size_t i = *found;
+  const Roster& r = g.roster;
+  const auto own = PlayerRecord(g);
+  const double pop = Val(At(r.pop, i));
+  const long long level = figures.yourlevel;
+  const std::string& gender = At(r.gender, i);
+  const bool female = gender == "Female";
+  const int years = offer.years;
+  std::string reply;
+  bool wage = true, role = true, length = true;
+  const bool notInterested = (figures.undercont == "Yes" && figures.theirlevel - level > 2) ||
+                             (pop >= 75 && level == 1) || (pop >= 80 && level < 3) || (pop >= 85 && level < 4) ||
+                             (pop >= 95 && level < 5);
+  if (notInterested) {
+    reply = name + " is not interested in signing for your promotion.";
+    wage = role = length = false;
+  }
+  if (figures.undercont == "Yes") {
+    if (level < figures.theirlevel && years > 2) length = false;
+    if (level == figures.theirlevel && years > 3) length = false;
+  }
+  if (Val(figures.expwage) > static_cast<double>(offer.wages)) wage = false;
+  const std::string& g2 = figures.wrgroup;
+  const bool roleFits = g2 == "NW"      ? offer.role == 0
+                        : g2 == "lower" ? offer.role != 0
+                        : g2 == "mid"   ? offer.role >= 2
+                        : g2 == "upper" ? offer.role == 3
+                                        : false;
+  if (!roleFits) role = false;
+  if (reply.empty()) {
+    if (wage && role && length) {
+      const long long momentum = own ? IntVal(g.promotions[*own + prom::Momentum]) : 0;
+      if (momentum < 60 && rng.Draw(2) == 1) {
+        reply = name + " has decided to turn down your contract offer.";
+        wage = false;
+      } else {
+        reply = name + " has accepted your offer and agreed to join " +
+                (own ? g.promotions[*own + prom::Name] : std::string()) + ".";
+      }
+    } else {
+      const char* what = !length && !role && !wage ? "any of the contract."
+                         : !wage && role && length ? "the wages you offered."
+                         : !role && wage && length ? "the role you offered."
+                         : !length && role && wage ? "the length of the contract."
+                         : !length && !role        ? "the length of the contract, or the role you offered."
+                         : !length && !wage        ? "the length of the contract, or the wages you offered."
+                                                   : "the role or the wages you offered.";
+      reply = name + " has rejected your contract offer. " + (female ? "She" : "He") + " was not happy with " + what;
+    }
+  }
+  const bool accepted = wage && role && length;
+  out.buyOut = At(r.promotion, i) == "Free Agent" ? 0 : offer.buyOut;
+  const bool firstSigning = accepted && At(g.maindata, md::FirstSigningWorker) == "-";
+  FileNegotiation(g.negotiations, {.workerName = name,
+                                   .fromPromotion = At(r.promotion, i),
+                                   .wages = Str(offer.wages),
+                                   .role = Str(offer.role),
+                                   .expires = g.date.month + " " + Str(IntVal(g.date.year) + years),
+                                   .dispositionOrIndy = offer.heel ? "Heel" : "Face",
+                                   .outcome = accepted ? "4" : "3",
+                                   .daysWaiting = firstSigning ? "1" : "0",
+                                   .buyOutOrMoraleBonus = Str(out.buyOut),
+                                   .replyText = reply});
+  if (firstSigning) {
+    Set(g.maindata, md::FirstSigningWorker, name);
+    Set(g.maindata, md::FirstSigningDate, g.fulldate);
+  }
+  out.result = ContractOfferResult::Filed;
+  out.message = name + " will consider your offer of a contract and will let you know " + (female ? "her" : "his") +
+                " decision shortly.";
+  return out;
 }
 
 }  // namespace tb

@@ -1,9 +1,11 @@
 #pragma once
-// The figures of an approach to a worker outside the player's promotion: what his contract is
-// worth, what his employer asks for permission to talk, how many workers the employer keeps, the
-// role group he claims, the two promotion levels and the weekly wage a free agent demands.
-// Pure: nothing here writes a table.
+// A contract offer to a worker outside the player's promotion. The figures of the approach (pure:
+// they write no table): what his contract is worth, what his employer asks for permission to
+// talk, how many workers the employer keeps, the role group he claims, the two promotion levels
+// and the weekly wage a free agent demands. Then the offer itself: the board's check and the
+// worker's decision, filed as a pending offer.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,7 @@ namespace tb {
 
 struct Game;
 struct Roster;
+class Rng;
 
 // The yearly worth of a contract by the worker's draw value (leading number; a draw from 85 to 99
 // that is not whole is valued by its whole part).
@@ -47,5 +50,35 @@ struct NegotiationFigures {
   std::string expwage;       // free agent only
 };
 NegotiationFigures WorkOutFigures(const Game& g, std::size_t worker);
+
+// The contract offered, as the negotiation screen puts it together.
+struct ContractOffer {
+  std::string worker;
+  long long wages = 0;   // per week
+  int role = 1;          // role code 0..3
+  int years = 1;         // 1..5
+  bool heel = false;
+  long long buyOut = 0;  // the sum agreed with his employer
+};
+
+enum class ContractOfferResult {
+  Blocked,   // the board refused the wage: nothing filed
+  NotFound,  // no such worker: nothing filed
+  Filed,     // the worker's decision waits in the pending offers for the day advance
+};
+
+struct ContractOfferOutcome {
+  ContractOfferResult result = ContractOfferResult::NotFound;
+  std::string message;   // the board's refusal, or the "will consider" line; "" when not found
+  long long buyOut = 0;  // the sum filed: a free agent's is 0
+};
+
+// The board's check of the weekly wage alone: its refusal, or nullopt when the wage is allowed.
+std::optional<std::string> ContractOfferRefusal(const Game& g, long long wages);
+// "Offer Contract": the offer counts as made even when the board blocks it (a change to save,
+// and the first offer of the game remembered); then the board's check; then the worker's
+// decision by the figures, filed as a pending offer (an accepted one is the game's first
+// signing when there was none).
+ContractOfferOutcome OfferContract(Game& g, Rng& rng, const NegotiationFigures& figures, const ContractOffer& offer);
 
 }  // namespace tb

@@ -300,94 +300,14 @@ void NegotiationModel::BeginTalks(const Game& g) {
 }
 
 void NegotiationModel::OfferContract(Game& g, Rng& rng) {
-  CountUnsavedChange(g);
-  if (At(g.maindata, md::FirstOfferWorker) == "-") {
-    Set(g.maindata, md::FirstOfferWorker, wrestlername_);
-    Set(g.maindata, md::FirstOfferDate, g.fulldate);
-  }
   mode_ = NegotiationMode::End;
   const auto own = PlayerRecord(g);
   figures.yourlevel = own ? IntVal(g.promotions[*own + prom::Level]) : 0;
-  // The weekly wage may be at most 0.75% of the balance, in whole numbers.
-  if (g.balance * 75 < offeredwages * 10000) {
-    message_ = "The Board of Directors have blocked this contract offer due to it being too high for our current "
-               "finances.";
-    return;
-  }
-  const auto found = g.roster.Find(wrestlername_);
-  if (!found) return;
-  const std::size_t i = *found;
-  const Roster& r = g.roster;
-  const double pop = Val(At(r.pop, i));
-  const long long level = figures.yourlevel;
-  const std::string& gender = At(r.gender, i);
-  const bool female = gender == "Female";
-  const int years = lengthIndex_ + 1;
-  std::string reply;
-  bool wage = true, role = true, length = true;
-  const bool notInterested = (figures.undercont == "Yes" && figures.theirlevel - level > 2) ||
-                             (pop >= 75 && level == 1) || (pop >= 80 && level < 3) || (pop >= 85 && level < 4) ||
-                             (pop >= 95 && level < 5);
-  if (notInterested) {
-    reply = wrestlername_ + " is not interested in signing for your promotion.";
-    wage = role = length = false;
-  }
-  if (figures.undercont == "Yes") {
-    if (level < figures.theirlevel && years > 2) length = false;
-    if (level == figures.theirlevel && years > 3) length = false;
-  }
-  if (Val(figures.expwage) > static_cast<double>(offeredwages)) wage = false;
-  const std::string& g2 = figures.wrgroup;
-  const bool roleFits = g2 == "NW"      ? roleIndex_ == 0
-                        : g2 == "lower" ? roleIndex_ != 0
-                        : g2 == "mid"   ? roleIndex_ >= 2
-                        : g2 == "upper" ? roleIndex_ == 3
-                                        : false;
-  if (!roleFits) role = false;
-  if (reply.empty()) {
-    if (wage && role && length) {
-      const auto rec = own;
-      const long long momentum = rec ? IntVal(g.promotions[*rec + prom::Momentum]) : 0;
-      if (momentum < 60 && rng.Draw(2) == 1) {
-        reply = wrestlername_ + " has decided to turn down your contract offer.";
-        wage = false;
-      } else {
-        reply = wrestlername_ + " has accepted your offer and agreed to join " +
-                (rec ? g.promotions[*rec + prom::Name] : std::string()) + ".";
-      }
-    } else {
-      const char* what = !length && !role && !wage ? "any of the contract."
-                         : !wage && role && length ? "the wages you offered."
-                         : !role && wage && length ? "the role you offered."
-                         : !length && role && wage ? "the length of the contract."
-                         : !length && !role        ? "the length of the contract, or the role you offered."
-                         : !length && !wage        ? "the length of the contract, or the wages you offered."
-                                                   : "the role or the wages you offered.";
-      reply = wrestlername_ + " has rejected your contract offer. " + (female ? "She" : "He") + " was not happy with " +
-              what;
-    }
-  }
-  const bool accepted = wage && role && length;
-  if (At(r.promotion, i) == "Free Agent") valueagreed = 0;
-  const bool firstSigning = accepted && At(g.maindata, md::FirstSigningWorker) == "-";
-  const List record{wrestlername_,
-                    At(r.promotion, i),
-                    Str(offeredwages),
-                    Str(roleIndex_),
-                    g.date.month + " " + Str(IntVal(g.date.year) + years),
-                    heel_ ? "Heel" : "Face",
-                    accepted ? "4" : "3",
-                    firstSigning ? "1" : "0",
-                    Str(valueagreed),
-                    reply};
-  static_assert(neg::kStride == 10);
-  g.negotiations.insert(g.negotiations.end(), record.begin(), record.end());
-  if (firstSigning) {
-    Set(g.maindata, md::FirstSigningWorker, wrestlername_);
-    Set(g.maindata, md::FirstSigningDate, g.fulldate);
-  }
-  message_ = wrestlername_ + " will consider your offer of a contract and will let you know " +
-             (female ? "her" : "his") + " decision shortly.";
+  const ContractOfferOutcome out = tb::OfferContract(
+      g, rng, figures, {wrestlername_, offeredwages, roleIndex_, lengthIndex_ + 1, heel_, valueagreed});
+  if (out.result == ContractOfferResult::NotFound) return;
+  if (out.result == ContractOfferResult::Filed) valueagreed = out.buyOut;
+  message_ = out.message;
 }
 
 NegotiationExit NegotiationModel::Cancel() {

@@ -65,4 +65,19 @@ void DropOffersOf(Game& g, const std::unordered_set<std::string>& workers) {
   }
 }
 
+void FileNegotiation(List& n, const PendingOffer& o) {
+  const std::size_t b = n.size();
+  n.resize(b + ng::kStride);
+  n[b + ng::WorkerName] = o.workerName;
+  n[b + ng::FromPromotion] = o.fromPromotion;
+  n[b + ng::Wages] = o.wages;
+  n[b + ng::Role] = o.role;
+  n[b + ng::Expires] = o.expires;
+  n[b + ng::DispositionOrIndy] = o.dispositionOrIndy;
+  n[b + ng::Outcome] = o.outcome;
+  n[b + ng::DaysWaiting] = o.daysWaiting;
+  n[b + ng::BuyOutOrMoraleBonus] = o.buyOutOrMoraleBonus;
+  n[b + ng::ReplyText] = o.replyText;
+}
+
 }  // namespace tb

@@ -42,4 +42,13 @@ void DropOffersOf(Game& g, const std::string& worker);
 // The same for many workers at once, in one pass over the offers and one over the inbox.
 void DropOffersOf(Game& g, const std::unordered_set<std::string>& workers);
 
+// One pending offer by its fields, in the table's texts.
+struct PendingOffer {
+  std::string workerName, fromPromotion, wages, role, expires, dispositionOrIndy, outcome, daysWaiting,
+      buyOutOrMoraleBonus, replyText;
+};
+// Files the offer as a new record at the end of the table: the one writer of a pending offer,
+// whichever screen makes it.
+void FileNegotiation(List& negotiations, const PendingOffer& offer);
+
 }  // namespace tb

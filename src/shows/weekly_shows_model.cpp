@@ -192,20 +192,11 @@ void CreateWeeklyShow(Game& g, std::size_t k, std::string_view weekday) {
   const auto r = PlayerRecord(g);
   if (!r || !ValidSlot(k)) return;
   List& p = g.promotions;
-  const std::size_t b = *r + prom::SlotBase(k);
   bool first = true;
   for (std::size_t s = 1; s <= prom::kWeeklySlots; ++s) first = first && !Occupied(g, *r, s);
   const std::string name = std::string(weekday) + " Night " + At(g.maindata, md::OwnPromotion);
-  Set(p, b + prom::slot::Name, name);
-  Set(p, b + prom::slot::Day, std::string(weekday));
-  Set(p, b + prom::slot::Logo, "NA");
-  Set(p, b + prom::slot::Brand, "All");
-  Set(p, b + prom::slot::Type, "TV");
-  Set(p, b + prom::slot::Quality, "65");
-  if (first) Set(g.maindata, md::PresentationFreshness, "100");
-  for (std::size_t a = 1; a <= prom::kAnnouncersPerSlot; ++a) Set(p, *r + prom::SlotAnnouncer(k, a), "-");
-
-  const std::string& level = At(p, *r + prom::Level);
+  // The audience it starts with comes from the level and the other slots, never from this one.
+  const std::string level = At(p, *r + prom::Level);
   std::string viewers;
   switch (k) {
     case 1:
@@ -219,7 +210,17 @@ void CreateWeeklyShow(Game& g, std::size_t k, std::string_view weekday) {
       break;
     default: viewers = OneDecimalBase(0.9 * Val(At(p, *r + prom::Slot3Viewers))); break;
   }
-  Set(p, b + prom::slot::Viewers, viewers);
+  WriteWeeklyShow(p, *r, k,
+                  {.name = name,
+                   .day = std::string(weekday),
+                   .logo = "NA",
+                   .brand = "All",
+                   .type = "TV",
+                   .quality = "65",
+                   .viewers = viewers});
+  if (first) Set(g.maindata, md::PresentationFreshness, "100");
+  for (std::size_t a = 1; a <= prom::kAnnouncersPerSlot; ++a) Set(p, *r + prom::SlotAnnouncer(k, a), "-");
+
   const bool longShow = IsAShow(k) && IntVal(level) >= 4;
   AddTVShowHours(g, std::string("<") + kSlotCodes[k] + "LEN=" + (longShow ? "2" : "1") + ">");
   if (k == 1) Set(g.maindata, md::AShowOfferDays, "-");

@@ -23,10 +23,12 @@ struct Rival {
   void Add(std::size_t offset, long long n) { F(offset) = Str(IntVal(F(offset)) + n); }
   bool IsTvShow(std::size_t k) { return F(prom::SlotType(k)) == "TV" && !F(prom::SlotName(k)).empty(); }
 
-  void NameSlot(std::size_t k) {
-    std::string& name = F(prom::SlotName(k));
-    if (name.empty() || name == "House Show") name = F(prom::Initials) + " TV";
+  // A television slot's name: the one it has, or the promotion's "TV" for none or a house show's.
+  std::string TvName(std::size_t k) {
+    const std::string& name = F(prom::SlotName(k));
+    return name.empty() || name == "House Show" ? F(prom::Initials) + " TV" : name;
   }
+  void NameSlot(std::size_t k) { F(prom::SlotName(k)) = TvName(k); }
   // The first weekday that no other named slot holds. With at most three other shows the
   // search always ends among the first four days.
   std::string FreeDay(std::size_t k) {
@@ -50,14 +52,17 @@ struct Rival {
     F(prom::Slot1Type) = "TV";
     if (F(prom::Slot1Day).empty()) F(prom::Slot1Day) = FreeDay(1);
   }
+  // A house show keeps the name it was given.
   void NewShow(std::size_t k, std::string type, std::string viewers) {
-    if (type == "TV") NameSlot(k);
-    F(prom::SlotDay(k)) = FreeDay(k);
-    F(prom::SlotLogo(k)) = "NA";
-    F(prom::SlotBrand(k)) = "All";
-    F(prom::SlotType(k)) = std::move(type);
-    F(prom::SlotQuality(k)) = "70";
-    F(prom::SlotViewers(k)) = std::move(viewers);
+    std::string name = type == "TV" ? TvName(k) : F(prom::SlotName(k));
+    WriteWeeklyShow(g.promotions, b, k,
+                    {.name = std::move(name),
+                     .day = FreeDay(k),
+                     .logo = "NA",
+                     .brand = "All",
+                     .type = std::move(type),
+                     .quality = "70",
+                     .viewers = std::move(viewers)});
   }
   void NationalTv() {
     F(prom::TVDeal) = "National";

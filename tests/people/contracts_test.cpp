@@ -664,5 +664,20 @@ TEST(Negotiations, FoundRemovedAndRenamed) {
   EXPECT_EQ(n.size(), 11u);
 }
 
+// The board's check of a re-signing alone, at the 0.75% line, with the game's text (the offer
+// itself is judged in the contract screen's tests).
+TEST(ResigningRefusal, AboveThreeQuartersOfAPercentOfTheBalance) {
+  const std::string text = "The Board of Directors have blocked this contract offer due to the offered wages being too "
+                           "high for our current financial situation.";
+  struct Case { long long balance, wages; bool refused; } cases[] = {
+      {100'000, 750, false}, {100'000, 751, true}, {0, 0, false}, {-1, 0, true}};
+  for (const auto& c : cases) {
+    Game g = World();
+    g.balance = c.balance;
+    EXPECT_EQ(ResigningRefusal(g, c.wages), c.refused ? std::optional<std::string>(text) : std::nullopt)
+        << c.balance << " " << c.wages;
+  }
+}
+
 }  // namespace
 }  // namespace tb

@@ -1,10 +1,11 @@
 // The figures of an approach: contract valuation, asking price, head count, role group, levels
-// and a free agent's demanded wage.
+// and a free agent's demanded wage; the board's check of the contract offer.
 #include <gtest/gtest.h>
 
 #include "people/negotiation.h"
 #include "people/roster_fixture.h"
 #include "people/wages.h"
+#include "support/fakes.h"
 
 namespace tb {
 namespace {
@@ -104,6 +105,31 @@ TEST_F(Figures, FreeAgentDemandsHisWage) {
     EXPECT_EQ(f.undercont, "No");
     EXPECT_EQ(f.expwage, pay[c.entry]) << c.pop << c.retire;
     EXPECT_EQ(f.valuation, 0);
+  }
+}
+
+// The board's check alone, at the 0.75% line: the game's text when it refuses, and the offer
+// itself refuses exactly then, with the same text and nothing filed.
+TEST_F(Figures, BoardCheckAloneAgreesWithTheOffer) {
+  const std::size_t i = Add({.name = "Free Guy", .promotion = "Free Agent"});
+  const std::string text =
+      "The Board of Directors have blocked this contract offer due to it being too high for our current finances.";
+  struct Case { long long balance, wages; bool refused; } cases[] = {
+      {100'000, 750, false}, {100'000, 751, true}, {0, 0, false}, {-1, 0, true}, {-1, 1, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.balance) + " " + std::to_string(c.wages));
+    g.balance = c.balance;
+    const auto refusal = ContractOfferRefusal(g, c.wages);
+    EXPECT_EQ(refusal, c.refused ? std::optional<std::string>(text) : std::nullopt);
+    Game tried = g;
+    test::ScriptedRng rng{{0.0}};
+    const ContractOfferOutcome out =
+        OfferContract(tried, rng, WorkOutFigures(g, i), {.worker = "Free Guy", .wages = c.wages});
+    EXPECT_EQ(out.result == ContractOfferResult::Blocked, c.refused);
+    EXPECT_EQ(tried.negotiations.empty(), c.refused);
+    if (c.refused) {
+      EXPECT_EQ(out.message, text);
+    }
   }
 }
 
