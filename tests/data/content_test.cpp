@@ -720,9 +720,11 @@ class ContentCheck {
            who + ": brands of " + Str(first) + " and " + Str(all - first) + " wrestlers");
   }
 
-  // As a rival, the promotion's weekly show scores from its whole roster about what holds its
-  // momentum (70 to 74 before the nudge of 1 to 5 either way); the rival's own signings then
-  // strengthen it, so a score at the top of that band already lets it grow.
+  // The starting score only: what the promotion's first weekly show as a rival earns from its
+  // shipped roster. Band 66-76: with the nudge of up to 5 either way, such a score lands in or
+  // next to 70-74, the band that leaves momentum where it is, so no rival starts on a slide to 0
+  // or a climb to 100. Where the score goes later (signings, morale, draws) is the rivals' own
+  // play, which the content cannot hold (bench/SEASONS.md).
   void CheckRivalScore(const List& p, std::size_t b, const std::string& who) {
     const std::string& key = At(p, b + prom::Initials);
     const double minDraw = Val(At(p, b + prom::MinDraw));
@@ -741,7 +743,7 @@ class ContentCheck {
                                                  static_cast<int>(morale / count))
                              : 0;
     rivalPoints[key] = points;
-    Expect(points >= 66 && points <= 76, who + ": a rival show scores " + Str(points) + " from its roster");
+    Expect(points >= 66 && points <= 76, who + ": a rival's first show scores " + Str(points) + " from its roster, outside 66-76");
   }
 
   // The crowd the owner expects of each kind of show the promotion holds, as his venue advice
@@ -791,8 +793,11 @@ class ContentCheck {
     const double L = Val(level), momentum = Val(field(prom::Momentum));
     const bool televised = field(prom::TVDeal) != "None";
     const double kDraw = 0.75;
-    auto show = [&](double crowd, double price, std::size_t production) {
-      return crowd * price + momentum / 100 * 2 * L * crowd - Val(HireCost(StrNum(std::floor(crowd / 0.8)))) -
+    // The show's own money rules: the door and the stand, the hire of a hall the crowd fills to
+    // four fifths, the production.
+    auto show = [&](double crowd, bool bigShow, bool tv, std::size_t production) {
+      const ShowTakings t = TakingsOf(static_cast<long long>(L), bigShow, tv, momentum, crowd);
+      return static_cast<double>(t.tickets + t.merchandise) - Val(HireCost(StrNum(std::floor(crowd / 0.8)))) -
              static_cast<double>(ProductionCost(field(production)));
     };
     double week = 0;
@@ -802,7 +807,7 @@ class ContentCheck {
       if (field(prom::SlotName(k)).empty()) continue;
       const double base = televised ? Val(field(prom::TVAttendance)) * (k <= 2 ? 1 : Val(field(prom::BShowPercent)) / 100)
                                     : Val(field(prom::HouseAttendance));
-      week += show(base * kDraw, 5 * (L + (televised ? 2 : 1)), k <= 2 ? prom::AShowProduction : prom::BShowProduction);
+      week += show(base * kDraw, false, televised, k <= 2 ? prom::AShowProduction : prom::BShowProduction);
       if (televised && field(prom::SlotType(k)) == "TV") month += static_cast<double>(k <= 2 ? tv.aShow : tv.bShow);
     }
     const MonthlyIncome m = MonthlyIncomeOf(level, momentum);
@@ -810,10 +815,9 @@ class ContentCheck {
     int bigShows = 0;
     for (std::size_t n = 1; n <= 12; ++n) bigShows += field(prom::BigShowMonthName(n)) != "-" && !field(prom::BigShowMonthName(n)).empty();
     const bool ppv = field(prom::PPVDeal) == "Yes";
-    double big = show(Val(field(prom::BigShowAttendance)) * kDraw * (ppv ? 1.2 : 1), 5 * (L + 4), prom::BigShowProduction) -
+    double big = show(Val(field(prom::BigShowAttendance)) * kDraw * (ppv ? 1.2 : 1), true, televised, prom::BigShowProduction) -
                  static_cast<double>(AdvertisingCost(static_cast<int>(L), "2"));
-    static constexpr double kPpvPrice[] = {2, 4, 6, 8, 12, 15};
-    if (ppv && L >= 1 && L <= 6) big += kDraw * Val(field(prom::PPVBuys)) / 100 * 345000 * kPpvPrice[static_cast<int>(L) - 1];
+    if (ppv) big += static_cast<double>(BigShowPpvOf(level, kDraw * Val(field(prom::PPVBuys)) / 100).revenue);
     week += month * 12 / 52 + big * bigShows / 52;
     double wages = 0;
     for (std::size_t i = 0; i < roster_.size(); ++i)
