@@ -1,6 +1,7 @@
 #include "support/season.h"
 
 #include <algorithm>
+#include <cmath>
 #include <ctime>
 #include <cstdio>
 #include <map>
@@ -17,6 +18,9 @@
 #include "data/promotion.h"
 #include "match/title_check.h"
 #include "people/booking_date_model.h"
+#include "people/contract_model.h"
+#include "people/contracts.h"
+#include "people/negotiations.h"
 #include "people/indie_bookings.h"
 #include "people/wrestler_info_model.h"
 #include "shows/after_show.h"
@@ -56,8 +60,6 @@ class HarnessPrompter final : public Prompter {
   std::optional<std::string> Input(const std::string&, const std::string&) override { return std::nullopt; }
   std::string last;
 };
-
-constexpr int kMaxProblems = 6;
 
 // A venue the player hires only while it costs at most half his balance (or nothing).
 bool Affordable(const Game& g, const VenueRow& row) {
@@ -118,11 +120,15 @@ class Season {
   void AnswerInbox();
   void AnnounceBigShow();
   void BookOutsideWorkers();
-  void PlayShowDay();
+  bool PlayShowDay();
+  void RenewContracts();
+  void RememberBooked();
+  void Stop(const std::string& what);
+  void CountFreeAgentsAtHome();
   bool PlayFromVenue(bool firstOfDay);
   std::optional<std::size_t> PickVenue(bool bigShow);
   bool BookCard();
-  bool BookSensibleCard();
+  bool BookPlannedCard(bool plain);
   bool BookCarelessCard();
   bool BookMatch(int slot, const std::string& type, const std::string& title, const std::vector<std::string>& who);
   bool BookRandomMatch(int slot);
@@ -145,11 +151,26 @@ class Season {
   long long monthStartBalance_ = 0;
   int day_ = 0;
   int bigShowsNamed_ = 0;  // Big Shows the player had to name himself
+  std::string evaluationStatus_;  // as the last day left it
+  std::string level_;
+  std::set<std::string> booked_;  // own workers the player put on a card
+  struct Pending {
+    std::string expires;  // the contract's end when the offer was made
+    int attempts = 0;
+    bool blocked = false;  // the board's refusal was reported
+  };
+  std::map<std::string, Pending> renewing_;
   std::map<std::string, RivalShape> rivalStart_;
 };
 
 void Season::Problem(const std::string& what) {
-  if (day_ < o_.playerDays && !r_.fired && static_cast<int>(r_.problems.size()) < kMaxProblems) r_.problems.push_back("day " + Str(day_) + ": " + what);
+  if (day_ < o_.playerDays && !r_.fired) r_.problems.push_back("day " + Str(day_) + ": " + what);
+}
+
+// The road stopped where the window leaves the player no way on: the run ends there.
+void Season::Stop(const std::string& what) {
+  r_.stops.push_back("day " + Str(day_) + ": " + what);
+  r_.problems.push_back("day " + Str(day_) + ": STOP " + what);
 }
 
 bool Season::Start() {
@@ -227,8 +248,9 @@ void Season::AnnounceBigShow() {
   // The board wants two weeks between Big Shows, counted from the last one to the date's place
   // in the list: the sensible player picks the first date two weeks ahead that also allows.
   const long long sinceLast = IntVal(At(g_.maindata, md::DaysSinceBigShow));
-  int index = o_.policy == BookingPolicy::Sensible ? 0 : Draw(static_cast<int>(m.Dates().size()));
-  if (o_.policy == BookingPolicy::Sensible)
+  const bool careful = o_.policy != BookingPolicy::Careless;
+  int index = careful ? 0 : Draw(static_cast<int>(m.Dates().size()));
+  if (careful)
     while (index + 1 < static_cast<int>(m.Dates().size()) &&
            (DaysAhead(g_, m.Dates()[static_cast<std::size_t>(index)]).value_or(99) < 14 || sinceLast + index < 14))
       ++index;
@@ -248,7 +270,7 @@ void Season::AnnounceBigShow() {
 // the likelier "unavailable"); the careless one anyone, at random, for the coming week.
 void Season::BookOutsideWorkers() {
   if (RosterOf(g_, Own(g_)) >= kRegularShowMinimum) return;
-  const bool sensible = o_.policy == BookingPolicy::Sensible;
+  const bool sensible = o_.policy != BookingPolicy::Careless;
   const Roster& ro = g_.roster;
   const auto rec = PlayerRecord(g_);
   const std::string region = rec ? At(g_.promotions, *rec + prom::Region) : "";
@@ -309,17 +331,89 @@ void Season::BookOutsideWorkers() {
 }
 
 void Season::HomeDecisions() {
+  // The production is set before a Big Show is announced: the board judges the announcement by it.
+  if (o_.policy == BookingPolicy::Sensible) SetExpectedProduction();
+  if (o_.policy != BookingPolicy::Careless) AnswerInbox();
+  if (o_.policy == BookingPolicy::Sensible && day_ % 7 == 0) RenewContracts();
   AnnounceBigShow();
   BookOutsideWorkers();
-  if (o_.policy != BookingPolicy::Sensible) return;
-  SetExpectedProduction();
-  AnswerInbox();
+}
+
+// The workers the sensible player books, champions first, are offered a new year on the contract
+// screen once fewer than ten weeks are left; a refused offer is made again a little higher.
+void Season::RenewContracts() {
+  const Roster& ro = g_.roster;
+  // Answers that came in: a changed end date is an accepted offer.
+  for (auto it = renewing_.begin(); it != renewing_.end();) {
+    const auto i = ro.Find(it->first);
+    if (!i || At(ro.promotion, *i) != Own(g_)) {
+      it = renewing_.erase(it);
+      continue;
+    }
+    if (At(ro.expires, *i) != it->second.expires) {
+      if (day_ < o_.playerDays && !r_.fired) ++r_.renewalsAccepted;
+      it = renewing_.erase(it);
+      continue;
+    }
+    ++it;
+  }
+  std::set<std::string> champions;
+  const List& t = g_.Championships;
+  for (std::size_t b = 0; b + championships::kStride <= t.size(); b += championships::kStride)
+    if (t[b + championships::Promotion] == Own(g_))
+      for (const std::string& h : TitleHolders(g_, Own(g_), t[b + championships::Name])) champions.insert(h);
+  std::vector<std::size_t> order;
+  for (const std::string& name : booked_)
+    if (const auto i = ro.Find(name); i && At(ro.promotion, *i) == Own(g_)) order.push_back(*i);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    const bool ca = champions.count(ro.names[a]) > 0, cb = champions.count(ro.names[b]) > 0;
+    return ca != cb ? ca : Val(At(ro.pop, a)) > Val(At(ro.pop, b));
+  });
+  for (std::size_t i : order) {
+    const std::string name = ro.names[i];
+    if (HasNegotiation(g_.negotiations, name) || WeeksLeft(g_.date, At(ro.expires, i)) > 10) continue;
+    Pending& p = renewing_[name];
+    if (p.expires != At(ro.expires, i)) p = Pending{At(ro.expires, i), 0};
+    const double over[] = {0.1, 0.25, 0.45};
+    Renewal done = RenewContract(g_, prompter_, rng_, name, over[std::min(p.attempts, 2)]);
+    // The board blocks a wage beyond what the balance carries: the demand itself, then no more.
+    if (!done.offered) done = RenewContract(g_, prompter_, rng_, name, 0);
+    ++p.attempts;
+    if (done.offered && day_ < o_.playerDays && !r_.fired) ++r_.renewalsOffered;
+    if (!done.offered && !p.blocked) {
+      p.blocked = true;
+      Problem("no renewal offered to " + name + " (" + FirstLine(prompter_.last) + ")");
+    }
+  }
+}
+
+void Season::RememberBooked() {
+  const Roster& ro = g_.roster;
+  for (const WorkerRow& w : s_.booking.workers)
+    if (w.booked == "Yes")
+      if (const auto i = ro.Find(w.name); i && At(ro.promotion, *i) == Own(g_)) booked_.insert(w.name);
+}
+
+void Season::CountFreeAgentsAtHome() {
+  const Roster& ro = g_.roster;
+  const auto rec = PlayerRecord(g_);
+  const std::string region = rec ? At(g_.promotions, *rec + prom::Region) : "";
+  int n = 0;
+  for (std::size_t i = 0; i < ro.size(); ++i) {
+    if (At(ro.promotion, i) != "Free Agent" || At(ro.retire, i) == "R" || At(ro.injury, i) != "0" ||
+        At(ro.ringstyle, i) == "Non-Worker" || IntVal(SetFlightCost(region, At(ro.codeline, i)).stored) != 0)
+      continue;
+    WrestlerInfoModel info;
+    if (info.Open(g_, folder_, ro.names[i]) && info.Info().standing.bookEnabled) ++n;
+  }
+  r_.freeAgentsAtHome = n;
 }
 
 // ---- The show road ------------------------------------------------------------------------------
 
 std::optional<std::size_t> Season::PickVenue(bool bigShow) {
   if (o_.policy == BookingPolicy::Sensible) return SensibleVenue(g_, s_.venues.rows, bigShow);
+  if (o_.policy == BookingPolicy::Middling) return MiddlingVenue(g_, s_.venues.rows, bigShow);
   const std::vector<VenueRow>& rows = s_.venues.rows;
   std::vector<std::size_t> order(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) order[i] = i;
@@ -397,8 +491,8 @@ bool Season::BookCarelessCard() {
   return false;
 }
 
-bool Season::BookSensibleCard() {
-  const SensibleCard card = PlanSensibleCard(g_, s_.booking);
+bool Season::BookPlannedCard(bool plain) {
+  const SensibleCard card = plain ? PlanPlainCard(g_, s_.booking) : PlanSensibleCard(g_, s_.booking);
   ChooseNumberOfMatches(g_, s_, card.option);
   int slot = 1;
   for (const PlannedMatch& p : card.matches) {
@@ -410,7 +504,9 @@ bool Season::BookSensibleCard() {
 }
 
 bool Season::BookCard() {
-  return o_.policy == BookingPolicy::Sensible ? BookSensibleCard() : BookCarelessCard();
+  const bool ok = o_.policy == BookingPolicy::Careless ? BookCarelessCard() : BookPlannedCard(o_.policy == BookingPolicy::Middling);
+  if (ok) RememberBooked();
+  return ok;
 }
 
 // From the venue screen to the end of one show; false when the road stopped on the way.
@@ -418,6 +514,8 @@ bool Season::PlayFromVenue(bool firstOfDay) {
   const bool bigShow = g_.show.nextshowtype == "Big Show";
   if (firstOfDay) OpenVenueScreenForShow(g_, s_, folder_);
   else SpecialEventLayout(g_, s_);
+  // The owner's size for today, for the table only: the policies never read it.
+  const auto advice = TodaysVenueAdvice(g_, bigShow);
   if (s_.venues.specialEvent != 0) {
     if (!ProceedWithSpecialVenue(g_, s_)) return false;
   } else {
@@ -441,6 +539,12 @@ bool Season::PlayFromVenue(bool firstOfDay) {
     ++r_.shows;
     r_.attendance += IntVal(g_.show.attendence);
     r_.seats += IntVal(g_.show.capacity);
+    const double seats = Val(g_.show.capacity);
+    if (advice && seats >= advice->fromSeats && (advice->toSeats <= 0 || seats <= advice->toSeats)) {
+      ++r_.advisedShows;
+      r_.advisedAttendance += IntVal(g_.show.attendence);
+      r_.advisedSeats += IntVal(g_.show.capacity);
+    }
   }
   const ResultsClick click = ResultsButtonClicked(g_, s_, AnyOtherTurns);
   if (click.next == ResultsNext::Eliminations) {
@@ -451,7 +555,9 @@ bool Season::PlayFromVenue(bool firstOfDay) {
   return true;
 }
 
-void Season::PlayShowDay() {
+// The show day as the window plays it; false when the road stopped with "Go To Show" still up
+// (the venue screen's Back leaves it so), where a player would be stuck.
+bool Season::PlayShowDay() {
   for (int guard = 0; guard < 4 && !CanAdvanceDay(g_); ++guard) {
     const GoToShowResult go = GoToShow(g_, prompter_);
     if (go.end == ShowDayEnd::NoShow) break;
@@ -465,45 +571,63 @@ void Season::PlayShowDay() {
       break;
     }
   }
-  if (!CanAdvanceDay(g_)) {
-    // The player is stuck on a show the road will not play: the day is let go, as a player
-    // would reload or give up the show.
-    Set(g_.maindata, md::DayButtonCaption, "Next Day");
-  }
+  return CanAdvanceDay(g_);
 }
 
 // ---- What the table reports ---------------------------------------------------------------------
 
 void Season::WatchDay(int day) {
-  if (day >= o_.playerDays) return;
+  if (day > o_.playerDays) return;
   const List& m = g_.maindata;
   const std::string& status = At(m, md::EvaluationStatus);
-  if (!r_.fired && status == "Yes" && !r_.evaluated) {
+  if (!r_.fired && status == "Yes" && evaluationStatus_ != "Yes") {
+    if (!r_.evaluated) r_.firstEvaluationDay = day;
     r_.evaluated = true;
-    r_.firstEvaluationDay = day;
+    r_.lastEvaluationDay = day;
   }
-  if (!r_.fired && status == "x") {
+  evaluationStatus_ = status;
+  if (r_.fired) return;
+  // The dismissal day's balance counts: it is what the player left behind.
+  r_.balanceLow = std::min(r_.balanceLow, g_.balance);
+  if (status == "x") {
     r_.fired = true;
     r_.firedDay = day;
-    r_.warnedBeforeFired = r_.evaluated;
+    r_.warnedBeforeFired = r_.evaluated && day - r_.lastEvaluationDay >= kFairWarningDays;
     r_.firedHow = g_.balance < r_.debtLimit ? "debts" : Rating(g_) <= 1 ? "rating 1" : "evaluation";
+    CountFreeAgentsAtHome();
+    return;
   }
-  if (r_.fired) return;
   r_.ratingLow = std::min(r_.ratingLow, Rating(g_));
   r_.momentumLow = std::min(r_.momentumLow, OwnMomentum(g_));
-  r_.balanceLow = std::min(r_.balanceLow, g_.balance);
   r_.ratingEnd = Rating(g_);
   r_.momentumEnd = OwnMomentum(g_);
   r_.balanceEnd = g_.balance;
-  // New release requests, by the month of the year they came in.
+  if (const std::string level = OwnLevel(g_); level != level_) {
+    r_.levelChanges.push_back("L" + level + " d" + Str(day));
+    level_ = level;
+    r_.debtLimit = DebtLimitOf(level).value_or(r_.debtLimit);
+  }
+  // New release requests, by the twelfth of the span they came in.
   const List& n = g_.newslist;
   for (std::size_t at = 0; at + inbox::kStride <= n.size(); at += inbox::kStride) {
     if (n[at + inbox::MsgType] != "RELEASE") continue;
     const std::string key = n[at + inbox::MsgPart1] + "|" + n[at + inbox::DateSent];
     if (!seenRequests_.insert(key).second) continue;
-    ++r_.releaseRequests[static_cast<std::size_t>(std::min(day * 12 / o_.playerDays, 11))];
+    ++r_.releaseRequests[static_cast<std::size_t>(std::min(day * 12 / std::max(o_.playerDays, 1), 11))];
+    ++r_.releaseRequestsTotal;
     if (day < 14) ++r_.releaseRequestsFirstFortnight;
   }
+  // Workers the player booked who left his roster (an expired contract, a release, a retirement).
+  if (day % 7 == 0)
+    for (auto it = booked_.begin(); it != booked_.end();) {
+      const auto i = g_.roster.Find(*it);
+      if (!i || At(g_.roster.promotion, *i) != Own(g_) || At(g_.roster.retire, *i) == "R") {
+        ++r_.contractsLost;
+        it = booked_.erase(it);
+      } else {
+        ++it;
+      }
+    }
   if (g_.date.month != month_) {
     if (!month_.empty()) {
       ++r_.months;
@@ -512,6 +636,7 @@ void Season::WatchDay(int day) {
     month_ = g_.date.month;
     monthStartBalance_ = g_.balance;
   }
+  if (day == o_.playerDays) CountFreeAgentsAtHome();
 }
 
 void Season::WatchRivals(int day) {
@@ -524,7 +649,7 @@ void Season::WatchRivals(int day) {
       r_.rivals.push_back(RivalSummary{.initials = key, .growth = {}});
       it = r_.rivals.end() - 1;
       it->momentumStart = static_cast<int>(IntVal(p[b + prom::Momentum]));
-      it->rosterLow = RosterOf(g_, key);
+      it->rosterLow = it->rosterStart = RosterOf(g_, key);
       rivalStart_[key] = ShapeOf(p, b);
     }
     RivalSummary& x = *it;
@@ -534,6 +659,7 @@ void Season::WatchRivals(int day) {
     x.momentumEnd = mo;
     ++x.weeks;
     if (mo >= 20 && mo <= 95) ++x.weeksInRange;
+    if (mo >= 100) ++x.weeksAt100;
     x.rosterEnd = RosterOf(g_, key);
     x.rosterLow = std::min(x.rosterLow, x.rosterEnd);
     RivalShape& was = rivalStart_[key];
@@ -554,14 +680,19 @@ SeasonResult Season::Play() {
   if (!Start()) {
     r_.promotion = o_.promotion.empty() ? "new indie" : o_.promotion;
     r_.problems.push_back("the game could not start");
+    r_.stops.push_back("the game could not start");
+    r_.firstYear = r_;
     return r_;
   }
   r_.promotion = Own(g_);
-  r_.level = static_cast<int>(IntVal(OwnLevel(g_)));
-  r_.debtLimit = DebtLimitOf(OwnLevel(g_)).value_or(0);
+  r_.founded = o_.promotion.empty();
+  level_ = OwnLevel(g_);
+  r_.level = static_cast<int>(IntVal(level_));
+  r_.debtLimit = DebtLimitOf(level_).value_or(0);
   r_.ratingStart = r_.ratingEnd = r_.ratingLow = Rating(g_);
   r_.momentumStart = r_.momentumEnd = r_.momentumLow = OwnMomentum(g_);
   r_.balanceStart = r_.balanceLow = r_.balanceEnd = g_.balance;
+  evaluationStatus_ = At(g_.maindata, md::EvaluationStatus);
   month_ = g_.date.month;
   monthStartBalance_ = g_.balance;
   WatchRivals(0);
@@ -569,21 +700,32 @@ SeasonResult Season::Play() {
   DayPorts ports{rng_, &folder_};
   const std::clock_t started = std::clock();
   const int days = std::max(o_.playerDays, o_.rivalDays);
+  bool yearKept = false;
   for (day_ = 0; day_ < days; ++day_) {
     HomeDecisions();
-    if (!CanAdvanceDay(g_)) PlayShowDay();
-    const DayEnd end = NextDay(g_, ports);
-    if (!end.advanced) {
-      Problem("Next Day refused");
-      Set(g_.maindata, md::DayButtonCaption, "Next Day");
-      NextDay(g_, ports);
+    if (!CanAdvanceDay(g_) && !PlayShowDay()) {
+      Stop("the show road stopped and \"Go To Show\" stays up" +
+           (r_.problems.size() > r_.stops.size() ? " (" + r_.problems.back() + ")" : std::string()));
+      break;
+    }
+    if (!NextDay(g_, ports).advanced) {
+      Stop("\"Next Day\" refused");
+      break;
     }
     g_.DailyNewsList.clear();  // read on the news screen
     WatchDay(day_ + 1);
     if ((day_ + 1) % 7 == 0) WatchRivals(day_ + 1);
-    if (day_ + 1 == o_.playerDays)
+    if (day_ + 1 == 365) {
+      r_.firstYear = r_;
+      yearKept = true;
       r_.playerYearSeconds = static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
+    }
+    if (day_ + 1 == o_.playerDays) r_.runSeconds = static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
   }
+  r_.days = std::min(day_, o_.playerDays);
+  if (r_.runSeconds == 0) r_.runSeconds = static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
+  if (r_.freeAgentsAtHome < 0) CountFreeAgentsAtHome();
+  if (!yearKept) r_.firstYear = r_;
   return r_;
 }
 
@@ -604,42 +746,147 @@ std::array<int, 4> SensibleProductionEntries(Game& g) {
   return entries;
 }
 
-std::optional<std::size_t> SensibleVenue(const Game& g, const std::vector<VenueRow>& rows, bool bigShow) {
-  if (rows.empty()) return std::nullopt;
-  std::vector<std::size_t> order(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) order[i] = i;
-  const auto seats = [&](std::size_t i) { return Val(rows[i].capacity); };
-  // The owner's size: the smallest venue within his band, else the one nearest to it.
-  const auto advice = TodaysVenueAdvice(g, bigShow);
-  const double lo = advice ? advice->fromSeats : 0;
-  const double hi = advice && advice->toSeats > 0 ? advice->toSeats : 1e12;
-  const auto distance = [&](std::size_t i) {
-    const double c = std::max(seats(i), 1.0);
-    return c < lo ? lo / c : (c > hi ? c / hi : 1.0);
-  };
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    if (rows[a].parkingLot != rows[b].parkingLot) return !rows[a].parkingLot;
-    if (distance(a) != distance(b)) return distance(a) < distance(b);
-    return seats(a) < seats(b);
-  });
-  for (std::size_t i : order)
-    if (Affordable(g, rows[i])) return i;
+std::optional<SeatBand> AdvisedSeats(const Game& g, const std::string& showName) {
+  // The owner's words: "less than 500 capacity", "between 1,000 and 1,500 capacity", "at least
+  // 100,000 capacity"; the newest e-mail about the show counts.
+  const List& n = g.newslist;
+  const std::string subject = "Venue for " + showName;
+  for (std::size_t i = n.size() / inbox::kStride; i-- > 0;) {
+    const std::size_t at = i * inbox::kStride;
+    if (n[at + inbox::SubjectText] != subject) continue;
+    const std::string& text = n[at + inbox::MsgPart2];
+    std::vector<double> numbers;
+    for (std::size_t k = 0; k < text.size();) {
+      if (!std::isdigit(static_cast<unsigned char>(text[k]))) {
+        ++k;
+        continue;
+      }
+      std::string digits;
+      for (; k < text.size() && (std::isdigit(static_cast<unsigned char>(text[k])) || text[k] == ','); ++k)
+        if (text[k] != ',') digits += text[k];
+      numbers.push_back(Val(digits));
+    }
+    if (numbers.empty()) continue;
+    if (Contains(text, "less than")) return SeatBand{0, numbers[0]};
+    if (Contains(text, "at least")) return SeatBand{numbers[0], 0};
+    if (numbers.size() >= 2) return SeatBand{numbers[0], numbers[1]};
+  }
   return std::nullopt;
 }
 
-SensibleCard PlanSensibleCard(const Game& g, const BookingModel& booking) {
+namespace {
+
+// The name of today's show as the venue screen's heading gives it, without its "(A)"-like mark.
+std::string VenueShowName(const Game& g) {
+  std::string name = VenueScreenHeading(g).showName;
+  if (const auto mark = name.rfind(" ("); mark != std::string::npos && name.back() == ')') name.resize(mark);
+  return name.empty() ? g.show.nextshowname : name;
+}
+
+// The last crowd of this show as the venue screen's heading shows it; nullopt for "Unknown".
+std::optional<double> LastCrowdShown(const Game& g) {
+  const std::string shown = VenueScreenHeading(g).lastAttendance;
+  if (shown.empty() || !std::isdigit(static_cast<unsigned char>(shown[0]))) return std::nullopt;
+  const double crowd = Val(ReplaceAll(shown, ",", ""));
+  return crowd > 0 ? std::optional<double>(crowd) : std::nullopt;
+}
+
+// The rows the player would hire: affordable, the parking lot only when nothing else is.
+std::vector<std::size_t> HireableBySize(const Game& g, const std::vector<VenueRow>& rows) {
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    if (Affordable(g, rows[i]) && !rows[i].parkingLot) order.push_back(i);
+  if (order.empty())
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (Affordable(g, rows[i])) order.push_back(i);
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return Val(rows[a].capacity) < Val(rows[b].capacity); });
+  return order;
+}
+
+// The smallest hall of at least `seats`, else the largest there is.
+std::optional<std::size_t> SmallestFrom(const Game& g, const std::vector<VenueRow>& rows, double seats) {
+  const std::vector<std::size_t> order = HireableBySize(g, rows);
+  if (order.empty()) return std::nullopt;
+  for (std::size_t i : order)
+    if (Val(rows[i].capacity) >= seats) return i;
+  return order.back();
+}
+
+}  // namespace
+
+std::optional<std::size_t> SensibleVenue(const Game& g, const std::vector<VenueRow>& rows, bool) {
+  if (const auto crowd = LastCrowdShown(g)) return SmallestFrom(g, rows, *crowd * 1.2);
+  if (const auto band = AdvisedSeats(g, VenueShowName(g))) {
+    // The smallest hall within the advice, else the one nearest to it.
+    const std::vector<std::size_t> order = HireableBySize(g, rows);
+    if (order.empty()) return std::nullopt;
+    const double hi = band->to > 0 ? band->to : 1e12;
+    const auto distance = [&](std::size_t i) {
+      const double c = std::max(Val(rows[i].capacity), 1.0);
+      return c < band->from ? band->from / c : (c > hi ? c / hi : 1.0);
+    };
+    return *std::min_element(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return distance(a) < distance(b); });
+  }
+  return SmallestFrom(g, rows, 0);
+}
+
+std::optional<std::size_t> MiddlingVenue(const Game& g, const std::vector<VenueRow>& rows, bool) {
+  std::optional<SeatBand> band = AdvisedSeats(g, VenueShowName(g));
+  if (!band)
+    if (const auto crowd = LastCrowdShown(g)) {
+      const VenueAdvice words = SuggestedVenueSize(*crowd);
+      band = SeatBand{words.fromSeats, words.toSeats};
+    }
+  if (!band || band->to <= 0) {
+    const std::vector<std::size_t> order = HireableBySize(g, rows);
+    if (order.empty()) return std::nullopt;
+    return band ? order.back() : order.front();
+  }
+  // One size above: the smallest hall beyond the advice's upper end.
+  const std::vector<std::size_t> order = HireableBySize(g, rows);
+  for (std::size_t i : order)
+    if (Val(rows[i].capacity) > band->to) return i;
+  return order.empty() ? std::nullopt : std::optional<std::size_t>(order.back());
+}
+
+Renewal RenewContract(Game& g, Prompter& prompter, Rng& rng, const std::string& worker, double overDemand) {
+  Renewal out;
+  ContractModel m;
+  if (!m.ViewContract(g, prompter, worker) || !m.OfferNewContract(g, prompter)) return out;
+  out.demandsText = m.Career();
+  const ContractDemands& d = m.Demands();
+  // The bar moves in steps of $100: the first step at or above the wage wanted.
+  const double want = Val(d.expectedwage) * (1 + overDemand);
+  m.MoveBar(static_cast<int>(std::ceil(want / 100)));
+  const int demanded = d.cardgroup == "Upper" ? 3 : d.cardgroup == "Mid" ? 2 : d.cardgroup == "Lower" ? 1 : 0;
+  m.ChooseRole(std::max(demanded, RoleCodeOf(m.RoleText())));
+  m.ChooseLength(0);
+  out.wages = m.NumWages();
+  out.role = m.RoleIndex();
+  const ResigningVerdict v = m.MakeOffer(g, prompter, rng);
+  out.offered = v.result == ResigningResult::Filed || v.result == ResigningResult::Answered;
+  out.reply = v.reply;
+  return out;
+}
+
+namespace {
+
+// The sensible card, or the plain one (no titles, no feuds) of the middling player.
+SensibleCard PlanCard(const Game& g, const BookingModel& booking, bool plain) {
   const Roster& ro = g.roster;
   struct Worker {
     std::string name, gender;
     double pop = 0;
   };
-  std::vector<Worker> pool;
+  std::vector<Worker> pool, nonWorkers;
   for (const WorkerRow& w : booking.workers) {
     const auto i = ro.Find(w.name);
-    if (!i || At(ro.ringstyle, *i) == "Non-Worker") continue;
-    pool.push_back({w.name, w.gender, Val(At(ro.pop, *i))});
+    if (!i) continue;
+    (At(ro.ringstyle, *i) == "Non-Worker" ? nonWorkers : pool).push_back({w.name, w.gender, Val(At(ro.pop, *i))});
   }
-  std::stable_sort(pool.begin(), pool.end(), [](const Worker& a, const Worker& b) { return a.pop > b.pop; });
+  const auto byDraw = [](const Worker& a, const Worker& b) { return a.pop > b.pop; };
+  std::stable_sort(pool.begin(), pool.end(), byDraw);
+  std::stable_sort(nonWorkers.begin(), nonWorkers.end(), byDraw);
   std::set<std::string> used;
   const auto free = [&](const std::string& name) {
     return !name.empty() && !used.count(name) &&
@@ -680,7 +927,7 @@ SensibleCard PlanSensibleCard(const Game& g, const BookingModel& booking) {
     plans.clear();
     // Champions defend.
     const List& t = g.Championships;
-    for (std::size_t b = 0; b + championships::kStride <= t.size(); b += championships::kStride) {
+    for (std::size_t b = 0; !plain && b + championships::kStride <= t.size(); b += championships::kStride) {
       if (t[b + championships::Promotion] != Own(g) || t[b + championships::Holder] == "Vacant") continue;
       const std::string& tags = t[b + championships::Tags];
       const std::string& name = t[b + championships::Name];
@@ -704,7 +951,7 @@ SensibleCard PlanSensibleCard(const Game& g, const BookingModel& booking) {
       add(type, name, who);
     }
     // A vacant singles title is fought for by the best two free workers of its gender.
-    for (std::size_t b = 0; b + championships::kStride <= t.size(); b += championships::kStride) {
+    for (std::size_t b = 0; !plain && b + championships::kStride <= t.size(); b += championships::kStride) {
       const std::string& tags = t[b + championships::Tags];
       if (t[b + championships::Promotion] != Own(g) || t[b + championships::Holder] != "Vacant" ||
           !Contains(tags, "<TYP=SING>"))
@@ -717,7 +964,7 @@ SensibleCard PlanSensibleCard(const Game& g, const BookingModel& booking) {
     }
     // Feuds are booked.
     const List& m = g.maindata;
-    for (std::size_t k = 1; k <= md::kFeudSlots; ++k) {
+    for (std::size_t k = 1; !plain && k <= md::kFeudSlots; ++k) {
       const std::string& type = At(m, md::FeudType(k));
       std::vector<std::string> who;
       if (type == "Singles") who = {At(m, md::FeudWrestler1(k)), At(m, md::FeudWrestler2(k))};
@@ -754,6 +1001,21 @@ SensibleCard PlanSensibleCard(const Game& g, const BookingModel& booking) {
       if (man.empty() || woman.empty()) break;
       add("Intergender Match", "None", {man[0], woman[0]});
     }
+    // Still short: the grid offers the non-wrestlers too, so the last worker meets one of them
+    // (or two of them meet), which the window allows rather than leave the show unbooked.
+    while (static_cast<int>(plans.size()) < counts[0]) {
+      std::vector<Worker> left;
+      for (const Worker& w : pool)
+        if (!used.count(w.name)) left.push_back(w);
+      for (const Worker& w : nonWorkers)
+        if (!used.count(w.name)) left.push_back(w);
+      if (left.size() < 2) break;
+      const Worker& a = left[0];
+      const auto same = std::find_if(left.begin() + 1, left.end(), [&](const Worker& w) { return w.gender == a.gender; });
+      const Worker& b = same != left.end() ? *same : left[1];
+      add(a.gender != b.gender ? "Intergender Match" : a.gender == "Female" ? "Women's Match" : "Singles", "None",
+          a.gender == "Male" || a.gender == b.gender ? std::vector<std::string>{a.name, b.name} : std::vector<std::string>{b.name, a.name});
+    }
     if (static_cast<int>(plans.size()) >= counts[0]) break;
   }
   // As many matches as the card can hold, the strongest last.
@@ -768,7 +1030,14 @@ SensibleCard PlanSensibleCard(const Game& g, const BookingModel& booking) {
   return card;
 }
 
-const char* PolicyName(BookingPolicy policy) { return policy == BookingPolicy::Sensible ? "sensible" : "careless"; }
+}  // namespace
+
+SensibleCard PlanSensibleCard(const Game& g, const BookingModel& booking) { return PlanCard(g, booking, false); }
+SensibleCard PlanPlainCard(const Game& g, const BookingModel& booking) { return PlanCard(g, booking, true); }
+
+const char* PolicyName(BookingPolicy policy) {
+  return policy == BookingPolicy::Sensible ? "sensible" : policy == BookingPolicy::Middling ? "middling" : "careless";
+}
 
 SeasonResult PlaySeason(const GameFolder& folder, const SeasonOptions& options) {
   Season season(folder, options);
@@ -796,34 +1065,41 @@ std::vector<SeasonResult> PlayAllSeasons(const GameFolder& folder, BookingPolicy
 
 std::string SeasonTable(const std::vector<SeasonResult>& runs) {
   std::ostringstream out;
-  out << Pad("run", 17) << Pad("fired", 16) << Pad("eval", 6) << Pad("rating s/low/end", 17)
-      << Pad("momentum s/low/end", 19) << Pad("balance start", 15) << Pad("lowest", 14) << Pad("end", 14)
-      << Pad("limit", 12) << Pad("profit mo", 10) << Pad("shows", 8) << Pad("crowd/seats", 12)
-      << Pad("release requests by month (first 14 days)", 44) << "cpu s\n";
+  const auto pct = [](double share) { return Str(static_cast<long long>(share * 100 + 0.5)) + "%"; };
+  out << Pad("run", 17) << Pad("fired", 20) << Pad("warned", 8) << Pad("levels", 16) << Pad("rating s/low/end", 17)
+      << Pad("momentum s/low/end", 19) << Pad("balance start", 15) << Pad("lowest", 14) << Pad("end", 15)
+      << Pad("profit mo", 10) << Pad("shows", 8) << Pad("crowd", 6) << Pad("advised halls", 14) << Pad("release", 8)
+      << Pad("renewed/offered lost", 21) << Pad("stops", 6) << Pad("FA home", 8) << "cpu s\n";
   for (const SeasonResult& r : runs) {
     out << Pad(r.promotion + " L" + Str(r.level) + " " + r.policy.substr(0, 4) + " " + Str(static_cast<long long>(r.seed)), 17);
-    out << Pad(r.fired ? "day " + Str(r.firedDay) + " " + r.firedHow + (r.warnedBeforeFired ? "" : "!") : "no", 16);
-    out << Pad(r.evaluated ? "d" + Str(r.firstEvaluationDay) : "-", 6);
+    out << Pad(r.fired ? "day " + Str(r.firedDay) + " " + r.firedHow : r.stops.empty() ? "no" : "stuck d" + Str(r.days), 20);
+    // The days from the evaluation last opened to the dismissal; "!" when too few to be a warning.
+    out << Pad(!r.fired ? (r.evaluated ? "(d" + Str(r.firstEvaluationDay) + ")" : "-")
+               : r.evaluated ? Str(r.WarningDays()) + "d" + (r.warnedBeforeFired ? "" : "!") : "none!", 8);
+    std::string levels;
+    for (const std::string& l : r.levelChanges) levels += (levels.empty() ? "" : ",") + l;
+    out << Pad(levels.empty() ? "-" : levels, 16);
     out << Pad(Str(r.ratingStart) + "/" + Str(r.ratingLow) + "/" + Str(r.ratingEnd), 17);
     out << Pad(Str(r.momentumStart) + "/" + Str(r.momentumLow) + "/" + Str(r.momentumEnd), 19);
-    out << Pad(Money(r.balanceStart), 15) << Pad(Money(r.balanceLow), 14) << Pad(Money(r.balanceEnd), 14)
-        << Pad(Money(r.debtLimit), 12);
+    out << Pad(Money(r.balanceStart), 15) << Pad(Money(r.balanceLow), 14) << Pad(Money(r.balanceEnd), 15);
     out << Pad(Str(r.profitableMonths) + "/" + Str(r.months), 10);
     out << Pad(Str(r.shows) + (r.showsNotPlayed ? "-" + Str(r.showsNotPlayed) : ""), 8);
-    out << Pad(Str(static_cast<long long>(r.CrowdShare() * 100 + 0.5)) + "%", 12);
-    std::string requests;
-    for (int n : r.releaseRequests) requests += Str(n) + " ";
-    out << Pad(requests + "(" + Str(r.releaseRequestsFirstFortnight) + ")", 44);
+    out << Pad(pct(r.CrowdShare()), 6);
+    out << Pad(r.advisedShows ? pct(r.AdvisedCrowdShare()) + " of " + Str(r.advisedShows) : "-", 14);
+    out << Pad(Str(r.releaseRequestsTotal), 8);
+    out << Pad(Str(r.renewalsAccepted) + "/" + Str(r.renewalsOffered) + " " + Str(r.contractsLost), 21);
+    out << Pad(Str(static_cast<long long>(r.stops.size())), 6) << Pad(Str(r.freeAgentsAtHome), 8);
     char secs[16];
-    std::snprintf(secs, sizeof secs, "%.2f", r.playerYearSeconds);
+    std::snprintf(secs, sizeof secs, "%.2f", r.runSeconds);
     out << secs << "\n";
   }
-  out << "\nrivals over two years: momentum start/low/high/end, weeks within 20-95, workers lowest/end, growth\n";
+  out << "\nrivals: momentum start/low/high/end, weeks within 20-95 and at 100 of weeks watched, workers start/lowest/end, growth\n";
   for (const SeasonResult& r : runs) {
     out << r.promotion << " " << r.policy << " " << r.seed << ":";
     for (const RivalSummary& x : r.rivals) {
       out << " " << x.initials << " " << x.momentumStart << "/" << x.momentumLow << "/" << x.momentumHigh << "/"
-          << x.momentumEnd << " " << x.weeksInRange << "/" << x.weeks << "wk " << x.rosterLow << "/" << x.rosterEnd << "w";
+          << x.momentumEnd << " " << x.weeksInRange << "+" << x.weeksAt100 << "@100/" << x.weeks << "wk " << x.rosterStart
+          << "/" << x.rosterLow << "/" << x.rosterEnd << "w";
       for (const std::string& grown : x.growth) out << " +" << grown;
       out << ";";
     }

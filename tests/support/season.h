@@ -1,5 +1,5 @@
 #pragma once
-// A season harness: plays a game year (and the rivals a second one) headless through the real
+// A season harness: plays two game years headless through the real
 // "Next Day" table and the real show road (Go To Show, the venue list, the booking wizard,
 // Confirm Show, the results and their OK, the inbox answers), booking every show by a named
 // policy, and sums up what a player would have seen.
@@ -9,7 +9,7 @@
 //   SeasonResult r = PlaySeason(dir.folder(), {.promotion = "ARC", .seed = 1, .policy = BookingPolicy::Sensible});
 //   std::cout << SeasonTable({r});
 // `.promotion = ""` founds a new indie promotion instead of taking over a sample one.
-// The whole report (every sample promotion and a new indie, three seeds, both policies):
+// The whole report (every sample promotion and a new indie, three seeds, every policy):
 //   TB_SEASON_REPORT=1 build/default/tests/rules_tests --gtest_filter='SeasonReport.*'
 // The targets the shipped world must meet (tests/calendar/season_test.cpp, disabled until met):
 //   build/default/tests/rules_tests --gtest_also_run_disabled_tests --gtest_filter='*SeasonTargets.*'
@@ -31,11 +31,16 @@ struct BookingModel;
 namespace tb::test {
 
 enum class BookingPolicy {
-  // What the game tells a newcomer: the owner's venue size, production at the expected level,
-  // the best workers of the card's needs, champions defending, feuds booked, requests answered.
+  // What the game tells a newcomer: venues from what the window shows (the owner's advice, the
+  // crowds of earlier shows), production at the expected level set before a Big Show is
+  // announced, the best workers of the card's needs, champions defending, feuds booked, the
+  // contracts of the workers it books renewed through the contract screen, requests answered.
   Sensible,
   // The largest venue, a random card, production left where it starts, the inbox left alone.
   Careless,
+  // The venue one size above the owner's advice, a plain card of the best fit workers (no
+  // feuds, no titles), production left where it starts, the inbox answered, no renewals.
+  Middling,
 };
 const char* PolicyName(BookingPolicy policy);
 
@@ -43,7 +48,7 @@ struct SeasonOptions {
   std::string promotion;   // the sample promotion taken over; "" founds a new indie promotion
   std::uint64_t seed = 1;
   BookingPolicy policy = BookingPolicy::Sensible;
-  int playerDays = 365;    // the player's year: the figures of the player's promotion
+  int playerDays = 730;    // the player's two years: the figures of the player's promotion
   int rivalDays = 730;     // the rivals are watched this long (the game goes on after a dismissal)
 };
 
@@ -51,49 +56,97 @@ struct RivalSummary {
   std::string initials;
   int momentumLow = 100, momentumHigh = 0, momentumStart = 0, momentumEnd = 0;
   int weeks = 0, weeksInRange = 0;  // weekly readings, and those within 20..95
+  int weeksAt100 = 0;
   std::vector<std::string> growth;  // "TV deal on <date>", "show <name> on <date>", "level 3 on <date>"
-  long long rosterLow = 0, rosterEnd = 0;  // workers under contract
+  long long rosterLow = 0, rosterEnd = 0, rosterStart = 0;  // workers under contract
 };
 
-struct SeasonResult {
-  std::string promotion;  // the player's initials
-  std::string policy;
-  std::uint64_t seed = 0;
-  int level = 0;          // at the start
+// An evaluation opened this many days or more before a dismissal counts as a warning: the
+// player had at least one more weekly review to turn things round.
+inline constexpr int kFairWarningDays = 7;
 
+// What a player saw of his own promotion over a span of the run.
+struct SeasonFigures {
   bool fired = false;
   int firedDay = 0;        // days after the start
   std::string firedHow;    // "evaluation", "rating 1", "debts"
   bool evaluated = false;  // the owner opened an evaluation
   int firstEvaluationDay = 0;
-  bool warnedBeforeFired = false;
+  int lastEvaluationDay = 0;      // the last evaluation opened (before a dismissal)
+  bool warnedBeforeFired = false;  // an evaluation opened kFairWarningDays or more before it
+  int WarningDays() const { return fired && evaluated ? firedDay - lastEvaluationDay : -1; }
 
   int ratingStart = 0, ratingEnd = 0, ratingLow = 100;
   int momentumStart = 0, momentumEnd = 0, momentumLow = 100;
-  long long balanceStart = 0, balanceLow = 0, balanceEnd = 0;
+  long long balanceStart = 0, balanceLow = 0, balanceEnd = 0;  // the low includes the dismissal day
   long long debtLimit = 0;
   int months = 0, profitableMonths = 0;
+  std::vector<std::string> levelChanges;  // "L3 d200"
 
   int shows = 0;                   // played
   int showsNotPlayed = 0;          // cancelled, no venue or no card
   long long attendance = 0, seats = 0;
-  std::array<int, 12> releaseRequests{};  // per month of the year
+  int advisedShows = 0;                              // played at a hall of the owner's size
+  long long advisedAttendance = 0, advisedSeats = 0;
+  std::array<int, 12> releaseRequests{};  // per twelfth of the span
   int releaseRequestsFirstFortnight = 0;
-
-  std::vector<RivalSummary> rivals;
-  std::vector<std::string> problems;  // the road refused: what and when (the first few)
-  double playerYearSeconds = 0;  // processor time of the player's year (a loaded machine stretches wall time)
+  int releaseRequestsTotal = 0;
+  int renewalsOffered = 0, renewalsAccepted = 0, contractsLost = 0;  // of the workers it books
 
   double CrowdShare() const { return seats ? static_cast<double>(attendance) / static_cast<double>(seats) : 0; }
+  double AdvisedCrowdShare() const {
+    return advisedSeats ? static_cast<double>(advisedAttendance) / static_cast<double>(advisedSeats) : 0;
+  }
+};
+
+// The figures are those of the whole run; `firstYear` holds them as they stood after 365 days.
+struct SeasonResult : SeasonFigures {
+  std::string promotion;  // the player's initials
+  std::string policy;
+  std::uint64_t seed = 0;
+  int level = 0;          // at the start
+  bool founded = false;   // a new indie promotion rather than a sample one
+  int days = 0;           // days the player's run covered
+
+  SeasonFigures firstYear;
+  std::vector<RivalSummary> rivals;
+  std::vector<std::string> problems;  // the road refused: what and when, every one
+  std::vector<std::string> stops;     // the show road stopped and the day could not go on
+  int freeAgentsAtHome = -1;          // bookable free agents based at home at the end
+  double playerYearSeconds = 0;  // processor time of the player's first year
+  double runSeconds = 0;         // processor time of the whole run
 };
 
 // The sensible player's choices, for a walk that makes them on the real screens too.
 // The production level to choose for each row of the production screen (A-Show, B-Show, Big
 // Show, house show) as a 0-based entry of its list: the level the fans expect; -1 for none.
 std::array<int, 4> SensibleProductionEntries(Game& g);
-// The venue of the list the venue screen shows: the smallest within the owner's advice for the
-// show, else the nearest to it, never the parking lot while another is affordable.
+// The venue of the list the venue screen shows, chosen from what the window shows: a hall a fifth
+// larger than the last crowd of this show (the venue screen's heading), else the size the owner
+// advised for the show in the inbox, else the smallest hall; never the parking lot while another
+// is affordable.
 std::optional<std::size_t> SensibleVenue(const Game& g, const std::vector<VenueRow>& rows, bool bigShow);
+// The middling player's: the smallest hall one size above the owner's advice (his e-mail, or his
+// words for the last crowd), else the largest affordable.
+std::optional<std::size_t> MiddlingVenue(const Game& g, const std::vector<VenueRow>& rows, bool bigShow);
+
+// The seats the owner's advice names, as a player reads them from the inbox: nullopt when the
+// inbox holds no venue advice for the show.
+struct SeatBand {
+  double from = 0, to = 0;  // to 0: no upper bound
+};
+std::optional<SeatBand> AdvisedSeats(const Game& g, const std::string& showName);
+
+// A renewal on the contract screen: "View Contract", "Offer New Contract", the wage bar a tenth
+// over the demand, the role demanded (or the current one when higher), one year, "Make Offer".
+struct Renewal {
+  bool offered = false;
+  long long wages = 0;       // as the bar showed it
+  int role = 0;
+  std::string demandsText;   // what the screen said he expects
+  std::string reply;         // the verdict's text, or the refusal's
+};
+Renewal RenewContract(Game& g, Prompter& prompter, Rng& rng, const std::string& worker, double overDemand = 0.1);
 
 struct PlannedMatch {
   std::string type, title;          // entries of the wizard's lists ("Singles", "None", a title)
@@ -106,6 +159,9 @@ struct SensibleCard {
 // The card for the booking screen as it opens: champions defending against the best free
 // worker(s) of their gender, feuds booked, the rest the best workers by draw value in singles.
 SensibleCard PlanSensibleCard(const Game& g, const BookingModel& booking);
+// The middling player's plain card: the best fit workers by draw value in singles matches, no
+// titles and no feuds.
+SensibleCard PlanPlainCard(const Game& g, const BookingModel& booking);
 
 // Plays one run in a game folder that holds the shipped assets (read only).
 SeasonResult PlaySeason(const GameFolder& folder, const SeasonOptions& options);
@@ -113,10 +169,10 @@ SeasonResult PlaySeason(const GameFolder& folder, const SeasonOptions& options);
 // The sample promotions of the shipped pack, by initials.
 std::vector<std::string> SamplePromotionInitials(const GameFolder& folder);
 
-// Every sample promotion and a new indie, seeds 1..`seeds`, for one policy.
+// Every sample promotion and a new indie, seeds 1..`seeds`, for one policy (two years each).
 std::vector<SeasonResult> PlayAllSeasons(const GameFolder& folder, BookingPolicy policy, int seeds = 3);
 
-// The table of runs: one line per run, then each run's rivals.
+// The table of runs: one line per run, then each run's rivals and every problem of its road.
 std::string SeasonTable(const std::vector<SeasonResult>& runs);
 
 }  // namespace tb::test
