@@ -33,6 +33,7 @@
 #include "shows/stipulations.h"
 #include "shows/venues_model.h"
 #include "calendar/daily_upkeep.h"
+#include "people/indie_bookings.h"
 #include "people/wages.h"
 #include "shows/after_show.h"
 #include "world/monthly_money.h"
@@ -417,12 +418,16 @@ class ContentCheck {
     Expect(At(indy, prom::Brand1Name) == "-" && At(indy, prom::Brand2Name) == "-", "New Indy.tb1: brands without a split");
     const double start = At(packMain_, md::IndieStartBalance) == "-" ? Val(At(indy, prom::Balance))
                                                                        : Val(At(packMain_, md::IndieStartBalance));
-    Expect(start >= 2 * Val(At(packMain_, md::BalanceBenchmarkLevel(1))),
-           "New Indy.tb1: the starting balance leaves the board unhappy");
+    const double benchmark = Val(At(packMain_, md::BalanceBenchmarkLevel(1)));
+    Expect(start >= benchmark && start <= 2 * benchmark, "New Indy.tb1: the starting balance is not within 1-2 times the board's benchmark");
     long long highest = 0;
     for (std::size_t f : {prom::AShowProduction, prom::BShowProduction, prom::BigShowProduction})
       highest = std::max(highest, ProductionCost(At(indy, f)));
-    Expect(start * 5 >= static_cast<double>(highest) * 100, "New Indy.tb1: the starting balance cannot carry the production levels");
+    // The board lets the player leave the production page only while a twentieth of the balance
+    // pays the highest level: it must still do so after a first Big Show's card of free agents.
+    const double fees = kBigShowMinimum * Val(BookingFee("75"));
+    Expect((start - fees) * 5 >= static_cast<double>(highest) * 100,
+           "New Indy.tb1: after a Big Show card's booking fees the balance cannot carry the production levels");
     CheckProductionStart(indy, 0, "New Indy.tb1");
     // Announcing a Big Show offers the month's default name: every month has one of its own.
     std::set<std::string> bigShows;
@@ -639,8 +644,12 @@ class ContentCheck {
     CheckProductionStart(p, b, who);
     // The first "Next Day" cuts no buy base; the balance keeps the board at least satisfied.
     Expect(field(prom::PPVDeal) != "Yes" || !Capped(field(prom::PPVBuys)), who + ": the pay-per-view buy base is above the cap");
+    // The board's benchmark is near the balance (0.8 to 2 times below it): its monthly verdict on
+    // the balance then costs about what a profitable month earns, so the rating moves with the
+    // shows. Far below the balance, every profitable month added 4-6 rating on its own.
     const double benchmark = Val(At(packMain_, md::BalanceBenchmarkLevel(IntVal(field(prom::Level)))));
-    Expect(Val(field(prom::Balance)) >= 2 * benchmark, who + ": the balance is below twice the board's benchmark");
+    Expect(Val(field(prom::Balance)) >= 0.8 * benchmark && Val(field(prom::Balance)) <= 2 * benchmark,
+           who + ": the balance is not within 0.8-2 times the board's benchmark");
     // Brands only with a split: the brands screen of a promotion without one offers to create them.
     Expect((field(prom::Brand1Name) != "-") == (field(prom::RosterSplit) == "Yes") &&
                (field(prom::Brand2Name) != "-") == (field(prom::RosterSplit) == "Yes"),
