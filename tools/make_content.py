@@ -104,7 +104,8 @@ def maindata(pack):
     # The flagship's brand split began two years ago; the other promotions have no brands.
     m[411] = "730" if pack else "-"
     # A new independent promotion's funds: the board lets it leave the weekly shows screen only
-    # while a twentieth of the balance pays a show at the expected Big Show level ($2,500).
+    # while a twentieth of the balance pays a show at the expected Big Show level ($2,500), and it
+    # must still do so after the booking fees of a first Big Show's card of free agents.
     m[419] = "150000" if pack else "-"
     assert len(m) == 447
     return m

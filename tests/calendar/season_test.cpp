@@ -373,7 +373,7 @@ TEST(SeasonTargets, SensibleClimbsALevelWithinTwoYearsFromTheSmallStarts) {
 // the shows bring at ARC (day 103), DGC (159-194), HKP (89), the founded promotion (138-145), and
 // ZPG in 2 seeds (110, 173). Where he lasts the year he ends it rated no higher than the sensible
 // player: both are held at the top (99-100 at HLW, IVA, VTW and ZPG), so "below" is out of reach.
-TEST(SeasonTargets, MiddlingLastsTheYearAtSomeStartsAndEndsItBelowTheSensible) {
+TEST(SeasonTargets, MiddlingLastsTheYearAtSomeStartsAndEndsItNoHigherThanTheSensible) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   std::map<std::string, int> lasted;
   const auto& middling = AllRuns(BookingPolicy::Middling);
@@ -414,8 +414,10 @@ TEST(SeasonTargets, SensibleShowsFillTheAdvisedHalls) {
 }
 
 // Nearest target: 10 or more at home through two years in the USA and the UK. Japan (HKP: 7-10
-// at the lowest) and the rest of the world (HLW: 5-7) have fewer: the rivals sign them, and the
-// pack's stream of new workers adds few in those countries.
+// at the lowest) and the rest of the world (HLW: 5-7) have fewer: the large rivals sign them.
+// Tried: 24 more journeymen based there (12 each) keep 18-19 and 11-18, but every draw of the
+// world then falls differently and the sensible ZPG (seed 3, day 124) and DGC (seed 3, day 607)
+// players are dismissed by their shows' ratings, so the content was left as it is.
 TEST(SeasonTargets, FreeAgentsStayBookableAtHome) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) {

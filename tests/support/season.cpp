@@ -637,7 +637,8 @@ void Season::WatchDay(int day) {
     }
     month_ = g_.date.month;
     monthStartBalance_ = g_.balance;
-    CountFreeAgentsAtHome();
+    // Each count opens every free agent's information screen: a quarter's start is often enough.
+    if (r_.months % 3 == 0) CountFreeAgentsAtHome();
   }
   if (day == o_.playerDays) CountFreeAgentsAtHome();
 }
