@@ -7,11 +7,13 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "data/promotion.h"
 #include "data/roster.h"
 #include "people/contract_model.h"
 #include "people/negotiations.h"
+#include "shows/booking_model.h"
 #include "shows/show_day.h"
 #include "shows/show_screens_model.h"
 #include "shows/venues_model.h"
@@ -201,6 +203,39 @@ TEST(Season, ThePoliciesChooseWhatTheWindowOffers) {
       EXPECT_EQ(n[b + negotiation::Role], Str(static_cast<long long>(renewal.role)));
     }
   EXPECT_TRUE(filed);
+}
+
+// A brand thinner than the shortest card fills its last matches with its non-wrestlers, whom the
+// booking grid offers too, rather than leave the show unbookable (Zenith's Vortex brand once had
+// ten wrestlers and eleven non-wrestlers available, and the card stopped at four matches).
+TEST(Season, AThinBrandsCardTakesItsNonWrestlers) {
+  AgreeingPrompter prompter;
+  StdRng rng(1);
+  std::optional<Game> game = test::StartSampleGame(Assets(), prompter, rng, "ZPG");
+  ASSERT_TRUE(game);
+  const Roster& ro = game->roster;
+  BookingModel booking;
+  int men = 0, women = 0, others = 0;
+  for (std::size_t i = 0; i < ro.size(); ++i) {
+    if (At(ro.promotion, i) != "ZPG" || At(ro.retire, i) == "R" || At(ro.injury, i) != "0") continue;
+    const bool nonWorker = At(ro.ringstyle, i) == "Non-Worker";
+    int& n = nonWorker ? others : At(ro.gender, i) == "Male" ? men : women;
+    if (n >= (nonWorker ? 3 : At(ro.gender, i) == "Male" ? 5 : 4)) continue;
+    ++n;
+    booking.workers.push_back({ro.names[i], At(ro.gender, i), "No"});
+  }
+  ASSERT_EQ(booking.workers.size(), 12u);
+  for (bool plain : {false, true}) {
+    const test::SensibleCard card = plain ? test::PlanPlainCard(*game, booking) : test::PlanSensibleCard(*game, booking);
+    EXPECT_EQ(card.option, 0) << plain;
+    EXPECT_EQ(card.matches.size(), 5u) << plain;
+    std::set<std::string> seen;
+    for (const test::PlannedMatch& m : card.matches)
+      for (const std::string& who : m.who) {
+        EXPECT_TRUE(seen.insert(who).second) << who << " twice";
+        EXPECT_TRUE(std::any_of(booking.workers.begin(), booking.workers.end(), [&](const WorkerRow& w) { return w.name == who; })) << who;
+      }
+  }
 }
 
 // ---- The whole report ---------------------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "calendar/calendar.h"
+#include "calendar/message_model.h"
 #include "calendar/next_day.h"
 #include "data/game.h"
 #include "data/listfile.h"
@@ -124,6 +125,7 @@ class Season {
   bool PlayShowDay();
   void RenewContracts();
   void RememberBooked();
+  void ReadNews();
   void Stop(const std::string& what);
   void CountFreeAgentsAtHome();
   bool PlayFromVenue(bool firstOfDay);
@@ -332,6 +334,8 @@ void Season::BookOutsideWorkers() {
 }
 
 void Season::HomeDecisions() {
+  // A dismissed player's game is over: the harness only lets the world turn on.
+  if (r_.fired) return;
   // The production is set before a Big Show is announced: the board judges the announcement by it.
   if (o_.policy == BookingPolicy::Sensible) SetExpectedProduction();
   if (o_.policy != BookingPolicy::Careless) AnswerInbox();
@@ -386,6 +390,16 @@ void Season::RenewContracts() {
       Problem("no renewal offered to " + name + " (" + FirstLine(prompter_.last) + ")");
     }
   }
+}
+
+// The news screen's "OK" through the day's items. The dismissal item ends the player's game; the
+// harness then only watches the world turn on, and the items queue up unread for nobody.
+void Season::ReadNews() {
+  for (std::size_t guard = NewsItemCount(g_) + 1; guard > 0 && NewsItemCount(g_) > 0; --guard)
+    if (DismissNews(g_) == NewsNext::EndGame) {
+      g_.DailyNewsList.clear();
+      break;
+    }
 }
 
 void Season::RememberBooked() {
@@ -719,7 +733,7 @@ SeasonResult Season::Play() {
       Stop("\"Next Day\" refused");
       break;
     }
-    g_.DailyNewsList.clear();  // read on the news screen
+    ReadNews();
     WatchDay(day_ + 1);
     if ((day_ + 1) % 7 == 0) WatchRivals(day_ + 1);
     if (day_ + 1 == 365) {
@@ -834,7 +848,12 @@ std::optional<std::size_t> SensibleVenue(const Game& g, const std::vector<VenueR
     };
     return *std::min_element(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return distance(a) < distance(b); });
   }
-  return SmallestFrom(g, rows, 0);
+  // A new show: the largest crowd the promotion's other shows drew, as their venue screens showed it.
+  double seen = 0;
+  const List& m = g.maindata;
+  for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k) seen = std::max(seen, Val(At(m, md::WeeklySlotLastAttendance(k))));
+  for (std::size_t at : {md::LastBigShowAttendance, md::LastHouseShowAttendance}) seen = std::max(seen, Val(At(m, at)));
+  return SmallestFrom(g, rows, seen * 1.2);
 }
 
 std::optional<std::size_t> MiddlingVenue(const Game& g, const std::vector<VenueRow>& rows, bool) {

@@ -126,8 +126,8 @@ struct SeasonResult : SeasonFigures {
 std::array<int, 4> SensibleProductionEntries(Game& g);
 // The venue of the list the venue screen shows, chosen from what the window shows: a hall a fifth
 // larger than the last crowd of this show (the venue screen's heading), else the size the owner
-// advised for the show in the inbox, else the smallest hall; never the parking lot while another
-// is affordable.
+// advised for the show in the inbox, else a fifth larger than the largest crowd of the promotion's
+// other shows, else the smallest hall; never the parking lot while another is affordable.
 std::optional<std::size_t> SensibleVenue(const Game& g, const std::vector<VenueRow>& rows, bool bigShow);
 // The middling player's: the smallest hall one size above the owner's advice (his e-mail, or his
 // words for the last crowd), else the largest affordable.
