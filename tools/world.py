@@ -273,7 +273,7 @@ NEW_SURNAMES = [
 # ----------------------------------------------------------------------------- promotions
 
 PROMOTIONS = [
-    dict(key="ZPG", name="Zenith Pro Grappling", level=6, region="USA", balance=500000000,
+    dict(key="ZPG", name="Zenith Pro Grappling", level=6, region="USA", balance=600000000,
          tags="<UNLPS1><UNLPS2><UNLSS1><UNLSS2><PS1LEN=3><PS2LEN=2><SS1LEN=1><SS2LEN=1>",
          desc="The biggest stage in the Circuit: two brands, four weekly shows and a Big Show "
               "every month, run from a glass tower in New Ashby.",

@@ -644,12 +644,12 @@ class ContentCheck {
     CheckProductionStart(p, b, who);
     // The first "Next Day" cuts no buy base; the balance keeps the board at least satisfied.
     Expect(field(prom::PPVDeal) != "Yes" || !Capped(field(prom::PPVBuys)), who + ": the pay-per-view buy base is above the cap");
-    // The board's benchmark is near the balance (0.8 to 2 times below it): its monthly verdict on
-    // the balance then costs about what a profitable month earns, so the rating moves with the
-    // shows. Far below the balance, every profitable month added 4-6 rating on its own.
+    // The board's benchmark is near the balance (up to half below it): its monthly verdict on the
+    // balance then costs about what a profitable month earns, so the rating moves with the shows.
+    // Far below the balance, every profitable month added 4-6 rating on its own.
     const double benchmark = Val(At(packMain_, md::BalanceBenchmarkLevel(IntVal(field(prom::Level)))));
-    Expect(Val(field(prom::Balance)) >= 0.8 * benchmark && Val(field(prom::Balance)) <= 2 * benchmark,
-           who + ": the balance is not within 0.8-2 times the board's benchmark");
+    Expect(Val(field(prom::Balance)) >= benchmark && Val(field(prom::Balance)) <= 2 * benchmark,
+           who + ": the balance is not within 1-2 times the board's benchmark");
     // Brands only with a split: the brands screen of a promotion without one offers to create them.
     Expect((field(prom::Brand1Name) != "-") == (field(prom::RosterSplit) == "Yes") &&
                (field(prom::Brand2Name) != "-") == (field(prom::RosterSplit) == "Yes"),
