@@ -319,7 +319,7 @@ TEST(SeasonTargets, SensibleMonthsMakeAProfitAtEverySampleStart) {
 }
 
 TEST(SeasonTargets, SensibleMonthsMakeAProfitInAFoundedPromotion) {
-  GTEST_SKIP() << "not met by the shipped content: the founded HLC makes a profit in 5 of its 36 first-year months (seeds 1-3)";
+  TB_SKIP_FIGURES_WHEN_SANITIZED();
   ExpectMostMonthsInProfit(true);
 }
 
