@@ -76,8 +76,11 @@ def maindata(pack):
     # Pay-per-view buy bases granted on reaching levels 4, 5 and 6: within the daily cap of 1,000.
     m[233] = "100"; m[234] = "250"; m[235] = "600"
     m[236] = "100"; m[237] = "250"
-    # The board's balance benchmarks: a new independent promotion's $50,000 is five times the first.
-    for level, benchmark in enumerate([10000, 150000, 500000, 2000000, 10000000, 40000000], 1):
+    # The board's balance benchmarks. Each promotion starts at one and a half to two of its level's
+    # benchmark and gains a fifth to a half of it over two years of steady profit, so a sensible
+    # month's profit and the board's unease about the balance about cancel: the promoter rating
+    # moves with the shows, and only a month of losses costs rating.
+    for level, benchmark in enumerate([100000, 600000, 3000000, 16000000, 115000000, 600000000], 1):
         m[237 + level] = str(benchmark)
     m[244] = "0"
     m[245] = "Next Day"; m[246] = "No Shows Today"
@@ -101,8 +104,9 @@ def maindata(pack):
     # The flagship's brand split began two years ago; the other promotions have no brands.
     m[411] = "730" if pack else "-"
     # A new independent promotion's funds: the board lets it leave the weekly shows screen only
-    # while a twentieth of the balance pays a show at the expected Big Show level ($2,500).
-    m[419] = "50000" if pack else "-"
+    # while a twentieth of the balance pays a show at the expected Big Show level ($2,500), and it
+    # must still do so after the booking fees of a first Big Show's card of free agents.
+    m[419] = "150000" if pack else "-"
     assert len(m) == 447
     return m
 
@@ -204,16 +208,16 @@ def new_indy_record():
     """Template of a promotion the player founds; the founding fills in its name and owner."""
     r = ["-"] * 164
     r[0], r[1], r[2], r[3] = "NEW", "New Independent Promotion", "", "1"
-    r[4], r[5] = "50000", "<UNLPS1><PS1LEN=1>"
+    r[4], r[5] = "150000", "<UNLPS1><PS1LEN=1>"
     r[6] = "A brand new promotion with big dreams and a small bank balance."
     r[7] = "Founder"
     r[8], r[9], r[10], r[11] = "No", "-", "-", "None"
     for k in range(4):
         base = 12 + 7 * k
         r[base:base + 7] = ["", "", "NA", "All", "TV", "0", "0.0"]
-    r[40], r[41], r[42], r[43], r[44] = "150", "250", "2", "1", "3"
+    r[40], r[41], r[42], r[43], r[44] = "350", "250", "2", "1", "3"
     # Momentum enough that free agents of every country take its one-off bookings.
-    r[45], r[46], r[47], r[48] = "80", "No", "0", "700"
+    r[45], r[46], r[47], r[48] = "80", "No", "0", "1200"
     # A default Big Show name for every month: announcing a Big Show offers the month's name.
     for m, show in enumerate(NEW_INDY_BIG_SHOWS):
         r[49 + 3 * m:52 + 3 * m] = [show, "All", "NA"]

@@ -273,7 +273,7 @@ NEW_SURNAMES = [
 # ----------------------------------------------------------------------------- promotions
 
 PROMOTIONS = [
-    dict(key="ZPG", name="Zenith Pro Grappling", level=6, region="USA", balance=100000000,
+    dict(key="ZPG", name="Zenith Pro Grappling", level=6, region="USA", balance=600000000,
          tags="<UNLPS1><UNLPS2><UNLSS1><UNLSS2><PS1LEN=3><PS2LEN=2><SS1LEN=1><SS2LEN=1>",
          desc="The biggest stage in the Circuit: two brands, four weekly shows and a Big Show "
               "every month, run from a glass tower in New Ashby.",
@@ -290,7 +290,7 @@ PROMOTIONS = [
          wrestlers=(24, 10), staff=dict(figures=4, interviewers=2, announcers=4, managers=2),
          owner_title="Chairwoman", owner_gender="Female", camp="The Zenith Forge", camp_set=3,
          bshow=55, hprod=10, pstart=78, talk=("The Summit Lounge", "Zenith Apex"), score=68),
-    dict(key="IVA", name="Ironvale Wrestling Alliance", level=5, region="USA", balance=25000000,
+    dict(key="IVA", name="Ironvale Wrestling Alliance", level=5, region="USA", balance=150000000,
          tags="<UNLPS1><UNLPS2><UNLSS1><PS1LEN=2><PS2LEN=2><SS1LEN=1>",
          desc="Hard-hitting and proud of it, Ironvale fills steel-town arenas across the "
               "Midwest and never misses a Sunday pay-per-view.",
@@ -305,7 +305,7 @@ PROMOTIONS = [
          wrestlers=(20, 7), staff=dict(figures=2, interviewers=1, announcers=2, managers=1),
          owner_title="President", owner_gender="Male", camp="Ironvale Anvil School", camp_set=2,
          bshow=60, hprod=8, pstart=70, talk=("The Rivet Report", "Ironvale Forge"), score=70),
-    dict(key="HKP", name="Hoshikaze Pro Wrestling", level=4, region="Japan", balance=5500000,
+    dict(key="HKP", name="Hoshikaze Pro Wrestling", level=4, region="Japan", balance=22000000,
          tags="<UNLPS1><UNLSS1><PS1LEN=2><SS1LEN=1>",
          desc="Strong style under the shooting stars: Hoshikaze tours the Japanese "
               "provinces and crowns its best in a winter openweight tournament.",
@@ -319,7 +319,7 @@ PROMOTIONS = [
          wrestlers=(18, 5), staff=dict(figures=1, interviewers=1, announcers=2, managers=0),
          owner_title="Company President", owner_gender="Male", camp="Hoshikaze Dojo",
          camp_set=3, bshow=50, hprod=6, pstart=68, talk=None, score=72),
-    dict(key="ARC", name="Albion Ringcraft", level=3, region="UK", balance=1400000,
+    dict(key="ARC", name="Albion Ringcraft", level=3, region="UK", balance=4200000,
          tags="<UNLPS1><PS1LEN=1>",
          desc="Chain-wrestling, working men's clubs and a loud travelling crowd: Albion "
               "Ringcraft is British wrestling with its sleeves rolled up.",
@@ -331,7 +331,7 @@ PROMOTIONS = [
          wrestlers=(13, 6), staff=dict(figures=1, interviewers=1, announcers=1, managers=1),
          owner_title="Managing Director", owner_gender="Male", camp="Albion Academy",
          camp_set=1, bshow=60, hprod=3, pstart=65, talk=None, score=68),
-    dict(key="VTW", name="Velvet Thunder Wrestling", level=2, region="USA", balance=400000,
+    dict(key="VTW", name="Velvet Thunder Wrestling", level=2, region="USA", balance=950000,
          tags="<UNLPS1><PS1LEN=1><FEM>",
          desc="An all-women promotion that sells out its Bexley Point home every week and "
               "is the proving ground of the Circuit's best.",
@@ -343,7 +343,7 @@ PROMOTIONS = [
          wrestlers=(0, 17), staff=dict(figures=1, interviewers=1, announcers=1, managers=0),
          owner_title="Founder", owner_gender="Female", camp="Thunder Academy", camp_set=1,
          bshow=60, hprod=2, pstart=62, talk=None, score=71),
-    dict(key="DGC", name="Dustbowl Grappling Circuit", level=2, region="USA", balance=380000,
+    dict(key="DGC", name="Dustbowl Grappling Circuit", level=2, region="USA", balance=1200000,
          tags="<UNLPS1><PS1LEN=1>",
          desc="Barn floors, rodeo arenas and light tubes: the Dustbowl Circuit brings "
               "hardcore wrestling to the small towns of the plains.",
@@ -355,7 +355,7 @@ PROMOTIONS = [
          wrestlers=(12, 5), staff=dict(figures=0, interviewers=1, announcers=1, managers=0),
          owner_title="Owner", owner_gender="Male", camp="The Hay Barn", camp_set=1,
          bshow=60, hprod=2, pstart=60, talk=None, score=70),
-    dict(key="HLW", name="Harbourlight Wrestling", level=1, region="Other", balance=60000,
+    dict(key="HLW", name="Harbourlight Wrestling", level=1, region="Other", balance=200000,
          tags="<UNLPS1><PS1LEN=1>",
          desc="Sea air, a lighthouse on the ring posts and nine hundred loyal fans: "
               "Harbourlight runs every Friday on the Port Marrow pier.",

@@ -226,16 +226,12 @@ void BigShowFigures(Game& g, std::size_t p) {
   }
   r.ShowTvFigure = text;
   r.tvFigureComputed = true;
-  const double buys = figure * 345000;
+  const PpvTakings ppv = BigShowPpvOf(Prom(g, p, prom::Level), figure);
+  const double buys = ppv.buys;
   Md(g, md::LastBigShowPpvBuys) = Str(Floor(buys));
-  static constexpr int kPrice[] = {2, 4, 6, 8, 12, 15};
-  const std::string& level = Prom(g, p, prom::Level);
-  const long long L = IntVal(level);
-  const int price = (level.size() == 1 && L >= 1 && L <= 6) ? kPrice[L - 1] : 0;
-  const long long revenue = Floor(buys * price);
-  r.PpvGross = revenue;
-  ChangeBalance(g, revenue);
-  Md(g, md::LastBigShowPpvRevenue) = MoneyText(static_cast<double>(revenue));
+  r.PpvGross = ppv.revenue;
+  ChangeBalance(g, ppv.revenue);
+  Md(g, md::LastBigShowPpvRevenue) = MoneyText(static_cast<double>(ppv.revenue));
   HighRecord(g, md::RecordHighPpvBuys, md::RecordHighPpvBuysDetails, buys, StrNum(buys));
   LowRecord(g, md::RecordLowPpvBuys, md::RecordLowPpvBuysDetails, buys, StrNum(buys));
 }
@@ -292,15 +288,12 @@ void VenueFeedback(Game& g) {
 void Takings(Game& g, std::size_t p) {
   ShowContext& s = g.show;
   ShowRun& r = g.run;
-  const long long L = s.sizeoffed;
-  const double att = Val(s.attendence);
-  const long long price = s.nextshowtype == kBigShow ? 5 * (L + 4) : Televised(s) ? 5 * (L + 2) : 5 * (L + 1);
-  r.TicketSales = Floor(static_cast<double>(price) * att);
+  const ShowTakings t = TakingsOf(s.sizeoffed, s.nextshowtype == kBigShow, Televised(s), Val(Prom(g, p, prom::Momentum)),
+                                  Val(s.attendence));
+  r.TicketSales = t.tickets;
   if (s.arenaname == Md(g, md::OwnPromotion) + " Office Parking Lot") r.TicketSales = 0;
   ChangeBalance(g, r.TicketSales);
-  const double k = (L >= 1 && L <= 6) ? 2.0 * static_cast<double>(L) : 0;
-  r.MerchandiseSales = Floor(Val(Prom(g, p, prom::Momentum)) / 100 * k * att);
-  if (r.MerchandiseSales < 10 && att > 0) r.MerchandiseSales = 10;
+  r.MerchandiseSales = t.merchandise;
   ChangeBalance(g, r.MerchandiseSales);
   Md(g, md::MonthMerchandise) = Str(IntVal(Md(g, md::MonthMerchandise)) + r.MerchandiseSales);
 }
@@ -516,6 +509,26 @@ ConfirmShowOutcome ConfirmShow(Game& g, Rng& rng, std::vector<std::string>* trac
 }
 
 // ---- Figures -------------------------------------------------------------------------------------
+
+ShowTakings TakingsOf(long long L, bool bigShow, bool televised, double momentum, double att) {
+  const long long price = bigShow ? 5 * (L + 4) : televised ? 5 * (L + 2) : 5 * (L + 1);
+  ShowTakings t;
+  t.tickets = Floor(static_cast<double>(price) * att);
+  const double k = (L >= 1 && L <= 6) ? 2.0 * static_cast<double>(L) : 0;
+  t.merchandise = Floor(momentum / 100 * k * att);
+  if (t.merchandise < 10 && att > 0) t.merchandise = 10;
+  return t;
+}
+
+PpvTakings BigShowPpvOf(const std::string& level, double figure) {
+  static constexpr int kPrice[] = {2, 4, 6, 8, 12, 15};
+  const long long L = IntVal(level);
+  const int price = (level.size() == 1 && L >= 1 && L <= 6) ? kPrice[L - 1] : 0;
+  PpvTakings t;
+  t.buys = figure * 345000;
+  t.revenue = Floor(t.buys * price);
+  return t;
+}
 
 long long ProductionCost(const std::string& prodvalue) {
   static constexpr long long kCost[] = {500,    1000,   2500,   5000,   7500,   10000,  15000,

@@ -56,6 +56,22 @@ long long AdvertisingCost(int level, const std::string& advertising);
 enum class ShowClass { A, B, Big, None };
 ShowClass ClassOfShow(const std::string& showType, int level);
 
+// The door and the merchandise stand of a show of `attendance` for a promotion of `level` (1..6)
+// at `momentum`: tickets at the price of the show's kind, merchandise of at least $10 once anyone
+// came.
+struct ShowTakings {
+  long long tickets = 0, merchandise = 0;
+};
+ShowTakings TakingsOf(long long level, bool bigShow, bool televised, double momentum, double attendance);
+
+// A Big Show's pay-per-view buys and gross for a promotion of level "1".."6", from its buy figure
+// (the drawing power's share of the buy base, in hundreds of percent).
+struct PpvTakings {
+  double buys = 0;
+  long long revenue = 0;
+};
+PpvTakings BigShowPpvOf(const std::string& level, double figure);
+
 // The drawing power of the card (percent), from the totals of the match statistics.
 double DrawingPower(const Game& g);
 

@@ -118,7 +118,7 @@ void bankbalancecheck(Game& g) {
   }
 }
 
-void MonthlyFinanceReport(Game& g) {
+FinanceReview FinanceReviewOf(const Game& g) {
   const long long s = IntVal(At(g.maindata, md::MonthStartBalance), kLargestMoney);
   const long long b = g.balance;
   const long long a = b > s ? b - s : s - b;
@@ -167,8 +167,13 @@ void MonthlyFinanceReport(Game& g) {
     month = std::string(plain ? "In" : "However, in") + " the past month, we made a " + (profit ? "profit" : "loss") +
             " of " + Dollars(a) + ".";
   }
-  FrontOfficeMessage(g, "Monthly Financial Report", verdict, month);
-  ChangePromoterRating(g, change);
+  return {change, std::move(verdict), std::move(month)};
+}
+
+void MonthlyFinanceReport(Game& g) {
+  const FinanceReview review = FinanceReviewOf(g);
+  FrontOfficeMessage(g, "Monthly Financial Report", review.verdict, review.month);
+  ChangePromoterRating(g, review.change);
 }
 
 void monthstartbalance(Game& g) { Set(g.maindata, md::MonthStartBalance, Str(g.balance)); }

@@ -26,6 +26,13 @@ MonthlyIncome MonthlyIncomeOf(const std::string& level, double momentum);
 void monthlyincomes(Game& g);
 // Days 1 and 15: a deep debt brings the front office's warning, a deeper one the dismissal.
 void bankbalancecheck(Game& g);
+// The board's monthly review of the balance as it stands: the rating change, the verdict on the
+// balance and the sentence on the past month's profit or loss.
+struct FinanceReview {
+  long long change = 0;
+  std::string verdict, month;
+};
+FinanceReview FinanceReviewOf(const Game& g);
 // Day 1 after the first: the month's profit or loss and the board's verdict, which move the
 // promoter rating, filed as "Monthly Financial Report".
 void MonthlyFinanceReport(Game& g);

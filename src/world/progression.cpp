@@ -85,7 +85,9 @@ struct Climb {
   }
   void UnlockFirstAShow() {
     P(prom::Tags) += "<UNLPS1>";
-    Set(g.maindata, md::AShowOfferDays, "0");
+    // The reminder counts until the player creates the first A-Show; a promotion whose first
+    // slot already holds a weekly show could never create it and would lose momentum every day.
+    if (P(prom::SlotName(1)).empty()) Set(g.maindata, md::AShowOfferDays, "0");
   }
 };
 

@@ -33,6 +33,7 @@
 #include "shows/stipulations.h"
 #include "shows/venues_model.h"
 #include "calendar/daily_upkeep.h"
+#include "people/indie_bookings.h"
 #include "people/wages.h"
 #include "shows/after_show.h"
 #include "world/monthly_money.h"
@@ -417,12 +418,16 @@ class ContentCheck {
     Expect(At(indy, prom::Brand1Name) == "-" && At(indy, prom::Brand2Name) == "-", "New Indy.tb1: brands without a split");
     const double start = At(packMain_, md::IndieStartBalance) == "-" ? Val(At(indy, prom::Balance))
                                                                        : Val(At(packMain_, md::IndieStartBalance));
-    Expect(start >= 2 * Val(At(packMain_, md::BalanceBenchmarkLevel(1))),
-           "New Indy.tb1: the starting balance leaves the board unhappy");
+    const double benchmark = Val(At(packMain_, md::BalanceBenchmarkLevel(1)));
+    Expect(start >= benchmark && start <= 2 * benchmark, "New Indy.tb1: the starting balance is not within 1-2 times the board's benchmark");
     long long highest = 0;
     for (std::size_t f : {prom::AShowProduction, prom::BShowProduction, prom::BigShowProduction})
       highest = std::max(highest, ProductionCost(At(indy, f)));
-    Expect(start * 5 >= static_cast<double>(highest) * 100, "New Indy.tb1: the starting balance cannot carry the production levels");
+    // The board lets the player leave the production page only while a twentieth of the balance
+    // pays the highest level: it must still do so after a first Big Show's card of free agents.
+    const double fees = kBigShowMinimum * Val(BookingFee("75"));
+    Expect((start - fees) * 5 >= static_cast<double>(highest) * 100,
+           "New Indy.tb1: after a Big Show card's booking fees the balance cannot carry the production levels");
     CheckProductionStart(indy, 0, "New Indy.tb1");
     // Announcing a Big Show offers the month's default name: every month has one of its own.
     std::set<std::string> bigShows;
@@ -639,8 +644,12 @@ class ContentCheck {
     CheckProductionStart(p, b, who);
     // The first "Next Day" cuts no buy base; the balance keeps the board at least satisfied.
     Expect(field(prom::PPVDeal) != "Yes" || !Capped(field(prom::PPVBuys)), who + ": the pay-per-view buy base is above the cap");
+    // The board's benchmark is near the balance (up to half below it): its monthly verdict on the
+    // balance then costs about what a profitable month earns, so the rating moves with the shows.
+    // Far below the balance, every profitable month added 4-6 rating on its own.
     const double benchmark = Val(At(packMain_, md::BalanceBenchmarkLevel(IntVal(field(prom::Level)))));
-    Expect(Val(field(prom::Balance)) >= 2 * benchmark, who + ": the balance is below twice the board's benchmark");
+    Expect(Val(field(prom::Balance)) >= benchmark && Val(field(prom::Balance)) <= 2 * benchmark,
+           who + ": the balance is not within 1-2 times the board's benchmark");
     // Brands only with a split: the brands screen of a promotion without one offers to create them.
     Expect((field(prom::Brand1Name) != "-") == (field(prom::RosterSplit) == "Yes") &&
                (field(prom::Brand2Name) != "-") == (field(prom::RosterSplit) == "Yes"),
@@ -720,9 +729,11 @@ class ContentCheck {
            who + ": brands of " + Str(first) + " and " + Str(all - first) + " wrestlers");
   }
 
-  // As a rival, the promotion's weekly show scores from its whole roster about what holds its
-  // momentum (70 to 74 before the nudge of 1 to 5 either way); the rival's own signings then
-  // strengthen it, so a score at the top of that band already lets it grow.
+  // The starting score only: what the promotion's first weekly show as a rival earns from its
+  // shipped roster. Band 66-76: with the nudge of up to 5 either way, such a score lands in or
+  // next to 70-74, the band that leaves momentum where it is, so no rival starts on a slide to 0
+  // or a climb to 100. Where the score goes later (signings, morale, draws) is the rivals' own
+  // play, which the content cannot hold (bench/SEASONS.md).
   void CheckRivalScore(const List& p, std::size_t b, const std::string& who) {
     const std::string& key = At(p, b + prom::Initials);
     const double minDraw = Val(At(p, b + prom::MinDraw));
@@ -741,7 +752,7 @@ class ContentCheck {
                                                  static_cast<int>(morale / count))
                              : 0;
     rivalPoints[key] = points;
-    Expect(points >= 66 && points <= 76, who + ": a rival show scores " + Str(points) + " from its roster");
+    Expect(points >= 66 && points <= 76, who + ": a rival's first show scores " + Str(points) + " from its roster, outside 66-76");
   }
 
   // The crowd the owner expects of each kind of show the promotion holds, as his venue advice
@@ -791,8 +802,11 @@ class ContentCheck {
     const double L = Val(level), momentum = Val(field(prom::Momentum));
     const bool televised = field(prom::TVDeal) != "None";
     const double kDraw = 0.75;
-    auto show = [&](double crowd, double price, std::size_t production) {
-      return crowd * price + momentum / 100 * 2 * L * crowd - Val(HireCost(StrNum(std::floor(crowd / 0.8)))) -
+    // The show's own money rules: the door and the stand, the hire of a hall the crowd fills to
+    // four fifths, the production.
+    auto show = [&](double crowd, bool bigShow, bool tv, std::size_t production) {
+      const ShowTakings t = TakingsOf(static_cast<long long>(L), bigShow, tv, momentum, crowd);
+      return static_cast<double>(t.tickets + t.merchandise) - Val(HireCost(StrNum(std::floor(crowd / 0.8)))) -
              static_cast<double>(ProductionCost(field(production)));
     };
     double week = 0;
@@ -802,7 +816,7 @@ class ContentCheck {
       if (field(prom::SlotName(k)).empty()) continue;
       const double base = televised ? Val(field(prom::TVAttendance)) * (k <= 2 ? 1 : Val(field(prom::BShowPercent)) / 100)
                                     : Val(field(prom::HouseAttendance));
-      week += show(base * kDraw, 5 * (L + (televised ? 2 : 1)), k <= 2 ? prom::AShowProduction : prom::BShowProduction);
+      week += show(base * kDraw, false, televised, k <= 2 ? prom::AShowProduction : prom::BShowProduction);
       if (televised && field(prom::SlotType(k)) == "TV") month += static_cast<double>(k <= 2 ? tv.aShow : tv.bShow);
     }
     const MonthlyIncome m = MonthlyIncomeOf(level, momentum);
@@ -810,10 +824,9 @@ class ContentCheck {
     int bigShows = 0;
     for (std::size_t n = 1; n <= 12; ++n) bigShows += field(prom::BigShowMonthName(n)) != "-" && !field(prom::BigShowMonthName(n)).empty();
     const bool ppv = field(prom::PPVDeal) == "Yes";
-    double big = show(Val(field(prom::BigShowAttendance)) * kDraw * (ppv ? 1.2 : 1), 5 * (L + 4), prom::BigShowProduction) -
+    double big = show(Val(field(prom::BigShowAttendance)) * kDraw * (ppv ? 1.2 : 1), true, televised, prom::BigShowProduction) -
                  static_cast<double>(AdvertisingCost(static_cast<int>(L), "2"));
-    static constexpr double kPpvPrice[] = {2, 4, 6, 8, 12, 15};
-    if (ppv && L >= 1 && L <= 6) big += kDraw * Val(field(prom::PPVBuys)) / 100 * 345000 * kPpvPrice[static_cast<int>(L) - 1];
+    if (ppv) big += static_cast<double>(BigShowPpvOf(level, kDraw * Val(field(prom::PPVBuys)) / 100).revenue);
     week += month * 12 / 52 + big * bigShows / 52;
     double wages = 0;
     for (std::size_t i = 0; i < roster_.size(); ++i)

@@ -45,6 +45,7 @@
 #include "world/owner.h"
 #include "session/choose_promotion_model.h"
 #include "session/new_game.h"
+#include "support/finance_watch.h"
 #include "support/sample_game.h"
 
 namespace tb::test {
@@ -416,6 +417,7 @@ void Season::CountFreeAgentsAtHome() {
     if (info.Open(g_, folder_, ro.names[i]) && info.Info().standing.bookEnabled) ++n;
   }
   r_.freeAgentsAtHome = n;
+  r_.freeAgentsAtHomeLow = r_.freeAgentsAtHomeLow < 0 ? n : std::min(r_.freeAgentsAtHomeLow, n);
 }
 
 // ---- The show road ------------------------------------------------------------------------------
@@ -644,6 +646,8 @@ void Season::WatchDay(int day) {
     }
     month_ = g_.date.month;
     monthStartBalance_ = g_.balance;
+    // Each count opens every free agent's information screen: a quarter's start is often enough.
+    if (r_.months % 3 == 0) CountFreeAgentsAtHome();
   }
   if (day == o_.playerDays) CountFreeAgentsAtHome();
 }
@@ -717,7 +721,10 @@ SeasonResult Season::Play() {
            (r_.problems.size() > r_.stops.size() ? " (" + r_.problems.back() + ")" : std::string()));
       break;
     }
-    if (!NextDay(g_, ports).advanced) {
+    WatchFinanceReviews(day_ < o_.playerDays && !r_.fired ? &r_.financeReviews : nullptr);
+    const bool advanced = NextDay(g_, ports, DayStepsWatchingFinanceReview()).advanced;
+    WatchFinanceReviews(nullptr);
+    if (!advanced) {
       Stop("\"Next Day\" refused");
       break;
     }
@@ -1086,13 +1093,20 @@ std::vector<SeasonResult> PlayAllSeasons(const GameFolder& folder, BookingPolicy
   return runs;
 }
 
+double SeasonResult::FinanceReviewAverage() const {
+  if (financeReviews.empty()) return 0;
+  long long sum = 0;
+  for (int c : financeReviews) sum += c;
+  return static_cast<double>(sum) / static_cast<double>(financeReviews.size());
+}
+
 std::string SeasonTable(const std::vector<SeasonResult>& runs) {
   std::ostringstream out;
   const auto pct = [](double share) { return Str(static_cast<long long>(share * 100 + 0.5)) + "%"; };
   out << Pad("run", 17) << Pad("fired", 20) << Pad("warned", 8) << Pad("levels", 16) << Pad("rating s/low/end", 17)
-      << Pad("momentum s/low/end", 19) << Pad("balance start", 15) << Pad("lowest", 14) << Pad("end", 15)
-      << Pad("profit mo", 10) << Pad("shows", 8) << Pad("crowd", 6) << Pad("advised halls", 14) << Pad("release", 8)
-      << Pad("renewed/offered lost", 21) << Pad("stops", 6) << Pad("FA home", 8) << "cpu s\n";
+      << Pad("momentum s/low/end", 19) << Pad("balance start", 15) << Pad("lowest", 14) << Pad("year 1 end", 15) << Pad("end", 15)
+      << Pad("profit mo", 10) << Pad("review/mo", 10) << Pad("shows", 8) << Pad("crowd", 6) << Pad("advised halls", 14) << Pad("release", 8)
+      << Pad("renewed/offered lost", 21) << Pad("stops", 6) << Pad("FA home end/low", 16) << "cpu s\n";
   for (const SeasonResult& r : runs) {
     out << Pad(r.promotion + " L" + Str(r.level) + " " + r.policy.substr(0, 4) + " " + Str(static_cast<long long>(r.seed)), 17);
     out << Pad(r.fired ? "day " + Str(r.firedDay) + " " + r.firedHow : r.stops.empty() ? "no" : "stuck d" + Str(r.days), 20);
@@ -1104,14 +1118,18 @@ std::string SeasonTable(const std::vector<SeasonResult>& runs) {
     out << Pad(levels.empty() ? "-" : levels, 16);
     out << Pad(Str(r.ratingStart) + "/" + Str(r.ratingLow) + "/" + Str(r.ratingEnd), 17);
     out << Pad(Str(r.momentumStart) + "/" + Str(r.momentumLow) + "/" + Str(r.momentumEnd), 19);
-    out << Pad(Money(r.balanceStart), 15) << Pad(Money(r.balanceLow), 14) << Pad(Money(r.balanceEnd), 15);
+    out << Pad(Money(r.balanceStart), 15) << Pad(Money(r.balanceLow), 14) << Pad(Money(r.firstYear.balanceEnd), 15)
+        << Pad(Money(r.balanceEnd), 15);
     out << Pad(Str(r.profitableMonths) + "/" + Str(r.months), 10);
+    char review[16];
+    std::snprintf(review, sizeof review, "%+.1f", r.FinanceReviewAverage());
+    out << Pad(review, 10);
     out << Pad(Str(r.shows) + (r.showsNotPlayed ? "-" + Str(r.showsNotPlayed) : ""), 8);
     out << Pad(pct(r.CrowdShare()), 6);
     out << Pad(r.advisedShows ? pct(r.AdvisedCrowdShare()) + " of " + Str(r.advisedShows) : "-", 14);
     out << Pad(Str(r.releaseRequestsTotal), 8);
     out << Pad(Str(r.renewalsAccepted) + "/" + Str(r.renewalsOffered) + " " + Str(r.contractsLost), 21);
-    out << Pad(Str(static_cast<long long>(r.stops.size())), 6) << Pad(Str(r.freeAgentsAtHome), 8);
+    out << Pad(Str(static_cast<long long>(r.stops.size())), 6) << Pad(Str(r.freeAgentsAtHome) + "/" + Str(r.freeAgentsAtHomeLow), 16);
     char secs[16];
     std::snprintf(secs, sizeof secs, "%.2f", r.runSeconds);
     out << secs << "\n";

@@ -113,6 +113,9 @@ struct SeasonResult : SeasonFigures {
   std::vector<std::string> problems;  // the road refused: what and when, every one
   std::vector<std::string> stops;     // the show road stopped and the day could not go on
   int freeAgentsAtHome = -1;          // bookable free agents based at home at the end
+  int freeAgentsAtHomeLow = -1;       // the fewest at the start of each quarter and at the end
+  std::vector<int> financeReviews;    // the board's monthly reviews' rating changes, before the bounds
+  double FinanceReviewAverage() const;
   double playerYearSeconds = 0;  // processor time of the player's first year
   double runSeconds = 0;         // processor time of the whole run
 };

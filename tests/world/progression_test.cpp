@@ -94,6 +94,18 @@ Game Climber(const char* level, const char* momentum = "75") {
   return g;
 }
 
+// A promotion that already runs a weekly show in its first slot keeps it: the climb starts no
+// reminder it could never clear (the reminder costs a point of momentum a day after a month).
+TEST(ProgressYourPromotion, LevelTwoWithAWeeklyShowAlreadyRunningStartsNoReminder) {
+  Game g = Climber("1", "95");
+  g.maindata[md::ProgressPoints] = "349";
+  g.maindata[md::AShowOfferDays] = "-";
+  SetProm(g, 0, prom::SlotName(1), "Pier Pressure");
+  ProgressYourPromotion(g, true);
+  EXPECT_EQ(Prom(g, 0, prom::Level), "2");
+  EXPECT_EQ(g.maindata[md::AShowOfferDays], "-");
+}
+
 TEST(ProgressYourPromotion, PointsFollowMomentum) {
   struct Case { const char* momentum; const char* before; const char* after; };
   const Case cases[] = {{"80", "10", "11"}, {"79", "10", "10"}, {"70", "10", "10"}, {"50", "10", "9"},
