@@ -10,6 +10,11 @@
 # Run as: cmake -DROOT=<source> -DWORK=<scratch folder> -DGENERATOR=<generator>
 #   [-DMAKE_PROGRAM=<its program>] -P <this file>
 cmake_minimum_required(VERSION 3.25)
+foreach(setting ROOT WORK GENERATOR)
+  if(NOT ${setting})
+    message(FATAL_ERROR "${setting} is not set")
+  endif()
+endforeach()
 include(${ROOT}/cmake/unity_batches.cmake)
 set(dir ${ROOT}/tests/fixtures/unity)
 set(failures "")
