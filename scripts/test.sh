@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the sanitizer build (clang, which also builds the fuzz targets) and
-# its tests, a short run of each fuzz target (a bounded number of inputs from seeds made of the
-# shipped content), then the normal build and its tests. Ends with each phase's time.
+# Builds and runs every test: the sanitizer build (clang, which also builds the fuzz targets and
+# compiles file by file, so every file is also compiled alone) and its tests, a short run of each
+# fuzz target (a bounded number of inputs from seeds made of the shipped content), then the normal
+# build (its sources in batches) and its tests. Ends with each phase's time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen

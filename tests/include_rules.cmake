@@ -1,22 +1,27 @@
-# The include rules of the source tree, run by CTest (cmake -DSRC_DIR=<src> -P include_rules.cmake).
+# The include rules of the source tree, run by CTest (cmake -DSRC_DIR=<src> -P include_rules.cmake;
+# a relative <src> is taken from the folder it runs in).
 # The folders are floors, from the ground up:
 #   data < people < world < match < shows < calendar < home < session < ui
 # - a file includes only its own floor and the floors below it (so no rules file includes ui/);
 # - a rule (a file not named *_model) never includes a screen model (*_model.h); a model may.
-# Every broken rule is listed with its file and include; any one fails the test.
+# Every broken rule is listed with its file and include; any one fails the test, and so does a
+# folder where it reads no file (a wrong path would otherwise hold every rule).
 cmake_minimum_required(VERSION 3.21)
 
 if(NOT SRC_DIR)
   message(FATAL_ERROR "SRC_DIR is not set")
 endif()
 
+get_filename_component(SRC_DIR "${SRC_DIR}" ABSOLUTE)
 set(FLOORS data people world match shows calendar home session ui)
 
 set(broken "")
+set(read 0)
 foreach(folder IN LISTS FLOORS)
   list(FIND FLOORS "${folder}" floor)
   file(GLOB_RECURSE files RELATIVE "${SRC_DIR}" "${SRC_DIR}/${folder}/*.h" "${SRC_DIR}/${folder}/*.cpp")
   foreach(file IN LISTS files)
+    math(EXPR read "${read} + 1")
     get_filename_component(stem "${file}" NAME_WE)
     file(STRINGS "${SRC_DIR}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(line IN LISTS lines)
@@ -41,8 +46,11 @@ foreach(folder IN LISTS FLOORS)
   endforeach()
 endforeach()
 
+if(read EQUAL 0)
+  message(FATAL_ERROR "The include rules read no source file under ${SRC_DIR}")
+endif()
 if(broken)
   list(JOIN broken "\n  " text)
   message(FATAL_ERROR "Include rules broken:\n  ${text}")
 endif()
-message(STATUS "Include rules hold")
+message(STATUS "Include rules hold in ${read} files")
