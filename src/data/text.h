@@ -8,6 +8,9 @@ namespace tb {
 
 using List = std::vector<std::string>;
 
+// The line end of list files and of the game's multi-line texts.
+inline constexpr const char* kCrLf = "\r\n";
+
 // The entry at i, or "" past the end: records of a damaged table never index out of range.
 const std::string& At(const List& list, std::size_t i);
 // Writes the entry at i, growing the list with "" when it is too short.
