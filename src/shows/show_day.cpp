@@ -17,7 +17,6 @@ constexpr const char* kSecondary = "Secondary Show";
 constexpr const char* kHouse = "House Show";
 constexpr const char* kBig = "Big Show";
 
-const std::string& Md(const Game& g, std::size_t i) { return At(g.maindata, i); }
 const std::string& Pr(const Game& g, std::size_t r, std::size_t field) { return At(g.promotions, r + field); }
 
 // Interviewers by the show's brand: during a split each brand has its own.
