@@ -14,11 +14,6 @@
 
 namespace tb {
 
-void evaluationcountdown(Game& g) {
-  if (g.date.day != "Saturday" || At(g.maindata, md::EvaluationStatus) != "Yes") return;
-  Set(g.maindata, md::EvaluationWeeksLeft, Str(IntVal(At(g.maindata, md::EvaluationWeeksLeft)) - 1));
-}
-
 void ashowreminder(Game& g) {
   const long long days = IntVal(At(g.maindata, md::AShowOfferDays)) + 1;
   Set(g.maindata, md::AShowOfferDays, Str(days));

@@ -1,6 +1,5 @@
 #pragma once
-// The owner's watch over the promotion: the evaluation's weekly count-down, the reminder of a
-// granted A-Show that is not on the schedule, the length tags of the weekly show slots, and the
+// The owner's watch over the promotion: the reminder of a granted A-Show that is not on the schedule, the length tags of the weekly show slots, and the
 // climb through the six levels by goals.
 #include <optional>
 #include <string>
@@ -10,8 +9,6 @@ namespace tb {
 
 struct Game;
 
-// Saturdays: one week less of a running evaluation; the weekly review follows in the day's table.
-void evaluationcountdown(Game& g);
 // While an A-Show that was granted is not scheduled: the day count, the owner's reminder on the
 // 30th day and a point of momentum lost every day after.
 void ashowreminder(Game& g);

@@ -7,6 +7,7 @@
 #include "data/news.h"
 #include "data/promotion.h"
 #include "support/fakes.h"
+#include "world/owner.h"
 #include "world/progression.h"
 
 namespace tb {
