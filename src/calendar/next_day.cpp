@@ -23,6 +23,7 @@
 #include "shows/presentation.h"
 #include "shows/stipulations.h"
 #include "shows/weekly_charts.h"
+#include "world/ashow_reminder.h"
 #include "world/brand_split.h"
 #include "world/championship.h"
 #include "world/feud.h"

@@ -14,7 +14,7 @@
 #include "people/profile_pic.h"
 #include "shows/after_show.h"
 #include "shows/confirm_show.h"
-#include "world/progression.h"
+#include "world/show_hours.h"
 
 namespace tb {
 
