@@ -23,6 +23,7 @@
 #include "shows/presentation.h"
 #include "shows/stipulations.h"
 #include "shows/weekly_charts.h"
+#include "world/ashow_reminder.h"
 #include "world/brand_split.h"
 #include "world/championship.h"
 #include "world/feud.h"
@@ -41,8 +42,6 @@
 namespace tb {
 
 namespace {
-
-const std::string& Md(const DayContext& c, std::size_t pos) { return At(c.g.maindata, pos); }
 
 Trigger Every() { return {}; }
 Trigger Days(std::vector<std::string> days) { return {.days = std::move(days)}; }
@@ -73,7 +72,7 @@ std::vector<DayStep> BuildSteps() {
       {"streamingnotice", Date("1", "January", "2015"), [](DayContext& c) { streamingnotice(c.g); }},
       {"viewersswitch", Date("1", "January", "2014"), [](DayContext& c) { viewersswitch(c.g); }},
       {"OtherFedsShows", Every(), [](DayContext& c) { OtherFedsShows(c.g, c.rng()); }},
-      {"ashowreminder", With(Every(), [](const DayContext& c) { return Md(c, md::AShowOfferDays) != "-"; }),
+      {"ashowreminder", With(Every(), [](const DayContext& c) { return Md(c.g, md::AShowOfferDays) != "-"; }),
        [](DayContext& c) { ashowreminder(c.g); }},
       {"presentationfreshness", Every(), [](DayContext& c) { presentationfreshness(c.g, c.level); }},
       {"rivalcardpositions", Days({"6"}), [](DayContext& c) { rivalcardpositions(c.g); }},
@@ -91,17 +90,17 @@ std::vector<DayStep> BuildSteps() {
       {"ProgressYourPromotion", Every(), [](DayContext& c) { ProgressYourPromotion(c.g, true); }},
       {"OtherFedsGrowth", Every(), [](DayContext& c) { OtherFedsGrowth(c.g, c.rng()); }},
       {"UpdateTitleMinDraws", Every(), [](DayContext& c) { UpdateTitleMinDraws(c.g); }},
-      {"bankbalancecheck", With(Days({"1", "15"}), [](const DayContext& c) { return Md(c, md::EvaluationStatus) != "x"; }),
+      {"bankbalancecheck", With(Days({"1", "15"}), [](const DayContext& c) { return Md(c.g, md::EvaluationStatus) != "x"; }),
        [](DayContext& c) { bankbalancecheck(c.g); }},
       {"evaluationcountdown", On({"Saturday"}), [](DayContext& c) { evaluationcountdown(c.g); }},
-      {"WeeklyReview", With(On({"Saturday"}), [](const DayContext& c) { return Md(c, md::EvaluationStatus) != "x"; }),
+      {"WeeklyReview", With(On({"Saturday"}), [](const DayContext& c) { return Md(c.g, md::EvaluationStatus) != "x"; }),
        [](DayContext& c) { WeeklyReview(c.g); }},
       {"conditionrecovery", Every(), [](DayContext& c) { conditionrecovery(c.g); }},
       {"injurychange", Every(), [](DayContext& c) { injurychange(c.g); }},
       {"paywages", On({"Friday"}), [](DayContext& c) { paywages(c.g); }},
-      {"bigshowdayspromoted", With(Every(), [](const DayContext& c) { return Md(c, md::PPVDealBuysLevel5) != "None"; }),
+      {"bigshowdayspromoted", With(Every(), [](const DayContext& c) { return Md(c.g, md::PPVDealBuysLevel5) != "None"; }),
        [](DayContext& c) { bigshowdayspromoted(c.g); }},
-      {"trainingcamp", With(On({"Wednesday"}), [](const DayContext& c) { return Md(c, md::TrainingCampLevel) != "0"; }),
+      {"trainingcamp", With(On({"Wednesday"}), [](const DayContext& c) { return Md(c.g, md::TrainingCampLevel) != "0"; }),
        [](DayContext& c) {
          if (trainingcamp(c.g, c.rng())) newprospect(c.g, c.rng());
        }},
@@ -109,7 +108,7 @@ std::vector<DayStep> BuildSteps() {
       {"retirements", Days({"1"}), [](DayContext& c) { retirements(c.g, c.rng()); }},
       {"contractwarning", Days({"7", "14"}), [](DayContext& c) { contractwarning(c.g, c.rng()); }},
       {"recordreignupdate", Every(), [](DayContext& c) { recordreignupdate(c.g); }},
-      {"turnfreshnessloss", With(Every(), [](const DayContext& c) { return Val(Md(c, md::TurnFreshness)) <= 5; }),
+      {"turnfreshnessloss", With(Every(), [](const DayContext& c) { return Val(Md(c.g, md::TurnFreshness)) <= 5; }),
        [](DayContext& c) { turnfreshnessloss(c.g); }},
       {"turnfreshnessregain", On({"Monday", "Wednesday"}), [](DayContext& c) { turnfreshnessregain(c.g); }},
       {"feuddecay", Every(), [](DayContext& c) { feuddecay(c.g, c.rng()); }},
@@ -125,7 +124,7 @@ std::vector<DayStep> BuildSteps() {
       {"promrelreset", Days({"1"}), [](DayContext& c) { promrelreset(c.g); }},
       {"brandsplitdays", Every(), [](DayContext& c) { brandsplitdays(c.g); }},
       {"newyearresets", Date("1", "January"), [](DayContext& c) { newyearresets(c.g); }},
-      {"MonthlyFinanceReport", With(Days({"1"}), [](const DayContext& c) { return Md(c, md::MonthStartBalance) != "-"; }),
+      {"MonthlyFinanceReport", With(Days({"1"}), [](const DayContext& c) { return Md(c.g, md::MonthStartBalance) != "-"; }),
        [](DayContext& c) { MonthlyFinanceReport(c.g); }},
       {"monthstartbalance", Days({"1"}), [](DayContext& c) { monthstartbalance(c.g); }},
       {"dismissalcheck", Every(), [](DayContext& c) { dismissalcheck(c.g); }},

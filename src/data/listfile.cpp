@@ -39,7 +39,7 @@ std::string FormatListText(const List& list) {
   for (const auto& e : list) n += e.size() + 2;
   std::string out;
   out.reserve(n);
-  for (const auto& e : list) { out += e; out += "\r\n"; }
+  for (const auto& e : list) { out += e; out += kCrLf; }
   return out;
 }
 

@@ -37,6 +37,13 @@ std::string ImagesFolderText(const GameFolder& folder, std::string_view scenario
 
 }  // namespace
 
+const std::string& Md(const Game& g, std::size_t pos) { return At(g.maindata, pos); }
+
+std::string& MdEntry(Game& g, std::size_t pos) {
+  if (g.maindata.size() <= pos) g.maindata.resize(pos + 1);
+  return g.maindata[pos];
+}
+
 void ChangePromoterRating(Game& g, long long delta) {
   const long long r = Clamp(IntVal(At(g.maindata, md::PromoterRating)) + delta, 1LL, 100LL);
   Set(g.maindata, md::PromoterRating, Str(r));

@@ -281,6 +281,11 @@ namespace tb {
 
 struct Game;
 
+// The entry at `pos` of maindata, "" past its end.
+const std::string& Md(const Game& g, std::size_t pos);
+// The entry at `pos` of maindata to read and write in place, the list grown with "" to reach it.
+std::string& MdEntry(Game& g, std::size_t pos);
+
 // maindata.PromoterRating changed by `delta`, kept within 1..100.
 void ChangePromoterRating(Game& g, long long delta);
 

@@ -37,6 +37,9 @@ inline constexpr std::size_t TVDeal = 11;
 inline constexpr std::size_t kWeeklySlots = 4;
 inline constexpr std::size_t kSlotStride = 7;
 constexpr std::size_t SlotBase(std::size_t k) { return 12 + kSlotStride * (k - 1); }
+// The A-Show slots, told by slot number (1..4) and by a slot's first field (SlotBase).
+constexpr bool IsAShowSlot(std::size_t k) { return k <= 2; }
+constexpr bool IsAShowSlotBase(std::size_t base) { return base == SlotBase(1) || base == SlotBase(2); }
 namespace slot {
 inline constexpr std::size_t Name = 0;
 inline constexpr std::size_t Day = 1;

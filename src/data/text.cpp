@@ -218,6 +218,12 @@ bool Like(std::string_view text, std::string_view pat) {
   return p == pat.size();
 }
 
+bool OneOf(std::string_view text, std::initializer_list<std::string_view> set) {
+  for (std::string_view s : set)
+    if (text == s) return true;
+  return false;
+}
+
 bool Contains(std::string_view text, std::string_view marker) {
   return text.find(marker) != std::string_view::npos;
 }

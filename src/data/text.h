@@ -1,5 +1,6 @@
 #pragma once
 // Text helpers shared by every rule: the game keeps every value as text.
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -7,6 +8,9 @@
 namespace tb {
 
 using List = std::vector<std::string>;
+
+// The line end of list files and of the game's multi-line texts.
+inline constexpr const char* kCrLf = "\r\n";
 
 // The entry at i, or "" past the end: records of a damaged table never index out of range.
 const std::string& At(const List& list, std::size_t i);
@@ -62,6 +66,8 @@ bool NameLess(std::string_view a, std::string_view b);
 // Sorts alphabetically ignoring case; texts that differ only in case keep their order.
 void SortIgnoringCase(std::vector<std::string>& list);
 
+// True when the text equals one of the texts of the set.
+bool OneOf(std::string_view text, std::initializer_list<std::string_view> set);
 // True when the text contains the marker anywhere, compared as plain text.
 bool Contains(std::string_view text, std::string_view marker);
 

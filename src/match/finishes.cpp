@@ -25,13 +25,8 @@ const std::string& F(const Game& g, std::size_t base, std::size_t f) { return At
 const std::string& P(const Game& g, std::size_t base, int k) { return F(g, base, card::Participant(k)); }
 const std::string& Side(const Game& g, std::size_t base, int k) { return F(g, base, card::TeamName(k)); }
 
-bool OneOf(const std::string& v, std::initializer_list<const char*> set) {
-  for (const char* s : set)
-    if (v == s) return true;
-  return false;
-}
 // Equal, or one of the wildcards the line allows.
-bool Is(const std::string& line, const std::string& value, std::initializer_list<const char*> wild = {}) {
+bool Is(const std::string& line, const std::string& value, std::initializer_list<std::string_view> wild = {}) {
   return line == value || OneOf(line, wild);
 }
 // Manager and stable lines: "Any" only while there is one.

@@ -19,7 +19,6 @@ namespace tb {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 constexpr const char* kHowMany = "How many matches would you like on this show?";
 constexpr const char* kBattleRoyal = "Battle Royal";
 

@@ -28,11 +28,6 @@ constexpr const char* kPrimary = "Primary Show";
 constexpr const char* kSecondary = "Secondary Show";
 constexpr const char* kHouseShow = "House Show";
 
-std::string& Md(Game& g, std::size_t pos) {
-  if (g.maindata.size() <= pos) g.maindata.resize(pos + 1);
-  return g.maindata[pos];
-}
-
 std::optional<std::size_t> Player(const Game& g) { return FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion)); }
 const std::string& Prom(const Game& g, std::size_t b, std::size_t f) { return At(g.promotions, b + f); }
 
@@ -44,17 +39,17 @@ std::string Details(const Game& g) { return g.show.nextshowname + " (" + g.fulld
 
 // A highest record is beaten by a greater figure; +2 promoter rating unless it was never set.
 void HighRecord(Game& g, std::size_t value, std::size_t details, double figure, const std::string& text) {
-  if (!(figure > Val(Md(g, value)))) return;
-  if (Md(g, value) != "0") g.show.TotalPromRatingChange += 2;
-  Md(g, value) = text;
-  Md(g, details) = Details(g);
+  if (!(figure > Val(MdEntry(g, value)))) return;
+  if (MdEntry(g, value) != "0") g.show.TotalPromRatingChange += 2;
+  MdEntry(g, value) = text;
+  MdEntry(g, details) = Details(g);
 }
 // A lowest record is beaten by a smaller figure, and taken by any figure while none is kept.
 void LowRecord(Game& g, std::size_t value, std::size_t details, double figure, const std::string& text) {
-  const std::string& d = Md(g, details);
-  if (!(Val(Md(g, value)) > figure) && !d.empty() && d != "No Record Yet") return;
-  Md(g, value) = text;
-  Md(g, details) = Details(g);
+  const std::string& d = MdEntry(g, details);
+  if (!(Val(MdEntry(g, value)) > figure) && !d.empty() && d != "No Record Yet") return;
+  MdEntry(g, value) = text;
+  MdEntry(g, details) = Details(g);
 }
 
 Email FrontOffice(const Game& g, std::string part1, std::string part2 = "") {
@@ -71,7 +66,7 @@ Email FrontOffice(const Game& g, std::string part1, std::string part2 = "") {
 
 void StartValues(ShowStepContext& c) {
   Game& g = c.g;
-  Md(g, md::DaysSinceShow) = "0";
+  MdEntry(g, md::DaysSinceShow) = "0";
   g.show.TotalPromRatingChange = 0;
   g.show.TotalMomentumChange = 0;
   const int n = Clamp(g.show.numofmatches, 5, 10);
@@ -97,7 +92,7 @@ void Costs(ShowStepContext& c) {
   r.ProductionCosts = ProductionCost(g.show.prodvalue);
   ChangeBalance(g, -r.ProductionCosts);
   if (g.show.nextshowtype == kBigShow) {
-    r.BigShowPromotionCost = AdvertisingCost(g.show.sizeoffed, Md(g, md::NextBigShowPromotion));
+    r.BigShowPromotionCost = AdvertisingCost(g.show.sizeoffed, MdEntry(g, md::NextBigShowPromotion));
     ChangeBalance(g, -r.BigShowPromotionCost);
   }
   r.VenueHire = IntVal(g.show.hirecost);
@@ -132,13 +127,13 @@ void TvTargets(Game& g, std::size_t p, long long R) {
     const double S = before2014 ? R + R / 10.0 : static_cast<double>(R);
     for (auto [target, count] : {std::pair{md::ViewersTargetLevel5, md::TVTargetHitsLevel5},
                                  std::pair{md::ViewersTargetLevel6, md::TVTargetHitsLevel6}}) {
-      const double T = Val(Md(g, target));
-      if (S > T) Md(g, count) = Str(IntVal(Md(g, count)) + 1);
-      else if (S < T) Md(g, count) = Str(IntVal(Md(g, count)) - 1);
+      const double T = Val(MdEntry(g, target));
+      if (S > T) MdEntry(g, count) = Str(IntVal(MdEntry(g, count)) + 1);
+      else if (S < T) MdEntry(g, count) = Str(IntVal(MdEntry(g, count)) - 1);
     }
   }
   for (std::size_t count : {md::TVTargetHitsLevel5, md::TVTargetHitsLevel6})
-    if (Val(Md(g, count)) < 0) Md(g, count) = "0";
+    if (Val(MdEntry(g, count)) < 0) MdEntry(g, count) = "0";
 }
 
 void WeeklySlots(Game& g, std::size_t p, bool figureMode) {
@@ -160,10 +155,10 @@ void WeeklySlots(Game& g, std::size_t p, bool figureMode) {
       r.tvFigureComputed = true;
       r.weeklyPpvRaw = R;
     }
-    Md(g, md::WeeklySlotLastTv(k)) = tv;
-    Md(g, md::WeeklySlotLastDate(k)) = g.fulldate;
+    MdEntry(g, md::WeeklySlotLastTv(k)) = tv;
+    MdEntry(g, md::WeeklySlotLastDate(k)) = g.fulldate;
     if (Val(g.show.capacity) <= Val(g.show.attendence)) g.show.attendence = g.show.capacity;
-    Md(g, md::WeeklySlotLastAttendance(k)) = g.show.attendence;
+    MdEntry(g, md::WeeklySlotLastAttendance(k)) = g.show.attendence;
   }
 }
 
@@ -173,11 +168,11 @@ void BigShowAttendance(Game& g, std::size_t p) {
   if (s.televised == "PPV") A = Floor(static_cast<double>(A) * 1.2);
   s.attendence = Str(A);
 
-  const std::string& own = Md(g, md::OwnPromotion);
+  const std::string& own = MdEntry(g, md::OwnPromotion);
   if (own == kBigEventPromotion && Val(Prom(g, p, prom::BigShowAttendance)) <= kBigEventBaseLimit) {
     for (std::size_t e = 0; e < BigEvents().size(); ++e) {
       const BigEvent& ev = BigEvents()[e];
-      if (QualifiesForBigEvent(s.nextshowname, ev) && Md(g, md::BigEventBonus1Used + e) == "N")
+      if (QualifiesForBigEvent(s.nextshowname, ev) && MdEntry(g, md::BigEventBonus1Used + e) == "N")
         s.attendence = Str(Floor(Val(s.attendence) * ev.attendanceFactor));
     }
   }
@@ -206,32 +201,32 @@ void BigShowAttendance(Game& g, std::size_t p) {
 
 void BigShowFigures(Game& g, std::size_t p) {
   ShowRun& r = g.run;
-  Md(g, md::LastBigShowName) = g.show.nextshowname;
+  MdEntry(g, md::LastBigShowName) = g.show.nextshowname;
   if (Prom(g, p, prom::PPVDeal) == "No") {
-    Md(g, md::LastBigShowPpvBuys) = "";
-    Md(g, md::LastBigShowPpvRevenue) = "";
+    MdEntry(g, md::LastBigShowPpvBuys) = "";
+    MdEntry(g, md::LastBigShowPpvRevenue) = "";
     return;
   }
   double figure = Val(ThreeDecimals(r.drawingPower / 100 * Val(Prom(g, p, prom::PPVBuys)) / 100));
   std::string text = ThreeDecimals(figure);
-  const std::string& own = Md(g, md::OwnPromotion);
+  const std::string& own = MdEntry(g, md::OwnPromotion);
   if (own == kBigEventPromotion && Val(Prom(g, p, prom::BigShowAttendance)) <= kBigEventBaseLimit) {
     for (std::size_t e = 0; e < BigEvents().size(); ++e) {
       const BigEvent& ev = BigEvents()[e];
-      if (!QualifiesForBigEvent(g.show.nextshowname, ev) || Md(g, md::BigEventBonus1Used + e) != "N") continue;
+      if (!QualifiesForBigEvent(g.show.nextshowname, ev) || MdEntry(g, md::BigEventBonus1Used + e) != "N") continue;
       figure *= ev.ppvFactor;
       text = StrNum(figure);
-      Md(g, md::BigEventBonus1Used + e) = "Y";
+      MdEntry(g, md::BigEventBonus1Used + e) = "Y";
     }
   }
   r.ShowTvFigure = text;
   r.tvFigureComputed = true;
   const PpvTakings ppv = BigShowPpvOf(Prom(g, p, prom::Level), figure);
   const double buys = ppv.buys;
-  Md(g, md::LastBigShowPpvBuys) = Str(Floor(buys));
+  MdEntry(g, md::LastBigShowPpvBuys) = Str(Floor(buys));
   r.PpvGross = ppv.revenue;
   ChangeBalance(g, ppv.revenue);
-  Md(g, md::LastBigShowPpvRevenue) = MoneyText(static_cast<double>(ppv.revenue));
+  MdEntry(g, md::LastBigShowPpvRevenue) = MoneyText(static_cast<double>(ppv.revenue));
   HighRecord(g, md::RecordHighPpvBuys, md::RecordHighPpvBuysDetails, buys, StrNum(buys));
   LowRecord(g, md::RecordLowPpvBuys, md::RecordLowPpvBuysDetails, buys, StrNum(buys));
 }
@@ -240,8 +235,8 @@ void VenueFeedback(Game& g) {
   ShowContext& s = g.show;
   ShowRun& r = g.run;
   const bool big = s.nextshowtype == kBigShow;
-  if (s.televised == "House" && !big) Md(g, md::LastHouseShowAttendance) = s.attendence;
-  if (big) Md(g, md::DaysSinceBigShow) = "0";
+  if (s.televised == "House" && !big) MdEntry(g, md::LastHouseShowAttendance) = s.attendence;
+  if (big) MdEntry(g, md::DaysSinceBigShow) = "0";
 
   // Sell-out. A venue without seats sells nothing out and fills no percentage.
   const double capacity = Val(s.capacity);
@@ -262,7 +257,7 @@ void VenueFeedback(Game& g) {
     s.attendence = s.capacity;
   }
   r.AttendancePercent = capacity > 0 ? static_cast<int>(Floor(Val(s.attendence) / capacity * 100)) : 0;
-  if (big) Md(g, md::LastBigShowAttendance) = s.attendence;
+  if (big) MdEntry(g, md::LastBigShowAttendance) = s.attendence;
 
   const int p = r.AttendancePercent;
   const bool tv = Televised(s);
@@ -291,11 +286,11 @@ void Takings(Game& g, std::size_t p) {
   const ShowTakings t = TakingsOf(s.sizeoffed, s.nextshowtype == kBigShow, Televised(s), Val(Prom(g, p, prom::Momentum)),
                                   Val(s.attendence));
   r.TicketSales = t.tickets;
-  if (s.arenaname == Md(g, md::OwnPromotion) + " Office Parking Lot") r.TicketSales = 0;
+  if (s.arenaname == MdEntry(g, md::OwnPromotion) + " Office Parking Lot") r.TicketSales = 0;
   ChangeBalance(g, r.TicketSales);
   r.MerchandiseSales = t.merchandise;
   ChangeBalance(g, r.MerchandiseSales);
-  Md(g, md::MonthMerchandise) = Str(IntVal(Md(g, md::MonthMerchandise)) + r.MerchandiseSales);
+  MdEntry(g, md::MonthMerchandise) = Str(IntVal(MdEntry(g, md::MonthMerchandise)) + r.MerchandiseSales);
 }
 
 void PlayerFigures(ShowStepContext& c) {
@@ -352,10 +347,10 @@ void Records(ShowStepContext& c) {
   HighRecord(g, md::RecordHighTv, md::RecordHighTvDetails, tv, r.ShowTvFigure);
   if (tv != 0) {
     // The lowest TV record has no "none yet" marker of its own: only a smaller figure takes it.
-    const std::string& value = Md(g, md::RecordLowTv);
+    const std::string& value = MdEntry(g, md::RecordLowTv);
     if (Val(value) > tv) {
-      Md(g, md::RecordLowTv) = r.ShowTvFigure;
-      Md(g, md::RecordLowTvDetails) = Details(g);
+      MdEntry(g, md::RecordLowTv) = r.ShowTvFigure;
+      MdEntry(g, md::RecordLowTvDetails) = Details(g);
     }
   }
 }
@@ -363,7 +358,7 @@ void Records(ShowStepContext& c) {
 void WeeklyTopTen(ShowStepContext& c) {
   Game& g = c.g;
   const ShowContext& s = g.show;
-  const std::string label = s.nextshowname + " (" + g.date.day + ", " + Md(g, md::OwnPromotion) + ")";
+  const std::string label = s.nextshowname + " (" + g.date.day + ", " + MdEntry(g, md::OwnPromotion) + ")";
   if (s.sizeoffed < 4) {
     for (const std::string& e : {std::string("Attendance"), label, s.attendence}) g.weeklytop10.push_back(e);
   } else if (s.televised == "TV") {
@@ -388,7 +383,7 @@ void DetailsNews(ShowStepContext& c) {
   const bool high = s.sizeoffed >= 4;
 
   std::vector<std::string> lines;
-  if (big && !Md(g, md::LastBigShowPpvBuys).empty()) {
+  if (big && !MdEntry(g, md::LastBigShowPpvBuys).empty()) {
     const std::string ppv = "PPV Gross: $" + F(static_cast<double>(r.PpvGross)) + " (" + F(Val(r.ShowTvFigure) * 345000) + " buys)";
     lines = {ppv, tickets, merch, hire, prod, promo, "", net};
   } else if (s.televised == "TV" && !big && high && !r.ShowTvFigure.empty()) {
@@ -428,7 +423,7 @@ void FirstFinish(ShowStepContext& c) {
 void CareerCounters(ShowStepContext& c) {
   Game& g = c.g;
   for (auto [pos, add] : {std::pair{md::ShowsBooked, 1}, std::pair{md::MatchesBooked, g.show.numofmatches}}) {
-    std::string& v = Md(g, pos);
+    std::string& v = MdEntry(g, pos);
     if (v != "Unknown") v = Str(IntVal(v) + add);
   }
 }
@@ -440,13 +435,13 @@ void EndOfShow(ShowStepContext& c) {
   if (g.show.nextshowtype == kBigShow) {
     for (std::size_t pos : {md::NextBigShowName, md::NextBigShowBrand, md::NextBigShowPromotion, md::NextBigShowDate,
                             md::NextBigShowLogo})
-      Md(g, pos).clear();
-    Md(g, md::NextBigShowDaysPromoted) = "0";
+      MdEntry(g, pos).clear();
+    MdEntry(g, md::NextBigShowDaysPromoted) = "0";
   }
-  Md(g, md::DayButtonCaption) = "Next Day";
-  Md(g, md::TodayHeader) = "End Of Day";
-  Md(g, md::TodayShow1) = "";
-  Md(g, md::TodayShow2) = "";
+  MdEntry(g, md::DayButtonCaption) = "Next Day";
+  MdEntry(g, md::TodayHeader) = "End Of Day";
+  MdEntry(g, md::TodayShow1) = "";
+  MdEntry(g, md::TodayShow2) = "";
   g.run.confirmed = true;
 }
 

@@ -18,10 +18,6 @@ namespace {
 constexpr int kCardMs = 4000, kFinalMs = 3000;
 constexpr const char* kPrimaryShow = "Primary Show";
 
-bool OneOf(std::string_view type, std::initializer_list<std::string_view> types) {
-  return std::find(types.begin(), types.end(), type) != types.end();
-}
-
 // The picture slots used for 1..5 winners (1-based) and the arrangement they sit in.
 struct PictureRow {
   std::vector<int> slots;

@@ -9,16 +9,6 @@
 
 namespace tb {
 
-namespace {
-
-bool OneOf(std::string_view type, std::initializer_list<std::string_view> types) {
-  for (std::string_view t : types)
-    if (t == type) return true;
-  return false;
-}
-
-}  // namespace
-
 std::vector<std::string> MatchSides(const Game& g, std::size_t base) {
   const std::string& type = At(g.matches, base + card::Type);
   const auto p = [&](int k) { return At(g.matches, base + card::Participant(k)); };

@@ -16,12 +16,8 @@ constexpr const char* kPrimary = "Primary Show";
 constexpr const char* kSecondary = "Secondary Show";
 constexpr const char* kHouse = "House Show";
 constexpr const char* kBig = "Big Show";
-constexpr const char* kCrLf = "\r\n";
 
-const std::string& Md(const Game& g, std::size_t i) { return At(g.maindata, i); }
 const std::string& Pr(const Game& g, std::size_t r, std::size_t field) { return At(g.promotions, r + field); }
-
-bool IsAShow(std::size_t slot) { return slot == prom::SlotBase(1) || slot == prom::SlotBase(2); }
 
 // Interviewers by the show's brand: during a split each brand has its own.
 void FillInterviewers(Game& g, std::size_t r) {
@@ -77,7 +73,7 @@ void CopyPromotionFacts(Game& g, std::size_t r) {
 
 void FillWeeklyShowContext(Game& g, std::size_t r, std::size_t slot) {
   ShowContext& s = g.show;
-  const bool aShow = IsAShow(slot);
+  const bool aShow = prom::IsAShowSlotBase(slot);
   s.nextshowtype = aShow ? kPrimary : kSecondary;
   s.prodvalue = Pr(g, r, aShow ? prom::AShowProduction : prom::BShowProduction);
   s.nextshowname = Pr(g, r, slot + prom::slot::Name);

@@ -16,7 +16,6 @@ namespace tb {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 
 double HireCostOf(double seats) {
   double multiplier = 5;

@@ -14,7 +14,7 @@
 #include "people/profile_pic.h"
 #include "shows/after_show.h"
 #include "shows/confirm_show.h"
-#include "world/progression.h"
+#include "world/show_hours.h"
 
 namespace tb {
 
@@ -27,7 +27,6 @@ constexpr std::array<const char*, 5> kSlotCodes{"", "PS1", "PS2", "SS1", "SS2"};
 constexpr std::size_t kProductionFields[4] = {prom::AShowProduction, prom::BShowProduction, prom::BigShowProduction,
                                               prom::HouseShowProduction};
 
-bool IsAShow(std::size_t k) { return k <= 2; }
 bool ValidSlot(std::size_t k) { return k >= 1 && k <= prom::kWeeklySlots; }
 
 const std::string& Slot(const Game& g, std::size_t r, std::size_t k, std::size_t field) {
@@ -112,7 +111,7 @@ FrontView FrontViewOf(const Game& g, const GameFolder& folder) {
   bool weeklyPpv = false, nationalTv = false;
   for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k) {
     SlotTile& t = v.tiles[k - 1];
-    t.aShow = IsAShow(k);
+    t.aShow = prom::IsAShowSlot(k);
     if (r && Occupied(g, *r, k)) {
       if (auto logo = ImagesFile(g, folder, Slot(g, *r, k, prom::slot::Logo))) {
         t.kind = TileKind::Logo, t.logo = logo;
@@ -120,7 +119,7 @@ FrontView FrontViewOf(const Game& g, const GameFolder& folder) {
         t.kind = TileKind::Name, t.name = Slot(g, *r, k, prom::slot::Name);
       }
       t.clickable = true;
-      t.dayText = std::string(IsAShow(k) ? "A-Show (" : "B-Show (") + Slot(g, *r, k, prom::slot::Day) + "s)";
+      t.dayText = std::string(prom::IsAShowSlot(k) ? "A-Show (" : "B-Show (") + Slot(g, *r, k, prom::slot::Day) + "s)";
       const std::string& type = Slot(g, *r, k, prom::slot::Type);
       if (deal == "National" && type == "PPV") weeklyPpv = true;
       if (deal == "National" && type == "TV") nationalTv = true;
@@ -182,7 +181,7 @@ void ClickSlot(WeeklyShowsModel& m, const Game& g, const GameFolder& folder, Pro
     if (!refusal->empty()) prompter.Message(*refusal, BoxIcon::Warning);
     return;
   }
-  m.dayQuestion = IsAShow(k) ? "What day will the new A-Show air on?" : "What day will the new B-Show air on?";
+  m.dayQuestion = prom::IsAShowSlot(k) ? "What day will the new A-Show air on?" : "What day will the new B-Show air on?";
   m.days = FreeDays(g);
   m.view = ShowsView::DaySelector;
   AllSide(m, false);
@@ -221,7 +220,7 @@ void CreateWeeklyShow(Game& g, std::size_t k, std::string_view weekday) {
   if (first) Set(g.maindata, md::PresentationFreshness, "100");
   for (std::size_t a = 1; a <= prom::kAnnouncersPerSlot; ++a) Set(p, *r + prom::SlotAnnouncer(k, a), "-");
 
-  const bool longShow = IsAShow(k) && IntVal(level) >= 4;
+  const bool longShow = prom::IsAShowSlot(k) && IntVal(level) >= 4;
   AddTVShowHours(g, std::string("<") + kSlotCodes[k] + "LEN=" + (longShow ? "2" : "1") + ">");
   if (k == 1) Set(g.maindata, md::AShowOfferDays, "-");
 

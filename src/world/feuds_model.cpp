@@ -11,7 +11,6 @@ namespace tb {
 
 namespace {
 
-constexpr const char* kCrLf = "\r\n";
 
 std::unordered_set<std::string> NamedInFeuds(const List& m) {
   std::unordered_set<std::string> named;

@@ -187,6 +187,11 @@ void Evaluation(Game& g, const std::string& level, long long momentum) {
 
 }  // namespace
 
+void evaluationcountdown(Game& g) {
+  if (g.date.day != "Saturday" || At(g.maindata, md::EvaluationStatus) != "Yes") return;
+  Set(g.maindata, md::EvaluationWeeksLeft, Str(IntVal(At(g.maindata, md::EvaluationWeeksLeft)) - 1));
+}
+
 long long ActiveRosterCount(const Game& g) {
   const std::string& own = At(g.maindata, md::OwnPromotion);
   const Roster& r = g.roster;

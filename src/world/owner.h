@@ -1,6 +1,6 @@
 #pragma once
-// The owner of the player's promotion: the Saturday review with its six-week evaluation, and the
-// scripted e-mails of a career's first fortnight.
+// The owner of the player's promotion: the Saturday review with its six-week evaluation and the
+// evaluation's weekly count-down, and the scripted e-mails of a career's first fortnight.
 #include <optional>
 #include <string>
 
@@ -12,6 +12,8 @@ struct Game;
 // retired, not injured.
 long long ActiveRosterCount(const Game& g);
 
+// Saturdays: one week less of a running evaluation; the weekly review follows in the day's table.
+void evaluationcountdown(Game& g);
 // Saturdays (after the evaluation count-down): the five verdicts on shows, Big Shows, morale,
 // titles and feuds change the rating and momentum and are queued as one "Weekly Review" item; then
 // the evaluation starts, counts down, or passes or fires the player.

@@ -14,7 +14,6 @@
 #include "world/big_events.h"
 #include "world/championship.h"
 #include "world/owner.h"
-#include "world/progression.h"
 
 namespace tb {
 namespace {

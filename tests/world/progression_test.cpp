@@ -7,7 +7,10 @@
 #include "data/news.h"
 #include "data/promotion.h"
 #include "support/fakes.h"
+#include "world/ashow_reminder.h"
+#include "world/owner.h"
 #include "world/progression.h"
+#include "world/show_hours.h"
 
 namespace tb {
 namespace {

@@ -113,6 +113,16 @@ QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& tex
   return l;
 }
 
+QLabel* MakeText(QWidget* parent, const QString& objectName, const QString& text, double points, int left, int top,
+                 int width, int height, bool wrap, std::optional<Qt::Alignment> align) {
+  QLabel* l = MakeLabel(parent, objectName, text);
+  l->setFont(Verdana(points));
+  if (wrap) l->setWordWrap(true);
+  if (align) l->setAlignment(*align);
+  PlaceTw(l, left, top, width, height);
+  return l;
+}
+
 bool ShowPicture(QLabel* label, const std::optional<std::filesystem::path>& file) {
   label->setScaledContents(true);
   std::error_code ec;

@@ -45,6 +45,10 @@ QLabel* MakeTitleBar(QWidget* parent, const QString& objectName, const QString& 
 // A plain label with the given objectName and text; it does not pass pointer movements on to
 // the screen behind it (only the bare background closes the home menu).
 QLabel* MakeLabel(QWidget* parent, const QString& objectName, const QString& text = {});
+// A screen's text: a MakeLabel in Verdana at `points`, placed by twips (left, top, width,
+// height), its lines wrapped when `wrap`, and aligned by `align` when one is given.
+QLabel* MakeText(QWidget* parent, const QString& objectName, const QString& text, double points, int left, int top,
+                 int width, int height, bool wrap, std::optional<Qt::Alignment> align = std::nullopt);
 
 // The help text in the right-hand column of a screen (italic, wrapped, centred), as the
 // "SideLabel" of most screens, `heightTw` twips tall.

@@ -25,22 +25,13 @@ ClickLabel* Button(QWidget* parent, const char* name, const QString& text, int l
   return b;
 }
 
-QLabel* Text(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h, double pt,
-             Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-  QLabel* lab = MakeLabel(parent, QString::fromLatin1(name), text);
-  lab->setFont(Verdana(pt));
-  lab->setAlignment(align);
-  PlaceTw(lab, l, t, w, h);
-  return lab;
-}
-
 constexpr int kDetailHeadLeft = 7200, kDetailValueLeft = 9240, kDetailValueWidth = 4995;
 constexpr int kChooserLeft = 885, kChooserWidth = 5895, kChooserBoxHeight = 390;
 
 }  // namespace
 
 BookingScreen::BookingScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, screens, screen_id::kBooking) {
-  showName_ = Text(this, "Label1", {}, 885, 220, 13455, 635, 20.25, Qt::AlignCenter);
+  showName_ = MakeText(this, "Label1", {}, 20.25, 885, 220, 13455, 635, false, Qt::AlignCenter);
 
   for (int i = 0; i < 10; ++i) {
     const QString name = QStringLiteral("match%1").arg(i + 1);
@@ -51,8 +42,8 @@ BookingScreen::BookingScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
     });
     slots_[static_cast<std::size_t>(i)] = slot;
   }
-  matchnum_ = Text(this, "matchnum", {}, 884, 1680, 1875, 420, 18);
-  numberHeading_ = Text(this, "Label2", QStringLiteral("Number of Matches"), 4986, 1680, 5250, 420, 14.25, Qt::AlignCenter);
+  matchnum_ = MakeText(this, "matchnum", {}, 18, 884, 1680, 1875, 420, false, Qt::AlignLeft | Qt::AlignVCenter);
+  numberHeading_ = MakeText(this, "Label2", QStringLiteral("Number of Matches"), 14.25, 4986, 1680, 5250, 420, false, Qt::AlignCenter);
   const std::array<std::array<int, 2>, 4> optionAt = {{{4986, 2280}, {7636, 2280}, {4986, 3605}, {7635, 3605}}};
   for (int i = 0; i < 4; ++i) {
     const QString name = QStringLiteral("option%1").arg(i + 1);
@@ -65,7 +56,7 @@ BookingScreen::BookingScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
     options_[static_cast<std::size_t>(i)] = option;
   }
 
-  step_ = Text(this, "Label13", {}, 885, 2205, 10515, 420, 14.25);
+  step_ = MakeText(this, "Label13", {}, 14.25, 885, 2205, 10515, 420, false, Qt::AlignLeft | Qt::AlignVCenter);
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("List1"));
   list_->setFont(Verdana(12));
@@ -88,21 +79,21 @@ BookingScreen::BookingScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
        {"Label27", "Win Type"}}};
   const std::array<int, 5> headTops = {1680, 2200, 3080, 8160, 9600};
   for (std::size_t i = 0; i < heads.size(); ++i)
-    headings_[i] = Text(this, heads[i].first, QString::fromLatin1(heads[i].second), kDetailHeadLeft, headTops[i], 1980, 420, 11);
-  matchtype_ = Text(this, "matchtype", {}, kDetailValueLeft, 1680, kDetailValueWidth, 420, 11, Qt::AlignLeft | Qt::AlignVCenter);
-  titlename_ = Text(this, "titlename", {}, kDetailValueLeft, 2200, kDetailValueWidth, 840, 11, Qt::AlignLeft | Qt::AlignTop);
+    headings_[i] = MakeText(this, heads[i].first, QString::fromLatin1(heads[i].second), 11, kDetailHeadLeft, headTops[i], 1980, 420, false, Qt::AlignLeft | Qt::AlignVCenter);
+  matchtype_ = MakeText(this, "matchtype", {}, 11, kDetailValueLeft, 1680, kDetailValueWidth, 420, false, Qt::AlignLeft | Qt::AlignVCenter);
+  titlename_ = MakeText(this, "titlename", {}, 11, kDetailValueLeft, 2200, kDetailValueWidth, 840, false, Qt::AlignLeft | Qt::AlignTop);
   titlename_->setWordWrap(true);
-  stipulation_ = Text(this, "stipulation", {}, kDetailValueLeft, 3075, kDetailValueWidth, 420, 11);
-  lineUp_ = Text(this, "Label20", {}, kDetailHeadLeft, 3960, 7035, 3900, 11, Qt::AlignHCenter | Qt::AlignTop);
+  stipulation_ = MakeText(this, "stipulation", {}, 11, kDetailValueLeft, 3075, kDetailValueWidth, 420, false, Qt::AlignLeft | Qt::AlignVCenter);
+  lineUp_ = MakeText(this, "Label20", {}, 11, kDetailHeadLeft, 3960, 7035, 3900, false, Qt::AlignHCenter | Qt::AlignTop);
   lineUp_->setWordWrap(true);
-  winners_ = Text(this, "winners", {}, kDetailValueLeft, 8160, kDetailValueWidth, 1380, 11, Qt::AlignLeft | Qt::AlignTop);
+  winners_ = MakeText(this, "winners", {}, 11, kDetailValueLeft, 8160, kDetailValueWidth, 1380, false, Qt::AlignLeft | Qt::AlignTop);
   winners_->setWordWrap(true);
-  wintype_ = Text(this, "wintype", {}, kDetailValueLeft, 9600, kDetailValueWidth, 420, 11);
+  wintype_ = MakeText(this, "wintype", {}, 11, kDetailValueLeft, 9600, kDetailValueWidth, 420, false, Qt::AlignLeft | Qt::AlignVCenter);
 
   clearMatch_ = Button(this, "Label3", QStringLiteral("Clear Match"), 885, kClearButtonsTop, 2923, 450, 12);
   clearShow_ = Button(this, "Label4", QStringLiteral("Clear Show"), 3858, kClearButtonsTop, 2922, 450, 12);
 
-  QLabel* side = Text(this, "SideLabel", {}, 15292, 1800, 3705, 3975, 10, Qt::AlignCenter);
+  QLabel* side = MakeText(this, "SideLabel", {}, 10, 15292, 1800, 3705, 3975, false, Qt::AlignCenter);
   QFont italic = side->font();
   italic.setItalic(true);
   italic.setBold(false);

@@ -48,15 +48,6 @@ ClickLabel* Button(QWidget* parent, const char* name, const QString& text, int l
   return b;
 }
 
-QLabel* Text(QWidget* parent, const char* name, double points, int left, int top, int width, int height) {
-  QLabel* l = MakeLabel(parent, QString::fromLatin1(name));
-  l->setFont(Verdana(points));
-  l->setAlignment(Qt::AlignCenter);
-  l->setWordWrap(true);
-  PlaceTw(l, left, top, width, height);
-  return l;
-}
-
 QListWidget* MakeList(QWidget* parent, const char* name, int left, int top, int width, int height) {
   auto* l = new QListWidget(parent);
   l->setObjectName(QString::fromLatin1(name));
@@ -124,8 +115,8 @@ void BrandsScreen::BuildBrands() {
   heading_->setFont(Verdana(24));
   heading_->setAlignment(Qt::AlignCenter);
   PlaceTw(heading_, 885, 220, 13455, 635);
-  general_ = Text(this, "GeneralTextLbl", 15.75, 885, 1320, 13455, 700);
-  status_ = Text(this, "GeneralTextLbl2", 14.25, 885, 6000, 13455, 1500);
+  general_ = MakeText(this, "GeneralTextLbl", {}, 15.75, 885, 1320, 13455, 700, true, Qt::AlignCenter);
+  status_ = MakeText(this, "GeneralTextLbl2", {}, 14.25, 885, 6000, 13455, 1500, true, Qt::AlignCenter);
   side_ = MakeSideHelp(this, QStringLiteral("SideLabel"), QString(), 4500);
 
   // The brands: logos above their names; a click on a logo opens the picker.
@@ -139,8 +130,8 @@ void BrandsScreen::BuildBrands() {
   }
   connect(static_cast<ClickLabel*>(logo1_), &ClickLabel::clicked, this, [this] { LogoClicked(1); });
   connect(static_cast<ClickLabel*>(logo2_), &ClickLabel::clicked, this, [this] { LogoClicked(2); });
-  name1_ = Text(this, "Brand1Name", 15.75, 3045, 5360, 4230, 500);
-  name2_ = Text(this, "Brand2Name", 15.75, 7965, 5360, 4230, 500);
+  name1_ = MakeText(this, "Brand1Name", {}, 15.75, 3045, 5360, 4230, 500, true, Qt::AlignCenter);
+  name2_ = MakeText(this, "Brand2Name", {}, 15.75, 7965, 5360, 4230, 500, true, Qt::AlignCenter);
 
   edit_ = MakeColumnButton(this, "Label5", QStringLiteral("Create Brands"), 14.25, 7528);
   draft_ = MakeColumnButton(this, "Label4", QStringLiteral("Hold Draft"), 14.25, 8008);
@@ -167,13 +158,13 @@ void BrandsScreen::BuildBrands() {
 void BrandsScreen::BuildPicker() {
   boxBg_ = MakeLabel(this, QStringLiteral("BoxBG"));
   boxBg_->setFrameShape(QFrame::Box);
-  boxHeader_ = Text(this, "BoxHeader", 15.75, 2550, 1440, 10155, 500);
+  boxHeader_ = MakeText(this, "BoxHeader", {}, 15.75, 2550, 1440, 10155, 500, true, Qt::AlignCenter);
   preview_ = MakeLabel(this, QStringLiteral("Image3"));
   preview_->setScaledContents(true);
   preview_->setFrameShape(QFrame::Box);
   PlaceTw(preview_, 2550, 2160, 4230, 3045);
   files_ = MakeList(this, "File1", 7200, 2160, 5505, 4440);
-  boxLabel_ = Text(this, "BoxLabel", 12, 2550, 6840, 10155, 435);
+  boxLabel_ = MakeText(this, "BoxLabel", {}, 12, 2550, 6840, 10155, 435, true, Qt::AlignCenter);
   boxCancel_ = Button(this, "BoxButton1", QStringLiteral("Cancel"), 2550, 7560, 4935, 555);
   boxConfirm_ = Button(this, "BoxButton2", QStringLiteral("Confirm"), 7770, 7560, 4935, 555);
   connect(files_, &QListWidget::itemClicked, this, [this] {
@@ -212,8 +203,8 @@ void BrandsScreen::BuildSettings() {
     model_.ConfirmChoices(ctx_.game);
     Draw();
   });
-  settings1_ = Text(this, "SettingsLabel1", 14.25, 2280, 1800, 6600, 465);
-  settings2_ = Text(this, "SettingsLabel2", 14.25, 2280, 2520, 6600, 465);
+  settings1_ = MakeText(this, "SettingsLabel1", {}, 14.25, 2280, 1800, 6600, 465, true, Qt::AlignCenter);
+  settings2_ = MakeText(this, "SettingsLabel2", {}, 14.25, 2280, 2520, 6600, 465, true, Qt::AlignCenter);
   settings1_->setText(QStringLiteral("How many picks will each Brand have?"));
   settings2_->setText(QStringLiteral("Who is eligible to be Drafted?"));
   advanced_ = Button(this, "AdvancedButton", QStringLiteral("Advanced"), 2550, 3480, 4935, 555);
@@ -225,8 +216,8 @@ void BrandsScreen::BuildSettings() {
   startDraft_ = Button(this, "StartDraftButton", QStringLiteral("Start Draft"), 5505, 5400, 4230, 555);
   checkList_ = MakeList(this, "CheckList", 4260, 2640, 6705, 3600);
   checkListOk_ = Button(this, "CheckListOKButton", QStringLiteral("OK"), 5505, 6600, 4230, 555);
-  listHeader1_ = Text(this, "ListHeader1", 14.25, 2550, 2400, 4935, 465);
-  listHeader2_ = Text(this, "ListHeader2", 14.25, 7770, 2400, 4935, 465);
+  listHeader1_ = MakeText(this, "ListHeader1", {}, 14.25, 2550, 2400, 4935, 465, true, Qt::AlignCenter);
+  listHeader2_ = MakeText(this, "ListHeader2", {}, 14.25, 7770, 2400, 4935, 465, true, Qt::AlignCenter);
   listHeader1_->setText(QStringLiteral("Eligible For Draft"));
   listHeader2_->setText(QStringLiteral("Excluded From Draft"));
   list1_ = MakeList(this, "List1", 2550, 2880, 4935, 4560);
@@ -269,8 +260,8 @@ void BrandsScreen::BuildSettings() {
 
 // The draft under way: the coin toss, the board and the candidates.
 void BrandsScreen::BuildDraft() {
-  draftHeader_ = Text(this, "DraftHeader", 14.25, kLogoLeft1, 1230, 13455, 420);
-  draftLabel_ = Text(this, "DraftLabel", 14.25, 4260, 1680, 6705, 1500);
+  draftHeader_ = MakeText(this, "DraftHeader", {}, 14.25, kLogoLeft1, 1230, 13455, 420, true, Qt::AlignCenter);
+  draftLabel_ = MakeText(this, "DraftLabel", {}, 14.25, 4260, 1680, 6705, 1500, true, Qt::AlignCenter);
   picture_ = MakeLabel(this, QStringLiteral("WrestlerPic"));
   picture_->setScaledContents(true);
   heads_ = Button(this, "HeadsButton", QStringLiteral("Heads"), 4800, 3300, 2680, 450, 12);

@@ -12,14 +12,6 @@ namespace tb {
 
 namespace {
 
-QLabel* Text(QWidget* parent, const QString& name, const QString& text, double pt, int l, int t, int w, int h) {
-  QLabel* label = MakeLabel(parent, name, text);
-  label->setFont(Verdana(pt));
-  label->setWordWrap(true);
-  PlaceTw(label, l, t, w, h);
-  return label;
-}
-
 ClickLabel* Button(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h) {
   auto* b = new ClickLabel(name, text, parent);
   b->setFont(Verdana(14.25));
@@ -56,11 +48,11 @@ class TileLabel : public QLabel {
 
 ChoosePromotionScreen::ChoosePromotionScreen(AppContext& ctx, ScreenManager& screens)
     : Screen(ctx, screens, screen_id::kChoosePromotion) {
-  heading_ = Text(this, "Label1", "Choose Your Promotion", 20.25, 885, 220, 13455, 635);
+  heading_ = MakeText(this, "Label1", "Choose Your Promotion", 20.25, 885, 220, 13455, 635, true);
   heading_->setAlignment(Qt::AlignCenter);
-  side_ = Text(this, "SideLabel", "", 12, 15292, 1800, 3705, 4000);
+  side_ = MakeText(this, "SideLabel", "", 12, 15292, 1800, 3705, 4000, true);
   side_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  count_ = Text(this, "PromCountLbl", "", 12, 15240, 8520, 3810, 435);
+  count_ = MakeText(this, "PromCountLbl", "", 12, 15240, 8520, 3810, 435, true);
   count_->setAlignment(Qt::AlignCenter);
   countryFilter_ = Filter(this, "CountryFilter", PromotionChooser::CountryFilterEntries(), 1103);
   levelFilter_ = Filter(this, "LevelFilter", PromotionChooser::LevelFilterEntries(), 3978);
@@ -86,15 +78,15 @@ ChoosePromotionScreen::ChoosePromotionScreen(AppContext& ctx, ScreenManager& scr
     PlaceTw(logos_[k], l, t, 3000, 2000);
   }
   prev_ = Button(this, "PrevButton", "<", 1103, 6700, 700, 435);
-  pageOf_ = Text(this, "PageXofY", "", 12, 1900, 6700, 3000, 435);
+  pageOf_ = MakeText(this, "PageXofY", "", 12, 1900, 6700, 3000, 435, true);
   pageOf_->setAlignment(Qt::AlignCenter);
   next_ = Button(this, "NextButton", ">", 5000, 6700, 700, 435);
-  fedname_ = Text(this, "fedname", "", 15.75, 1103, 7250, 13000, 465);
-  desc_ = Text(this, "Label5", "", 10, 1103, 7750, 6500, 2300);
+  fedname_ = MakeText(this, "fedname", "", 15.75, 1103, 7250, 13000, 465, true);
+  desc_ = MakeText(this, "Label5", "", 10, 1103, 7750, 6500, 2300, true);
   // A value may take two lines ("Lv3 - Large Independent"): each box of the table has the height
   // of two, short of the next row, and the first line starts level with its caption's.
   const auto cell = [this](const char* name, const char* text, int l, int t, int w) {
-    QLabel* v = Text(this, name, text, 10, l, t, w, 660);
+    QLabel* v = MakeText(this, name, text, 10, l, t, w, 660, true);
     v->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     v->setContentsMargins(0, std::max(0, (Tw(400) - QFontMetrics(v->font()).height()) / 2), 0, 0);
     return v;
@@ -111,8 +103,8 @@ ChoosePromotionScreen::ChoosePromotionScreen(AppContext& ctx, ScreenManager& scr
   ppv_ = cell("PPVLabel", "", 12300, 9150, 2000);
   edit_ = Button(this, "Label2", "Edit Promotions", 15240, 9000, 3810, 435);
   confirm_ = Button(this, "Label10", "Confirm", 15240, 9838, 3810, 435);
-  notHeader_ = Text(this, "NotIncludedHeader", "Not Included", 15.75, 1485, 2005, 5895, 500);
-  inHeader_ = Text(this, "IncludedHeader", "Included", 15.75, 7845, 2005, 5895, 500);
+  notHeader_ = MakeText(this, "NotIncludedHeader", "Not Included", 15.75, 1485, 2005, 5895, 500, true);
+  inHeader_ = MakeText(this, "IncludedHeader", "Included", 15.75, 7845, 2005, 5895, 500, true);
   notList_ = new QListWidget(this);
   notList_->setObjectName("NotIncludedList");
   PlaceTw(notList_, 1485, 2640, 5895, 6030);

@@ -13,15 +13,6 @@ namespace tb {
 
 namespace {
 
-QLabel* Text(QWidget* parent, const QString& name, const QString& text, double pt, int l, int t, int w, int h) {
-  QLabel* label = MakeLabel(parent, name, text);
-  label->setFont(Verdana(pt));
-  label->setWordWrap(true);
-  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  PlaceTw(label, l, t, w, h);
-  return label;
-}
-
 ClickLabel* Button(QWidget* parent, const QString& name, const QString& text, double pt, int l, int t, int w, int h) {
   auto* b = new ClickLabel(name, text, parent);
   b->setFont(Verdana(pt));
@@ -35,7 +26,7 @@ ClickLabel* Button(QWidget* parent, const QString& name, const QString& text, do
 
 PackChooserScreen::PackChooserScreen(AppContext& ctx, ScreenManager& screens)
     : Screen(ctx, screens, screen_id::kDataPackChooser) {
-  QLabel* heading = Text(this, "Label1", "Change Data Pack", 20.25, 885, 220, 13455, 630);
+  QLabel* heading = MakeText(this, "Label1", "Change Data Pack", 20.25, 885, 220, 13455, 630, true, Qt::AlignLeft | Qt::AlignTop);
   heading->setAlignment(Qt::AlignCenter);
   list_ = new QListWidget(this);
   list_->setObjectName("List1");
@@ -43,7 +34,7 @@ PackChooserScreen::PackChooserScreen(AppContext& ctx, ScreenManager& screens)
   list_->setCursor(Qt::PointingHandCursor);
   PlaceTw(list_, 885, 960, 4920, 4080);
   refresh_ = Button(this, "RefreshButton", "Refresh List", 15.75, 885, 5160, 4920, 435);
-  Text(this, "DownloadMoreLabel", "Download more Data Packs for free:", 15.75, 885, 6240, 4815, 825);
+  MakeText(this, "DownloadMoreLabel", "Download more Data Packs for free:", 15.75, 885, 6240, 4815, 825, true, Qt::AlignLeft | Qt::AlignTop);
   forum_ = Button(this, "Image2", "Turnbrawl Forum", 15.75, 885, 7320, 4920, 2130);
   image_ = MakeLabel(this, "Image1");
   image_->setScaledContents(true);
@@ -52,10 +43,10 @@ PackChooserScreen::PackChooserScreen(AppContext& ctx, ScreenManager& screens)
   QLabel* frame = MakeLabel(this, "Label3");
   frame->setFrameShape(QFrame::Box);
   PlaceTw(frame, 6000, 5850, 8340, 4215);
-  name_ = Text(this, "DataPackNameLabel", "No Data Packs Found", 15.75, 6120, 6000, 8175, 465);
-  author_ = Text(this, "AuthorLabel", "", 14.25, 6120, 6400, 8175, 465);
-  desc_ = Text(this, "DescLabel", QString::fromLatin1(kNoPacksText), 11.25, 6120, 6840, 8055, 3105);
-  QLabel* side = Text(this, "SideLabel", QString::fromLatin1(kChooserSideText), 12, 15292, 1800, 3705, 3015);
+  name_ = MakeText(this, "DataPackNameLabel", "No Data Packs Found", 15.75, 6120, 6000, 8175, 465, true, Qt::AlignLeft | Qt::AlignTop);
+  author_ = MakeText(this, "AuthorLabel", "", 14.25, 6120, 6400, 8175, 465, true, Qt::AlignLeft | Qt::AlignTop);
+  desc_ = MakeText(this, "DescLabel", QString::fromLatin1(kNoPacksText), 11.25, 6120, 6840, 8055, 3105, true, Qt::AlignLeft | Qt::AlignTop);
+  QLabel* side = MakeText(this, "SideLabel", QString::fromLatin1(kChooserSideText), 12, 15292, 1800, 3705, 3015, true, Qt::AlignLeft | Qt::AlignTop);
   side->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   use_ = Button(this, "UseButton", "Use This Data Pack", 14.25, 15240, 8968, 3810, 435);
   cancel_ = Button(this, "CancelButton", "Cancel", 14.25, 15240, 9838, 3810, 435);
