@@ -5,8 +5,8 @@
 
 #include "big_world.h"
 #include "data/maindata.h"
-#include "people/negotiations.h"
 #include "people/other_wrestlers_model.h"
+#include "people/pending_offers.h"
 
 namespace {
 

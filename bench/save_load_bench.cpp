@@ -10,12 +10,12 @@
 #include "data/date.h"
 #include "data/game.h"
 #include "data/listfile.h"
-#include "session/load.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/roster_file.h"
+#include "session/load.h"
 #include "session/save.h"
-#include "session/title_load.h"
+#include "session/start_load.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ void BM_LoadGame(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadGame)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 
-// "Load This Saved Game" on the title screen: the load box's list, the slot's details as its
+// "Load This Saved Game" on the start screen: the load box's list, the slot's details as its
 // row is clicked, then the load that refuses with a message.
 void BM_LoadThisSavedGame(benchmark::State& state) {
   World w = MakeWorld(static_cast<int>(state.range(0)));

@@ -10,9 +10,9 @@
 #include "data/game.h"
 #include "data/listfile.h"
 #include "session/pack_chooser_model.h"
+#include "session/start_load.h"
+#include "session/start_model.h"
 #include "session/startup.h"
-#include "session/title_load.h"
-#include "session/title_model.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ void BM_Startup(benchmark::State& state) {
 }
 BENCHMARK(BM_Startup)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 
-// A prepared folder after start-up, as the title screen finds it.
+// A prepared folder after start-up, as the start screen finds it.
 struct Started {
   explicit Started(int scale) : root(PrepareFolder(scale)), folder(root) {
     tb::RunStartup(game, folder, prompter, root.string());
@@ -72,13 +72,13 @@ struct Started {
   tb::Game game;
 };
 
-// The first click on the title screen once started: the menu's picture, the greeting tip, and
+// The first click on the start screen once started: the menu's picture, the greeting tip, and
 // whether "CONTINUE" is offered.
 void BM_FirstTitleClick(benchmark::State& state) {
   Started s(static_cast<int>(state.range(0)));
   for (auto _ : state) {
     benchmark::DoNotOptimize(tb::MenuBackgroundPath(s.game.maindata, s.folder));
-    benchmark::DoNotOptimize(tb::TitleGreeting(s.folder));
+    benchmark::DoNotOptimize(tb::StartGreeting(s.folder));
     if (tb::UsableLastSave(s.folder)) benchmark::DoNotOptimize(tb::ShowContinueBox(s.folder));
   }
 }

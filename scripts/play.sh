@@ -8,7 +8,7 @@ cmake --build --preset default --target turnbrawl
 game="${TB_GAME_DIR:-$PWD/game}"
 mkdir -p "$game"
 # Our shipped files are refreshed; the player's saves and choices are left alone. The game-state
-# lists (maindata.tb1) hold the options chosen on the title screen, so they are copied only once.
+# lists (maindata.tb1) hold the options chosen on the start screen, so they are copied only once.
 (cd assets && find . -type f) | while IFS= read -r f; do
   if [ "${f##*/}" = maindata.tb1 ] && [ -e "$game/$f" ]; then continue; fi
   mkdir -p "$game/${f%/*}"

@@ -7,7 +7,7 @@
 #include "session/startup.h"
 #include "ui/app/main_window.h"
 #include "ui/platform/qt_prompter.h"
-#include "ui/screens/title_screen.h"
+#include "ui/screens/start_screen.h"
 #include "ui/style/styler.h"
 
 int main(int argc, char** argv) {
@@ -30,8 +30,8 @@ int main(int argc, char** argv) {
   // Every screen takes the stored colour scheme and pictures; the title keeps its own picture.
   tb::SetColourScheme(ctx, window.Screens());
   tb::SetBackgroundPics(ctx, window.Screens(), /*startup=*/true);
-  // The title screen plays its intro, or shows the prompt at once when the intro is off.
-  if (auto* title = window.Screens().Get<tb::TitleScreen>(tb::screen_id::kTitle)) title->StartIntro(start.introOn);
+  // The start screen plays its intro, or shows the prompt at once when the intro is off.
+  if (auto* title = window.Screens().Get<tb::StartScreen>(tb::screen_id::kStart)) title->StartIntro(start.introOn);
   prompter.SetParent(&window);
   window.show();
   return app.exec();

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "data/news.h"
 #include "data/game.h"
+#include "data/news.h"
 #include "data/ports.h"
 
 namespace tb {
@@ -34,7 +34,7 @@ class MessageStage {
  public:
   MessageMode Mode() const { return mode_; }
   void BeginLoading() { mode_ = MessageMode::Loading; }
-  // The pause is over as its set-up starts: the chooser, the title screen or home follows, and
+  // The pause is over as its set-up starts: the chooser, the start screen or home follows, and
   // none of them comes back through this screen's own end, so the stage ends here.
   void EndLoading() {
     if (mode_ == MessageMode::Loading) mode_ = MessageMode::None;

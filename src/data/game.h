@@ -1,5 +1,5 @@
 #pragma once
-// The whole state of a running game (and, at the title screen, of the current data pack's
+// The whole state of a running game (and, at the start screen, of the current data pack's
 // template). Rules take a Game& and the ports; nothing here is global.
 #include <string>
 

@@ -6,7 +6,7 @@
 #include "data/ports.h"
 #include "data/promotion.h"
 #include "people/contracts.h"
-#include "people/negotiations.h"
+#include "people/pending_offers.h"
 #include "people/turns.h"
 #include "people/wages.h"
 

@@ -15,7 +15,7 @@
 #include "data/ports.h"
 #include "data/promotion.h"
 #include "data/winloss.h"
-#include "people/negotiations.h"
+#include "people/pending_offers.h"
 #include "people/wages.h"
 
 namespace tb {

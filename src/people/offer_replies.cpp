@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "people/negotiations.h"
-#include "data/news.h"
 #include "data/game.h"
-#include "data/ports.h"
 #include "data/maindata.h"
+#include "data/news.h"
+#include "data/ports.h"
+#include "people/pending_offers.h"
 
 namespace tb {
 

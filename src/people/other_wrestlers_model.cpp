@@ -10,7 +10,7 @@
 #include "data/ports.h"
 #include "data/roster_file.h"
 #include "data/typed_name.h"
-#include "people/negotiations.h"
+#include "people/pending_offers.h"
 
 namespace tb {
 

@@ -1,7 +1,7 @@
 #pragma once
 // Setting up a new game: reading the current data pack into a fresh world, or founding a new
 // independent promotion first. The running game is never touched here: the set-up builds a
-// separate Game that the title screen swaps in once "Confirm" has built the starting world.
+// separate Game that the start screen swaps in once "Confirm" has built the starting world.
 #include <optional>
 #include <string>
 #include <string_view>

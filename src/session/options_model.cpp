@@ -111,7 +111,7 @@ void OptionsModel::CloseChooser() {
 OptionsConfirmResult OptionsModel::Confirm(Game& game, const GameFolder& folder, Prompter& prompter) {
   OptionsConfirmResult result;
   if (choosing) return result;
-  const bool fromTitle = whereFrom == WhereFrom::TitleScreen;
+  const bool fromTitle = whereFrom == WhereFrom::StartScreen;
   const std::string question =
       fromTitle ? "Apply these changes to the Data Pack?\r\n\r\nEvery new game started with the "
                   "Data Pack will contain these settings."

@@ -8,13 +8,13 @@
 
 #include "data/game.h"
 #include "data/ports.h"
-#include "session/schemes.h"
 #include "data/text.h"
+#include "session/schemes.h"
 
 namespace tb {
 
-// Who opened the options screen: the title screen's options box or the home screen's button.
-enum class WhereFrom { TitleScreen, MainMenu };
+// Who opened the options screen: the start screen's options box or the home screen's button.
+enum class WhereFrom { StartScreen, MainMenu };
 
 // The picture slots of `Combo1`.
 inline constexpr std::string_view kSlotBackground1 = "Background Image 1";
@@ -36,7 +36,7 @@ inline constexpr std::string_view kNoPicture = "None";
 struct OptionsConfirmResult {
   bool confirmed = false;  // "Yes" was answered and the entries were written
   bool tickerOn = false;   // the ticker option as stored
-  bool fileWritten = false;  // the pack's maindata.tb1 was rewritten (opened from the title screen)
+  bool fileWritten = false;  // the pack's maindata.tb1 was rewritten (opened from the start screen)
 };
 
 class OptionsModel {
@@ -85,7 +85,7 @@ class OptionsModel {
   void CloseChooser();
 
   // "Confirm Changes": asks, then writes the option entries into game.maindata and, when opened
-  // from the title screen, rewrites the current pack's maindata.tb1. The caller then applies the
+  // from the start screen, rewrites the current pack's maindata.tb1. The caller then applies the
   // scheme and pictures and goes back. A failed file write is reported; the options stay in use.
   OptionsConfirmResult Confirm(Game& game, const GameFolder& folder, Prompter& prompter);
   // "Cancel Changes": asks; on "Yes" the roles go back to the stored scheme. True when leaving.
@@ -103,7 +103,7 @@ class OptionsModel {
 // compared case-sensitively; sorted by name.
 List ListSlotPictures(const fs::path& pictureFolder, bool headingSlot);
 
-// Where confirming from the title screen writes the game-state list: the current pack's
+// Where confirming from the start screen writes the game-state list: the current pack's
 // maindata.tb1, or Data\maindata.tb1 when no pack is current; nullopt for a pack name that is
 // not a plain folder name.
 std::optional<fs::path> OptionsFile(const GameFolder& folder, std::string_view scenario);

@@ -50,7 +50,7 @@ class PackChooser {
   // maindata from the pack, images and venues entries, loose pictures moved, lastdatapack.tb1).
   // False after a message; then nothing of the game has changed.
   bool Use(Game& game, const GameFolder& folder, Prompter& prompter);
-  // The title screen's pack line after a successful use.
+  // The start screen's pack line after a successful use.
   std::string TitlePackLine() const;
 
  private:

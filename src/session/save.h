@@ -1,6 +1,6 @@
 #pragma once
 // Saving a game into a slot of "Saved Games", and the slot files shared by saving, loading,
-// the save panel and the title screen.
+// the save panel and the start screen.
 //
 // A save never touches the slot it replaces until the new one is complete: every file is
 // written into a folder beside it and synced, then the folders are swapped by renames, and

@@ -7,7 +7,7 @@
 namespace tb {
 
 const std::vector<ScreenPictureSlots>& ScreenPictureTable() {
-  // The title screen (Form1) is listed first: it takes picture 2 except during start-up, and
+  // The start screen (Form1) is listed first: it takes picture 2 except during start-up, and
   // has no heading, like the home screen and the show intro.
   static const std::vector<ScreenPictureSlots> kTable{
       {"Form1", "", false, 2},           {"Form11", "Label1", false, 1},

@@ -1,5 +1,5 @@
 #pragma once
-// What the program does when it starts, before the title screen shows: the game folder's
+// What the program does when it starts, before the start screen shows: the game folder's
 // folders, the data pack in use, old save folders, and the game-state list.
 #include <string>
 #include <string_view>

@@ -1,5 +1,5 @@
 #pragma once
-// The title screen of one championship: its history view, and (for the player's own titles) the
+// The start screen of one championship: its history view, and (for the player's own titles) the
 // add and edit forms with their choices.
 #include <array>
 #include <optional>

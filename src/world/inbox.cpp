@@ -11,7 +11,7 @@
 #include "data/roster_file.h"
 #include "data/winloss.h"
 #include "people/contracts.h"
-#include "people/negotiations.h"
+#include "people/pending_offers.h"
 #include "people/turns.h"
 #include "people/wages.h"
 #include "world/championship.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "data/news.h"
-#include "people/negotiations.h"
 #include "data/game.h"
 #include "data/maindata.h"
+#include "data/news.h"
+#include "people/pending_offers.h"
 
 namespace tb {
 

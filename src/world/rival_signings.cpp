@@ -14,7 +14,7 @@
 #include "data/text.h"
 #include "people/contracts.h"
 #include "people/indie_bookings.h"
-#include "people/negotiations.h"
+#include "people/pending_offers.h"
 #include "people/profile_pic.h"
 #include "people/wages.h"
 #include "world/rival_shows.h"

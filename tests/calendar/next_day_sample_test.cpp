@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "calendar/calendar.h"
-#include "data/news.h"
 #include "calendar/next_day.h"
-#include "people/negotiations.h"
 #include "data/maindata.h"
+#include "data/news.h"
 #include "data/promotion.h"
+#include "people/pending_offers.h"
 #include "support/fakes.h"
 #include "support/sample_game.h"
 

@@ -12,7 +12,7 @@
 #include "data/promotion.h"
 #include "data/roster.h"
 #include "people/contract_model.h"
-#include "people/negotiations.h"
+#include "people/pending_offers.h"
 #include "shows/booking_model.h"
 #include "shows/show_day.h"
 #include "shows/show_screens_model.h"

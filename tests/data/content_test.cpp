@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "calendar/daily_upkeep.h"
 #include "data/datapack.h"
 #include "data/date.h"
 #include "data/game.h"
@@ -16,26 +17,25 @@
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/promrel.h"
+#include "data/promrel.h"
 #include "data/roster_file.h"
 #include "data/stipulations.h"
 #include "data/text.h"
 #include "match/entrance_trivia.h"
+#include "people/indie_bookings.h"
+#include "people/wages.h"
 #include "people/worker_names.h"
 #include "session/startup.h"
+#include "shows/after_show.h"
 #include "shows/battle_royal_model.h"
-#include "shows/show_day.h"
 #include "shows/confirm_show.h"
+#include "shows/show_day.h"
+#include "shows/stipulations.h"
+#include "shows/venues_model.h"
 #include "shows/venues_model.h"
 #include "support/fakes.h"
 #include "world/championship.h"
 #include "world/feud.h"
-#include "data/promrel.h"
-#include "shows/stipulations.h"
-#include "shows/venues_model.h"
-#include "calendar/daily_upkeep.h"
-#include "people/indie_bookings.h"
-#include "people/wages.h"
-#include "shows/after_show.h"
 #include "world/monthly_money.h"
 #include "world/owner.h"
 #include "world/rival_shows.h"
@@ -277,7 +277,7 @@ class ContentCheck {
     List m;
     Expect(ReadListFile(folder_.Data() / "maindata.tb1", m), "Data\\maindata.tb1 is missing");
     CheckMainData(m, "Data\\maindata.tb1");
-    ExpectFile(folder_.Images() / "Screens" / "titlebg.jpg", "the title screen");
+    ExpectFile(folder_.Images() / "Screens" / "titlebg.jpg", "the start screen");
     List indy = Records(folder_.Data() / "New Indy.tb1", kPromotionStride);
     Expect(indy.size() == kPromotionStride, "New Indy.tb1: not one 164-line record");
     Expect(!At(indy, prom::Owner).empty() && At(indy, prom::Owner) != "NA", "New Indy.tb1: no owner");

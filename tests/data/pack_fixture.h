@@ -91,7 +91,7 @@ struct PackFixture {
 
   std::filesystem::path Pack() const { return dir.path() / "Data Packs" / "Test"; }
 
-  // Writes Data and the pack; returns the title screen's game with the pack's template loaded.
+  // Writes Data and the pack; returns the start screen's game with the pack's template loaded.
   Game Write(bool withVenues = true, bool withWrestlers = true) {
     dir.WriteList("Data/stipulations.tb1", {"Normal", "row"});
     if (withVenues) dir.WriteList("Data/venues.txt", {"Hall", "USA", "500", "0", "x", "y"});

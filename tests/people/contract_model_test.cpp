@@ -5,7 +5,7 @@
 #include "data/maindata.h"
 #include "data/news.h"
 #include "people/contract_model.h"
-#include "people/negotiations.h"
+#include "people/pending_offers.h"
 #include "people/roster_fixture.h"
 #include "support/fakes.h"
 

@@ -4,7 +4,7 @@
 #include "data/news.h"
 #include "data/winloss.h"
 #include "people/contracts.h"
-#include "people/negotiations.h"
+#include "people/pending_offers.h"
 #include "people/wages.h"
 #include "support/fakes.h"
 #include "world/championship.h"

@@ -2,8 +2,8 @@
 
 #include "calendar/day_fixture.h"
 #include "data/news.h"
-#include "people/negotiations.h"
 #include "people/offer_replies.h"
+#include "people/pending_offers.h"
 #include "support/fakes.h"
 
 namespace tb {

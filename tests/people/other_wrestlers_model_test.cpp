@@ -8,7 +8,7 @@
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/typed_name.h"
-#include "people/negotiations.h"
+#include "people/pending_offers.h"
 #include "people/roster_fixture.h"
 #include "support/fakes.h"
 

@@ -122,7 +122,7 @@ std::vector<DamageRow> DamageRows(const std::map<std::string, std::size_t>& entr
     }
   }
   auto none = [](const fs::path&, const fs::path&) {};
-  rows.push_back({"the header a pipe, listed on the title screen", "", [](const fs::path& s, const fs::path&) {
+  rows.push_back({"the header a pipe, listed on the start screen", "", [](const fs::path& s, const fs::path&) {
                     MakeFifo(s / "Damaged.sav");
                     List header;
                     EXPECT_FALSE(ReadSaveHeader(GameFolder(s.parent_path().parent_path()), "Damaged", header));

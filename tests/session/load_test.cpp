@@ -10,7 +10,7 @@
 #include "data/promotion.h"
 #include "data/stipulations.h"
 #include "home/home_model.h"
-#include "people/negotiations.h"
+#include "people/pending_offers.h"
 #include "save_fixture.h"
 #include "session/save.h"
 

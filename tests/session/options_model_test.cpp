@@ -68,9 +68,9 @@ TEST_F(OptionsFixture, ShowOptionsFallsBackOnValuesOutsideTheLists) {
   EXPECT_EQ(model.ImageButtonCaption(), kChangeImage);
 }
 
-TEST_F(OptionsFixture, ConfirmFromTheTitleScreenRewritesThePacksList) {
+TEST_F(OptionsFixture, ConfirmFromTheStartScreenRewritesThePacksList) {
   Set(game.maindata, md::Ticker, "on");  // shown as "Off", so stored as "Off"
-  Show(WhereFrom::TitleScreen);
+  Show(WhereFrom::StartScreen);
   model.PickScheme("Death Valley", roles);
   model.resetWL = std::string(kResetItems[1]);
   model.commSpeed = "7";
@@ -121,7 +121,7 @@ TEST_F(OptionsFixture, ConfirmFromHomeWritesNoFileAndNoChangesNothing) {
 
 TEST_F(OptionsFixture, AFailedPackWriteIsReportedAndKeepsTheOptions) {
   game.scenario = "Gone";  // the pack folder has disappeared
-  Show(WhereFrom::TitleScreen);
+  Show(WhereFrom::StartScreen);
   model.PickScheme("Magenta", roles);
   prompter.ExpectAsk(true);
   OptionsConfirmResult r = model.Confirm(game, scratch.folder(), prompter);

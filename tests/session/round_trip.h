@@ -15,7 +15,7 @@
 #include "data/promrel.h"
 #include "data/stipulations.h"
 #include "people/indie_bookings.h"
-#include "people/negotiations.h"
+#include "people/pending_offers.h"
 #include "shows/weekly_charts.h"
 
 namespace tb::test {

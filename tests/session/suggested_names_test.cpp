@@ -9,7 +9,7 @@
 #include "data/maindata.h"
 #include "data/typed_name.h"
 #include "session/new_game.h"
-#include "session/title_model.h"
+#include "session/start_model.h"
 #include "shows/big_shows_model.h"
 #include "support/sample_game.h"
 

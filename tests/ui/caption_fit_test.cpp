@@ -16,6 +16,7 @@
 #include "data/news.h"
 #include "data/promotion.h"
 #include "people/roster_fixture.h"
+#include "screenshots.h"
 #include "session/new_game.h"
 #include "session/startup.h"
 #include "ui/app/main_window.h"
@@ -30,13 +31,12 @@
 #include "ui/screens/message_screen.h"
 #include "ui/screens/other_wrestlers_screen.h"
 #include "ui/screens/pack_chooser_screen.h"
-#include "ui/screens/title_screen.h"
+#include "ui/screens/start_screen.h"
 #include "ui/screens/trainee_screen.h"
 #include "ui/screens/weekly_shows_screen.h"
 #include "ui/style/styler.h"
 #include "ui_world.h"
 #include "world/brand_split.h"
-#include "screenshots.h"
 
 namespace tb {
 namespace {
@@ -97,7 +97,7 @@ void Restyle(AppContext& ctx, ScreenManager& screens, Game& g, std::string_view 
   SetBackgroundPics(ctx, screens);
 }
 
-// The title screen's boxes, the data pack chooser, every tile of the promotion chooser, and the
+// The start screen's boxes, the data pack chooser, every tile of the promotion chooser, and the
 // recap of the world it builds.
 TEST(CaptionsFit, StartUpScreensInEveryScheme) {
   test::UiWorld w;
@@ -109,7 +109,7 @@ TEST(CaptionsFit, StartUpScreensInEveryScheme) {
   MainWindow window(w.ctx);
   window.show();
   ScreenManager& screens = window.Screens();
-  auto* title = screens.Get<TitleScreen>(screen_id::kTitle);
+  auto* title = screens.Get<StartScreen>(screen_id::kStart);
   title->ClickScreen();
   auto session = StartNewGame(w.game, w.folder, w.prompter, w.rng, "Ada Brawler");
   ASSERT_TRUE(session);

@@ -11,14 +11,14 @@
 #include <QTest>
 
 #include "data/maindata.h"
-#include "people/negotiations.h"
+#include "people/pending_offers.h"
 #include "people/roster_fixture.h"
+#include "screenshots.h"
 #include "ui/app/wheel_grid.h"
 #include "ui/screens/contract_screen.h"
 #include "ui/screens/trainee_screen.h"
 #include "ui/style/styler.h"
 #include "ui_world.h"
-#include "screenshots.h"
 
 namespace tb {
 namespace {

@@ -19,7 +19,7 @@ constexpr char kFounded[] = "Harbour City Wrestling";
 struct WayIn {
   const char* name;
   std::function<void(test::ScratchFolder&)> prepare;  // the pack as the player has it
-  std::function<void(test::MonthWalk&)> enter;        // from the title screen to home
+  std::function<void(test::MonthWalk&)> enter;        // from the start screen to home
 };
 
 void PrintTo(const WayIn& way, std::ostream* os) { *os << way.name; }

@@ -12,6 +12,7 @@
 #include "data/card.h"
 #include "data/maindata.h"
 #include "data/news.h"
+#include "screenshots.h"
 #include "session/schemes.h"
 #include "session/startup.h"
 #include "shows/booking_participants_model.h"
@@ -24,7 +25,6 @@
 #include "ui/screens/save_panel.h"
 #include "ui/style/styler.h"
 #include "world/inbox.h"
-#include "screenshots.h"
 
 namespace tb::test {
 
@@ -40,7 +40,7 @@ struct WayOn {
 };
 const std::vector<WayOn>& WaysOn() {
   static const std::vector<WayOn> ways = {
-      {screen_id::kTitle, "title screen", {"ClickToPlay", "BoxButton1", "BoxButton2", "BoxButton3", "Label1"}},
+      {screen_id::kStart, "start screen", {"ClickToPlay", "BoxButton1", "BoxButton2", "BoxButton3", "Label1"}},
       {screen_id::kDataPackChooser, "data pack chooser", {"UseButton"}},
       {screen_id::kChoosePromotion, "choose-promotion screen", {"Label10"}},
       {screen_id::kHome, "home screen", {"Label1", "GoToShow"}},

@@ -1,6 +1,6 @@
 #pragma once
 // A game played in the real window by clicks only, as a player who makes the sensible choices:
-// into the game from the title screen (a promotion taken over or founded, a saved game
+// into the game from the start screen (a promotion taken over or founded, a saved game
 // continued or loaded), production set to what the fans expect, every show booked the sensible
 // way (the season harness's venue and card, clicked on the venue list and the booking wizard),
 // "Confirm Show", the results' "OK", the news, the inbox answered and "Next Day". Each click
@@ -89,15 +89,15 @@ struct MonthWalk {
 // on (or is a screen the walk does not know).
 void ExpectWayForward(MonthWalk& w);
 
-// Title screen, the pack, the player's name, then the promotion's tile and "Confirm"; the recap
+// Start screen, the pack, the player's name, then the promotion's tile and "Confirm"; the recap
 // is clicked through slide by slide (or skipped) when the promotion has one.
 void TakeOverByClicks(MonthWalk& w, const std::string& initials, bool skipRecap = true);
-// Title screen, "Start New Indie", the two steps of questions with their suggestions, the
+// Start screen, "Start New Indie", the two steps of questions with their suggestions, the
 // chooser's "Confirm": home with a new promotion named `name`.
 void FoundByClicks(MonthWalk& w, const std::string& name);
 // The home screen's "Save" and "New" under `slot`.
 void SaveByClicks(MonthWalk& w, const std::string& slot);
-// The title screen's "Continue", or "Load" with the one saved game.
+// The start screen's "Continue", or "Load" with the one saved game.
 void ContinueByClicks(MonthWalk& w);
 void LoadByClicks(MonthWalk& w, const std::string& slot);
 

@@ -1,4 +1,4 @@
-// The options screen in the game window: opened from the title screen or from home.
+// The options screen in the game window: opened from the start screen or from home.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -47,9 +47,9 @@ struct OptionsWorld : test::UiWorld {
   }
 };
 
-TEST(OptionsScreen, ConfirmFromTheTitleScreenRepaintsAndRewritesThePack) {
+TEST(OptionsScreen, ConfirmFromTheStartScreenRepaintsAndRewritesThePack) {
   OptionsWorld w;
-  OpenOptionsScreen(w.screens, WhereFrom::TitleScreen);
+  OpenOptionsScreen(w.screens, WhereFrom::StartScreen);
   ASSERT_EQ(w.screens.CurrentId(), QLatin1String(screen_id::kOptions));
   EXPECT_EQ(w.Control<QComboBox>("Combo2")->currentText(), QStringLiteral("TB Blue"));
 
@@ -64,7 +64,7 @@ TEST(OptionsScreen, ConfirmFromTheTitleScreenRepaintsAndRewritesThePack) {
   w.prompter.ExpectAsk(true);
   w.Click("Label31");
   EXPECT_TRUE(w.prompter.AllAnswered());
-  EXPECT_EQ(w.screens.CurrentId(), QLatin1String(screen_id::kTitle));
+  EXPECT_EQ(w.screens.CurrentId(), QLatin1String(screen_id::kStart));
   EXPECT_EQ(w.Back("Label31"), QColor(0, 0, 0));  // repainted in Death Valley's BGCol1
   const List file = w.PackFile();
   ASSERT_EQ(file.size(), md::kCurrentLength);

@@ -5,16 +5,16 @@
 #include <QImage>
 #include <QLabel>
 
+#include "contrast.h"
 #include "data/maindata.h"
 #include "data/news.h"
+#include "screenshots.h"
 #include "session/screen_pictures.h"
 #include "ui/app/main_window.h"
 #include "ui/app/placeholder_screen.h"
 #include "ui/screens/message_screen.h"
 #include "ui/style/styler.h"
 #include "ui_world.h"
-#include "contrast.h"
-#include "screenshots.h"
 
 namespace tb {
 namespace {
@@ -33,7 +33,7 @@ struct PicturesWorld : test::UiWorld {
     Picture("bg_green.bmp", Qt::green, 120, 90);
     Picture("bg_blue.bmp", Qt::blue, 120, 90);
     scratch.WriteList("Images/Screens/header_broken.bmp", {"not a picture"});
-    screens.Find(screen_id::kTitle);  // the title screen's page exists from the start
+    screens.Find(screen_id::kStart);  // the start screen's page exists from the start
   }
   void Picture(const char* name, QColor colour, int w, int h) {
     QImage im(w, h, QImage::Format_RGB32);
@@ -215,7 +215,7 @@ TEST(ScreenBackgrounds, AMissingPictureIsReplacedByTheOther) {
     SCOPED_TRACE(std::string(c.bg1) + " / " + c.bg2);
     EXPECT_EQ(w.BackgroundOf(screen_id::kOptions), c.one);  // a picture-1 screen
     EXPECT_EQ(w.BackgroundOf(screen_id::kVenue), c.two);    // a picture-2 screen
-    EXPECT_EQ(w.BackgroundOf(screen_id::kTitle), c.two);
+    EXPECT_EQ(w.BackgroundOf(screen_id::kStart), c.two);
   }
   // Drawn at its own size from the top-left corner; the screen's colour shows beyond it.
   w.Names("", "bg_green.bmp", "bg_blue.bmp");
@@ -228,13 +228,13 @@ TEST(ScreenBackgrounds, StartUpLeavesTheTitlePictureInPlace) {
   PicturesWorld w;
   QPixmap title(10, 10);
   title.fill(Qt::yellow);
-  w.screens.Find(screen_id::kTitle)->BackgroundPicture()->setPixmap(title);
+  w.screens.Find(screen_id::kStart)->BackgroundPicture()->setPixmap(title);
   w.Names("", "bg_green.bmp", "bg_blue.bmp");
   w.Apply(/*startup=*/true);
-  EXPECT_EQ(w.BackgroundOf(screen_id::kTitle), QColor(Qt::yellow));
+  EXPECT_EQ(w.BackgroundOf(screen_id::kStart), QColor(Qt::yellow));
   EXPECT_EQ(w.BackgroundOf(screen_id::kVenue), QColor(Qt::blue));
   w.Apply();
-  EXPECT_EQ(w.BackgroundOf(screen_id::kTitle), QColor(Qt::blue));
+  EXPECT_EQ(w.BackgroundOf(screen_id::kStart), QColor(Qt::blue));
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // A game month of a mid-level sample promotion played in the real window by clicks: taken over
-// from the title screen, production set to what the fans expect, every show booked the sensible
+// from the start screen, production set to what the fans expect, every show booked the sensible
 // way, "Confirm Show", the results' "OK", the news, the inbox answered, and "Next Day" on the home
 // screen. The player keeps his job and the shows are played.
 #include <gtest/gtest.h>

@@ -12,15 +12,15 @@
 #include <QListWidget>
 #include <QTableWidget>
 
+#include "contrast.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "support/fakes.h"
-#include "ui_world.h"
-#include "contrast.h"
 #include "ui/app/main_window.h"
 #include "ui/app/placeholder_screen.h"
 #include "ui/screens/options_screen.h"
 #include "ui/style/styler.h"
+#include "ui_world.h"
 
 namespace tb {
 namespace {
@@ -293,11 +293,11 @@ TEST(Styling, ASchemeChangeRestylesTheShownScreenAndTheOthersAsTheyAreShown) {
   MainWindow window(w.ctx);
   ScreenManager& screens = window.Screens();
   SetColourScheme(w.ctx, screens);
-  Screen* title = screens.Find(screen_id::kTitle);
+  Screen* title = screens.Find(screen_id::kStart);
   Screen* options = screens.Find(screen_id::kOptions);
   for (Screen* s : {title, options}) s->BackgroundPicture()->clear();  // the screen's colour shows
   screens.ShowScreen(screen_id::kOptions);  // shown once in the first scheme
-  screens.ShowScreen(screen_id::kTitle);
+  screens.ShowScreen(screen_id::kStart);
   const QImage before = options->grab().toImage();
 
   StyleChanges changes;
@@ -307,11 +307,11 @@ TEST(Styling, ASchemeChangeRestylesTheShownScreenAndTheOthersAsTheyAreShown) {
   EXPECT_GT(changes.On(title), 0);
   for (const ScreenRoleTable& t : RoleTables()) {
     const QString id = Q(t.screen);
-    if (id != QLatin1String(screen_id::kTitle) && screens.IsRegistered(id)) {
+    if (id != QLatin1String(screen_id::kStart) && screens.IsRegistered(id)) {
       EXPECT_EQ(changes.On(screens.Find(id)), 0) << t.screen << " was restyled while hidden";
     }
   }
-  ExpectTablePainted(title, *FindRoleTable(screen_id::kTitle), w.ctx.roles);
+  ExpectTablePainted(title, *FindRoleTable(screen_id::kStart), w.ctx.roles);
 
   screens.ShowScreen(screen_id::kOptions);
   EXPECT_GT(changes.On(options), 0);

@@ -14,7 +14,7 @@ namespace {
 
 struct Career {
   const char* name;
-  std::function<void(test::MonthWalk&)> enter;  // from the title screen to home
+  std::function<void(test::MonthWalk&)> enter;  // from the start screen to home
   bool announceBigShows;  // whenever none is announced
   int minShows;
   int minBigShows;

@@ -7,7 +7,7 @@
 #include "calendar/day_fixture.h"
 #include "data/news.h"
 #include "data/winloss.h"
-#include "people/negotiations.h"
+#include "people/pending_offers.h"
 #include "people/turns.h"
 #include "support/fakes.h"
 #include "world/championship.h"

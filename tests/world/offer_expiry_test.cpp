@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "calendar/day_fixture.h"
-#include "world/inbox_upkeep.h"
 #include "data/news.h"
-#include "people/negotiations.h"
+#include "people/pending_offers.h"
+#include "world/inbox_upkeep.h"
 
 namespace tb {
 namespace {

@@ -8,7 +8,7 @@
 #include "data/news.h"
 #include "data/promotion.h"
 #include "data/promrel.h"
-#include "people/negotiations.h"
+#include "people/pending_offers.h"
 #include "people/wages.h"
 #include "support/fakes.h"
 #include "world/rival_signings.h"

@@ -4,7 +4,7 @@
 #include "data/game.h"
 #include "data/ports.h"
 #include "people/booking_date_model.h"
-#include "people/negotiation_model.h"
+#include "people/contract_offer_model.h"
 #include "people/other_wrestlers_model.h"
 #include "people/roster_model.h"
 #include "people/wrestler_info_model.h"
@@ -24,8 +24,8 @@ struct AppContext {
   ColourRoles roles{};
   // The roster screen's views, modes and remembered place, read by the screens it opens.
   RosterModel roster{};
-  // The negotiation under way on the negotiation screen, started by the information screen's sign button.
-  NegotiationModel negotiation{};
+  // The negotiation under way on the contract offer screen, started by the information screen's sign button.
+  ContractOfferModel negotiation{};
   // The other wrestlers list with its search, the wrestler shown from it, and the one-off
   // booking being arranged for him.
   OtherWrestlersModel otherWrestlers{};

@@ -10,8 +10,8 @@ namespace tb {
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
-  // Builds the window and every registered screen, showing `first` (the title screen by default).
-  explicit MainWindow(AppContext& ctx, const QString& first = screen_id::kTitle);
+  // Builds the window and every registered screen, showing `first` (the start screen by default).
+  explicit MainWindow(AppContext& ctx, const QString& first = screen_id::kStart);
   ScreenManager& Screens() { return *screens_; }
 
  protected:

@@ -23,7 +23,7 @@ PlaceholderScreen::PlaceholderScreen(AppContext& ctx, ScreenManager& screens, co
   connect(home, &ClickLabel::clicked, this, [this, back = std::move(back)] {
     if (back) back();
     else if (screens_.GameRunning()) screens_.ReturnToHomeScreen(HomeReturn::WithUnreadRecount);
-    else screens_.ShowScreen(screen_id::kTitle);
+    else screens_.ShowScreen(screen_id::kStart);
   });
 }
 

@@ -3,7 +3,7 @@
 // its objectName. Pass these to ScreenManager::OpenScreen.
 namespace tb::screen_id {
 
-inline constexpr char kTitle[] = "Form1";
+inline constexpr char kStart[] = "Form1";
 inline constexpr char kChoosePromotion[] = "Form2";
 inline constexpr char kHome[] = "Form3";
 inline constexpr char kChampionships[] = "Form4";
@@ -16,7 +16,7 @@ inline constexpr char kOptions[] = "Form10";
 inline constexpr char kFeuds[] = "Form11";
 inline constexpr char kWeeklyShows[] = "Form12";
 inline constexpr char kInbox[] = "Form13";
-inline constexpr char kNegotiation[] = "Form14";
+inline constexpr char kContractOffer[] = "Form14";
 inline constexpr char kLineUp[] = "Form15";
 inline constexpr char kShowIntro[] = "Form16";
 inline constexpr char kHighlights[] = "Form17";

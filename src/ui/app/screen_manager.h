@@ -86,7 +86,7 @@ class ScreenManager : public QObject {
   // The one way back home.
   void ReturnToHomeScreen(HomeReturn how = HomeReturn::Standard);
   // Shows a screen in the current one's place and focuses it, with nothing else
-  // ("Back To Booking", the title screen's way into a game, the news screen).
+  // ("Back To Booking", the start screen's way into a game, the news screen).
   void ShowScreen(const QString& id);
 
   // The colour scheme's style sheet. The screen on show takes it at once and every other screen

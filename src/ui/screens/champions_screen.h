@@ -36,7 +36,7 @@ class ChampionsScreen : public Screen {
   void ClosePanel();
   bool PanelOpen() const { return panel_.has_value(); }
   const std::optional<TitleDetails>& Panel() const { return panel_; }
-  // Back from the title screen (Form5): a change rebuilds the list on the current page.
+  // Back from the start screen (Form5): a change rebuilds the list on the current page.
   void ReturnFromEditor(bool changed);
 
  private:

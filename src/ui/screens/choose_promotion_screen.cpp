@@ -233,7 +233,7 @@ void ChoosePromotionScreen::ClickConfirm() {
     Refresh();
     return;
   }
-  // The starting world replaces the template the title screen held.
+  // The starting world replaces the template the start screen held.
   auto recap = chooser_->Built() ? chooser_->Built()->recap : std::nullopt;
   ctx_.game = std::move(session_->game);
   chooser_.reset();

@@ -1,5 +1,5 @@
 #pragma once
-// The title screen (Form5): adding a championship, editing one, or reading a title's history.
+// The start screen (Form5): adding a championship, editing one, or reading a title's history.
 // The champions screen opens it in one of the three modes and takes the player back.
 #include <array>
 #include <string>

@@ -203,19 +203,19 @@ void OptionsScreen::OnConfirm() {
   if (!r.confirmed) return;
   SetColourScheme(ctx_, screens_);
   SetBackgroundPics(ctx_, screens_);
-  if (model_.whereFrom == WhereFrom::TitleScreen) screens_.ShowScreen(screen_id::kTitle);
+  if (model_.whereFrom == WhereFrom::StartScreen) screens_.ShowScreen(screen_id::kStart);
   else screens_.ReturnToHomeScreen(HomeReturn::TickerShownOrHidden);
 }
 
 void OptionsScreen::OnCancel() {
   if (!model_.Cancel(ctx_.game.maindata, ctx_.roles, ctx_.prompter)) return;
-  if (model_.whereFrom == WhereFrom::TitleScreen) screens_.ShowScreen(screen_id::kTitle);
+  if (model_.whereFrom == WhereFrom::StartScreen) screens_.ShowScreen(screen_id::kStart);
   else screens_.ReturnToHomeScreen(HomeReturn::NoTicker);
 }
 
 bool OptionsScreen::OnOpen() {
   ShowOptions();
-  SetWhereFrom(screens_.GameRunning() ? WhereFrom::MainMenu : WhereFrom::TitleScreen);
+  SetWhereFrom(screens_.GameRunning() ? WhereFrom::MainMenu : WhereFrom::StartScreen);
   return true;
 }
 

@@ -20,7 +20,7 @@ class OptionsScreen : public Screen {
   OptionsScreen(AppContext& ctx, ScreenManager& screens);
 
   // Filled anew at every opening. Opened with no word of where from, a running game means the
-  // home screen opened it, otherwise the title screen.
+  // home screen opened it, otherwise the start screen.
   bool OnOpen() override;
   // Fills every control from maindata.
   void ShowOptions();
@@ -45,7 +45,7 @@ class OptionsScreen : public Screen {
   QLineEdit* sampleField_;
 };
 
-// Opens the options screen from the title screen (WhereFrom::TitleScreen) or from the home screen
+// Opens the options screen from the start screen (WhereFrom::StartScreen) or from the home screen
 // (WhereFrom::MainMenu); the home screen's ticker keeps running behind it.
 void OpenOptionsScreen(ScreenManager& screens, WhereFrom whereFrom);
 

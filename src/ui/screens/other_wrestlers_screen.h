@@ -22,7 +22,7 @@ class OtherWrestlersScreen : public Screen {
   OtherWrestlersScreen(AppContext& ctx, ScreenManager& screens);
   // The home menu's "Other Wrestlers": the full list sorted by name.
   bool OnOpen() override;
-  // Back from the information or negotiation screen: the list as it was, offers marked anew.
+  // Back from the information or contract offer screen: the list as it was, offers marked anew.
   void OnShown() override;
 
   void ClickHeading(int column);

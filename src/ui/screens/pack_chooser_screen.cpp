@@ -4,9 +4,9 @@
 #include <QSignalBlocker>
 #include <QUrl>
 
-#include "session/title_model.h"
+#include "session/start_model.h"
 #include "ui/app/screen_manager.h"
-#include "ui/screens/title_screen.h"
+#include "ui/screens/start_screen.h"
 #include "ui/style/styler.h"
 
 namespace tb {
@@ -94,10 +94,10 @@ void PackChooserScreen::ClickUse() {
   if (!used) return;
   SetColourScheme(ctx_, screens_);
   SetBackgroundPics(ctx_, screens_);
-  if (auto* title = screens_.Get<TitleScreen>(screen_id::kTitle)) title->PackChanged(Qs(model_.TitlePackLine()));
-  screens_.ShowScreen(screen_id::kTitle);
+  if (auto* title = screens_.Get<StartScreen>(screen_id::kStart)) title->PackChanged(Qs(model_.TitlePackLine()));
+  screens_.ShowScreen(screen_id::kStart);
 }
 
-void PackChooserScreen::ClickCancel() { screens_.ShowScreen(screen_id::kTitle); }
+void PackChooserScreen::ClickCancel() { screens_.ShowScreen(screen_id::kStart); }
 
 }  // namespace tb

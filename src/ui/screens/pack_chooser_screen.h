@@ -14,7 +14,7 @@ class PackChooserScreen : public Screen {
  public:
   PackChooserScreen(AppContext& ctx, ScreenManager& screens);
 
-  // Lists the packs afresh (the title screen's "Change" and "Refresh List").
+  // Lists the packs afresh (the start screen's "Change" and "Refresh List").
   void RefreshList();
   void SelectPack(int row);
   void ClickUse();

@@ -5,7 +5,7 @@
 #include "people/booking_date_model.h"
 #include "ui/app/screen_manager.h"
 #include "ui/app/widgets.h"
-#include "ui/screens/negotiation_screen.h"
+#include "ui/screens/contract_offer_screen.h"
 #include "ui/screens/other_wrestlers_screen.h"
 
 namespace tb {
@@ -91,7 +91,7 @@ bool WrestlerInfoScreen::OnOpen() {
 void WrestlerInfoScreen::SignClicked() {
   if (!sign_->isEnabled()) return;
   const WrestlerInfo& info = model_.Info();
-  if (OpenNegotiationScreen(screens_, ctx_, info.standing.signCaption, info.name) == SignOutcome::Search) {
+  if (OpenContractOfferScreen(screens_, ctx_, info.standing.signCaption, info.name) == SignOutcome::Search) {
     // He joined the roster: the list loses him.
     if (auto* list = screens_.Get<OtherWrestlersScreen>(screen_id::kOtherWrestlers)) list->ShowAll();
   }

@@ -6,9 +6,9 @@ namespace {
 
 using namespace style;
 
-// The title screen and the boxes that open from its menu. Its saved-games list, check box, intro
+// The start screen and the boxes that open from its menu. Its saved-games list, check box, intro
 // labels and pictures keep their own colours.
-ScreenRoleTable TitleScreen() {
+ScreenRoleTable StartScreen() {
   return {"Form1",
           {{kScreen, {"Form1"}},
            {kButton, {"Label1", "Label13", "Label4", "Label11", "Label2", "Label3", "BoxButton1",
@@ -310,8 +310,8 @@ ScreenRoleTable ContractScreen() {
            {kField, {"wages", "role", "expire", "offwages", "RoleCombo", "LengthCombo"}}}};
 }
 
-// The negotiation screen for signing a worker.
-ScreenRoleTable NegotiationScreen() {
+// The contract offer screen for signing a worker.
+ScreenRoleTable ContractOfferScreen() {
   return {"Form14",
           {{kScreen, {"Form14"}},
            {kTitleBar, {"wrestlername"}},
@@ -434,10 +434,10 @@ ScreenRoleTable BigShowsScreen() {
 
 const std::vector<ScreenRoleTable>& RoleTables() {
   static const std::vector<ScreenRoleTable> kTables{
-      TitleScreen(), ChoosePromotionScreen(), HomeScreen(), OptionsScreen(),
+      StartScreen(), ChoosePromotionScreen(), HomeScreen(), OptionsScreen(),
       FeudsScreen(), InboxScreen(), DataPackChooser(), VenueChoiceScreen(), BookingScreen(),
       LineUpScreen(), ShowIntroScreen(), BattleRoyalScreen(), ChampionshipsScreen(), EditChampionshipScreen(), MessageScreen(), GeneralInfoScreen(),
-      RosterScreen(), ProfileScreen(), TraineeScreen(), ContractScreen(), NegotiationScreen(),
+      RosterScreen(), ProfileScreen(), TraineeScreen(), ContractScreen(), ContractOfferScreen(),
       WeeklyShowsScreen(),
       BookingDateScreen(), OtherWrestlersScreen(), WrestlerInfoScreen(),
       BrandsScreen(),

@@ -232,7 +232,7 @@ void SetBackgroundPics(AppContext& ctx, ScreenManager& screens, bool startup) {
   ForEachScreen(screens, [&](Screen* screen, const ScreenPictureSlots& slot) {
     QLabel* bg = screen->BackgroundPicture();
     if (!bg) return;
-    if (startup && slot.screen == screen_id::kTitle) {  // keeps its title picture
+    if (startup && slot.screen == screen_id::kStart) {  // keeps its title picture
       SetTextHalos(screen, !bg->pixmap().isNull(), ctx.roles);
       return;
     }

@@ -43,7 +43,7 @@ QStringList AssignStyles(QWidget* screen, const ScreenRoleTable& table, const Co
 // headings and every screen's styles, and paints the screen on show in the scheme's sheet; every
 // other screen takes the sheet when it is next shown (ScreenManager::BringStyleUpToDate).
 void SetColourScheme(AppContext& ctx, ScreenManager& screens);
-// Sets the two background pictures on every screen; during start-up the title screen keeps the
+// Sets the two background pictures on every screen; during start-up the start screen keeps the
 // picture it shows.
 void SetBackgroundPics(AppContext& ctx, ScreenManager& screens, bool startup = false);
 

@@ -1,4 +1,4 @@
-#include "ui/screens/negotiation_screen.h"
+#include "ui/screens/contract_offer_screen.h"
 
 #include <QComboBox>
 #include <QScrollBar>
@@ -10,8 +10,8 @@
 
 namespace tb {
 
-NegotiationScreen::NegotiationScreen(AppContext& ctx, ScreenManager& screens)
-    : Screen(ctx, screens, screen_id::kNegotiation), model_(ctx.negotiation) {
+ContractOfferScreen::ContractOfferScreen(AppContext& ctx, ScreenManager& screens)
+    : Screen(ctx, screens, screen_id::kContractOffer), model_(ctx.negotiation) {
   name_ = MakeTitleBar(this, QStringLiteral("wrestlername"));
 
   auto text = [this](const char* name, int top, int height) {
@@ -73,28 +73,28 @@ NegotiationScreen::NegotiationScreen(AppContext& ctx, ScreenManager& screens)
   confirm_ = button("Label21", 8008);
   cancel_ = button("Label22", 8488);
   continue_ = button("Label18", 8008);
-  connect(confirm_, &ClickLabel::clicked, this, &NegotiationScreen::Confirm);
-  connect(cancel_, &ClickLabel::clicked, this, &NegotiationScreen::Cancel);
-  connect(continue_, &ClickLabel::clicked, this, &NegotiationScreen::Continue);
+  connect(confirm_, &ClickLabel::clicked, this, &ContractOfferScreen::Confirm);
+  connect(cancel_, &ClickLabel::clicked, this, &ContractOfferScreen::Cancel);
+  connect(continue_, &ClickLabel::clicked, this, &ContractOfferScreen::Continue);
   Refresh();
 }
 
-void NegotiationScreen::Confirm() {
+void ContractOfferScreen::Confirm() {
   model_.Confirm(ctx_.game, ctx_.prompter, ctx_.rng);
   Refresh();
 }
 
-void NegotiationScreen::Continue() {
-  const NegotiationExit exit = model_.Continue(ctx_.game);
+void ContractOfferScreen::Continue() {
+  const ContractOfferExit exit = model_.Continue(ctx_.game);
   Refresh();
-  if (exit == NegotiationExit::Search) screens_.ShowScreen(screen_id::kOtherWrestlers);
+  if (exit == ContractOfferExit::Search) screens_.ShowScreen(screen_id::kOtherWrestlers);
 }
 
-void NegotiationScreen::Cancel() {
-  if (model_.Cancel() == NegotiationExit::Search) screens_.ShowScreen(screen_id::kOtherWrestlers);
+void ContractOfferScreen::Cancel() {
+  if (model_.Cancel() == ContractOfferExit::Search) screens_.ShowScreen(screen_id::kOtherWrestlers);
 }
 
-void NegotiationScreen::Refresh() {
+void ContractOfferScreen::Refresh() {
   filling_ = true;
   const bool heading = model_.HeadingShown();
   name_->setText(Qs(model_.WrestlerName()));
@@ -132,13 +132,13 @@ void NegotiationScreen::Refresh() {
   filling_ = false;
 }
 
-SignOutcome OpenNegotiationScreen(ScreenManager& screens, AppContext& ctx, const std::string& caption,
+SignOutcome OpenContractOfferScreen(ScreenManager& screens, AppContext& ctx, const std::string& caption,
                                   const std::string& worker) {
   const SignOutcome outcome = ctx.negotiation.SignClick(ctx.game, ctx.prompter, caption, worker);
   if (outcome == SignOutcome::Search) screens.ShowScreen(screen_id::kOtherWrestlers);
-  if (outcome == SignOutcome::Negotiation)
-    screens.OpenScreen(screen_id::kNegotiation, OpenOptions::Prepared([](Screen& s) {
-      if (auto* n = qobject_cast<NegotiationScreen*>(&s)) n->Refresh();
+  if (outcome == SignOutcome::ContractOffer)
+    screens.OpenScreen(screen_id::kContractOffer, OpenOptions::Prepared([](Screen& s) {
+      if (auto* n = qobject_cast<ContractOfferScreen*>(&s)) n->Refresh();
       return true;
     }));
   return outcome;

@@ -1,5 +1,5 @@
 #pragma once
-// The title screen without its widgets: the intro (the disclaimer's fade, the blinking prompt,
+// The start screen without its widgets: the intro (the disclaimer's fade, the blinking prompt,
 // the rotating tips) as state machines driven by tick(), and the menu's texts, checks and
 // actions. The views own the timers; each timer only calls the matching Tick.
 #include <optional>
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "data/game.h"
+#include "data/ports.h"
 #include "session/new_game.h"
 #include "session/screen_pictures.h"
-#include "data/ports.h"
 
 namespace tb {
 
@@ -21,14 +21,14 @@ struct Rgb {
 
 // The opening: the disclaimer fades in, stays, fades out, then "CLICK ANYWHERE TO PLAY" blinks
 // until the click that opens the menu; after that the side panel cycles through four tips.
-class TitleIntro {
+class StartScreenIntro {
  public:
   static constexpr int kBlinkMs = 100;
   static constexpr int kTipMs = 4000;
   static constexpr Rgb kWhite{255, 255, 255}, kYellow{255, 255, 0}, kOrange{255, 128, 0};
 
   // introOn false: straight to the blinking prompt.
-  explicit TitleIntro(bool introOn);
+  explicit StartScreenIntro(bool introOn);
 
   // The fade timer: performs the current step. Returns the interval before the next tick in
   // ms, 0 once the fade has ended (the timer stops).
@@ -70,13 +70,13 @@ inline constexpr const char* kDisclaimerText =
     "Turnbrawl: Zenthar Edition is a work of fiction. Every promotion, wrestler, venue and event "
     "in the game and its data packs is imaginary; any likeness to real people or companies is "
     "coincidental.";
-const std::vector<std::string>& TitleTips();
+const std::vector<std::string>& StartScreenTips();
 
 // "Don't show this again": Data\nointro.tb1 with ".".
 bool WriteNoIntro(const GameFolder& folder);
 
 // The menu's greeting: "Welcome back to Turnbrawl, <first word>!" or "Welcome to\nTurnbrawl!".
-std::string TitleGreeting(const GameFolder& folder);
+std::string StartGreeting(const GameFolder& folder);
 // The name the new game box offers: Data\yourname.tb1's first line, else "Player 1".
 std::string DefaultPlayerName(const GameFolder& folder);
 // The new game box's pack line.
@@ -105,7 +105,7 @@ std::string OptionsBoxText(bool packInUse);
 
 // The title picture: "titlebg.jpg" in the program's own Images\Screens folder, whatever pack is
 // in use; nullopt when it is not there (or not usable), and the screen shows its built-in one.
-std::optional<fs::path> TitlePicturePath(const GameFolder& folder, const PictureUsable& usable = PictureFileExists);
+std::optional<fs::path> StartPicturePath(const GameFolder& folder, const PictureUsable& usable = PictureFileExists);
 // The screen's picture once the menu opens: the pack's background picture 1; nullopt for none.
 std::optional<fs::path> MenuBackgroundPath(const List& maindata, const GameFolder& folder,
                                            const PictureUsable& usable = PictureFileExists);
@@ -116,8 +116,8 @@ std::optional<fs::path> ChooseLoadingPicture(const GameFolder& folder, const Lis
 
 // The box beside the title menu. Which box is open decides what its buttons do; the heading
 // is derived from it for display.
-enum class TitleBox { None, NewGame, Continue, LoadGame, Options, About, Exit, IndieName, IndieTitle };
-std::string TitleBoxHeading(TitleBox box);
+enum class StartBox { None, NewGame, Continue, LoadGame, Options, About, Exit, IndieName, IndieTitle };
+std::string StartBoxHeading(StartBox box);
 
 // The two question steps of founding a new independent promotion.
 class NewIndieQuestions {
@@ -127,7 +127,7 @@ class NewIndieQuestions {
   NewIndieQuestions(Game& game, const GameFolder& folder, std::string playerName);
 
   int Step() const { return step_; }
-  TitleBox Box() const { return step_ == 1 ? TitleBox::IndieName : TitleBox::IndieTitle; }
+  StartBox Box() const { return step_ == 1 ? StartBox::IndieName : StartBox::IndieTitle; }
   const std::vector<std::string>& Countries() const { return countries_; }
 
   // Step 1/2 fields.

@@ -1,4 +1,4 @@
-#include "people/negotiation.h"
+#include "people/contract_offer.h"
 
 #include <cmath>
 
@@ -7,7 +7,7 @@
 #include "data/ports.h"
 #include "data/promotion.h"
 #include "people/contracts.h"
-#include "people/negotiations.h"
+#include "people/pending_offers.h"
 #include "people/wages.h"
 
 namespace tb {
@@ -78,9 +78,9 @@ const std::string& DemandedWage(std::string_view pop, std::string_view wrgroup) 
   return ExpectedWage(pop, wrgroup == "NW");
 }
 
-NegotiationFigures WorkOutFigures(const Game& g, std::size_t i) {
+ContractOfferFigures WorkOutFigures(const Game& g, std::size_t i) {
   const Roster& r = g.roster;
-  NegotiationFigures f;
+  ContractOfferFigures f;
   if (const auto own = PlayerRecord(g)) {
     f.yourlevel = IntVal(g.promotions[*own + prom::Level]);
     f.minDraw = IntVal(g.promotions[*own + prom::MinDraw]);
@@ -112,7 +112,7 @@ std::optional<std::string> ContractOfferRefusal(const Game& g, long long wages) 
          "finances.";
 }
 
-ContractOfferOutcome OfferContract(Game& g, Rng& rng, const NegotiationFigures& figures, const ContractOffer& offer) {
+ContractOfferOutcome OfferContract(Game& g, Rng& rng, const ContractOfferFigures& figures, const ContractOffer& offer) {
   ContractOfferOutcome out;
   const std::string& name = offer.worker;
   CountUnsavedChange(g);

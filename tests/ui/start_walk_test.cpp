@@ -1,4 +1,4 @@
-// From the title screen into a new game in the real window: clicks only, on the shipped pack.
+// From the start screen into a new game in the real window: clicks only, on the shipped pack.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -10,6 +10,7 @@
 
 #include "data/listfile.h"
 #include "data/maindata.h"
+#include "screenshots.h"
 #include "session/save.h"
 #include "session/screen_pictures.h"
 #include "session/startup.h"
@@ -17,20 +18,19 @@
 #include "ui/app/main_window.h"
 #include "ui/screens/choose_promotion_screen.h"
 #include "ui/screens/message_screen.h"
-#include "ui/screens/title_screen.h"
+#include "ui/screens/start_screen.h"
 #include "ui/style/styler.h"
 #include "ui_world.h"
-#include "screenshots.h"
 
 namespace tb {
 namespace {
 
 constexpr char kPack[] = "Zenthar Circuit";
 
-struct TitleWalk : test::UiWorld {
+struct StartWalk : test::UiWorld {
   std::optional<MainWindow> window;
 
-  TitleWalk() {
+  StartWalk() {
     scratch.CopyAssets();
     scratch.WriteList("Data/lastdatapack.tb1", {kPack});
     const StartupResult start = RunStartup(game, folder, prompter, scratch.path().string());
@@ -78,25 +78,25 @@ struct TitleWalk : test::UiWorld {
   }
 };
 
-TEST(TitleWalk, TakingOverAPromotionReachesHomeWithTheWorldBuilt) {
-  TitleWalk w;
-  EXPECT_EQ(w.Screens().CurrentId(), QString::fromLatin1(screen_id::kTitle));
-  w.Click(screen_id::kTitle, "ClickToPlay");
-  auto* title = w.Screens().Get<TitleScreen>(screen_id::kTitle);
-  EXPECT_EQ(title->Box(), TitleBox::NewGame);
-  EXPECT_EQ(w.On<QLabel>(screen_id::kTitle, "BoxHeading")->text(), "START NEW GAME");
+TEST(StartWalk, TakingOverAPromotionReachesHomeWithTheWorldBuilt) {
+  StartWalk w;
+  EXPECT_EQ(w.Screens().CurrentId(), QString::fromLatin1(screen_id::kStart));
+  w.Click(screen_id::kStart, "ClickToPlay");
+  auto* title = w.Screens().Get<StartScreen>(screen_id::kStart);
+  EXPECT_EQ(title->Box(), StartBox::NewGame);
+  EXPECT_EQ(w.On<QLabel>(screen_id::kStart, "BoxHeading")->text(), "START NEW GAME");
   w.Shot("title.png");
 
   // The chooser, and back with the pack in use.
-  w.Click(screen_id::kTitle, "BoxButton1");
+  w.Click(screen_id::kStart, "BoxButton1");
   ASSERT_EQ(w.Screens().CurrentId(), QString::fromLatin1(screen_id::kDataPackChooser));
   w.Shot("chooser.png");
   w.Click(screen_id::kDataPackChooser, "UseButton");
-  ASSERT_EQ(w.Screens().CurrentId(), QString::fromLatin1(screen_id::kTitle));
+  ASSERT_EQ(w.Screens().CurrentId(), QString::fromLatin1(screen_id::kStart));
   EXPECT_EQ(w.game.scenario, kPack);
 
-  w.On<QLineEdit>(screen_id::kTitle, "Text1")->setText("Ada Brawler");
-  w.Click(screen_id::kTitle, "BoxButton2");
+  w.On<QLineEdit>(screen_id::kStart, "Text1")->setText("Ada Brawler");
+  w.Click(screen_id::kStart, "BoxButton2");
   w.PassLoading();
   w.Shot("choose_promotion.png");
   const std::string chosen = w.Screens().Get<ChoosePromotionScreen>(screen_id::kChoosePromotion)
@@ -108,38 +108,38 @@ TEST(TitleWalk, TakingOverAPromotionReachesHomeWithTheWorldBuilt) {
   EXPECT_TRUE(w.prompter.Messages().empty());
 }
 
-TEST(TitleWalk, FoundingAPromotionReachesHomeWithIt) {
-  TitleWalk w;
-  w.Click(screen_id::kTitle, "ClickToPlay");
-  w.Click(screen_id::kTitle, "BoxButton3");  // Start New Indie
-  auto* title = w.Screens().Get<TitleScreen>(screen_id::kTitle);
-  ASSERT_EQ(title->Box(), TitleBox::IndieName);
-  EXPECT_EQ(w.On<QLabel>(screen_id::kTitle, "BoxHeading")->text(), "NEW INDIE - STEP 1/2");
-  auto* name = w.On<QLineEdit>(screen_id::kTitle, "Text1");
+TEST(StartWalk, FoundingAPromotionReachesHomeWithIt) {
+  StartWalk w;
+  w.Click(screen_id::kStart, "ClickToPlay");
+  w.Click(screen_id::kStart, "BoxButton3");  // Start New Indie
+  auto* title = w.Screens().Get<StartScreen>(screen_id::kStart);
+  ASSERT_EQ(title->Box(), StartBox::IndieName);
+  EXPECT_EQ(w.On<QLabel>(screen_id::kStart, "BoxHeading")->text(), "NEW INDIE - STEP 1/2");
+  auto* name = w.On<QLineEdit>(screen_id::kStart, "Text1");
   EXPECT_EQ(name->maxLength(), 30);  // the new game box's limit on the first entry
   name->setText("Rock and Roll Wrestling");
-  w.Click(screen_id::kTitle, "BoxButton2");
-  ASSERT_EQ(title->Box(), TitleBox::IndieTitle);
+  w.Click(screen_id::kStart, "BoxButton2");
+  ASSERT_EQ(title->Box(), StartBox::IndieTitle);
   EXPECT_EQ(name->maxLength(), 10);
-  w.Click(screen_id::kTitle, "BoxButton3");  // Back
-  ASSERT_EQ(title->Box(), TitleBox::IndieName);
+  w.Click(screen_id::kStart, "BoxButton3");  // Back
+  ASSERT_EQ(title->Box(), StartBox::IndieName);
   EXPECT_EQ(name->maxLength(), 50);
   EXPECT_EQ(name->text(), "Rock and Roll Wrestling");
-  w.Click(screen_id::kTitle, "BoxButton2");
-  ASSERT_EQ(title->Box(), TitleBox::IndieTitle);
-  EXPECT_EQ(w.On<QLabel>(screen_id::kTitle, "BoxHeading")->text(), "NEW INDIE - STEP 2/2");
-  EXPECT_EQ(w.On<QLineEdit>(screen_id::kTitle, "Text1")->text(), "RARW");
-  EXPECT_EQ(w.On<QLineEdit>(screen_id::kTitle, "Text2")->text(), "RARW World Heavyweight Championship");
+  w.Click(screen_id::kStart, "BoxButton2");
+  ASSERT_EQ(title->Box(), StartBox::IndieTitle);
+  EXPECT_EQ(w.On<QLabel>(screen_id::kStart, "BoxHeading")->text(), "NEW INDIE - STEP 2/2");
+  EXPECT_EQ(w.On<QLineEdit>(screen_id::kStart, "Text1")->text(), "RARW");
+  EXPECT_EQ(w.On<QLineEdit>(screen_id::kStart, "Text2")->text(), "RARW World Heavyweight Championship");
   // The championship names built from the initials follow the player's typing.
-  auto* initials = w.On<QLineEdit>(screen_id::kTitle, "Text1");
+  auto* initials = w.On<QLineEdit>(screen_id::kStart, "Text1");
   initials->selectAll();
   QTest::keyClicks(initials, "RRW");
-  EXPECT_EQ(w.On<QLineEdit>(screen_id::kTitle, "Text2")->text(), "RRW World Heavyweight Championship");
-  EXPECT_EQ(w.On<QLineEdit>(screen_id::kTitle, "Text3")->text(), "RRW World Heavyweight Champion");
+  EXPECT_EQ(w.On<QLineEdit>(screen_id::kStart, "Text2")->text(), "RRW World Heavyweight Championship");
+  EXPECT_EQ(w.On<QLineEdit>(screen_id::kStart, "Text3")->text(), "RRW World Heavyweight Champion");
   initials->selectAll();
   QTest::keyClicks(initials, "RARW");
-  EXPECT_EQ(w.On<QLineEdit>(screen_id::kTitle, "Text2")->text(), "RARW World Heavyweight Championship");
-  w.Click(screen_id::kTitle, "BoxButton2");
+  EXPECT_EQ(w.On<QLineEdit>(screen_id::kStart, "Text2")->text(), "RARW World Heavyweight Championship");
+  w.Click(screen_id::kStart, "BoxButton2");
   w.PassLoading();
   EXPECT_EQ(w.Screens().Get<ChoosePromotionScreen>(screen_id::kChoosePromotion)->Chooser()->Mode(),
             ChooserMode::Edit);
@@ -150,13 +150,13 @@ TEST(TitleWalk, FoundingAPromotionReachesHomeWithIt) {
 
 // A game saved under another scheme and other pictures than the pack's comes back in them,
 // whether it is continued or loaded: every screen, not only the one on show.
-TEST(TitleWalk, ContinueAndLoadOpenTheGameInItsOwnSchemeAndPictures) {
+TEST(StartWalk, ContinueAndLoadOpenTheGameInItsOwnSchemeAndPictures) {
   struct Case { const char* way; const char* scheme; const char* bg1; const char* bg2; };
   const Case cases[] = {{"Continue", "Death Valley", "bg_steel.jpg", "bg_dusk.jpg"},
                         {"Load", "Bumblebee", "bg_dusk.jpg", "bg_steel.jpg"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.way);
-    TitleWalk w;
+    StartWalk w;
     {
       test::FakePrompter quiet;
       test::ScriptedRng rng;
@@ -168,16 +168,16 @@ TEST(TitleWalk, ContinueAndLoadOpenTheGameInItsOwnSchemeAndPictures) {
       ASSERT_TRUE(SaveGame(*saved, w.folder, "Career", w.clock).saved);
     }
     ASSERT_NE(w.ctx.roles.Scheme(), c.scheme);
-    w.Click(screen_id::kTitle, "ClickToPlay");
+    w.Click(screen_id::kStart, "ClickToPlay");
     if (std::string(c.way) == "Continue") {
-      w.Click(screen_id::kTitle, "Label13");
-      w.Click(screen_id::kTitle, "BoxButton2");
+      w.Click(screen_id::kStart, "Label13");
+      w.Click(screen_id::kStart, "BoxButton2");
     } else {
-      w.Click(screen_id::kTitle, "Label4");
-      auto* list = w.On<QListWidget>(screen_id::kTitle, "List1");
+      w.Click(screen_id::kStart, "Label4");
+      auto* list = w.On<QListWidget>(screen_id::kStart, "List1");
       ASSERT_EQ(list->count(), 1);
       QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-      w.Click(screen_id::kTitle, "BoxButton3");
+      w.Click(screen_id::kStart, "BoxButton3");
     }
     ASSERT_EQ(w.Screens().CurrentId(), QString::fromLatin1(screen_id::kHome));
     EXPECT_EQ(At(w.game.maindata, md::ColourScheme), c.scheme);
@@ -187,7 +187,7 @@ TEST(TitleWalk, ContinueAndLoadOpenTheGameInItsOwnSchemeAndPictures) {
     EXPECT_EQ(w.Screens().Current()->styleSheet().toStdString(), SchemeStyleSheet(w.ctx.roles));
     EXPECT_EQ(w.Screens().StyleSheet().toStdString(), SchemeStyleSheet(w.ctx.roles));
     const fs::path screens = w.scratch.path() / "Data Packs" / kPack / "Images" / "Screens";
-    for (const char* id : {screen_id::kHome, screen_id::kTitle, screen_id::kOptions}) {
+    for (const char* id : {screen_id::kHome, screen_id::kStart, screen_id::kOptions}) {
       const ScreenPictureSlots* slot = FindScreenPictures(id);
       ASSERT_TRUE(slot && slot->background) << id;
       const QPixmap shown = w.Screens().Find(id)->BackgroundPicture()->pixmap();

@@ -38,7 +38,7 @@ long long HeadCount(const Roster& roster, std::string_view employer);
 const std::string& DemandedWage(std::string_view pop, std::string_view wrgroup);
 
 // What the approach works out for one worker.
-struct NegotiationFigures {
+struct ContractOfferFigures {
   std::string undercont = "No";  // "Yes" employer in the table, "Other" employer outside it, "No" free agent
   long long yourlevel = 0;
   long long theirlevel = 0;  // set only with undercont "Yes"
@@ -49,9 +49,9 @@ struct NegotiationFigures {
   long long expvalue = 0;    // under contract only
   std::string expwage;       // free agent only
 };
-NegotiationFigures WorkOutFigures(const Game& g, std::size_t worker);
+ContractOfferFigures WorkOutFigures(const Game& g, std::size_t worker);
 
-// The contract offered, as the negotiation screen puts it together.
+// The contract offered, as the contract offer screen puts it together.
 struct ContractOffer {
   std::string worker;
   long long wages = 0;   // per week
@@ -79,6 +79,6 @@ std::optional<std::string> ContractOfferRefusal(const Game& g, long long wages);
 // and the first offer of the game remembered); then the board's check; then the worker's
 // decision by the figures, filed as a pending offer (an accepted one is the game's first
 // signing when there was none).
-ContractOfferOutcome OfferContract(Game& g, Rng& rng, const NegotiationFigures& figures, const ContractOffer& offer);
+ContractOfferOutcome OfferContract(Game& g, Rng& rng, const ContractOfferFigures& figures, const ContractOffer& offer);
 
 }  // namespace tb

@@ -1,8 +1,8 @@
-#include "session/title_load.h"
+#include "session/start_load.h"
 
 #include "data/listfile.h"
-#include "session/load.h"
 #include "data/maindata.h"
+#include "session/load.h"
 
 namespace tb {
 

@@ -1,10 +1,10 @@
 #pragma once
-// The negotiation screen (Form14): buy-out talks with a worker's employer, then the contract offer
-// to the worker. Opened by the information screen's sign button through OpenNegotiationScreen;
+// The contract offer screen (Form14): buy-out talks with a worker's employer, then the contract offer
+// to the worker. Opened by the information screen's sign button through OpenContractOfferScreen;
 // it returns to the search screen (Form28).
 #include <string>
 
-#include "people/negotiation_model.h"
+#include "people/contract_offer_model.h"
 #include "ui/app/screen.h"
 
 class QComboBox;
@@ -15,10 +15,10 @@ namespace tb {
 class ClickLabel;
 class ScreenManager;
 
-class NegotiationScreen : public Screen {
+class ContractOfferScreen : public Screen {
   Q_OBJECT
  public:
-  NegotiationScreen(AppContext& ctx, ScreenManager& screens);
+  ContractOfferScreen(AppContext& ctx, ScreenManager& screens);
 
   void Confirm();   // Label21
   void Continue();  // Label18
@@ -27,7 +27,7 @@ class NegotiationScreen : public Screen {
   void Refresh();
 
  private:
-  NegotiationModel& model_;
+  ContractOfferModel& model_;
   QLabel *name_, *desc_, *currwages_, *currrole_, *balance_, *message_, *side_, *amountCaption_, *offwages_;
   QLabel *facts_[3], *terms_[3];
   QScrollBar* bar_;
@@ -37,8 +37,8 @@ class NegotiationScreen : public Screen {
 };
 
 // The sign button of the information screen, by its caption: a call-up or an acquisition goes
-// to the search screen, an approach opens the negotiation screen; a refusal stays.
-SignOutcome OpenNegotiationScreen(ScreenManager& screens, AppContext& ctx, const std::string& caption,
+// to the search screen, an approach opens the contract offer screen; a refusal stays.
+SignOutcome OpenContractOfferScreen(ScreenManager& screens, AppContext& ctx, const std::string& caption,
                                   const std::string& worker);
 
 }  // namespace tb

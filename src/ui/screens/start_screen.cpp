@@ -1,21 +1,21 @@
-#include "ui/screens/title_screen.h"
+#include "ui/screens/start_screen.h"
 
 #include <algorithm>
 #include <map>
 
-#include "session/title_load.h"
+#include "session/start_load.h"
 
 #include <QDesktopServices>
 #include <QMouseEvent>
 #include <QUrl>
 
+#include "home/home_model.h"
 #include "ui/app/screen_manager.h"
 #include "ui/screens/choose_promotion_screen.h"
 #include "ui/screens/message_screen.h"
 #include "ui/screens/options_screen.h"
 #include "ui/screens/pack_chooser_screen.h"
 #include "ui/style/styler.h"
-#include "home/home_model.h"
 
 namespace tb {
 
@@ -49,7 +49,7 @@ ClickLabel* BoxButton(QWidget* parent, const QString& name, double pt) {
 
 }  // namespace
 
-TitleScreen::TitleScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, screens, screen_id::kTitle) {
+StartScreen::StartScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, screens, screen_id::kStart) {
   message_ = MakeLabel(this, "IntroMessage", QString::fromLatin1(kDisclaimerText));
   message_->setFont(Verdana(15.75));
   message_->setWordWrap(true);
@@ -75,7 +75,7 @@ TitleScreen::TitleScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
   prompt_->setFont(Verdana(11.25));
   prompt_->setAlignment(Qt::AlignCenter);
   PlaceTw(prompt_, 7500, 9360, 4095, 300);
-  connect(static_cast<ClickLabel*>(prompt_), &ClickLabel::clicked, this, &TitleScreen::ClickScreen);
+  connect(static_cast<ClickLabel*>(prompt_), &ClickLabel::clicked, this, &StartScreen::ClickScreen);
   connect(check_, &QCheckBox::toggled, this, [this](bool on) {
     if (!on) return;
     WriteNoIntro(ctx_.folder);
@@ -92,14 +92,14 @@ TitleScreen::TitleScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
     menu_[i]->setFrameShape(QFrame::Box);
     PlaceTw(menu_[i], 0, tops[i], 3855, 540);
   }
-  connect(menu_[0], &ClickLabel::clicked, this, &TitleScreen::ShowNewGameBox);
+  connect(menu_[0], &ClickLabel::clicked, this, &StartScreen::ShowNewGameBox);
   connect(menu_[1], &ClickLabel::clicked, this, [this] {
     if (canContinue_) ShowContinueBox();
   });
-  connect(menu_[2], &ClickLabel::clicked, this, &TitleScreen::ShowLoadGameBox);
-  connect(menu_[3], &ClickLabel::clicked, this, &TitleScreen::ShowOptionsBox);
-  connect(menu_[4], &ClickLabel::clicked, this, &TitleScreen::ShowAboutBox);
-  connect(menu_[5], &ClickLabel::clicked, this, &TitleScreen::ShowExitBox);
+  connect(menu_[2], &ClickLabel::clicked, this, &StartScreen::ShowLoadGameBox);
+  connect(menu_[3], &ClickLabel::clicked, this, &StartScreen::ShowOptionsBox);
+  connect(menu_[4], &ClickLabel::clicked, this, &StartScreen::ShowAboutBox);
+  connect(menu_[5], &ClickLabel::clicked, this, &StartScreen::ShowExitBox);
 
   frame_ = MakeLabel(this, "Shape2");
   frame_->setAutoFillBackground(true);
@@ -120,7 +120,7 @@ TitleScreen::TitleScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
   }
   // Step 2/2 of a new indie: the championship names built from the initials follow their edits.
   connect(texts_[0], &QLineEdit::textEdited, this, [this](const QString& text) {
-    if (box_ != TitleBox::IndieTitle || !indie_) return;
+    if (box_ != StartBox::IndieTitle || !indie_) return;
     indie_->titleName = Stored(texts_[1]->text());
     indie_->championTitle = Stored(texts_[2]->text());
     indie_->ChangeInitials(Stored(text));
@@ -131,20 +131,20 @@ TitleScreen::TitleScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
   buttonsBg_ = new ClickLabel(QStringLiteral("BoxButtonsBG"), {}, this);
   buttonsBg_->setCursor(Qt::ArrowCursor);
   connect(buttonsBg_, &ClickLabel::hovered, this, [this] {
-    if (box_ == TitleBox::NewGame && !labels_[3]->text().isEmpty()) labels_[3]->clear();
+    if (box_ == StartBox::NewGame && !labels_[3]->text().isEmpty()) labels_[3]->clear();
   });
   button1_ = BoxButton(this, "BoxButton1", 15.75);
   button2_ = BoxButton(this, "BoxButton2", 20.25);
   button3_ = BoxButton(this, "BoxButton3", 20.25);
-  connect(button1_, &ClickLabel::clicked, this, &TitleScreen::Button1);
-  connect(button2_, &ClickLabel::clicked, this, &TitleScreen::Button2);
-  connect(button3_, &ClickLabel::clicked, this, &TitleScreen::Button3);
+  connect(button1_, &ClickLabel::clicked, this, &StartScreen::Button1);
+  connect(button2_, &ClickLabel::clicked, this, &StartScreen::Button2);
+  connect(button3_, &ClickLabel::clicked, this, &StartScreen::Button3);
   connect(button2_, &ClickLabel::hovered, this, [this] {
-    if (box_ == TitleBox::NewGame && labels_[3]->text().isEmpty())
+    if (box_ == StartBox::NewGame && labels_[3]->text().isEmpty())
       labels_[3]->setText("Choose to control one of the existing promotions in this Data Pack.");
   });
   connect(button3_, &ClickLabel::hovered, this, [this] {
-    if (box_ == TitleBox::NewGame && labels_[3]->text().isEmpty())
+    if (box_ == StartBox::NewGame && labels_[3]->text().isEmpty())
       labels_[3]->setText("Start a brand new independent promotion and work your way up from the bottom.");
   });
   list_ = new QListWidget(this);
@@ -152,7 +152,7 @@ TitleScreen::TitleScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
   list_->setFont(Verdana(12));
   PlaceTw(list_, 4560, 2520, 9735, 1920);
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    if (box_ != TitleBox::LoadGame || !item || item->text().isEmpty()) return;
+    if (box_ != StartBox::LoadGame || !item || item->text().isEmpty()) return;
     ctx_.game.whichsave = Stored(item->text());
     labels_[3]->setText(Qs(SaveDetailsText(ctx_.folder, ctx_.game.whichsave)));
     savePicked_ = true;
@@ -233,12 +233,12 @@ TitleScreen::TitleScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
     }
     ApplyIntro();
   });
-  blink_.setInterval(TitleIntro::kBlinkMs);
+  blink_.setInterval(StartScreenIntro::kBlinkMs);
   connect(&blink_, &QTimer::timeout, this, [this] {
     intro_.BlinkTick();
     ApplyIntro();
   });
-  tips_.setInterval(TitleIntro::kTipMs);
+  tips_.setInterval(StartScreenIntro::kTipMs);
   connect(&tips_, &QTimer::timeout, this, [this] {
     intro_.TipTick();
     side_->setText(Qs(intro_.SideText()));
@@ -246,8 +246,8 @@ TitleScreen::TitleScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
   StartIntro(false);
 }
 
-void TitleScreen::StartIntro(bool introOn) {
-  intro_ = TitleIntro(introOn);
+void StartScreen::StartIntro(bool introOn) {
+  intro_ = StartScreenIntro(introOn);
   fade_.stop();
   blink_.stop();
   if (introOn) {
@@ -258,14 +258,14 @@ void TitleScreen::StartIntro(bool introOn) {
     ShowTitlePicture();
     blink_.start();
   }
-  HideTitleBox();
+  HideStartBox();
   for (QWidget* w : menu_) w->hide();
   for (QWidget* w : links_) w->hide();
   for (QWidget* w : std::initializer_list<QWidget*>{frame_, side_, donate_, footer_}) w->hide();
   ApplyIntro();
 }
 
-void TitleScreen::SetPicture(const QPixmap& picture) {
+void StartScreen::SetPicture(const QPixmap& picture) {
   QLabel* bg = BackgroundPicture();
   bg->setScaledContents(false);  // at its own size from the top-left corner
   bg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -273,12 +273,12 @@ void TitleScreen::SetPicture(const QPixmap& picture) {
   else bg->setPixmap(picture);
 }
 
-void TitleScreen::ShowTitlePicture() {
-  const QPixmap own = Load(TitlePicturePath(ctx_.folder, Loads));
+void StartScreen::ShowTitlePicture() {
+  const QPixmap own = Load(StartPicturePath(ctx_.folder, Loads));
   SetPicture(own.isNull() ? BuiltIn("title_default.jpg") : own);
 }
 
-void TitleScreen::ApplyIntro() {
+void StartScreen::ApplyIntro() {
   message_->setVisible(intro_.MessageVisible());
   PaintText(message_, intro_.MessageColour());
   check_->setVisible(intro_.CheckBoxVisible());
@@ -288,12 +288,12 @@ void TitleScreen::ApplyIntro() {
   else unsetCursor();
 }
 
-void TitleScreen::mouseReleaseEvent(QMouseEvent* e) {
+void StartScreen::mouseReleaseEvent(QMouseEvent* e) {
   ClickScreen();
   Screen::mouseReleaseEvent(e);
 }
 
-void TitleScreen::ClickScreen() {
+void StartScreen::ClickScreen() {
   if (!intro_.Click()) return;
   blink_.stop();
   ApplyIntro();
@@ -307,7 +307,7 @@ void TitleScreen::ClickScreen() {
   for (QWidget* w : menu_) w->show();
   for (QWidget* w : links_) w->show();
   for (QWidget* w : std::initializer_list<QWidget*>{frame_, side_, donate_, footer_}) w->show();
-  intro_.StartTips(TitleGreeting(ctx_.folder));
+  intro_.StartTips(StartGreeting(ctx_.folder));
   side_->setText(Qs(intro_.SideText()));
   tips_.start();
   canContinue_ = UsableLastSave(ctx_.folder).has_value();
@@ -316,16 +316,16 @@ void TitleScreen::ClickScreen() {
   else ShowNewGameBox();
 }
 
-void TitleScreen::SetBox(TitleBox box) {
+void StartScreen::SetBox(StartBox box) {
   box_ = box;
-  heading_->setText(Qs(TitleBoxHeading(box)));
+  heading_->setText(Qs(StartBoxHeading(box)));
 }
 
-void TitleScreen::Highlight(QWidget* entry) {
+void StartScreen::Highlight(QWidget* entry) {
   for (ClickLabel* m : menu_) SetActive(m, m == entry);
 }
 
-void TitleScreen::HideTitleBox() {
+void StartScreen::HideStartBox() {
   for (QWidget* w : labels_) w->hide();
   for (QWidget* w : texts_) w->hide();
   for (QWidget* w : std::initializer_list<QWidget*>{heading_, button1_, button2_, button3_, buttonsBg_, list_,
@@ -335,11 +335,11 @@ void TitleScreen::HideTitleBox() {
   button3_->setEnabled(true);
 }
 
-void TitleScreen::ShowNewGameBox() {
+void StartScreen::ShowNewGameBox() {
   Highlight(menu_[0]);
-  HideTitleBox();
+  HideStartBox();
   indie_.reset();
-  SetBox(TitleBox::NewGame);
+  SetBox(StartBox::NewGame);
   auto place = [](QWidget* w, int t, int h = 465, int l = 4560, int wd = 9735) { PlaceTw(w, l, t, wd, h); };
   labels_[0]->setText("Enter your name");
   place(labels_[0], 4320);
@@ -373,20 +373,20 @@ void TitleScreen::ShowNewGameBox() {
   texts_[0]->setFocus();
 }
 
-void TitleScreen::PackChanged(const QString& packLine) {
+void StartScreen::PackChanged(const QString& packLine) {
   labels_[2]->setText(packLine);
   const bool pack = !ctx_.game.scenario.empty();
-  if (box_ == TitleBox::NewGame) {
+  if (box_ == StartBox::NewGame) {
     button2_->setEnabled(pack);
     button3_->setEnabled(pack);
   }
   Highlight(menu_[0]);
 }
 
-void TitleScreen::ShowContinueBox() {
+void StartScreen::ShowContinueBox() {
   Highlight(menu_[1]);
-  HideTitleBox();
-  SetBox(TitleBox::Continue);
+  HideStartBox();
+  SetBox(StartBox::Continue);
   const ContinueBox box = tb::ShowContinueBox(ctx_.folder);
   labels_[0]->setText(Qs(box.question));
   PlaceTw(labels_[0], 4560, 2520, 9735, 465);
@@ -399,10 +399,10 @@ void TitleScreen::ShowContinueBox() {
   for (QWidget* w : std::initializer_list<QWidget*>{heading_, labels_[0], labels_[1], labels_[3], button2_}) w->show();
 }
 
-void TitleScreen::ShowLoadGameBox() {
+void StartScreen::ShowLoadGameBox() {
   Highlight(menu_[2]);
-  HideTitleBox();
-  SetBox(TitleBox::LoadGame);
+  HideStartBox();
+  SetBox(StartBox::LoadGame);
   savePicked_ = false;
   const LoadBox box = tb::ShowLoadGameBox(ctx_.folder);
   list_->clear();
@@ -415,10 +415,10 @@ void TitleScreen::ShowLoadGameBox() {
   for (QWidget* w : std::initializer_list<QWidget*>{heading_, list_, labels_[3], button3_}) w->show();
 }
 
-void TitleScreen::ShowOptionsBox() {
+void StartScreen::ShowOptionsBox() {
   Highlight(menu_[3]);
-  HideTitleBox();
-  SetBox(TitleBox::Options);
+  HideStartBox();
+  SetBox(StartBox::Options);
   const bool pack = !ctx_.game.scenario.empty();
   labels_[3]->setText(Qs(OptionsBoxText(pack)));
   PlaceTw(labels_[3], 4560, 2450, 9735, 5000);
@@ -428,19 +428,19 @@ void TitleScreen::ShowOptionsBox() {
   for (QWidget* w : std::initializer_list<QWidget*>{heading_, labels_[3], button3_}) w->show();
 }
 
-void TitleScreen::ShowAboutBox() {
+void StartScreen::ShowAboutBox() {
   Highlight(menu_[4]);
-  HideTitleBox();
-  SetBox(TitleBox::About);
+  HideStartBox();
+  SetBox(StartBox::About);
   labels_[3]->setText(Qs(AboutText()));
   PlaceTw(labels_[3], 4560, 4320, 9735, 4905);
   for (QWidget* w : std::initializer_list<QWidget*>{heading_, aboutLogo_, labels_[3]}) w->show();
 }
 
-void TitleScreen::ShowExitBox() {
+void StartScreen::ShowExitBox() {
   Highlight(menu_[5]);
-  HideTitleBox();
-  SetBox(TitleBox::Exit);
+  HideStartBox();
+  SetBox(StartBox::Exit);
   labels_[3]->setText("Are you sure you want to end this game of Turnbrawl?");
   PlaceTw(labels_[3], 4560, 2450, 9735, 1545);
   button3_->setText("Exit Game");
@@ -448,33 +448,33 @@ void TitleScreen::ShowExitBox() {
   for (QWidget* w : std::initializer_list<QWidget*>{heading_, labels_[3], button3_}) w->show();
 }
 
-void TitleScreen::Button1() {
-  if (box_ != TitleBox::NewGame) return;  // "Change"
+void StartScreen::Button1() {
+  if (box_ != StartBox::NewGame) return;  // "Change"
   auto* chooser = screens_.Get<PackChooserScreen>(screen_id::kDataPackChooser);
   if (!chooser) return;
   chooser->RefreshList();
   screens_.ShowScreen(screen_id::kDataPackChooser);
 }
 
-void TitleScreen::Button2() {
+void StartScreen::Button2() {
   switch (box_) {
-    case TitleBox::NewGame:  // "Control Existing Promotion"
+    case StartBox::NewGame:  // "Control Existing Promotion"
       if (BeginNewGame(ctx_.folder, ctx_.game.scenario, Stored(texts_[0]->text()), ctx_.prompter)) OpenLoading(false);
       return;
-    case TitleBox::Continue: {
+    case StartBox::Continue: {
       button2_->setEnabled(false);
       const bool ok = ContinueGame(ctx_.game, ctx_.folder, ctx_.prompter);
       button2_->setEnabled(true);
       if (ok) EnterGame(true);
       return;
     }
-    case TitleBox::IndieName:  // "Confirm"
+    case StartBox::IndieName:  // "Confirm"
       if (!indie_) return;
       indie_->name = Stored(texts_[0]->text());
       indie_->country = static_cast<std::size_t>(std::max(0, country_->currentIndex()));
       if (indie_->ConfirmStep1(ctx_.prompter)) ShowIndieStep();
       return;
-    case TitleBox::IndieTitle:  // "Confirm"
+    case StartBox::IndieTitle:  // "Confirm"
       if (!indie_) return;
       indie_->initials = Stored(texts_[0]->text());
       indie_->titleName = Stored(texts_[1]->text());
@@ -487,14 +487,14 @@ void TitleScreen::Button2() {
   }
 }
 
-void TitleScreen::Button3() {
+void StartScreen::Button3() {
   switch (box_) {
-    case TitleBox::NewGame:  // "Start New Indie"
+    case StartBox::NewGame:  // "Start New Indie"
       if (!BeginNewGame(ctx_.folder, ctx_.game.scenario, Stored(texts_[0]->text()), ctx_.prompter)) return;
       indie_.emplace(ctx_.game, ctx_.folder, Stored(texts_[0]->text()));
       ShowIndieStep();
       return;
-    case TitleBox::LoadGame: {
+    case StartBox::LoadGame: {
       if (!savePicked_) return;
       button3_->setEnabled(false);
       const bool ok = LoadSavedGame(ctx_.game, ctx_.folder, ctx_.game.whichsave, ctx_.prompter);
@@ -502,17 +502,17 @@ void TitleScreen::Button3() {
       if (ok) EnterGame(true);
       return;
     }
-    case TitleBox::Options:
-      if (!ctx_.game.scenario.empty()) OpenOptionsScreen(screens_, WhereFrom::TitleScreen);
+    case StartBox::Options:
+      if (!ctx_.game.scenario.empty()) OpenOptionsScreen(screens_, WhereFrom::StartScreen);
       return;
-    case TitleBox::Exit:
+    case StartBox::Exit:
       DeleteTempFiles(ctx_.folder);
       screens_.RequestQuit();
       return;
-    case TitleBox::IndieName:  // "Back"
+    case StartBox::IndieName:  // "Back"
       ShowNewGameBox();
       return;
-    case TitleBox::IndieTitle:  // "Back"
+    case StartBox::IndieTitle:  // "Back"
       if (!indie_) return;
       indie_->initials = Stored(texts_[0]->text());
       indie_->Back();
@@ -523,8 +523,8 @@ void TitleScreen::Button3() {
   }
 }
 
-void TitleScreen::ShowIndieStep() {
-  HideTitleBox();
+void StartScreen::ShowIndieStep() {
+  HideStartBox();
   SetBox(indie_->Box());
   button2_->setText("Confirm");
   button3_->setText("Back");
@@ -575,7 +575,7 @@ void TitleScreen::ShowIndieStep() {
   texts_[0]->setFocus();
 }
 
-void TitleScreen::OpenLoading(bool founding) {
+void StartScreen::OpenLoading(bool founding) {
   auto* message = screens_.Get<MessageScreen>(screen_id::kMessage);
   auto* choose = screens_.Get<ChoosePromotionScreen>(screen_id::kChoosePromotion);
   if (!message || !choose) return;
@@ -589,9 +589,9 @@ void TitleScreen::OpenLoading(bool founding) {
                                 answers ? StartNewIndie(ctx_.game, ctx_.folder, ctx_.prompter, ctx_.rng, *answers)
                                         : StartNewGame(ctx_.game, ctx_.folder, ctx_.prompter, ctx_.rng, name);
                             if (!session) {
-                              // The title screen comes back with its box as the player left it.
+                              // The start screen comes back with its box as the player left it.
                               tips_.start();
-                              screens_.ShowScreen(screen_id::kTitle);
+                              screens_.ShowScreen(screen_id::kStart);
                               return;
                             }
                             choose->Begin(std::move(*session));
@@ -600,7 +600,7 @@ void TitleScreen::OpenLoading(bool founding) {
   screens_.ShowScreen(screen_id::kMessage);
 }
 
-void TitleScreen::EnterGame(bool) {
+void StartScreen::EnterGame(bool) {
   tips_.stop();
   // The loaded game brings its own options: every screen takes its scheme and pictures.
   SetColourScheme(ctx_, screens_);

@@ -1,4 +1,4 @@
-#include "people/negotiations.h"
+#include "people/pending_offers.h"
 
 #include "data/game.h"
 #include "data/news.h"

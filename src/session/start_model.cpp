@@ -1,4 +1,4 @@
-#include "session/title_model.h"
+#include "session/start_model.h"
 
 #include <algorithm>
 #include <cctype>
@@ -43,7 +43,7 @@ std::string FirstName(const std::string& name) {
 
 }  // namespace
 
-TitleIntro::TitleIntro(bool introOn) {
+StartScreenIntro::StartScreenIntro(bool introOn) {
   if (introOn) {
     step_ = 1;
     fadeInterval_ = 1000;
@@ -53,7 +53,7 @@ TitleIntro::TitleIntro(bool introOn) {
   }
 }
 
-int TitleIntro::FadeTick() {
+int StartScreenIntro::FadeTick() {
   if (step_ >= 1 && step_ <= 10) {
     const FadeStep& s = kFade[step_ - 1];
     messageColour_ = Rgb{s.grey, s.grey, s.grey};
@@ -74,32 +74,32 @@ int TitleIntro::FadeTick() {
   return fadeInterval_;
 }
 
-void TitleIntro::BlinkTick() {
+void StartScreenIntro::BlinkTick() {
   if (!promptVisible_) return;
   if (promptColour_ == kWhite) promptColour_ = kYellow;
   else if (promptColour_ == kYellow) promptColour_ = kOrange;
   else promptColour_ = kWhite;
 }
 
-bool TitleIntro::Click() {
+bool StartScreenIntro::Click() {
   if (!promptVisible_ || busy_ || menuOpen_) return false;
   promptVisible_ = false;
   menuOpen_ = true;
   return true;
 }
 
-void TitleIntro::StartTips(std::string welcome) {
+void StartScreenIntro::StartTips(std::string welcome) {
   side_ = std::move(welcome);
   tip_ = 1;
 }
 
-void TitleIntro::TipTick() {
+void StartScreenIntro::TipTick() {
   if (tip_ < 1 || tip_ > 4) return;
-  side_ = TitleTips()[static_cast<std::size_t>(tip_ - 1)];
+  side_ = StartScreenTips()[static_cast<std::size_t>(tip_ - 1)];
   tip_ = tip_ == 4 ? 1 : tip_ + 1;
 }
 
-const std::vector<std::string>& TitleTips() {
+const std::vector<std::string>& StartScreenTips() {
   static const std::vector<std::string> tips = {
       "Access the official site and all the Turnbrawl socials by clicking the link and icons at the top of this "
       "screen.",
@@ -112,7 +112,7 @@ const std::vector<std::string>& TitleTips() {
 
 bool WriteNoIntro(const GameFolder& folder) { return WriteOneLine(folder.Data() / "nointro.tb1", "."); }
 
-std::string TitleGreeting(const GameFolder& folder) {
+std::string StartGreeting(const GameFolder& folder) {
   const fs::path file = folder.Data() / "yourname.tb1";
   if (!IsFile(file)) return "Welcome to\nTurnbrawl!";
   return "Welcome back to Turnbrawl, " + FirstName(FirstLine(file)) + "!";
@@ -196,7 +196,7 @@ std::string OptionsBoxText(bool packInUse) {
   return "There is no Data Pack currently loaded.\n\nOptions will become available once you load a Data Pack.";
 }
 
-std::optional<fs::path> TitlePicturePath(const GameFolder& folder, const PictureUsable& usable) {
+std::optional<fs::path> StartPicturePath(const GameFolder& folder, const PictureUsable& usable) {
   fs::path path = folder.Root() / "Images" / "Screens" / "titlebg.jpg";
   if (!usable(path)) return std::nullopt;
   return path;
@@ -224,17 +224,17 @@ std::optional<fs::path> ChooseLoadingPicture(const GameFolder& folder, const Lis
   return found[static_cast<std::size_t>(rng.Draw(static_cast<int>(found.size())) - 1)];
 }
 
-std::string TitleBoxHeading(TitleBox box) {
+std::string StartBoxHeading(StartBox box) {
   switch (box) {
-    case TitleBox::None: return "";
-    case TitleBox::NewGame: return "START NEW GAME";
-    case TitleBox::Continue: return "CONTINUE GAME";
-    case TitleBox::LoadGame: return "LOAD A SAVED GAME";
-    case TitleBox::Options: return "OPTIONS";
-    case TitleBox::About: return "ABOUT THE GAME";
-    case TitleBox::Exit: return "EXIT GAME";
-    case TitleBox::IndieName: return "NEW INDIE - STEP 1/2";
-    case TitleBox::IndieTitle: return "NEW INDIE - STEP 2/2";
+    case StartBox::None: return "";
+    case StartBox::NewGame: return "START NEW GAME";
+    case StartBox::Continue: return "CONTINUE GAME";
+    case StartBox::LoadGame: return "LOAD A SAVED GAME";
+    case StartBox::Options: return "OPTIONS";
+    case StartBox::About: return "ABOUT THE GAME";
+    case StartBox::Exit: return "EXIT GAME";
+    case StartBox::IndieName: return "NEW INDIE - STEP 1/2";
+    case StartBox::IndieTitle: return "NEW INDIE - STEP 2/2";
   }
   return "";
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The title screen (Form1): the intro, the menu with its box, and the ways into a game.
+// The start screen (Form1): the intro, the menu with its box, and the ways into a game.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -9,22 +9,22 @@
 #include <array>
 #include <optional>
 
-#include "session/title_model.h"
+#include "session/start_model.h"
 #include "ui/app/screen.h"
 #include "ui/app/widgets.h"
 
 namespace tb {
 
-class TitleScreen : public Screen {
+class StartScreen : public Screen {
   Q_OBJECT
  public:
-  TitleScreen(AppContext& ctx, ScreenManager& screens);
+  StartScreen(AppContext& ctx, ScreenManager& screens);
 
   // Starts the intro (or the blinking prompt at once when it is off).
   void StartIntro(bool introOn);
-  TitleIntro& Intro() { return intro_; }
+  StartScreenIntro& Intro() { return intro_; }
   // The box beside the menu: its heading shows which.
-  TitleBox Box() const { return box_; }
+  StartBox Box() const { return box_; }
 
   // The screen's click: opens the menu once the prompt shows.
   void ClickScreen();
@@ -48,8 +48,8 @@ class TitleScreen : public Screen {
   void SetPicture(const QPixmap& picture);
   // "titlebg.jpg" of the program's own pictures, else the built-in title picture.
   void ShowTitlePicture();
-  void HideTitleBox();
-  void SetBox(TitleBox box);
+  void HideStartBox();
+  void SetBox(StartBox box);
   void Highlight(QWidget* entry);
   void Button1();
   void Button2();
@@ -58,7 +58,7 @@ class TitleScreen : public Screen {
   void ShowIndieStep();
   void EnterGame(bool loaded);
 
-  TitleIntro intro_{false};
+  StartScreenIntro intro_{false};
   QTimer fade_, blink_, tips_;
   QLabel *message_, *prompt_, *side_, *frame_, *heading_, *aboutLogo_, *footer_;
   QCheckBox* check_;
@@ -70,7 +70,7 @@ class TitleScreen : public Screen {
   QComboBox *country_, *gender_;
   std::vector<QWidget*> links_;
   std::optional<NewIndieQuestions> indie_;
-  TitleBox box_ = TitleBox::None;
+  StartBox box_ = StartBox::None;
   bool canContinue_ = false;  // there is a usable last save
   bool savePicked_ = false;   // the load box has a save chosen
 };

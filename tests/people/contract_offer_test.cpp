@@ -2,7 +2,7 @@
 // and a free agent's demanded wage; the board's check of the contract offer.
 #include <gtest/gtest.h>
 
-#include "people/negotiation.h"
+#include "people/contract_offer.h"
 #include "people/roster_fixture.h"
 #include "people/wages.h"
 #include "support/fakes.h"
@@ -14,7 +14,7 @@ using test::AddToRoster;
 using test::OwnBase;
 using test::RosterWorker;
 
-TEST(NegotiationFigures, YearlyRateByDraw) {
+TEST(ContractOfferFigures, YearlyRateByDraw) {
   struct Case { const char* pop; long long rate; } cases[] = {
       {"0", 1'000},          {"19.9", 1'000},       {"20", 2'000},       {"64", 15'000},      {"65", 20'000},
       {"79", 100'000},       {"84", 200'000},       {"84.9", 200'000},   {"85", 300'000},     {"89", 750'000},
@@ -25,7 +25,7 @@ TEST(NegotiationFigures, YearlyRateByDraw) {
   for (const auto& c : cases) EXPECT_EQ(YearlyContractRate(c.pop), c.rate) << c.pop;
 }
 
-TEST(NegotiationFigures, YearsLeftCountAtLeastOne) {
+TEST(ContractOfferFigures, YearsLeftCountAtLeastOne) {
   EXPECT_EQ(ContractYearsLeft("March 2023", 2023), 1);
   EXPECT_EQ(ContractYearsLeft("March 2024", 2023), 1);
   EXPECT_EQ(ContractYearsLeft("March 2025", 2023), 2);
@@ -35,7 +35,7 @@ TEST(NegotiationFigures, YearsLeftCountAtLeastOne) {
   EXPECT_EQ(ContractValuation("84", "June 2023", 2023), 200'000);
 }
 
-TEST(NegotiationFigures, AskingPriceByDrawAgainstMinimum) {
+TEST(ContractOfferFigures, AskingPriceByDrawAgainstMinimum) {
   const long long md = 60;
   struct Case { double pop; long long price; } cases[] = {
       {md + 21, 90'000}, {md + 20, 85'000}, {md + 15.5, 85'000}, {md + 1, 70'000}, {md, 65'000},
@@ -45,7 +45,7 @@ TEST(NegotiationFigures, AskingPriceByDrawAgainstMinimum) {
   EXPECT_EQ(AskingPrice(1'005, md - 16, md), 1'055);  // 1,005 x 1.05 = 1,055.25, rounded down
 }
 
-TEST(NegotiationFigures, RoleGroup) {
+TEST(ContractOfferFigures, RoleGroup) {
   struct Case { double pop; const char *style, *retire, *roles, *group; } cases[] = {
       {60, "Brawler", "5", "2", "upper"}, {50, "Brawler", "5", "2", "mid"},  {49, "Brawler", "5", "2", "lower"},
       {90, "Brawler", "5", "0", "NW"},    {90, "Non-Worker", "5", "2", "NW"}, {90, "Brawler", "R", "3", "NW"},
@@ -72,7 +72,7 @@ TEST_F(Figures, RivalWorkerInTheTable) {
   Add({.name = "Other One", .promotion = "RIV"});
   Add({.name = "Retired One", .promotion = "RIV", .retire = "R"});  // left out of the head count
   Add({.name = "Own Man"});
-  const NegotiationFigures f = WorkOutFigures(g, star);
+  const ContractOfferFigures f = WorkOutFigures(g, star);
   EXPECT_EQ(f.undercont, "Yes");
   EXPECT_EQ(f.yourlevel, 4);
   EXPECT_EQ(f.theirlevel, 6);
@@ -86,7 +86,7 @@ TEST_F(Figures, RivalWorkerInTheTable) {
 
 TEST_F(Figures, EmployerOutsideTheTableAsksTheValuation) {
   const std::size_t i = Add({.name = "Far Away", .promotion = "XYZ", .pop = "90", .expires = "May 2024"});
-  const NegotiationFigures f = WorkOutFigures(g, i);
+  const ContractOfferFigures f = WorkOutFigures(g, i);
   EXPECT_EQ(f.undercont, "Other");
   EXPECT_EQ(f.expvalue, f.valuation);
   EXPECT_EQ(f.valuation, 1'000'000);
@@ -101,7 +101,7 @@ TEST_F(Figures, FreeAgentDemandsHisWage) {
   for (const auto& c : cases) {
     const std::size_t i = Add({.name = std::string("Free ") + c.pop + c.retire, .promotion = "Free Agent",
                                .retire = c.retire, .pop = c.pop});
-    const NegotiationFigures f = WorkOutFigures(g, i);
+    const ContractOfferFigures f = WorkOutFigures(g, i);
     EXPECT_EQ(f.undercont, "No");
     EXPECT_EQ(f.expwage, pay[c.entry]) << c.pop << c.retire;
     EXPECT_EQ(f.valuation, 0);

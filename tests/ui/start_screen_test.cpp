@@ -1,4 +1,4 @@
-// The title screen in the real window: its pictures, the pictures of its menu, the intro's check
+// The start screen in the real window: its pictures, the pictures of its menu, the intro's check
 // box and the new game box's hover help.
 #include <gtest/gtest.h>
 
@@ -11,18 +11,18 @@
 #include <QTest>
 
 #include "data/maindata.h"
+#include "screenshots.h"
 #include "ui/app/main_window.h"
-#include "ui/screens/title_screen.h"
+#include "ui/screens/start_screen.h"
 #include "ui/style/styler.h"
 #include "ui_world.h"
-#include "screenshots.h"
 
 namespace tb {
 namespace {
 
 struct TitleWorld : test::UiWorld {
   std::optional<MainWindow> window;
-  TitleScreen* title = nullptr;
+  StartScreen* title = nullptr;
 
   TitleWorld() {
     game.maindata.assign(md::kCurrentLength, "");
@@ -30,7 +30,7 @@ struct TitleWorld : test::UiWorld {
     Set(game.maindata, md::ColourScheme, "TB Blue");
     fs::create_directories(scratch.path() / "Images" / "Screens");
     window.emplace(ctx);
-    title = window->Screens().Get<TitleScreen>(screen_id::kTitle);
+    title = window->Screens().Get<StartScreen>(screen_id::kStart);
     window->show();
   }
   void Picture(const char* name, QColor colour) {
@@ -68,7 +68,7 @@ double Showing(QWidget* screen, QWidget* w, QColor bare) {
 
 // "titlebg.jpg" of the program's pictures behind the prompt, else the built-in one; the pack's
 // background picture 1 once the menu opens, or none.
-TEST(TitleScreen, ShowsItsTitlePictureThenTheMenusBackground) {
+TEST(StartScreen, ShowsItsTitlePictureThenTheMenusBackground) {
   TitleWorld w;
   const QColor builtIn(QImage(QStringLiteral(":/pictures/title_default.jpg")).pixel(10, 10));
   ASSERT_TRUE(builtIn.isValid());
@@ -105,7 +105,7 @@ TEST(TitleScreen, ShowsItsTitlePictureThenTheMenusBackground) {
 
 // The link strip and pictures the tips point to, the About box's logo and the intro's check box
 // show in every scheme.
-TEST(TitleScreen, LinksLogoAndCheckBoxShowInEveryScheme) {
+TEST(StartScreen, LinksLogoAndCheckBoxShowInEveryScheme) {
   TitleWorld w;
   for (const ColourScheme& scheme : ColourSchemes()) {
     SCOPED_TRACE(std::string(scheme.name));
@@ -146,7 +146,7 @@ TEST(TitleScreen, LinksLogoAndCheckBoxShowInEveryScheme) {
 
 // The hover help of the new game box: each button's help while the pointer is on it; the area
 // round the buttons clears it, so moving from one button to the other shows the second help.
-TEST(TitleScreen, NewGameHoverHelpClearsWhenThePointerLeavesTheButtons) {
+TEST(StartScreen, NewGameHoverHelpClearsWhenThePointerLeavesTheButtons) {
   TitleWorld w;
   w.game.scenario = "Pack";  // the buttons are enabled only with a pack in use
   w.title->ClickScreen();

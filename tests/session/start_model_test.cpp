@@ -1,16 +1,16 @@
-// The title screen's intro, menu checks and founding questions without a window.
+// The start screen's intro, menu checks and founding questions without a window.
 #include <gtest/gtest.h>
 
 #include "data/listfile.h"
 #include "data/maindata.h"
-#include "session/title_model.h"
+#include "session/start_model.h"
 #include "support/fakes.h"
 
 namespace tb {
 namespace {
 
-TEST(TitleIntro, FadeFollowsItsTimingsAndEndsOnTheBlinkingPrompt) {
-  TitleIntro intro(true);
+TEST(StartScreenIntro, FadeFollowsItsTimingsAndEndsOnTheBlinkingPrompt) {
+  StartScreenIntro intro(true);
   EXPECT_EQ(intro.FadeInterval(), 1000);
   EXPECT_FALSE(intro.Click());  // nothing to click during the fade
   // Interval after each step, and the grey of the disclaimer.
@@ -31,8 +31,8 @@ TEST(TitleIntro, FadeFollowsItsTimingsAndEndsOnTheBlinkingPrompt) {
   EXPECT_FALSE(intro.MessageVisible());
   EXPECT_TRUE(intro.PromptVisible());
   // The blink: orange -> white -> yellow -> orange.
-  EXPECT_EQ(intro.PromptColour(), TitleIntro::kOrange);
-  const Rgb cycle[] = {TitleIntro::kWhite, TitleIntro::kYellow, TitleIntro::kOrange, TitleIntro::kWhite};
+  EXPECT_EQ(intro.PromptColour(), StartScreenIntro::kOrange);
+  const Rgb cycle[] = {StartScreenIntro::kWhite, StartScreenIntro::kYellow, StartScreenIntro::kOrange, StartScreenIntro::kWhite};
   for (const Rgb& c : cycle) {
     intro.BlinkTick();
     EXPECT_EQ(intro.PromptColour(), c);
@@ -41,27 +41,27 @@ TEST(TitleIntro, FadeFollowsItsTimingsAndEndsOnTheBlinkingPrompt) {
   EXPECT_FALSE(intro.Click());  // the menu opens once
 }
 
-TEST(TitleIntro, NoIntroShowsThePromptAtOnceAndTipsCycle) {
-  TitleIntro intro(false);
+TEST(StartScreenIntro, NoIntroShowsThePromptAtOnceAndTipsCycle) {
+  StartScreenIntro intro(false);
   EXPECT_TRUE(intro.PromptVisible());
   EXPECT_EQ(intro.FadeTick(), 0);
   ASSERT_TRUE(intro.Click());
   intro.StartTips("Welcome to\nTurnbrawl!");
   for (int i = 0; i < 4; ++i) intro.TipTick();
-  EXPECT_EQ(intro.SideText(), TitleTips()[3]);
+  EXPECT_EQ(intro.SideText(), StartScreenTips()[3]);
   intro.TipTick();
-  EXPECT_EQ(intro.SideText(), TitleTips()[0]);
+  EXPECT_EQ(intro.SideText(), StartScreenTips()[0]);
 }
 
-TEST(TitleMenu, GreetingNameAndPackLine) {
+TEST(StartMenu, GreetingNameAndPackLine) {
   test::ScratchFolder s;
   const GameFolder f = s.folder();
-  EXPECT_EQ(TitleGreeting(f), "Welcome to\nTurnbrawl!");
+  EXPECT_EQ(StartGreeting(f), "Welcome to\nTurnbrawl!");
   EXPECT_EQ(DefaultPlayerName(f), "Player 1");
   s.WriteList("Data/yourname.tb1", {"Ada Brawler"});
-  EXPECT_EQ(TitleGreeting(f), "Welcome back to Turnbrawl, Ada!");
+  EXPECT_EQ(StartGreeting(f), "Welcome back to Turnbrawl, Ada!");
   s.WriteList("Data/yourname.tb1", {"Ada"});
-  EXPECT_EQ(TitleGreeting(f), "Welcome back to Turnbrawl, Ada!");
+  EXPECT_EQ(StartGreeting(f), "Welcome back to Turnbrawl, Ada!");
   EXPECT_EQ(PackLine(f, ""), "No Data Pack Selected\nClick the Change button to load one.");
   List main(md::kCurrentLength, "x");
   main[md::DataPackAuthor] = "";
@@ -73,7 +73,7 @@ TEST(TitleMenu, GreetingNameAndPackLine) {
   EXPECT_EQ(PackLine(f, "P"), "'P' by Mo");
 }
 
-TEST(TitleMenu, NewGameRefusesNoPackThenBlankNameAndWritesTheNameAsStored) {
+TEST(StartMenu, NewGameRefusesNoPackThenBlankNameAndWritesTheNameAsStored) {
   test::ScratchFolder s;
   test::FakePrompter p;
   EXPECT_FALSE(BeginNewGame(s.folder(), "", "", p));
@@ -92,7 +92,7 @@ TEST(TitleMenu, NewGameRefusesNoPackThenBlankNameAndWritesTheNameAsStored) {
   EXPECT_EQ(ReadLine(s.path() / "Data" / "lastdatapack.tb1", 1), "P");
 }
 
-TEST(TitleMenu, OptionsBoxTexts) {
+TEST(StartMenu, OptionsBoxTexts) {
   EXPECT_EQ(OptionsBoxText(true),
             "Any options you change here will be saved to the current Data Pack. Every new game started with this "
             "Data Pack will have these options by default.\n\nChanges to the options during a saved game will only "
@@ -101,12 +101,12 @@ TEST(TitleMenu, OptionsBoxTexts) {
             "There is no Data Pack currently loaded.\n\nOptions will become available once you load a Data Pack.");
 }
 
-TEST(TitleMenu, WebLinksAreOurHttpsAddresses) {
+TEST(StartMenu, WebLinksAreOurHttpsAddresses) {
   for (const WebLink& l : WebLinks()) EXPECT_EQ(std::string(l.address).rfind("https://", 0), 0u) << l.control;
   EXPECT_NE(FindWebLink("DonateButton"), nullptr);
 }
 
-TEST(TitleMenu, LoadingPictureIsOneOfTheLoadingFilesEachAlike) {
+TEST(StartMenu, LoadingPictureIsOneOfTheLoadingFilesEachAlike) {
   test::ScratchFolder s;
   List main(md::kCurrentLength, "");
   main[md::ImagesFolder] = "Images\\";
@@ -122,16 +122,16 @@ TEST(TitleMenu, LoadingPictureIsOneOfTheLoadingFilesEachAlike) {
 
 // The title picture is the program's own, whatever pack is in use; the menu's background is the
 // pack's picture 1.
-TEST(TitleMenu, TitlePictureAndMenuBackground) {
+TEST(StartMenu, TitlePictureAndMenuBackground) {
   test::ScratchFolder s;
   List main(md::kCurrentLength, "");
   main[md::ImagesFolder] = "Data Packs\\P\\Images\\";
-  EXPECT_FALSE(TitlePicturePath(s.folder()));
+  EXPECT_FALSE(StartPicturePath(s.folder()));
   s.WriteList("Data Packs/P/Images/Screens/titlebg.jpg", {"x"});  // a pack's own is not the title picture
-  EXPECT_FALSE(TitlePicturePath(s.folder()));
+  EXPECT_FALSE(StartPicturePath(s.folder()));
   s.WriteList("Images/Screens/titlebg.jpg", {"x"});
-  EXPECT_EQ(TitlePicturePath(s.folder()), s.path() / "Images" / "Screens" / "titlebg.jpg");
-  EXPECT_FALSE(TitlePicturePath(s.folder(), [](const fs::path&) { return false; }));  // does not load
+  EXPECT_EQ(StartPicturePath(s.folder()), s.path() / "Images" / "Screens" / "titlebg.jpg");
+  EXPECT_FALSE(StartPicturePath(s.folder(), [](const fs::path&) { return false; }));  // does not load
 
   s.WriteList("Data Packs/P/Images/Screens/bg_one.jpg", {"x"});
   struct Case { const char* name; bool shown; };

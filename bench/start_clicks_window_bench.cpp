@@ -1,4 +1,4 @@
-// The title screen's slow clicks timed in the game window (offscreen), from the click to the
+// The start screen's slow clicks timed in the game window (offscreen), from the click to the
 // repainted window: the first click, "Use This Data Pack" and "Load This Saved Game", the last
 // two bringing another colour scheme than the one shown. Each iteration builds a fresh window,
 // so every click meets screens that have not been shown yet, as the player's does. On the
@@ -17,7 +17,7 @@
 #include "session/schemes.h"
 #include "session/startup.h"
 #include "ui/app/main_window.h"
-#include "ui/screens/title_screen.h"
+#include "ui/screens/start_screen.h"
 #include "ui/style/styler.h"
 
 namespace {
@@ -35,19 +35,19 @@ std::string OtherScheme(const std::string& shown) {
   return shown;
 }
 
-// The program as main() starts it in a game folder, showing the title screen's prompt.
+// The program as main() starts it in a game folder, showing the start screen's prompt.
 struct Program {
   explicit Program(const fs::path& root) : folder(root) {
     ok = RunStartup(game, folder, prompter, root.string()).ok;
     window.emplace(ctx);
     SetColourScheme(ctx, window->Screens());
     SetBackgroundPics(ctx, window->Screens(), /*startup=*/true);
-    Title()->StartIntro(false);
+    Start()->StartIntro(false);
     window->show();
     Settle();
   }
   ScreenManager& Screens() { return window->Screens(); }
-  TitleScreen* Title() { return Screens().Get<TitleScreen>(screen_id::kTitle); }
+  StartScreen* Start() { return Screens().Get<StartScreen>(screen_id::kStart); }
   QWidget* On(const char* screen, const char* name) {
     return Screens().Find(QString::fromLatin1(screen))->findChild<QWidget*>(QString::fromLatin1(name));
   }
@@ -92,12 +92,12 @@ void TimeClick(benchmark::State& state, const fs::path& root, const std::functio
   fs::remove_all(root);
 }
 
-void BM_FirstTitleClickInWindow(benchmark::State& state) {
+void BM_FirstStartClickInWindow(benchmark::State& state) {
   TimeClick(
       state, bench::PrepareGameFolder("first-click", static_cast<int>(state.range(0))), [](Program&) { return true; },
-      screen_id::kTitle, "ClickToPlay", [](Program& p) { return p.Title()->Box() == TitleBox::NewGame; });
+      screen_id::kStart, "ClickToPlay", [](Program& p) { return p.Start()->Box() == StartBox::NewGame; });
 }
-BENCHMARK(BM_FirstTitleClickInWindow)->Arg(1)->Arg(20)->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstStartClickInWindow)->Arg(1)->Arg(20)->Iterations(8)->Unit(benchmark::kMillisecond);
 
 void BM_UseThisDataPackInWindow(benchmark::State& state) {
   const fs::path root = bench::PrepareGameFolder("use-pack", static_cast<int>(state.range(0)));
@@ -107,14 +107,14 @@ void BM_UseThisDataPackInWindow(benchmark::State& state) {
   TimeClick(
       state, root,
       [&](Program& p) {
-        p.Click(screen_id::kTitle, "ClickToPlay");
-        p.Click(screen_id::kTitle, "BoxButton1");  // "Change"
+        p.Click(screen_id::kStart, "ClickToPlay");
+        p.Click(screen_id::kStart, "BoxButton1");  // "Change"
         p.ShowSchemeOtherThan(packScheme);
         return p.Screens().CurrentId() == QLatin1String(screen_id::kDataPackChooser);
       },
       screen_id::kDataPackChooser, "UseButton",
       [&](Program& p) {
-        return p.Screens().CurrentId() == QLatin1String(screen_id::kTitle) && p.ctx.roles.Scheme() == packScheme;
+        return p.Screens().CurrentId() == QLatin1String(screen_id::kStart) && p.ctx.roles.Scheme() == packScheme;
       });
 }
 BENCHMARK(BM_UseThisDataPackInWindow)->Arg(1)->Arg(20)->Iterations(8)->Unit(benchmark::kMillisecond);
@@ -132,15 +132,15 @@ void BM_LoadThisSavedGameInWindow(benchmark::State& state) {
   TimeClick(
       state, root,
       [&](Program& p) {
-        p.Click(screen_id::kTitle, "ClickToPlay");
-        p.Click(screen_id::kTitle, "Label4");  // "LOAD"
-        auto* list = static_cast<QListWidget*>(p.On(screen_id::kTitle, "List1"));
+        p.Click(screen_id::kStart, "ClickToPlay");
+        p.Click(screen_id::kStart, "Label4");  // "LOAD"
+        auto* list = static_cast<QListWidget*>(p.On(screen_id::kStart, "List1"));
         if (list->count() < 1) return false;
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
         p.ShowSchemeOtherThan(savedScheme);
         return true;
       },
-      screen_id::kTitle, "BoxButton3",  // "Load This Saved Game"
+      screen_id::kStart, "BoxButton3",  // "Load This Saved Game"
       [&](Program& p) {
         return p.Screens().CurrentId() == QLatin1String(screen_id::kHome) && p.ctx.roles.Scheme() == savedScheme;
       });

@@ -1,5 +1,5 @@
 #pragma once
-// The title screen's two ways into a saved game: "CONTINUE" (the slot saved last) and "LOAD"
+// The start screen's two ways into a saved game: "CONTINUE" (the slot saved last) and "LOAD"
 // (a slot chosen from the list). The texts of their boxes, and the actions, which load through
 // LoadGame and tell the player when a slot is refused.
 #include <optional>

@@ -4,8 +4,8 @@
 
 #include "data/maindata.h"
 #include "data/winloss.h"
-#include "people/negotiation_model.h"
-#include "people/negotiations.h"
+#include "people/contract_offer_model.h"
+#include "people/pending_offers.h"
 #include "people/roster_fixture.h"
 #include "people/wages.h"
 #include "support/fakes.h"
@@ -52,7 +52,7 @@ class Signing : public ::testing::Test {
   Game g;
   test::FakePrompter prompter;
   test::ScriptedRng rng{{0.0}};
-  NegotiationModel m;
+  ContractOfferModel m;
 };
 
 TEST_F(Signing, ApproachRefusalsComeInTheirOrder) {
@@ -80,7 +80,7 @@ TEST_F(Signing, DirectRouteOpensAtAHundredAWeek) {
   Add({.name = "Kara Lynn", .promotion = "RIV", .gender = "Female", .pop = "99", .expires = "May 2065"});
   Add({.name = "Brick Dorn", .promotion = "Free Agent", .roles = "2", .faceheel = "Heel", .retire = "R", .pop = "50"});
   Add({.name = "Quiet One", .promotion = "Free Agent", .gender = "Female", .roles = "0"});
-  ASSERT_EQ(Sign("Kara Lynn"), SignOutcome::Negotiation);
+  ASSERT_EQ(Sign("Kara Lynn"), SignOutcome::ContractOffer);
   EXPECT_EQ(m.BarMax(), 10000);
   EXPECT_EQ(m.BarPosition(), 10000);  // a valuation of 100,000,000 starts the bar at its top
   EXPECT_EQ(m.offeredwages, 100'000'000);
@@ -91,8 +91,8 @@ TEST_F(Signing, DirectRouteOpensAtAHundredAWeek) {
   EXPECT_EQ(m.OfferedText(), "$50,000");
 
   Level("ZCW", "2");
-  ASSERT_EQ(Sign("Brick Dorn"), SignOutcome::Negotiation);
-  EXPECT_EQ(m.Mode(), NegotiationMode::Contract);
+  ASSERT_EQ(Sign("Brick Dorn"), SignOutcome::ContractOffer);
+  EXPECT_EQ(m.Mode(), ContractOfferMode::Contract);
   EXPECT_EQ(m.BarPosition(), 1);
   EXPECT_EQ(m.offeredwages, 100);
   EXPECT_EQ(m.OfferedText(), "$100 Per Week");
@@ -108,7 +108,7 @@ TEST_F(Signing, DirectRouteOpensAtAHundredAWeek) {
                          "with Zenith Combat.\r\n\r\nPlease put together your contract offer for Brick Dorn below.");
 
   Level("ZCW", "6");
-  ASSERT_EQ(Sign("Quiet One"), SignOutcome::Negotiation);
+  ASSERT_EQ(Sign("Quiet One"), SignOutcome::ContractOffer);
   EXPECT_EQ(m.Lengths().size(), 5u);
   EXPECT_FALSE(m.Heel());
   EXPECT_EQ(m.CurrentRole(), "Non-Wrestling");
@@ -118,7 +118,7 @@ TEST_F(Signing, DirectRouteOpensAtAHundredAWeek) {
 
 TEST_F(Signing, EmployerOutsideTheTableIsJudgedOnPriceAlone) {
   Add({.name = "Far Man", .promotion = "XYZ", .pop = "50", .expires = "May 2010"});  // a past year counts one
-  ASSERT_EQ(Sign("Far Man"), SignOutcome::Negotiation);
+  ASSERT_EQ(Sign("Far Man"), SignOutcome::ContractOffer);
   EXPECT_EQ(m.figures.undercont, "Other");
   EXPECT_EQ(m.BarPosition(), 10);
   EXPECT_EQ(m.Message(), "Far Man is currently under contract to XYZ, who value him at $10,000. How much will you "
@@ -126,13 +126,13 @@ TEST_F(Signing, EmployerOutsideTheTableIsJudgedOnPriceAlone) {
   g.balance = -500;
   m.MoveBar(9);
   m.Confirm(g, prompter, rng);
-  EXPECT_EQ(m.Mode(), NegotiationMode::Negotiate);
+  EXPECT_EQ(m.Mode(), ContractOfferMode::Negotiate);
   EXPECT_EQ(m.Message(), "XYZ have rejected your offer to speak to Far Man.");
   m.Continue(g);
   EXPECT_EQ(m.Message(), "Either improve your offer for Far Man, or cancel negotiations.");
   m.MoveBar(10);
   m.Confirm(g, prompter, rng);
-  EXPECT_EQ(m.Mode(), NegotiationMode::BeginTalks);
+  EXPECT_EQ(m.Mode(), ContractOfferMode::BeginTalks);
   EXPECT_EQ(m.Message(), "XYZ will let you speak with Far Man on the understanding that, should he decide to sign a "
                          "contract with your promotion, you will be required to pay XYZ the sum of $10,000.");
   EXPECT_EQ(UnsavedChangeCount(g), 2);
@@ -142,32 +142,32 @@ TEST_F(Signing, EmployerOutsideTheTableIsJudgedOnPriceAlone) {
 TEST_F(Signing, BuyOutMoneyBeforeWillingness) {
   Add({.name = "Mid Man", .promotion = "RIV", .pop = "50", .expires = "May 2015"});  // 10,000, asks 11,000
   Staff("RIV", 4);
-  ASSERT_EQ(Sign("Mid Man"), SignOutcome::Negotiation);
+  ASSERT_EQ(Sign("Mid Man"), SignOutcome::ContractOffer);
   ASSERT_EQ(m.figures.numingroup, 5);  // unwilling
   g.balance = -1;
   m.Confirm(g, prompter, rng);
-  EXPECT_EQ(m.Mode(), NegotiationMode::Back);
+  EXPECT_EQ(m.Mode(), ContractOfferMode::Back);
   EXPECT_EQ(m.Message(), "Your bank balance is in the red, you can't afford to pay this money.");
   m.Continue(g);
-  EXPECT_EQ(m.Mode(), NegotiationMode::BuyOut);
+  EXPECT_EQ(m.Mode(), ContractOfferMode::BuyOut);
   EXPECT_EQ(m.Message(), "Your bank balance is in the red, you can't afford to pay this money.");
 
   g.balance = 0;  // every offer is over a fifth of nothing
   m.Confirm(g, prompter, rng);
-  EXPECT_EQ(m.Mode(), NegotiationMode::Back);
+  EXPECT_EQ(m.Mode(), ContractOfferMode::Back);
   ASSERT_EQ(prompter.Messages().size(), 1u);
   EXPECT_EQ(prompter.shown.back().icon, BoxIcon::Warning);
   m.Continue(g);
 
   g.balance = 50'000;  // 0.2 x 50,000 = 10,000: exactly the limit passes, and the unwilling employer answers
   m.Confirm(g, prompter, rng);
-  EXPECT_EQ(m.Mode(), NegotiationMode::Negotiate);
+  EXPECT_EQ(m.Mode(), ContractOfferMode::Negotiate);
   EXPECT_EQ(m.Message(), "Rival Wrestling are not interested in negotiating with you over Mid Man's contract.");
   m.Continue(g);
   m.MoveBar(10000);
   g.balance = 1'000'000'000;
   m.Confirm(g, prompter, rng);
-  EXPECT_EQ(m.Mode(), NegotiationMode::Negotiate);  // no amount changes an unwilling employer
+  EXPECT_EQ(m.Mode(), ContractOfferMode::Negotiate);  // no amount changes an unwilling employer
   EXPECT_EQ(UnsavedChangeCount(g), 4);
 }
 
@@ -184,10 +184,10 @@ TEST_F(Signing, EmployerWillingnessByLevelGroupAndHeadCount) {
     Level("RIV", c.theirs);
     Add({.name = "Target", .promotion = "RIV", .pop = c.pop, .expires = "May 2015"});
     Staff("RIV", c.staff - 1);
-    ASSERT_EQ(Sign("Target"), SignOutcome::Negotiation);
+    ASSERT_EQ(Sign("Target"), SignOutcome::ContractOffer);
     m.MoveBar(m.BarMax());
     m.Confirm(g, prompter, rng);
-    EXPECT_EQ(m.Mode(), c.willing ? NegotiationMode::BeginTalks : NegotiationMode::Negotiate)
+    EXPECT_EQ(m.Mode(), c.willing ? ContractOfferMode::BeginTalks : ContractOfferMode::Negotiate)
         << c.yours << " " << c.theirs << " " << c.pop << " " << c.staff;
     g = saved;
   }
@@ -197,15 +197,15 @@ TEST_F(Signing, AcceptedBuyOutBeginsTalksAtTheCurrentWage) {
   Add({.name = "Ace", .promotion = "RIV", .gender = "Female", .roles = "2", .pop = "55", .wages = "250",
        .expires = "May 2016"});
   Staff("RIV", 11);
-  ASSERT_EQ(Sign("Ace"), SignOutcome::Negotiation);
+  ASSERT_EQ(Sign("Ace"), SignOutcome::ContractOffer);
   const long long ask = m.figures.expvalue;
   ASSERT_EQ(ask, 12'000);  // 10,000 x 1.2
   m.offeredwages = ask;    // an offer equal to the asking price
   m.Confirm(g, prompter, rng);
-  ASSERT_EQ(m.Mode(), NegotiationMode::BeginTalks);
+  ASSERT_EQ(m.Mode(), ContractOfferMode::BeginTalks);
   EXPECT_NE(m.Message().find("should she decide"), std::string::npos);
   m.Continue(g);
-  EXPECT_EQ(m.Mode(), NegotiationMode::Contract);
+  EXPECT_EQ(m.Mode(), ContractOfferMode::Contract);
   EXPECT_EQ(m.valueagreed, 12'000);
   EXPECT_EQ(m.BarPosition(), 2);
   EXPECT_EQ(m.offeredwages, 250);
@@ -226,10 +226,10 @@ TEST_F(Signing, AcceptedBuyOutBeginsTalksAtTheCurrentWage) {
   EXPECT_EQ(Field(neg::DaysWaiting), "1");
   EXPECT_EQ(Field(neg::ReplyText), "Ace has accepted your offer and agreed to join Zenith Combat.");
   EXPECT_EQ(m.Message(), "Ace will consider your offer of a contract and will let you know her decision shortly.");
-  EXPECT_EQ(m.Mode(), NegotiationMode::End);
+  EXPECT_EQ(m.Mode(), ContractOfferMode::End);
   EXPECT_EQ(m.ContinueCaption(), "OK");
   EXPECT_FALSE(m.HeadingShown());
-  EXPECT_EQ(m.Continue(g), NegotiationExit::Search);
+  EXPECT_EQ(m.Continue(g), ContractOfferExit::Search);
 }
 
 TEST_F(Signing, BeginTalksKeepsTheBarInItsRangeAndTheExactWage) {
@@ -239,10 +239,10 @@ TEST_F(Signing, BeginTalksKeepsTheBarInItsRangeAndTheExactWage) {
   for (const auto& c : cases) {
     const Game saved = g;
     Add({.name = "Target", .promotion = "RIV", .pop = "40", .wages = c.wages, .expires = "May 2015"});
-    ASSERT_EQ(Sign("Target"), SignOutcome::Negotiation);
+    ASSERT_EQ(Sign("Target"), SignOutcome::ContractOffer);
     m.MoveBar(100);
     m.Confirm(g, prompter, rng);
-    ASSERT_EQ(m.Mode(), NegotiationMode::BeginTalks);
+    ASSERT_EQ(m.Mode(), ContractOfferMode::BeginTalks);
     m.Continue(g);
     EXPECT_EQ(m.BarPosition(), c.position) << c.wages;
     EXPECT_EQ(m.offeredwages, c.offer) << c.wages;
@@ -253,15 +253,15 @@ TEST_F(Signing, BeginTalksKeepsTheBarInItsRangeAndTheExactWage) {
 TEST_F(Signing, BoardLimitsTheWeeklyWage) {
   Add({.name = "Free Guy", .promotion = "Free Agent", .pop = "50"});
   g.balance = 100'000;
-  ASSERT_EQ(Sign("Free Guy"), SignOutcome::Negotiation);
+  ASSERT_EQ(Sign("Free Guy"), SignOutcome::ContractOffer);
   Offer(1, 0, 800);
   EXPECT_EQ(m.Message(), "The Board of Directors have blocked this contract offer due to it being too high for our "
                          "current finances.");
   EXPECT_TRUE(g.negotiations.empty());
   EXPECT_EQ(g.maindata[md::FirstOfferWorker], "Free Guy");
   EXPECT_EQ(g.maindata[md::FirstOfferDate], g.fulldate);
-  EXPECT_EQ(m.Mode(), NegotiationMode::End);
-  ASSERT_EQ(Sign("Free Guy"), SignOutcome::Negotiation);
+  EXPECT_EQ(m.Mode(), ContractOfferMode::End);
+  ASSERT_EQ(Sign("Free Guy"), SignOutcome::ContractOffer);
   Offer(1, 0, 750);
   EXPECT_EQ(g.negotiations.size(), neg::kStride);
 }
@@ -293,12 +293,12 @@ TEST_F(Signing, InterestLengthRoleAndWageVerdicts) {
     Add({.name = "Target", .promotion = c.employer, .pop = c.pop, .wages = "100", .expires = "May 2016"});
     Staff("RIV", 11);
     g.promotions[OwnBase(g) + prom::Level] = "6";  // open the full list of lengths
-    ASSERT_EQ(Sign("Target"), SignOutcome::Negotiation);
+    ASSERT_EQ(Sign("Target"), SignOutcome::ContractOffer);
     g.promotions[OwnBase(g) + prom::Level] = c.yours;  // the offer reads the level again
-    if (m.Mode() == NegotiationMode::BuyOut) {
+    if (m.Mode() == ContractOfferMode::BuyOut) {
       m.figures.expvalue = 0;
       m.Confirm(g, prompter, rng);
-      ASSERT_EQ(m.Mode(), NegotiationMode::BeginTalks) << c.reply;
+      ASSERT_EQ(m.Mode(), ContractOfferMode::BeginTalks) << c.reply;
       m.Continue(g);
     }
     Offer(c.role, c.lengthIndex, c.wage);
@@ -315,14 +315,14 @@ TEST_F(Signing, MomentumDrawAndTheFirstSigning) {
   Add({.name = "Ned", .promotion = "Free Agent", .pop = "40"});
   g.promotions[OwnBase(g) + prom::Momentum] = "59";
   rng = test::ScriptedRng({0.1, 0.9});
-  ASSERT_EQ(Sign("Lia"), SignOutcome::Negotiation);
+  ASSERT_EQ(Sign("Lia"), SignOutcome::ContractOffer);
   Offer(1, 0, 100000);  // all terms right, the draw turns her down
   EXPECT_EQ(Field(neg::ReplyText), "Lia has decided to turn down your contract offer.");
   EXPECT_EQ(Field(neg::Outcome), "3");
   EXPECT_EQ(Field(neg::DaysWaiting), "0");
   EXPECT_EQ(g.maindata[md::FirstSigningWorker], "-");
   m.valueagreed = 12'000;  // left from earlier talks
-  ASSERT_EQ(Sign("Tom"), SignOutcome::Negotiation);
+  ASSERT_EQ(Sign("Tom"), SignOutcome::ContractOffer);
   Offer(1, 0, 100000);
   EXPECT_EQ(Field(neg::Outcome, 1), "4");
   EXPECT_EQ(Field(neg::DaysWaiting, 1), "1");
@@ -333,7 +333,7 @@ TEST_F(Signing, MomentumDrawAndTheFirstSigning) {
   EXPECT_EQ(g.maindata[md::FirstSigningWorker], "Tom");
   g.promotions[OwnBase(g) + prom::Momentum] = "60";
   rng = test::ScriptedRng({0.1});  // a draw would refuse: at 60 there is none
-  ASSERT_EQ(Sign("Ned"), SignOutcome::Negotiation);
+  ASSERT_EQ(Sign("Ned"), SignOutcome::ContractOffer);
   Offer(1, 0, 100000);
   EXPECT_EQ(Field(neg::Outcome, 2), "4");
   EXPECT_EQ(Field(neg::DaysWaiting, 2), "0");

@@ -1,18 +1,18 @@
-#include "session/title_load.h"
+#include "session/start_load.h"
 
 #include <gtest/gtest.h>
 
 #include "data/listfile.h"
-#include "session/load.h"
 #include "data/maindata.h"
 #include "save_fixture.h"
+#include "session/load.h"
 
 namespace tb::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-TEST(TitleLoad, ContinueNeedsTheLastSavesFolderAndHeader) {
+TEST(StartLoad, ContinueNeedsTheLastSavesFolderAndHeader) {
   ScratchFolder f;
   const GameFolder folder = f.folder();
   EXPECT_FALSE(UsableLastSave(folder));  // no Data\lastsave.tb1
@@ -28,7 +28,7 @@ TEST(TitleLoad, ContinueNeedsTheLastSavesFolderAndHeader) {
   }
 }
 
-TEST(TitleLoad, BoxTextsAndARefusedSlot) {
+TEST(StartLoad, BoxTextsAndARefusedSlot) {
   ScratchFolder f;
   const GameFolder folder = f.folder();
   EXPECT_EQ(ShowLoadGameBox(folder).text, "You don't have any saved games yet.");
@@ -58,7 +58,7 @@ TEST(TitleLoad, BoxTextsAndARefusedSlot) {
   EXPECT_EQ(game.maindata, before.maindata);
 }
 
-TEST(TitleLoad, ContinueLoadsTheLastSave) {
+TEST(StartLoad, ContinueLoadsTheLastSave) {
   ScratchFolder f;
   WriteGameFolderData(f);
   Game game = SmallGame();

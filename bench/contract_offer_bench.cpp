@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "big_world.h"
-#include "people/negotiation.h"
+#include "people/contract_offer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The negotiation screen in the real window: a rival's worker approached through the sign
+// The contract offer screen in the real window: a rival's worker approached through the sign
 // button's opener, the employer's refusal, a raised offer accepted, "Begin Talks", the contract
 // offered, and "Next Day" until the answer arrives in the inbox; every scheme.
 #include <gtest/gtest.h>
@@ -11,14 +11,14 @@
 #include "data/news.h"
 #include "data/promotion.h"
 #include "home/home_model.h"
-#include "people/negotiation.h"
-#include "people/negotiations.h"
+#include "people/contract_offer.h"
+#include "people/pending_offers.h"
 #include "ui/app/widgets.h"
 #include "ui/sample_show_day.h"
-#include "ui/ui_world.h"
+#include "ui/screens/contract_offer_screen.h"
 #include "ui/screens/home_screen.h"
-#include "ui/screens/negotiation_screen.h"
 #include "ui/style/styler.h"
+#include "ui/ui_world.h"
 
 namespace tb {
 namespace {
@@ -35,7 +35,7 @@ void Shots(test::SampleShowDayWindow& w, const std::string& view) {
   }
 }
 
-TEST(NegotiationWindow, BuyOutThenContractOfferAnsweredThroughTheInbox) {
+TEST(ContractOfferWindow, BuyOutThenContractOfferAnsweredThroughTheInbox) {
   test::SampleShowDayWindow w;
   ASSERT_TRUE(w.built);
   Game& g = w.game;
@@ -66,7 +66,7 @@ TEST(NegotiationWindow, BuyOutThenContractOfferAnsweredThroughTheInbox) {
   g.balance = 100'000'000;
   ASSERT_FALSE(HasNegotiation(g.negotiations, name));
 
-  ASSERT_EQ(OpenNegotiationScreen(w.screens, w.ctx, "Approach To Sign", name), SignOutcome::Negotiation);
+  ASSERT_EQ(OpenContractOfferScreen(w.screens, w.ctx, "Approach To Sign", name), SignOutcome::ContractOffer);
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form14"));
   EXPECT_EQ(w.Caption("wrestlername"), QString::fromStdString(name));
   EXPECT_EQ(w.Caption("Label21"), QStringLiteral("Confirm Offer"));

@@ -1,4 +1,4 @@
-#include "people/negotiation_model.h"
+#include "people/contract_offer_model.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "data/promotion.h"
 #include "data/winloss.h"
 #include "people/contract_model.h"
-#include "people/negotiations.h"
+#include "people/pending_offers.h"
 
 namespace tb {
 
@@ -27,7 +27,7 @@ const char* RolePhrase(const std::string& group) {
 
 // "<name> wants at least $<wage> per week and <phrase> if he were to sign with <promotion>.\r\n\r\n
 // Please put together your contract offer for <name> below."
-std::string Demands(const Game& g, const std::string& name, const std::string& gender, const NegotiationFigures& f) {
+std::string Demands(const Game& g, const std::string& name, const std::string& gender, const ContractOfferFigures& f) {
   const auto own = PlayerRecord(g);
   const std::string ownName = own ? g.promotions[*own + prom::Name] : "";
   return name + " wants at least $" + TwoDigitThousands(Val(f.expwage)) + " per week and " + RolePhrase(f.wrgroup) +
@@ -35,7 +35,7 @@ std::string Demands(const Game& g, const std::string& name, const std::string& g
          ".\r\n\r\nPlease put together your contract offer for " + name + " below.";
 }
 
-bool Willing(const NegotiationFigures& f) {
+bool Willing(const ContractOfferFigures& f) {
   if (f.theirlevel == 6 && f.yourlevel >= 4 && f.yourlevel <= 6)
     return !(f.wrgroup == "mid" || f.wrgroup == "upper" || f.numingroup <= 10);
   return f.wrgroup == "upper" ? f.numingroup >= 6 : f.numingroup >= 11;
@@ -43,29 +43,29 @@ bool Willing(const NegotiationFigures& f) {
 
 }  // namespace
 
-std::string NegotiationModel::ConfirmCaption() const {
-  if (mode_ == NegotiationMode::BuyOut) return "Confirm Offer";
-  if (mode_ == NegotiationMode::Contract) return "Offer Contract";
+std::string ContractOfferModel::ConfirmCaption() const {
+  if (mode_ == ContractOfferMode::BuyOut) return "Confirm Offer";
+  if (mode_ == ContractOfferMode::Contract) return "Offer Contract";
   return "";
 }
 
-std::string NegotiationModel::CancelCaption() const {
-  if (mode_ == NegotiationMode::BuyOut) return "Cancel Interest";
-  if (mode_ == NegotiationMode::Contract) return "Cancel Negotiations";
+std::string ContractOfferModel::CancelCaption() const {
+  if (mode_ == ContractOfferMode::BuyOut) return "Cancel Interest";
+  if (mode_ == ContractOfferMode::Contract) return "Cancel Negotiations";
   return "";
 }
 
-std::string NegotiationModel::ContinueCaption() const {
+std::string ContractOfferModel::ContinueCaption() const {
   switch (mode_) {
-    case NegotiationMode::Back: return "Back";
-    case NegotiationMode::Negotiate: return "Negotiate";
-    case NegotiationMode::BeginTalks: return "Begin Talks";
-    case NegotiationMode::End: return "OK";
+    case ContractOfferMode::Back: return "Back";
+    case ContractOfferMode::Negotiate: return "Negotiate";
+    case ContractOfferMode::BeginTalks: return "Begin Talks";
+    case ContractOfferMode::End: return "OK";
     default: return "";
   }
 }
 
-SignOutcome NegotiationModel::SignClick(Game& g, Prompter& prompter, const std::string& caption,
+SignOutcome ContractOfferModel::SignClick(Game& g, Prompter& prompter, const std::string& caption,
                                         const std::string& worker) {
   const auto found = g.roster.Find(worker);
   if (!found) return SignOutcome::Stay;
@@ -102,10 +102,10 @@ SignOutcome NegotiationModel::SignClick(Game& g, Prompter& prompter, const std::
     }
   if (pending) return SignOutcome::Stay;
   Approach(g, i);
-  return SignOutcome::Negotiation;
+  return SignOutcome::ContractOffer;
 }
 
-void NegotiationModel::Acquire(Game& g, Prompter& prompter, std::size_t i) {
+void ContractOfferModel::Acquire(Game& g, Prompter& prompter, std::size_t i) {
   Roster& r = g.roster;
   const std::string& own = At(g.maindata, md::OwnPromotion);
   Set(r.promotion, i, own);
@@ -114,7 +114,7 @@ void NegotiationModel::Acquire(Game& g, Prompter& prompter, std::size_t i) {
   prompter.Message(r.names[i] + "'s contract has now been transferred to " + own + ".", BoxIcon::None);
 }
 
-void NegotiationModel::CallUp(Game& g, Prompter& prompter, std::size_t i) {
+void ContractOfferModel::CallUp(Game& g, Prompter& prompter, std::size_t i) {
   Roster& r = g.roster;
   const std::string name = r.names[i];
   const std::string own = At(g.maindata, md::OwnPromotion);
@@ -138,7 +138,7 @@ void NegotiationModel::CallUp(Game& g, Prompter& prompter, std::size_t i) {
   prompter.Message(name + " is now under contract to " + own + ".", BoxIcon::None);
 }
 
-void NegotiationModel::Approach(const Game& g, std::size_t i) {
+void ContractOfferModel::Approach(const Game& g, std::size_t i) {
   const Roster& r = g.roster;
   const std::string& name = r.names[i];
   const std::string& employer = At(r.promotion, i);
@@ -153,7 +153,7 @@ void NegotiationModel::Approach(const Game& g, std::size_t i) {
     contractdesc_ = "Currently under contract to " + employer + " until " + At(r.expires, i) + ". Works as a " +
                     faceheel + ".";
     currwages_ = Dollars(IntVal(At(r.wages, i))) + " Per Week";
-    mode_ = NegotiationMode::BuyOut;
+    mode_ = ContractOfferMode::BuyOut;
     barMax_ = 10000;
     ScrollMultiple = 1000;
     // A valuation beyond the bar's ends starts it at the nearest end; the offer keeps the valuation.
@@ -179,7 +179,7 @@ void NegotiationModel::Approach(const Game& g, std::size_t i) {
   contractdesc_ = "Currently not under contract to a promotion. Works as a " + faceheel + ".";
   currwages_ = "N/A";
   if (At(r.roles, i) != "0") currrole_ = "Free Agent";
-  mode_ = NegotiationMode::Contract;
+  mode_ = ContractOfferMode::Contract;
   barMax_ = 5000;
   position_ = 1;
   ScrollMultiple = 100;
@@ -198,24 +198,24 @@ void NegotiationModel::Approach(const Game& g, std::size_t i) {
           "straight away.";
 }
 
-void NegotiationModel::ShowAmount() {
+void ContractOfferModel::ShowAmount() {
   offwages_ = Dollars(offeredwages);
-  if (mode_ == NegotiationMode::Contract) offwages_ += " Per Week";
+  if (mode_ == ContractOfferMode::Contract) offwages_ += " Per Week";
 }
 
-void NegotiationModel::MoveBar(int position) {
+void ContractOfferModel::MoveBar(int position) {
   if (!AmountShown()) return;
   position_ = std::clamp(position, 1, barMax_);
   offeredwages = ScrollMultiple * position_;
   ShowAmount();
 }
 
-void NegotiationModel::Confirm(Game& g, Prompter& prompter, Rng& rng) {
-  if (mode_ == NegotiationMode::BuyOut) JudgeBuyOut(g, prompter);
-  else if (mode_ == NegotiationMode::Contract) OfferContract(g, rng);
+void ContractOfferModel::Confirm(Game& g, Prompter& prompter, Rng& rng) {
+  if (mode_ == ContractOfferMode::BuyOut) JudgeBuyOut(g, prompter);
+  else if (mode_ == ContractOfferMode::Contract) OfferContract(g, rng);
 }
 
-void NegotiationModel::JudgeBuyOut(Game& g, Prompter& prompter) {
+void ContractOfferModel::JudgeBuyOut(Game& g, Prompter& prompter) {
   CountUnsavedChange(g);
   const auto i = g.roster.Find(wrestlername_);
   if (!i) return;
@@ -225,21 +225,21 @@ void NegotiationModel::JudgeBuyOut(Game& g, Prompter& prompter) {
     // The money first: a player who cannot pay never hears whether the employer would talk.
     if (g.balance < 0) {
       message_ = "Your bank balance is in the red, you can't afford to pay this money.";
-      mode_ = NegotiationMode::Back;
+      mode_ = ContractOfferMode::Back;
       return;
     }
     if (g.balance < offeredwages * 5) {  // 0.2 x balance < offer, in whole numbers
       prompter.Message("The Board of Directors have refused to allow you to spend that much of our funds on buying "
                        "out this contract.",
                        BoxIcon::Warning);
-      mode_ = NegotiationMode::Back;
+      mode_ = ContractOfferMode::Back;
       return;
     }
     if (!willing) {
       const auto rec = FindPromotion(g.promotions, employer);
       message_ = (rec ? g.promotions[*rec + prom::Name] : employer) + " are not interested in negotiating with you over " +
                  wrestlername_ + "'s contract.";
-      mode_ = NegotiationMode::Negotiate;
+      mode_ = ContractOfferMode::Negotiate;
       return;
     }
   }
@@ -247,38 +247,38 @@ void NegotiationModel::JudgeBuyOut(Game& g, Prompter& prompter) {
   const std::string e = rec ? g.promotions[*rec + prom::Name] : employer;
   if (offeredwages < figures.expvalue) {
     message_ = e + " have rejected your offer to speak to " + wrestlername_ + ".";
-    mode_ = NegotiationMode::Negotiate;
+    mode_ = ContractOfferMode::Negotiate;
     return;
   }
   const bool female = At(g.roster.gender, *i) == "Female";
   message_ = e + " will let you speak with " + wrestlername_ + " on the understanding that, should " +
              (female ? "she" : "he") + " decide to sign a contract with your promotion, you will be required to pay " +
              e + " the sum of " + Dollars(offeredwages) + ".";
-  mode_ = NegotiationMode::BeginTalks;
+  mode_ = ContractOfferMode::BeginTalks;
 }
 
-NegotiationExit NegotiationModel::Continue(const Game& g) {
+ContractOfferExit ContractOfferModel::Continue(const Game& g) {
   switch (mode_) {
-    case NegotiationMode::Back:
-      mode_ = NegotiationMode::BuyOut;
-      return NegotiationExit::Stay;
-    case NegotiationMode::Negotiate:
-      mode_ = NegotiationMode::BuyOut;
+    case ContractOfferMode::Back:
+      mode_ = ContractOfferMode::BuyOut;
+      return ContractOfferExit::Stay;
+    case ContractOfferMode::Negotiate:
+      mode_ = ContractOfferMode::BuyOut;
       message_ = "Either improve your offer for " + wrestlername_ + ", or cancel negotiations.";
-      return NegotiationExit::Stay;
-    case NegotiationMode::BeginTalks:
+      return ContractOfferExit::Stay;
+    case ContractOfferMode::BeginTalks:
       BeginTalks(g);
-      return NegotiationExit::Stay;
-    case NegotiationMode::End:
-      return NegotiationExit::Search;
+      return ContractOfferExit::Stay;
+    case ContractOfferMode::End:
+      return ContractOfferExit::Search;
     default:
-      return NegotiationExit::Stay;
+      return ContractOfferExit::Stay;
   }
 }
 
-void NegotiationModel::BeginTalks(const Game& g) {
+void ContractOfferModel::BeginTalks(const Game& g) {
   valueagreed = offeredwages;
-  mode_ = NegotiationMode::Contract;
+  mode_ = ContractOfferMode::Contract;
   const auto i = g.roster.Find(wrestlername_);
   const Roster& r = g.roster;
   const long long wages = i ? IntVal(At(r.wages, *i)) : 0;
@@ -299,8 +299,8 @@ void NegotiationModel::BeginTalks(const Game& g) {
   message_ = Demands(g, wrestlername_, At(r.gender, *i), figures);
 }
 
-void NegotiationModel::OfferContract(Game& g, Rng& rng) {
-  mode_ = NegotiationMode::End;
+void ContractOfferModel::OfferContract(Game& g, Rng& rng) {
+  mode_ = ContractOfferMode::End;
   const auto own = PlayerRecord(g);
   figures.yourlevel = own ? IntVal(g.promotions[*own + prom::Level]) : 0;
   const ContractOfferOutcome out = tb::OfferContract(
@@ -310,17 +310,17 @@ void NegotiationModel::OfferContract(Game& g, Rng& rng) {
   message_ = out.message;
 }
 
-NegotiationExit NegotiationModel::Cancel() {
-  if (mode_ != NegotiationMode::BuyOut && mode_ != NegotiationMode::Contract) return NegotiationExit::Stay;
-  return NegotiationExit::Search;
+ContractOfferExit ContractOfferModel::Cancel() {
+  if (mode_ != ContractOfferMode::BuyOut && mode_ != ContractOfferMode::Contract) return ContractOfferExit::Stay;
+  return ContractOfferExit::Search;
 }
 
-void NegotiationModel::ChooseRole(int index) { roleIndex_ = std::clamp(index, 0, 3); }
+void ContractOfferModel::ChooseRole(int index) { roleIndex_ = std::clamp(index, 0, 3); }
 
-void NegotiationModel::ChooseLength(int index) {
+void ContractOfferModel::ChooseLength(int index) {
   lengthIndex_ = std::clamp(index, 0, static_cast<int>(lengths_.size()) - 1);
 }
 
-void NegotiationModel::ChooseHeel(bool heel) { heel_ = heel; }
+void ContractOfferModel::ChooseHeel(bool heel) { heel_ = heel; }
 
 }  // namespace tb

@@ -1,11 +1,11 @@
 #pragma once
 // Signing a worker from outside the promotion: the sign button of the information screen (call-up,
-// acquisition or the approach) and the negotiation screen that follows it: buy-out talks with his
+// acquisition or the approach) and the contract offer screen that follows it: buy-out talks with his
 // employer, then the contract offer to the worker, one operation per click.
 #include <string>
 #include <vector>
 
-#include "people/negotiation.h"
+#include "people/contract_offer.h"
 
 namespace tb {
 
@@ -17,17 +17,17 @@ class Rng;
 enum class SignOutcome {
   Stay,         // refused, answered "No" or no such worker: nothing changed
   Search,       // the worker joined the roster: back to the search screen, its list rebuilt
-  Negotiation,  // the negotiation screen opens
+  ContractOffer,  // the contract offer screen opens
 };
 
-// The negotiation screen's states. Buy-out talks: Offer, Back, Negotiate, BeginTalks; the
+// The contract offer screen's states. Buy-out talks: Offer, Back, Negotiate, BeginTalks; the
 // contract offer: Contract, then End after it was made (or blocked).
-enum class NegotiationMode { BuyOut, Back, Negotiate, BeginTalks, Contract, End };
+enum class ContractOfferMode { BuyOut, Back, Negotiate, BeginTalks, Contract, End };
 
-// Where the negotiation screen goes after a click.
-enum class NegotiationExit { Stay, Search };
+// Where the contract offer screen goes after a click.
+enum class ContractOfferExit { Stay, Search };
 
-class NegotiationModel {
+class ContractOfferModel {
  public:
   // The sign button, by its caption: "Call Up", "Acquire Contract" or any other (the approach).
   SignOutcome SignClick(Game& g, Prompter& prompter, const std::string& caption, const std::string& worker);
@@ -38,15 +38,15 @@ class NegotiationModel {
   void Confirm(Game& g, Prompter& prompter, Rng& rng);
   // The button beside the message: "Back" / "Negotiate" reopen the offer, "Begin Talks" starts
   // the contract offer, "OK" returns to the search screen.
-  NegotiationExit Continue(const Game& g);
+  ContractOfferExit Continue(const Game& g);
   // "Cancel Interest" / "Cancel Negotiations": back to the search screen, nothing stored.
-  NegotiationExit Cancel();
+  ContractOfferExit Cancel();
   void ChooseRole(int index);    // 0..3 as the role words
   void ChooseLength(int index);  // within Lengths()
   void ChooseHeel(bool heel);
 
   // What the screen shows.
-  NegotiationMode Mode() const { return mode_; }
+  ContractOfferMode Mode() const { return mode_; }
   const std::string& WrestlerName() const { return wrestlername_; }
   const std::string& ContractDesc() const { return contractdesc_; }
   const std::string& CurrentWages() const { return currwages_; }
@@ -55,10 +55,10 @@ class NegotiationModel {
   const std::string& Message() const { return message_; }
   const std::string& SideText() const { return side_; }
   const std::string& OfferedText() const { return offwages_; }
-  std::string AmountCaption() const { return mode_ == NegotiationMode::Contract ? "Offered Wages" : "Your Offer"; }
-  bool HeadingShown() const { return mode_ != NegotiationMode::End; }
-  bool AmountShown() const { return mode_ == NegotiationMode::BuyOut || mode_ == NegotiationMode::Contract; }
-  bool TermsShown() const { return mode_ == NegotiationMode::Contract; }
+  std::string AmountCaption() const { return mode_ == ContractOfferMode::Contract ? "Offered Wages" : "Your Offer"; }
+  bool HeadingShown() const { return mode_ != ContractOfferMode::End; }
+  bool AmountShown() const { return mode_ == ContractOfferMode::BuyOut || mode_ == ContractOfferMode::Contract; }
+  bool TermsShown() const { return mode_ == ContractOfferMode::Contract; }
   // The three buttons: captions, "" when hidden.
   std::string ConfirmCaption() const;
   std::string CancelCaption() const;
@@ -75,7 +75,7 @@ class NegotiationModel {
   long long offeredwages = 0;
   long long ScrollMultiple = 100;
   long long valueagreed = 0;
-  NegotiationFigures figures;
+  ContractOfferFigures figures;
 
  private:
   void CallUp(Game& g, Prompter& prompter, std::size_t i);
@@ -86,7 +86,7 @@ class NegotiationModel {
   void BeginTalks(const Game& g);
   void ShowAmount();
 
-  NegotiationMode mode_ = NegotiationMode::BuyOut;
+  ContractOfferMode mode_ = ContractOfferMode::BuyOut;
   std::string wrestlername_, contractdesc_, currwages_, currrole_, balance_, message_, side_, offwages_;
   int barMax_ = 5000;
   int position_ = 1;
