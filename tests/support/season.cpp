@@ -262,53 +262,18 @@ void Season::AnnounceBigShow() {
 }
 
 // A promotion without a roster books outside workers for its coming shows, one at a time through
-// the information screen's "Approach To Book" and the date screen: the sensible player its
-// champions first, then the best free agents his level can ask (draw value up to 75) among those
-// of his own country, whom he need not fly in, five to fourteen days ahead (the nearer the date,
-// the likelier "unavailable"); the careless one anyone, at random, for the coming week.
+// the information screen's "Approach To Book" and the date screen (OutsideBookingPlans); the
+// careless one asks his candidates in a random order.
 void Season::BookOutsideWorkers() {
-  if (RosterOf(g_, Own(g_)) >= kRegularShowMinimum) return;
   const bool sensible = o_.policy != BookingPolicy::Careless;
-  const Roster& ro = g_.roster;
-  const auto rec = PlayerRecord(g_);
-  const std::string region = rec ? At(g_.promotions, *rec + prom::Region) : "";
-  for (std::size_t d = 1; d < cal::kDays; ++d) {
-    const std::size_t b = d * cal::kStride;
-    const std::string date = At(g_.calendar, b + cal::DayDate);
-    if (date.empty() || (At(g_.calendar, b + cal::FirstShow).empty() && At(g_.calendar, b + cal::SecondShow).empty()))
-      continue;
-    const auto ahead = DaysAhead(g_, date);
-    if (!ahead || (sensible ? *ahead < 5 || *ahead > 14 : *ahead > 7)) continue;
-    const int wanted = (date == At(g_.maindata, md::NextBigShowDate) ? kBigShowMinimum : kRegularShowMinimum) + 2;
-    const auto booked = [&] {
-      int n = 0;
-      for (std::size_t k = 0; k + indy::kStride <= g_.indydates.size(); k += indy::kStride)
-        n += g_.indydates[k + indy::Date] == date ? 1 : 0;
-      return n;
-    };
-    std::vector<std::size_t> candidates;
-    for (std::size_t i = 0; i < ro.size(); ++i)
-      if (At(ro.promotion, i) == "Free Agent" && At(ro.ringstyle, i) != "Non-Worker" && At(ro.retire, i) != "R" &&
-          At(ro.injury, i) == "0" && (!sensible || (IntVal(At(ro.pop, i)) <= 75 && IntVal(SetFlightCost(region, At(ro.codeline, i)).stored) == 0)))
-        candidates.push_back(i);
-    if (sensible) {
-      // The promotion's champions first, so that they defend; then the best by draw value.
-      std::set<std::string> champions;
-      const List& t = g_.Championships;
-      for (std::size_t b = 0; b + championships::kStride <= t.size(); b += championships::kStride)
-        if (t[b + championships::Promotion] == Own(g_))
-          for (const std::string& h : TitleHolders(g_, Own(g_), t[b + championships::Name])) champions.insert(h);
-      std::stable_sort(candidates.begin(), candidates.end(), [&](std::size_t a, std::size_t c) {
-        const bool ca = champions.count(ro.names[a]) > 0, cc = champions.count(ro.names[c]) > 0;
-        return ca != cc ? ca : Val(At(ro.pop, a)) > Val(At(ro.pop, c));
-      });
-    } else {
+  for (OutsideBookingPlan& plan : OutsideBookingPlans(g_, sensible)) {
+    const std::string& date = plan.date;
+    std::vector<std::string>& candidates = plan.candidates;
+    if (!sensible)
       for (std::size_t k = candidates.size(); k > 1; --k) std::swap(candidates[k - 1], candidates[static_cast<std::size_t>(Draw(static_cast<int>(k)))]);
-    }
     int asked = 0, refused = 0;
-    for (std::size_t i : candidates) {
-      if (booked() >= wanted || asked >= 20) break;
-      const std::string name = ro.names[i];
+    for (const std::string& name : candidates) {
+      if (OutsideWorkersBooked(g_, date) >= plan.wanted || asked >= kOutsideAsksPerShow) break;
       if (!asked_.insert(name + "|" + date).second) continue;
       WrestlerInfoModel info;
       if (!info.Open(g_, folder_, name) || !info.Info().standing.bookEnabled) continue;
@@ -318,13 +283,13 @@ void Season::BookOutsideWorkers() {
       if (at == dates.Dates().end()) continue;
       dates.ChooseDate(g_, static_cast<int>(at - dates.Dates().begin()));
       ++asked;
-      const int before = booked();
+      const int before = OutsideWorkersBooked(g_, date);
       dates.Confirm(g_, prompter_, rng_);
-      if (booked() == before) ++refused;
+      if (OutsideWorkersBooked(g_, date) == before) ++refused;
     }
-    if (booked() < wanted - 2)
-      Problem("only " + Str(booked()) + " outside workers for " + date + " (" + Str(refused) + " of " + Str(asked) +
-              " refused, the last: " + FirstLine(prompter_.last) + ")");
+    if (OutsideWorkersBooked(g_, date) < plan.wanted - 2)
+      Problem("only " + Str(OutsideWorkersBooked(g_, date)) + " outside workers for " + date + " (" + Str(refused) +
+              " of " + Str(asked) + " refused, the last: " + FirstLine(prompter_.last) + ")");
   }
 }
 
@@ -753,6 +718,51 @@ std::string Pad(std::string text, std::size_t width) {
 std::string Money(long long v) { return MoneyText(static_cast<double>(v)); }
 
 }  // namespace
+
+int OutsideWorkersBooked(const Game& g, const std::string& date) {
+  int n = 0;
+  for (std::size_t k = 0; k + indy::kStride <= g.indydates.size(); k += indy::kStride)
+    n += g.indydates[k + indy::Date] == date ? 1 : 0;
+  return n;
+}
+
+std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible) {
+  std::vector<OutsideBookingPlan> plans;
+  if (RosterOf(g, Own(g)) >= kRegularShowMinimum) return plans;
+  const Roster& ro = g.roster;
+  const auto rec = PlayerRecord(g);
+  const std::string region = rec ? At(g.promotions, *rec + prom::Region) : "";
+  std::vector<std::size_t> candidates;
+  for (std::size_t i = 0; i < ro.size(); ++i)
+    if (At(ro.promotion, i) == "Free Agent" && At(ro.ringstyle, i) != "Non-Worker" && At(ro.retire, i) != "R" &&
+        At(ro.injury, i) == "0" && (!sensible || (IntVal(At(ro.pop, i)) <= 75 && IntVal(SetFlightCost(region, At(ro.codeline, i)).stored) == 0)))
+      candidates.push_back(i);
+  if (sensible) {
+    // The promotion's champions first, so that they defend; then the best by draw value.
+    std::set<std::string> champions;
+    const List& t = g.Championships;
+    for (std::size_t b = 0; b + championships::kStride <= t.size(); b += championships::kStride)
+      if (t[b + championships::Promotion] == Own(g))
+        for (const std::string& h : TitleHolders(g, Own(g), t[b + championships::Name])) champions.insert(h);
+    std::stable_sort(candidates.begin(), candidates.end(), [&](std::size_t a, std::size_t c) {
+      const bool ca = champions.count(ro.names[a]) > 0, cc = champions.count(ro.names[c]) > 0;
+      return ca != cc ? ca : Val(At(ro.pop, a)) > Val(At(ro.pop, c));
+    });
+  }
+  std::vector<std::string> names;
+  for (std::size_t i : candidates) names.push_back(ro.names[i]);
+  for (std::size_t d = 1; d < cal::kDays; ++d) {
+    const std::size_t b = d * cal::kStride;
+    const std::string date = At(g.calendar, b + cal::DayDate);
+    if (date.empty() || (At(g.calendar, b + cal::FirstShow).empty() && At(g.calendar, b + cal::SecondShow).empty()))
+      continue;
+    const auto ahead = DaysAhead(g, date);
+    if (!ahead || (sensible ? *ahead < 5 || *ahead > 14 : *ahead > 7)) continue;
+    const int wanted = (date == At(g.maindata, md::NextBigShowDate) ? kBigShowMinimum : kRegularShowMinimum) + 2;
+    plans.push_back({date, wanted, names});
+  }
+  return plans;
+}
 
 int SensibleBigShowDate(const Game& g, const std::vector<std::string>& dates) {
   const long long sinceLast = IntVal(At(g.maindata, md::DaysSinceBigShow));

@@ -151,6 +151,22 @@ struct Renewal {
 };
 Renewal RenewContract(Game& g, Prompter& prompter, Rng& rng, const std::string& worker, double overDemand = 0.1);
 
+// A coming show that a promotion without a roster books outside workers for: the sensible
+// player asks his champions first, then the best free agents his level can ask (draw value up to
+// 75) among those of his own country, whom he need not fly in, five to fourteen days ahead (the
+// nearer the date, the likelier "unavailable"), until two more than the show needs are booked;
+// the careless one anyone for the coming week. None while the roster fills a show.
+struct OutsideBookingPlan {
+  std::string date;                     // as the date screen offers it
+  int wanted = 0;                       // workers booked for the date
+  std::vector<std::string> candidates;  // in the order asked
+};
+std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible);
+// Outside workers booked for `date`.
+int OutsideWorkersBooked(const Game& g, const std::string& date);
+// No more are asked for one show on one day.
+inline constexpr int kOutsideAsksPerShow = 20;
+
 // The entry of the Big Show form's dates to announce on: the first two weeks ahead that also
 // leaves two weeks since the last Big Show.
 int SensibleBigShowDate(const Game& g, const std::vector<std::string>& dates);

@@ -52,6 +52,9 @@ const std::vector<WayOn>& WaysOn() {
       {screen_id::kBooking, "booking screen", {"Label19", "match1", "option1", "List1"}},
       {screen_id::kShowIntro, "show screen", {"Label24", "Label23"}},
       {screen_id::kLineUp, "results screen", {"Label2"}},
+      {screen_id::kOtherWrestlers, "other wrestlers screen", {"Label2", "MSFlexGrid1"}},
+      {screen_id::kWrestlerInfo, "wrestler's information screen", {"Label24"}},
+      {screen_id::kOneOffBooking, "booking date screen", {"Label8", "Label9"}},
   };
   return ways;
 }
@@ -281,6 +284,56 @@ void AnnounceBigShowByClicks(MonthWalk& w) {
   ASSERT_EQ(w.Current(), QString::fromLatin1(screen_id::kHome));
 }
 
+void BookOutsideWorkersByClicks(MonthWalk& w, WalkFigures& f) {
+  std::vector<OutsideBookingPlan> plans = OutsideBookingPlans(w.game, /*sensible=*/true);
+  // A show already filled needs no visit to the list.
+  std::erase_if(plans, [&](const OutsideBookingPlan& p) { return OutsideWorkersBooked(w.game, p.date) >= p.wanted; });
+  if (plans.empty()) return;
+  ASSERT_EQ(w.Current(), QString::fromLatin1(screen_id::kHome));
+  w.Screens().Get<HomeScreen>(screen_id::kHome)->ClickItem(QStringLiteral("Label14"));
+  ASSERT_EQ(w.Current(), QString::fromLatin1(screen_id::kOtherWrestlers));
+  for (const OutsideBookingPlan& plan : plans) {
+    SCOPED_TRACE("outside workers for " + plan.date);
+    int asked = 0;
+    for (const std::string& name : plan.candidates) {
+      if (OutsideWorkersBooked(w.game, plan.date) >= plan.wanted || asked >= kOutsideAsksPerShow) break;
+      if (!w.outsideAsked.insert(name + "|" + plan.date).second) continue;
+      ASSERT_EQ(w.Current(), QString::fromLatin1(screen_id::kOtherWrestlers));
+      auto* grid = w.Child<QTableWidget>("MSFlexGrid1");
+      const auto found = grid->findItems(Qs(name), Qt::MatchExactly);
+      if (found.isEmpty() || found[0]->column() != 0) continue;
+      ExpectWayForward(w);
+      if (::testing::Test::HasFatalFailure()) return;
+      w.ClickCell(grid, found[0]->row(), 0);
+      ASSERT_EQ(w.Current(), QString::fromLatin1(screen_id::kWrestlerInfo)) << name;
+      QWidget* book = w.Child("Label4");
+      if (book->isVisible() && book->isEnabled()) w.Click("Label4");  // "Approach To Book"
+      if (w.Current() == QLatin1String(screen_id::kOneOffBooking)) {
+        auto* dates = w.Child<QComboBox>("Combo1");
+        const int index = dates->findText(Qs(plan.date));
+        if (index >= 0) {
+          dates->setCurrentIndex(index);
+          emit dates->activated(index);
+          const int before = OutsideWorkersBooked(w.game, plan.date);
+          w.Click("Label8");  // "Confirm"
+          ++asked;
+          ++f.outsideAsked;
+          if (OutsideWorkersBooked(w.game, plan.date) > before) ++f.outsideBooked;
+        }
+        if (w.Current() == QLatin1String(screen_id::kOneOffBooking)) w.Click("Label9");  // "Cancel"
+      }
+      ASSERT_EQ(w.Current(), QString::fromLatin1(screen_id::kWrestlerInfo)) << name;
+      w.Click("Label24");  // "Back"
+    }
+    if (asked > 0)
+      f.log += "  " + w.game.fulldate + " outside workers for " + plan.date + ": " + std::to_string(asked) +
+               " asked, " + std::to_string(OutsideWorkersBooked(w.game, plan.date)) + " of " +
+               std::to_string(plan.wanted) + " booked\n";
+  }
+  w.Click("Label2");  // "HOME"
+  ASSERT_EQ(w.Current(), QString::fromLatin1(screen_id::kHome));
+}
+
 void AnswerInbox(MonthWalk& w, WalkFigures& f) {
   const auto waiting = [&] {
     for (std::size_t m = 0; m + inbox::kStride <= w.game.newslist.size(); m += inbox::kStride)
@@ -386,6 +439,7 @@ void PlayFromVenue(MonthWalk& w, WalkFigures& f) {
   w.Click("Label24");
   ASSERT_EQ(w.Current(), QString::fromLatin1(screen_id::kLineUp));
   ++f.shows;
+  if (bigShow) ++f.bigShows;
   f.log += "  " + w.game.fulldate + " " + w.game.show.nextshowname + ": " + w.game.show.attendence + " in " +
            w.game.show.capacity + " seats\n";
   if (f.shows == 1) {
@@ -406,6 +460,8 @@ void PlayFromVenue(MonthWalk& w, WalkFigures& f) {
 void PlayDay(MonthWalk& w, WalkFigures& f) {
   SCOPED_TRACE(w.game.fulldate);
   if (w.announceBigShows) AnnounceBigShowByClicks(w);
+  if (::testing::Test::HasFatalFailure()) return;
+  BookOutsideWorkersByClicks(w, f);
   if (::testing::Test::HasFatalFailure()) return;
   AnswerInbox(w, f);
   if (::testing::Test::HasFatalFailure()) return;

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,10 +38,13 @@ class YesPrompter final : public Prompter {
 struct WalkFigures {
   int days = 0;
   int shows = 0;
+  int bigShows = 0;        // of them
   int answered = 0;        // inbox answers given
   int newsPages = 0;       // items dismissed on the message screen
   int weeklyReviews = 0;   // of them, the owner's weekly reviews
   int monthlyReports = 0;  // and the monthly incomes
+  int outsideAsked = 0;    // outside workers asked on the booking date screen
+  int outsideBooked = 0;   // and booked
   QString firstResultsHeading;
   std::string log;  // each show: its venue's seats and the crowd; each inbox answer
 };
@@ -61,6 +65,7 @@ struct MonthWalk {
   bool shotFirstNews = false;
   // Announces a Big Show on the Big Shows screen whenever none is announced.
   bool announceBigShows = false;
+  std::set<std::string> outsideAsked;  // "worker|date" asked already
 
   // The shipped assets with the sample pack in use; `prepare` may change the folder first.
   explicit MonthWalk(const std::function<void(ScratchFolder&)>& prepare = {});
@@ -108,12 +113,17 @@ void SetExpectedProduction(MonthWalk& w);
 // last Big Show), the suggested name or one typed when the box is empty, the least advertising,
 // "Confirm Show" and "HOME". Does nothing while a Big Show is announced.
 void AnnounceBigShowByClicks(MonthWalk& w);
+// A promotion without a roster books outside workers for its coming shows as the harness's
+// sensible founder does (OutsideBookingPlans): home's "Other Wrestlers", the worker's row, his
+// "Approach To Book", the show's date and "Confirm", "Back"; then "HOME". Does nothing while
+// the roster fills a show.
+void BookOutsideWorkersByClicks(MonthWalk& w, WalkFigures& f);
 // Every message that waits for an answer gets the harness's: release refused, offers declined,
 // prospects and signings dropped (the second answer of each).
 void AnswerInbox(MonthWalk& w, WalkFigures& f);
 // Clicks the item's button through the news until the screen changes or the player is fired.
 void ReadNews(MonthWalk& w, WalkFigures& f);
-// One day from home: the inbox answered, the day's shows played, "Next Day", the news read.
+// One day from home: a Big Show announced when asked for, outside workers booked, the inbox answered, the day's shows played, "Next Day", the news read.
 // Ends on the home screen unless the player was fired.
 void PlayDay(MonthWalk& w, WalkFigures& f);
 

@@ -23,9 +23,9 @@ struct Career {
 void PrintTo(const Career& c, std::ostream* os) { *os << c.name; }
 
 const Career kCareers[] = {
-    // No roster of its own: without outside workers booked for it, a Big Show would not be played,
-    // so the founder waits (the walk does not book outside workers by clicks).
-    {"Founded", [](test::MonthWalk& w) { test::FoundByClicks(w, "Harbour City Wrestling"); }, false, 0, 0},
+    // No roster and no weekly show of its own: the founder announces a Big Show whenever none is
+    // announced and books outside workers for it.
+    {"Founded", [](test::MonthWalk& w) { test::FoundByClicks(w, "Harbour City Wrestling"); }, true, 5, 5},
     // Level 4: two weekly shows, and a Big Show in every other month of its schedule; the player
     // announces one for the other months.
     {"TakenOverWithABigShow", [](test::MonthWalk& w) { test::TakeOverByClicks(w, "HKP"); }, true, 24, 3},
@@ -47,15 +47,12 @@ TEST_P(ThreeMonthWalk, EveryScreenOffersAWayOnAndThePlayerKeepsHisJob) {
   const std::string startDate = w.game.fulldate, startRating = At(w.game.maindata, md::PromoterRating);
   const long long startBalance = w.game.balance;
   test::WalkFigures f;
-  int monthsTurned = 0, bigShows = 0;
+  int monthsTurned = 0;
   // Up to the first day of the fourth month, and at most 100 days.
   while (monthsTurned < 3 && f.days < 100 && !w.Fired()) {
     const std::string month = w.game.date.month;
-    const int shows = f.shows;
-    const bool bigShowDay = w.game.show.nextshowtype == "Big Show";
     test::PlayDay(w, f);
     if (::testing::Test::HasFatalFailure()) return;
-    if (bigShowDay && f.shows > shows) ++bigShows;
     if (w.game.date.month != month) ++monthsTurned;
   }
 
@@ -64,12 +61,12 @@ TEST_P(ThreeMonthWalk, EveryScreenOffersAWayOnAndThePlayerKeepsHisJob) {
   EXPECT_GE(f.weeklyReviews, 12);
   EXPECT_GE(f.monthlyReports, 3);
   EXPECT_GE(f.shows, career.minShows);
-  EXPECT_GE(bigShows, career.minBigShows);
+  EXPECT_GE(f.bigShows, career.minBigShows);
   w.Shot(w.shotPrefix + QStringLiteral("_home"));
   std::printf("%s: %s to %s, %d days, %d shows (%d Big Shows), %d news pages (%d weekly reviews, %d monthly "
-              "reports), %d inbox answers, rating %s -> %s, balance %lld -> %lld\n%s",
-              career.name, startDate.c_str(), w.game.fulldate.c_str(), f.days, f.shows, bigShows, f.newsPages,
-              f.weeklyReviews, f.monthlyReports, f.answered, startRating.c_str(),
+              "reports), %d inbox answers, %d of %d outside workers asked booked, rating %s -> %s, balance %lld -> %lld\n%s",
+              career.name, startDate.c_str(), w.game.fulldate.c_str(), f.days, f.shows, f.bigShows, f.newsPages,
+              f.weeklyReviews, f.monthlyReports, f.answered, f.outsideBooked, f.outsideAsked, startRating.c_str(),
               At(w.game.maindata, md::PromoterRating).c_str(), startBalance, w.game.balance, f.log.c_str());
 }
 
