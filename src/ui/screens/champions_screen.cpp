@@ -62,15 +62,35 @@ class TileClick : public QObject {
 const char* const kTitleLines[] = {"Label2", "Label4", "Label6", "Label8", "Label10", "Label12", "titlename7", "titlename8"};
 const char* const kHolderLines[] = {"Label3", "Label5", "Label7", "Label9", "Label11", "Label13", "champion7", "champion8"};
 
+// A framed button of the side column and the details panel.
+ClickLabel* ChampionsButton(QWidget* parent, const char* name, const QString& text, int left, int top, int width) {
+  auto* b = new ClickLabel(QString::fromLatin1(name), text, parent);
+  b->setFont(Verdana(14.25));
+  b->setFrameShape(QFrame::Box);
+  PlaceTw(b, left, top, width, 480);
+  return b;
+}
+
 }  // namespace
 
 ChampionsScreen::ChampionsScreen(AppContext& ctx, ScreenManager& screens)
     : Screen(ctx, screens, screen_id::kChampionships) {
+  BuildHeading();
+  BuildTiles();
+  BuildFilters();
+  BuildSideColumn();
+  BuildPanel();
+  ShowPanel();
+}
+
+void ChampionsScreen::BuildHeading() {
   auto* heading = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Current Title Holders"));
   heading->setFont(Verdana(24));
   heading->setAlignment(Qt::AlignCenter);
   PlaceTw(heading, 885, 220, 13455, 635);
+}
 
+void ChampionsScreen::BuildTiles() {
   defaultBelt_ = MakeLabel(this, QStringLiteral("DefaultBeltPic"));
   defaultBelt_->setPixmap(DrawDefaultBelt());
   defaultBelt_->hide();
@@ -107,7 +127,9 @@ ChampionsScreen::ChampionsScreen(AppContext& ctx, ScreenManager& screens)
       t.pics[static_cast<std::size_t>(j)] = slot;
     }
   }
+}
 
+void ChampionsScreen::BuildFilters() {
   auto* filterCaption = MakeLabel(this, QStringLiteral("FilterLabel"), QStringLiteral("Filter Options"));
   filterCaption->setFont(Verdana(12));
   PlaceTw(filterCaption, 14200, 1100, 4500, 400);
@@ -125,31 +147,28 @@ ChampionsScreen::ChampionsScreen(AppContext& ctx, ScreenManager& screens)
   gender_ = combo("GenderCombo", 3180);
   for (const auto& item : CardLevelItems()) cardLevel_->addItem(Qs(item));
   for (const auto& item : GenderItems()) gender_->addItem(Qs(item));
+}
 
-  auto button = [this](const char* name, const QString& text, int left, int top, int width) {
-    auto* b = new ClickLabel(QString::fromLatin1(name), text, this);
-    b->setFont(Verdana(14.25));
-    b->setFrameShape(QFrame::Box);
-    PlaceTw(b, left, top, width, 480);
-    return b;
-  };
+void ChampionsScreen::BuildSideColumn() {
   pageLine_ = MakeLabel(this, QStringLiteral("PageXofY"));
   pageLine_->setFont(Verdana(12));
   pageLine_->setAlignment(Qt::AlignCenter);
   PlaceTw(pageLine_, 14200, 4200, 4500, 400);
-  prev_ = button("PrevPageButton", QStringLiteral("< Prev"), 14200, 4700, 2180);
-  next_ = button("NextPageButton", QStringLiteral("Next >"), 16520, 4700, 2180);
-  add_ = button("Label16", QStringLiteral("Add Championship"), 14200, 5500, 4500);
+  prev_ = ChampionsButton(this, "PrevPageButton", QStringLiteral("< Prev"), 14200, 4700, 2180);
+  next_ = ChampionsButton(this, "NextPageButton", QStringLiteral("Next >"), 16520, 4700, 2180);
+  add_ = ChampionsButton(this, "Label16", QStringLiteral("Add Championship"), 14200, 5500, 4500);
   help_ = MakeLabel(this, QStringLiteral("Label15"), QStringLiteral("Click on a Championship for more information and options."));
   help_->setWordWrap(true);
   help_->setFont(Verdana(11.25, false));
   PlaceTw(help_, 14200, 6200, 4500, 1200);
-  home_ = button("Label14", QStringLiteral("HOME"), 14200, 9200, 4500);
+  home_ = ChampionsButton(this, "Label14", QStringLiteral("HOME"), 14200, 9200, 4500);
   connect(prev_, &ClickLabel::clicked, this, &ChampionsScreen::PrevPage);
   connect(next_, &ClickLabel::clicked, this, &ChampionsScreen::NextPage);
   connect(add_, &ClickLabel::clicked, this, &ChampionsScreen::OpenAdd);
   connect(home_, &ClickLabel::clicked, this, &ChampionsScreen::HomeClicked);
+}
 
+void ChampionsScreen::BuildPanel() {
   // The details panel, hidden until a tile is clicked.
   shape3_ = MakeLabel(this, QStringLiteral("Shape3"));
   shape3_->setFrameShape(QFrame::Box);
@@ -175,7 +194,7 @@ ChampionsScreen::ChampionsScreen(AppContext& ctx, ScreenManager& screens)
   beltInfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   PlaceTw(beltInfo_, 5661, 2500, 8400, 5000);
   auto action = [&](const char* name, const QString& text, int left, int top, int width) {
-    auto* b = button(name, text, left, top, width);
+    auto* b = ChampionsButton(this, name, text, left, top, width);
     PlaceTw(b, left, top, width, 495);
     b->setAlignment(Qt::AlignCenter);
     return b;
@@ -191,7 +210,6 @@ ChampionsScreen::ChampionsScreen(AppContext& ctx, ScreenManager& screens)
   connect(vacate_, &ClickLabel::clicked, this, &ChampionsScreen::Vacate);
   connect(retire_, &ClickLabel::clicked, this, &ChampionsScreen::Retire);
   connect(interim_, &ClickLabel::clicked, this, &ChampionsScreen::CreateInterim);
-  ShowPanel();
 }
 
 bool ChampionsScreen::OnOpen() {

@@ -40,6 +40,11 @@ class ChampionsScreen : public Screen {
   void ReturnFromEditor(bool changed);
 
  private:
+  void BuildHeading();
+  void BuildTiles();
+  void BuildFilters();
+  void BuildSideColumn();
+  void BuildPanel();
   void Draw();
   void HomeClicked();
   void ShowPanel();

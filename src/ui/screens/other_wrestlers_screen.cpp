@@ -59,6 +59,15 @@ QLabel* Caption(QWidget* parent, const char* name, const char* text, int rightEd
 
 OtherWrestlersScreen::OtherWrestlersScreen(AppContext& ctx, ScreenManager& screens)
     : Screen(ctx, screens, screen_id::kOtherWrestlers), model_(ctx.otherWrestlers) {
+  BuildList();
+  BuildSideColumn();
+  BuildSearchChoices();
+  BuildSearchRanges();
+  BuildSearchButtons();
+  Refresh();
+}
+
+void OtherWrestlersScreen::BuildList() {
   heading_ = MakeTitleBar(this, QStringLiteral("Label1"), QStringLiteral("Other Wrestlers"));
 
   for (int c = 0; c < 5; ++c) {
@@ -80,7 +89,9 @@ OtherWrestlersScreen::OtherWrestlersScreen(AppContext& ctx, ScreenManager& scree
   PlaceTw(grid_, 885, 1620, 13455, 8355);
   for (int c = 0; c < 5; ++c) grid_->setColumnWidth(c, Tw(kHeaders[c].width));
   connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int) { ClickRow(row); });
+}
 
+void OtherWrestlersScreen::BuildSideColumn() {
   side_ = MakeSideHelp(this, QStringLiteral("SideLabel"), QString());
   side_->setTextFormat(Qt::PlainText);
   save_ = MakeColumnButton(this, "Label20", QStringLiteral("Save Criteria"), 14.25, 8488);
@@ -100,8 +111,10 @@ OtherWrestlersScreen::OtherWrestlersScreen(AppContext& ctx, ScreenManager& scree
     Refresh();
     screens_.ReturnToHomeScreen();
   });
+}
 
-  // The search panel.
+// The search panel: every control goes into panel_, shown and hidden together.
+void OtherWrestlersScreen::BuildSearchChoices() {
   panel_ << Caption(this, "Label4", "Name", 4650, 1255);
   name_ = new QLineEdit(this);
   name_->setObjectName(QStringLiteral("Text1"));
@@ -124,6 +137,9 @@ OtherWrestlersScreen::OtherWrestlersScreen(AppContext& ctx, ScreenManager& scree
     combos_[c] = combo;
     panel_ << combo;
   }
+}
+
+void OtherWrestlersScreen::BuildSearchRanges() {
   for (std::size_t r = 0; r < kSearchRanges; ++r) {
     const RangeSpec& s = kRanges[r];
     const int top = kRangeTops[r];
@@ -157,6 +173,9 @@ OtherWrestlersScreen::OtherWrestlersScreen(AppContext& ctx, ScreenManager& scree
       panel_ << word << box << bar;
     }
   }
+}
+
+void OtherWrestlersScreen::BuildSearchButtons() {
   auto panelButton = [this](const char* name, const char* caption, int left) {
     auto* b = new ClickLabel(QString::fromLatin1(name), QString::fromLatin1(caption), this);
     b->setFont(Verdana(14.25));
@@ -182,7 +201,6 @@ OtherWrestlersScreen::OtherWrestlersScreen(AppContext& ctx, ScreenManager& scree
     Refresh();
     grid_->SetTopRow(0);
   });
-  Refresh();
 }
 
 bool OtherWrestlersScreen::OnOpen() {

@@ -33,6 +33,11 @@ class OtherWrestlersScreen : public Screen {
   void Refresh();
 
  private:
+  void BuildList();
+  void BuildSideColumn();
+  void BuildSearchChoices();
+  void BuildSearchRanges();
+  void BuildSearchButtons();
   void DrawGrid();
   void ShowPanel(bool shown);
   void PanelToControls();

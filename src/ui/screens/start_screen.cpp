@@ -50,6 +50,16 @@ ClickLabel* BoxButton(QWidget* parent, const QString& name, double pt) {
 }  // namespace
 
 StartScreen::StartScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, screens, screen_id::kStart) {
+  BuildIntro();
+  BuildMenu();
+  BuildStartBox();
+  BuildSideAndFooter();
+  BuildWebLinks();
+  BuildTimers();
+  StartIntro(false);
+}
+
+void StartScreen::BuildIntro() {
   message_ = MakeLabel(this, "IntroMessage", QString::fromLatin1(kDisclaimerText));
   message_->setFont(Verdana(15.75));
   message_->setWordWrap(true);
@@ -81,7 +91,9 @@ StartScreen::StartScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
     WriteNoIntro(ctx_.folder);
     check_->setEnabled(false);
   });
+}
 
+void StartScreen::BuildMenu() {
   const char* menuNames[] = {"Label1", "Label13", "Label4", "Label3", "Label11", "Label2"};
   const char* menuTexts[] = {"NEW", "CONTINUE", "LOAD", "OPTIONS", "ABOUT", "EXIT"};
   const int tops[] = {1440, 2280, 3120, 3960, 4800, 5640};
@@ -100,7 +112,9 @@ StartScreen::StartScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
   connect(menu_[3], &ClickLabel::clicked, this, &StartScreen::ShowOptionsBox);
   connect(menu_[4], &ClickLabel::clicked, this, &StartScreen::ShowAboutBox);
   connect(menu_[5], &ClickLabel::clicked, this, &StartScreen::ShowExitBox);
+}
 
+void StartScreen::BuildStartBox() {
   frame_ = MakeLabel(this, "Shape2");
   frame_->setAutoFillBackground(true);
   PlaceTw(frame_, 3840, 1440, 11130, 8130);
@@ -169,7 +183,9 @@ StartScreen::StartScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
   aboutLogo_->setScaledContents(true);
   aboutLogo_->setFrameShape(QFrame::Box);
   PlaceTw(aboutLogo_, 4560, 2400, 4860, 1755);
+}
 
+void StartScreen::BuildSideAndFooter() {
   side_ = MakeLabel(this, "SideLabel");
   side_->setFont(Verdana(12));
   side_->setWordWrap(true);
@@ -182,7 +198,9 @@ StartScreen::StartScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
   footer_->setFont(Verdana(14.25));
   footer_->setAlignment(Qt::AlignCenter);
   PlaceTw(footer_, 360, 9790, 14415, 435);
+}
 
+void StartScreen::BuildWebLinks() {
   // The web links: one table of addresses, opened by the desktop's browser.
   struct Area {
     const char* name;
@@ -219,7 +237,9 @@ StartScreen::StartScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
     const QUrl url(QString::fromLatin1(link->address));
     connect(l, &ClickLabel::clicked, this, [url] { QDesktopServices::openUrl(url); });
   }
+}
 
+void StartScreen::BuildTimers() {
   connect(&fade_, &QTimer::timeout, this, [this] {
     const int next = intro_.FadeTick();
     if (next == 0) {
@@ -243,7 +263,6 @@ StartScreen::StartScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
     intro_.TipTick();
     side_->setText(Qs(intro_.SideText()));
   });
-  StartIntro(false);
 }
 
 void StartScreen::StartIntro(bool introOn) {

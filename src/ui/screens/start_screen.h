@@ -44,6 +44,12 @@ class StartScreen : public Screen {
   void mouseReleaseEvent(QMouseEvent* e) override;
 
  private:
+  void BuildIntro();
+  void BuildMenu();
+  void BuildStartBox();
+  void BuildSideAndFooter();
+  void BuildWebLinks();
+  void BuildTimers();
   void ApplyIntro();
   void SetPicture(const QPixmap& picture);
   // "titlebg.jpg" of the program's own pictures, else the built-in title picture.

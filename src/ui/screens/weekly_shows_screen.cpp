@@ -39,53 +39,31 @@ const char* const kTileNames[4] = {"AShow1", "AShow2", "BShow1", "BShow2"};
 
 WeeklyShowsScreen::WeeklyShowsScreen(AppContext& ctx, ScreenManager& screens)
     : Screen(ctx, screens, screen_id::kWeeklyShows) {
+  BuildHeading();
+  BuildFront();
+  BuildDaySelector();
+  BuildPanel();
+  BuildSmallBox();
+  BuildAnnounceTeam();
+  BuildProduction();
+  BuildRefreshBox();
+  BuildRankings();
+  BuildSideColumn();
+}
+
+void WeeklyShowsScreen::BuildHeading() {
   auto* title = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Weekly Shows"));
   title->setFont(Verdana(24));
   title->setAlignment(Qt::AlignCenter);
   PlaceTw(title, 885, 220, 13455, 635);
 
-  auto track = [this](QWidget* w) {
-    viewWidgets_.push_back(w);
-    w->hide();
-    return w;
-  };
-  auto label = [&](const char* name, double pt, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-    QLabel* l = MakeLabel(this, QString::fromLatin1(name));
-    l->setFont(Verdana(pt));
-    l->setAlignment(align);
-    l->setWordWrap(true);
-    track(l);
-    return l;
-  };
-  auto button = [&](const char* name, const QString& text, double pt) {
-    auto* b = new ClickLabel(QString::fromLatin1(name), text, this);
-    b->setFont(Verdana(pt));
-    b->setFrameShape(QFrame::Box);
-    b->setAlignment(Qt::AlignCenter);
-    track(b);
-    return b;
-  };
-  auto combo = [&](const char* name) {
-    auto* c = new QComboBox(this);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setFont(Verdana(12, false));
-    c->setMaxVisibleItems(20);
-    track(c);
-    return c;
-  };
-  auto picture = [&](const QString& name) {
-    QLabel* p = MakeLabel(this, name);
-    p->setScaledContents(true);
-    p->setFrameShape(QFrame::Box);
-    track(p);
-    return p;
-  };
-
   // The shared frame behind the goal panel, the day selector, the refresh box and the announce
   // team: created first so that it lies under every control.
-  frame_ = label("DaySelectorBG", 12);
+  frame_ = ViewLabel("DaySelectorBG", 12);
   frame_->setFrameShape(QFrame::Box);
+}
 
+void WeeklyShowsScreen::BuildFront() {
   // The front view's tiles: the picture, or the box with the name on it, and the day along the foot.
   for (int k = 0; k < 4; ++k) {
     const QString base = QString::fromLatin1(kTileNames[k]);
@@ -110,78 +88,81 @@ WeeklyShowsScreen::WeeklyShowsScreen(AppContext& ctx, ScreenManager& screens)
     t.day->setStyleSheet(QStringLiteral("QLabel { background-color: black; color: white; }"));
     PlaceTw(t.day, kTileLeft[k], kTileTop[k] + 2430, kTileWidth, 315);
     for (ClickLabel* w : {t.box, t.logo, t.name, t.day}) {
-      track(w);
+      TrackView(w);
       connect(w, &ClickLabel::clicked, this, [this, k] {
         ClickSlot(model_, ctx_.game, ctx_.folder, ctx_.prompter, static_cast<std::size_t>(k + 1));
         Draw();
       });
     }
   }
-  dealHeader_ = label("CurrentTVDealHeader", 12);
+  dealHeader_ = ViewLabel("CurrentTVDealHeader", 12);
   dealHeader_->setText(QStringLiteral("Current Television Deal:"));
   dealHeader_->setWordWrap(false);
   PlaceTw(dealHeader_, 1000, 7230, 3300, 420);
-  deal_ = label("CurrentTVDealLbl", 12);
+  deal_ = ViewLabel("CurrentTVDealLbl", 12);
   PlaceTw(deal_, 4300, 7230, kBarFrameTw, 420);
-  goalHeader_ = label("NextGoalHeader", 12);
+  goalHeader_ = ViewLabel("NextGoalHeader", 12);
   goalHeader_->setText(QStringLiteral("Next Goal:"));
   goalHeader_->setWordWrap(false);
   PlaceTw(goalHeader_, 1000, 7850, 3300, 420);
   // The goal panel (NextGoalLbl, ProgressBarImg, HowToProgressLbl) is the progression's to fill.
-  goal_ = label("NextGoalLbl", 12);
+  goal_ = ViewLabel("NextGoalLbl", 12);
   PlaceTw(goal_, 4300, 7850, kBarFrameTw, 420);
-  progressHeader_ = label("ProgressHeader", 12);
+  progressHeader_ = ViewLabel("ProgressHeader", 12);
   progressHeader_->setText(QStringLiteral("Progress:"));
   progressHeader_->setWordWrap(false);
   PlaceTw(progressHeader_, 1000, 8470, 3300, 420);
-  barFrame_ = label("ProgressBarBG", 12);
+  barFrame_ = ViewLabel("ProgressBarBG", 12);
   barFrame_->setStyleSheet(QStringLiteral("QLabel { background-color: black; border: 1px solid white; }"));
   PlaceTw(barFrame_, 4300, 8470, kBarFrameTw, 420);
-  bar_ = picture(QStringLiteral("ProgressBarImg"));
+  bar_ = ViewPicture(QStringLiteral("ProgressBarImg"));
   bar_->setFrameShape(QFrame::NoFrame);
   bar_->setPixmap(BuiltIn("FeudWarm.png"));
   PlaceTw(bar_, 4300, 8470, 0, 420);
-  howTo_ = label("HowToProgressLbl", 12);
+  howTo_ = ViewLabel("HowToProgressLbl", 12);
   PlaceTw(howTo_, 1000, 9090, 13240, 840);
+}
 
-  // The day selector.
-  dayQuestion_ = label("DaySelectorLbl", 15.75, Qt::AlignCenter);
+void WeeklyShowsScreen::BuildDaySelector() {
+  dayQuestion_ = ViewLabel("DaySelectorLbl", 15.75, Qt::AlignCenter);
   days_ = new QListWidget(this);
   days_->setObjectName(QStringLiteral("DaySelectorList"));
   days_->setFont(Verdana(14.25));
   days_->setCursor(Qt::PointingHandCursor);
-  track(days_);
+  TrackView(days_);
   connect(days_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     if (filling_ || !item) return;
     ChooseDay(model_, ctx_.game, Stored(item->text()));
     Draw();
   });
+}
 
+void WeeklyShowsScreen::BuildPanel() {
   // A show's panel.
-  nameOfShow_ = label("nameofshow", 15.75, Qt::AlignCenter);
+  nameOfShow_ = ViewLabel("nameofshow", 15.75, Qt::AlignCenter);
   nameOfShow_->setFrameShape(QFrame::Box);
   PlaceTw(nameOfShow_, 885, 2040, 13455, 525);
-  details_ = label("showdetails", 12, Qt::AlignCenter);
+  details_ = ViewLabel("showdetails", 12, Qt::AlignCenter);
   details_->setFrameShape(QFrame::Box);
   PlaceTw(details_, 885, 2565, 13455, 420);
   for (int i = 0; i < 8; ++i) {
     const QByteArray h = "heading" + QByteArray::number(i + 1), v = "info" + QByteArray::number(i + 1);
-    headings_[static_cast<std::size_t>(i)] = label(h.constData(), 12, Qt::AlignCenter);
+    headings_[static_cast<std::size_t>(i)] = ViewLabel(h.constData(), 12, Qt::AlignCenter);
     headings_[static_cast<std::size_t>(i)]->setFrameShape(QFrame::Box);
-    infos_[static_cast<std::size_t>(i)] = label(v.constData(), 12, Qt::AlignCenter);
+    infos_[static_cast<std::size_t>(i)] = ViewLabel(v.constData(), 12, Qt::AlignCenter);
     infos_[static_cast<std::size_t>(i)]->setFrameShape(QFrame::Box);
   }
-  showLogo_ = picture(QStringLiteral("ShowLogo"));
+  showLogo_ = ViewPicture(QStringLiteral("ShowLogo"));
   PlaceTw(showLogo_, 885, 5685, 4425, 2549);
-  rename_ = button("Label13", QStringLiteral("Rename This Show"), 14.25);
+  rename_ = ViewButton("Label13", QStringLiteral("Rename This Show"), 14.25);
   PlaceTw(rename_, 5400, 5685, 8925, 525);
-  logoButton_ = button("Label7", QStringLiteral("Change Show Logo"), 14.25);
+  logoButton_ = ViewButton("Label7", QStringLiteral("Change Show Logo"), 14.25);
   PlaceTw(logoButton_, 5400, 6360, 8925, 525);
-  brand_ = button("Label11", QStringLiteral("Change Brand"), 14.25);
+  brand_ = ViewButton("Label11", QStringLiteral("Change Brand"), 14.25);
   PlaceTw(brand_, 5400, 7035, 8925, 525);
-  announceButton_ = button("Label2", QStringLiteral("Change Announce Team"), 14.25);
+  announceButton_ = ViewButton("Label2", QStringLiteral("Change Announce Team"), 14.25);
   PlaceTw(announceButton_, 5400, 7709, 8925, 525);
-  allShows_ = button("AllShowsButton", QStringLiteral("Back To All Shows"), 14.25);
+  allShows_ = ViewButton("AllShowsButton", QStringLiteral("Back To All Shows"), 14.25);
   PlaceTw(allShows_, 885, 8760, 13455, 525);
   connect(rename_, &ClickLabel::clicked, this, [this] {
     OpenRename(model_);
@@ -203,12 +184,14 @@ WeeklyShowsScreen::WeeklyShowsScreen(AppContext& ctx, ScreenManager& screens)
     DisplayShowsFrontScreen(model_);
     Draw();
   });
+}
 
+void WeeklyShowsScreen::BuildSmallBox() {
   // The small box: the rename and the logo chooser.
-  smallBg_ = label("SmallBG", 12);
+  smallBg_ = ViewLabel("SmallBG", 12);
   smallBg_->setFrameShape(QFrame::Box);
   PlaceTw(smallBg_, 5400, 5685, 8925, 2535);
-  smallLabel_ = label("SmallLabel", 15.75);
+  smallLabel_ = ViewLabel("SmallLabel", 15.75);
   smallLabel_->setText(QStringLiteral("Enter the new name for this show"));
   PlaceTw(smallLabel_, 5500, 5860, 8725, 465);
   smallText_ = new QLineEdit(this);
@@ -216,50 +199,51 @@ WeeklyShowsScreen::WeeklyShowsScreen(AppContext& ctx, ScreenManager& screens)
   smallText_->setFont(Verdana(14.25));
   smallText_->setMaxLength(30);
   PlaceTw(smallText_, 5500, 6425, 8725, 525);
-  track(smallText_);
+  TrackView(smallText_);
   logoList_ = new QListWidget(this);
   logoList_->setObjectName(QStringLiteral("List1"));
   logoList_->setFont(Verdana(12));
   logoList_->setCursor(Qt::PointingHandCursor);
   PlaceTw(logoList_, 5500, 5785, 8655, 1680);
-  track(logoList_);
+  TrackView(logoList_);
   connect(logoList_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (filling_ || row < 0) return;
     model_.logoSelected = row;
     const auto pic = LogoPreview(ctx_.game, ctx_.folder, Stored(logoList_->item(row)->text()));
     if (!ShowPicture(showLogo_, pic)) showLogo_->setPixmap(BuiltIn("DefaultLogo.png"));
   });
-  smallConfirm_ = button("SmallConfirm", QStringLiteral("Confirm"), 14.25);
+  smallConfirm_ = ViewButton("SmallConfirm", QStringLiteral("Confirm"), 14.25);
   PlaceTw(smallConfirm_, 5500, 7664, 4312, 420);
-  smallCancel_ = button("SmallCancel", QStringLiteral("Cancel"), 14.25);
+  smallCancel_ = ViewButton("SmallCancel", QStringLiteral("Cancel"), 14.25);
   PlaceTw(smallCancel_, 9913, 7664, 4312, 420);
   connect(smallConfirm_, &ClickLabel::clicked, this, &WeeklyShowsScreen::SmallConfirmClicked);
   connect(smallCancel_, &ClickLabel::clicked, this, [this] {
     CancelSmallBox(model_);
     Draw();
   });
+}
 
-  // The announce team.
+void WeeklyShowsScreen::BuildAnnounceTeam() {
   for (int i = 0; i < 4; ++i) {
     const QByteArray n = QByteArray::number(i + 1);
-    announcers_[static_cast<std::size_t>(i)] = label(("Announcer" + n).constData(), 12, Qt::AlignCenter);
+    announcers_[static_cast<std::size_t>(i)] = ViewLabel(("Announcer" + n).constData(), 12, Qt::AlignCenter);
     announcers_[static_cast<std::size_t>(i)]->setFrameShape(QFrame::Box);
-    commChange_[static_cast<std::size_t>(i)] = button(("CommChange" + n).constData(), QStringLiteral("Change"), 12);
-    people_[static_cast<std::size_t>(i)] = picture(QStringLiteral("person") + QString::number(i + 1) + QStringLiteral("pic"));
+    commChange_[static_cast<std::size_t>(i)] = ViewButton(("CommChange" + n).constData(), QStringLiteral("Change"), 12);
+    people_[static_cast<std::size_t>(i)] = ViewPicture(QStringLiteral("person") + QString::number(i + 1) + QStringLiteral("pic"));
     connect(commChange_[static_cast<std::size_t>(i)], &ClickLabel::clicked, this, [this, i] {
       OpenAnnouncerList(model_, i + 1);
       Draw();
     });
   }
-  commCombo_ = combo("CommCombo");
+  commCombo_ = ViewCombo("CommCombo");
   connect(commCombo_, &QComboBox::activated, this, [this](int index) {
     if (filling_ || index < 0) return;
     ChooseAnnouncer(model_, ctx_.game, Stored(commCombo_->itemText(index)));
     Draw();
   });
-  balanceLine_ = label("CurrentBalanceLbl", 12);
-  refreshCancel_ = button("RefreshCancel", QStringLiteral("Cancel"), 14.25);
-  refreshConfirm_ = button("RefreshConfirm", QStringLiteral("Confirm"), 14.25);
+  balanceLine_ = ViewLabel("CurrentBalanceLbl", 12);
+  refreshCancel_ = ViewButton("RefreshCancel", QStringLiteral("Cancel"), 14.25);
+  refreshConfirm_ = ViewButton("RefreshConfirm", QStringLiteral("Confirm"), 14.25);
   connect(refreshConfirm_, &ClickLabel::clicked, this, [this] {
     if (model_.view == ShowsView::AnnounceTeam) ConfirmAnnounceTeam(model_, ctx_.game, ctx_.prompter);
     else ConfirmRefresh(model_, ctx_.game, ctx_.prompter, spend_->currentIndex());
@@ -270,14 +254,16 @@ WeeklyShowsScreen::WeeklyShowsScreen(AppContext& ctx, ScreenManager& screens)
     else CancelRefresh(model_, ctx_.game);
     Draw();
   });
+}
 
+void WeeklyShowsScreen::BuildProduction() {
   // Production, presentation and interviewers.
-  prodHeader_ = label("Label4", 14.25, Qt::AlignCenter);
+  prodHeader_ = ViewLabel("Label4", 14.25, Qt::AlignCenter);
   prodHeader_->setText(QStringLiteral("Production Values"));
   PlaceTw(prodHeader_, 5085, 1080, 5055, 375);
   for (int row = 0; row < 4; ++row) {
     const QByteArray n = QByteArray::number(row + 1);
-    QComboBox* c = combo(("ProdValuesCombo" + n).constData());
+    QComboBox* c = ViewCombo(("ProdValuesCombo" + n).constData());
     for (int l = 1; l <= kProductionLevels; ++l) c->addItem(Qs(ProductionLevelEntry(l)));
     PlaceTw(c, 4450, 1755 + 515 * row, 6325, 465);
     // A level applies only on the player's pick, never while the view fills the list.
@@ -286,14 +272,14 @@ WeeklyShowsScreen::WeeklyShowsScreen(AppContext& ctx, ScreenManager& screens)
       DrawProduction();
     });
     levels_[static_cast<std::size_t>(row)] = c;
-    QLabel* v = label(("ProdVal" + n + "Expected").constData(), 12);
+    QLabel* v = ViewLabel(("ProdVal" + n + "Expected").constData(), 12);
     PlaceTw(v, 10965, 1755 + 515 * row, 3735, 465);
     verdicts_[static_cast<std::size_t>(row)] = v;
   }
-  presHeader_ = label("PresHeaderLabel", 14.25, Qt::AlignCenter);
+  presHeader_ = ViewLabel("PresHeaderLabel", 14.25, Qt::AlignCenter);
   presHeader_->setText(QStringLiteral("Television Presentation"));
   PlaceTw(presHeader_, 5085, 4250, 5055, 375);
-  refreshButton_ = button("RefreshPresButton", QStringLiteral("Refresh Presentation"), 14.25);
+  refreshButton_ = ViewButton("RefreshPresButton", QStringLiteral("Refresh Presentation"), 14.25);
   PlaceTw(refreshButton_, 2780, 6150, 9665, 525);
   connect(refreshButton_, &ClickLabel::clicked, this, [this] {
     if (!refreshButton_->isEnabled()) return;
@@ -301,11 +287,11 @@ WeeklyShowsScreen::WeeklyShowsScreen(AppContext& ctx, ScreenManager& screens)
     spend_->clear();  // the box opens on Basic
     Draw();
   });
-  intHeader_ = label("IntHeader", 14.25, Qt::AlignCenter);
+  intHeader_ = ViewLabel("IntHeader", 14.25, Qt::AlignCenter);
   intHeader_->setText(QStringLiteral("Interviewers"));
   PlaceTw(intHeader_, 5085, 7415, 5055, 375);
   for (int i = 0; i < 2; ++i) {
-    ClickLabel* b = button(i == 0 ? "IntChange1" : "IntChange2", QStringLiteral("Change"), 12);
+    ClickLabel* b = ViewButton(i == 0 ? "IntChange1" : "IntChange2", QStringLiteral("Change"), 12);
     PlaceTw(b, 10702, 8465 + 525 * i, 1425, 420);
     connect(b, &ClickLabel::clicked, this, [this, i] {
       OpenInterviewerList(model_, i + 1);
@@ -313,25 +299,27 @@ WeeklyShowsScreen::WeeklyShowsScreen(AppContext& ctx, ScreenManager& screens)
     });
     intChange_[static_cast<std::size_t>(i)] = b;
   }
-  intCombo_ = combo("IntCombo");
+  intCombo_ = ViewCombo("IntCombo");
   connect(intCombo_, &QComboBox::activated, this, [this](int index) {
     if (filling_ || index < 0) return;
     ChooseInterviewer(model_, ctx_.game, Stored(intCombo_->itemText(index)));
     Draw();
   });
+}
 
-  // The refresh box.
-  refreshHeader_ = label("RefreshTVBoxHeader", 15.75);
+void WeeklyShowsScreen::BuildRefreshBox() {
+  refreshHeader_ = ViewLabel("RefreshTVBoxHeader", 15.75);
   refreshHeader_->setText(QStringLiteral("Refresh Television Presentation"));
   PlaceTw(refreshHeader_, 3080, 2570, 9060, 420);
-  spendText_ = label("HowMuchSpendLbl", 12);
-  spend_ = combo("RefreshSpendCombo");
+  spendText_ = ViewLabel("HowMuchSpendLbl", 12);
+  spend_ = ViewCombo("RefreshSpendCombo");
   PlaceTw(spend_, 3080, 5470, 9060, 465);
+}
 
-  // The rankings.
-  attendancesTab_ = button("Label10", QStringLiteral("Attendances"), 14.25);
+void WeeklyShowsScreen::BuildRankings() {
+  attendancesTab_ = ViewButton("Label10", QStringLiteral("Attendances"), 14.25);
   PlaceTw(attendancesTab_, 885, 1620, 6727, 420);
-  viewersTab_ = button("Label9", QStringLiteral("Viewership"), 14.25);
+  viewersTab_ = ViewButton("Label9", QStringLiteral("Viewership"), 14.25);
   PlaceTw(viewersTab_, 7612, 1620, 6728, 420);
   connect(attendancesTab_, &ClickLabel::clicked, this, [this] {
     ShowChart(model_, ctx_.game, ctx_.prompter, ShowsChart::Attendances);
@@ -346,9 +334,10 @@ WeeklyShowsScreen::WeeklyShowsScreen(AppContext& ctx, ScreenManager& screens)
   chart_->horizontalHeader()->setHighlightSections(false);
   chart_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   PlaceTw(chart_, 885, 3255, 13455, 5295);
-  track(chart_);
+  TrackView(chart_);
+}
 
-  // The side column.
+void WeeklyShowsScreen::BuildSideColumn() {
   MakeSideHelp(this, QStringLiteral("SideLabel"), QString());
   showsButton_ = MakeColumnButton(this, "Label3", QStringLiteral("Shows"), 14.25, 8008);
   productionButton_ = MakeColumnButton(this, "Label8", QStringLiteral("Production"), 14.25, 8488);
@@ -370,6 +359,48 @@ WeeklyShowsScreen::WeeklyShowsScreen(AppContext& ctx, ScreenManager& screens)
     Draw();
   });
   connect(homeButton_, &ClickLabel::clicked, this, &WeeklyShowsScreen::HomeClicked);
+}
+
+// Every control a view shows starts hidden; Draw hides them all again before each view.
+QWidget* WeeklyShowsScreen::TrackView(QWidget* w) {
+  viewWidgets_.push_back(w);
+  w->hide();
+  return w;
+}
+
+QLabel* WeeklyShowsScreen::ViewLabel(const char* name, double pt, Qt::Alignment align) {
+  QLabel* l = MakeLabel(this, QString::fromLatin1(name));
+  l->setFont(Verdana(pt));
+  l->setAlignment(align);
+  l->setWordWrap(true);
+  TrackView(l);
+  return l;
+}
+
+ClickLabel* WeeklyShowsScreen::ViewButton(const char* name, const QString& text, double pt) {
+  auto* b = new ClickLabel(QString::fromLatin1(name), text, this);
+  b->setFont(Verdana(pt));
+  b->setFrameShape(QFrame::Box);
+  b->setAlignment(Qt::AlignCenter);
+  TrackView(b);
+  return b;
+}
+
+QComboBox* WeeklyShowsScreen::ViewCombo(const char* name) {
+  auto* c = new QComboBox(this);
+  c->setObjectName(QString::fromLatin1(name));
+  c->setFont(Verdana(12, false));
+  c->setMaxVisibleItems(20);
+  TrackView(c);
+  return c;
+}
+
+QLabel* WeeklyShowsScreen::ViewPicture(const QString& name) {
+  QLabel* p = MakeLabel(this, name);
+  p->setScaledContents(true);
+  p->setFrameShape(QFrame::Box);
+  TrackView(p);
+  return p;
 }
 
 bool WeeklyShowsScreen::OnOpen() {

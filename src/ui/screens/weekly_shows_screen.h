@@ -29,6 +29,22 @@ class WeeklyShowsScreen : public Screen {
   const WeeklyShowsModel& Model() const { return model_; }
 
  private:
+  void BuildHeading();
+  void BuildFront();
+  void BuildDaySelector();
+  void BuildPanel();
+  void BuildSmallBox();
+  void BuildAnnounceTeam();
+  void BuildProduction();
+  void BuildRefreshBox();
+  void BuildRankings();
+  void BuildSideColumn();
+  // The makers of the controls the views show, each tracked in viewWidgets_ and hidden.
+  QWidget* TrackView(QWidget* w);
+  QLabel* ViewLabel(const char* name, double pt, Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
+  ClickLabel* ViewButton(const char* name, const QString& text, double pt);
+  QComboBox* ViewCombo(const char* name);
+  QLabel* ViewPicture(const QString& name);
   void Draw();
   void DrawFront();
   void DrawPanel();
