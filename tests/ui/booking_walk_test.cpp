@@ -114,7 +114,10 @@ void BookFirstCardByClicks(test::SampleShowDayWindow& w, const QString& venue = 
   EXPECT_TRUE(CardComplete(game));
   for (int n = matches + 1; n <= card::kMatchCount; ++n) EXPECT_EQ(game.matches[card::MatchBase(n)], "");
 
-  EXPECT_TRUE(w.window.grab().toImage().save(ScreenshotFile(QStringLiteral("booking_card_complete.png"))));
+  // Several walks book a card here: each leaves its own picture, so no two tests write one file.
+  const QString test = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+  const QString file = QStringLiteral("booking_card_complete-") + test + QStringLiteral(".png");
+  EXPECT_TRUE(w.window.grab().toImage().save(ScreenshotFile(file)));
 }
 
 QWidget* Child(test::SampleShowDayWindow& w, const char* name) {
