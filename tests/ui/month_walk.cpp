@@ -370,6 +370,8 @@ void ReadNews(MonthWalk& w, WalkFigures& f) {
     if (w.Fired()) return;
     const QString heading = w.Text("Label1");
     if (f.newsPages == 0 && w.shotFirstNews && !w.shotPrefix.isEmpty()) w.Shot(w.shotPrefix + QStringLiteral("_first_news"));
+    if (w.onNewsPage) w.onNewsPage(heading);
+    if (::testing::Test::HasFatalFailure()) return;
     w.Click("ButtonLabel1");
     if (::testing::Test::HasFatalFailure()) return;
     ++f.newsPages;
@@ -440,8 +442,9 @@ void PlayFromVenue(MonthWalk& w, WalkFigures& f) {
   ASSERT_EQ(w.Current(), QString::fromLatin1(screen_id::kLineUp));
   ++f.shows;
   if (bigShow) ++f.bigShows;
+  f.showMerchandise[w.game.date.month + " " + w.game.date.year] += w.game.run.MerchandiseSales;
   f.log += "  " + w.game.fulldate + " " + w.game.show.nextshowname + ": " + w.game.show.attendence + " in " +
-           w.game.show.capacity + " seats\n";
+           w.game.show.capacity + " seats, $" + std::to_string(w.game.run.MerchandiseSales) + " of merchandise\n";
   if (f.shows == 1) {
     f.firstResultsHeading = w.Text("Label1");
     if (!w.shotPrefix.isEmpty()) {
@@ -476,6 +479,7 @@ void PlayDay(MonthWalk& w, WalkFigures& f) {
   if (w.Fired()) return;
   ASSERT_EQ(w.Current(), QString::fromLatin1(screen_id::kHome));
   ASSERT_TRUE(CanAdvanceDay(w.game)) << "a show the road would not play";
+  f.balanceBeforeNextDay = w.game.balance;
   w.Click("Label1");
   if (::testing::Test::HasFatalFailure()) return;
   ++f.days;

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <functional>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -45,6 +47,9 @@ struct WalkFigures {
   int monthlyReports = 0;  // and the monthly incomes
   int outsideAsked = 0;    // outside workers asked on the booking date screen
   int outsideBooked = 0;   // and booked
+  // Each month's ("January 2025") merchandise sales at shows, as the shows' results booked them.
+  std::map<std::string, long long> showMerchandise;
+  long long balanceBeforeNextDay = 0;  // as "Next Day" was last clicked
   QString firstResultsHeading;
   std::string log;  // each show: its venue's seats and the crowd; each inbox answer
 };
@@ -65,6 +70,8 @@ struct MonthWalk {
   bool shotFirstNews = false;
   // Announces a Big Show on the Big Shows screen whenever none is announced.
   bool announceBigShows = false;
+  // Called on each news page before its button is clicked, with the page's heading.
+  std::function<void(const QString& heading)> onNewsPage;
   std::set<std::string> outsideAsked;  // "worker|date" asked already
 
   // The shipped assets with the sample pack in use; `prepare` may change the folder first.
