@@ -12,6 +12,7 @@
 #include "data/promotion.h"
 #include "data/roster.h"
 #include "people/contract_model.h"
+#include "people/contract_offer.h"
 #include "people/pending_offers.h"
 #include "shows/booking_model.h"
 #include "shows/show_day.h"
@@ -45,6 +46,15 @@ bool HasProblem(const SeasonResult& r, const std::string& words) {
 
 // ---- The harness's own mechanics ----------------------------------------------------------------
 
+// Says "Yes" to every question, as the harness's player does.
+class AgreeingPrompter final : public Prompter {
+ public:
+  void Message(const std::string&, BoxIcon) override {}
+  bool Ask(const std::string&, BoxIcon) override { return true; }
+  std::optional<std::string> Input(const std::string&, const std::string&) override { return std::nullopt; }
+};
+
+
 TEST(Season, ASensibleYearPlaysItsShowsThroughTheWholeRoad) {
   const SeasonResult r = PlaySeason(Assets(), {.promotion = "ARC", .seed = 1, .policy = BookingPolicy::Sensible});
   EXPECT_TRUE(r.stops.empty()) << test::SeasonTable({r});
@@ -74,6 +84,63 @@ TEST(Season, AFoundedPromotionAnnouncesBigShowsAndBooksOutsideWorkers) {
   EXPECT_FALSE(HasProblem(r, "no Big Show could be announced")) << test::SeasonTable({r});
   EXPECT_FALSE(HasProblem(r, "was not announced")) << test::SeasonTable({r});
   EXPECT_GT(r.shows + r.showsNotPlayed, 0) << test::SeasonTable({r});
+}
+
+// At level 2 the founder signs his roster through the screens and puts the granted A-Show on
+// the schedule; the signings then carry his shows (no outside worker needed for the A-Show).
+TEST(Season, AFoundedPromotionSignsARosterAndSchedulesItsAShowAtLevelTwo) {
+  const SeasonResult r = PlaySeason(Assets(), {.promotion = "", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 420, .rivalDays = 420});
+  ASSERT_FALSE(r.levelChanges.empty()) << test::SeasonTable({r});
+  EXPECT_FALSE(r.fired) << test::SeasonTable({r});
+  EXPECT_GE(r.workersSigned, test::kSignedRosterWanted) << test::SeasonTable({r});
+  EXPECT_GT(r.wagesAWeek, 0);
+  EXPECT_FALSE(HasProblem(r, "could not be scheduled")) << test::SeasonTable({r});
+  EXPECT_FALSE(HasProblem(r, "no contract offered")) << test::SeasonTable({r});
+}
+
+// The signing search lists what the other wrestlers screen shows for it, and the contract offer
+// is filed at the wage and role the screen says he wants, or not made when he wants too much.
+TEST(Season, ASigningIsTheOfferTheContractScreenFiles) {
+  AgreeingPrompter prompter;
+  StdRng rng(1);
+  std::optional<Game> game = test::StartSampleGame(Assets(), prompter, rng, "VTW");
+  ASSERT_TRUE(game);
+  Game& g = *game;
+  const auto rec = PlayerRecord(g);
+  ASSERT_TRUE(rec);
+  ASSERT_EQ(g.promotions[*rec + prom::Level], "2");
+  const std::vector<std::string> names = test::SigningSearch(g, Assets(), prompter);
+  ASSERT_GE(names.size(), 2u);
+  const Roster& ro = g.roster;
+  double last = 101;
+  for (const std::string& name : names) {
+    const auto i = ro.Find(name);
+    ASSERT_TRUE(i) << name;
+    EXPECT_EQ(At(ro.promotion, *i), "Free Agent") << name;
+    EXPECT_NE(At(ro.ringstyle, *i), "Non-Worker") << name;
+    EXPECT_EQ(At(ro.injury, *i), "0") << name;
+    EXPECT_LT(Val(At(ro.pop, *i)), 80) << name;  // a level 2 promotion cannot sign more
+    EXPECT_LE(Val(At(ro.pop, *i)), last) << name;
+    last = Val(At(ro.pop, *i));
+  }
+  const std::string& name = names.front();
+  const test::Signing tooDear = test::OfferSigning(g, Assets(), prompter, rng, name, 0);
+  EXPECT_FALSE(tooDear.offered);
+  EXPECT_FALSE(HasNegotiation(g.negotiations, name));
+  const test::Signing s = test::OfferSigning(g, Assets(), prompter, rng, name, 1'000'000);
+  ASSERT_TRUE(s.offered) << s.reply;
+  const auto i = ro.Find(name);
+  const ContractOfferFigures f = WorkOutFigures(g, *i);
+  EXPECT_GE(s.wages, IntVal(f.expwage));
+  EXPECT_LT(s.wages, IntVal(f.expwage) + 100);
+  EXPECT_EQ(s.role, f.wrgroup == "upper" ? 3 : f.wrgroup == "mid" ? 2 : 1);
+  const List& n = g.negotiations;
+  ASSERT_GE(n.size(), negotiation::kStride);
+  EXPECT_EQ(n[n.size() - negotiation::kStride + negotiation::WorkerName], name);
+  EXPECT_EQ(n[n.size() - negotiation::kStride + negotiation::Wages], Str(s.wages));
+  // Offered once, he leaves the search's list (his name shows in blue).
+  const std::vector<std::string> again = test::SigningSearch(g, Assets(), prompter);
+  EXPECT_EQ(std::count(again.begin(), again.end(), name), 0);
 }
 
 TEST(Season, ARunIsTheSameForTheSameSeed) {
@@ -127,14 +194,6 @@ TEST(Season, EveryPolicyPlaysTwoYears) {
     for (const auto& x : r.rivals) EXPECT_EQ(x.weeks, 105) << test::PolicyName(p) << " " << x.initials;
   }
 }
-
-// Says "Yes" to every question, as the harness's player does.
-class AgreeingPrompter final : public Prompter {
- public:
-  void Message(const std::string&, BoxIcon) override {}
-  bool Ask(const std::string&, BoxIcon) override { return true; }
-  std::optional<std::string> Input(const std::string&, const std::string&) override { return std::nullopt; }
-};
 
 // The policies choose a venue of the list the venue screen shows, by what the window shows: the
 // hidden attendance bases may change without changing the choice; and a renewal is the offer the
@@ -367,12 +426,7 @@ TEST(SeasonTargets, CarelessPlayerLosesMoneyAndRating) {
 TEST(SeasonTargets, SensibleIsNeverFiredInTwoYears) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) {
-    // Nearest target for a founded promotion: its first year. Its climb to level 2 (day 350 in
-    // seeds 1-3) grants a weekly A-Show and asks for ten workers under contract; the founder
-    // books free agents show by show, signs none and schedules no weekly show, so the owner's
-    // evaluation opens and ends it on day 439.
-    const test::SeasonFigures& y = r.founded ? r.firstYear : r;
-    EXPECT_FALSE(y.fired) << Line(r) << " fired on day " << y.firedDay << " (" << y.firedHow << ")";
+    EXPECT_FALSE(r.fired) << Line(r) << " fired on day " << r.firedDay << " (" << r.firedHow << ")";
   }
 }
 
@@ -380,12 +434,11 @@ TEST(SeasonTargets, SensibleBalanceRisesInEachYear) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) {
     EXPECT_GT(r.firstYear.balanceEnd, r.balanceStart) << Line(r) << ": the first year";
-    // Nearest target for the second year: every start but DGC, and the founded promotion only up
-    // to its dismissal on day 439. DGC's second year loses in seeds 2 and 3 ($1,254,600 ->
+    // Nearest target for the second year: every start but DGC. DGC's second year loses in seeds 2 and 3 ($1,254,600 ->
     // $1,043,502 and $1,308,674 -> $1,277,954): its ageing roster's renewals and the crowds
     // of a promotion whose momentum falls to 27 in seed 2.
     if (r.promotion == "DGC") continue;
-    EXPECT_GT(r.balanceEnd, r.firstYear.balanceEnd) << Line(r) << ": the second year (to day " << r.days << ")";
+    EXPECT_GT(r.balanceEnd, r.firstYear.balanceEnd) << Line(r) << ": the second year";
   }
 }
 
@@ -463,13 +516,18 @@ TEST(SeasonTargets, FreeAgentsStayBookableAtHome) {
 
 // The board's monthly review of the balance neither carries a sensible player nor sinks him: its
 // rating change averages -1..+1 a month, so the rating moves with the shows. Nearest target for
-// the founded promotion: -1.5 to -2.2 a month before its dismissal on day 439, whose last months
-// (level 2, momentum falling to 0 under the owner's A-Show reminder) cost it most.
+// the founded promotion: -2.0 to -2.4 a month over its two years (seeds 1-3). It climbs to level
+// 2 on day 350 with $231,000-$243,000, under a third of the level's $600,000 benchmark, which
+// its balance passes only late in the second year ($686,000-$740,000 at the end): till then each
+// review gives -8 for the balance and +2 to +4 for the month's profit. The benchmark is shared
+// with the level 2 sample starts (DGC, VTW), whose rows must not move, and the review is the
+// board's rule, so neither was changed for the founder.
 TEST(SeasonTargets, TheFinanceReviewLeavesTheRatingToTheShows) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) {
     if (r.founded) {
       EXPECT_GE(r.FinanceReviewAverage(), -2.5) << Line(r);
+      EXPECT_LE(r.FinanceReviewAverage(), 1) << Line(r);
       continue;
     }
     EXPECT_GE(r.FinanceReviewAverage(), -1) << Line(r);

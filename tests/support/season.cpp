@@ -21,8 +21,10 @@
 #include "match/title_check.h"
 #include "people/booking_date_model.h"
 #include "people/contract_model.h"
+#include "people/contract_offer_model.h"
 #include "people/contracts.h"
 #include "people/indie_bookings.h"
+#include "people/other_wrestlers_model.h"
 #include "people/pending_offers.h"
 #include "people/wrestler_info_model.h"
 #include "session/choose_promotion_model.h"
@@ -44,6 +46,7 @@
 #include "support/finance_watch.h"
 #include "support/sample_game.h"
 #include "world/championship.h"
+#include "world/feuds_model.h"
 #include "world/fired.h"
 #include "world/inbox.h"
 #include "world/owner.h"
@@ -121,6 +124,9 @@ class Season {
   void SetExpectedProduction();
   void AnswerInbox();
   void AnnounceBigShow();
+  void SignWorkers();
+  void ScheduleAShow();
+  void KeepTitlesAndFeuds();
   void BookOutsideWorkers();
   bool PlayShowDay();
   void RenewContracts();
@@ -163,6 +169,7 @@ class Season {
     bool blocked = false;  // the board's refusal was reported
   };
   std::map<std::string, Pending> renewing_;
+  std::set<std::string> signing_;  // free agents the founder offered a contract
   std::map<std::string, RivalShape> rivalStart_;
 };
 
@@ -230,7 +237,17 @@ void Season::AnswerInbox() {
     if (type == "RELEASE") refuserelease(g_, at);
     else if (type == "OFFER") declinebuyoutoffer(g_, prompter_, at);
     else if (type == "TRAINEE") droptrainee(g_, at);
-    else if (type == "SIGNEE") withdrawsigning(g_, prompter_, at);
+    else if (type == "SIGNEE") {
+      // The founder completes the signings he sought; any other is withdrawn.
+      const std::string worker = n[at + inbox::EmailInfo1];
+      if (!signing_.count(worker)) {
+        withdrawsigning(g_, prompter_, at);
+        continue;
+      }
+      completesigning(g_, prompter_, at);
+      if (const auto i = g_.roster.Find(worker); i && At(g_.roster.promotion, *i) == Own(g_) && day_ < o_.playerDays && !r_.fired)
+        ++r_.workersSigned;
+    }
   }
 }
 
@@ -261,12 +278,79 @@ void Season::AnnounceBigShow() {
     Problem("the Big Show was not announced (" + prompter_.last + ")");
 }
 
+// Once the game lets the founder offer contracts, he signs free agents through the other
+// wrestlers screen and the contract offer screen (SigningSearch, OfferSigning) until ten fit
+// workers are under contract or waiting to answer, each within the wages his balance carries.
+void Season::SignWorkers() {
+  if (!r_.founded || o_.policy != BookingPolicy::Sensible || IntVal(OwnLevel(g_)) < 2) return;
+  int waiting = 0;
+  long long bill = WeeklyWageBill(g_);
+  const List& n = g_.negotiations;
+  for (std::size_t b = 0; b + negotiation::kStride <= n.size(); b += negotiation::kStride)
+    if (signing_.count(n[b + negotiation::WorkerName])) {
+      ++waiting;
+      bill += IntVal(n[b + negotiation::Wages]);
+    }
+  int wanted = kSignedRosterWanted - static_cast<int>(ActiveRosterCount(g_)) - waiting;
+  if (wanted <= 0) return;
+  const long long carried = CarriedWeeklyWages(g_.balance);
+  for (const std::string& name : SigningSearch(g_, folder_, prompter_)) {
+    if (wanted <= 0) break;
+    if (HasNegotiation(g_.negotiations, name)) continue;
+    const long long perHead = (carried - bill) / wanted;
+    if (perHead < 100) {
+      Problem("no wages left for a signing ($" + Str(bill) + " a week of $" + Str(carried) + ")");
+      break;
+    }
+    const Signing s = OfferSigning(g_, folder_, prompter_, rng_, name, perHead);
+    if (!s.offered) {
+      if (!s.reply.empty()) Problem("no contract offered to " + name + " (" + FirstLine(s.reply) + ")");
+      continue;
+    }
+    signing_.insert(name);
+    bill += s.wages;
+    --wanted;
+  }
+}
+
+// The weekly A-Show the game grants goes on the schedule through the weekly shows screen once
+// the roster can fill it, and at the latest before the owner's reminder starts to cost momentum.
+void Season::ScheduleAShow() {
+  if (!r_.founded || o_.policy != BookingPolicy::Sensible) return;
+  const std::string& offered = At(g_.maindata, md::AShowOfferDays);
+  if (offered == "-" || (ActiveRosterCount(g_) < kRegularShowMinimum && IntVal(offered) < kAShowLatestDay)) return;
+  if (!ScheduleWeeklyAShow(g_, folder_, prompter_)) Problem("the A-Show could not be scheduled (" + FirstLine(prompter_.last) + ")");
+}
+
+// With a roster of his own, the founder answers the weekly review's lines on titles and feuds:
+// a title whose holder signed for another promotion (and so can no longer defend it) is vacated
+// on the champions screen, for the card to crown one of his own; and feuds between his best
+// workers are started on the feuds screen while fewer than three run.
+void Season::KeepTitlesAndFeuds() {
+  if (!r_.founded || o_.policy != BookingPolicy::Sensible || IntVal(OwnLevel(g_)) < 2 ||
+      ActiveRosterCount(g_) < kRegularShowMinimum)
+    return;
+  const List& t = g_.Championships;
+  for (std::size_t b = 0; b + championships::kStride <= t.size(); b += championships::kStride) {
+    if (t[b + championships::Promotion] != Own(g_) || t[b + championships::Holder] == "Vacant") continue;
+    const std::vector<std::string> holders = TitleHolders(g_, Own(g_), t[b + championships::Name]);
+    const bool gone = std::any_of(holders.begin(), holders.end(), [&](const std::string& h) {
+      const auto i = g_.roster.Find(h);
+      return !i || (At(g_.roster.promotion, *i) != Own(g_) && At(g_.roster.promotion, *i) != "Free Agent");
+    });
+    if (gone && !VacateTitleAction(g_, prompter_, Own(g_), std::string(t[b + championships::ChampionTitle])))
+      Problem("the title " + t[b + championships::Name] + " could not be vacated (" + FirstLine(prompter_.last) + ")");
+  }
+  for (int guard = 0; guard < kFounderFeuds && RunningFeuds(g_) < kFounderFeuds; ++guard)
+    if (!StartSensibleFeud(g_, folder_)) break;
+}
+
 // A promotion without a roster books outside workers for its coming shows, one at a time through
 // the information screen's "Approach To Book" and the date screen (OutsideBookingPlans); the
 // careless one asks his candidates in a random order.
 void Season::BookOutsideWorkers() {
   const bool sensible = o_.policy != BookingPolicy::Careless;
-  for (OutsideBookingPlan& plan : OutsideBookingPlans(g_, sensible)) {
+  for (OutsideBookingPlan& plan : OutsideBookingPlans(g_, sensible, r_.founded && o_.policy == BookingPolicy::Sensible)) {
     const std::string& date = plan.date;
     std::vector<std::string>& candidates = plan.candidates;
     if (!sensible)
@@ -300,6 +384,9 @@ void Season::HomeDecisions() {
   if (o_.policy == BookingPolicy::Sensible) SetExpectedProduction();
   if (o_.policy != BookingPolicy::Careless) AnswerInbox();
   if (o_.policy == BookingPolicy::Sensible && day_ % 7 == 0) RenewContracts();
+  SignWorkers();
+  ScheduleAShow();
+  KeepTitlesAndFeuds();
   AnnounceBigShow();
   BookOutsideWorkers();
 }
@@ -578,6 +665,7 @@ void Season::WatchDay(int day) {
   r_.ratingEnd = Rating(g_);
   r_.momentumEnd = OwnMomentum(g_);
   r_.balanceEnd = g_.balance;
+  if (r_.founded) r_.wagesAWeek = WeeklyWageBill(g_);
   if (const std::string level = OwnLevel(g_); level != level_) {
     r_.levelChanges.push_back("L" + level + " d" + Str(day));
     level_ = level;
@@ -726,9 +814,10 @@ int OutsideWorkersBooked(const Game& g, const std::string& date) {
   return n;
 }
 
-std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible) {
+std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible, bool besideRoster) {
   std::vector<OutsideBookingPlan> plans;
-  if (RosterOf(g, Own(g)) >= kRegularShowMinimum) return plans;
+  const long long roster = RosterOf(g, Own(g));
+  if (roster >= (besideRoster ? kBigShowMinimum : kRegularShowMinimum)) return plans;
   const Roster& ro = g.roster;
   const auto rec = PlayerRecord(g);
   const std::string region = rec ? At(g.promotions, *rec + prom::Region) : "";
@@ -758,10 +847,114 @@ std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible
       continue;
     const auto ahead = DaysAhead(g, date);
     if (!ahead || (sensible ? *ahead < 5 || *ahead > 14 : *ahead > 7)) continue;
-    const int wanted = (date == At(g.maindata, md::NextBigShowDate) ? kBigShowMinimum : kRegularShowMinimum) + 2;
+    const int needs = date == At(g.maindata, md::NextBigShowDate) ? kBigShowMinimum : kRegularShowMinimum;
+    // The fit workers of his own roster take their places on the card.
+    const int fit = besideRoster ? static_cast<int>(ActiveRosterCount(g)) : 0;
+    if (besideRoster && fit >= needs) continue;
+    const int wanted = needs + 2 - fit;
     plans.push_back({date, wanted, names});
   }
   return plans;
+}
+
+long long WeeklyWageBill(const Game& g) {
+  const Roster& ro = g.roster;
+  long long bill = 0;
+  for (std::size_t i = 0; i < ro.size(); ++i)
+    if (At(ro.promotion, i) == Own(g)) bill += std::max(IntVal(At(ro.wages, i)), 0LL);
+  return bill;
+}
+
+long long CarriedWeeklyWages(long long balance) { return std::max(balance, 0LL) / 26; }
+
+std::vector<std::string> SigningSearch(Game& g, const GameFolder& folder, Prompter& prompter) {
+  OtherWrestlersModel list;
+  list.OpenFromHome(g, prompter);
+  list.AdvancedSearchButton(g, folder, prompter);
+  if (list.Mode() != OtherWrestlersMode::Panel) return {};
+  list.Reset();
+  const auto rec = PlayerRecord(g);
+  const std::string region = rec ? At(g.promotions, *rec + prom::Region) : "";
+  if (!list.Choose(SearchChoice::BasedIn, region)) list.Choose(SearchChoice::BasedIn, "Other");
+  list.Choose(SearchChoice::Promotion, "Free Agent");
+  list.Choose(SearchChoice::RingStyle, "Worker");
+  list.Choose(SearchChoice::Retired, "No");
+  list.Choose(SearchChoice::Available, "Yes");
+  // The draw a level can ask: a worker of more is "not interested in signing".
+  const long long level = rec ? IntVal(At(g.promotions, *rec + prom::Level)) : 1;
+  list.SetBar(SearchRange::Draw, true, level <= 1 ? 74 : level == 2 ? 79 : level == 3 ? 84 : level == 4 ? 94 : 100);
+  list.Ok(g, prompter);
+  if (list.Mode() != OtherWrestlersMode::List) return {};
+  list.ClickHeading(1);
+  list.ClickHeading(1);  // the draw, highest first
+  std::vector<std::string> names;
+  for (int row = 0; static_cast<std::size_t>(row) < list.Rows().size(); ++row)
+    if (const auto name = list.NameAt(row); name && !list.Rows()[static_cast<std::size_t>(row)].offer) names.push_back(*name);
+  return names;
+}
+
+Signing OfferSigning(Game& g, const GameFolder& folder, Prompter& prompter, Rng& rng, const std::string& worker,
+                     long long maxWage) {
+  Signing out;
+  WrestlerInfoModel info;
+  if (!info.Open(g, folder, worker) || !info.Info().standing.signEnabled) return out;
+  ContractOfferModel m;
+  if (m.SignClick(g, prompter, info.Info().standing.signCaption, worker) != SignOutcome::ContractOffer) return out;
+  if (m.Mode() != ContractOfferMode::Contract) {
+    m.Cancel();  // a buy-out is no signing of a free agent
+    return out;
+  }
+  // What the screen says he wants: the wage and the role.
+  const long long wants = IntVal(m.figures.expwage);
+  if (wants > maxWage) {
+    m.Cancel();
+    return out;
+  }
+  m.MoveBar(static_cast<int>((wants + m.ScrollMultiple - 1) / m.ScrollMultiple));
+  const std::string& group = m.figures.wrgroup;
+  m.ChooseRole(group == "upper" ? 3 : group == "mid" ? 2 : group == "lower" ? 1 : 0);
+  m.ChooseLength(static_cast<int>(m.Lengths().size()) - 1);
+  out.wages = m.offeredwages;
+  out.role = m.RoleIndex();
+  m.Confirm(g, prompter, rng);
+  out.reply = m.Message();
+  out.offered = HasNegotiation(g.negotiations, worker);
+  return out;
+}
+
+bool ScheduleWeeklyAShow(Game& g, const GameFolder& folder, Prompter& prompter) {
+  WeeklyShowsModel m;
+  DisplayShowsFrontScreen(m);
+  ClickSlot(m, g, folder, prompter, 1);
+  if (m.view != ShowsView::DaySelector || m.days.empty() || m.days.front() == kBackEntry) return false;
+  ChooseDay(m, g, m.days.front());
+  return At(g.maindata, md::AShowOfferDays) == "-";
+}
+
+int RunningFeuds(const Game& g) {
+  int n = 0;
+  for (std::size_t k = 1; k <= md::kFeudSlots; ++k) n += At(g.maindata, md::FeudType(k)).empty() ? 0 : 1;
+  return n;
+}
+
+bool StartSensibleFeud(Game& g, const GameFolder& folder) {
+  FeudsModel m;
+  OpenFeuds(m, g, folder, FeudsReturn::Home);
+  OpenFeudStart(m, g);
+  const Roster& ro = g.roster;
+  for (const char* gender : {"Male", "Female"}) {
+    ChangeFeudKind(m, g, false, gender);
+    std::vector<std::size_t> fit;
+    for (const std::string& name : m.pickList)
+      if (const auto i = ro.Find(name); i && At(ro.ringstyle, *i) != "Non-Worker" && At(ro.retire, *i) != "R" && At(ro.injury, *i) == "0")
+        fit.push_back(*i);
+    if (fit.size() < 2) continue;
+    std::stable_sort(fit.begin(), fit.end(), [&](std::size_t a, std::size_t b) { return Val(At(ro.pop, a)) > Val(At(ro.pop, b)); });
+    const std::string first = ro.names[fit[0]], second = ro.names[fit[1]];
+    if (PickFeudWrestler(m, first) && PickFeudWrestler(m, second) && ConfirmFeudStart(m, g, folder)) return true;
+    ChangeFeudKind(m, g, false, gender);
+  }
+  return false;
 }
 
 int SensibleBigShowDate(const Game& g, const std::vector<std::string>& dates) {
@@ -1155,6 +1348,9 @@ std::string SeasonTable(const std::vector<SeasonResult>& runs) {
       out << ";";
     }
     out << "\n";
+    if (r.workersSigned > 0)
+      out << "  signed " << r.workersSigned << " (" << r.firstYear.workersSigned << " in year 1), wages "
+          << Money(r.wagesAWeek * 52 / 12) << " a month at the end\n";
     for (const std::string& p : r.problems) out << "  " << p << "\n";
   }
   return out.str();

@@ -92,6 +92,8 @@ struct SeasonFigures {
   int releaseRequestsFirstFortnight = 0;
   int releaseRequestsTotal = 0;
   int renewalsOffered = 0, renewalsAccepted = 0, contractsLost = 0;  // of the workers it books
+  int workersSigned = 0;           // free agents a founder signed
+  long long wagesAWeek = 0;        // the weekly wage bill at the end of the span
 
   double CrowdShare() const { return seats ? static_cast<double>(attendance) / static_cast<double>(seats) : 0; }
   double AdvisedCrowdShare() const {
@@ -155,17 +157,57 @@ Renewal RenewContract(Game& g, Prompter& prompter, Rng& rng, const std::string& 
 // player asks his champions first, then the best free agents his level can ask (draw value up to
 // 75) among those of his own country, whom he need not fly in, five to fourteen days ahead (the
 // nearer the date, the likelier "unavailable"), until two more than the show needs are booked;
-// the careless one anyone for the coming week. None while the roster fills a show.
+// the careless one anyone for the coming week. None while the roster fills a show. A founder who
+// signed a roster (`besideRoster`) books them beside its fit workers for a show they cannot fill
+// alone (a Big Show, or any show in a week of injuries).
 struct OutsideBookingPlan {
   std::string date;                     // as the date screen offers it
   int wanted = 0;                       // workers booked for the date
   std::vector<std::string> candidates;  // in the order asked
 };
-std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible);
+std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible, bool besideRoster = false);
 // Outside workers booked for `date`.
 int OutsideWorkersBooked(const Game& g, const std::string& date);
 // No more are asked for one show on one day.
 inline constexpr int kOutsideAsksPerShow = 20;
+
+// A founded promotion's roster, once the game lets it offer contracts (level 2): the sensible
+// founder signs free agents until this many fit workers are under contract or waiting to answer,
+// as many as the owner asks; an injured one is replaced.
+inline constexpr int kSignedRosterWanted = 10;
+// The wages the player pays each week, as the front office's weekly message gives them.
+long long WeeklyWageBill(const Game& g);
+// The weekly wage bill a balance carries: half a year of it.
+long long CarriedWeeklyWages(long long balance);
+// The other wrestlers screen's advanced search for a signing: free agents based in the player's
+// country who wrestle, are fit and not retired, of a draw his level can ask (none from 75 at
+// level 1, 80 at level 2, 85 at level 3, 95 at level 4), sorted by draw, highest first; the
+// names in the list's order, those already offered a contract (shown in blue) left out.
+std::vector<std::string> SigningSearch(Game& g, const GameFolder& folder, Prompter& prompter);
+// The information screen's sign button and the contract offer screen: the bar at the wage the
+// screen says he wants, the role he wants, the longest length offered, "Offer Contract". No
+// offer (the screen cancelled) when he wants more than `maxWage` a week.
+struct Signing {
+  bool offered = false;
+  long long wages = 0;  // as the bar showed it
+  int role = 0;
+  std::string reply;    // the screen's words: the refusal, or "will consider"
+};
+Signing OfferSigning(Game& g, const GameFolder& folder, Prompter& prompter, Rng& rng, const std::string& worker,
+                     long long maxWage);
+// The weekly shows screen: the first A-Show slot, the first weekday offered. True when the
+// show is on the schedule.
+bool ScheduleWeeklyAShow(Game& g, const GameFolder& folder, Prompter& prompter);
+// The feuds of the player's promotion.
+int RunningFeuds(const Game& g);
+// The feuds screen's new feud: a singles feud between the two best fit workers by draw who are in
+// no feud, men first, else women. False when no two are left.
+bool StartSensibleFeud(Game& g, const GameFolder& folder);
+// The feuds a founder keeps running once he has a roster (the weekly review rewards three hot ones).
+inline constexpr int kFounderFeuds = 3;
+// The granted A-Show waits for a roster at most this many days (the owner's reminder comes on
+// the 30th).
+inline constexpr int kAShowLatestDay = 25;
 
 // The entry of the Big Show form's dates to announce on: the first two weeks ahead that also
 // leaves two weeks since the last Big Show.
