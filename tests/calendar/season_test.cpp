@@ -453,15 +453,11 @@ TEST(SeasonTargets, SensibleShowsFillTheAdvisedHalls) {
   }
 }
 
-// Nearest target: 10 or more at home through two years in the USA and the UK. Japan (HKP: 7-10
-// at the lowest) and the rest of the world (HLW: 5-7) have fewer: the large rivals sign them.
-// Tried: 24 more journeymen based there (12 each) keep 18-19 and 11-18, but every draw of the
-// world then falls differently and the sensible ZPG (seed 3, day 124) and DGC (seed 3, day 607)
-// players are dismissed by their shows' ratings, so the content was left as it is.
+// 10 or more at home through two years in every country. Japan (HKP: 24-26 at the lowest) and
+// the rest of the world (HLW: 13-20) keep the journeymen the largest rivals do not sign.
 TEST(SeasonTargets, FreeAgentsStayBookableAtHome) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) {
-    if (r.promotion == "HKP" || r.promotion == "HLW") continue;
     EXPECT_GE(r.freeAgentsAtHomeLow, 10) << Line(r);
   }
 }
