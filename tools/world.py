@@ -522,6 +522,14 @@ def roster_points(count, upper, near, ability, morale):
             points(ability, avg) + points(morale, avg))
 
 
+# The ability the staff keep when they give the rest to the wrestlers (tune_roster).
+STAFF_ABILITY = 40
+# The morale the upper card starts with at least (tune_roster).
+STAR_MORALE = 80
+# The most ability each wrestler gains from the staff.
+WRESTLER_LIFT = 6
+
+
 def tune_roster(p, roster):
     """Sets a promotion's average ability and morale so that the show it holds as a rival
     scores its target: about 70 holds momentum steady once the rival's own signings have
@@ -558,6 +566,38 @@ def tune_roster(p, roster):
         while sum(int(w[field]) for w in roster) // len(roster) < BAND_FLOOR[band]:
             low = min(roster, key=lambda w: int(w[field]))
             low[field] = str(int(low[field]) + 1)
+    # The wrestlers' ring work is what the player's shows are rated on; the staff's never is. Where
+    # the staff stand above the ability they need, they give up to WRESTLER_LIFT of it to each
+    # wrestler (each keeps his place), the roster's average and so its rival score unchanged.
+    wrestlers_ = [w for w in roster if w["kind"] == "wrestler"]
+    spare = sum(max(0, int(w["ent"]) - STAFF_ABILITY) for w in staff)
+    lift = min(WRESTLER_LIFT, spare // max(1, len(wrestlers_)))
+    give = 0
+    for w in wrestlers_:
+        new = min(100, int(w["ent"]) + lift)
+        give += new - int(w["ent"])
+        w["ent"] = str(new)
+    for w in sorted(staff, key=lambda w: -int(w["ent"])):
+        t = min(int(w["ent"]) - STAFF_ABILITY, give)
+        if t > 0:
+            w["ent"] = str(int(w["ent"]) - t)
+            give -= t
+    assert give == 0
+    # A star who starts unhappy and challenges the champion week after week talks to the press
+    # within months: the upper card starts content (STAR_MORALE), the happiest of the others give
+    # the difference, so the roster's average morale (and its rival score) stays as it was.
+    owed = 0
+    for w in wrestlers_:
+        if w["roles"] == "3" and int(w["morale"]) < STAR_MORALE:
+            owed += STAR_MORALE - int(w["morale"])
+            w["morale"] = str(STAR_MORALE)
+    while owed > 0:
+        happy = max((w for w in roster if w["roles"] != "3" and int(w["morale"]) > 60),
+                    key=lambda w: int(w["morale"]), default=None)
+        if happy is None:
+            break
+        happy["morale"] = str(int(happy["morale"]) - 1)
+        owed -= 1
     p["rival_points"] = roster_points(len(roster), upper, near,
                                       sum(int(w["ent"]) for w in roster) // len(roster),
                                       sum(int(w["morale"]) for w in roster) // len(roster))
@@ -588,8 +628,8 @@ def build_world():
             return region
         return rng.choice(["USA", "UK", "Japan", "Other"])
 
-    def new_worker(prom, gender, region, kind, tier=None, level=2):
-        base = base_for(region) if kind == "wrestler" else region
+    def new_worker(prom, gender, region, kind, tier=None, level=2, home=False):
+        base = base_for(region) if kind == "wrestler" and not home else region
         if kind == "wrestler":
             ring, short, long_name = names.person(gender, base)
         else:
@@ -942,6 +982,17 @@ def build_world():
         w = new_worker("Free Agent", "Female" if i % 3 == 0 else "Male", region, "wrestler",
                        2 if i % 8 < 5 else 1)
         w.update(expires="Free Agent")
+        by_prom["Free Agent"].append(w)
+    # Journeymen who stay at home in Japan and the rest of the world: the large rivals sign the
+    # free agents of every country, and those of the USA and the UK are many more. Their ring work
+    # is a notch under what the two largest promotions sign (ability 40 and 50), so they stay on
+    # the local indie circuit. A stream of their own again leaves everybody else as they were.
+    rng = names.rng = random.Random(SEED + 2)
+    for i in range(28):
+        region = ["Japan", "Other"][i % 2]
+        w = new_worker("Free Agent", "Female" if i % 4 == 1 else "Male", region, "wrestler",
+                       2 if i % 3 else 1, level=1, home=True)
+        w.update(expires="Free Agent", ent=str(rng.randint(30, 39)))
         by_prom["Free Agent"].append(w)
     rng = names.rng = saved
 

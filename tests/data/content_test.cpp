@@ -442,7 +442,7 @@ class ContentCheck {
                static_cast<double>(ProductionCost(At(indy, prom::BigShowProduction)) + AdvertisingCost(1, "1")),
            "New Indy.tb1: the Big Show's advised hall cannot pay for the show");
     for (const std::string& region : kRegions) {
-      int bookable = 0, local = 0;
+      int bookable = 0, local = 0, unsought = 0;
       for (std::size_t i = 0; i < roster_.size(); ++i) {
         const std::string base = Contains(roster_.codeline[i], "<BASE=USA>")   ? "USA"
                                  : Contains(roster_.codeline[i], "<BASE=UK>")  ? "UK"
@@ -454,7 +454,15 @@ class ContentCheck {
                     Val(roster_.pop[i]) <= 75 && (base == region || momentum >= 80);
         local += roster_.promotion[i] == "Free Agent" && roster_.ringstyle[i] != "Non-Worker" && roster_.retire[i] != "R" &&
                  roster_.injury[i] == "0" && roster_.indybookings[i] == "Yes" && Val(roster_.pop[i]) <= 75 && base == region;
+        // Ability under 40: neither of the two largest promotions signs them (their floors are 40
+        // and 50), so they stay on the local circuit.
+        unsought += roster_.promotion[i] == "Free Agent" && roster_.ringstyle[i] != "Non-Worker" && roster_.retire[i] != "R" &&
+                    base == region && IntVal(roster_.ent[i]) < 40;
       }
+      // Japan and the rest of the world have few free agents of their own, and the large rivals
+      // sign free agents of every country: at least 10 must stay there through two years.
+      if (region == "Japan" || region == "Other")
+        Expect(unsought >= 12, "free agents: only " + Str(unsought) + " in " + region + " that the largest rivals leave alone");
       Expect(bookable >= 10, "free agents: a new promotion in " + region + " can book only " + Str(bookable));
       // A Big Show's card from its own country, without flights, with a third of them refusing.
       Expect(local * 2 >= kBigShowMinimum * 3, "free agents: a new promotion in " + region + " finds only " + Str(local) + " at home");
@@ -587,6 +595,13 @@ class ContentCheck {
           Expect(IntVal(r.ent[i]) >= (r.roles[i] == "3" ? 60 : 45), who + ": ability too low for the card position");
           auto& [sum, n] = abilityByRole_[r.promotion[i] + r.roles[i]];
           sum += IntVal(r.ent[i]), ++n;
+          // A star who starts unhappy and challenges the champion week after week turns to the
+          // press within months (bad publicity every month: rating and momentum lost).
+          if (r.roles[i] == "3") Expect(IntVal(r.morale[i]) >= 80, who + ": an upper-card wrestler starts unhappy");
+        }
+        if (p) {
+          auto& [sum, n] = abilityOfStaffOrRing_[r.promotion[i] + (nonWorker ? "staff" : "ring")];
+          sum += IntVal(r.ent[i]), ++n;
         }
         if (p && At(promotions_, *p + prom::RosterSplit) != "Yes")
           Expect(r.brand[i] == "All", who + ": a brand in a promotion without a split");
@@ -659,6 +674,11 @@ class ContentCheck {
           lo != abilityByRole_.end() && hi != abilityByRole_.end())
         Expect(hi->second.first * lo->second.second >= lo->second.first * hi->second.second,
                who + ": card position " + r + " wrestles better on average than the one above it");
+    // The shows are rated on the wrestlers' ability; the staff's is never seen in the ring.
+    if (auto staff = abilityOfStaffOrRing_.find(key + "staff"), ring = abilityOfStaffOrRing_.find(key + "ring");
+        staff != abilityOfStaffOrRing_.end() && ring != abilityOfStaffOrRing_.end())
+      Expect(staff->second.first * ring->second.second <= ring->second.first * staff->second.second,
+             who + ": the staff average more ability than the wrestlers");
     CheckRivalScore(p, b, who);
     CheckBrandsEven(p, b, who);
     CheckIncome(p, b, who);
@@ -952,6 +972,7 @@ class ContentCheck {
   std::vector<std::string> stipulationPromotions_;
   List promotions_, packMain_, packVenues_;
   std::map<std::string, std::pair<long long, long long>> abilityByRole_;  // key + role -> sum, count
+  std::map<std::string, std::pair<long long, long long>> abilityOfStaffOrRing_;  // key + "staff"/"ring" -> sum, count
   Roster roster_;
 };
 
