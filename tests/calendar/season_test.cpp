@@ -21,6 +21,7 @@
 #include "support/fakes.h"
 #include "support/sample_game.h"
 #include "support/season.h"
+#include "world/owner.h"
 
 namespace tb {
 namespace {
@@ -95,17 +96,53 @@ TEST(Season, AFoundedPromotionSignsARosterAndSchedulesItsAShowAtLevelTwo) {
   EXPECT_GE(r.workersSigned, test::kSignedRosterWanted) << test::SeasonTable({r});
   EXPECT_GT(r.wagesAWeek, 0);
   EXPECT_FALSE(HasProblem(r, "could not be scheduled")) << test::SeasonTable({r});
-  EXPECT_FALSE(HasProblem(r, "no contract offered")) << test::SeasonTable({r});
+  // The board may block an offer it finds too dear for the balance: the player reads its message
+  // and offers the next worker. Any other refusal to file an offer is a fault of the road.
+  for (const std::string& p : r.problems) {
+    if (p.find("no contract offered") != std::string::npos) {
+      EXPECT_NE(p.find("The Board of Directors have blocked"), std::string::npos) << p;
+    }
+  }
+}
+
+// VTW as the player takes it over: a level 2 promotion with a roster.
+struct LevelTwoGame {
+  AgreeingPrompter prompter;
+  StdRng rng{1};
+  std::optional<Game> game = test::StartSampleGame(Assets(), prompter, rng, "VTW");
+};
+
+// Beside a signed roster the founder books outside workers when injuries leave too few fit for a
+// show, though the contracts alone would fill it: counting the injured cancelled his Big Shows.
+TEST(Season, OutsideWorkersAreBookedBesideARosterThinnedByInjuries) {
+  LevelTwoGame start;
+  ASSERT_TRUE(start.game);
+  Game& g = *start.game;
+  const auto contracted = [&g] {
+    return std::count(g.roster.promotion.begin(), g.roster.promotion.end(), std::string("VTW"));
+  };
+  ASSERT_GE(contracted(), kBigShowMinimum);
+  EXPECT_TRUE(test::OutsideBookingPlans(g, true, true).empty()) << "a fit roster fills every show";
+  Roster& ro = g.roster;
+  for (std::size_t i = 0; i < ro.size() && ActiveRosterCount(g) >= kRegularShowMinimum - 2; ++i)
+    if (At(ro.promotion, i) == "VTW" && At(ro.ringstyle, i) != "Non-Worker") Set(ro.injury, i, "4");
+  ASSERT_GE(contracted(), kBigShowMinimum);
+  const std::vector<test::OutsideBookingPlan> plans = test::OutsideBookingPlans(g, true, true);
+  ASSERT_FALSE(plans.empty()) << ActiveRosterCount(g) << " fit of " << contracted();
+  for (const test::OutsideBookingPlan& p : plans) {
+    EXPECT_GE(p.wanted, kRegularShowMinimum + 2 - static_cast<int>(ActiveRosterCount(g))) << p.date;
+    EXPECT_FALSE(p.candidates.empty()) << p.date;
+  }
 }
 
 // The signing search lists what the other wrestlers screen shows for it, and the contract offer
 // is filed at the wage and role the screen says he wants, or not made when he wants too much.
 TEST(Season, ASigningIsTheOfferTheContractScreenFiles) {
-  AgreeingPrompter prompter;
-  StdRng rng(1);
-  std::optional<Game> game = test::StartSampleGame(Assets(), prompter, rng, "VTW");
-  ASSERT_TRUE(game);
-  Game& g = *game;
+  LevelTwoGame start;
+  ASSERT_TRUE(start.game);
+  Game& g = *start.game;
+  AgreeingPrompter& prompter = start.prompter;
+  StdRng& rng = start.rng;
   const auto rec = PlayerRecord(g);
   ASSERT_TRUE(rec);
   ASSERT_EQ(g.promotions[*rec + prom::Level], "2");
@@ -434,10 +471,6 @@ TEST(SeasonTargets, SensibleBalanceRisesInEachYear) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) {
     EXPECT_GT(r.firstYear.balanceEnd, r.balanceStart) << Line(r) << ": the first year";
-    // Nearest target for the second year: every start but DGC. DGC's second year loses in seeds 2 and 3 ($1,254,600 ->
-    // $1,043,502 and $1,308,674 -> $1,277,954): its ageing roster's renewals and the crowds
-    // of a promotion whose momentum falls to 27 in seed 2.
-    if (r.promotion == "DGC") continue;
     EXPECT_GT(r.balanceEnd, r.firstYear.balanceEnd) << Line(r) << ": the second year";
   }
 }
@@ -446,8 +479,12 @@ TEST(SeasonTargets, SensibleBalanceRisesInEachYear) {
 // more), so a start whose goals ask more points than 730 cannot climb: ARC's level 3 needs the
 // pay-per-view deal (200) and then the national TV deal (600). DGC needs 450 at a momentum of 80:
 // it now holds in every seed (level 3 on days 609-623). Nearest target for the founded promotion:
-// 2 seeds of 3 (level 2 on day 350); in seed 2 it stays at level 1 for two years, never fired
-// (rating 100 at the end), its points short of the climb.
+// 2 seeds of 3 (level 2 on day 350). It starts at momentum 80, the least that earns points, and
+// in seed 2 two Big Shows the fans rated below the level's hopes (days 239 and 287, -2 each) left
+// it at 76, which its fortnightly Big Shows never lift again: level 1 for two years, never fired,
+// rated 100 at the end. Tried: a start at 85 climbs in 10 seeds of 10, but seed 2 then sinks at
+// level 2 (every weekly show -2, dismissed on day 621), so the start stayed at 80 (10 of 10 kept,
+// 9 of 10 climbed on seeds 1-10).
 TEST(SeasonTargets, SensibleClimbsALevelWithinTwoYearsFromTheSmallStarts) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   std::map<std::string, int> climbed;
@@ -458,11 +495,13 @@ TEST(SeasonTargets, SensibleClimbsALevelWithinTwoYearsFromTheSmallStarts) {
   EXPECT_EQ(climbed["ARC"], 0) << "ARC now climbs: make its target every seed";
 }
 
-// Nearest target: a start's middling player survives his first year in 2 seeds of 3 at HLW, IVA
-// and VTW (3 of the 8 starts, not 5): a plain card in a hall one size too big loses the rating
-// the shows bring at ARC (day 103), DGC (159-194), HKP (89), the founded promotion (138-145), and
-// ZPG in 2 seeds (110, 173). Where he lasts the year he ends it rated no higher than the sensible
-// player: both are held at the top (99-100 at HLW, IVA, VTW and ZPG), so "below" is out of reach.
+// Nearest target: a start's middling player survives his first year in 2 seeds of 3 at HLW, IVA,
+// VTW and ZPG (4 of the 8 starts, not 5): a plain card in a hall one size too big loses the rating
+// the shows bring at ARC (days 103-110), DGC (159 and 194; 551 in seed 3), HKP (89) and the founded
+// promotion (138-152). A televised show in a hall over 1,000 seats filled to 60% or less costs
+// rating, and one size above the owner's advice fills 49-51% at ARC. Where he lasts the year he
+// ends it rated no higher than the sensible player: both are held at the top (99-100 at HLW, IVA
+// and VTW), so "below" is out of reach.
 TEST(SeasonTargets, MiddlingLastsTheYearAtSomeStartsAndEndsItNoHigherThanTheSensible) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   std::map<std::string, int> lasted;
@@ -480,7 +519,7 @@ TEST(SeasonTargets, MiddlingLastsTheYearAtSomeStartsAndEndsItNoHigherThanTheSens
   }
   int starts = 0;
   for (const auto& [start, seeds] : lasted) starts += seeds >= 2;
-  EXPECT_GE(starts, 3);
+  EXPECT_GE(starts, 4);
 }
 
 TEST(SeasonTargets, CarelessIsFiredWithinTheFirstYearAndWarnedWhenByEvaluation) {
@@ -488,7 +527,9 @@ TEST(SeasonTargets, CarelessIsFiredWithinTheFirstYearAndWarnedWhenByEvaluation) 
   for (const SeasonResult& r : AllRuns(BookingPolicy::Careless)) {
     const test::SeasonFigures& y = r.firstYear;
     EXPECT_TRUE(y.fired) << Line(r);
-    if (y.firedHow == "evaluation") EXPECT_GE(y.WarningDays(), test::kFairWarningDays) << Line(r);
+    if (y.firedHow == "evaluation") {
+      EXPECT_GE(y.WarningDays(), test::kFairWarningDays) << Line(r);
+    }
   }
 }
 
@@ -517,9 +558,10 @@ TEST(SeasonTargets, FreeAgentsStayBookableAtHome) {
 
 // The board's monthly review of the balance neither carries a sensible player nor sinks him: its
 // rating change averages -1..+1 a month, so the rating moves with the shows. Nearest target for
-// the founded promotion: -2.0 to -2.4 a month over its two years (seeds 1-3). It climbs to level
-// 2 on day 350 with $231,000-$243,000, under a third of the level's $600,000 benchmark, which
-// its balance passes only late in the second year ($686,000-$740,000 at the end): till then each
+// the founded promotion: -2.3 to +0.2 a month over its two years (seeds 1-3). It climbs to level
+// 2 on day 350 and ends the year with $229,000-$235,000, under half of level 2's $600,000
+// benchmark, which its balance passes only late in the second year ($710,000-$810,000 at the
+// end): till then each
 // review gives -8 for the balance and +2 to +4 for the month's profit. The benchmark is shared
 // with the level 2 sample starts (DGC, VTW), whose rows must not move, and the review is the
 // board's rule, so neither was changed for the founder.

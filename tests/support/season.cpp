@@ -816,7 +816,8 @@ int OutsideWorkersBooked(const Game& g, const std::string& date) {
 
 std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible, bool besideRoster) {
   std::vector<OutsideBookingPlan> plans;
-  const long long roster = RosterOf(g, Own(g));
+  // Beside a roster only its fit workers count: an injured one takes no place on the card.
+  const long long roster = besideRoster ? ActiveRosterCount(g) : RosterOf(g, Own(g));
   if (roster >= (besideRoster ? kBigShowMinimum : kRegularShowMinimum)) return plans;
   const Roster& ro = g.roster;
   const auto rec = PlayerRecord(g);

@@ -132,7 +132,8 @@ std::array<int, 4> SensibleProductionEntries(Game& g);
 // other shows, else the smallest hall; never the parking lot while another is affordable.
 std::optional<std::size_t> SensibleVenue(const Game& g, const std::vector<VenueRow>& rows, bool bigShow);
 // The middling player's: the smallest hall one size above the owner's advice (his e-mail, or his
-// words for the last crowd), else the largest affordable.
+// words for the last crowd); the largest affordable when the advice names no upper end, and the
+// smallest when there is neither advice nor an earlier crowd of the show.
 std::optional<std::size_t> MiddlingVenue(const Game& g, const std::vector<VenueRow>& rows, bool bigShow);
 
 // The seats the owner's advice names, as a player reads them from the inbox: nullopt when the
