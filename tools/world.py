@@ -325,7 +325,7 @@ PROMOTIONS = [
               "Ringcraft is British wrestling with its sleeves rolled up.",
          split=False, brand1="Albion", brand2="Ringcraft", tv="Regional",
          slots=[("Ringcraft Rumbles", "Thursday", "All", "TV", 56, 12)],
-         house=700, tvatt=1500, prod=(6, 4, 7), momentum=58, ppv="No", buys=0, bigatt=3200,
+         house=700, tvatt=1950, prod=(6, 4, 7), momentum=58, ppv="No", buys=0, bigatt=3200,
          bigshows=["-", "-", "Spring Fayre", "-", "-", "Midsummer Melee", "-", "-",
                    "Autumn Assizes", "-", "-", "Yuletide Brawl"],
          wrestlers=(13, 6), staff=dict(figures=1, interviewers=1, announcers=1, managers=1),
