@@ -349,7 +349,7 @@ PROMOTIONS = [
               "hardcore wrestling to the small towns of the plains.",
          split=False, brand1="Dust", brand2="Bowl", tv="Local",
          slots=[("Dustbowl Saturday Night", "Saturday", "All", "TV", 48, 3)],
-         house=380, tvatt=700, prod=(3, 2, 5), momentum=55, ppv="No", buys=0, bigatt=1300,
+         house=380, tvatt=800, prod=(3, 2, 5), momentum=55, ppv="No", buys=0, bigatt=1300,
          bigshows=["-", "-", "Dust Devil", "-", "-", "-", "Barn Burner", "-", "-",
                    "Tumbleweed Tornado", "-", "-"],
          wrestlers=(12, 5), staff=dict(figures=0, interviewers=1, announcers=1, managers=0),

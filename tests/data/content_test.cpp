@@ -684,6 +684,7 @@ class ContentCheck {
     CheckBrandsEven(p, b, who);
     CheckIncome(p, b, who);
     CheckMiddlingHalls(p, b, who);
+    CheckMiddlingWeekPays(p, b, who);
     CheckVenueAdvice(p, b, who);
     for (std::size_t slot = 1; slot <= 4; ++slot) {
       std::set<std::string> seated;
@@ -913,6 +914,18 @@ class ContentCheck {
              who + ": a plain card's " + Thousands(crowd) + " fill only " + Str(static_cast<long long>(crowd / seats * 100)) +
                  "% of the " + Thousands(seats) + " seats one size above the advice for " + show);
     }
+  }
+
+  // His week on television still pays the wages with a fifth to spare, so the board's monthly
+  // review finds no month of losses: the costs this sketch leaves out took about $1,300 of DGC's
+  // week in the season harness, a fifth of its wages. HLW is left out: its weekly show is an
+  // untelevised house show, whose crowd his cards draw far beyond this share (82-85% of its seats).
+  void CheckMiddlingWeekPays(const List& p, std::size_t b, const std::string& who) {
+    const std::string& key = At(p, b + prom::Initials);
+    if (key == "HKP" || At(p, b + prom::TVDeal) == "None") return;
+    const double week = WeekEarnings(p, b, {kPlainCardDraw, [&](double expected, double) { return HallOneSizeUp(p, b, expected); }, false});
+    const double wages = WeeklyWages(key);
+    Expect(week >= wages * 1.2, who + ": a plain card one size up earns $" + Thousands(week) + " a week against wages of $" + Thousands(wages));
   }
 
   void CheckTitles(const fs::path& titlesFile, const fs::path& historyFile, const std::string& key) {
