@@ -495,13 +495,19 @@ TEST(SeasonTargets, SensibleClimbsALevelWithinTwoYearsFromTheSmallStarts) {
   EXPECT_EQ(climbed["ARC"], 0) << "ARC now climbs: make its target every seed";
 }
 
-// Nearest target: a start's middling player survives his first year in 2 seeds of 3 at HLW, IVA,
-// VTW and ZPG (4 of the 8 starts, not 5): a plain card in a hall one size too big loses the rating
-// the shows bring at ARC (days 103-110), DGC (159 and 194; 551 in seed 3), HKP (89) and the founded
-// promotion (138-152). A televised show in a hall over 1,000 seats filled to 60% or less costs
-// rating, and one size above the owner's advice fills 49-51% at ARC. Where he lasts the year he
-// ends it rated no higher than the sensible player: both are held at the top (99-100 at HLW, IVA
-// and VTW), so "below" is out of reach.
+// Nearest target: a start's middling player survives his first year in 2 seeds of 3 at ARC, DGC,
+// HLW, IVA, VTW and ZPG (6 of the 8 starts; in every seed at each of them). ARC's A-Show now draws
+// 1,200-1,250 to the 1,850 seats one size above the owner's advice (65-67%; it drew 49-51% and a
+// televised show in a hall over 1,000 seats filled to 60% or less costs rating: fired on days
+// 103-110); DGC's fills 54% of a hall under 1,000 seats and pays its month (it lost money in most
+// months, and the board's review took 3 more for each: fired on days 159-194). Still fired early:
+// HKP (day 89: its A-Show one size up fills half its 4,510 seats, and its Big Shows share the
+// A-Show's Sunday, get no advice and go to the smallest hall, -6 each for the crowd turned away)
+// and the founded promotion (days 138-152: with no title its weekly review costs 1 a week and the
+// board's monthly review 2, its $140,000 under one and a half times level 1's benchmark, which its
+// fortnightly Big Shows of a plain card, +1 each, do not make up). Where he lasts the year he
+// ends it rated no higher than the sensible player: both are held at the top (99-100 at ARC, DGC
+// seeds 1 and 3, HLW, IVA and VTW), so "below" is out of reach.
 TEST(SeasonTargets, MiddlingLastsTheYearAtSomeStartsAndEndsItNoHigherThanTheSensible) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   std::map<std::string, int> lasted;
@@ -519,7 +525,7 @@ TEST(SeasonTargets, MiddlingLastsTheYearAtSomeStartsAndEndsItNoHigherThanTheSens
   }
   int starts = 0;
   for (const auto& [start, seeds] : lasted) starts += seeds >= 2;
-  EXPECT_GE(starts, 4);
+  EXPECT_GE(starts, 6);
 }
 
 TEST(SeasonTargets, CarelessIsFiredWithinTheFirstYearAndWarnedWhenByEvaluation) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -682,6 +683,8 @@ class ContentCheck {
     CheckRivalScore(p, b, who);
     CheckBrandsEven(p, b, who);
     CheckIncome(p, b, who);
+    CheckMiddlingHalls(p, b, who);
+    CheckMiddlingWeekPays(p, b, who);
     CheckVenueAdvice(p, b, who);
     for (std::size_t slot = 1; slot <= 4; ++slot) {
       std::set<std::string> seated;
@@ -812,21 +815,44 @@ class ContentCheck {
     }
   }
 
-  // A sensible week pays the wages: the weekly shows at the expected production in a venue the
-  // crowd fills to four fifths, at three quarters of the owner's figure; the month's sponsorship,
-  // merchandise and TV money; the year's Big Shows spread over its weeks.
-  void CheckIncome(const List& p, std::size_t b, const std::string& who) {
+  // The smallest hall of the promotion's region open to it beyond the owner's advice for a show of
+  // `expected`: the venue a player one size above the advice takes; 0 when there is none.
+  double HallOneSizeUp(const List& p, std::size_t b, double expected) {
+    namespace vf = venue_file;
+    const VenueAdvice advice = SuggestedVenueSize(expected);
+    if (advice.toSeats <= 0) return 0;
+    const std::string& key = At(p, b + prom::Initials);
+    double best = 0;
+    for (std::size_t i = 0; i + vf::kStride <= packVenues_.size(); i += vf::kStride) {
+      const std::string& owners = packVenues_[i + vf::Owners];
+      const double seats = Val(packVenues_[i + vf::Capacity]);
+      if (packVenues_[i + vf::Region] == At(p, b + prom::Region) && (owners == "None" || Contains(owners, key)) &&
+          seats > advice.toSeats && (best == 0 || seats < best))
+        best = seats;
+    }
+    return best;
+  }
+
+  // How a player books his week: the share of the owner's figure his cards draw, the hall he takes
+  // for a show (from the owner's figure and the crowd), and whether he holds the year's Big Shows.
+  struct WeekPlan {
+    double draw;
+    std::function<double(double expected, double crowd)> seats;
+    bool bigShows;
+  };
+
+  // A week's takings less its costs: the weekly shows at the expected production, the month's
+  // sponsorship, merchandise and TV money, and the year's Big Shows spread over its weeks.
+  double WeekEarnings(const List& p, std::size_t b, const WeekPlan& plan) {
     auto field = [&](std::size_t f) { return At(p, b + f); };
-    const std::string& key = field(prom::Initials);
     const std::string& level = field(prom::Level);
     const double L = Val(level), momentum = Val(field(prom::Momentum));
     const bool televised = field(prom::TVDeal) != "None";
-    const double kDraw = 0.75;
-    // The show's own money rules: the door and the stand, the hire of a hall the crowd fills to
-    // four fifths, the production.
-    auto show = [&](double crowd, bool bigShow, bool tv, std::size_t production) {
+    // The show's own money rules: the door and the stand, the hire of the hall, the production.
+    auto show = [&](double expected, bool bigShow, bool tv, std::size_t production) {
+      const double crowd = expected * plan.draw;
       const ShowTakings t = TakingsOf(static_cast<long long>(L), bigShow, tv, momentum, crowd);
-      return static_cast<double>(t.tickets + t.merchandise) - Val(HireCost(StrNum(std::floor(crowd / 0.8)))) -
+      return static_cast<double>(t.tickets + t.merchandise) - Val(HireCost(StrNum(std::floor(plan.seats(expected, crowd))))) -
              static_cast<double>(ProductionCost(field(production)));
     };
     double week = 0;
@@ -836,22 +862,70 @@ class ContentCheck {
       if (field(prom::SlotName(k)).empty()) continue;
       const double base = televised ? Val(field(prom::TVAttendance)) * (k <= 2 ? 1 : Val(field(prom::BShowPercent)) / 100)
                                     : Val(field(prom::HouseAttendance));
-      week += show(base * kDraw, false, televised, k <= 2 ? prom::AShowProduction : prom::BShowProduction);
+      week += show(base, false, televised, k <= 2 ? prom::AShowProduction : prom::BShowProduction);
       if (televised && field(prom::SlotType(k)) == "TV") month += static_cast<double>(k <= 2 ? tv.aShow : tv.bShow);
     }
     const MonthlyIncome m = MonthlyIncomeOf(level, momentum);
     month += static_cast<double>(m.sponsorship + m.online - m.production);
+    week += month * 12 / 52;
+    if (!plan.bigShows) return week;
     int bigShows = 0;
     for (std::size_t n = 1; n <= 12; ++n) bigShows += field(prom::BigShowMonthName(n)) != "-" && !field(prom::BigShowMonthName(n)).empty();
     const bool ppv = field(prom::PPVDeal) == "Yes";
-    double big = show(Val(field(prom::BigShowAttendance)) * kDraw * (ppv ? 1.2 : 1), true, televised, prom::BigShowProduction) -
+    double big = show(Val(field(prom::BigShowAttendance)) * (ppv ? 1.2 : 1), true, televised, prom::BigShowProduction) -
                  static_cast<double>(AdvertisingCost(static_cast<int>(L), "2"));
-    if (ppv) big += static_cast<double>(BigShowPpvOf(level, kDraw * Val(field(prom::PPVBuys)) / 100).revenue);
-    week += month * 12 / 52 + big * bigShows / 52;
+    if (ppv) big += static_cast<double>(BigShowPpvOf(level, plan.draw * Val(field(prom::PPVBuys)) / 100).revenue);
+    return week + big * bigShows / 52;
+  }
+
+  double WeeklyWages(const std::string& key) {
     double wages = 0;
     for (std::size_t i = 0; i < roster_.size(); ++i)
       if (roster_.promotion[i] == key) wages += Val(roster_.wages[i]);
+    return wages;
+  }
+
+  // A sensible week pays the wages: three quarters of the owner's figure in a hall the crowd fills
+  // to four fifths, the Big Shows held.
+  void CheckIncome(const List& p, std::size_t b, const std::string& who) {
+    const double week = WeekEarnings(p, b, {0.75, [](double, double crowd) { return crowd / 0.8; }, true});
+    const double wages = WeeklyWages(At(p, b + prom::Initials));
     Expect(week >= wages, who + ": a sensible week earns $" + Thousands(week) + " against wages of $" + Thousands(wages));
+  }
+
+  // A plain card (the best fit workers in singles, no title, no feud) draws about 62% of the
+  // owner's figure at the sample starts (the season harness measures 62-64% at ARC and DGC).
+  static constexpr double kPlainCardDraw = 0.62;
+
+  // A player who books a plain card in a hall one size above the owner's advice and holds no Big
+  // Show is not sunk by the content alone: the hall of each weekly show holds no more than the
+  // 1,000 seats above which empty seats cost rating, or his crowd fills over three fifths of it.
+  // HKP is left out: its Big Shows share the A-Show's Sunday, so the owner advises no hall for
+  // them, and its A-Show one size up fills half its 4,510 seats.
+  void CheckMiddlingHalls(const List& p, std::size_t b, const std::string& who) {
+    if (At(p, b + prom::Initials) == "HKP") return;
+    const bool televised = At(p, b + prom::TVDeal) != "None";
+    for (const auto& [show, expected] : ExpectedCrowds(p, b)) {
+      if (show == "a Big Show" || (show == "a house show" && televised)) continue;
+      const double seats = HallOneSizeUp(p, b, expected);
+      Expect(seats > 0, who + ": no hall one size above the advice for " + show);
+      const double crowd = expected * kPlainCardDraw;
+      Expect(seats <= 1000 || crowd > seats * 0.6,
+             who + ": a plain card's " + Thousands(crowd) + " fill only " + Str(static_cast<long long>(crowd / seats * 100)) +
+                 "% of the " + Thousands(seats) + " seats one size above the advice for " + show);
+    }
+  }
+
+  // His week on television still pays the wages with a fifth to spare, so the board's monthly
+  // review finds no month of losses: the costs this sketch leaves out took about $1,300 of DGC's
+  // week in the season harness, a fifth of its wages. HLW is left out: its weekly show is an
+  // untelevised house show, whose crowd his cards draw far beyond this share (82-85% of its seats).
+  void CheckMiddlingWeekPays(const List& p, std::size_t b, const std::string& who) {
+    const std::string& key = At(p, b + prom::Initials);
+    if (key == "HKP" || At(p, b + prom::TVDeal) == "None") return;
+    const double week = WeekEarnings(p, b, {kPlainCardDraw, [&](double expected, double) { return HallOneSizeUp(p, b, expected); }, false});
+    const double wages = WeeklyWages(key);
+    Expect(week >= wages * 1.2, who + ": a plain card one size up earns $" + Thousands(week) + " a week against wages of $" + Thousands(wages));
   }
 
   void CheckTitles(const fs::path& titlesFile, const fs::path& historyFile, const std::string& key) {
