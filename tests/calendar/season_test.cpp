@@ -478,20 +478,17 @@ TEST(SeasonTargets, SensibleBalanceRisesInEachYear) {
 // The climb to the next level within two years. Points come at most one a day (momentum 80 or
 // more), so a start whose goals ask more points than 730 cannot climb: ARC's level 3 needs the
 // pay-per-view deal (200) and then the national TV deal (600). DGC needs 450 at a momentum of 80:
-// it now holds in every seed (level 3 on days 609-623). Nearest target for the founded promotion:
-// 2 seeds of 3 (level 2 on day 350). It starts at momentum 80, the least that earns points, and
-// in seed 2 two Big Shows the fans rated below the level's hopes (days 239 and 287, -2 each) left
-// it at 76, which its fortnightly Big Shows never lift again: level 1 for two years, never fired,
-// rated 100 at the end. Tried: a start at 85 climbs in 10 seeds of 10, but seed 2 then sinks at
-// level 2 (every weekly show -2, dismissed on day 621), so the start stayed at 80 (10 of 10 kept,
-// 9 of 10 climbed on seeds 1-10).
+// it now holds in every seed (level 3 on days 609-623). The founded promotion starts at momentum
+// 80, the least that earns points, and needs 350 for level 2: it climbs on day 350 in seeds 1-10
+// and its momentum never falls under 80. Its cards of outside workers hired by draw rated 69-74
+// (a Big Show under 70 costs 2 momentum): in seed 2 two of them left it at 76 for good, level 1
+// for two years. Hired and booked by in-ring ability, it ends both years richer than before.
 TEST(SeasonTargets, SensibleClimbsALevelWithinTwoYearsFromTheSmallStarts) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   std::map<std::string, int> climbed;
   for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible))
     if (r.level <= 3) climbed[r.founded ? "founded" : r.promotion] += r.levelChanges.empty() ? 0 : 1;
-  for (const char* start : {"HLW", "VTW", "DGC"}) EXPECT_EQ(climbed[start], 3) << start;
-  EXPECT_GE(climbed["founded"], 2);
+  for (const char* start : {"HLW", "VTW", "DGC", "founded"}) EXPECT_EQ(climbed[start], 3) << start;
   EXPECT_EQ(climbed["ARC"], 0) << "ARC now climbs: make its target every seed";
 }
 

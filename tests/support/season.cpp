@@ -827,8 +827,12 @@ std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible
     if (At(ro.promotion, i) == "Free Agent" && At(ro.ringstyle, i) != "Non-Worker" && At(ro.retire, i) != "R" &&
         At(ro.injury, i) == "0" && (!sensible || (IntVal(At(ro.pop, i)) <= 75 && IntVal(SetFlightCost(region, At(ro.codeline, i)).stored) == 0)))
       candidates.push_back(i);
+  // A founder with no roster of his own hires a whole card: the best in-ring ability (the
+  // information screen) first. Hired by draw, his cards rated under the fans' hopes show after
+  // show, and his momentum never came back to where he climbs.
+  const bool byAbility = sensible && besideRoster && RosterOf(g, Own(g)) == 0;
   if (sensible) {
-    // The promotion's champions first, so that they defend; then the best by draw value.
+    // The promotion's champions first, so that they defend; then the best by draw value (or ability).
     std::set<std::string> champions;
     const List& t = g.Championships;
     for (std::size_t b = 0; b + championships::kStride <= t.size(); b += championships::kStride)
@@ -836,7 +840,8 @@ std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible
         for (const std::string& h : TitleHolders(g, Own(g), t[b + championships::Name])) champions.insert(h);
     std::stable_sort(candidates.begin(), candidates.end(), [&](std::size_t a, std::size_t c) {
       const bool ca = champions.count(ro.names[a]) > 0, cc = champions.count(ro.names[c]) > 0;
-      return ca != cc ? ca : Val(At(ro.pop, a)) > Val(At(ro.pop, c));
+      const auto& key = byAbility ? ro.ent : ro.pop;
+      return ca != cc ? ca : Val(At(key, a)) > Val(At(key, c));
     });
   }
   std::vector<std::string> names;
@@ -1110,17 +1115,20 @@ SensibleCard PlanCard(const Game& g, const BookingModel& booking, bool plain) {
   const Roster& ro = g.roster;
   struct Worker {
     std::string name, gender;
-    double pop = 0;
+    double worth = 0;  // the draw value, or the in-ring ability on a card of outside workers
   };
   std::vector<Worker> pool, nonWorkers;
+  // A card of outside workers only (a founder without a roster) ranks them by in-ring ability, as
+  // he hired them.
+  const bool byAbility = !plain && RosterOf(g, Own(g)) == 0;
   for (const WorkerRow& w : booking.workers) {
     const auto i = ro.Find(w.name);
     if (!i) continue;
-    (At(ro.ringstyle, *i) == "Non-Worker" ? nonWorkers : pool).push_back({w.name, w.gender, Val(At(ro.pop, *i))});
+    (At(ro.ringstyle, *i) == "Non-Worker" ? nonWorkers : pool).push_back({w.name, w.gender, Val(At(byAbility ? ro.ent : ro.pop, *i))});
   }
-  const auto byDraw = [](const Worker& a, const Worker& b) { return a.pop > b.pop; };
-  std::stable_sort(pool.begin(), pool.end(), byDraw);
-  std::stable_sort(nonWorkers.begin(), nonWorkers.end(), byDraw);
+  const auto byWorth = [](const Worker& a, const Worker& b) { return a.worth > b.worth; };
+  std::stable_sort(pool.begin(), pool.end(), byWorth);
+  std::stable_sort(nonWorkers.begin(), nonWorkers.end(), byWorth);
   std::set<std::string> used;
   const auto free = [&](const std::string& name) {
     return !name.empty() && !used.count(name) &&
@@ -1148,7 +1156,7 @@ SensibleCard PlanCard(const Game& g, const BookingModel& booking, bool plain) {
     for (const std::string& n : who) {
       used.insert(n);
       for (const Worker& w : pool)
-        if (w.name == n) sum += w.pop;
+        if (w.name == n) sum += w.worth;
     }
     const double strength = (who.empty() ? 0 : sum / static_cast<double>(who.size())) + (title == "None" ? 0 : 10);
     plans.push_back({{std::move(type), std::move(title), std::move(who)}, strength});

@@ -156,7 +156,8 @@ Renewal RenewContract(Game& g, Prompter& prompter, Rng& rng, const std::string& 
 
 // A coming show that a promotion without a roster books outside workers for: the sensible
 // player asks his champions first, then the best free agents his level can ask (draw value up to
-// 75) among those of his own country, whom he need not fly in, five to fourteen days ahead (the
+// 75) among those of his own country, whom he need not fly in (the founder, who books a whole
+// card of them, the best by in-ring ability; anyone else by draw), five to fourteen days ahead (the
 // nearer the date, the likelier "unavailable"), until two more than the show needs are booked;
 // the careless one anyone for the coming week. None while the roster fills a show. A founder who
 // signed a roster (`besideRoster`) books them beside its fit workers for a show they cannot fill
@@ -223,7 +224,8 @@ struct SensibleCard {
   std::vector<PlannedMatch> matches;  // slot by slot, the strongest last
 };
 // The card for the booking screen as it opens: champions defending against the best free
-// worker(s) of their gender, feuds booked, the rest the best workers by draw value in singles.
+// worker(s) of their gender, feuds booked, the rest the best workers by draw value in singles (by
+// in-ring ability on a card of outside workers only, as the founder hired them).
 SensibleCard PlanSensibleCard(const Game& g, const BookingModel& booking);
 // The middling player's plain card: the best fit workers by draw value in singles matches, no
 // titles and no feuds.

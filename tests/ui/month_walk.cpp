@@ -185,6 +185,7 @@ void FoundByClicks(MonthWalk& w, const std::string& name) {
   w.Click("UseButton");
   w.Child<QLineEdit>("Text1")->setText("Ada Brawler");
   w.Click("BoxButton3");  // "Start New Indie"
+  w.founded = true;
   w.Child<QLineEdit>("Text1")->setText(QString::fromStdString(name));
   w.Click("BoxButton2");  // step 1: "Confirm"
   ASSERT_TRUE(w.prompter.messages.empty()) << w.prompter.messages.back();
@@ -285,7 +286,7 @@ void AnnounceBigShowByClicks(MonthWalk& w) {
 }
 
 void BookOutsideWorkersByClicks(MonthWalk& w, WalkFigures& f) {
-  std::vector<OutsideBookingPlan> plans = OutsideBookingPlans(w.game, /*sensible=*/true);
+  std::vector<OutsideBookingPlan> plans = OutsideBookingPlans(w.game, /*sensible=*/true, /*besideRoster=*/w.founded);
   // A show already filled needs no visit to the list.
   std::erase_if(plans, [&](const OutsideBookingPlan& p) { return OutsideWorkersBooked(w.game, p.date) >= p.wanted; });
   if (plans.empty()) return;

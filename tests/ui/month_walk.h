@@ -73,6 +73,7 @@ struct MonthWalk {
   // Called on each news page before its button is clicked, with the page's heading.
   std::function<void(const QString& heading)> onNewsPage;
   std::set<std::string> outsideAsked;  // "worker|date" asked already
+  bool founded = false;                // FoundByClicks founded the promotion played
 
   // The shipped assets with the sample pack in use; `prepare` may change the folder first.
   explicit MonthWalk(const std::function<void(ScratchFolder&)>& prepare = {});
