@@ -353,8 +353,12 @@ bool GridCellLess(std::string_view a, std::string_view b) {
 }
 
 bool NameLess(std::string_view a, std::string_view b) {
-  const std::string la = ToLower(a), lb = ToLower(b);
-  return la != lb ? la < lb : a < b;
+  // Compared in place, as the lower-case copies would compare: a sort calls this often.
+  const auto lower = [](char c) { return static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); };
+  const std::size_t n = std::min(a.size(), b.size());
+  for (std::size_t i = 0; i < n; ++i)
+    if (const unsigned char la = lower(a[i]), lb = lower(b[i]); la != lb) return la < lb;
+  return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
 void SortIgnoringCase(std::vector<std::string>& list) {

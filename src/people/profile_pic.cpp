@@ -32,11 +32,16 @@ std::vector<std::string> PeoplePictures(const Game& g, const GameFolder& folder)
   auto people = folder.Resolve(At(g.maindata, md::ImagesFolder) + "People");
   std::error_code ec;
   if (!people || !fs::is_directory(*people, ec)) return files;
+  // Every information screen of a worker without a picture of his own reads the folder: the
+  // names are taken as they come and only the pictures' kinds kept.
   for (fs::directory_iterator it(*people, ec), end; !ec && it != end; it.increment(ec)) {
+    std::string name = it->path().filename().string();
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos || dot == 0) continue;
+    const std::string ext = ToLower(std::string_view(name).substr(dot));
+    if (ext != ".jpg" && ext != ".gif" && ext != ".bmp") continue;
     std::error_code fe;
-    if (!it->is_regular_file(fe)) continue;
-    const std::string ext = ToLower(it->path().extension().string());
-    if (ext == ".jpg" || ext == ".gif" || ext == ".bmp") files.push_back(it->path().filename().string());
+    if (it->is_regular_file(fe)) files.push_back(std::move(name));
   }
   std::sort(files.begin(), files.end(), NameLess);
   return files;
@@ -77,10 +82,13 @@ std::string SearchProfilePic(const Game& g, const GameFolder& folder, std::strin
       clean,
       ReplaceAll(clean, " ", "-"),
   };
+  std::vector<std::string> lowered;
+  lowered.reserve(files.size());
+  for (const std::string& file : files) lowered.push_back(ToLower(file));
   for (const std::string& search : passes) {
     const std::string pattern = ToLower(search) + ".*";
-    for (const std::string& file : files)
-      if (Like(ToLower(file), pattern)) result = file;
+    for (std::size_t k = 0; k < files.size(); ++k)
+      if (Like(lowered[k], pattern)) result = files[k];
     if (!result.empty()) return result;
   }
   return result;

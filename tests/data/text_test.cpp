@@ -70,6 +70,14 @@ TEST(Order, NamesIgnoreCaseAndSortIgnoringCaseKeepsTies) {
   EXPECT_TRUE(NameLess("apple", "Banana"));
   EXPECT_TRUE(NameLess("ACE", "Ace"));  // the exact text breaks a tie
   EXPECT_FALSE(NameLess("Ace", "Ace"));
+  // As lower-case copies compare: a prefix first, Windows-1252 letters after 'z', and '_' or '['
+  // before the letters of either case.
+  const std::vector<std::pair<std::string, std::string>> ordered{
+      {"ab", "Abc"}, {"Zed", "\xE9tienne"}, {"_a", "Z"}, {"[x", "A"}, {"a_b.jpg", "AB.jpg"}};
+  for (const auto& [lo, hi] : ordered) {
+    EXPECT_TRUE(NameLess(lo, hi)) << lo << " < " << hi;
+    EXPECT_FALSE(NameLess(hi, lo)) << hi << " < " << lo;
+  }
   std::vector<std::string> names{"delta", "Ace", "ace", "Bravo"};
   SortIgnoringCase(names);
   EXPECT_EQ(names, (std::vector<std::string>{"Ace", "ace", "Bravo", "delta"}));
