@@ -354,9 +354,9 @@ TEST(SavedCriteria, OnlyAPlainFileIsRead) {
     test::PutInPlace(file, what);
     const SearchCriteria before = m.Criteria();
     const auto told = test::WithinOneSecond(
-        [&] {
-          m.UseSavedCriteria(g, s.folder(), p);
-          return p.Messages();
+        [&panel] {
+          panel.m.UseSavedCriteria(panel.g, panel.s.folder(), panel.p);
+          return panel.p.Messages();
         },
         {file});
     if (!told) { ADD_FAILURE() << "the search panel waited on the file"; continue; }
