@@ -231,4 +231,12 @@ bool ReplaceListFile(const fs::path& path, const List& list) {
   return false;
 }
 
+FileRead ReadRegularListFile(const fs::path& path, List& out, std::uintmax_t limit) {
+  out.clear();
+  std::string bytes;
+  const FileRead read = ReadRegularFile(path, bytes, limit);
+  if (read == FileRead::Ok) out = ParseListText(bytes);
+  return read;
+}
+
 }  // namespace tb

@@ -66,4 +66,9 @@ bool WriteWholeFile(const fs::path& path, std::string_view bytes);
 // Reads a whole file; false when it cannot be opened.
 bool ReadWholeFile(const fs::path& path, std::string& bytes);
 
+// A list file read through ReadRegularFile (never a link or a pipe, bounded in size); `out`
+// holds its entries only when the read is Ok. For every file a player's folders may hold, such
+// as the files of a saved game.
+FileRead ReadRegularListFile(const fs::path& path, List& out, std::uintmax_t limit = kLargestDataFile);
+
 }  // namespace tb

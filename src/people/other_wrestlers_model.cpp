@@ -271,8 +271,8 @@ void OtherWrestlersModel::UseSavedCriteria(const Game& g, const GameFolder& fold
   List lines;
   const auto slotFile = CriteriaFilePath(g, folder);
   const std::filesystem::path temp = folder.Root() / "tempcriteria.tb1";
-  const bool read = (IsFile(temp) && ReadListFile(temp, lines)) ||
-                    (slotFile && IsFile(*slotFile) && ReadListFile(*slotFile, lines));
+  const bool read = ReadRegularListFile(temp, lines) == FileRead::Ok ||
+                    (slotFile && ReadRegularListFile(*slotFile, lines) == FileRead::Ok);
   if (!read) {
     prompter.Message(kNoSavedCriteria, BoxIcon::Warning);
     return;

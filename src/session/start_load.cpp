@@ -1,23 +1,36 @@
 #include "session/start_load.h"
 
+#include <utility>
+
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "session/load.h"
 
 namespace tb {
 
+namespace {
+
+// The slot named by Data\lastsave.tb1; "" when that is not a plain file (a pipe there would
+// otherwise keep the start screen waiting for a writer).
+std::string LastSaveSlot(const GameFolder& folder) {
+  List lines;
+  ReadRegularListFile(folder.Data() / "lastsave.tb1", lines);
+  return At(lines, 0);
+}
+
+}  // namespace
+
 std::optional<std::string> UsableLastSave(const GameFolder& folder) {
-  const fs::path file = folder.Data() / "lastsave.tb1";
-  if (!PathExists(file)) return std::nullopt;
-  const std::string slot = ReadLine(file, 1);
+  const std::string slot = LastSaveSlot(folder);
   if (slot == "No Data" || !IsUsableSlotName(slot)) return std::nullopt;
-  if (!PathExists(SlotFolder(folder, slot)) || !PathExists(SlotHeaderPath(folder, slot))) return std::nullopt;
+  List header;
+  if (!PathExists(SlotFolder(folder, slot)) || !ReadSaveHeader(folder, slot, header)) return std::nullopt;
   return slot;
 }
 
 ContinueBox ShowContinueBox(const GameFolder& folder) {
   ContinueBox box;
-  box.slot = ReadLine(folder.Data() / "lastsave.tb1", 1);
+  box.slot = LastSaveSlot(folder);
   List header;
   ReadSaveHeader(folder, box.slot, header);
   box.savedAt = "Saved at " + At(header, 3) + " on " + At(header, 2);
@@ -36,8 +49,20 @@ LoadBox ShowLoadGameBox(const GameFolder& folder) {
 std::string SaveDetailsText(const GameFolder& folder, const std::string& slot) {
   if (slot.empty()) return "";
   List maindata, header;
-  if (IsUsableSlotName(slot)) ReadListFile(SlotFolder(folder, slot) / "maindata.tb1", maindata);
-  ReadSaveHeader(folder, slot, header);
+  if (IsUsableSlotName(slot)) {
+    // A slot without these files still shows what is known; one that holds something else in
+    // their place (a folder, a link, a pipe) or a file that cannot be read is named as such.
+    const std::pair<fs::path, List*> files[] = {{SlotHeaderPath(folder, slot), &header},
+                                                {SlotFolder(folder, slot) / slotfile::kMaindata, &maindata}};
+    for (const auto& [file, lines] : files) {
+      const FileRead read = ReadRegularListFile(file, *lines);
+      if (read == FileRead::Ok || read == FileRead::Missing) continue;
+      const std::string why = read == FileRead::NotAFile ? "is not a plain file"
+                              : read == FileRead::TooLarge ? std::string("is larger than ") + kLargestDataFileText
+                                                           : "cannot be opened";
+      return "Game Info:\r\nThis saved game cannot be read: its file '" + file.filename().string() + "' " + why + ".";
+    }
+  }
   const std::string& pack = At(maindata, md::DataPackName);
   const bool found = GameFolder::IsPlainName(pack) && PathExists(folder.DataPacks() / pack);
   return "Game Info:\r\n" + At(header, 1) + "\r\n- Saved on: " + Trim(At(header, 2)) + " at " +
@@ -53,7 +78,7 @@ bool LoadSavedGame(Game& game, const GameFolder& folder, const std::string& slot
 }
 
 bool ContinueGame(Game& game, const GameFolder& folder, Prompter& prompter, SaveFileSystem& files) {
-  return LoadSavedGame(game, folder, ReadLine(folder.Data() / "lastsave.tb1", 1), prompter, files);
+  return LoadSavedGame(game, folder, LastSaveSlot(folder), prompter, files);
 }
 
 }  // namespace tb

@@ -12,8 +12,9 @@
 
 namespace tb {
 
-// The slot named by Data\lastsave.tb1 when it can be continued: not "No Data", a plain name,
-// and its folder and header exist.
+// The slot named by Data\lastsave.tb1 when it can be continued: both that file and the slot's
+// header are plain files (never a link or a pipe), the name is not "No Data" but a plain name,
+// and its folder exists.
 std::optional<std::string> UsableLastSave(const GameFolder& folder);
 
 struct ContinueBox {
@@ -30,7 +31,8 @@ struct LoadBox {
   bool loadEnabled = false;
 };
 LoadBox ShowLoadGameBox(const GameFolder& folder);
-// The details shown when a slot of the load box is clicked ("" for an empty entry).
+// The details shown when a slot of the load box is clicked ("" for an empty entry); a slot whose
+// header or game-state list is not a plain readable file reads that it cannot be read.
 std::string SaveDetailsText(const GameFolder& folder, const std::string& slot);
 
 // Loads the slot (the one saved last, or the chosen one). True when the game was loaded and the

@@ -51,7 +51,7 @@ TitleHistoryView historyof(const Game& g, const GameFolder& folder, std::string_
     if (h[3 * i] == name) v.rows.push_back({h[3 * i + 1], h[3 * i + 2]});
   if (auto file = PreGameHistoryFile(g, folder)) {
     List pre;
-    if (IsFile(*file) && ReadListFile(*file, pre))
+    if (ReadRegularListFile(*file, pre) == FileRead::Ok)
       for (std::size_t i = 0; i + 2 < pre.size(); i += 3)
         if (pre[i] == name) v.rows.push_back({pre[i + 1], pre[i + 2]});
   }

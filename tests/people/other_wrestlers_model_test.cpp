@@ -11,6 +11,7 @@
 #include "people/pending_offers.h"
 #include "people/roster_fixture.h"
 #include "support/fakes.h"
+#include "support/not_plain.h"
 
 namespace tb {
 namespace {
@@ -339,6 +340,29 @@ TEST(SavedCriteria, NoFileWarnsAndAFailedWriteWarnsLeavingThePanelAsItWas) {
   m.SaveCriteria(g, s.folder(), p);
   EXPECT_FALSE(std::filesystem::exists(s.path() / "Data" / "criteria.tb1"));
   EXPECT_EQ(p.Messages().back(), kCriteriaNotSaved);
+}
+
+// Saved criteria in any other form than a plain file are no saved criteria, told at once.
+TEST(SavedCriteria, OnlyAPlainFileIsRead) {
+  for (const auto& [name, what] : test::Rows({"tempcriteria.tb1", "Saved Games/Mine/criteria.tb1"})) {
+    SCOPED_TRACE(name + " as " + test::InPlaceName(what));
+    OpenSearchPanel panel;
+    auto& [g, p, s, m] = panel;
+    g.maindata[md::SaveName] = "Mine";
+    s.WriteList(name, {"x", "Gone", "UK", "Male"});
+    const std::filesystem::path file = s.path() / name;
+    test::PutInPlace(file, what);
+    const SearchCriteria before = m.Criteria();
+    const auto told = test::WithinOneSecond(
+        [&panel] {
+          panel.m.UseSavedCriteria(panel.g, panel.s.folder(), panel.p);
+          return panel.p.Messages();
+        },
+        {file});
+    if (!told) { ADD_FAILURE() << "the search panel waited on the file"; continue; }
+    EXPECT_EQ(*told, (Names{kNoSavedCriteria}));
+    EXPECT_EQ(m.Criteria(), before);
+  }
 }
 
 }  // namespace

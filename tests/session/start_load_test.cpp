@@ -6,6 +6,7 @@
 #include "data/maindata.h"
 #include "save_fixture.h"
 #include "session/load.h"
+#include "support/not_plain.h"
 
 namespace tb::test {
 namespace {
@@ -69,6 +70,67 @@ TEST(StartLoad, ContinueLoadsTheLastSave) {
   ASSERT_TRUE(ContinueGame(loaded, f.folder(), prompter));
   EXPECT_EQ(loaded.maindata[md::SaveName], "Slot1");
   EXPECT_TRUE(prompter.Messages().empty());
+}
+
+// A pipe (which a plain read would wait on for ever), a folder or a link in place of a file that
+// the load list or the Continue box reads: the screen never waits, shows the slot as one that
+// cannot be read, and never offers to continue it.
+
+// A slot named in Data\lastsave.tb1 with its header and game-state list.
+void WriteSlot1(const ScratchFolder& f) {
+  f.WriteList("Data/lastsave.tb1", {"Slot1"});
+  f.WriteList("Saved Games/Slot1/Slot1.sav", {"Slot1", "Ada Quill (ZWF) Monday 2nd January 2023", "5/3/2024", "09:07"});
+  List m(447, "-");
+  m[md::DataPackName] = "Sample";
+  f.WriteList("Saved Games/Slot1/maindata.tb1", m);
+}
+
+TEST(StartLoad, ALoadListSlotWhoseFileIsNotPlainReadsAsUnreadableAtOnce) {
+  for (const auto& [name, what] : Rows({"Slot1.sav", "maindata.tb1"})) {
+    SCOPED_TRACE(name + " as " + InPlaceName(what));
+    ScratchFolder f;
+    WriteSlot1(f);
+    const fs::path file = f.path() / "Saved Games/Slot1" / name;
+    PutInPlace(file, what);
+    const GameFolder folder = f.folder();
+    const auto details = WithinOneSecond(
+        [&] {
+          const LoadBox box = ShowLoadGameBox(folder);
+          return box.slotNames.empty() ? std::string() : SaveDetailsText(folder, box.slotNames[0]);
+        },
+        {file});
+    if (!details) { ADD_FAILURE() << "the load list waited on the file"; continue; }
+    EXPECT_EQ(*details, "Game Info:\r\nThis saved game cannot be read: its file '" + name +
+                            "' is not a plain file.");
+  }
+}
+
+TEST(StartLoad, ContinueIsNotOfferedWhenTheLastSaveOrItsHeaderIsNotPlainAndNeverWaits) {
+  for (const auto& [name, what] : Rows({"Data/lastsave.tb1", "Saved Games/Slot1/Slot1.sav"})) {
+    SCOPED_TRACE(name + " as " + InPlaceName(what));
+    ScratchFolder f;
+    WriteSlot1(f);
+    const fs::path file = f.path() / name;
+    PutInPlace(file, what);
+    const GameFolder folder = f.folder();
+    FakePrompter prompter;
+    Game game = SmallGame();
+    const Game before = game;
+    const auto offered = WithinOneSecond([&] { return UsableLastSave(folder).has_value(); }, {file});
+    if (!offered) { ADD_FAILURE() << "the start screen waited on the file"; continue; }
+    EXPECT_FALSE(*offered);
+    // Whatever reaches the box or the load all the same is told and changes nothing.
+    const auto loaded = WithinOneSecond(
+        [&] {
+          ShowContinueBox(folder);
+          return ContinueGame(game, folder, prompter);
+        },
+        {file});
+    if (!loaded) { ADD_FAILURE() << "the Continue box waited on the file"; continue; }
+    EXPECT_FALSE(*loaded);
+    EXPECT_EQ(prompter.Messages().size(), 1u);
+    EXPECT_EQ(game.maindata, before.maindata);
+  }
 }
 
 }  // namespace

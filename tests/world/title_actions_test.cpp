@@ -6,6 +6,7 @@
 #include "data/typed_name.h"
 #include "home/home_fixture.h"
 #include "support/fakes.h"
+#include "support/not_plain.h"
 #include "world/edit_championship_model.h"
 #include "world/title_panel_model.h"
 
@@ -456,6 +457,25 @@ TEST(TitleHistory, RecordNewestFirstThenPreGameRows) {
   v = historyof(g, scratch.folder(), "ZCW", "Gold Champion");
   EXPECT_EQ(v.rows.size(), 3u);
   EXPECT_EQ(v.rows.front(), (Row{g.fulldate, "Renamed Platinum"}));
+}
+
+// The saved game's pre-game history in any other form than a plain file adds no rows, at once.
+TEST(TitleHistory, PreGameRowsComeOnlyFromAPlainFileOfTheSlot) {
+  for (const auto& [name, what] : test::Rows({"pregametitlehistory.tb1"})) {
+    SCOPED_TRACE(name + " as " + test::InPlaceName(what));
+    test::ScratchFolder scratch;
+    scratch.WriteList("Saved Games/Slot1/" + name, {"Gold", "1997", "Saved Champ"});
+    const std::filesystem::path file = scratch.path() / "Saved Games/Slot1" / name;
+    test::PutInPlace(file, what);
+    Game g = HomeGame();
+    g.maindata[md::SaveName] = "Slot1";
+    AddTitle(g, "ZCW", "Gold", "U", "Ana");
+    g.titlehistory = {"Gold", "d1", "Gold Created"};
+    const auto rows = test::WithinOneSecond(
+        [&] { return historyof(g, scratch.folder(), "ZCW", "Gold Champion").rows.size(); }, {file});
+    if (!rows) { ADD_FAILURE() << "the history waited on the file"; continue; }
+    EXPECT_EQ(*rows, 1u);
+  }
 }
 
 TEST(TitleHistory, AChampionPastTheRecordHoldsItNow) {
