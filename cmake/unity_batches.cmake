@@ -7,10 +7,12 @@
 # other files': a helper `Contains(list, entry)` of one file would be offered to the next file's
 # `Contains(text, part)` call, and where it fits better it would be taken without a word. So a
 # batch never holds two files where one defines at file level a name (a function, type, alias,
-# constant or macro) that the other defines, brings in with `using`, or calls, nor two where one
-# brings in a name with `using` that the other calls without bringing in the same. A file that
-# opens a namespace for everything after it (`using namespace` at file level) is compiled on its
-# own, and so is one that defines an operator at file level (its uses are not calls by name).
+# constant or macro) that the other defines, brings in with `using`, or mentions anywhere, nor two
+# where one brings in a name with `using` that the other mentions without bringing in the same. A
+# mention is any word outside comments, literals and `#include` lines: a call `Name(...)` or
+# `Name<T>(...)`, a function passed as an argument, a type, a value. A file that opens a namespace
+# for everything after it (`using namespace` at file level) is compiled on its own, and so is one
+# that defines an operator at file level (its uses do not spell its name).
 #
 # How a file is read. Comments, string and character literals and preprocessor lines are set aside
 # (a `#define` defines its name), the bodies of namespaces are opened, and every other `{...}` is
@@ -55,7 +57,7 @@ function(tb_names_meet out names list except)
 endfunction()
 
 # tb_file_scope(path): reads the file at `path` as described above. Sets `defined`, `brought`,
-# `used` (every name called, brought in or defined), `alone` and `unread` (a "path:line: text"
+# `used` (every name mentioned, brought in or defined), `alone` and `unread` (a "path:line: text"
 # entry for each statement read in no form) in the caller's scope.
 function(tb_file_scope path)
   file(READ "${path}" text)
@@ -82,15 +84,19 @@ function(tb_file_scope path)
   endwhile()
   string(REGEX REPLACE "${open}/[^${close}]*${close}" " " text "${text}")
   string(REGEX REPLACE "${open}(.)[^${close}]*${close}" "\\1\\1" text "${text}")
+  # Every word is a use, a macro's body included: a name is reached not only by a `Name(` call but
+  # as `Name<T>(...)`, as an argument (`std::sort(b, e, Less)`), a type or a value. Numbers and
+  # the headers' names are none.
+  string(REGEX REPLACE "(^|\n)[ \t]*#[ \t]*include[^\n]*" "\\1" mentioned "${text}")
+  string(REGEX MATCHALL "[A-Za-z0-9_]+" mentioned "${mentioned}")
+  list(FILTER mentioned EXCLUDE REGEX "^[0-9]")
+  list(REMOVE_DUPLICATES mentioned)
   # Preprocessor lines, continued ones included.
   string(REGEX MATCHALL "(^|\n)[ \t]*#[ \t]*define[ \t]+[A-Za-z_][A-Za-z0-9_]*" defines "${text}")
   list(TRANSFORM defines REPLACE ".*[ \t]" "")
   string(REPLACE "\\\n" "\n${close}" text "${text}")
   string(REGEX REPLACE "(^|\n)[ \t]*#[^\n]*" "\\1" text "${text}")
   string(REGEX REPLACE "\n${close}[^\n]*" "\n" text "${text}")
-
-  string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*[ \t\n]*\\(" calls "${text}")
-  list(TRANSFORM calls REPLACE "[ \t\n]*\\($" "")
 
   # To name the lines of a statement it cannot read, the scan reads the file again with each line
   # starting with its number as `n`, which the skipped bodies keep (the last one inside).
@@ -210,7 +216,7 @@ function(tb_file_scope path)
     set(unread "${unread}" PARENT_SCOPE)
     return()
   endif()
-  set(used ${calls} ${brought} ${defined})
+  set(used ${mentioned} ${brought} ${defined})
   list(REMOVE_DUPLICATES used)
   list(REMOVE_DUPLICATES defined)
   foreach(out defined brought used alone unread)

@@ -2,6 +2,8 @@
 # - on a handful of files, no batch holds a file's helper beside a file that calls, defines or
 #   brings in a name of it, and a file that opens a namespace for the rest, or defines an
 #   operator, stays on its own;
+# - a name a file mentions without calling it (a template's `Name<T>(...)`, a function passed as
+#   an argument) counts as a use as well;
 # - a file-level definition the scan cannot read fails the configuration, naming file and line
 #   (and so does a file it cannot take apart);
 # - every source of the game and its tests reads;
@@ -42,6 +44,17 @@ list(LENGTH groups n)
 if(NOT n EQUAL 8)
   list(APPEND failures "${n} files batched, expected the 8 .cpp files")
 endif()
+
+# Uses that are no plain `Name(` call.
+tb_unity_groups(groups 8 "${dir}" scaled.cpp scaled_call.cpp less.cpp sorts.cpp)
+foreach(entry IN LISTS groups)
+  string(REGEX MATCH "^.*/([a-z_]+)\\.cpp=(.*)$" _ "${entry}")
+  set(batch_${CMAKE_MATCH_1} ${CMAKE_MATCH_2})
+endforeach()
+expect(scaled 0 "the first file opens the first batch")
+expect(scaled_call 1 "it calls Scaled<int>, a template scaled.cpp defines in its unnamed namespace")
+expect(less 0 "it shares no name with scaled.cpp")
+expect(sorts 1 "it passes Less to std::sort, and less.cpp defines Less in its unnamed namespace")
 
 # Every source the build batches reads (a failure names the file and line).
 file(GLOB_RECURSE sources ${ROOT}/src/*.cpp ${ROOT}/tests/*.cpp)

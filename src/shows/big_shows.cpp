@@ -57,11 +57,15 @@ int MonthOfDate(const std::string& date) {
   return 0;
 }
 
+bool IsLastBigShowName(const Game& g, const std::string& name) {
+  return ToLower(name) == ToLower(At(g.maindata, md::LastBigShowName));
+}
+
 std::vector<std::string> AnnounceRefusals(const Game& g, const std::string& name, int dateIndex) {
   std::vector<std::string> refusals;
   const long long sinceLast = IntVal(At(g.maindata, md::DaysSinceBigShow));
   if (name.empty()) refusals.push_back("Name of Big Show cannot be blank!");
-  if (ToLower(name) == ToLower(At(g.maindata, md::LastBigShowName)) && sinceLast < 300)
+  if (IsLastBigShowName(g, name) && sinceLast < 300)
     refusals.push_back("Name of Big Show cannot be the same as your previous Big Show name!");
   if (sinceLast + dateIndex < 14) refusals.push_back("This date is too close to your last Big Show!");
   return refusals;

@@ -30,6 +30,10 @@ struct BigShowAnnouncement {
   std::string logo;           // "" for none
 };
 
+// True when `name` is the last Big Show's name, letter case aside: the announcement refuses it
+// within 300 days, and the form never suggests it.
+bool IsLastBigShowName(const Game& g, const std::string& name);
+
 // The refusals of an announcement, in the order they are told: a blank name, the last Big Show's
 // name again within 300 days, a date less than 14 days after the last Big Show (`dateIndex`: the
 // date's place in the offered list, the first being two days ahead). Empty: it may go ahead.

@@ -188,7 +188,7 @@ void BigShowsModel::ChooseDate(const Game& g, const GameFolder& folder, int inde
   const std::string& date = dates_[static_cast<std::size_t>(index)];
   for (std::size_t m = 1; m <= 12; ++m) {
     const std::string& name = Prom(g, prom::BigShowMonthName(m));
-    if (name.empty() || name == At(g.maindata, md::LastBigShowName) || date.find(kMonths[m - 1]) == std::string::npos)
+    if (name.empty() || IsLastBigShowName(g, name) || date.find(kMonths[m - 1]) == std::string::npos)
       continue;
     name_ = SuggestedName(name);
     if (brandsEnabled_) {

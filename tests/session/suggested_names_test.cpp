@@ -4,12 +4,14 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/typed_name.h"
 #include "session/new_game.h"
 #include "session/start_model.h"
+#include "shows/big_shows.h"
 #include "shows/big_shows_model.h"
 #include "support/sample_game.h"
 
@@ -29,7 +31,14 @@ struct SuggestionWorld {
     Set(game.maindata, md::NextBigShowName, "None");
   }
 
-  // The name the announcement form offers for the first date of `month`.
+  // The last Big Show run, `days` ago.
+  void LastBigShow(const std::string& name, const std::string& days) {
+    Set(game.maindata, md::LastBigShowName, name);
+    Set(game.maindata, md::DaysSinceBigShow, days);
+  }
+  // The name the announcement form offers for the first date of `month`; `dateIndex` keeps the
+  // date's place in the form's list.
+  int dateIndex = 0;
   std::string AnnouncedIn(const std::string& month) {
     BigShowsModel m;
     m.Open(game, dir.folder());
@@ -37,6 +46,7 @@ struct SuggestionWorld {
     for (std::size_t i = 0; i < m.Dates().size(); ++i)
       if (m.Dates()[i].find(month) != std::string::npos) {
         m.ChooseDate(game, dir.folder(), static_cast<int>(i));
+        dateIndex = static_cast<int>(i);
         return m.Name();
       }
     ADD_FAILURE() << "no date in " << month;
@@ -76,6 +86,12 @@ TEST(SuggestedNames, NeverAWordTheGameRefuses) {
   const Case cases[] = {
       {"announcing in a month without a Big Show", Kind::BigShow, [](SuggestionWorld& s) { return s.AnnouncedIn("February"); }, ""},
       {"announcing in a month with one", Kind::BigShow, [](SuggestionWorld& s) { return s.AnnouncedIn("January"); }, "Hatsuhoshi"},
+      {"announcing in January soon after a Big Show typed \"HATSUHOSHI\"", Kind::BigShow,
+       [](SuggestionWorld& s) {
+         s.LastBigShow("HATSUHOSHI", "100");
+         return s.AnnouncedIn("January");
+       },
+       ""},
       {"editing a month without a Big Show", Kind::BigShow, [](SuggestionWorld& s) { return s.ScheduledIn(2); }, ""},
       {"editing a month with one", Kind::BigShow, [](SuggestionWorld& s) { return s.ScheduledIn(3); }, "Sakura Storm"},
       {"founding \"New Alliance\" (NA)", Kind::Initials, [](SuggestionWorld& s) { return s.Founding("New Alliance").initials; }, ""},
@@ -85,13 +101,20 @@ TEST(SuggestedNames, NeverAWordTheGameRefuses) {
       {"founding \"Harbour City Wrestling\"", Kind::Initials,
        [](SuggestionWorld& s) { return s.Founding("Harbour City Wrestling").initials; }, "HCW"},
   };
+  const List maindata = w.game.maindata;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    w.game.maindata = maindata;
+    w.dateIndex = 0;
     const std::string suggested = c.suggest(w);
     EXPECT_EQ(suggested, c.expected);
     if (suggested.empty()) continue;
-    if (c.kind == Kind::BigShow) EXPECT_TRUE(CheckTypedName(suggested, {.what = "Big Show name"}).ok());
-    else EXPECT_EQ(IndieInitialsRefusal(w.dir.folder(), test::kSamplePack, suggested), "");
+    if (c.kind == Kind::BigShow) {
+      EXPECT_TRUE(CheckTypedName(suggested, {.what = "Big Show name"}).ok());
+      EXPECT_EQ(AnnounceRefusals(w.game, suggested, w.dateIndex), std::vector<std::string>{});
+    } else {
+      EXPECT_EQ(IndieInitialsRefusal(w.dir.folder(), test::kSamplePack, suggested), "");
+    }
   }
 }
 
