@@ -88,6 +88,11 @@ std::string OwnLevel(const Game& g) {
   return r ? At(g.promotions, *r + prom::Level) : "";
 }
 
+bool OwnPPVDeal(const Game& g) {
+  const auto r = PlayerRecord(g);
+  return r && At(g.promotions, *r + prom::PPVDeal) == "Yes";
+}
+
 // What makes a rival bigger: its level, its TV and pay-per-view deals and its weekly shows.
 struct RivalShape {
   std::string level, tv, ppv;
@@ -162,6 +167,7 @@ class Season {
   int bigShowsNamed_ = 0;  // Big Shows the player had to name himself
   std::string evaluationStatus_;  // as the last day left it
   std::string level_;
+  bool ppvDeal_ = false;  // the player's promotion holds a pay-per-view deal
   std::set<std::string> booked_;  // own workers the player put on a card
   struct Pending {
     std::string expires;  // the contract's end when the offer was made
@@ -671,6 +677,10 @@ void Season::WatchDay(int day) {
     level_ = level;
     r_.debtLimit = DebtLimitOf(level).value_or(r_.debtLimit);
   }
+  if (const bool ppv = OwnPPVDeal(g_); ppv != ppvDeal_) {
+    if (ppv && r_.ppvDealDay == 0) r_.ppvDealDay = day;
+    ppvDeal_ = ppv;
+  }
   // New release requests, by the twelfth of the span they came in.
   const List& n = g_.newslist;
   for (std::size_t at = 0; at + inbox::kStride <= n.size(); at += inbox::kStride) {
@@ -753,6 +763,7 @@ SeasonResult Season::Play() {
   r_.promotion = Own(g_);
   r_.founded = o_.promotion.empty();
   level_ = OwnLevel(g_);
+  ppvDeal_ = OwnPPVDeal(g_);
   r_.level = static_cast<int>(IntVal(level_));
   r_.debtLimit = DebtLimitOf(level_).value_or(0);
   r_.ratingStart = r_.ratingEnd = r_.ratingLow = Rating(g_);
@@ -1315,7 +1326,7 @@ double SeasonResult::FinanceReviewAverage() const {
 std::string SeasonTable(const std::vector<SeasonResult>& runs) {
   std::ostringstream out;
   const auto pct = [](double share) { return Str(static_cast<long long>(share * 100 + 0.5)) + "%"; };
-  out << Pad("run", 17) << Pad("fired", 20) << Pad("warned", 8) << Pad("levels", 16) << Pad("rating s/low/end", 17)
+  out << Pad("run", 17) << Pad("fired", 20) << Pad("warned", 8) << Pad("levels", 20) << Pad("rating s/low/end", 17)
       << Pad("momentum s/low/end", 19) << Pad("balance start", 15) << Pad("lowest", 14) << Pad("year 1 end", 15) << Pad("end", 15)
       << Pad("profit mo", 10) << Pad("review/mo", 10) << Pad("shows", 8) << Pad("crowd", 6) << Pad("advised halls", 14) << Pad("release", 8)
       << Pad("renewed/offered lost", 21) << Pad("stops", 6) << Pad("FA home end/low", 16) << "cpu s\n";
@@ -1327,7 +1338,8 @@ std::string SeasonTable(const std::vector<SeasonResult>& runs) {
                : r.evaluated ? Str(r.WarningDays()) + "d" + (r.warnedBeforeFired ? "" : "!") : "none!", 8);
     std::string levels;
     for (const std::string& l : r.levelChanges) levels += (levels.empty() ? "" : ",") + l;
-    out << Pad(levels.empty() ? "-" : levels, 16);
+    if (r.ppvDealDay > 0) levels += (levels.empty() ? "" : ",") + std::string("PPV d") + Str(r.ppvDealDay);
+    out << Pad(levels.empty() ? "-" : levels, 20);
     out << Pad(Str(r.ratingStart) + "/" + Str(r.ratingLow) + "/" + Str(r.ratingEnd), 17);
     out << Pad(Str(r.momentumStart) + "/" + Str(r.momentumLow) + "/" + Str(r.momentumEnd), 19);
     out << Pad(Money(r.balanceStart), 15) << Pad(Money(r.balanceLow), 14) << Pad(Money(r.firstYear.balanceEnd), 15)

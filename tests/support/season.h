@@ -11,8 +11,9 @@
 // `.promotion = ""` founds a new indie promotion instead of taking over a sample one.
 // The whole report (every sample promotion and a new indie, three seeds, every policy):
 //   TB_SEASON_REPORT=1 build/default/tests/rules_tests --gtest_filter='SeasonReport.*'
-// The targets the shipped world must meet (tests/calendar/season_test.cpp, disabled until met):
-//   build/default/tests/rules_tests --gtest_also_run_disabled_tests --gtest_filter='*SeasonTargets.*'
+// The targets the shipped world must meet (tests/calendar/season_test.cpp; each runs with the
+// suite, and one out of reach checks its nearest target, with the figures beside it):
+//   build/default/tests/rules_tests --gtest_filter='SeasonTargets.*'
 // The policies, the columns and the figures of every run: bench/SEASONS.md.
 #include <array>
 #include <cstdint>
@@ -82,6 +83,7 @@ struct SeasonFigures {
   long long debtLimit = 0;
   int months = 0, profitableMonths = 0;
   std::vector<std::string> levelChanges;  // "L3 d200"
+  int ppvDealDay = 0;                     // the day the pay-per-view deal came; 0: none came
 
   int shows = 0;                   // played
   int showsNotPlayed = 0;          // cancelled, no venue or no card
