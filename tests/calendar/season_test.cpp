@@ -391,51 +391,13 @@ int Count(const std::vector<SeasonResult>& runs, Pred pred) {
   return static_cast<int>(std::count_if(runs.begin(), runs.end(), pred));
 }
 
-// The sensible founder in each country the founding screen offers, each a start of its own
-// (seeds 1-3). The USA meets every two-year target. Where one is out of reach with the shipped
-// content, its row holds the nearest target, from the figures beside it (bench/SEASONS.md).
-struct FounderTargets {
-  const char* region;
-  int firedNotBefore;     // no dismissal before this day; kNeverFired: none in two years
-  bool climbs;            // a level climbed within two years; else the momentum floor below holds
-  int momentumFloor;
-  int freeAgentsAtHome;   // the fewest bookable at home at any weekly count
-  bool secondYearRises;   // the balance ends the second year higher than the first
-};
-constexpr int kNeverFired = 731;
-constexpr FounderTargets kFounderTargets[] = {
-    {"USA", kNeverFired, true, 0, 10, true},
-    // Its bookable free agents at home fall to 9 in seeds 1 and 3 (12 in seed 2): the rivals that
-    // sign from every country take the UK's free agents too.
-    {"UK", kNeverFired, true, 0, 9, true},
-    // Level 2 on day 350, then fired on days 425, 512 and 558: from about day 400 its outside
-    // bookings run thin and free agents are "not interested in working for your promotion", so
-    // its level 2 roster is neither signed nor kept. It lasts its first year.
-    {"Japan", 366, true, 0, 10, true},
-    // Fired on days 250, 362 and 394 and never climbs: its cards of outside workers run short
-    // (7-13 of 16 booked from day 160) and its momentum falls from 80, the least that earns the
-    // points of a climb, to 43-59. Its balance rises in its first year and no further.
-    {"Other", 250, false, 40, 10, false},
-};
-
-const FounderTargets& TargetsOf(const SeasonResult& r) {
-  for (const FounderTargets& t : kFounderTargets)
-    if (r.region == t.region) return t;
-  ADD_FAILURE() << r.region << ": a founding region without targets";
-  return kFounderTargets[0];
-}
-
-// The day before which a sensible player may not be dismissed.
-int FiredNotBefore(const SeasonResult& r) { return r.founded ? TargetsOf(r).firedNotBefore : kNeverFired; }
-
 // The targets are those of the player's first year (`firstYear`); the tables give both years.
 
 TEST(SeasonTargets, SensiblePlayerIsNeverFiredAndRarelyEvaluated) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   const auto& runs = AllRuns(BookingPolicy::Sensible);
   for (const SeasonResult& r : runs)
-    if (r.firstYear.fired)
-      EXPECT_GE(r.firstYear.firedDay, FiredNotBefore(r)) << Line(r) << " fired on day " << r.firstYear.firedDay << " (" << r.firstYear.firedHow << ")";
+    EXPECT_FALSE(r.firstYear.fired) << Line(r) << " fired on day " << r.firstYear.firedDay << " (" << r.firstYear.firedHow << ")";
   EXPECT_GT(Count(runs, [](const SeasonResult& r) { return !r.firstYear.evaluated; }) * 2, static_cast<int>(runs.size()))
       << test::SeasonTable(runs);
 }
@@ -501,16 +463,15 @@ TEST(SeasonTargets, CarelessPlayerLosesMoneyAndRating) {
 TEST(SeasonTargets, SensibleIsNeverFiredInTwoYears) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) {
-    if (r.fired) EXPECT_GE(r.firedDay, FiredNotBefore(r)) << Line(r) << " fired on day " << r.firedDay << " (" << r.firedHow << ")";
+    EXPECT_FALSE(r.fired) << Line(r) << " fired on day " << r.firedDay << " (" << r.firedHow << ")";
   }
-  EXPECT_EQ(std::size(kFounderTargets), test::FoundingRegions(Assets()).size()) << "a founding region without targets";
 }
 
 TEST(SeasonTargets, SensibleBalanceRisesInEachYear) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) {
     EXPECT_GT(r.firstYear.balanceEnd, r.balanceStart) << Line(r) << ": the first year";
-    if (!r.founded || TargetsOf(r).secondYearRises) EXPECT_GT(r.balanceEnd, r.firstYear.balanceEnd) << Line(r) << ": the second year";
+    EXPECT_GT(r.balanceEnd, r.firstYear.balanceEnd) << Line(r) << ": the second year";
   }
 }
 
@@ -528,12 +489,8 @@ TEST(SeasonTargets, SensibleClimbsALevelWithinTwoYearsFromTheSmallStarts) {
   for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible))
     if (r.level <= 3) climbed[r.Start()] += r.levelChanges.empty() ? 0 : 1;
   std::vector<std::string> starts = {"HLW", "VTW", "DGC"};
-  for (const FounderTargets& t : kFounderTargets)
-    if (t.climbs) starts.push_back(std::string("founded/") + t.region);
+  for (const std::string& region : test::FoundingRegions(Assets())) starts.push_back("founded/" + region);
   for (const std::string& start : starts) EXPECT_EQ(climbed[start], 3) << start;
-  // Where the founder cannot climb, his momentum holds its floor until he goes.
-  for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible))
-    if (r.founded && !TargetsOf(r).climbs) EXPECT_GE(r.momentumLow, TargetsOf(r).momentumFloor) << Line(r);
   // ARC's goal within reach is the first of the two: the pay-per-view deal, in every seed.
   int arc = 0;
   for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) {
@@ -545,16 +502,16 @@ TEST(SeasonTargets, SensibleClimbsALevelWithinTwoYearsFromTheSmallStarts) {
 }
 
 // Nearest target: a start's middling player survives his first year in 2 seeds of 3 at ARC, DGC,
-// HLW, IVA, VTW and ZPG (6 of the 8 starts; in every seed at each of them). ARC's A-Show now draws
+// HLW, IVA, VTW and ZPG (6 of the 11 starts; in every seed at each but IVA, fired on day 110 in
+// seed 1). ARC's A-Show now draws
 // 1,200-1,250 to the 1,850 seats one size above the owner's advice (65-67%; it drew 49-51% and a
 // televised show in a hall over 1,000 seats filled to 60% or less costs rating: fired on days
 // 103-110); DGC's fills 54% of a hall under 1,000 seats and pays its month (it lost money in most
 // months, and the board's review took 3 more for each: fired on days 159-194). Still fired early:
 // HKP (day 89: its A-Show one size up fills half its 4,510 seats, and its Big Shows share the
 // A-Show's Sunday, get no advice and go to the smallest hall, -6 each for the crowd turned away)
-// and the founded promotion (days 138-152: with no title its weekly review costs 1 a week and the
-// board's monthly review 2, its $140,000 under one and a half times level 1's benchmark, which its
-// fortnightly Big Shows of a plain card, +1 each, do not make up). Where he lasts the year he
+// and the founded promotion in every region (days 152-229: with no title its weekly review costs 1
+// a week, which its fortnightly Big Shows of a plain card, +1 each, do not make up). Where he lasts the year he
 // ends it rated no higher than the sensible player: both are held at the top (99-100 at ARC, DGC
 // seeds 1 and 3, HLW, IVA and VTW), so "below" is out of reach.
 TEST(SeasonTargets, MiddlingLastsTheYearAtSomeStartsAndEndsItNoHigherThanTheSensible) {
@@ -603,28 +560,28 @@ TEST(SeasonTargets, SensibleShowsFillTheAdvisedHalls) {
 }
 
 // 10 or more at home through two years in every country, counted weekly, with the rivals as they
-// are in that start. Japan and the rest of the world keep the journeymen the largest rivals do
-// not sign; the founder in the UK meets his nearest target.
+// are in that start (a founder in each country included). Japan and the rest of the world keep
+// the journeymen the largest rivals do not sign; the UK and the rest of the world their regulars.
 TEST(SeasonTargets, FreeAgentsStayBookableAtHome) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) {
-    EXPECT_GE(r.freeAgentsAtHomeLow, r.founded ? TargetsOf(r).freeAgentsAtHome : 10) << Line(r);
+    EXPECT_GE(r.freeAgentsAtHomeLow, 10) << Line(r);
   }
 }
 
 // The board's monthly review of the balance neither carries a sensible player nor sinks him: its
 // rating change averages -1..+1 a month, so the rating moves with the shows. Nearest target for
-// the founded promotion: -2.0 to -1.9 a month over its two years (seeds 1-3). It climbs to level
-// 2 on day 350 and ends the year with $223,000-$250,000, under half of level 2's $600,000
-// benchmark, which its balance passes only in the second year ($876,000-$927,000 at the end):
-// till then each review gives -8 for the balance and +2 to +4 for the month's profit. The
-// benchmark is shared with the level 2 sample starts (DGC, VTW), whose rows must not move, and the
-// review is the board's rule, so neither was changed for the founder.
+// the founded promotion: -1.5 to -0.7 a month over its two years (seeds 1-3, every region). It
+// starts at twice level 1's benchmark and climbs to level 2 on day 350 with $264,000-$307,000,
+// under half of level 2's $600,000 benchmark, which its balance passes only in the second year
+// ($741,000-$979,000 at the end): till then each review gives -8 for the balance and +2 to +4 for
+// the month's profit. The benchmark is shared with the level 2 sample starts (DGC, VTW), whose
+// rows must not move, and the review is the board's rule, so neither was changed for the founder.
 TEST(SeasonTargets, TheFinanceReviewLeavesTheRatingToTheShows) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) {
     if (r.founded) {
-      EXPECT_GE(r.FinanceReviewAverage(), -2.5) << Line(r);
+      EXPECT_GE(r.FinanceReviewAverage(), -2) << Line(r);
       EXPECT_LE(r.FinanceReviewAverage(), 1) << Line(r);
       continue;
     }
