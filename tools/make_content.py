@@ -105,8 +105,11 @@ def maindata(pack):
     m[411] = "730" if pack else "-"
     # A new independent promotion's funds: the board lets it leave the weekly shows screen only
     # while a twentieth of the balance pays a show at the expected Big Show level ($2,500), and it
-    # must still do so after the booking fees of a first Big Show's card of free agents.
-    m[419] = "150000" if pack else "-"
+    # must still do so after the booking fees of a first Big Show's card of free agents. Twice
+    # level 1's benchmark, so the board's monthly review starts satisfied: at $150,000 it cost
+    # 2 rating a month, and with -8 a month below level 2's benchmark after the first climb, a
+    # founder outside the USA was dismissed in his second year.
+    m[419] = "200000" if pack else "-"
     assert len(m) == 447
     return m
 

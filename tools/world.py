@@ -603,6 +603,11 @@ def tune_roster(p, roster):
                                       sum(int(w["morale"]) for w in roster) // len(roster))
 
 
+# Free agents who stay at home in each of these countries (build_world).
+REGULARS_PER_REGION = 14
+REGULAR_REGIONS = ["UK", "Other"]
+
+
 def build_world():
     rng = random.Random(SEED)
     names = Names(rng)
@@ -991,8 +996,23 @@ def build_world():
     for i in range(28):
         region = ["Japan", "Other"][i % 2]
         w = new_worker("Free Agent", "Female" if i % 4 == 1 else "Male", region, "wrestler",
-                       2 if i % 3 else 1, level=1, home=True)
-        w.update(expires="Free Agent", ent=str(rng.randint(30, 39)))
+                       1, level=1, home=True)
+        # They draw at the bottom of the card (10-21) and are content but never glad (morale
+        # 60-79), so their draw does not drift up: a founder who signs by draw then takes the
+        # better wrestlers of his country first. Signed at level 2 for their draw of 40-68, they
+        # topped his cards and cost him his momentum.
+        w.update(expires="Free Agent", ent=str(rng.randint(30, 39)), morale=str(60 + i * 7 % 20))
+        by_prom["Free Agent"].append(w)
+    # Regulars of the small halls of the UK and the rest of the world, who wrestle well enough to
+    # carry a new promotion's card there (ability 74-94): the rivals that sign from every country
+    # left a founder there too few good ones, and the UK too few free agents at home. A stream of
+    # their own.
+    rng = names.rng = random.Random(SEED + 3)
+    for i in range(REGULARS_PER_REGION * len(REGULAR_REGIONS)):
+        region = REGULAR_REGIONS[i % len(REGULAR_REGIONS)]
+        w = new_worker("Free Agent", "Female" if i % 4 == 1 else "Male", region, "wrestler",
+                       3 if i // len(REGULAR_REGIONS) % 3 == 0 else 2, level=1, home=True)
+        w.update(expires="Free Agent")
         by_prom["Free Agent"].append(w)
     rng = names.rng = saved
 

@@ -23,6 +23,7 @@
 #include "data/stipulations.h"
 #include "data/text.h"
 #include "match/entrance_trivia.h"
+#include "people/draw_values.h"
 #include "people/indie_bookings.h"
 #include "people/wages.h"
 #include "people/worker_names.h"
@@ -369,6 +370,7 @@ class ContentCheck {
     CheckEntranceTrivia(m);
     CheckLongNames();
     CheckNewIndie();
+    CheckJourneymenStayAtTheBottom();
     // The growth a new game may grant stays within the daily cap of pay-per-view buy bases.
     for (std::size_t f : {md::PPVDealBuysLevel4, md::PPVDealBuysLevel5, md::PPVDealBuysLevel6})
       Expect(!Capped(At(m, f)), "pack maindata.tb1: position " + Str(f) + " is cut by the daily cap");
@@ -464,9 +466,44 @@ class ContentCheck {
       // sign free agents of every country: at least 10 must stay there through two years.
       if (region == "Japan" || region == "Other")
         Expect(unsought >= 12, "free agents: only " + Str(unsought) + " in " + region + " that the largest rivals leave alone");
+      // A founder's cards of outside workers are rated on their ability: under 70 they fall short
+      // of the fans' hopes and cost momentum, and the rivals that sign from every country take
+      // many of the good ones in his first year. The rest of the world had 17 and its founder
+      // never climbed.
+      Expect(CountGoodAtHome(region) >= 20,
+             "free agents: a new promotion in " + region + " finds only " + Str(CountGoodAtHome(region)) + " good wrestlers at home");
       Expect(bookable >= 10, "free agents: a new promotion in " + region + " can book only " + Str(bookable));
       // A Big Show's card from its own country, without flights, with a third of them refusing.
       Expect(local * 2 >= kBigShowMinimum * 3, "free agents: a new promotion in " + region + " finds only " + Str(local) + " at home");
+    }
+  }
+
+  // Free agents who wrestle, bookable at home (no flight) by a level 1 promotion, of ability 70 or more.
+  int CountGoodAtHome(const std::string& region) const {
+    int n = 0;
+    for (std::size_t i = 0; i < roster_.size(); ++i)
+      n += roster_.promotion[i] == "Free Agent" && roster_.ringstyle[i] != "Non-Worker" && roster_.retire[i] != "R" &&
+           roster_.indybookings[i] == "Yes" && Val(roster_.pop[i]) <= 75 && IntVal(roster_.ent[i]) >= 70 &&
+           IntVal(SetFlightCost(region, roster_.codeline[i]).stored) == 0;
+    return n;
+  }
+
+  // The journeymen a founder books last (ability under 40) draw at the bottom and keep that draw
+  // under the monthly drift: a founder who signs by draw then takes the better wrestlers of his
+  // country first. Their draw had drifted from 40-49 to 60-68 by his first contracts, and the
+  // three he signed topped his cards and cost him his momentum.
+  void CheckJourneymenStayAtTheBottom() {
+    Game g;
+    g.roster = roster_;
+    g.maindata = packMain_;
+    g.promotions = promotions_;
+    StdRng rng(1);
+    for (int month = 0; month < 24; ++month) changedrawvalues(g, rng);
+    for (std::size_t i = 0; i < roster_.size(); ++i) {
+      if (roster_.promotion[i] != "Free Agent" || roster_.ringstyle[i] == "Non-Worker" || IntVal(roster_.ent[i]) >= 40) continue;
+      const std::string who = "wrestlers.tb1: " + roster_.names[i];
+      Expect(IntVal(roster_.pop[i]) <= 21, who + ": a journeyman draws " + roster_.pop[i] + ", above the bottom of the card");
+      Expect(g.roster.pop[i] == roster_.pop[i], who + ": a journeyman's draw drifts to " + g.roster.pop[i] + " in two years");
     }
   }
 

@@ -29,6 +29,7 @@
 #include "people/wrestler_info_model.h"
 #include "session/choose_promotion_model.h"
 #include "session/new_game.h"
+#include "session/start_model.h"
 #include "shows/after_show.h"
 #include "shows/big_shows_model.h"
 #include "shows/booking_model.h"
@@ -86,6 +87,11 @@ int OwnMomentum(const Game& g) {
 std::string OwnLevel(const Game& g) {
   const auto r = PlayerRecord(g);
   return r ? At(g.promotions, *r + prom::Level) : "";
+}
+
+bool OwnPPVDeal(const Game& g) {
+  const auto r = PlayerRecord(g);
+  return r && At(g.promotions, *r + prom::PPVDeal) == "Yes";
 }
 
 // What makes a rival bigger: its level, its TV and pay-per-view deals and its weekly shows.
@@ -162,6 +168,7 @@ class Season {
   int bigShowsNamed_ = 0;  // Big Shows the player had to name himself
   std::string evaluationStatus_;  // as the last day left it
   std::string level_;
+  bool ppvDeal_ = false;  // the player's promotion holds a pay-per-view deal
   std::set<std::string> booked_;  // own workers the player put on a card
   struct Pending {
     std::string expires;  // the contract's end when the offer was made
@@ -191,7 +198,7 @@ bool Season::Start() {
     Game current;
     if (!ReadListFile(folder_.DataPacks() / kSamplePack / "maindata.tb1", current.maindata)) return false;
     current.scenario = kSamplePack;
-    NewIndieAnswers a{.playerName = "Sam Hart", .promotionName = "Harbour Lights Wrestling Club", .region = "USA",
+    NewIndieAnswers a{.playerName = "Sam Hart", .promotionName = "Harbour Lights Wrestling Club", .region = o_.region,
                       .initials = "HLC", .titleName = "HLC Championship", .championTitle = "HLC Champion",
                       .titleGender = "Any"};
     auto session = StartNewIndie(current, folder_, prompter_, rng_, a);
@@ -465,8 +472,9 @@ void Season::CountFreeAgentsAtHome() {
     if (At(ro.promotion, i) != "Free Agent" || At(ro.retire, i) == "R" || At(ro.injury, i) != "0" ||
         At(ro.ringstyle, i) == "Non-Worker" || IntVal(SetFlightCost(region, At(ro.codeline, i)).stored) != 0)
       continue;
-    WrestlerInfoModel info;
-    if (info.Open(g_, folder_, ro.names[i]) && info.Info().standing.bookEnabled) ++n;
+    // The information screen's "Approach To Book" follows the standing rule alone; the count
+    // asks it directly, as a weekly count cannot afford the screen's picture search per worker.
+    if (StandingOf(g_, At(ro.promotion, i)).bookEnabled) ++n;
   }
   r_.freeAgentsAtHome = n;
   r_.freeAgentsAtHomeLow = r_.freeAgentsAtHomeLow < 0 ? n : std::min(r_.freeAgentsAtHomeLow, n);
@@ -671,6 +679,10 @@ void Season::WatchDay(int day) {
     level_ = level;
     r_.debtLimit = DebtLimitOf(level).value_or(r_.debtLimit);
   }
+  if (const bool ppv = OwnPPVDeal(g_); ppv != ppvDeal_) {
+    if (ppv && r_.ppvDealDay == 0) r_.ppvDealDay = day;
+    ppvDeal_ = ppv;
+  }
   // New release requests, by the twelfth of the span they came in.
   const List& n = g_.newslist;
   for (std::size_t at = 0; at + inbox::kStride <= n.size(); at += inbox::kStride) {
@@ -699,10 +711,8 @@ void Season::WatchDay(int day) {
     }
     month_ = g_.date.month;
     monthStartBalance_ = g_.balance;
-    // Each count opens every free agent's information screen: a quarter's start is often enough.
-    if (r_.months % 3 == 0) CountFreeAgentsAtHome();
   }
-  if (day == o_.playerDays) CountFreeAgentsAtHome();
+  if (day % 7 == 0 || day == o_.playerDays) CountFreeAgentsAtHome();
 }
 
 void Season::WatchRivals(int day) {
@@ -752,7 +762,9 @@ SeasonResult Season::Play() {
   }
   r_.promotion = Own(g_);
   r_.founded = o_.promotion.empty();
+  if (const auto rec = PlayerRecord(g_)) r_.region = At(g_.promotions, *rec + prom::Region);
   level_ = OwnLevel(g_);
+  ppvDeal_ = OwnPPVDeal(g_);
   r_.level = static_cast<int>(IntVal(level_));
   r_.debtLimit = DebtLimitOf(level_).value_or(0);
   r_.ratingStart = r_.ratingEnd = r_.ratingLow = Rating(g_);
@@ -1295,13 +1307,21 @@ std::vector<std::string> SamplePromotionInitials(const GameFolder& folder) {
   return out;
 }
 
+std::vector<std::string> FoundingRegions(const GameFolder& folder) {
+  Game g;
+  g.scenario = kSamplePack;
+  return NewIndieQuestions(g, folder, "").Countries();
+}
+
 std::vector<SeasonResult> PlayAllSeasons(const GameFolder& folder, BookingPolicy policy, int seeds) {
   std::vector<std::string> promotions = SamplePromotionInitials(folder);
-  promotions.push_back("");  // a new indie promotion
   std::vector<SeasonResult> runs;
   for (const std::string& p : promotions)
     for (int seed = 1; seed <= seeds; ++seed)
       runs.push_back(PlaySeason(folder, {.promotion = p, .seed = static_cast<std::uint64_t>(seed), .policy = policy}));
+  for (const std::string& region : FoundingRegions(folder))
+    for (int seed = 1; seed <= seeds; ++seed)
+      runs.push_back(PlaySeason(folder, {.promotion = "", .region = region, .seed = static_cast<std::uint64_t>(seed), .policy = policy}));
   return runs;
 }
 
@@ -1315,19 +1335,22 @@ double SeasonResult::FinanceReviewAverage() const {
 std::string SeasonTable(const std::vector<SeasonResult>& runs) {
   std::ostringstream out;
   const auto pct = [](double share) { return Str(static_cast<long long>(share * 100 + 0.5)) + "%"; };
-  out << Pad("run", 17) << Pad("fired", 20) << Pad("warned", 8) << Pad("levels", 16) << Pad("rating s/low/end", 17)
+  out << Pad("run", 23) << Pad("fired", 20) << Pad("warned", 8) << Pad("levels", 20) << Pad("rating s/low/end", 17)
       << Pad("momentum s/low/end", 19) << Pad("balance start", 15) << Pad("lowest", 14) << Pad("year 1 end", 15) << Pad("end", 15)
       << Pad("profit mo", 10) << Pad("review/mo", 10) << Pad("shows", 8) << Pad("crowd", 6) << Pad("advised halls", 14) << Pad("release", 8)
       << Pad("renewed/offered lost", 21) << Pad("stops", 6) << Pad("FA home end/low", 16) << "cpu s\n";
   for (const SeasonResult& r : runs) {
-    out << Pad(r.promotion + " L" + Str(r.level) + " " + r.policy.substr(0, 4) + " " + Str(static_cast<long long>(r.seed)), 17);
+    out << Pad(r.promotion + (r.founded ? " " + r.region : "") + " L" + Str(r.level) + " " + r.policy.substr(0, 4) + " " +
+                   Str(static_cast<long long>(r.seed)),
+               23);
     out << Pad(r.fired ? "day " + Str(r.firedDay) + " " + r.firedHow : r.stops.empty() ? "no" : "stuck d" + Str(r.days), 20);
     // The days from the evaluation last opened to the dismissal; "!" when too few to be a warning.
     out << Pad(!r.fired ? (r.evaluated ? "(d" + Str(r.firstEvaluationDay) + ")" : "-")
                : r.evaluated ? Str(r.WarningDays()) + "d" + (r.warnedBeforeFired ? "" : "!") : "none!", 8);
     std::string levels;
     for (const std::string& l : r.levelChanges) levels += (levels.empty() ? "" : ",") + l;
-    out << Pad(levels.empty() ? "-" : levels, 16);
+    if (r.ppvDealDay > 0) levels += (levels.empty() ? "" : ",") + std::string("PPV d") + Str(r.ppvDealDay);
+    out << Pad(levels.empty() ? "-" : levels, 20);
     out << Pad(Str(r.ratingStart) + "/" + Str(r.ratingLow) + "/" + Str(r.ratingEnd), 17);
     out << Pad(Str(r.momentumStart) + "/" + Str(r.momentumLow) + "/" + Str(r.momentumEnd), 19);
     out << Pad(Money(r.balanceStart), 15) << Pad(Money(r.balanceLow), 14) << Pad(Money(r.firstYear.balanceEnd), 15)
@@ -1348,7 +1371,7 @@ std::string SeasonTable(const std::vector<SeasonResult>& runs) {
   }
   out << "\nrivals: momentum start/low/high/end, weeks within 20-95 and at 100 of weeks watched, workers start/lowest/end, growth\n";
   for (const SeasonResult& r : runs) {
-    out << r.promotion << " " << r.policy << " " << r.seed << ":";
+    out << r.promotion << (r.founded ? " " + r.region : "") << " " << r.policy << " " << r.seed << ":";
     for (const RivalSummary& x : r.rivals) {
       out << " " << x.initials << " " << x.momentumStart << "/" << x.momentumLow << "/" << x.momentumHigh << "/"
           << x.momentumEnd << " " << x.weeksInRange << "+" << x.weeksAt100 << "@100/" << x.weeks << "wk " << x.rosterStart

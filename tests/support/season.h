@@ -8,11 +8,13 @@
 //   test::ScratchFolder dir; dir.CopyAssets();
 //   SeasonResult r = PlaySeason(dir.folder(), {.promotion = "ARC", .seed = 1, .policy = BookingPolicy::Sensible});
 //   std::cout << SeasonTable({r});
-// `.promotion = ""` founds a new indie promotion instead of taking over a sample one.
+// `.promotion = ""` founds a new indie promotion instead of taking over a sample one, based in
+// `.region` (one of the countries the founding screen offers, FoundingRegions).
 // The whole report (every sample promotion and a new indie, three seeds, every policy):
 //   TB_SEASON_REPORT=1 build/default/tests/rules_tests --gtest_filter='SeasonReport.*'
-// The targets the shipped world must meet (tests/calendar/season_test.cpp, disabled until met):
-//   build/default/tests/rules_tests --gtest_also_run_disabled_tests --gtest_filter='*SeasonTargets.*'
+// The targets the shipped world must meet (tests/calendar/season_test.cpp; each runs with the
+// suite, and one out of reach checks its nearest target, with the figures beside it):
+//   build/default/tests/rules_tests --gtest_filter='SeasonTargets.*'
 // The policies, the columns and the figures of every run: bench/SEASONS.md.
 #include <array>
 #include <cstdint>
@@ -46,6 +48,7 @@ const char* PolicyName(BookingPolicy policy);
 
 struct SeasonOptions {
   std::string promotion;   // the sample promotion taken over; "" founds a new indie promotion
+  std::string region = "USA";  // where a founded promotion is based
   std::uint64_t seed = 1;
   BookingPolicy policy = BookingPolicy::Sensible;
   int playerDays = 730;    // the player's two years: the figures of the player's promotion
@@ -82,6 +85,7 @@ struct SeasonFigures {
   long long debtLimit = 0;
   int months = 0, profitableMonths = 0;
   std::vector<std::string> levelChanges;  // "L3 d200"
+  int ppvDealDay = 0;                     // the day the pay-per-view deal came; 0: none came
 
   int shows = 0;                   // played
   int showsNotPlayed = 0;          // cancelled, no venue or no card
@@ -108,6 +112,9 @@ struct SeasonResult : SeasonFigures {
   std::uint64_t seed = 0;
   int level = 0;          // at the start
   bool founded = false;   // a new indie promotion rather than a sample one
+  std::string region;     // the player's promotion's country
+  // The start a target holds for: the sample promotion's initials, or "founded/<region>".
+  std::string Start() const { return founded ? "founded/" + region : promotion; }
   int days = 0;           // days the player's run covered
 
   SeasonFigures firstYear;
@@ -115,7 +122,7 @@ struct SeasonResult : SeasonFigures {
   std::vector<std::string> problems;  // the road refused: what and when, every one
   std::vector<std::string> stops;     // the show road stopped and the day could not go on
   int freeAgentsAtHome = -1;          // bookable free agents based at home at the end
-  int freeAgentsAtHomeLow = -1;       // the fewest at the start of each quarter and at the end
+  int freeAgentsAtHomeLow = -1;       // the fewest of each week's count and the end's
   std::vector<int> financeReviews;    // the board's monthly reviews' rating changes, before the bounds
   double FinanceReviewAverage() const;
   double playerYearSeconds = 0;  // processor time of the player's first year
@@ -237,7 +244,11 @@ SeasonResult PlaySeason(const GameFolder& folder, const SeasonOptions& options);
 // The sample promotions of the shipped pack, by initials.
 std::vector<std::string> SamplePromotionInitials(const GameFolder& folder);
 
-// Every sample promotion and a new indie, seeds 1..`seeds`, for one policy (two years each).
+// The countries the founding screen offers (those of the small venues), as it lists them.
+std::vector<std::string> FoundingRegions(const GameFolder& folder);
+
+// Every sample promotion and a new indie in each founding region, seeds 1..`seeds`, for one
+// policy (two years each).
 std::vector<SeasonResult> PlayAllSeasons(const GameFolder& folder, BookingPolicy policy, int seeds = 3);
 
 // The table of runs: one line per run, then each run's rivals and every problem of its road.
