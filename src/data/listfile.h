@@ -16,6 +16,9 @@ namespace fs = std::filesystem;
 // on other systems); a last line without an end is still an entry; no extra entry after the
 // final line end.
 List ParseListText(std::string_view content);
+// The number of entries ParseListText would give, without building them: a save counts every
+// file it writes and a load checks every file it reads.
+std::size_t CountListEntries(std::string_view content);
 // Entries joined with CR LF after each one; an empty list is "".
 std::string FormatListText(const List& list);
 

@@ -373,7 +373,7 @@ void Loader::ReadSlotFiles() {
   for (const auto& [name, count] : expected) {
     if (!present_.count(name) && !read(name)) Damaged(name, "is missing");
     if (!bytes_.count(name)) continue;
-    const std::size_t entries = ParseListText(bytes_[name]).size();
+    const std::size_t entries = CountListEntries(bytes_[name]);
     if (entries != count)
       Damaged(name, "holds " + std::to_string(entries) + " entries where the save wrote " + std::to_string(count));
   }

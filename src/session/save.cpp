@@ -181,7 +181,7 @@ List EntryCountLines(const SlotContent& content) {
   List lines;
   for (const SlotFile& f : content) {
     lines.push_back(f.name);
-    lines.push_back(std::to_string(ParseListText(f.bytes).size()));
+    lines.push_back(std::to_string(CountListEntries(f.bytes)));
   }
   return lines;
 }
