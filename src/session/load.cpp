@@ -370,6 +370,11 @@ void Loader::ReadSlotFiles() {
       Damaged(kEntryCounts, std::string("does not list the file '") + name + "'");
     read(name);
   }
+  // A save of this version also stamps its data version: without its count file it is damaged,
+  // not an older save (which would skip every check of the entries).
+  if (!thisVersion_ && Has(kMaindata) &&
+      At(ParseListText(bytes_[kMaindata]), md::DataVersion) == md::kCountedSaveVersion)
+    Damaged(kEntryCounts, "is missing");
   for (const auto& [name, count] : expected) {
     if (!present_.count(name) && !read(name)) Damaged(name, "is missing");
     if (!bytes_.count(name)) continue;
