@@ -18,19 +18,9 @@ namespace tb {
 
 List ParseListText(std::string_view c) {
   List out;
-  std::size_t start = 0;
-  std::size_t i = 0;
-  while (i < c.size()) {
-    char ch = c[i];
-    if (ch == '\r' || ch == '\n') {
-      out.emplace_back(c.substr(start, i - start));
-      if (ch == '\r' && i + 1 < c.size() && c[i + 1] == '\n') ++i;
-      start = ++i;
-    } else {
-      ++i;
-    }
-  }
-  if (start < c.size()) out.emplace_back(c.substr(start));
+  // Sized once: growing a list of a large file step by step moves every entry again and again.
+  out.reserve(CountListEntries(c));
+  ForEachListEntry(c, [&](std::string_view entry) { out.emplace_back(entry); });
   return out;
 }
 

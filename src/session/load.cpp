@@ -497,7 +497,7 @@ void Loader::Run() {
 
   if (!Has(kWrestlers)) Damaged(kWrestlers, "is missing");
   const std::string version = At(m, md::DataVersion);
-  if (RosterFromLines(ParseListText(Take(kWrestlers)), version, g.roster) != RosterRead::Ok) Damaged(kWrestlers);
+  if (RosterFromText(Take(kWrestlers), version, g.roster) != RosterRead::Ok) Damaged(kWrestlers);
   if (g.roster.size() == 0) Damaged(kWrestlers, "holds no workers");
   const bool lastUntagged = !thisVersion_ && ConvertBaseTags(g.roster);
   if (version == "1.3" || lastUntagged) {
