@@ -18,20 +18,44 @@ namespace tb {
 
 List ParseListText(std::string_view c) {
   List out;
-  std::size_t start = 0;
-  std::size_t i = 0;
-  while (i < c.size()) {
-    char ch = c[i];
-    if (ch == '\r' || ch == '\n') {
-      out.emplace_back(c.substr(start, i - start));
-      if (ch == '\r' && i + 1 < c.size() && c[i + 1] == '\n') ++i;
-      start = ++i;
-    } else {
-      ++i;
-    }
-  }
-  if (start < c.size()) out.emplace_back(c.substr(start));
+  // Sized once: growing a list of a large file step by step moves every entry again and again.
+  out.reserve(CountListEntries(c));
+  ForEachListEntry(c, [&](std::string_view entry) { out.emplace_back(entry); });
   return out;
+}
+
+namespace {
+
+// Counts entries in text that may come in pieces (a file read a block at a time). A CR LF
+// ends one entry even when the CR and the LF fall in different pieces.
+class EntryCounter {
+ public:
+  void Add(std::string_view text) {
+    if (text.empty()) return;
+    // Each byte is looked at beside the one before it, with no state carried from byte to
+    // byte, so the compiler can take many at a time: every save and load counts megabytes.
+    const char* c = text.data();
+    std::size_t ends = (c[0] == '\r') | (c[0] == '\n' && !afterCr_);
+    for (std::size_t i = 1; i < text.size(); ++i) ends += (c[i] == '\r') | ((c[i] == '\n') & (c[i - 1] != '\r'));
+    ends_ += ends;
+    afterCr_ = text.back() == '\r';
+    open_ = text.back() != '\r' && text.back() != '\n';
+  }
+  // A last line without a line end is an entry too.
+  std::size_t Count() const { return ends_ + (open_ ? 1 : 0); }
+
+ private:
+  std::size_t ends_ = 0;
+  bool afterCr_ = false;
+  bool open_ = false;  // characters since the last line end
+};
+
+}  // namespace
+
+std::size_t CountListEntries(std::string_view content) {
+  EntryCounter counter;
+  counter.Add(content);
+  return counter.Count();
 }
 
 std::string FormatListText(const List& list) {
@@ -194,10 +218,15 @@ std::string ReadLine(const fs::path& path, std::size_t n) {
 }
 
 std::size_t CountLines(const fs::path& path) {
-  std::size_t count = 0;
-  // Only the number is wanted: skip keeping long lines around.
-  ForEachLine(path, [&](std::string& line) { ++count; line.clear(); return true; });
-  return count;
+  // Read a block at a time: only the number is wanted, so the file is never held whole.
+  std::ifstream in(path, std::ios::binary);
+  EntryCounter counter;
+  char buf[1 << 16];
+  while (in) {
+    in.read(buf, sizeof buf);
+    counter.Add(std::string_view(buf, static_cast<std::size_t>(in.gcount())));
+  }
+  return counter.Count();
 }
 
 bool PathExists(const fs::path& path) {

@@ -16,6 +16,23 @@ namespace fs = std::filesystem;
 // on other systems); a last line without an end is still an entry; no extra entry after the
 // final line end.
 List ParseListText(std::string_view content);
+// Calls visit(entry) for each entry ParseListText gives, in order, without building the list:
+// a reader that spreads a large file over tables of its own copies each entry once.
+template <typename Visit>
+void ForEachListEntry(std::string_view content, Visit visit) {
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < content.size(); ++i) {
+    const char ch = content[i];
+    if (ch != '\r' && ch != '\n') continue;
+    visit(content.substr(start, i - start));
+    if (ch == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
+    start = i + 1;
+  }
+  if (start < content.size()) visit(content.substr(start));
+}
+// The number of entries ParseListText would give, without building them: a save counts every
+// file it writes and a load checks every file it reads.
+std::size_t CountListEntries(std::string_view content);
 // Entries joined with CR LF after each one; an empty list is "".
 std::string FormatListText(const List& list);
 

@@ -215,6 +215,10 @@ inline constexpr std::size_t HeaderImage = 267;
 inline constexpr std::size_t SaveName = 268;
 inline constexpr std::size_t UnsavedChanges = 269;
 inline constexpr std::size_t DataVersion = 270;
+// The data version a save stamps into DataVersion. It marks a save that carries the entry count
+// of each of its files, so a load refuses such a slot whose count file is gone instead of taking
+// it for an older save. No pack and no older save holds it; every reader takes it as "1.5".
+inline constexpr std::string_view kCountedSaveVersion = "1.6";
 inline constexpr std::size_t TrainingCampName = 271;
 inline constexpr std::size_t TrainingCampLevel = 272;
 inline constexpr std::size_t BackgroundImage1 = 273;

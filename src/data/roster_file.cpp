@@ -28,29 +28,26 @@ std::size_t RosterRecordLines(std::string_view dataVersion) {
 
 RosterRead ReadRosterFile(const fs::path& path, std::string_view dataVersion, Roster& roster) {
   roster.clear();
-  List flat;
-  if (!ReadListFile(path, flat)) return RosterRead::Missing;
-  return RosterFromLines(std::move(flat), dataVersion, roster);
+  std::string bytes;
+  if (!ReadWholeFile(path, bytes)) return RosterRead::Missing;
+  return RosterFromText(bytes, dataVersion, roster);
 }
 
-RosterRead RosterFromLines(List flat, std::string_view dataVersion, Roster& roster) {
+RosterRead RosterFromText(std::string_view text, std::string_view dataVersion, Roster& roster) {
   roster.clear();
   const std::size_t stride = RosterRecordLines(dataVersion);
-  if (flat.size() % stride != 0) return RosterRead::Damaged;
+  const std::size_t entries = CountListEntries(text);
+  if (entries % stride != 0) return RosterRead::Damaged;
   const bool v13 = stride == kRosterRecordLinesV13;
   auto lists = roster.Lists();
-  const std::size_t count = flat.size() / stride;
-  for (List* l : lists) l->reserve(count);
-  for (std::size_t r = 0; r < count; ++r) {
-    std::size_t line = r * stride;
-    for (std::size_t f = 0; f < Roster::kFields; ++f) {
-      if (v13 && f == kProfilePicLine) {
-        lists[f]->push_back("None");
-      } else {
-        lists[f]->push_back(std::move(flat[line++]));
-      }
-    }
-  }
+  for (List* l : lists) l->reserve(entries / stride);
+  // Each line goes straight to its field's list: no list of the whole file is built first.
+  std::size_t field = 0;
+  ForEachListEntry(text, [&](std::string_view line) {
+    if (v13 && field == kProfilePicLine) lists[field++]->push_back("None");
+    lists[field]->emplace_back(line);
+    field = field + 1 == Roster::kFields ? 0 : field + 1;
+  });
   return RosterRead::Ok;
 }
 

@@ -30,8 +30,8 @@ std::size_t RosterRecordLines(std::string_view dataVersion);
 // Empties the roster and reads the file; the layout comes from `dataVersion` alone ("1.3" gives
 // "None" pictures). A file that ends inside a record leaves the roster empty.
 RosterRead ReadRosterFile(const fs::path& path, std::string_view dataVersion, Roster& roster);
-// The same from the file's entries already read.
-RosterRead RosterFromLines(List flat, std::string_view dataVersion, Roster& roster);
+// The same from the file's bytes already read.
+RosterRead RosterFromText(std::string_view text, std::string_view dataVersion, Roster& roster);
 
 // Gives every worker without a base-country tag one from an old country word in `longname`
 // (which then becomes the ring name), and role "0" when retired or not a worker. Returns true

@@ -370,10 +370,15 @@ void Loader::ReadSlotFiles() {
       Damaged(kEntryCounts, std::string("does not list the file '") + name + "'");
     read(name);
   }
+  // A save of this version also stamps its data version: without its count file it is damaged,
+  // not an older save (which would skip every check of the entries).
+  if (!thisVersion_ && Has(kMaindata) &&
+      At(ParseListText(bytes_[kMaindata]), md::DataVersion) == md::kCountedSaveVersion)
+    Damaged(kEntryCounts, "is missing");
   for (const auto& [name, count] : expected) {
     if (!present_.count(name) && !read(name)) Damaged(name, "is missing");
     if (!bytes_.count(name)) continue;
-    const std::size_t entries = ParseListText(bytes_[name]).size();
+    const std::size_t entries = CountListEntries(bytes_[name]);
     if (entries != count)
       Damaged(name, "holds " + std::to_string(entries) + " entries where the save wrote " + std::to_string(count));
   }
@@ -492,7 +497,7 @@ void Loader::Run() {
 
   if (!Has(kWrestlers)) Damaged(kWrestlers, "is missing");
   const std::string version = At(m, md::DataVersion);
-  if (RosterFromLines(ParseListText(Take(kWrestlers)), version, g.roster) != RosterRead::Ok) Damaged(kWrestlers);
+  if (RosterFromText(Take(kWrestlers), version, g.roster) != RosterRead::Ok) Damaged(kWrestlers);
   if (g.roster.size() == 0) Damaged(kWrestlers, "holds no workers");
   const bool lastUntagged = !thisVersion_ && ConvertBaseTags(g.roster);
   if (version == "1.3" || lastUntagged) {

@@ -181,7 +181,7 @@ List EntryCountLines(const SlotContent& content) {
   List lines;
   for (const SlotFile& f : content) {
     lines.push_back(f.name);
-    lines.push_back(std::to_string(ParseListText(f.bytes).size()));
+    lines.push_back(std::to_string(CountListEntries(f.bytes)));
   }
   return lines;
 }
@@ -294,7 +294,7 @@ SaveOutcome SaveGame(Game& game, const GameFolder& folder, std::string_view slot
   Set(maindata, md::DataPackName, game.scenario);
   Set(maindata, md::SaveName, std::string(slot));
   Set(maindata, md::UnsavedChanges, "0");
-  Set(maindata, md::DataVersion, "1.5");
+  Set(maindata, md::DataVersion, std::string(md::kCountedSaveVersion));
   // The balance is saved as a load reads it back: a money figure from a file stops at kLargestMoney.
   const auto largest = static_cast<long long>(kLargestMoney);
   const long long balance = Clamp(game.balance, -largest, largest);

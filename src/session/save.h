@@ -44,7 +44,8 @@ inline constexpr const char* kNegotiationFix = "neglistfix25jun2022.tb1";
 inline constexpr const char* kNegotiationFixText = "Checked and corrected.";
 // Every other file of the slot by name with its number of entries, written by this version's
 // saves only: a load checks each file against it, and its presence marks a save that needs none
-// of the upgrades of older saves.
+// of the upgrades of older saves. A save also stamps md::kCountedSaveVersion into its game-state
+// file, so a slot that lost this file is still known as one that must have it.
 inline constexpr const char* kEntryCounts = "entrycounts.tb1";
 // Files of the running game in the game folder's root.
 inline constexpr const char* kTempHistory = "temphistory.tb1";
@@ -116,8 +117,8 @@ struct SaveOutcome {
 };
 
 // Saves the running game into `slot` (created when missing). On success the game's save
-// values (date parts, pack, slot name, "0" changes, data version "1.5", the player's balance)
-// are set; on failure the game is unchanged and the previous slot stays loadable.
+// values (date parts, pack, slot name, "0" changes, data version md::kCountedSaveVersion, the
+// player's balance) are set; on failure the game is unchanged and the previous slot stays loadable.
 SaveOutcome SaveGame(Game& game, const GameFolder& folder, std::string_view slot, Clock& clock,
                      SaveFileSystem& files = DefaultSaveFiles());
 

@@ -72,15 +72,35 @@ TEST(ListFile, ReadLineAndCount) {
 namespace tb {
 namespace {
 
+// The count a save writes and a load checks must be the reader's own count on every shape of
+// text, in memory and from a file read a block at a time.
 TEST(ListFile, CountAndSingleLineFollowTheReader) {
   test::ScratchFolder s;
-  const std::string contents[] = {"", "a", "a\r\n", "a\rb\nc\r\n\r\n", "x\n\ry", std::string(200000, 'z') + "\r\nq"};
+  const std::string block(1 << 16, 'z');  // the file count's read size
+  const std::string contents[] = {
+      "",                              // empty text
+      "a",                             // no final line end
+      "a\rb\rc",                       // CR only
+      "a\nb\nc\n",                     // LF only
+      "a\r\nb\r\n",                    // CR LF
+      "a\r\r\nb\r\r\n",                // CR CR LF
+      "a\r\nb\r",                      // a last lone CR
+      "\r\n\r\n\n\r\r",                 // empty entries
+      "x\n\ry",                         // LF CR: two line ends
+      "\tname, \"the\"\t\r\n'1,500'\r\n",  // tabs, commas and quotes inside entries
+      block.substr(1) + "\r\nq",       // a CR LF split across two blocks of the file
+      block + "\r\n",                  // a line end just after a block
+      std::string(200000, 'z') + "\r\nq",
+  };
   for (const auto& c : contents) {
-    ASSERT_TRUE(WriteWholeFile(s.path() / "f.tb1", c));
+    SCOPED_TRACE(testing::PrintToString(c.substr(0, 40)) + " of " + std::to_string(c.size()) + " bytes");
     const List parsed = ParseListText(c);
+    EXPECT_EQ(CountListEntries(c), parsed.size());
+    ASSERT_TRUE(WriteWholeFile(s.path() / "f.tb1", c));
     EXPECT_EQ(CountLines(s.path() / "f.tb1"), parsed.size());
     for (std::size_t n = 1; n <= parsed.size() + 1; ++n) EXPECT_EQ(ReadLine(s.path() / "f.tb1", n), At(parsed, n - 1));
   }
+  EXPECT_EQ(CountLines(s.path() / "missing.tb1"), 0u);
 }
 
 TEST(ListFile, ListsLongerThanSixteenBitsRoundTrip) {

@@ -51,6 +51,14 @@ void CutToHalf(const fs::path& p) {
   WriteWholeFile(p, b.substr(0, b.size() / 2));
 }
 
+// Keeps the first half of the workers in whole records: a roster that still reads.
+void HalfTheWorkers(const fs::path& p) {
+  List l;
+  ReadListFile(p, l);
+  l.resize(l.size() / Roster::kFields / 2 * Roster::kFields);
+  WriteListFile(p, l);
+}
+
 void Garbage(const fs::path& p) {
   fs::remove(p);
   std::string b(10 << 20, '\0');
@@ -94,9 +102,7 @@ std::vector<DamageRow> DamageRows(const std::map<std::string, std::size_t>& entr
     const Want cut = n >= 2 ? Want::Refused : Want::Loaded, empty = n > 0 ? Want::Refused : Want::Loaded;
     rows.push_back({f + " cut to half", f, [f](const fs::path& s, const fs::path&) { CutToHalf(s / f); }, cut, {}, false, few});
     rows.push_back({f + " emptied", f, [f](const fs::path& s, const fs::path&) { WriteWholeFile(s / f, ""); }, empty});
-    // Without its entry counts a slot is an older save, checked by layout alone.
-    const Want deleted = f == slotfile::kEntryCounts ? Want::Loaded : Want::Refused;
-    rows.push_back({f + " deleted", f, [f](const fs::path& s, const fs::path&) { fs::remove(s / f); }, deleted});
+    rows.push_back({f + " deleted", f, [f](const fs::path& s, const fs::path&) { fs::remove(s / f); }});
     rows.push_back({f + " a folder", f, [f](const fs::path& s, const fs::path&) {
                       fs::remove(s / f);
                       fs::create_directory(s / f);
@@ -121,6 +127,21 @@ std::vector<DamageRow> DamageRows(const std::map<std::string, std::size_t>& entr
       rows.push_back(r);
     }
   }
+  // A slot of this version stays one without its count file: the damage beside it is not let in.
+  rows.push_back({"entrycounts.tb1 deleted, half the workers cut and championships emptied", slotfile::kEntryCounts,
+                  [](const fs::path& s, const fs::path&) {
+                    fs::remove(s / slotfile::kEntryCounts);
+                    HalfTheWorkers(s / slotfile::kWrestlers);
+                    WriteWholeFile(s / slotfile::kChampionships, "");
+                  }, Want::Refused, {}, false, true});
+  // A save of the version before the mark: its counts are checked, and it loads when they hold.
+  rows.push_back({"counted save of version 1.5", "", [](const fs::path& s, const fs::path&) { UnmarkSave(s); },
+                  Want::Loaded});
+  rows.push_back({"counted save of version 1.5, half the roster cut", slotfile::kWrestlers,
+                  [](const fs::path& s, const fs::path&) {
+                    UnmarkSave(s);
+                    CutToHalf(s / slotfile::kWrestlers);
+                  }});
   auto none = [](const fs::path&, const fs::path&) {};
   rows.push_back({"the header a pipe, listed on the start screen", "", [](const fs::path& s, const fs::path&) {
                     MakeFifo(s / "Damaged.sav");
@@ -196,7 +217,7 @@ TEST(LoadDamagedSlot, EachDamageIsRefusedByNameOrLoadsAGameThatPlaysAndSavesAgai
     Game saved = base;
     if (row.beforeSave) row.beforeSave(saved);
     ASSERT_TRUE(SaveGame(saved, folder, "Damaged", clock, disk).saved);
-    if (row.older) fs::remove(slotDir / slotfile::kEntryCounts);
+    if (row.older) MakeOlderSave(slotDir);
     row.damage(slotDir, otherDir);
 
     Game running = base;

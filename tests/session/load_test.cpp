@@ -57,7 +57,7 @@ class LoadTest : public ::testing::Test {
   // A save as older versions wrote it: without the file of entry counts.
   void SaveOlder(const std::string& slot = "Slot1") {
     Save(slot);
-    fs::remove(Dir(slot) / slotfile::kEntryCounts);
+    MakeOlderSave(Dir(slot));
   }
 };
 

@@ -24,6 +24,22 @@ inline std::map<std::string, std::string> SlotBytes(const std::filesystem::path&
   return out;
 }
 
+// Gives a saved slot's game-state list the data version of the pack, "1.5", as saves wrote it
+// before they were marked as carrying their entry counts.
+inline void UnmarkSave(const std::filesystem::path& dir) {
+  List m;
+  ReadListFile(dir / "maindata.tb1", m);
+  if (m.size() <= md::DataVersion) return;
+  m[md::DataVersion] = "1.5";
+  WriteListFile(dir / "maindata.tb1", m);
+}
+
+// Turns a slot this version saved into one as versions before the entry counts wrote it.
+inline void MakeOlderSave(const std::filesystem::path& dir) {
+  std::filesystem::remove(dir / "entrycounts.tb1");
+  UnmarkSave(dir);
+}
+
 inline List Record(std::size_t stride, const std::string& fill = "-") { return List(stride, fill); }
 
 inline List PromotionRecord(const std::string& initials, const std::string& level) {

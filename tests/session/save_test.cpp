@@ -86,7 +86,7 @@ TEST_F(SaveTest, FirstSaveWritesEverySlotFileAndStampsTheGame) {
   EXPECT_EQ(m[md::DateDay], "3");
   EXPECT_EQ(m[md::SaveName], "Slot1");
   EXPECT_EQ(m[md::UnsavedChanges], "0");
-  EXPECT_EQ(m[md::DataVersion], "1.5");
+  EXPECT_EQ(m[md::DataVersion], "1.6");  // a save that carries its entry counts
   const List p = ReadSlot(f, "Slot1", "promotions.tb1");
   EXPECT_EQ(p[prom::Balance], "12345");                     // the player's record
   EXPECT_EQ(p[kPromotionStride + prom::Balance], "0");      // a rival's is left alone
