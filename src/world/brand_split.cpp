@@ -22,10 +22,11 @@ bool IsActiveWrestler(const Game& g, std::size_t i, const std::string& own) {
   return At(r.promotion, i) == own && At(r.roles, i) != "0" && At(r.retire, i) != "R";
 }
 
+bool OnOneBrand(const std::string& brand) { return brand == kBrand1 || brand == kBrand2; }
+
 // "Brand 1" or "Brand 2" becomes "All"; any other text stays.
 void Unbrand(List& list, std::size_t i) {
-  const std::string& v = At(list, i);
-  if (v == kBrand1 || v == kBrand2) Set(list, i, kAll);
+  if (OnOneBrand(At(list, i))) Set(list, i, kAll);
 }
 
 constexpr char kBarely[] =
@@ -154,8 +155,10 @@ bool EndSplit(Game& g, Prompter& prompter) {
                           prom::Brand2PowerFigure2Title})
       Set(p, *b + f, "");
     for (std::size_t m = 1; m <= 12; ++m) {
-      const std::string& name = At(p, *b + prom::BigShowMonthName(m));
-      if (name != "-" && !name.empty()) Unbrand(p, *b + prom::BigShowMonthBrand(m));
+      BigShowMonth month = BigShowMonthOf(p, *b, m);
+      if (month.name == "-" || month.name.empty() || !OnOneBrand(month.brand)) continue;
+      month.brand = kAll;
+      WriteBigShowMonth(p, *b, m, month);
     }
   }
   Unbrand(g.maindata, md::NextBigShowBrand);
