@@ -28,6 +28,16 @@ void WriteWeeklyShow(List& p, std::size_t base, std::size_t k, const WeeklyShow&
   Set(p, b + prom::slot::Viewers, show.viewers);
 }
 
+BigShowMonth BigShowMonthOf(const List& p, std::size_t base, std::size_t m) {
+  return {At(p, base + prom::BigShowMonthName(m)), At(p, base + prom::BigShowMonthBrand(m)), At(p, base + prom::BigShowMonthLogo(m))};
+}
+
+void WriteBigShowMonth(List& p, std::size_t base, std::size_t m, const BigShowMonth& show) {
+  Set(p, base + prom::BigShowMonthName(m), show.name);
+  Set(p, base + prom::BigShowMonthBrand(m), show.brand);
+  Set(p, base + prom::BigShowMonthLogo(m), show.logo);
+}
+
 void ChangeMomentum(Game& g, std::size_t base, long long delta) {
   std::string& m = g.promotions[base + prom::Momentum];
   m = Str(Clamp(IntVal(m) + delta, 0LL, 100LL));

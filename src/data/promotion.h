@@ -155,6 +155,15 @@ struct WeeklyShow {
 // Writes weekly show `k` (1..4) of the record at `base`: the one writer of a new weekly show,
 // the player's and the rivals' alike.
 void WriteWeeklyShow(List& promotions, std::size_t base, std::size_t k, const WeeklyShow& show);
+// A month's default Big Show in a promotion's schedule, by its fields.
+struct BigShowMonth {
+  std::string name, brand, logo;
+};
+// Month `m` (1..12) of the schedule of the record at `base`.
+BigShowMonth BigShowMonthOf(const List& promotions, std::size_t base, std::size_t m);
+// Writes month `m` (1..12) of the schedule of the record at `base`: the one writer of the Big
+// Show month schedule, whether a show is announced, a month is edited or the brand split ends.
+void WriteBigShowMonth(List& promotions, std::size_t base, std::size_t m, const BigShowMonth& show);
 // promotions.Momentum of the record at `base` changed by `delta`, kept within 0..100.
 void ChangeMomentum(Game& g, std::size_t base, long long delta);
 // Reads a promotion file (".fed", "New Indy.tb1") into `record`. False, with `record` empty,

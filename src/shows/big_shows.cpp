@@ -22,6 +22,9 @@ constexpr long long kCancellationCharge[6][3] = {{5000, 10000, 15000},   {10000,
 // 1..6 for a promotion level text, 0 otherwise.
 int LevelIndex(const std::string& level) { return level.size() == 1 && level[0] >= '1' && level[0] <= '6' ? level[0] - '0' : 0; }
 
+// A logo as the tables store it: "NA" for none.
+std::string StoredLogo(const std::string& logo) { return logo.empty() ? "NA" : logo; }
+
 // Days since a fixed origin, for the distance between two game dates.
 long long DayNumber(const GameDate& d) {
   const long long year = IntVal(d.year);
@@ -80,17 +83,19 @@ void AnnounceBigShow(Game& g, const BigShowAnnouncement& show) {
   Set(m, md::NextBigShowPromotion, Str(show.advertising));
   Set(m, md::NextBigShowDaysPromoted, "0");
   Set(m, md::NextBigShowDate, show.date);
-  const std::string logo = show.logo.empty() ? "NA" : show.logo;
+  const std::string logo = StoredLogo(show.logo);
   Set(m, md::NextBigShowLogo, logo);
   if (const int month = MonthOfDate(show.date); month > 0)
-    if (auto b = PlayerRecord(g)) {
-      Set(g.promotions, *b + prom::BigShowMonthName(month), show.name);
-      Set(g.promotions, *b + prom::BigShowMonthBrand(month), show.brand);
-      Set(g.promotions, *b + prom::BigShowMonthLogo(month), logo);
-    }
+    if (auto b = PlayerRecord(g)) WriteBigShowMonth(g.promotions, *b, static_cast<std::size_t>(month), {show.name, show.brand, logo});
   for (std::size_t c = 0; c + cal::kStride <= g.calendar.size(); c += cal::kStride)
     if (!g.calendar[c + cal::DayDate].empty() && g.calendar[c + cal::DayDate] == show.date)
       g.calendar[c + cal::SecondShow] = show.name;
+}
+
+void ScheduleBigShowMonth(Game& g, int month, const BigShowMonth& show) {
+  if (month < 1 || month > 12) return;
+  if (auto b = PlayerRecord(g))
+    WriteBigShowMonth(g.promotions, *b, static_cast<std::size_t>(month), {show.name, show.brand, StoredLogo(show.logo)});
 }
 
 std::string CancelRefusal(const Game& g) {

@@ -1,9 +1,12 @@
 #pragma once
 // The promotion's Big Shows: the announced next Big Show (maindata.NextBigShowName ..
-// NextBigShowLogo), announcing and cancelling it, and the monthly default events.
+// NextBigShowLogo), announcing and cancelling it, and the monthly default events (written
+// through data/promotion.h's WriteBigShowMonth).
 #include <array>
 #include <string>
 #include <vector>
+
+#include "data/promotion.h"
 
 namespace tb {
 
@@ -41,6 +44,10 @@ std::vector<std::string> AnnounceRefusals(const Game& g, const std::string& name
 // Writes the announced show: the next Big Show record, its calendar day, the month's default
 // event; one unsaved change. No money moves until the show is run.
 void AnnounceBigShow(Game& g, const BigShowAnnouncement& show);
+
+// The schedule editor's "Confirm Details": month `month` (1..12) of the player's schedule set to
+// `show` (an empty name clears the month; an empty logo is stored as "NA").
+void ScheduleBigShowMonth(Game& g, int month, const BigShowMonth& show);
 
 // Calling off the announced show.
 struct Cancellation {

@@ -243,13 +243,7 @@ void BigShowsModel::ConfirmShow(Game& g, const GameFolder& folder, Prompter& pro
 }
 
 void BigShowsModel::ConfirmMonth(Game& g) {
-  if (auto b = PlayerRecord(g)) {
-    const auto m = static_cast<std::size_t>(month_);
-    if (chosenLogo_.empty()) chosenLogo_ = "NA";
-    Set(g.promotions, *b + prom::BigShowMonthName(m), name_);
-    Set(g.promotions, *b + prom::BigShowMonthBrand(m), BrandCodeOf(brands_, brandIndex_));
-    Set(g.promotions, *b + prom::BigShowMonthLogo(m), chosenLogo_);
-  }
+  ScheduleBigShowMonth(g, month_, {name_, BrandCodeOf(brands_, brandIndex_), chosenLogo_});
   ShowSchedule();
 }
 

@@ -7,6 +7,7 @@
 #include "data/news.h"
 #include "data/ports.h"
 #include "data/promotion.h"
+#include "data/typed_name.h"
 #include "world/championship.h"
 
 namespace tb {
@@ -22,10 +23,11 @@ bool IsActiveWrestler(const Game& g, std::size_t i, const std::string& own) {
   return At(r.promotion, i) == own && At(r.roles, i) != "0" && At(r.retire, i) != "R";
 }
 
+bool OnOneBrand(const std::string& brand) { return brand == kBrand1 || brand == kBrand2; }
+
 // "Brand 1" or "Brand 2" becomes "All"; any other text stays.
 void Unbrand(List& list, std::size_t i) {
-  const std::string& v = At(list, i);
-  if (v == kBrand1 || v == kBrand2) Set(list, i, kAll);
+  if (OnOneBrand(At(list, i))) Set(list, i, kAll);
 }
 
 constexpr char kBarely[] =
@@ -59,6 +61,30 @@ void ShakeUpEffect(Game& g, ShakeUp kind) {
 }
 
 }  // namespace
+
+BrandNameCheck CheckBrandName(int brand, std::string_view typed, const std::string& other, BrandNaming how) {
+  const TypedName checked = CheckTypedName(typed, {.what = "brand name", .allowEmpty = true});
+  BrandNameCheck c{.name = checked.text, .refusals = {}};
+  if (c.name.empty()) c.refusals.push_back(kBrandNameBlank);
+  if (c.name.size() > kBrandNameMax) c.refusals.push_back(kBrandNameTooLong);
+  if (how == BrandNaming::BothInTurn) {
+    if (brand == 2 && c.name == other) c.refusals.push_back(kBrandNamesEqual);
+  } else if (c.name == other) {
+    c.refusals.push_back(brand == 1 ? "Name of Brand 1 cannot be the same as the name of Brand 2!"
+                                    : "Name of Brand 2 cannot be the same as the name of Brand 1!");
+  }
+  if (!checked.ok()) c.refusals.push_back(checked.refusal);
+  return c;
+}
+
+BrandNameCheck NameBrand(Game& g, int brand, std::string_view typed, BrandNaming how) {
+  const auto b = PlayerRecord(g);
+  const std::size_t field = brand == 1 ? prom::Brand1Name : prom::Brand2Name;
+  const std::size_t otherField = brand == 1 ? prom::Brand2Name : prom::Brand1Name;
+  BrandNameCheck c = CheckBrandName(brand, typed, b ? At(g.promotions, *b + otherField) : std::string(), how);
+  if (c.ok() && b) Set(g.promotions, *b + field, c.name);
+  return c;
+}
 
 void brandsplitdays(Game& g) {
   Set(g.maindata, md::DaysSinceBrandSplit, Str(IntVal(At(g.maindata, md::DaysSinceBrandSplit)) + 1));
@@ -154,8 +180,10 @@ bool EndSplit(Game& g, Prompter& prompter) {
                           prom::Brand2PowerFigure2Title})
       Set(p, *b + f, "");
     for (std::size_t m = 1; m <= 12; ++m) {
-      const std::string& name = At(p, *b + prom::BigShowMonthName(m));
-      if (name != "-" && !name.empty()) Unbrand(p, *b + prom::BigShowMonthBrand(m));
+      BigShowMonth month = BigShowMonthOf(p, *b, m);
+      if (month.name == "-" || month.name.empty() || !OnOneBrand(month.brand)) continue;
+      month.brand = kAll;
+      WriteBigShowMonth(p, *b, m, month);
     }
   }
   Unbrand(g.maindata, md::NextBigShowBrand);

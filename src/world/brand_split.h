@@ -1,13 +1,42 @@
 #pragma once
-// The split of the roster into two brands: the day counter, the instant split and its end, and
-// the verdict of the people who run the promotion on every shake-up of the roster.
+// The split of the roster into two brands: the brands' names, the day counter, the instant split
+// and its end, and the verdict of the people who run the promotion on every shake-up of the
+// roster.
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace tb {
 
 struct Game;
 class Rng;
 class Prompter;
+
+// The brands' names (promotions.Brand1Name and Brand2Name of the player's promotion).
+inline constexpr std::size_t kBrandNameMax = 15;
+inline constexpr char kBrandNameTooLong[] = "Brand name must be 15 characters or less.";
+inline constexpr char kBrandNameBlank[] = "Name of brand cannot be blank!";
+inline constexpr char kBrandNamesEqual[] = "Brand 2 name cannot be the same as Brand 1 name.";
+
+// How a brand's name is given: the brands screen asks both names in turn (only brand 2 is held
+// against brand 1, whose old name may pass to brand 2), the information panel edits one beside
+// the other's stored name. Each words the refusal of the other brand's name in its own way.
+enum class BrandNaming { BothInTurn, OneEdited };
+
+struct BrandNameCheck {
+  std::string name;                   // the name as it is stored: one line, trimmed
+  std::vector<std::string> refusals;  // in the order they are told; empty: it may be stored
+  bool ok() const { return refusals.empty(); }
+};
+// A name typed for brand 1 or 2, refused when blank, longer than 15 characters, equal to the
+// other brand's name `other` (compared as `how` says), or a word the tables use or a character
+// the files cannot hold.
+BrandNameCheck CheckBrandName(int brand, std::string_view typed, const std::string& other, BrandNaming how);
+// Names brand 1 or 2 of the player's promotion: checked against the other brand's stored name,
+// and stored when it passes. Nothing changes on a refusal, nor without a player's promotion
+// record.
+BrandNameCheck NameBrand(Game& g, int brand, std::string_view typed, BrandNaming how);
 
 // Every day: one more day since the brand split ("-" becomes "1").
 void brandsplitdays(Game& g);

@@ -6,7 +6,6 @@
 #include "data/maindata.h"
 #include "data/picture_files.h"
 #include "data/promotion.h"
-#include "data/typed_name.h"
 #include "people/profile_pic.h"
 #include "world/brand_split.h"
 
@@ -60,31 +59,29 @@ bool BrandsModel::NameBrands(Game& g, const GameFolder& folder, Prompter& prompt
   const auto b = PlayerRecord(g);
   if (view_ != BrandsView::Brands || !b) return false;
   const bool create = !face_.hasBrands;
-  // One question, asked again after every refusal; nullopt when left empty or cancelled.
-  auto ask = [&](const std::string& prompt, const std::string& initial,
-                 const std::string* first) -> std::optional<std::string> {
+  // One question, asked again after every refusal (one at a time); nullopt when left empty or
+  // cancelled.
+  auto ask = [&](int brand, const std::string& prompt, const std::string& initial,
+                 const std::string& first) -> std::optional<std::string> {
     for (;;) {
       const auto answer = prompter.Input(prompt + "\n\nMax: 15 characters", initial);
       if (!answer) return std::nullopt;
-      const TypedName typed = CheckTypedName(*answer, {.what = "brand name", .allowEmpty = true});
-      const std::string& name = typed.text;
-      if (name.empty()) return std::nullopt;
-      if (name.size() > kBrandNameMax) prompter.Message(kNameTooLong, BoxIcon::Warning);
-      else if (!typed.ok()) prompter.Message(typed.refusal, BoxIcon::Warning);
-      else if (first && name == *first) prompter.Message(kNamesEqual, BoxIcon::Warning);
-      else return name;
+      const BrandNameCheck checked = CheckBrandName(brand, *answer, first, BrandNaming::BothInTurn);
+      if (checked.name.empty()) return std::nullopt;
+      if (checked.ok()) return checked.name;
+      prompter.Message(checked.refusals.front(), BoxIcon::Warning);
     }
   };
-  const auto name1 = ask(create ? "Enter a name for Brand 1 of 2." : "Confirm the name for Brand 1.",
-                         create ? "" : roster.brandname1, nullptr);
+  const auto name1 = ask(1, create ? "Enter a name for Brand 1 of 2." : "Confirm the name for Brand 1.",
+                         create ? "" : roster.brandname1, "");
   if (!name1) return false;
-  const auto name2 = ask(create ? "Enter a name for Brand 2 of 2." : "Confirm the name for Brand 2.",
-                         create ? "" : roster.brandname2, &*name1);
+  const auto name2 = ask(2, create ? "Enter a name for Brand 2 of 2." : "Confirm the name for Brand 2.",
+                         create ? "" : roster.brandname2, *name1);
   if (!name2) return false;
+  if (!NameBrand(g, 1, *name1, BrandNaming::BothInTurn).ok() || !NameBrand(g, 2, *name2, BrandNaming::BothInTurn).ok())
+    return false;
   roster.brandname1 = *name1;
   roster.brandname2 = *name2;
-  Set(g.promotions, *b + prom::Brand1Name, *name1);
-  Set(g.promotions, *b + prom::Brand2Name, *name2);
   if (create) {
     Set(g.maindata, md::DaysSinceBrandSplit, "-");
     logo1_.reset();

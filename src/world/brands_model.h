@@ -10,6 +10,7 @@
 #include "data/game.h"
 #include "data/ports.h"
 #include "people/roster_model.h"
+#include "world/brand_split.h"
 #include "world/draft.h"
 
 namespace tb {
@@ -31,13 +32,10 @@ enum class DraftPhase {
 // Where the draft's picture stands.
 enum class DraftPicturePlace { Hidden, BesideBrand1, BesideBrand2, Candidate };
 
-inline constexpr char kNameTooLong[] = "Brand name must be 15 characters or less.";
-inline constexpr char kNamesEqual[] = "Brand 2 name cannot be the same as Brand 1 name.";
 inline constexpr char kNoLogoChosen[] = "No image file selected!";
 inline constexpr char kDraftTooFew[] = "You must have at least 40 active wrestlers under contract to hold a Draft.";
 inline constexpr char kFieldTooSmall[] =
     "The Draft Field is now too small!\n\nThere must be at least 10 people eligible for the Draft.";
-inline constexpr std::size_t kBrandNameMax = 15;
 
 class BrandsModel {
  public:

@@ -7,6 +7,7 @@
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/typed_name.h"
+#include "world/brand_split.h"
 
 namespace tb {
 
@@ -182,7 +183,7 @@ std::optional<InfoEditPanel> OpenInfoEdit(const Game& g, const GeneralInfo& info
     const bool first = kind == K::Brand1;
     panel.question1 = std::string("What name will you give to Brand ") + (first ? "1" : "2") + "?";
     panel.textShown = true;
-    panel.limit = 15;
+    panel.limit = kBrandNameMax;
     panel.text = At(p, b + (first ? prom::Brand1Name : prom::Brand2Name));
   } else if (auto post = PostIndex(kind)) {
     const Post& ps = kPosts[*post];
@@ -258,17 +259,17 @@ bool CommitInfoEdit(Game& g, Prompter& prompter, const InfoEditPanel& panel) {
   // Empty is refused below with each box's own words.
   const TypedName typed = CheckTypedName(panel.text, {.what = what, .limit = panel.limit, .allowEmpty = true});
   const std::string& text = typed.text;
+  if (kind == K::Brand1 || kind == K::Brand2) {
+    const BrandNameCheck named = NameBrand(g, kind == K::Brand1 ? 1 : 2, text, BrandNaming::OneEdited);
+    for (const auto& w : named.refusals) prompter.Message(w, BoxIcon::Warning);
+    if (named.ok()) CountUnsavedChange(g);
+    return named.ok();
+  }
   std::vector<std::string> warnings;
   auto check = [&](bool failed, const char* warning) {
     if (failed) warnings.push_back(warning);
   };
-  if (kind == K::Brand1 || kind == K::Brand2) {
-    const bool first = kind == K::Brand1;
-    check(text.empty(), "Name of brand cannot be blank!");
-    check(text == At(p, b + (first ? prom::Brand2Name : prom::Brand1Name)),
-          first ? "Name of Brand 1 cannot be the same as the name of Brand 2!"
-                : "Name of Brand 2 cannot be the same as the name of Brand 1!");
-  } else if (PostIndex(kind)) {
+  if (PostIndex(kind)) {
     check(text.empty(), "Job Title cannot be blank!");
     check(panel.Choice1().empty(), kNobody);
   } else if (SegmentOf(kind)) {
@@ -286,9 +287,7 @@ bool CommitInfoEdit(Game& g, Prompter& prompter, const InfoEditPanel& panel) {
   if (!warnings.empty()) return false;
 
   if (kind != K::TrainingCampInvestment) CountUnsavedChange(g);
-  if (kind == K::Brand1) Set(p, b + prom::Brand1Name, text);
-  else if (kind == K::Brand2) Set(p, b + prom::Brand2Name, text);
-  else if (auto post = PostIndex(kind)) {
+  if (auto post = PostIndex(kind)) {
     Set(p, b + kPosts[*post].holder, panel.Choice1());
     Set(p, b + kPosts[*post].title, text);
   } else if (auto seg = SegmentOf(kind)) {

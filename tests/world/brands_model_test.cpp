@@ -58,7 +58,7 @@ TEST(BrandNames, CreateBrandsChecksLengthAndSameness) {
   f.prompter.ExpectInput("Fifteen letters");
   f.prompter.ExpectInput("fifteen\r\nletters");  // differs in case; the line break becomes a blank
   ASSERT_TRUE(f.m.NameBrands(f.g, f.folder, f.prompter, f.roster));
-  EXPECT_EQ(f.prompter.Messages(), (std::vector<std::string>{kNameTooLong, kNamesEqual}));
+  EXPECT_EQ(f.prompter.Messages(), (std::vector<std::string>{kBrandNameTooLong, kBrandNamesEqual}));
   EXPECT_EQ(f.prompter.shown[0].text, "Enter a name for Brand 1 of 2.\n\nMax: 15 characters");
   EXPECT_EQ(f.prompter.shown[2].initial, "");  // asked again with an empty answer
   EXPECT_EQ(Prom(f.g, 0, prom::Brand1Name), "Fifteen letters");
