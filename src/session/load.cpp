@@ -16,6 +16,7 @@
 #include "data/stipulations.h"
 #include "people/indie_bookings.h"
 #include "people/pending_offers.h"
+#include "people/turns.h"
 #include "shows/weekly_charts.h"
 #include "world/championship.h"
 #include "world/monthly_money.h"
@@ -29,6 +30,10 @@ bool IsPlayerRecord(const Game& g, std::size_t start) {
 }
 
 bool NamedSlot(const std::string& name) { return !name.empty() && name != "-"; }
+
+// The results of title changes: title, date, event. Its layout belongs with the championships
+// in data/ once it is declared there.
+constexpr std::size_t kTitleHistoryStride = 3;
 
 }  // namespace
 
@@ -207,10 +212,11 @@ bool UpgradeSaveFedRecord(Game& g, std::size_t s) {
     // The old B-Shows leave the calendar, and today's panel when one of them is today's show.
     const std::string &name3 = At(p, s + prom::Slot3Name), &day3 = At(p, s + prom::Slot3Day);
     const std::string &name4 = At(p, s + prom::Slot4Name), &day4 = At(p, s + prom::Slot4Day);
-    for (std::size_t d = 0; d + 1 < g.calendar.size(); d += 3) {
-      std::string& first = g.calendar[d + 1];
-      if (Like(g.calendar[d], day3 + " *") && first == name3 && !name3.empty()) first.clear();
-      else if (Like(g.calendar[d], day4 + " *") && first == name4 && !name4.empty()) first.clear();
+    for (std::size_t d = 0; d + cal::FirstShow < g.calendar.size(); d += cal::kStride) {
+      std::string& first = g.calendar[d + cal::FirstShow];
+      const std::string& date = g.calendar[d + cal::DayDate];
+      if (Like(date, day3 + " *") && first == name3 && !name3.empty()) first.clear();
+      else if (Like(date, day4 + " *") && first == name4 && !name4.empty()) first.clear();
     }
     // An empty slot name never stands for today's show (that would drop a Big Show).
     const std::string& today = At(m, md::TodayCalendarShow);
@@ -240,17 +246,18 @@ bool NormaliseFedShowSlots(Game& g) {
       if (At(p, s + prom::SlotType(k)) != "House" || At(p, s + prom::SlotName(k)).empty()) continue;
       if (player) {
         const std::string day = At(p, s + prom::SlotDay(k));
-        for (std::size_t d = 0; d + 1 < g.calendar.size(); d += 3)
-          if (Like(g.calendar[d], day + " *")) g.calendar[d + 1].clear();
+        for (std::size_t d = 0; d + cal::FirstShow < g.calendar.size(); d += cal::kStride)
+          if (Like(g.calendar[d + cal::DayDate], day + " *")) g.calendar[d + cal::FirstShow].clear();
         changed = true;
       }
       for (std::size_t f = 0; f < prom::kSlotStride; ++f) Set(p, s + prom::SlotBase(k) + f, "");
     }
     if (player) {
-      for (std::size_t d = 0; d + 1 < g.calendar.size(); d += 3) {
-        for (std::size_t k = 1; k <= prom::kWeeklySlots && g.calendar[d + 1].empty(); ++k) {
+      for (std::size_t d = 0; d + cal::FirstShow < g.calendar.size(); d += cal::kStride) {
+        std::string& first = g.calendar[d + cal::FirstShow];
+        for (std::size_t k = 1; k <= prom::kWeeklySlots && first.empty(); ++k) {
           const std::string& name = At(p, s + prom::SlotName(k));
-          if (!name.empty() && Like(g.calendar[d], At(p, s + prom::SlotDay(k)) + " *")) g.calendar[d + 1] = name;
+          if (!name.empty() && Like(g.calendar[d + cal::DayDate], At(p, s + prom::SlotDay(k)) + " *")) first = name;
         }
       }
     }
@@ -290,6 +297,8 @@ class Loader {
   Loader(const GameFolder& folder, std::string_view slot, Game& g)
       : folder_(folder), slot_(slot), dir_(SlotFolder(folder, slot)), g_(g) {}
 
+  // Reads the slot into the game in phases; a damaged slot is refused (Refusal) at the first
+  // fault found, with the game half filled, so only a copy of the running game is ever passed.
   void Run();
   // Writes the slot files the load changed and the game folder's own files.
   void Commit(SaveFileSystem& files);
@@ -303,6 +312,21 @@ class Loader {
   // memory, refusing the slot for anything but a regular file within the size bound, and for a
   // file whose number of entries differs from the one written at save time.
   void ReadSlotFiles();
+  // Each table parsed and checked for whole records, in the layout it was saved in; the
+  // promotions, whose layout follows the data version, and the roster are checked later.
+  void ReadTables();
+  // Older saves brought to this version's layouts and paths: the game-state list, the promotion
+  // records, the championships held inside them, the pictures and venues of saves before packs.
+  void UpgradeOlderFiles();
+  // The checks every save passes once in this layout (names inside the game folder, the date,
+  // the player's promotion), then the slot's own name and the game folder's stipulations.
+  void CheckAndStamp();
+  // The roster in the layout of its data version; the base tags of older saves.
+  void ReadRoster();
+  // The repairs and rule changes older saves need: negotiations, weekly slots, TV money.
+  void UpgradeOlderRules();
+  // The values the game keeps beside its tables: balance, win/loss rows and momentum.
+  void TakeIntoUse();
   // The bytes of a file read by ReadSlotFiles; empty when it is missing.
   std::string Take(const std::string& name) {
     auto it = bytes_.find(name);
@@ -326,6 +350,8 @@ class Loader {
   std::map<std::string, std::string> bytes_;  // the slot's files as read, until parsed
   std::set<std::string> present_;             // the files the slot holds
   std::string history_;                       // the results history, carried to the game folder
+  List gameFolderStipulations_;               // merged into the save's own
+  List winLossRows_;                          // winloss.tb1 row by row, until taken into use
   bool thisVersion_ = false;  // written by this version: no upgrade or repair applies
 };
 
@@ -386,31 +412,48 @@ void Loader::ReadSlotFiles() {
 }
 
 void Loader::Run() {
+  ReadSlotFiles();
+  ReadTables();
+  UpgradeOlderFiles();
+  CheckAndStamp();
+  ReadRoster();
+  if (!thisVersion_) UpgradeOlderRules();
+  TakeIntoUse();
+}
+
+void Loader::ReadTables() {
   using namespace slotfile;
   Game& g = g_;
-  List& m = g.maindata;
-  ReadSlotFiles();
-
   g.promrel.clear();
   if (Has(kPromRel)) Read(kPromRel, g.promrel, promrel::kStride);
-  Read(kTurns, g.turns, 6);
+  Read(kTurns, g.turns, turns::kStride);
   Read(kWeeklyTop10, g.weeklytop10, top10::kStride);
   Read(kNegotiations, g.negotiations, negotiation::kStride);
-  if (!thisVersion_ && !Has(kNegotiationFix)) {
-    RepairNegotiations(g.negotiations);
-    Write(kNegotiationFix, {kNegotiationFixText});
-  }
   Read(kIndyDates2, g.indydates2, indy2::kStride);
   Read(kIndyDates, g.indydates, indy::kStride);
   Read(kStipulations, g.stipulations, stipulations::kStride);
-  List gameFolderStipulations;
-  if (!ReadListFile(folder_.Data() / "stipulations.tb1", gameFolderStipulations))
+  if (!ReadListFile(folder_.Data() / "stipulations.tb1", gameFolderStipulations_))
     throw Refusal{"File 'stipulations.tb1' is missing from the Data folder!"};
-  MergeStipulations(g.stipulations, gameFolderStipulations);
 
+  List& m = g.maindata;
   Read(kMaindata, m, 1);
   if (m.size() != md::kOldestLength && m.size() != md::kMiddleLength && m.size() != md::kCurrentLength)
     Damaged(kMaindata);
+  Read(kCalendar, g.calendar, cal::kStride);
+  if (g.calendar.empty()) Damaged(kCalendar, "is empty");
+  Read(kPromotions, g.promotions, 1);  // its layout follows the data version: checked once upgraded
+  if (Has(kChampionships)) Read(kChampionships, g.Championships, championships::kStride);
+  if (!Has(kWrestlers)) Damaged(kWrestlers, "is missing");
+  Read(kTitleHistory, g.titlehistory, kTitleHistoryStride);
+  Read(kInbox, g.newslist, inbox::kStride);
+  if (Has(kWinLoss)) Read(kWinLoss, winLossRows_, winlossfile::kStride);
+  if (Has(kMomentum)) Read(kMomentum, g.momentum, 1);
+}
+
+void Loader::UpgradeOlderFiles() {
+  using namespace slotfile;
+  Game& g = g_;
+  List& m = g.maindata;
   if (!thisVersion_ && (At(m, md::RecordLowTv).empty() || At(m, md::RecordLowTv) == "0")) {
     Set(m, md::RecordLowTv, "1000000000");
     Set(m, md::RecordLowTvDetails, "");
@@ -435,32 +478,9 @@ void Loader::Run() {
       Set(m, md::DataPackName, pack);
     }
   }
-  // The pack and pictures named by a save must stay inside the game folder.
-  const std::string& pack = At(m, md::DataPackName);
-  if (!pack.empty() && !GameFolder::IsPlainName(pack)) Damaged(kMaindata, "names a data pack that is not valid");
-  if (!At(m, md::ImagesFolder).empty() && !ResolveImagesFolder(m, folder_))
-    Damaged(kMaindata, "names a picture folder outside the game folder");
-  g.scenario = pack;
-  Set(m, md::SaveName, slot_);
   if (!thisVersion_ && At(m, md::VenuesFile) == "venues.txt") Set(m, md::VenuesFile, "Data\\venues.txt");
-  {
-    const std::vector<std::string> parts = Split(ReplaceAll(At(m, md::VenuesFile), "/", "\\"), '\\');
-    bool ok = true;
-    for (const std::string& part : parts) ok = ok && GameFolder::IsPlainName(part);
-    ok = ok && ((parts.size() == 2 && parts[0] == "Data") || (parts.size() == 3 && parts[0] == "Data Packs"));
-    if (!ok) Damaged(kMaindata, "names a venues file outside the game folder");
-  }
 
-  g.date = {At(m, md::DateWeekday), At(m, md::DateDay), At(m, md::DateMonth), At(m, md::DateYear)};
-  if (!IsValidDate(g.date)) Damaged(kMaindata, "holds a game date that is not valid");
-  g.RefreshFullDate();
-
-  Read(kCalendar, g.calendar, cal::kStride);
-  if (g.calendar.empty()) Damaged(kCalendar, "is empty");
-
-  Read(kPromotions, g.promotions, 1);
-  const bool oldest = At(m, md::DataVersion) == "1.3";
-  if (oldest) {
+  if (At(m, md::DataVersion) == "1.3") {
     if (g.promotions.size() % kOlderPromotionStride != 0) Damaged(kPromotions);
     g.promotions = WidenOldPromotionRecords(g.promotions);
     Write(kPromotions, g.promotions);
@@ -472,31 +492,40 @@ void Loader::Run() {
     g.promotions = ConvertSaveFedRecords(g.promotions);
     Write(kPromotions, g.promotions);
     layoutChanged_ = true;
-  } else {
-    Read(kChampionships, g.Championships, championships::kStride);
   }
+}
+
+void Loader::CheckAndStamp() {
+  using namespace slotfile;
+  Game& g = g_;
+  List& m = g.maindata;
+  // The pack and pictures named by a save must stay inside the game folder.
+  const std::string& pack = At(m, md::DataPackName);
+  if (!pack.empty() && !GameFolder::IsPlainName(pack)) Damaged(kMaindata, "names a data pack that is not valid");
+  if (!At(m, md::ImagesFolder).empty() && !ResolveImagesFolder(m, folder_))
+    Damaged(kMaindata, "names a picture folder outside the game folder");
+  const std::vector<std::string> parts = Split(ReplaceAll(At(m, md::VenuesFile), "/", "\\"), '\\');
+  bool inside = true;
+  for (const std::string& part : parts) inside = inside && GameFolder::IsPlainName(part);
+  inside = inside && ((parts.size() == 2 && parts[0] == "Data") || (parts.size() == 3 && parts[0] == "Data Packs"));
+  if (!inside) Damaged(kMaindata, "names a venues file outside the game folder");
+  g.date = {At(m, md::DateWeekday), At(m, md::DateDay), At(m, md::DateMonth), At(m, md::DateYear)};
+  if (!IsValidDate(g.date)) Damaged(kMaindata, "holds a game date that is not valid");
+  g.RefreshFullDate();
+
   if (g.promotions.size() % kPromotionStride != 0) Damaged(kPromotions);
   if (!FindPromotion(g.promotions, At(m, md::OwnPromotion)))
     Damaged(kPromotions, "has no record of the player's promotion '" + At(m, md::OwnPromotion) + "'");
 
-  // The weekly-slot upgrades and rules of older saves. A save of this version holds the slots as
-  // the game left them: a rival's house show slot, made as the rival grows, stays.
-  if (!thisVersion_) {
-    for (std::size_t s = 0; s < g.promotions.size(); s += kPromotionStride) {
-      if (At(g.promotions, s + prom::BShowPercent) != "-") continue;
-      if (UpgradeSaveFedRecord(g, s)) {
-        Write(kMaindata, m);
-        Write(kCalendar, g.calendar);
-      }
-    }
-    if (NormaliseFedShowSlots(g)) Write(kCalendar, g.calendar);
-    Write(kPromotions, g.promotions);
-  }
+  g.scenario = pack;
+  Set(m, md::SaveName, slot_);  // before an older save's steps rewrite the file
+  MergeStipulations(g.stipulations, gameFolderStipulations_);
+}
 
-  g.balance = IntVal(At(g.promotions, *FindPromotion(g.promotions, At(m, md::OwnPromotion)) + prom::Balance), kLargestMoney);
-
-  if (!Has(kWrestlers)) Damaged(kWrestlers, "is missing");
-  const std::string version = At(m, md::DataVersion);
+void Loader::ReadRoster() {
+  using namespace slotfile;
+  Game& g = g_;
+  const std::string version = At(g.maindata, md::DataVersion);
   if (RosterFromText(Take(kWrestlers), version, g.roster) != RosterRead::Ok) Damaged(kWrestlers);
   if (g.roster.size() == 0) Damaged(kWrestlers, "holds no workers");
   const bool lastUntagged = !thisVersion_ && ConvertBaseTags(g.roster);
@@ -504,39 +533,55 @@ void Loader::Run() {
     Write(kWrestlers, RosterLines(g.roster));
     if (version == "1.3") layoutChanged_ = true;
   }
+}
 
-  Read(kTitleHistory, g.titlehistory, 3);
-  Read(kInbox, g.newslist, inbox::kStride);
+void Loader::UpgradeOlderRules() {
+  using namespace slotfile;
+  Game& g = g_;
+  if (!Has(kNegotiationFix)) {
+    RepairNegotiations(g.negotiations);
+    Write(kNegotiationFix, {kNegotiationFixText});
+  }
+  // The weekly-slot upgrades and rules of older saves. A save of this version holds the slots as
+  // the game left them: a rival's house show slot, made as the rival grows, stays.
+  for (std::size_t s = 0; s < g.promotions.size(); s += kPromotionStride) {
+    if (At(g.promotions, s + prom::BShowPercent) != "-") continue;
+    if (UpgradeSaveFedRecord(g, s)) {
+      Write(kMaindata, g.maindata);
+      Write(kCalendar, g.calendar);
+    }
+  }
+  if (NormaliseFedShowSlots(g)) Write(kCalendar, g.calendar);
+  Write(kPromotions, g.promotions);
+  TvMoneyDefaults(g);
+}
 
-  if (Has(kWinLoss)) {
-    List rows;
-    Read(kWinLoss, rows, 4);
-    for (List* l : {&g.WLNames, &g.WLGenders, &g.WLWins, &g.WLLosses}) l->clear();
-    for (std::size_t r = 0; r < rows.size(); r += 4) {
-      g.WLNames.push_back(std::move(rows[r]));
-      g.WLGenders.push_back(std::move(rows[r + 1]));
-      g.WLWins.push_back(std::move(rows[r + 2]));
-      g.WLLosses.push_back(std::move(rows[r + 3]));
+void Loader::TakeIntoUse() {
+  Game& g = g_;
+  const std::string& own = At(g.maindata, md::OwnPromotion);
+  g.balance = IntVal(At(g.promotions, *FindPromotion(g.promotions, own) + prom::Balance), kLargestMoney);
+  for (List* l : {&g.WLNames, &g.WLGenders, &g.WLWins, &g.WLLosses}) l->clear();
+  if (Has(slotfile::kWinLoss)) {
+    for (std::size_t r = 0; r < winLossRows_.size(); r += winlossfile::kStride) {
+      g.WLNames.push_back(std::move(winLossRows_[r + winlossfile::Name]));
+      g.WLGenders.push_back(std::move(winLossRows_[r + winlossfile::Gender]));
+      g.WLWins.push_back(std::move(winLossRows_[r + winlossfile::Wins]));
+      g.WLLosses.push_back(std::move(winLossRows_[r + winlossfile::Losses]));
     }
   } else {
-    for (List* l : {&g.WLNames, &g.WLGenders, &g.WLWins, &g.WLLosses}) l->clear();
+    // An older save without the file: a row for each of the player's workers.
     for (std::size_t i = 0; i < g.roster.size(); ++i) {
-      if (g.roster.promotion[i] != At(m, md::OwnPromotion)) continue;
+      if (g.roster.promotion[i] != own) continue;
       g.WLNames.push_back(g.roster.names[i]);
       g.WLGenders.push_back(At(g.roster.gender, i));
       g.WLWins.push_back("0");
       g.WLLosses.push_back("0");
     }
   }
-  if (Has(kMomentum)) {
-    Read(kMomentum, g.momentum, 1);
-    // Momentum is found by row: a file out of step with the win/loss rows is cut or padded, so
-    // no wrestler is given another's.
-    g.momentum.resize(g.WLNames.size(), "70");
-  } else {
-    g.momentum.assign(g.WLNames.size(), "70");
-  }
-  if (!thisVersion_) TvMoneyDefaults(g);
+  // Momentum is found by row: a file out of step with the win/loss rows is cut or padded, so no
+  // wrestler is given another's.
+  if (Has(slotfile::kMomentum)) g.momentum.resize(g.WLNames.size(), "70");
+  else g.momentum.assign(g.WLNames.size(), "70");
 }
 
 void Loader::Commit(SaveFileSystem& files) {

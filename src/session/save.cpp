@@ -338,7 +338,7 @@ SaveOutcome SaveGame(Game& game, const GameFolder& folder, std::string_view slot
 
   add(slotfile::kWinLoss, [&] {
     List flat;
-    flat.reserve(game.WLNames.size() * 4);
+    flat.reserve(game.WLNames.size() * winlossfile::kStride);
     for (std::size_t r = 0; r < game.WLNames.size(); ++r)
       for (const List* l : {&game.WLNames, &game.WLGenders, &game.WLWins, &game.WLLosses})
         flat.push_back(At(*l, r));

@@ -52,6 +52,13 @@ inline constexpr const char* kTempHistory = "temphistory.tb1";
 inline constexpr const char* kTempCriteria = "tempcriteria.tb1";
 }  // namespace slotfile
 
+// winloss.tb1: the game's parallel win/loss lists stored row by row, one row per worker
+// (momentum has a file of its own).
+namespace winlossfile {
+inline constexpr std::size_t kStride = 4;
+enum Field : std::size_t { Name = 0, Gender = 1, Wins = 2, Losses = 3 };
+}  // namespace winlossfile
+
 // The file operations a save (and a load that upgrades its slot) goes through. The default
 // writes each file whole and syncs it to disk; tests override it to make a write fail.
 class SaveFileSystem {

@@ -16,9 +16,14 @@
 #include "data/stipulations.h"
 #include "people/indie_bookings.h"
 #include "people/pending_offers.h"
+#include "people/turns.h"
 #include "shows/weekly_charts.h"
 
 namespace tb::test {
+
+// The title history's records: title, date, event. Its layout belongs with the championships in
+// data/ once it is declared there.
+inline constexpr std::size_t kTitleHistoryStride = 3;
 
 // Every difference between the saved tables of two games, each as "table record R field F:
 // 'played' became 'loaded'". The save stamps its own name, the "unsaved changes" count and the
@@ -44,7 +49,7 @@ inline std::vector<std::string> SavedTableDifferences(const Game& played, const 
   for (std::size_t f = 0; f < Roster::kFields; ++f)
     compare(("wrestlers field " + std::to_string(f) + ", worker").c_str(), *rosterA[f], *rosterB[f], 1);
   compare("championships", played.Championships, loaded.Championships, championships::kStride);
-  compare("titlehistory", played.titlehistory, loaded.titlehistory, 3);
+  compare("titlehistory", played.titlehistory, loaded.titlehistory, kTitleHistoryStride);
   compare("stipulations", played.stipulations, loaded.stipulations, stipulations::kStride);
   compare("calendar", played.calendar, loaded.calendar, cal::kStride);
   compare("inbox", played.newslist, loaded.newslist, inbox::kStride);
@@ -52,7 +57,7 @@ inline std::vector<std::string> SavedTableDifferences(const Game& played, const 
   compare("indydates", played.indydates, loaded.indydates, indy::kStride);
   compare("indydates2", played.indydates2, loaded.indydates2, indy2::kStride);
   compare("promrel", played.promrel, loaded.promrel, promrel::kStride);
-  compare("turns", played.turns, loaded.turns, 6);
+  compare("turns", played.turns, loaded.turns, turns::kStride);
   compare("weeklytop10", played.weeklytop10, loaded.weeklytop10, top10::kStride);
   compare("winloss names", played.WLNames, loaded.WLNames, 1);
   compare("winloss genders", played.WLGenders, loaded.WLGenders, 1);
