@@ -47,7 +47,8 @@ void BM_TitleHistory(benchmark::State& state) {
     if (e.path().extension() == ".history") {
       tb::List lines;
       tb::ReadListFile(e.path(), lines);
-      game.titlehistory.insert(game.titlehistory.end(), lines.begin(), lines.end() - static_cast<long>(lines.size() % 3));
+      const auto whole = static_cast<long>(lines.size() - lines.size() % tb::titlehistory::kStride);
+      game.titlehistory.insert(game.titlehistory.end(), lines.begin(), lines.begin() + whole);
     }
   const std::string own = tb::At(game.maindata, tb::md::OwnPromotion);
   std::string address;
@@ -57,7 +58,7 @@ void BM_TitleHistory(benchmark::State& state) {
   for (auto _ : state) rows = tb::historyof(game, folder, own, address).rows.size();
   benchmark::DoNotOptimize(rows);
   state.counters["rows"] = static_cast<double>(rows);
-  state.counters["history_lines"] = static_cast<double>(game.titlehistory.size() / 3);
+  state.counters["history_lines"] = static_cast<double>(game.titlehistory.size() / tb::titlehistory::kStride);
   fs::remove_all(root);
 }
 BENCHMARK(BM_TitleHistory)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,8 @@
 #include "data/championship.h"
 
+#include <array>
+#include <iterator>
+
 #include "data/game.h"
 #include "data/news.h"
 
@@ -45,6 +48,20 @@ void vacatetitle(Game& g, std::string_view title, std::string_view promotion) {
     t[b + c::HolderMember1] = t[b + c::HolderMember2] = t[b + c::HolderMember3] = "";
   }
   if (!message.empty()) FrontOfficeMessage(g, "New Record", message);
+}
+
+void AddTitleHistory(Game& g, std::string_view title, std::string_view date, std::string_view event) {
+  namespace h = titlehistory;
+  // Copied first: a text taken from the history itself would not outlive the insert.
+  std::array<std::string, h::kStride> line;
+  line[h::Title] = title;
+  line[h::Date] = date;
+  line[h::Event] = event;
+  g.titlehistory.insert(g.titlehistory.end(), std::make_move_iterator(line.begin()), std::make_move_iterator(line.end()));
+}
+
+void AddTitleHistory(Game& g, std::string_view title, std::string_view event) {
+  AddTitleHistory(g, title, g.fulldate, event);
 }
 
 int CardColumn(std::string_view card) {

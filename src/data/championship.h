@@ -1,6 +1,7 @@
 #pragma once
 // The championship record (20 entries per title in Game::Championships) and the operations on
-// one record that every floor uses: finding a title, closing a reign, vacating it.
+// one record that every floor uses: finding a title, closing a reign, vacating it; the title
+// history's line layout and its one writer.
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -38,6 +39,18 @@ enum Field : std::size_t {
 };
 }  // namespace championships
 
+// One line of a title's history: Game::titlehistory, a pack's ".history" file and a save's
+// pre-game history all hold these lines.
+namespace titlehistory {
+inline constexpr std::size_t kStride = 3;
+enum Field : std::size_t {
+  Title = 0,  // the championship's Name
+  Date = 1,   // a full date as the calendar writes it
+  Event = 2,  // "Title Vacated", "<title> Created", a new champion's name, ...
+};
+}  // namespace titlehistory
+static_assert(titlehistory::Event + 1 == titlehistory::kStride);
+
 // Number of whole title records (a damaged tail is not counted).
 std::size_t TitleCount(const List& titles);
 // The base entry of the title called `name` (and owned by `promotion` when that is given), or
@@ -55,6 +68,11 @@ bool CloseReign(List& titles, std::size_t base);
 // the holder becomes "Vacant" and the members "". A record that replaced one of more than "0"
 // days files one "New Record" message. The caller writes the history line. No match: no change.
 void vacatetitle(Game& g, std::string_view title, std::string_view promotion);
+
+// Appends a line to Game::titlehistory: every history line is written here. Without a date the
+// line is dated today.
+void AddTitleHistory(Game& g, std::string_view title, std::string_view date, std::string_view event);
+void AddTitleHistory(Game& g, std::string_view title, std::string_view event);
 
 // The column of a card level, from the bottom of the card: "L" 0, "LM" 1, "M" 2, "U" 3; -1 for
 // any other text.

@@ -21,7 +21,7 @@ struct Game {
   Roster roster;
 
   List Championships;   // 20 entries per title
-  List titlehistory;    // triples: title, date, event
+  List titlehistory;    // 3 entries per line; layout in data/championship.h
   List matches;         // the card: 10 records of 20, always 200 entries
   List stipulations;    // 19 entries per row
   List commentary;      // the show's commentary script

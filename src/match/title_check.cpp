@@ -170,7 +170,7 @@ void titlecheck(Game& g, std::size_t m) {
   }
   g.show.titlechange = "Yes";
   if (numbered) g.run.ChampionText[static_cast<std::size_t>(number - 1)] = "And NEW " + champion;
-  for (const std::string& e : {name, g.fulldate, winner}) g.titlehistory.push_back(e);
+  AddTitleHistory(g, name, winner);
 
   const bool singles = Contains(tags, "<TYP=SING>");
   const std::string& level = t[b + c::CardLevel];

@@ -190,7 +190,7 @@ int Depart(Game& g, std::size_t i, Departure how, const DepartureLookup& look) {
         else if (rec) ChangeMomentum(g, *rec, -kTitleMomentum[rank]);
       }
       const std::string title = t[b + c::Name];
-      g.titlehistory.insert(g.titlehistory.end(), {title, g.fulldate, "Title Vacated"});
+      AddTitleHistory(g, title, "Title Vacated");
       vacatetitle(g, title, own);
     }
 

@@ -135,13 +135,14 @@ void TakeOverPromotion(Game& g, std::size_t ob, const fs::path& pack) {
   std::unordered_set<std::string> covered;
   List history;
   if (auto file = Companion(pack, g.yourfedfile, ".history"); file && ReadListFile(*file, history))
-    for (std::size_t t = 0; t + 3 <= history.size(); t += 3) covered.insert(history[t]);
+    for (std::size_t t = 0; t + titlehistory::kStride <= history.size(); t += titlehistory::kStride)
+      covered.insert(history[t + titlehistory::Title]);
   g.titlehistory.clear();
   const List& c = g.Championships;
   for (std::size_t b = 0; b + championships::kStride <= c.size(); b += championships::kStride)
     if (c[b + championships::Promotion] == own && !covered.count(c[b + championships::Name]))
-      g.titlehistory.insert(g.titlehistory.end(), {c[b + championships::Name], c[b + championships::ReignStartDate],
-                                                   c[b + championships::ReignHistoryText]});
+      AddTitleHistory(g, c[b + championships::Name], c[b + championships::ReignStartDate],
+                      c[b + championships::ReignHistoryText]);
 }
 
 // Free agents tied to the player's promotion join it; those without a contract get one.
@@ -285,8 +286,7 @@ std::optional<BuiltGame> BuildNewGame(NewGameSession& s, const GameFolder& folde
     const List& c = g.Championships;
     for (std::size_t b = 0; b + championships::kStride <= c.size(); b += championships::kStride)
       if (c[b + championships::Promotion] == own)
-        g.titlehistory.insert(g.titlehistory.end(),
-                              {c[b + championships::Name], g.fulldate, c[b + championships::Name] + " Created"});
+        AddTitleHistory(g, c[b + championships::Name], c[b + championships::Name] + " Created");
   }
 
   StartFacts(g, ob);

@@ -74,10 +74,6 @@ bool IsInterimOf(const List& titles, std::size_t base, std::string_view parent) 
   return Contains(titles[base + ch::Tags], "<INTERIM=" + std::string(parent) + ">");
 }
 
-void AddTitleHistory(Game& g, std::string_view title, std::string_view event) {
-  g.titlehistory.insert(g.titlehistory.end(), {std::string(title), g.fulldate, std::string(event)});
-}
-
 bool VacateTitleAction(Game& g, Prompter& prompter, std::string_view promotion, std::string_view championTitle) {
   auto b = FindShownTitle(g.Championships, promotion, championTitle);
   if (!b) return false;
@@ -212,7 +208,9 @@ void CreateChampionship(Game& g, std::string_view promotion, const ChampionshipC
   r[ch::CardLevel] = level;
   r[ch::BeltPicture] = BeltEntry(c.belt);
   bool known = false;
-  for (std::size_t i = 0; i + 2 < g.titlehistory.size() && !known; i += 3) known = g.titlehistory[i] == c.name;
+  const List& h = g.titlehistory;
+  for (std::size_t i = 0; i + titlehistory::kStride <= h.size() && !known; i += titlehistory::kStride)
+    known = h[i + titlehistory::Title] == c.name;
   g.Championships.insert(g.Championships.end(), r.begin(), r.end());
   AddTitleHistory(g, c.name, c.name + (known ? " Reinstated" : " Created"));
 }
@@ -230,8 +228,8 @@ void EditChampionship(Game& g, std::size_t base, const ChampionshipChoices& c) {
     AddTitleHistory(g, old, "Renamed " + c.name);
     // A damaged record's empty or marker name would claim other titles' history.
     if (IsWorldKey(old) && IsWorldKey(c.name))
-      for (std::size_t i = 0; i + 2 < g.titlehistory.size(); i += 3)
-        if (g.titlehistory[i] == old) g.titlehistory[i] = c.name;
+      for (std::size_t i = 0; i + titlehistory::kStride <= g.titlehistory.size(); i += titlehistory::kStride)
+        if (std::string& title = g.titlehistory[i + titlehistory::Title]; title == old) title = c.name;
   }
   const auto pb = FindPromotion(g.promotions, t[base + ch::Promotion]);
   t[base + ch::BeltPicture] = BeltEntry(c.belt);

@@ -37,9 +37,6 @@ std::optional<std::size_t> FindShownTitle(const List& titles, std::string_view p
 // so a name holding pattern characters means only itself).
 bool IsInterimOf(const List& titles, std::size_t base, std::string_view parent);
 
-// Appends a history line (title, today's date, event).
-void AddTitleHistory(Game& g, std::string_view title, std::string_view event);
-
 // --- The player's actions on a title of the promotion shown (check, then change) ---------
 // "Vacate": refuses a vacant title, asks, then writes "Title Vacated", vacates the player's
 // title of that name and counts one unsaved change. True when the title changed.

@@ -46,14 +46,17 @@ TitleHistoryView historyof(const Game& g, const GameFolder& folder, std::string_
   const std::string& reign = t[*base + ch::ReignDays];
   if (holder != "Vacant" && !holder.empty() && IntVal(reign) > IntVal(t[*base + ch::RecordDays]))
     v.record = holder + " - " + Str(IntVal(reign)) + " day(s)";
+  namespace th = titlehistory;
   const List& h = g.titlehistory;
-  for (std::size_t i = h.size() / 3; i-- > 0;)
-    if (h[3 * i] == name) v.rows.push_back({h[3 * i + 1], h[3 * i + 2]});
+  for (std::size_t i = h.size() / th::kStride; i-- > 0;) {
+    const std::size_t b = i * th::kStride;
+    if (h[b + th::Title] == name) v.rows.push_back({h[b + th::Date], h[b + th::Event]});
+  }
   if (auto file = PreGameHistoryFile(g, folder)) {
     List pre;
     if (ReadRegularListFile(*file, pre) == FileRead::Ok)
-      for (std::size_t i = 0; i + 2 < pre.size(); i += 3)
-        if (pre[i] == name) v.rows.push_back({pre[i + 1], pre[i + 2]});
+      for (std::size_t b = 0; b + th::kStride <= pre.size(); b += th::kStride)
+        if (pre[b + th::Title] == name) v.rows.push_back({pre[b + th::Date], pre[b + th::Event]});
   }
   return v;
 }

@@ -41,7 +41,7 @@ void VacateTitlesOf(Game& g, const std::string& worker, const std::string& promo
   for (std::size_t b = 0; b + c::kStride <= t.size(); b += c::kStride)
     if (t[b + c::Promotion] == promotion && HoldsTitle(t, b, worker)) held.push_back(t[b + c::Name]);
   for (const std::string& title : held) {
-    g.titlehistory.insert(g.titlehistory.end(), {title, g.fulldate, "Title Vacated"});
+    AddTitleHistory(g, title, "Title Vacated");
     vacatetitle(g, title, promotion);
   }
 }

@@ -3,6 +3,7 @@
 
 #include "calendar/calendar.h"
 #include "calendar/next_day.h"
+#include "data/championship.h"
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/promotion.h"
@@ -51,7 +52,7 @@ void ExpectWorldWhole(const Game& g) {
 
   EXPECT_EQ(g.calendar.size(), cal::kEntries);
   const std::pair<const List*, std::size_t> strides[] = {
-      {&g.Championships, 20}, {&g.titlehistory, 3},  {&g.stipulations, 19},          {&g.DailyNewsList, newsitem::kStride},
+      {&g.Championships, 20}, {&g.titlehistory, titlehistory::kStride}, {&g.stipulations, 19}, {&g.DailyNewsList, newsitem::kStride},
       {&g.newslist, inbox::kStride}, {&g.negotiations, negotiation::kStride}, {&g.indydates, 3}, {&g.indydates2, 3},
       {&g.promrel, 12},       {&g.turns, 6},        {&g.weeklytop10, 3}};
   for (const auto& [table, stride] : strides) EXPECT_EQ(table->size() % stride, 0u) << "stride " << stride;

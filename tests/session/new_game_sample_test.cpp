@@ -25,7 +25,7 @@ void ExpectConsistent(const Game& g) {
   EXPECT_EQ(g.maindata.size(), md::kCurrentLength);
   EXPECT_EQ(g.promotions.size() % kPromotionStride, 0u);
   EXPECT_EQ(g.Championships.size() % championships::kStride, 0u);
-  EXPECT_EQ(g.titlehistory.size() % 3, 0u);
+  EXPECT_EQ(g.titlehistory.size() % titlehistory::kStride, 0u);
   EXPECT_EQ(g.newslist.size() % 12, 0u);
   EXPECT_EQ(g.promrel.size() % 12, 0u);
   EXPECT_EQ(g.calendar.size(), cal::kEntries);
@@ -48,7 +48,8 @@ void ExpectConsistent(const Game& g) {
     EXPECT_TRUE(keys.count(g.Championships[b + championships::Promotion])) << g.Championships[b + 1];
     titles.insert(g.Championships[b + championships::Name]);
   }
-  for (std::size_t t = 0; t < g.titlehistory.size(); t += 3) EXPECT_TRUE(titles.count(g.titlehistory[t]));
+  for (std::size_t t = 0; t < g.titlehistory.size(); t += titlehistory::kStride)
+    EXPECT_TRUE(titles.count(g.titlehistory[t + titlehistory::Title]));
   for (std::size_t i = 0; i < g.WLNames.size(); ++i) {
     auto w = g.roster.Find(g.WLNames[i]);
     ASSERT_TRUE(w) << g.WLNames[i];
