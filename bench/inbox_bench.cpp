@@ -4,7 +4,7 @@
 
 #include "big_world.h"
 #include "data/news.h"
-#include "people/profile_model.h"
+#include "people/profile.h"
 #include "world/inbox_model.h"
 
 namespace {

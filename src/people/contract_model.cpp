@@ -7,8 +7,6 @@
 #include "data/promotion.h"
 #include "people/contracts.h"
 #include "people/pending_offers.h"
-#include "people/turns.h"
-#include "people/wages.h"
 
 namespace tb {
 
@@ -17,28 +15,6 @@ namespace {
 bool Female(const Game& g, std::size_t i) { return At(g.roster.gender, i) == "Female"; }
 
 }  // namespace
-
-std::vector<std::string> ContractLengths(long long level) {
-  std::vector<std::string> out{"1 Year"};
-  if (level >= 3) out.push_back("2 Years");
-  if (level >= 4) out.push_back("3 Years");
-  if (level >= 5) out.push_back("4 Years");
-  if (level >= 6) out.push_back("5 Years");
-  return out;
-}
-
-ContractDemands WorkerDemands(const Game& g, std::size_t i, long long minDraw) {
-  const Roster& r = g.roster;
-  const long long pop = IntVal(At(r.pop, i));
-  ContractDemands d;
-  if (At(r.roles, i) != "0" && At(r.ringstyle, i) != "Non-Worker" && At(r.retire, i) != "R")
-    d.cardgroup = CardPosition(static_cast<double>(pop), static_cast<double>(minDraw));
-  else
-    d.cardgroup = "Non-Wrestling";
-  d.expectedwage = ExpectedWage(At(r.pop, i), d.cardgroup == "Non-Wrestling");
-  if (Val(At(r.wages, i)) > Val(d.expectedwage)) d.expectedwage = At(r.wages, i);
-  return d;
-}
 
 std::string DemandsText(const std::string& name, const ContractDemands& d) {
   const char* phrase = d.cardgroup == "Non-Wrestling" ? "a non-wrestling role."

@@ -1,6 +1,7 @@
 #pragma once
 // The contract screen of one of the player's own workers: his contract in details mode, and the
-// offer of a new contract (demands, wage bar, role and length) with the worker's judgement of it.
+// offer of a new contract (demands, wage bar, role and length) with the worker's judgement of it
+// (the rules of people/contracts.h).
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -14,11 +15,6 @@ struct Game;
 class Prompter;
 class Rng;
 
-// The contract lengths a promotion of this level may offer: "1 Year" .. "5 Years".
-std::vector<std::string> ContractLengths(long long level);
-
-// What the worker expects of a new contract.
-ContractDemands WorkerDemands(const Game& g, std::size_t worker, long long minDraw);
 // "<name> expects at least $<wage> per week and at least <role phrase>"
 std::string DemandsText(const std::string& name, const ContractDemands& d);
 

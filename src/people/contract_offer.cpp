@@ -1,11 +1,13 @@
 #include "people/contract_offer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/ports.h"
 #include "data/promotion.h"
+#include "data/winloss.h"
 #include "people/contracts.h"
 #include "people/pending_offers.h"
 #include "people/wages.h"
@@ -104,6 +106,109 @@ ContractOfferFigures WorkOutFigures(const Game& g, std::size_t i) {
     f.expvalue = f.valuation;
   }
   return f;
+}
+
+std::vector<std::string> ApproachRefusals(const Game& g, const std::string& worker) {
+  const auto i = g.roster.Find(worker);
+  if (!i) return {""};
+  const auto own = PlayerRecord(g);
+  if (!own || IntVal(g.promotions[*own + prom::Level]) == 1)
+    return {"You must be at least a Level 2 Promotion to offer contracts."};
+  if (Like(At(g.roster.codeline, *i), "*<CELEB>*"))
+    return {"Due to their celebrity status and other commitments, " + worker +
+            " cannot commit to a contract with any wrestling promotion, but is available for one-off bookings."};
+  std::vector<std::string> out;
+  namespace neg = negotiation;
+  for (std::size_t b = 0; b + neg::kStride <= g.negotiations.size(); b += neg::kStride)
+    if (g.negotiations[b + neg::WorkerName] == worker)
+      out.push_back("You are already waiting on a reply from " + worker + ".");
+  return out;
+}
+
+namespace {
+
+// Without a win/loss row the worker never shows in the win/loss views and his draw never drifts.
+void EnsureWinLossRow(Game& g, std::size_t i) {
+  const std::string& name = g.roster.names[i];
+  if (FindWinLossRow(g, name).empty()) AppendWinLossRow(g, name, At(g.roster.gender, i), "80");
+}
+
+// Whether the employer will sell the contract at all: a top promotion keeps its better workers from
+// the promotions just below it, and nobody sells out a thin roster.
+bool EmployerWilling(const ContractOfferFigures& f) {
+  if (f.theirlevel == 6 && f.yourlevel >= 4 && f.yourlevel <= 6)
+    return !(f.wrgroup == "mid" || f.wrgroup == "upper" || f.numingroup <= 10);
+  return f.wrgroup == "upper" ? f.numingroup >= 6 : f.numingroup >= 11;
+}
+
+}  // namespace
+
+bool CallUp(Game& g, Prompter& prompter, const std::string& worker) {
+  const auto found = g.roster.Find(worker);
+  if (!found) return false;
+  const std::size_t i = *found;
+  Roster& r = g.roster;
+  const std::string own = At(g.maindata, md::OwnPromotion);
+  const std::string developmental = At(r.promotion, i);
+  long long morale = IntVal(At(r.morale, i)) + 20;
+  EnsureWinLossRow(g, i);
+  Set(r.morale, i, Str(std::min(morale, 100LL)));
+  const double ent = Val(At(r.ent, i));
+  if (ent >= 80) {
+    const long long step = ent >= 90 ? 8 : 4;
+    if (const auto p = PlayerRecord(g))
+      g.promotions[*p + prom::Momentum] = Str(std::min(IntVal(g.promotions[*p + prom::Momentum]) + step, 100LL));
+    ChangePromoterRating(g, ent >= 90 ? 1 : 2);
+    if (const auto d = FindPromotion(g.promotions, developmental))
+      g.promotions[*d + prom::Momentum] = Str(std::max(IntVal(g.promotions[*d + prom::Momentum]) - step, 0LL));
+  }
+  Set(r.promotion, i, own);
+  Set(r.brand, i, "All");
+  Set(r.wages, i, Str(IntVal(At(r.wages, i)) + 500));
+  Set(r.expires, i, g.date.month + " " + Str(IntVal(g.date.year) + 1));
+  prompter.Message(worker + " is now under contract to " + own + ".", BoxIcon::None);
+  return true;
+}
+
+bool AcquireContract(Game& g, Prompter& prompter, const std::string& worker) {
+  const auto found = g.roster.Find(worker);
+  if (!found) return false;
+  const std::string& own = At(g.maindata, md::OwnPromotion);
+  Set(g.roster.promotion, *found, own);
+  EnsureWinLossRow(g, *found);
+  prompter.Message(worker + "'s contract has now been transferred to " + own + ".", BoxIcon::None);
+  return true;
+}
+
+std::optional<BuyOutVerdict> BuyOutRefusal(const Game& g, const ContractOfferFigures& f, long long offer) {
+  if (f.undercont != "Yes") return std::nullopt;
+  if (g.balance < 0)
+    return BuyOutVerdict{BuyOutResult::InTheRed,
+                         "Your bank balance is in the red, you can't afford to pay this money."};
+  if (g.balance < offer * 5)  // 0.2 x balance < offer, in whole numbers
+    return BuyOutVerdict{BuyOutResult::BoardRefused,
+                         "The Board of Directors have refused to allow you to spend that much of our funds on buying "
+                         "out this contract."};
+  return std::nullopt;
+}
+
+BuyOutVerdict JudgeBuyOut(Game& g, const ContractOfferFigures& f, const std::string& worker, long long offer) {
+  CountUnsavedChange(g);
+  const auto i = g.roster.Find(worker);
+  if (!i) return {};
+  if (auto refusal = BuyOutRefusal(g, f, offer)) return *refusal;
+  const std::string& employer = At(g.roster.promotion, *i);
+  const auto rec = FindPromotion(g.promotions, employer);
+  const std::string e = rec ? g.promotions[*rec + prom::Name] : employer;
+  if (f.undercont == "Yes" && !EmployerWilling(f))
+    return {BuyOutResult::NotInterested,
+            e + " are not interested in negotiating with you over " + worker + "'s contract."};
+  if (offer < f.expvalue) return {BuyOutResult::Rejected, e + " have rejected your offer to speak to " + worker + "."};
+  const bool female = At(g.roster.gender, *i) == "Female";
+  return {BuyOutResult::Agreed,
+          e + " will let you speak with " + worker + " on the understanding that, should " + (female ? "she" : "he") +
+              " decide to sign a contract with your promotion, you will be required to pay " + e + " the sum of $" +
+              Thousands(static_cast<double>(offer)) + "."};
 }
 
 std::optional<std::string> ContractOfferRefusal(const Game& g, long long wages) {

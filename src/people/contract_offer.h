@@ -2,12 +2,15 @@
 // A contract offer to a worker outside the player's promotion. The figures of the approach (pure:
 // they write no table): what his contract is worth, what his employer asks for permission to
 // talk, how many workers the employer keeps, the role group he claims, the two promotion levels
-// and the weekly wage a free agent demands. Then the offer itself: the board's check and the
-// worker's decision, filed as a pending offer.
+// and the weekly wage a free agent demands. The sign button's operations: the approach's
+// refusals, the call-up from a developmental and the acquisition of a contract. The buy-out talks
+// with his employer: the money check and the employer's verdict. Then the offer itself: the
+// board's check and the worker's decision, filed as a pending offer.
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/text.h"
 
@@ -15,6 +18,7 @@ namespace tb {
 
 struct Game;
 struct Roster;
+class Prompter;
 class Rng;
 
 // The yearly worth of a contract by the worker's draw value (leading number; a draw from 85 to 99
@@ -50,6 +54,39 @@ struct ContractOfferFigures {
   std::string expwage;       // free agent only
 };
 ContractOfferFigures WorkOutFigures(const Game& g, std::size_t worker);
+
+// Why the player may not approach the worker, in order: a level-1 promotion or a celebrity (one
+// line), else one line for each offer of his still waiting on a reply. A single "" when no worker
+// has the name; empty when he may be approached.
+std::vector<std::string> ApproachRefusals(const Game& g, const std::string& worker);
+// "Call Up": the worker leaves the player's developmental for a contract of the player's own
+// promotion, a year long and $500 a week better, happier for it; a star entertainer moves
+// momentum from the developmental to the player and the promoter's rating. The player is told.
+// False, changing nothing, when no worker has the name.
+bool CallUp(Game& g, Prompter& prompter, const std::string& worker);
+// "Acquire Contract": the worker's contract passes to the player's promotion as it stands. The
+// player is told. False, changing nothing, when no worker has the name.
+bool AcquireContract(Game& g, Prompter& prompter, const std::string& worker);
+
+// The buy-out talks: what the employer (or the board) says to an offer for permission to talk.
+enum class BuyOutResult {
+  NotFound,       // no such worker: nothing said
+  InTheRed,       // the balance is below zero
+  BoardRefused,   // the offer is more than a fifth of the balance (a warning box)
+  NotInterested,  // the employer keeps the worker, whatever the price
+  Rejected,       // below the asking price
+  Agreed,         // talks may begin; the sum is due if the worker signs
+};
+struct BuyOutVerdict {
+  BuyOutResult result = BuyOutResult::NotFound;
+  std::string message;
+};
+// The money check of a buy-out offer alone (employers in the promotions table only): the red
+// balance, then the board; nullopt when the offer may be paid.
+std::optional<BuyOutVerdict> BuyOutRefusal(const Game& g, const ContractOfferFigures& figures, long long offer);
+// "Confirm Offer": counts as a change; the money check, then the employer's willingness, then the
+// price. The money comes first: a player who cannot pay never hears whether the employer would talk.
+BuyOutVerdict JudgeBuyOut(Game& g, const ContractOfferFigures& figures, const std::string& worker, long long offer);
 
 // The contract offered, as the contract offer screen puts it together.
 struct ContractOffer {

@@ -6,15 +6,11 @@
 #include "data/maindata.h"
 #include "data/ports.h"
 #include "data/promotion.h"
-#include "data/winloss.h"
-#include "people/contract_model.h"
-#include "people/pending_offers.h"
+#include "people/contracts.h"
 
 namespace tb {
 
 namespace {
-
-namespace neg = negotiation;
 
 std::string Dollars(long long v) { return "$" + Thousands(static_cast<double>(v)); }
 
@@ -33,12 +29,6 @@ std::string Demands(const Game& g, const std::string& name, const std::string& g
   return name + " wants at least $" + TwoDigitThousands(Val(f.expwage)) + " per week and " + RolePhrase(f.wrgroup) +
          " if " + (gender == "Female" ? "she" : "he") + " were to sign with " + ownName +
          ".\r\n\r\nPlease put together your contract offer for " + name + " below.";
-}
-
-bool Willing(const ContractOfferFigures& f) {
-  if (f.theirlevel == 6 && f.yourlevel >= 4 && f.yourlevel <= 6)
-    return !(f.wrgroup == "mid" || f.wrgroup == "upper" || f.numingroup <= 10);
-  return f.wrgroup == "upper" ? f.numingroup >= 6 : f.numingroup >= 11;
 }
 
 }  // namespace
@@ -66,76 +56,26 @@ std::string ContractOfferModel::ContinueCaption() const {
 }
 
 SignOutcome ContractOfferModel::SignClick(Game& g, Prompter& prompter, const std::string& caption,
-                                        const std::string& worker) {
+                                          const std::string& worker) {
   const auto found = g.roster.Find(worker);
   if (!found) return SignOutcome::Stay;
-  const std::size_t i = *found;
   if (caption == "Call Up") {
     const std::string& own = At(g.maindata, md::OwnPromotion);
     if (!prompter.Ask("Bring " + worker + " out of this developmental and give them a " + own + " contract?",
                       BoxIcon::None))
       return SignOutcome::Stay;
-    CallUp(g, prompter, i);
+    CallUp(g, prompter, worker);
     return SignOutcome::Search;
   }
   if (caption == "Acquire Contract") {
-    Acquire(g, prompter, i);
+    AcquireContract(g, prompter, worker);
     return SignOutcome::Search;
   }
-  const auto own = PlayerRecord(g);
-  if (!own || IntVal(g.promotions[*own + prom::Level]) == 1) {
-    prompter.Message("You must be at least a Level 2 Promotion to offer contracts.", BoxIcon::None);
-    return SignOutcome::Stay;
-  }
-  if (Like(At(g.roster.codeline, i), "*<CELEB>*")) {
-    prompter.Message("Due to their celebrity status and other commitments, " + worker +
-                         " cannot commit to a contract with any wrestling promotion, but is available for one-off "
-                         "bookings.",
-                     BoxIcon::None);
-    return SignOutcome::Stay;
-  }
-  bool pending = false;
-  for (std::size_t b = 0; b + neg::kStride <= g.negotiations.size(); b += neg::kStride)
-    if (g.negotiations[b + neg::WorkerName] == worker) {
-      prompter.Message("You are already waiting on a reply from " + worker + ".", BoxIcon::None);
-      pending = true;
-    }
-  if (pending) return SignOutcome::Stay;
-  Approach(g, i);
+  const std::vector<std::string> refusals = ApproachRefusals(g, worker);
+  for (const std::string& refusal : refusals) prompter.Message(refusal, BoxIcon::None);
+  if (!refusals.empty()) return SignOutcome::Stay;
+  Approach(g, *found);
   return SignOutcome::ContractOffer;
-}
-
-void ContractOfferModel::Acquire(Game& g, Prompter& prompter, std::size_t i) {
-  Roster& r = g.roster;
-  const std::string& own = At(g.maindata, md::OwnPromotion);
-  Set(r.promotion, i, own);
-  // Without a win/loss row the worker never shows in the win/loss views and his draw never drifts.
-  if (FindWinLossRow(g, r.names[i]).empty()) AppendWinLossRow(g, r.names[i], At(r.gender, i), "80");
-  prompter.Message(r.names[i] + "'s contract has now been transferred to " + own + ".", BoxIcon::None);
-}
-
-void ContractOfferModel::CallUp(Game& g, Prompter& prompter, std::size_t i) {
-  Roster& r = g.roster;
-  const std::string name = r.names[i];
-  const std::string own = At(g.maindata, md::OwnPromotion);
-  const std::string developmental = At(r.promotion, i);
-  long long morale = IntVal(At(r.morale, i)) + 20;
-  if (FindWinLossRow(g, name).empty()) AppendWinLossRow(g, name, At(r.gender, i), "80");
-  Set(r.morale, i, Str(std::min(morale, 100LL)));
-  const double ent = Val(At(r.ent, i));
-  if (ent >= 80) {
-    const long long step = ent >= 90 ? 8 : 4;
-    if (const auto p = PlayerRecord(g))
-      g.promotions[*p + prom::Momentum] = Str(std::min(IntVal(g.promotions[*p + prom::Momentum]) + step, 100LL));
-    ChangePromoterRating(g, ent >= 90 ? 1 : 2);
-    if (const auto d = FindPromotion(g.promotions, developmental))
-      g.promotions[*d + prom::Momentum] = Str(std::max(IntVal(g.promotions[*d + prom::Momentum]) - step, 0LL));
-  }
-  Set(r.promotion, i, own);
-  Set(r.brand, i, "All");
-  Set(r.wages, i, Str(IntVal(At(r.wages, i)) + 500));
-  Set(r.expires, i, g.date.month + " " + Str(IntVal(g.date.year) + 1));
-  prompter.Message(name + " is now under contract to " + own + ".", BoxIcon::None);
 }
 
 void ContractOfferModel::Approach(const Game& g, std::size_t i) {
@@ -211,50 +151,24 @@ void ContractOfferModel::MoveBar(int position) {
 }
 
 void ContractOfferModel::Confirm(Game& g, Prompter& prompter, Rng& rng) {
-  if (mode_ == ContractOfferMode::BuyOut) JudgeBuyOut(g, prompter);
+  if (mode_ == ContractOfferMode::BuyOut) ConfirmBuyOut(g, prompter);
   else if (mode_ == ContractOfferMode::Contract) OfferContract(g, rng);
 }
 
-void ContractOfferModel::JudgeBuyOut(Game& g, Prompter& prompter) {
-  CountUnsavedChange(g);
-  const auto i = g.roster.Find(wrestlername_);
-  if (!i) return;
-  const std::string& employer = At(g.roster.promotion, *i);
-  if (figures.undercont == "Yes") {
-    const bool willing = Willing(figures);
-    // The money first: a player who cannot pay never hears whether the employer would talk.
-    if (g.balance < 0) {
-      message_ = "Your bank balance is in the red, you can't afford to pay this money.";
+void ContractOfferModel::ConfirmBuyOut(Game& g, Prompter& prompter) {
+  BuyOutVerdict v = JudgeBuyOut(g, figures, wrestlername_, offeredwages);
+  switch (v.result) {
+    case BuyOutResult::NotFound: return;
+    case BuyOutResult::BoardRefused:
+      prompter.Message(v.message, BoxIcon::Warning);
       mode_ = ContractOfferMode::Back;
       return;
-    }
-    if (g.balance < offeredwages * 5) {  // 0.2 x balance < offer, in whole numbers
-      prompter.Message("The Board of Directors have refused to allow you to spend that much of our funds on buying "
-                       "out this contract.",
-                       BoxIcon::Warning);
-      mode_ = ContractOfferMode::Back;
-      return;
-    }
-    if (!willing) {
-      const auto rec = FindPromotion(g.promotions, employer);
-      message_ = (rec ? g.promotions[*rec + prom::Name] : employer) + " are not interested in negotiating with you over " +
-                 wrestlername_ + "'s contract.";
-      mode_ = ContractOfferMode::Negotiate;
-      return;
-    }
+    case BuyOutResult::InTheRed: mode_ = ContractOfferMode::Back; break;
+    case BuyOutResult::NotInterested:
+    case BuyOutResult::Rejected: mode_ = ContractOfferMode::Negotiate; break;
+    case BuyOutResult::Agreed: mode_ = ContractOfferMode::BeginTalks; break;
   }
-  const auto rec = FindPromotion(g.promotions, employer);
-  const std::string e = rec ? g.promotions[*rec + prom::Name] : employer;
-  if (offeredwages < figures.expvalue) {
-    message_ = e + " have rejected your offer to speak to " + wrestlername_ + ".";
-    mode_ = ContractOfferMode::Negotiate;
-    return;
-  }
-  const bool female = At(g.roster.gender, *i) == "Female";
-  message_ = e + " will let you speak with " + wrestlername_ + " on the understanding that, should " +
-             (female ? "she" : "he") + " decide to sign a contract with your promotion, you will be required to pay " +
-             e + " the sum of " + Dollars(offeredwages) + ".";
-  mode_ = ContractOfferMode::BeginTalks;
+  message_ = std::move(v.message);
 }
 
 ContractOfferExit ContractOfferModel::Continue(const Game& g) {

@@ -1,7 +1,7 @@
 #pragma once
 // Signing a worker from outside the promotion: the sign button of the information screen (call-up,
 // acquisition or the approach) and the contract offer screen that follows it: buy-out talks with his
-// employer, then the contract offer to the worker, one operation per click.
+// employer, then the contract offer to the worker, one operation of people/contract_offer.h per click.
 #include <string>
 #include <vector>
 
@@ -78,10 +78,8 @@ class ContractOfferModel {
   ContractOfferFigures figures;
 
  private:
-  void CallUp(Game& g, Prompter& prompter, std::size_t i);
-  void Acquire(Game& g, Prompter& prompter, std::size_t i);
   void Approach(const Game& g, std::size_t i);
-  void JudgeBuyOut(Game& g, Prompter& prompter);
+  void ConfirmBuyOut(Game& g, Prompter& prompter);
   void OfferContract(Game& g, Rng& rng);
   void BeginTalks(const Game& g);
   void ShowAmount();

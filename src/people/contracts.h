@@ -2,11 +2,12 @@
 // The player's contracts through the year: the weekly wages, the warnings before contracts run
 // out (with the rival promotions' renewals of their own), the expiry on the 1st of a month, a
 // worker's departure from the promotion, by release or by expiry, and the re-signing of one of
-// his own workers: the board's check and the worker's verdicts.
+// his own workers: the lengths on offer, his demands, the board's check and his verdicts.
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/text.h"
 
@@ -74,6 +75,11 @@ struct ContractDemands {
   std::string cardgroup;
   std::string expectedwage;
 };
+
+// The contract lengths a promotion of this level may offer: "1 Year" .. "5 Years".
+std::vector<std::string> ContractLengths(long long level);
+// What the worker expects of a new contract, by his draw against the promotion's minimum draw.
+ContractDemands WorkerDemands(const Game& g, std::size_t worker, long long minDraw);
 
 // One re-signing offer as the contract screen puts it together.
 struct ResigningOffer {

@@ -1,14 +1,15 @@
 #pragma once
 // The wrestler profile screen: one worker of the player's roster with what he holds, and the
 // changes made from it (role, brand, manager, stable, tag team, a planned turn) and its editor
-// (names, description, finisher, picture, alter egos), whose confirmation renames the worker
-// throughout the world.
+// (names, description, finisher, picture, alter egos). The role change, the editor's store and
+// the rename are the rules of people/profile.h, the turn plan people/turns.h's.
 #include <array>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/ports.h"
+#include "people/profile.h"
 
 namespace tb {
 
@@ -23,18 +24,6 @@ std::vector<std::string> checkforcurrentbelt(const Game& g, const std::string& w
 // The four ring names of the last alter-ego group that holds the name ("-" for an empty place;
 // four "-" when the pack has no file or no group holds it).
 std::array<std::string, 4> FindAlterEgoGroup(const Game& g, const GameFolder& folder, const std::string& name);
-
-// The editor's values.
-struct WorkerEdit {
-  std::string longName, ringName, shortName, desc, finisher;
-  std::string finisherType{};   // "Pin", "Submission", "Top Rope" or "" (keep the stored code)
-  std::string picture = "None";  // a file of the People folder or "None"
-};
-// The failed checks of an edit, in order; empty when it may be stored.
-std::vector<std::string> ValidateWorkerEdit(const Game& g, const std::string& oldName, const WorkerEdit& edit);
-// Replaces the old ring name by the new one wherever the world refers to the worker (all but
-// his own roster entry, and histories and written texts, which keep the old name).
-void RenameWorker(Game& g, const std::string& oldName, const std::string& newName);
 
 enum class ProfileChoice { None, Role, Brand, Manager };
 enum class ProfileView { Profile, Editor };

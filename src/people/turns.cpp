@@ -8,6 +8,36 @@
 
 namespace tb {
 
+void AppendTurnPlan(List& t, const TurnPlan& plan) {
+  const std::size_t b = t.size();
+  t.resize(b + turns::kStride);
+  t[b + turns::Worker] = plan.worker;
+  t[b + turns::OldDisposition] = plan.oldDisposition;
+  t[b + turns::NewDisposition] = plan.newDisposition;
+  t[b + turns::CardPosition] = plan.cardPosition;
+  t[b + turns::TagTeam] = plan.tagTeam;
+  t[b + turns::Brand] = plan.brand;
+}
+
+bool PlanTurn(Game& g, const std::string& worker) {
+  const auto i = g.roster.Find(worker);
+  if (!i) return false;
+  for (std::size_t b = 0; b + turns::kStride <= g.turns.size(); b += turns::kStride)
+    if (g.turns[b + turns::Worker] == worker) return false;
+  const Roster& r = g.roster;
+  const auto pb = PlayerRecord(g);
+  const double minDraw = pb ? Val(g.promotions[*pb + prom::MinDraw]) : 0;
+  const bool split = pb && g.promotions[*pb + prom::RosterSplit] == "Yes";
+  const std::string& now = At(r.faceheel, *i);
+  AppendTurnPlan(g.turns, {.worker = worker,
+                           .oldDisposition = now,
+                           .newDisposition = now == "Face" ? "Heel" : "Face",
+                           .cardPosition = CardPosition(Val(At(r.pop, *i)), minDraw),
+                           .tagTeam = At(r.tagteam, *i),
+                           .brand = split ? At(r.brand, *i) : "All"});
+  return true;
+}
+
 std::string CardPosition(double pop, double minDraw) {
   return pop >= minDraw ? "Upper" : pop >= minDraw - 10 ? "Mid" : "Lower";
 }

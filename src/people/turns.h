@@ -1,6 +1,7 @@
 #pragma once
-// The planned face/heel turns (Game::turns): six entries per plan, appended whole by the profile
-// and removed whole when a show carries the turn out.
+// The planned face/heel turns (Game::turns): six entries per plan, appended whole through one
+// writer when the player plans a turn and removed whole when a show carries the turn out; how the
+// fans take a turn and what it earns.
 #include <cstddef>
 
 namespace tb::turns {
@@ -13,13 +14,27 @@ enum Field : std::size_t {
   TagTeam = 4,         // the wrestler's team when planned, or "no"
   Brand = 5,           // "All", "Brand 1", "Brand 2"; kept equal to the wrestler's brand
 };
+static_assert(Brand + 1 == kStride);
 }  // namespace tb::turns
 
 #include <string>
 
+#include "data/text.h"
+
 namespace tb {
 
 struct Game;
+
+// One planned turn by its fields, in the table's texts.
+struct TurnPlan {
+  std::string worker, oldDisposition, newDisposition, cardPosition, tagTeam, brand;
+};
+// Appends the plan as a new record at the end of the table: the one writer of a turn plan.
+void AppendTurnPlan(List& turns, const TurnPlan& plan);
+// "Turn": plans the worker's turn to the other side for the next show: his card position with the
+// player's promotion and his team and brand as they are now (the brand "All" without a roster
+// split). False, changing nothing, when no worker has the name or his turn is planned already.
+bool PlanTurn(Game& g, const std::string& worker);
 
 // How the fans take one turn: the inbox message naming the wrestler or team, and the bonus it
 // earns. A team turn earns more in the upper bands; the message is the same.

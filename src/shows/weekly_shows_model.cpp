@@ -14,6 +14,7 @@
 #include "people/profile_pic.h"
 #include "shows/after_show.h"
 #include "shows/confirm_show.h"
+#include "shows/weekly_shows.h"
 #include "world/show_hours.h"
 
 namespace tb {
@@ -23,7 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::array<const char*, 5> kUnlockTags{"", "<UNLPS1>", "<UNLPS2>", "<UNLSS1>", "<UNLSS2>"};
-constexpr std::array<const char*, 5> kSlotCodes{"", "PS1", "PS2", "SS1", "SS2"};
 constexpr std::size_t kProductionFields[4] = {prom::AShowProduction, prom::BShowProduction, prom::BigShowProduction,
                                               prom::HouseShowProduction};
 
@@ -55,13 +55,6 @@ std::optional<fs::path> PeoplePicture(const Game& g, const GameFolder& folder, c
 
 // A figure that may carry thousands separators ("2,500"), read whole.
 double WholeFigure(std::string_view text) { return Val(ReplaceAll(std::string(text), ",", "")); }
-
-// A viewer base: one decimal, written "0.0".
-std::string OneDecimalBase(double value) {
-  const long long tenths = std::llround(value * 10);
-  const long long whole = tenths / 10, part = tenths % 10;
-  return (tenths < 0 && whole == 0 ? "-" : "") + Str(whole) + "." + Str(part < 0 ? -part : part);
-}
 
 std::string StaffItem(const Game& g, std::size_t i) {
   return g.roster.names[i] + " (Mic: " + At(g.roster.micskills, i) + ")";
@@ -151,21 +144,8 @@ void DisplayShowsFrontScreen(WeeklyShowsModel& m) {
       "you'll unlock the ability to add more shows.";
 }
 
-std::optional<std::string> NewShowRefusal(const Game& g, std::size_t k) {
-  const auto r = PlayerRecord(g);
-  if (!r || !ValidSlot(k)) return std::string();
-  auto held = [&](std::size_t s) { return Occupied(g, *r, s); };
-  if (k == 2 && !held(1)) return "You must have an A-Show 1 before you can add an A-Show 2.";
-  if (k == 3 && !held(1) && !held(2)) return "You must have an A-Show before you can add a B-Show.";
-  if (k == 4 && !held(3)) return "You must have an B-Show 1 before you can add a B-Show 2.";
-  return std::nullopt;
-}
-
 std::vector<std::string> FreeDays(const Game& g) {
-  std::vector<std::string> days(kWeekdays.begin(), kWeekdays.end());
-  if (const auto r = PlayerRecord(g))
-    for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k)
-      if (Occupied(g, *r, k)) std::erase(days, Slot(g, *r, k, prom::slot::Day));
+  std::vector<std::string> days = FreeWeekdays(g);
   days.push_back(kBackEntry);
   return days;
 }
@@ -187,54 +167,13 @@ void ClickSlot(WeeklyShowsModel& m, const Game& g, const GameFolder& folder, Pro
   AllSide(m, false);
 }
 
-void CreateWeeklyShow(Game& g, std::size_t k, std::string_view weekday) {
-  const auto r = PlayerRecord(g);
-  if (!r || !ValidSlot(k)) return;
-  List& p = g.promotions;
-  bool first = true;
-  for (std::size_t s = 1; s <= prom::kWeeklySlots; ++s) first = first && !Occupied(g, *r, s);
-  const std::string name = std::string(weekday) + " Night " + At(g.maindata, md::OwnPromotion);
-  // The audience it starts with comes from the level and the other slots, never from this one.
-  const std::string level = At(p, *r + prom::Level);
-  std::string viewers;
-  switch (k) {
-    case 1:
-      viewers = At(g.maindata, level == "5"   ? md::NewAShowViewersLevel5
-                               : level == "6" ? md::NewAShowViewersLevel6
-                                              : md::NewAShowViewersLevel1to4);
-      break;
-    case 2: viewers = OneDecimalBase(0.9 * Val(At(p, *r + prom::Slot1Viewers))); break;
-    case 3:
-      viewers = OneDecimalBase(Val(At(p, *r + prom::Slot1Viewers)) * Val(At(p, *r + prom::BShowPercent)) / 100);
-      break;
-    default: viewers = OneDecimalBase(0.9 * Val(At(p, *r + prom::Slot3Viewers))); break;
-  }
-  WriteWeeklyShow(p, *r, k,
-                  {.name = name,
-                   .day = std::string(weekday),
-                   .logo = "NA",
-                   .brand = "All",
-                   .type = "TV",
-                   .quality = "65",
-                   .viewers = viewers});
-  if (first) Set(g.maindata, md::PresentationFreshness, "100");
-  for (std::size_t a = 1; a <= prom::kAnnouncersPerSlot; ++a) Set(p, *r + prom::SlotAnnouncer(k, a), "-");
-
-  const bool longShow = prom::IsAShowSlot(k) && IntVal(level) >= 4;
-  AddTVShowHours(g, std::string("<") + kSlotCodes[k] + "LEN=" + (longShow ? "2" : "1") + ">");
-  if (k == 1) Set(g.maindata, md::AShowOfferDays, "-");
-
-  SetWeekdayShow(g.calendar, weekday, name);
-}
-
 void ChooseDay(WeeklyShowsModel& m, Game& g, std::string_view day) {
   if (m.view != ShowsView::DaySelector) return;
   if (day == kBackEntry) {
     DisplayShowsFrontScreen(m);
     return;
   }
-  if (std::find(m.days.begin(), m.days.end(), day) == m.days.end()) return;
-  CreateWeeklyShow(g, m.slot, day);
+  if (std::find(m.days.begin(), m.days.end(), day) == m.days.end() || CreateWeeklyShow(g, m.slot, day)) return;
   AllSide(m, true);
   OpenShowPanel(m, m.slot);
 }
@@ -270,9 +209,8 @@ PanelView PanelOf(const Game& g, const GameFolder& folder, std::size_t k) {
   else if (type == "PPV") broadcast = "Shown on Pay-Per-View";
   std::string length = "1 Hour";
   const std::string& tags = At(p, *r + prom::Tags);
-  for (const char* hours : {"1", "2", "3"})
-    if (Contains(tags, std::string("<") + kSlotCodes[k] + "LEN=" + hours + ">"))
-      length = std::string(hours) + (std::string(hours) == "1" ? " Hour" : " Hours");
+  for (int hours = 1; hours <= 3; ++hours)
+    if (Contains(tags, SlotLengthTag(k, hours))) length = Str(hours) + (hours == 1 ? " Hour" : " Hours");
   v.details = "Every " + Slot(g, *r, k, prom::slot::Day) + " - " + broadcast + " - " + length;
 
   v.quality = ShowQualityBand(Val(Slot(g, *r, k, prom::slot::Quality)));
@@ -651,23 +589,6 @@ void ChooseInterviewer(WeeklyShowsModel& m, Game& g, std::string_view item) {
 
 // ---- Presentation refresh -----------------------------------------------------------------------
 
-namespace {
-
-// The three prices at promotion level "2".."6"; nullopt at any other level.
-std::optional<std::array<long long, 3>> RefreshPrices(const Game& g) {
-  static constexpr std::array<long long, 3> kPrices[] = {
-      {20000, 35000, 65000}, {35000, 65000, 125000}, {65000, 125000, 250000},
-      {125000, 250000, 500000}, {250000, 500000, 1000000}};
-  const auto r = PlayerRecord(g);
-  if (!r) return std::nullopt;
-  const std::string& level = At(g.promotions, *r + prom::Level);
-  for (int l = 2; l <= 6; ++l)
-    if (level == Str(l)) return kPrices[l - 2];
-  return std::nullopt;
-}
-
-}  // namespace
-
 std::vector<std::string> RefreshEntries(const Game& g) {
   auto prices = RefreshPrices(g);
   if (!prices) return {};
@@ -683,18 +604,11 @@ void OpenRefresh(WeeklyShowsModel& m) {
 }
 
 bool ConfirmRefresh(WeeklyShowsModel& m, Game& g, Prompter& prompter, int package) {
-  auto prices = RefreshPrices(g);
-  if (m.view != ShowsView::Refresh || !prices || package < 0 || package > 2) return false;
-  const long long price = (*prices)[package];
-  if (g.balance < price) {
-    prompter.Message("You don't have enough funds for this!", BoxIcon::Warning);
+  if (m.view != ShowsView::Refresh) return false;
+  if (auto refusal = RefreshPresentation(g, package)) {
+    if (!refusal->empty()) prompter.Message(*refusal, BoxIcon::Warning);
     return false;
   }
-  g.balance -= price;
-  const std::size_t blank = g.fulldate.find(' ');
-  Set(g.maindata, md::NewLookOrderDate, blank == std::string::npos ? g.fulldate : g.fulldate.substr(blank + 1));
-  Set(g.maindata, md::PresentationPackage, Str(package + 1));
-  Set(g.maindata, md::NewLookDaysLeft, Str(14 * (package + 1)));
   m.side.home = true;
   OpenProduction(m, g);
   return true;

@@ -3,6 +3,7 @@
 // show's panel (rename, logo, brand, announce team), the production levels with the two
 // interviewers, the presentation refresh, the weekly rankings, and the board's funds check on
 // the way home. One view shows at a time; every click is an operation that checks, then changes.
+// A new show and the refresh are the rules of shows/weekly_shows.h.
 #include <array>
 #include <cstddef>
 #include <filesystem>
@@ -75,15 +76,11 @@ void DisplayShowsFrontScreen(WeeklyShowsModel& m);
 // A click on slot k's tile: an occupied slot opens its panel; a free unlocked slot asks for the
 // weekday once the slots before it allow it (else the game's warning); a locked one does nothing.
 void ClickSlot(WeeklyShowsModel& m, const Game& g, const GameFolder& folder, Prompter& prompter, std::size_t k);
-// Why slot k cannot take a new show yet, if it cannot.
-std::optional<std::string> NewShowRefusal(const Game& g, std::size_t k);
 // The weekdays no weekly show uses, Monday first, then "- Back -".
 std::vector<std::string> FreeDays(const Game& g);
 // The day selector's choice: "- Back -" returns to the front view; a weekday creates the show
 // in the slot worked on and opens its panel.
 void ChooseDay(WeeklyShowsModel& m, Game& g, std::string_view day);
-// Creates weekly show k on `weekday` with its starting values, length tag and calendar days.
-void CreateWeeklyShow(Game& g, std::size_t k, std::string_view weekday);
 
 // ---- The show's panel ---------------------------------------------------------------------------
 
@@ -165,7 +162,7 @@ void ChooseInterviewer(WeeklyShowsModel& m, Game& g, std::string_view item);
 // outside levels "2" to "6".
 std::vector<std::string> RefreshEntries(const Game& g);
 void OpenRefresh(WeeklyShowsModel& m);
-// Pays for package 0..2 and records the order; refuses a balance below the price.
+// Buys package 0..2 (shows/weekly_shows.h); a refusal is told and leaves the view open.
 bool ConfirmRefresh(WeeklyShowsModel& m, Game& g, Prompter& prompter, int package);
 void CancelRefresh(WeeklyShowsModel& m, Game& g);
 

@@ -8,6 +8,7 @@
 #include "data/promotion.h"
 #include "data/typed_name.h"
 #include "world/brand_split.h"
+#include "world/general_info.h"
 
 namespace tb {
 
@@ -102,14 +103,6 @@ std::vector<std::string> OwnWorkers(const Game& g, bool split, int brand, const 
   return out;
 }
 
-bool HasPrimaryShow(const List& p, std::size_t b) {
-  for (std::size_t k : {1, 2}) {
-    const std::string& type = At(p, b + prom::SlotType(k));
-    if (type == "TV" || type == "PPV") return true;
-  }
-  return false;
-}
-
 const std::array<std::array<const char*, 3>, 6> kInvestments{{
     {"Level 1 - $500 per week", "Level 2 - $1,000 per week", "Level 3 - $1,500 per week"},
     {"Level 1 - $2,000 per week", "Level 2 - $2,500 per week", "Level 3 - $3,000 per week"},
@@ -168,12 +161,11 @@ std::optional<InfoEditPanel> OpenInfoEdit(const Game& g, const GeneralInfo& info
   const std::size_t b = *found;
   const bool split = At(p, b + prom::RosterSplit) == "Yes";
 
-  if ((kind == K::TrainingCampName || kind == K::TrainingCampInvestment) && info.rows[14].value == "- Locked -") {
-    prompter.Message("You must be at least a Level 2 Promotion to open a Training Camp.", BoxIcon::None);
-    return std::nullopt;
-  }
-  if ((kind == K::TalkShow1 || kind == K::TalkShow2) && !HasPrimaryShow(p, b)) {
-    prompter.Message("You need a primary television show before you can have a Talk Show Segment!", BoxIcon::None);
+  std::optional<std::string> refusal;
+  if (kind == K::TrainingCampName || kind == K::TrainingCampInvestment) refusal = TrainingCampRefusal(g);
+  else if (kind == K::TalkShow1 || kind == K::TalkShow2) refusal = TalkShowRefusal(g);
+  if (refusal) {
+    prompter.Message(*refusal, BoxIcon::None);
     return std::nullopt;
   }
 

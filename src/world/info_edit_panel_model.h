@@ -61,7 +61,8 @@ struct InfoEditPanel {
 InfoEditKind InfoEditKindOf(const GeneralInfo& info, int edit);
 
 // A click on Edit button `edit`: the refusals (a level-1 camp, a talk show without a televised
-// A-Show) are told through the prompter and give nullopt; otherwise the panel, filled.
+// A-Show: world/general_info.h) are told through the prompter and give nullopt; otherwise the
+// panel, filled.
 std::optional<InfoEditPanel> OpenInfoEdit(const Game& g, const GeneralInfo& info, int edit, Prompter& prompter);
 
 // "OK" for the ten information kinds: every failing check warns, in order; nothing is stored

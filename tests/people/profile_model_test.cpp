@@ -7,6 +7,7 @@
 #include "data/typed_name.h"
 #include "data/winloss.h"
 #include "people/pending_offers.h"
+#include "people/profile.h"
 #include "people/roster_fixture.h"
 #include "people/turns.h"
 #include "support/fakes.h"

@@ -9,6 +9,7 @@
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/typed_name.h"
+#include "shows/weekly_shows.h"
 #include "shows/weekly_shows_model.h"
 #include "support/fakes.h"
 
@@ -223,6 +224,26 @@ TEST(NewWeeklyShow, FirstAShowByLevel) {
   SetProm(g, 0, prom::Slot1Viewers, "-");
   CreateWeeklyShow(g, 3, "Friday");
   EXPECT_EQ(Prom(g, 0, prom::Slot3Viewers), "0.0");
+}
+
+// A show is created only where it overwrites nothing: not on a held slot, not on another show's
+// day, not out of slot order.
+TEST(NewWeeklyShow, CreatingRefusesAHeldSlotATakenDayAndTheSlotOrder) {
+  struct Case { std::size_t slot; const char* day; const char* refusal; };
+  const Case cases[] = {{1, "Tuesday", ""},
+                        {2, "Monday", ""},
+                        {2, "Someday", ""},
+                        {4, "Friday", "You must have an B-Show 1 before you can add a B-Show 2."}};
+  for (const Case& c : cases) {
+    Game g = ShowsWorld();
+    const Game before = g;
+    EXPECT_EQ(CreateWeeklyShow(g, c.slot, c.day), c.refusal) << c.slot << " " << c.day;
+    EXPECT_EQ(g.promotions, before.promotions) << c.slot << " " << c.day;
+    EXPECT_EQ(g.calendar, before.calendar) << c.slot << " " << c.day;
+  }
+  Game g = ShowsWorld();
+  EXPECT_EQ(CreateWeeklyShow(g, 2, "Tuesday"), std::nullopt);
+  EXPECT_EQ(Prom(g, 0, prom::Slot2Name), "Tuesday Night ZWA");
 }
 
 // ---- The show's panel ---------------------------------------------------------------------------

@@ -154,6 +154,21 @@ TEST(InfoEdit, TrainingCamp) {
   }
 }
 
+// The camp is refused by the promotion's level: a camp at level 2 whose chosen name reads like the
+// locked row still opens.
+TEST(InfoEdit, TrainingCampCheckReadsTheLevelNotTheRow) {
+  Game g = HomeGame();
+  g.promotions[OwnBase(g) + prom::Level] = "2";
+  test::FakePrompter prompter;
+  auto name = OpenInfoEdit(g, showgeneralinfo(g), 9, prompter);
+  ASSERT_TRUE(name);
+  name->text = "- Locked -";
+  ASSERT_TRUE(CommitInfoEdit(g, prompter, *name));
+  EXPECT_TRUE(OpenInfoEdit(g, showgeneralinfo(g), 9, prompter));
+  EXPECT_TRUE(OpenInfoEdit(g, showgeneralinfo(g), 10, prompter));
+  EXPECT_TRUE(prompter.Messages().empty());
+}
+
 TEST(InfoEdit, OkWarnsForEveryFailingCheckInOrderAndStoresNothing) {
   Game g = SplitGame();
   const std::size_t b = OwnBase(g);

@@ -1,0 +1,35 @@
+#pragma once
+// The changes made to one of the player's workers from his profile: a new role with what it does
+// to his morale, and the editor's names, description, finisher and picture, whose store renames
+// the worker throughout the world.
+#include <string>
+#include <vector>
+
+namespace tb {
+
+struct Game;
+
+// "Role": the worker takes role code 0..3 and counts a change. A new role moves his morale by his
+// card position (lower, mid, upper card, non-worker) and the direction of the move, and a star
+// or a non-worker badly placed complains to the road agent; morale stays within 0..100. False
+// when the code is outside 0..3 (nothing changed) or no worker has the name (only the count).
+bool ChangeRole(Game& g, const std::string& worker, int role);
+
+// The editor's values.
+struct WorkerEdit {
+  std::string longName, ringName, shortName, desc, finisher;
+  std::string finisherType{};   // "Pin", "Submission", "Top Rope" or "" (keep the stored code)
+  std::string picture = "None";  // a file of the People folder or "None"
+};
+// The edit as it would be stored: each typed box on one line, trimmed and cut.
+WorkerEdit StoredWorkerEdit(const WorkerEdit& typed);
+// The failed checks of an edit, in order; empty when it may be stored.
+std::vector<std::string> ValidateWorkerEdit(const Game& g, const std::string& oldName, const WorkerEdit& edit);
+// "Confirm Changes": the checks of the stored form (their failures returned, nothing changed),
+// then the worker's entry takes the edit and counts a change, and the world follows the new name.
+std::vector<std::string> EditWorker(Game& g, const std::string& oldName, const WorkerEdit& typed);
+// Replaces the old ring name by the new one wherever the world refers to the worker (all but
+// his own roster entry, and histories and written texts, which keep the old name).
+void RenameWorker(Game& g, const std::string& oldName, const std::string& newName);
+
+}  // namespace tb

@@ -1,0 +1,131 @@
+#include "shows/weekly_shows.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/calendar.h"
+#include "data/date.h"
+#include "data/game.h"
+#include "data/maindata.h"
+#include "data/promotion.h"
+#include "data/text.h"
+#include "world/show_hours.h"
+
+namespace tb {
+
+namespace {
+
+constexpr std::array<const char*, 5> kSlotCodes{"", "PS1", "PS2", "SS1", "SS2"};
+
+bool IsWeeklySlot(std::size_t k) { return k >= 1 && k <= prom::kWeeklySlots; }
+
+bool SlotHeld(const Game& g, std::size_t r, std::size_t k) {
+  return !At(g.promotions, r + prom::SlotName(k)).empty();
+}
+
+// A viewer base: one decimal, written "0.0".
+std::string OneDecimalBase(double value) {
+  const long long tenths = std::llround(value * 10);
+  const long long whole = tenths / 10, part = tenths % 10;
+  return (tenths < 0 && whole == 0 ? "-" : "") + Str(whole) + "." + Str(part < 0 ? -part : part);
+}
+
+// The audience a new show in slot k starts with: from the level and the other slots, never from
+// this one.
+std::string StartingViewers(const Game& g, std::size_t r, std::size_t k) {
+  const List& p = g.promotions;
+  const std::string& level = At(p, r + prom::Level);
+  switch (k) {
+    case 1:
+      return At(g.maindata, level == "5"   ? md::NewAShowViewersLevel5
+                            : level == "6" ? md::NewAShowViewersLevel6
+                                           : md::NewAShowViewersLevel1to4);
+    case 2: return OneDecimalBase(0.9 * Val(At(p, r + prom::Slot1Viewers)));
+    case 3: return OneDecimalBase(Val(At(p, r + prom::Slot1Viewers)) * Val(At(p, r + prom::BShowPercent)) / 100);
+    default: return OneDecimalBase(0.9 * Val(At(p, r + prom::Slot3Viewers)));
+  }
+}
+
+}  // namespace
+
+std::string SlotLengthTag(std::size_t k, int hours) {
+  return std::string("<") + (IsWeeklySlot(k) ? kSlotCodes[k] : "") + "LEN=" + Str(hours) + ">";
+}
+
+std::vector<std::string> FreeWeekdays(const Game& g) {
+  std::vector<std::string> days(kWeekdays.begin(), kWeekdays.end());
+  if (const auto r = PlayerRecord(g))
+    for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k)
+      if (SlotHeld(g, *r, k)) std::erase(days, At(g.promotions, *r + prom::SlotDay(k)));
+  return days;
+}
+
+std::optional<std::string> NewShowRefusal(const Game& g, std::size_t k) {
+  const auto r = PlayerRecord(g);
+  if (!r || !IsWeeklySlot(k)) return std::string();
+  auto held = [&](std::size_t s) { return SlotHeld(g, *r, s); };
+  if (k == 2 && !held(1)) return "You must have an A-Show 1 before you can add an A-Show 2.";
+  if (k == 3 && !held(1) && !held(2)) return "You must have an A-Show before you can add a B-Show.";
+  if (k == 4 && !held(3)) return "You must have an B-Show 1 before you can add a B-Show 2.";
+  return std::nullopt;
+}
+
+std::optional<std::string> CreateWeeklyShow(Game& g, std::size_t k, std::string_view weekday) {
+  if (auto refusal = NewShowRefusal(g, k)) return refusal;
+  const std::size_t r = *PlayerRecord(g);
+  const std::vector<std::string> free = FreeWeekdays(g);
+  // A second show on a slot or a day would overwrite the first one's record or calendar days.
+  if (SlotHeld(g, r, k) || std::find(free.begin(), free.end(), weekday) == free.end()) return std::string();
+  List& p = g.promotions;
+  bool first = true;
+  for (std::size_t s = 1; s <= prom::kWeeklySlots; ++s) first = first && !SlotHeld(g, r, s);
+  const std::string name = std::string(weekday) + " Night " + At(g.maindata, md::OwnPromotion);
+  WriteWeeklyShow(p, r, k,
+                  {.name = name,
+                   .day = std::string(weekday),
+                   .logo = "NA",
+                   .brand = "All",
+                   .type = "TV",
+                   .quality = "65",
+                   .viewers = StartingViewers(g, r, k)});
+  if (first) Set(g.maindata, md::PresentationFreshness, "100");
+  for (std::size_t a = 1; a <= prom::kAnnouncersPerSlot; ++a) Set(p, r + prom::SlotAnnouncer(k, a), "-");
+
+  const bool longShow = prom::IsAShowSlot(k) && IntVal(At(p, r + prom::Level)) >= 4;
+  AddTVShowHours(g, SlotLengthTag(k, longShow ? 2 : 1));
+  if (k == 1) Set(g.maindata, md::AShowOfferDays, "-");
+
+  SetWeekdayShow(g.calendar, weekday, name);
+  return std::nullopt;
+}
+
+std::optional<std::array<long long, 3>> RefreshPrices(const Game& g) {
+  static constexpr std::array<long long, 3> kPrices[] = {
+      {20000, 35000, 65000}, {35000, 65000, 125000}, {65000, 125000, 250000},
+      {125000, 250000, 500000}, {250000, 500000, 1000000}};
+  const auto r = PlayerRecord(g);
+  if (!r) return std::nullopt;
+  const std::string& level = At(g.promotions, *r + prom::Level);
+  for (int l = 2; l <= 6; ++l)
+    if (level == Str(l)) return kPrices[l - 2];
+  return std::nullopt;
+}
+
+std::optional<std::string> RefreshRefusal(const Game& g, int package) {
+  const auto prices = RefreshPrices(g);
+  if (!prices || package < 0 || package > 2) return std::string();
+  if (g.balance < (*prices)[static_cast<std::size_t>(package)]) return "You don't have enough funds for this!";
+  return std::nullopt;
+}
+
+std::optional<std::string> RefreshPresentation(Game& g, int package) {
+  if (auto refusal = RefreshRefusal(g, package)) return refusal;
+  g.balance -= (*RefreshPrices(g))[static_cast<std::size_t>(package)];
+  const std::size_t blank = g.fulldate.find(' ');
+  Set(g.maindata, md::NewLookOrderDate, blank == std::string::npos ? g.fulldate : g.fulldate.substr(blank + 1));
+  Set(g.maindata, md::PresentationPackage, Str(package + 1));
+  Set(g.maindata, md::NewLookDaysLeft, Str(14 * (package + 1)));
+  return std::nullopt;
+}
+
+}  // namespace tb

@@ -1,0 +1,37 @@
+#pragma once
+// The player's weekly shows: a new show in one of the four slots (its checks and its starting
+// values) and the paid refresh of the TV presentation.
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tb {
+
+struct Game;
+
+// The tag of a slot's show length in the promotion's tags: "<PS1LEN=2>" for slot 1 at two hours.
+std::string SlotLengthTag(std::size_t k, int hours);
+
+// The weekdays no weekly show of the player uses, Monday first.
+std::vector<std::string> FreeWeekdays(const Game& g);
+// Why slot k (1..4) cannot take a new show yet, if it cannot: the slots before it must be held
+// first. "" (nothing to tell) without a player's promotion or for a slot outside 1..4.
+std::optional<std::string> NewShowRefusal(const Game& g, std::size_t k);
+// Creates weekly show k on `weekday` with its starting values, length tag and calendar days,
+// after the check; a slot already held or a weekday that is taken or no weekday is refused with
+// "". Returns the refusal, nothing changed, or nullopt when the show was created.
+std::optional<std::string> CreateWeeklyShow(Game& g, std::size_t k, std::string_view weekday);
+
+// The three refresh packages' prices at the player's level "2".."6"; none at any other level.
+std::optional<std::array<long long, 3>> RefreshPrices(const Game& g);
+// Why package 0..2 cannot be bought: "" at a level without packages or for no such package, the
+// game's warning when the balance is below the price; nullopt when it can.
+std::optional<std::string> RefreshRefusal(const Game& g, int package);
+// Buys package 0..2 after the check: pays for it and records the order (its month and year, the
+// package, the days until it is ready: two weeks a step). Returns the refusal, or nullopt.
+std::optional<std::string> RefreshPresentation(Game& g, int package);
+
+}  // namespace tb
