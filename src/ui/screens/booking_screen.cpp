@@ -14,9 +14,6 @@ namespace tb {
 
 namespace {
 
-// The model writes line breaks as CR LF; a label breaks on LF alone.
-QString Lines(const std::string& stored) { return Qs(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
 ClickLabel* Button(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h, double pt) {
   auto* b = new ClickLabel(QString::fromLatin1(name), text, parent);
   b->setFont(Verdana(pt));
@@ -129,7 +126,7 @@ void BookingScreen::Refresh() {
     options_[i]->setText(QString::number(b.optionCounts[i]));
     options_[i]->setVisible(b.optionsVisible);
   }
-  SetSideText(Lines(b.SideLabel));
+  SetSideText(QsLines(b.SideLabel));
 
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     slots_[i]->setVisible(b.slotsVisible);
@@ -169,7 +166,7 @@ void BookingScreen::Refresh() {
                                                                           {winners_, &b.winners},
                                                                           {wintype_, &b.wintype}}};
   for (const auto& [label, text] : details) {
-    label->setText(Lines(*text));
+    label->setText(QsLines(*text));
     label->setVisible(b.detailsVisible);
   }
 
