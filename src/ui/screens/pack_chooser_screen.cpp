@@ -11,10 +11,6 @@
 
 namespace tb {
 
-namespace {
-
-}  // namespace
-
 PackChooserScreen::PackChooserScreen(AppContext& ctx, ScreenManager& screens)
     : Screen(ctx, screens, screen_id::kDataPackChooser) {
   QLabel* heading = MakeText(this, "Label1", "Change Data Pack", 20.25, 885, 220, 13455, 630, true, Qt::AlignLeft | Qt::AlignTop);
