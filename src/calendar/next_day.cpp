@@ -131,7 +131,8 @@ std::vector<DayStep> BuildSteps() {
   };
 }
 
-bool AnyOf(const std::vector<std::string>& set, const std::string& value) {
+// A trigger's list of days allows a value in it; an empty list allows every value (unlike OneOf).
+bool Allows(const std::vector<std::string>& set, const std::string& value) {
   return set.empty() || std::find(set.begin(), set.end(), value) != set.end();
 }
 
@@ -139,7 +140,7 @@ bool AnyOf(const std::vector<std::string>& set, const std::string& value) {
 
 bool Trigger::Holds(DayContext& ctx) const {
   const GameDate& d = ctx.g.date;
-  if (!AnyOf(weekdays, d.day) || !AnyOf(days, d.number)) return false;
+  if (!Allows(weekdays, d.day) || !Allows(days, d.number)) return false;
   if (!month.empty() && month != d.month) return false;
   if (!year.empty() && year != d.year) return false;
   if (also && !also(ctx)) return false;

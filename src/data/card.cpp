@@ -125,6 +125,10 @@ bool CardComplete(const Game& g) {
   return true;
 }
 
+const std::string& MatchParticipant(const Game& g, std::size_t base, int k) {
+  return At(g.matches, base + card::Participant(k));
+}
+
 std::string MatchTitleLine(const Game& g, std::size_t base) {
   const std::string& title = At(g.matches, base + card::Title);
   std::string heading;

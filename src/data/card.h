@@ -97,6 +97,9 @@ bool MatchBooked(const List& matches, int n);
 // Whether every slot up to numofmatches holds a booked match: the show may be confirmed.
 bool CardComplete(const Game& g);
 
+// Participant k (1..10) of the match at `base`, "" where none is picked.
+const std::string& MatchParticipant(const Game& g, std::size_t base, int k);
+
 // The title line of a booked record: the stipulation's heading and the title at stake.
 std::string MatchTitleLine(const Game& g, std::size_t base);
 

@@ -2,11 +2,18 @@
 // The description of the show being run: filled on "Go To Show" (and by the results screens for
 // the day's second show), read by booking, simulation and presentation. One instance lives in
 // Game::show; the card itself is Game::matches. Not saved: it means something only from
-// "Go To Show" until the day's last show has been played.
+// "Go To Show" until the day's last show has been played. Beside it, the names of the four kinds
+// of show.
 #include <array>
 #include <string>
 
 namespace tb {
+
+// The four kinds of show, as ShowContext::nextshowtype holds them.
+inline constexpr const char* kPrimaryShow = "Primary Show";
+inline constexpr const char* kSecondaryShow = "Secondary Show";
+inline constexpr const char* kBigShow = "Big Show";
+inline constexpr const char* kHouseShow = "House Show";
 
 struct ShowContext {
   // Show identity.

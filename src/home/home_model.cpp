@@ -11,13 +11,11 @@ namespace tb {
 namespace fs = std::filesystem;
 
 namespace {
-const std::string& MD(const Game& g, std::size_t pos) { return At(g.maindata, pos); }
-
 std::string Today(const Game& g) { return g.fulldate.empty() ? FullDate(g.date) : g.fulldate; }
 }  // namespace
 
 HomeStatus HomeStatusOf(const Game& g) {
-  return {Today(g), Thousands(static_cast<double>(g.balance)), MD(g, md::PromoterRating) + "%", g.momentumText};
+  return {Today(g), Thousands(static_cast<double>(g.balance)), Md(g, md::PromoterRating) + "%", g.momentumText};
 }
 
 int UnreadCount(const List& newslist) {
@@ -43,7 +41,7 @@ void DeleteTempFiles(const GameFolder& folder) {
 DayButtons DayButtonsOf(const Game& g) {
   DayButtons b;
   b.nextDayActive = CanAdvanceDay(g);
-  if (!b.nextDayActive) b.goToShowCaption = MD(g, md::DayButtonCaption);
+  if (!b.nextDayActive) b.goToShowCaption = Md(g, md::DayButtonCaption);
   return b;
 }
 
@@ -65,9 +63,9 @@ std::optional<fs::path> WeeklyShowLogo(const Game& g, const GameFolder& folder, 
 
 TodayPanel TodayPanelOf(const Game& g, const GameFolder& folder) {
   TodayPanel p;
-  const std::string& header = MD(g, md::TodayHeader);
-  const std::string& show1 = MD(g, md::TodayShow1);
-  const std::string& show2 = MD(g, md::TodayShow2);
+  const std::string& header = Md(g, md::TodayHeader);
+  const std::string& show1 = Md(g, md::TodayShow1);
+  const std::string& show2 = Md(g, md::TodayShow2);
   p.text = header.empty() && show1.empty() && show2.empty() ? "No Shows Today" : header;
   if (!show1.empty()) p.text += "\r\n\r\n" + show1;
   if (!show2.empty()) p.text += "\r\nand\r\n" + show2;
@@ -75,8 +73,8 @@ TodayPanel TodayPanelOf(const Game& g, const GameFolder& folder) {
   // A day whose shows are over (or that has none) reads as text even though the day's
   // calendar copies stay set.
   if (header == "No Shows Today" || header == "End Of Day") return p;
-  const std::string& calShow = MD(g, md::TodayCalendarShow);
-  const std::string& calBig = MD(g, md::TodayCalendarBigShow);
+  const std::string& calShow = Md(g, md::TodayCalendarShow);
+  const std::string& calBig = Md(g, md::TodayCalendarBigShow);
   const bool weeklyAlone = !calShow.empty() && calBig.empty();
   const bool bigAlone = calShow.empty() && !calBig.empty();
   // A two-show day of which one show was cancelled goes on with the other: its logo, as on a
@@ -85,19 +83,19 @@ TodayPanel TodayPanelOf(const Game& g, const GameFolder& folder) {
   if (weeklyAlone || (oneOfTwoLeft && show1 != calBig)) {
     p.logo = WeeklyShowLogo(g, folder, weeklyAlone ? calShow : show1, Today(g));
   } else if (bigAlone || oneOfTwoLeft) {
-    p.logo = PackPicture(g, folder, MD(g, md::NextBigShowLogo));
+    p.logo = PackPicture(g, folder, Md(g, md::NextBigShowLogo));
   }
   return p;
 }
 
 BigShowBox BigShowBoxOf(const Game& g, const GameFolder& folder) {
   BigShowBox box{"Next Big Show Scheduled", "None Booked", std::nullopt};
-  const std::string& name = MD(g, md::NextBigShowName);
+  const std::string& name = Md(g, md::NextBigShowName);
   if (!name.empty() && name != "None") {
-    box.heading = MD(g, md::NextBigShowDate);
+    box.heading = Md(g, md::NextBigShowDate);
     box.name = name;
   }
-  box.logo = PackPicture(g, folder, MD(g, md::NextBigShowLogo));
+  box.logo = PackPicture(g, folder, Md(g, md::NextBigShowLogo));
   return box;
 }
 

@@ -12,8 +12,6 @@ namespace tb {
 
 namespace {
 
-const std::string& MD(const Game& g, std::size_t pos) { return At(g.maindata, pos); }
-
 // Everything before the first blank at position 2 or later; the whole name without one.
 std::string FirstName(const std::string& name) {
   const auto blank = name.find(' ', 1);
@@ -23,7 +21,7 @@ std::string FirstName(const std::string& name) {
 std::string Titles(const Game& g) {
   namespace ch = championships;
   std::string out;
-  const std::string& own = MD(g, md::OwnPromotion);
+  const std::string& own = Md(g, md::OwnPromotion);
   const std::size_t count = TitleCount(g.Championships);
   for (const char* level : {"U", "M", "LM", "L"}) {
     for (std::size_t t = 0; t < count; ++t) {
@@ -68,7 +66,7 @@ std::string NumberOrAsStored(const std::string& text) {
 
 std::string CreateTicker(const Game& g, int hour) {
   std::string text = hour < 12 ? "Good morning, " : hour < 17 ? "Good afternoon, " : "Good evening, ";
-  text += FirstName(MD(g, md::PromoterName)) + ". Here is your " + MD(g, md::OwnPromotion) + " overview...      ";
+  text += FirstName(Md(g, md::PromoterName)) + ". Here is your " + Md(g, md::OwnPromotion) + " overview...      ";
   text += Titles(g);
 
   std::string schedule;
@@ -77,27 +75,27 @@ std::string CreateTicker(const Game& g, int hour) {
     schedule = Schedule(g, *b);
   }
 
-  if (const std::string& big = MD(g, md::LastBigShowName); !big.empty()) {
+  if (const std::string& big = Md(g, md::LastBigShowName); !big.empty()) {
     text += "       Last Big Show: " + big;
-    const std::string& buys = MD(g, md::LastBigShowPpvBuys);
+    const std::string& buys = Md(g, md::LastBigShowPpvBuys);
     text += buys.empty() ? "       " : " (" + NumberOrAsStored(buys) + " buys on Pay-Per-View)      ";
   }
 
-  if (const std::string& record = MD(g, md::RecordHighAttendance); !record.empty() && record != "0") {
+  if (const std::string& record = Md(g, md::RecordHighAttendance); !record.empty() && record != "0") {
     text += "       Highest Attendance: " + Thousands(Val(record)) + " - " +
-            MD(g, md::RecordHighAttendanceDetails) + "    ";
+            Md(g, md::RecordHighAttendanceDetails) + "    ";
   }
 
   std::string heat = "0", names;
   bool anyFeud = false;
   for (std::size_t k = 1; k <= md::kFeudSlots; ++k) {
-    const std::string& type = MD(g, md::FeudType(k));
+    const std::string& type = Md(g, md::FeudType(k));
     if (type.empty()) continue;
     anyFeud = true;
-    if (Val(heat) > Val(MD(g, md::FeudHeat(k)))) continue;  // a tie goes to the later slot
-    heat = MD(g, md::FeudHeat(k));
-    names = type == "Singles" ? MD(g, md::FeudWrestler1(k)) + " vs " + MD(g, md::FeudWrestler2(k))
-                              : MD(g, md::FeudTeam1Name(k)) + " vs " + MD(g, md::FeudTeam2Name(k));
+    if (Val(heat) > Val(Md(g, md::FeudHeat(k)))) continue;  // a tie goes to the later slot
+    heat = Md(g, md::FeudHeat(k));
+    names = type == "Singles" ? Md(g, md::FeudWrestler1(k)) + " vs " + Md(g, md::FeudWrestler2(k))
+                              : Md(g, md::FeudTeam1Name(k)) + " vs " + Md(g, md::FeudTeam2Name(k));
   }
   text += "       Hottest Feud: ";
   text += anyFeud ? names + " (" + heat + "%) " : std::string("No Feuds Currently Underway  ");

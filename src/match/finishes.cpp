@@ -22,7 +22,6 @@ namespace {
 using L = const std::string*;  // a record's lines
 
 const std::string& F(const Game& g, std::size_t base, std::size_t f) { return At(g.matches, base + f); }
-const std::string& P(const Game& g, std::size_t base, int k) { return F(g, base, card::Participant(k)); }
 const std::string& Side(const Game& g, std::size_t base, int k) { return F(g, base, card::TeamName(k)); }
 
 // Equal, or one of the wildcards the line allows.
@@ -43,7 +42,7 @@ std::string PickFrom(Rng& rng, const std::vector<std::string>& list) {
 
 bool IsParticipant(const Game& g, std::size_t base, const std::string& name) {
   for (int k = 1; k <= 10; ++k)
-    if (P(g, base, k) == name) return true;
+    if (MatchParticipant(g, base, k) == name) return true;
   return false;
 }
 
@@ -120,8 +119,9 @@ std::string FillFinish(std::string line, const Game& g, std::size_t base, const 
   for (const auto& [token, value] : rows) line = ReplaceAll(std::move(line), token, value ? *value : kEmpty);
   if (turn) {
     const std::pair<const char*, const std::string*> own[] = {
-        {"<wrestler1>", &P(g, base, 1)},   {"<wrestler2>", &P(g, base, 2)}, {"<wrestler3>", &P(g, base, 3)},
-        {"<wrestler4>", &P(g, base, 4)},   {"<tagteam1>", &Side(g, base, 1)}, {"<tagteam2>", &Side(g, base, 2)},
+        {"<wrestler1>", &MatchParticipant(g, base, 1)}, {"<wrestler2>", &MatchParticipant(g, base, 2)},
+        {"<wrestler3>", &MatchParticipant(g, base, 3)}, {"<wrestler4>", &MatchParticipant(g, base, 4)},
+        {"<tagteam1>", &Side(g, base, 1)},              {"<tagteam2>", &Side(g, base, 2)},
     };
     for (const auto& [token, value] : own) line = ReplaceAll(std::move(line), token, *value);
   }
@@ -152,25 +152,25 @@ void TurnStatuses(const Game& g, std::size_t base, FinishContext& c) {
   c.ParticipantTurnStatus = {};
   for (std::size_t i = 0; i < g.roster.size(); ++i)
     for (int k = 1; k <= 4; ++k)
-      if (!P(g, base, k).empty() && P(g, base, k) == g.roster.names[i])
+      if (!MatchParticipant(g, base, k).empty() && MatchParticipant(g, base, k) == g.roster.names[i])
         c.ParticipantTurnStatus[static_cast<std::size_t>(k - 1)] = At(g.roster.faceheel, i);
   for (std::size_t t = 0; t + turns::kStride <= g.turns.size(); t += turns::kStride)
     for (int k = 1; k <= 4; ++k)
-      if (!P(g, base, k).empty() && P(g, base, k) == g.turns[t + turns::Worker])
+      if (!MatchParticipant(g, base, k).empty() && MatchParticipant(g, base, k) == g.turns[t + turns::Worker])
         c.ParticipantTurnStatus[static_cast<std::size_t>(k - 1)] = "Turning " + g.turns[t + turns::NewDisposition];
   const std::string& type = F(g, base, card::Type);
   const std::string& w = F(g, base, card::Winner);
   const bool t1 = Turning(c, 1), t2 = Turning(c, 2), t3 = Turning(c, 3), t4 = Turning(c, 4);
   if (SameGenderSingles(type)) {
-    if (t1 != t2) c.TurningSide = P(g, base, t1 ? 1 : 2) == w ? "Winning Side" : "Losing Side";
+    if (t1 != t2) c.TurningSide = MatchParticipant(g, base, t1 ? 1 : 2) == w ? "Winning Side" : "Losing Side";
     return;
   }
   const int count = t1 + t2 + t3 + t4;
   auto sideOf = [&](int side) { return Side(g, base, side) == w ? "Winning Side" : "Losing Side"; };
   if (count == 1) {
     const int k = t1 ? 1 : t2 ? 2 : t3 ? 3 : 4;
-    c.TurnerIsWinner = P(g, base, k) == c.Winner1 ? "Yes" : "No";
-    c.TurnerIsLoser = P(g, base, k) == c.Loser1 ? "Yes" : "No";
+    c.TurnerIsWinner = MatchParticipant(g, base, k) == c.Winner1 ? "Yes" : "No";
+    c.TurnerIsLoser = MatchParticipant(g, base, k) == c.Loser1 ? "Yes" : "No";
     c.TurningSide = sideOf(k <= 2 ? 1 : 2);
   } else if (count == 2 && ((t1 && t2) || (t3 && t4))) {
     c.TurnerIsWinner = c.TurnerIsLoser = "N/A";
@@ -195,9 +195,9 @@ void TurnEffects(Game& g, std::size_t base, const FinishContext& c) {
     std::vector<std::string> turners;
     if (team) {
       name = Side(g, base, t1 ? 1 : 2);
-      turners = {P(g, base, t1 ? 1 : 3), P(g, base, t1 ? 2 : 4)};
+      turners = {MatchParticipant(g, base, t1 ? 1 : 3), MatchParticipant(g, base, t1 ? 2 : 4)};
     } else {
-      name = P(g, base, t1 ? 1 : t2 ? 2 : t3 ? 3 : 4);
+      name = MatchParticipant(g, base, t1 ? 1 : t2 ? 2 : t3 ? 3 : 4);
       turners = {name};
     }
     // The plan that comes later in the table speaks for a team.
@@ -222,7 +222,10 @@ void TurnEffects(Game& g, std::size_t base, const FinishContext& c) {
   for (std::size_t t = 0; t + turns::kStride <= g.turns.size(); t += turns::kStride) {
     const std::string& who = g.turns[t + turns::Worker];
     bool used = false;
-    for (int k = 1; k <= 4; ++k) used = used || (!P(g, base, k).empty() && who == P(g, base, k));
+    for (int k = 1; k <= 4; ++k) {
+      const std::string& p = MatchParticipant(g, base, k);
+      used = used || (!p.empty() && who == p);
+    }
     if (!used) kept.insert(kept.end(), g.turns.begin() + static_cast<long>(t), g.turns.begin() + static_cast<long>(t + turns::kStride));
   }
   g.turns = std::move(kept);
@@ -304,19 +307,19 @@ void findmatchsides(const Game& g, Rng& rng, std::size_t b, FinishContext& c) {
   const std::string& W = F(g, b, card::Winner);
   auto members = [&](int first, int count) {
     std::vector<std::string> m;
-    for (int k = first; k < first + count; ++k) m.push_back(P(g, b, k));
+    for (int k = first; k < first + count; ++k) m.push_back(MatchParticipant(g, b, k));
     return m;
   };
   auto coin = [&] { return rng.Draw(2); };
   c.Winner1 = c.Winner2 = c.Loser1 = "";
   if (OneOf(type, {"Singles", "Women's Match", "Intergender Match"})) {
     c.Winner1 = W;
-    c.Loser1 = P(g, b, 1) == W ? P(g, b, 2) : P(g, b, 1);
+    c.Loser1 = MatchParticipant(g, b, 1) == W ? MatchParticipant(g, b, 2) : MatchParticipant(g, b, 1);
   } else if (OneOf(type, {"Triple Threat", "Women's Triple Threat", "4 Way", "Women's 4 Way", "6 Way", "Women's 6 Way"})) {
     const int n = Contains(type, "Triple") ? 3 : Contains(type, "4 Way") ? 4 : 6;
     std::vector<std::string> others;
     for (int k = 1; k <= n; ++k)
-      if (P(g, b, k) != W) others.push_back(P(g, b, k));
+      if (MatchParticipant(g, b, k) != W) others.push_back(MatchParticipant(g, b, k));
     c.Winner1 = W;
     c.Loser1 = PickFrom(rng, others);
   } else if (OneOf(type, {"Tag Team", "Women's Tag Team", "Intergender Tag Team"})) {
@@ -332,8 +335,8 @@ void findmatchsides(const Game& g, Rng& rng, std::size_t b, FinishContext& c) {
     std::vector<std::string> winners, losers;
     for (int s = 1; s <= sides; ++s) {
       auto& to = Side(g, b, s) == W ? winners : losers;
-      to.push_back(P(g, b, 2 * s - 1));
-      to.push_back(P(g, b, 2 * s));
+      to.push_back(MatchParticipant(g, b, 2 * s - 1));
+      to.push_back(MatchParticipant(g, b, 2 * s));
     }
     const int cc = coin();
     const std::string first = winners.empty() ? "" : winners[0];
@@ -355,12 +358,12 @@ void findmatchsides(const Game& g, Rng& rng, std::size_t b, FinishContext& c) {
   } else if (type == "2 on 1 Handicap Match") {
     const int cc = coin();
     if (W == Side(g, b, 1)) {
-      c.Winner1 = P(g, b, cc);
-      c.Winner2 = P(g, b, 3 - cc);
-      c.Loser1 = P(g, b, 3);
+      c.Winner1 = MatchParticipant(g, b, cc);
+      c.Winner2 = MatchParticipant(g, b, 3 - cc);
+      c.Loser1 = MatchParticipant(g, b, 3);
     } else {
-      c.Winner1 = P(g, b, 3);
-      c.Loser1 = P(g, b, cc);
+      c.Winner1 = MatchParticipant(g, b, 3);
+      c.Loser1 = MatchParticipant(g, b, cc);
     }
   } else if (type == "Intergender 6 Person Tag") {
     const bool first = W == Side(g, b, 1);
@@ -570,7 +573,8 @@ void FindFinishFeud(const Game& g, std::size_t b, FinishContext& c) {
   if (!singles && !tag) return;
   const List& d = g.maindata;
   const std::string& W = F(g, b, card::Winner);
-  const std::string &p1 = P(g, b, 1), &p2 = P(g, b, 2), &p3 = P(g, b, 3), &p4 = P(g, b, 4);
+  const std::string &p1 = MatchParticipant(g, b, 1), &p2 = MatchParticipant(g, b, 2);
+  const std::string &p3 = MatchParticipant(g, b, 3), &p4 = MatchParticipant(g, b, 4);
   auto pair = [](const std::string& a, const std::string& b2, const std::string& x, const std::string& y) {
     return (a == x && b2 == y) || (a == y && b2 == x);
   };
@@ -635,7 +639,8 @@ void createending(Game& g, Rng& rng, const std::filesystem::path& data) {
     bool planned = false;
     for (std::size_t t = 0; t + turns::kStride <= g.turns.size(); t += turns::kStride)
       for (int k = 1; k <= 4; ++k)
-        planned = planned || (!g.turns[t + turns::Worker].empty() && g.turns[t + turns::Worker] == P(g, b, k));
+        planned =
+            planned || (!g.turns[t + turns::Worker].empty() && g.turns[t + turns::Worker] == MatchParticipant(g, b, k));
     if (planned) {
       c.StoryKind = "Turn";
       written = chooseending(g, rng, data, b, c);

@@ -18,7 +18,6 @@ namespace {
 
 constexpr const char* kNonWorker = "Non-Worker";
 
-const std::string& P(const Game& g, std::size_t m, int k) { return At(g.matches, m + card::Participant(k)); }
 
 // Applies `change` to the morale of every roster row and the momentum of every win/loss row of
 // that name.
@@ -58,8 +57,8 @@ std::optional<std::size_t> Row(const Game& g, const std::string& name) {
 }
 
 void Singles(Game& g, std::size_t m) {
-  const std::string& p1 = P(g, m, 1);
-  const std::string& p2 = P(g, m, 2);
+  const std::string& p1 = MatchParticipant(g, m, 1);
+  const std::string& p2 = MatchParticipant(g, m, 2);
   const std::string& w = At(g.matches, m + card::Winner);
   auto popOf = [&](const std::string& name) {
     std::string pop;
@@ -115,7 +114,7 @@ std::vector<Side> Sides(const Game& g, std::size_t m, const MatchTypeInfo& info)
   int first = 1;
   for (int s = 0; s < info.SideCount(); ++s) {
     Side side{first, info.sides[static_cast<std::size_t>(s)], {}};
-    side.name = info.sideNames > 0 ? At(g.matches, m + card::TeamName(s + 1)) : P(g, m, first);
+    side.name = info.sideNames > 0 ? At(g.matches, m + card::TeamName(s + 1)) : MatchParticipant(g, m, first);
     sides.push_back(side);
     first += side.size;
   }
@@ -123,7 +122,7 @@ std::vector<Side> Sides(const Game& g, std::size_t m, const MatchTypeInfo& info)
 }
 bool OnSide(const Game& g, std::size_t m, const Side& s, const std::string& name) {
   for (int k = 0; k < s.size; ++k)
-    if (P(g, m, s.first + k) == name) return true;
+    if (MatchParticipant(g, m, s.first + k) == name) return true;
   return false;
 }
 
@@ -174,7 +173,7 @@ void BattleRoyal(Game& g, std::size_t m, int slot) {
 }
 
 void Intergender(Game& g, std::size_t m) {
-  const std::string man = P(g, m, 1), woman = P(g, m, 2);
+  const std::string man = MatchParticipant(g, m, 1), woman = MatchParticipant(g, m, 2);
   if (At(g.matches, m + card::Winner) == man) {
     Gain(g, man, 2);
     Loss(g, woman, 1);
@@ -201,7 +200,8 @@ void Intergender(Game& g, std::size_t m) {
 }
 
 void Handicap(Game& g, std::size_t m) {
-  const std::string a = P(g, m, 1), b = P(g, m, 2), single = P(g, m, 3);
+  const std::string a = MatchParticipant(g, m, 1), b = MatchParticipant(g, m, 2);
+  const std::string single = MatchParticipant(g, m, 3);
   long long singleChange, pairChange;
   if (At(g.matches, m + card::Winner) == At(g.matches, m + card::TeamName(1))) {
     singleChange = -1, pairChange = 2;
@@ -244,7 +244,7 @@ void CardPlacement(Game& g, std::size_t m) {
     const std::string& name = g.roster.names[r];
     if (name.empty()) continue;
     bool placed = false;
-    for (int k = 1; k <= 10 && !placed; ++k) placed = P(g, m, k) == name;
+    for (int k = 1; k <= 10 && !placed; ++k) placed = MatchParticipant(g, m, k) == name;
     if (!placed) continue;
     const long long pop = IntVal(g.roster.pop[r]);
     if (early && pop >= x) MoraleLoss(g.roster.morale[r], big ? 2 : 1);

@@ -16,7 +16,6 @@ namespace tb {
 namespace {
 
 const std::string& F(const Game& g, std::size_t m, std::size_t f) { return At(g.matches, m + f); }
-const std::string& P(const Game& g, std::size_t m, int k) { return At(g.matches, m + card::Participant(k)); }
 
 struct Side {
   std::string name;
@@ -29,7 +28,7 @@ std::vector<Side> SidesOf(const Game& g, std::size_t m, const MatchTypeInfo& inf
   for (int s = 0; s < info.SideCount(); ++s) {
     const int size = info.sides[static_cast<std::size_t>(s)];
     Side side;
-    for (int k = 0; k < size; ++k) side.members.push_back(P(g, m, first + k));
+    for (int k = 0; k < size; ++k) side.members.push_back(MatchParticipant(g, m, first + k));
     side.name = size == 1 ? side.members[0] : F(g, m, card::TeamName(s + 1));
     sides.push_back(std::move(side));
     first += size;
@@ -69,15 +68,17 @@ FeudHit FindMatchFeud(Game& g, std::size_t m, bool singles, int winningSide) {
     const std::string& w2 = At(d, md::FeudWrestler2(k));
     int side = 0;
     if (singles) {
-      if (At(d, md::FeudType(k)) != "Singles" || !SameTeam(w1, w2, P(g, m, 1), P(g, m, 2))) continue;
-      const std::string& w = P(g, m, winningSide);
+      if (At(d, md::FeudType(k)) != "Singles") continue;
+      if (!SameTeam(w1, w2, MatchParticipant(g, m, 1), MatchParticipant(g, m, 2))) continue;
+      const std::string& w = MatchParticipant(g, m, winningSide);
       if (w1 == w) side = 1;
       if (w2 == w) side = 2;
     } else {
       if (At(d, md::FeudType(k)) != "Tag Team") continue;
       const std::string& w3 = At(d, md::FeudWrestler3(k));
       const std::string& w4 = At(d, md::FeudWrestler4(k));
-      const std::string &a1 = P(g, m, 1), &a2 = P(g, m, 2), &b1 = P(g, m, 3), &b2 = P(g, m, 4);
+      const std::string &a1 = MatchParticipant(g, m, 1), &a2 = MatchParticipant(g, m, 2);
+      const std::string &b1 = MatchParticipant(g, m, 3), &b2 = MatchParticipant(g, m, 4);
       const bool s1a = SameTeam(w1, w2, a1, a2), s1b = SameTeam(w1, w2, b1, b2);
       const bool s2a = SameTeam(w3, w4, a1, a2), s2b = SameTeam(w3, w4, b1, b2);
       if (!(s1a || s1b) || !(s2a || s2b)) continue;

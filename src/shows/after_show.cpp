@@ -20,13 +20,6 @@ namespace tb {
 
 namespace {
 
-constexpr const char* kPrimary = "Primary Show";
-constexpr const char* kSecondary = "Secondary Show";
-constexpr const char* kBigShow = "Big Show";
-constexpr const char* kHouseShow = "House Show";
-
-std::optional<std::size_t> Player(const Game& g) { return FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion)); }
-
 // The running rating is kept as text between its steps: at most 15 significant digits, so a sum
 // such as 89.99999999999999 goes on as 90.
 double AsText(double value) {
@@ -37,7 +30,7 @@ double AsText(double value) {
 
 bool StarShow(const Game& g) {
   const std::string& t = g.show.nextshowtype;
-  return (t == kPrimary || t == kBigShow) && (g.show.sizeoffed == 5 || g.show.sizeoffed == 6);
+  return (t == kPrimaryShow || t == kBigShow) && (g.show.sizeoffed == 5 || g.show.sizeoffed == 6);
 }
 
 bool OfTheShowsBrand(const Game& g, const std::string& brand) {
@@ -47,7 +40,7 @@ bool OfTheShowsBrand(const Game& g, const std::string& brand) {
 }  // namespace
 
 void offcardmorale(Game& g, Rng& rng) {
-  const bool primary = g.show.nextshowtype == kPrimary, big = g.show.nextshowtype == kBigShow;
+  const bool primary = g.show.nextshowtype == kPrimaryShow, big = g.show.nextshowtype == kBigShow;
   if (!primary && !big) return;
   const std::string& own = At(g.maindata, md::OwnPromotion);
   const long long M = g.run.totals.PromMinDraw;
@@ -92,9 +85,11 @@ void showrating(Game& g) {
   ExpectedProdVals(g);
   const ExpectedProduction& e = g.expectedProd;
   const std::string& type = s.nextshowtype;
-  const int E = type == kBigShow ? e.ExpValBS : type == kPrimary ? e.ExpValA : type == kSecondary ? e.ExpValB
-                : type == kHouseShow                              ? e.ExpValH
-                                                                  : 0;
+  const int E = type == kBigShow         ? e.ExpValBS
+                : type == kPrimaryShow   ? e.ExpValA
+                : type == kSecondaryShow ? e.ExpValB
+                : type == kHouseShow     ? e.ExpValH
+                                         : 0;
   const double P = Val(s.prodvalue);
   if (P >= E + 3) {
     rating += 20;
@@ -156,10 +151,10 @@ void promotionstanding(Game& g) {
         if (g.promotions[p + prom::SlotDay(k)] == g.date.day) q = Str(IntVal(q) + quality);
       }
     };
-    if (type == kPrimary) {
+    if (type == kPrimaryShow) {
       g.show.TotalMomentumChange += t[0], g.show.TotalPromRatingChange += t[1];
       slots(1, t[2]);
-    } else if (type == kSecondary) {
+    } else if (type == kSecondaryShow) {
       g.show.TotalMomentumChange += t[3], g.show.TotalPromRatingChange += t[4];
       slots(3, t[5]);
     } else if (type == kBigShow) {
@@ -225,7 +220,7 @@ void AddShowTotals(Game& g) {
   const long long rating = IntVal(At(g.maindata, md::PromoterRating));
   ChangePromoterRating(g, ratingChange);
   long long momentum = 0;
-  if (const auto p = Player(g)) {
+  if (const auto p = PlayerRecord(g)) {
     momentum = IntVal(At(g.promotions, *p + prom::Momentum));
     ChangeMomentum(g, *p, momentumChange);
   }

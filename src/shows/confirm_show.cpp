@@ -23,12 +23,6 @@ namespace tb {
 
 namespace {
 
-constexpr const char* kBigShow = "Big Show";
-constexpr const char* kPrimary = "Primary Show";
-constexpr const char* kSecondary = "Secondary Show";
-constexpr const char* kHouseShow = "House Show";
-
-std::optional<std::size_t> Player(const Game& g) { return FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion)); }
 const std::string& Prom(const Game& g, std::size_t b, std::size_t f) { return At(g.promotions, b + f); }
 
 void ChangeBalance(Game& g, long long amount) { g.balance += amount; }
@@ -139,8 +133,8 @@ void TvTargets(Game& g, std::size_t p, long long R) {
 void WeeklySlots(Game& g, std::size_t p, bool figureMode) {
   const std::string& type = g.show.nextshowtype;
   std::size_t first = 0;
-  if (type == kPrimary) first = 1;
-  else if (type == kSecondary) first = 3;
+  if (type == kPrimaryShow) first = 1;
+  else if (type == kSecondaryShow) first = 3;
   else return;
   ShowRun& r = g.run;
   for (std::size_t k = first; k < first + 2; ++k) {
@@ -261,15 +255,15 @@ void VenueFeedback(Game& g) {
 
   const int p = r.AttendancePercent;
   const bool tv = Televised(s);
-  const bool topShow = s.nextshowtype == kPrimary || big;
+  const bool topShow = s.nextshowtype == kPrimaryShow || big;
   if (capacity > 1000 && p <= 60) {
     const int band = p > 50 ? 0 : p > 40 ? 1 : p > 30 ? 2 : 3;
     static constexpr int kTvTop[] = {2, 4, 6, 8}, kTvB[] = {1, 2, 3, 4}, kHouseTop[] = {1, 2, 3, 4}, kHouseOther[] = {1, 1, 2, 2};
     const int* table = nullptr;
     if (tv && topShow) table = kTvTop;
-    else if (tv && s.nextshowtype == kSecondary) table = kTvB;
+    else if (tv && s.nextshowtype == kSecondaryShow) table = kTvB;
     else if (!tv && topShow) table = kHouseTop;
-    else if (!tv && (s.nextshowtype == kSecondary || s.nextshowtype == kHouseShow)) table = kHouseOther;
+    else if (!tv && (s.nextshowtype == kSecondaryShow || s.nextshowtype == kHouseShow)) table = kHouseOther;
     if (table) s.TotalPromRatingChange -= table[band];
   }
   if (capacity > 2000 && p <= 30) {
@@ -295,7 +289,7 @@ void Takings(Game& g, std::size_t p) {
 
 void PlayerFigures(ShowStepContext& c) {
   Game& g = c.g;
-  const auto found = Player(g);
+  const auto found = PlayerRecord(g);
   if (!found) return;
   const std::size_t p = *found;
   ShowContext& s = g.show;
@@ -310,7 +304,7 @@ void PlayerFigures(ShowStepContext& c) {
       A = Floor(Val(Prom(g, p, prom::HouseAttendance)) * (D / 100));
     } else {
       A = Floor(Val(Prom(g, p, prom::TVAttendance)) * (D / 100));
-      if (s.nextshowtype == kSecondary) A = Floor(static_cast<double>(A) * (Val(Prom(g, p, prom::BShowPercent)) / 100));
+      if (s.nextshowtype == kSecondaryShow) A = Floor(static_cast<double>(A) * (Val(Prom(g, p, prom::BShowPercent)) / 100));
     }
     s.attendence = Str(A);
     r.UncappedAttendance = s.attendence;
@@ -544,8 +538,8 @@ long long AdvertisingCost(int level, const std::string& advertising) {
 }
 
 ShowClass ClassOfShow(const std::string& type, int level) {
-  if (type == kPrimary || (type == kHouseShow && level == 1)) return ShowClass::A;
-  if (type == kSecondary || (type == kHouseShow && level >= 2)) return ShowClass::B;
+  if (type == kPrimaryShow || (type == kHouseShow && level == 1)) return ShowClass::A;
+  if (type == kSecondaryShow || (type == kHouseShow && level >= 2)) return ShowClass::B;
   if (type == kBigShow) return ShowClass::Big;
   return ShowClass::None;
 }

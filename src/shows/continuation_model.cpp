@@ -8,12 +8,6 @@
 
 namespace tb {
 
-namespace {
-
-constexpr const char* kBigShow = "Big Show";
-
-}  // namespace
-
 Continuation ContinueAfterBattleRoyalShow(Game& g, ShowScreens& s, const std::function<void(Game&)>& resolveTurns) {
   Continuation c;
   // The eliminations view is left in every case.

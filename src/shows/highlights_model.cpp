@@ -16,7 +16,6 @@ namespace tb {
 namespace {
 
 constexpr int kCardMs = 4000, kFinalMs = 3000;
-constexpr const char* kPrimaryShow = "Primary Show";
 
 // The picture slots used for 1..5 winners (1-based) and the arrangement they sit in.
 struct PictureRow {

@@ -12,10 +12,6 @@ namespace tb {
 namespace {
 
 constexpr const char* kNoLogo = "default2.jpg";
-constexpr const char* kPrimary = "Primary Show";
-constexpr const char* kSecondary = "Secondary Show";
-constexpr const char* kHouse = "House Show";
-constexpr const char* kBig = "Big Show";
 
 const std::string& Pr(const Game& g, std::size_t r, std::size_t field) { return At(g.promotions, r + field); }
 
@@ -74,7 +70,7 @@ void CopyPromotionFacts(Game& g, std::size_t r) {
 void FillWeeklyShowContext(Game& g, std::size_t r, std::size_t slot) {
   ShowContext& s = g.show;
   const bool aShow = prom::IsAShowSlotBase(slot);
-  s.nextshowtype = aShow ? kPrimary : kSecondary;
+  s.nextshowtype = aShow ? kPrimaryShow : kSecondaryShow;
   s.prodvalue = Pr(g, r, aShow ? prom::AShowProduction : prom::BShowProduction);
   s.nextshowname = Pr(g, r, slot + prom::slot::Name);
   s.imageforshow = LogoOrDefault(Pr(g, r, slot + prom::slot::Logo));
@@ -99,8 +95,8 @@ void FillWeeklyShowContext(Game& g, std::size_t r, std::size_t slot) {
 
 void FillHouseShowContext(Game& g, std::size_t r) {
   ShowContext& s = g.show;
-  s.nextshowtype = kHouse;
-  s.nextshowname = kHouse;
+  s.nextshowtype = kHouseShow;
+  s.nextshowname = kHouseShow;
   s.imageforshow = kNoLogo;
   s.brand = "All";
   s.televised = "House";
@@ -121,7 +117,7 @@ void FillHouseShowContext(Game& g, std::size_t r) {
 
 void FillBigShowContext(Game& g, std::size_t r) {
   ShowContext& s = g.show;
-  s.nextshowtype = kBig;
+  s.nextshowtype = kBigShow;
   s.nextshowname = Md(g, md::NextBigShowName);
   s.imageforshow = LogoOrDefault(Md(g, md::NextBigShowLogo));
   s.brand = Md(g, md::NextBigShowBrand);
@@ -259,17 +255,17 @@ Verdict Check(const Game& g, int threshold, const std::string& brand) {
 // The rating an All-Brand show costs, by kind.
 void ChargeFallback(Game& g, const std::string& kind) {
   int loss = 0;
-  if (kind == kPrimary) loss = 4;
-  else if (kind == kSecondary) loss = 2;
-  else if (kind == kBig) loss = 6;
+  if (kind == kPrimaryShow) loss = 4;
+  else if (kind == kSecondaryShow) loss = 2;
+  else if (kind == kBigShow) loss = 6;
   SetRating(g, Val(Md(g, md::PromoterRating)) - loss);
 }
 
 void SetFlag(CancelFlags& f, const std::string& kind) {
-  if (kind == kPrimary) f.PrimaryShowCancelled = true;
-  else if (kind == kSecondary) f.SecondaryShowCancelled = true;
-  else if (kind == kHouse) f.HouseShowCancelled = true;
-  else if (kind == kBig) f.BigShowCancelled = true;
+  if (kind == kPrimaryShow) f.PrimaryShowCancelled = true;
+  else if (kind == kSecondaryShow) f.SecondaryShowCancelled = true;
+  else if (kind == kHouseShow) f.HouseShowCancelled = true;
+  else if (kind == kBigShow) f.BigShowCancelled = true;
 }
 
 void AddCancelled(Game& g, int n) {
@@ -300,7 +296,7 @@ const char* const kCancelOne =
 // The check of a day with one show (the Big Show alone included). True when it goes on.
 bool CheckOneShow(Game& g, Prompter& p, CancelFlags& flags) {
   ShowContext& s = g.show;
-  const bool big = s.nextshowtype == kBig;
+  const bool big = s.nextshowtype == kBigShow;
   const std::string designated = s.brand;
   switch (Check(g, big ? kBigShowMinimum : kRegularShowMinimum, s.brand)) {
     case Verdict::Pass:
@@ -363,7 +359,7 @@ bool CheckTwoShows(Game& g, std::size_t r, Prompter& p, CancelFlags& flags) {
       // The Big Show's context is filled later, from the record: it takes "All" from there.
       Set(g.maindata, md::NextBigShowBrand, "All");
       p.Message(TwoShowFallbackText(Md(g, md::NextBigShowName)), BoxIcon::Information);
-      ChargeFallback(g, kBig);
+      ChargeFallback(g, kBigShow);
       break;
     case Verdict::Cancel:
       flags.BigShowCancelled = true;
@@ -422,7 +418,7 @@ GoToShowResult GoToShow(Game& g, Prompter& prompter) {
     return result;
   }
 
-  const bool twoShows = BigShowIsToday(g) && g.show.nextshowtype != kBig;
+  const bool twoShows = BigShowIsToday(g) && g.show.nextshowtype != kBigShow;
   const bool goesOn = twoShows ? CheckTwoShows(g, *r, prompter, result.cancelled)
                                : CheckOneShow(g, prompter, result.cancelled);
   if (goesOn) PrepareVenueHandOver(g);
@@ -440,7 +436,7 @@ VenueHeading VenueScreenHeading(const Game& g) {
   h.heading = "Choose Venue";
   std::string attendance, empty;
   bool known = true;
-  if (s.nextshowtype == kPrimary || s.nextshowtype == kSecondary) {
+  if (s.nextshowtype == kPrimaryShow || s.nextshowtype == kSecondaryShow) {
     h.header2 = "Last Week's Attendance:";
     // The slot the context was filled from, so name and attendance always belong together.
     const std::size_t k = prom::SlotOfBase(static_cast<std::size_t>(s.posinpromslist));
@@ -451,7 +447,7 @@ VenueHeading VenueScreenHeading(const Game& g) {
     } else {
       known = false;
     }
-  } else if (s.nextshowtype == kBig) {
+  } else if (s.nextshowtype == kBigShow) {
     h.header2 = "Last Big Show Attendance:";
     h.showName = Md(g, md::NextBigShowName) + " (BS)";
     attendance = Md(g, md::LastBigShowAttendance);

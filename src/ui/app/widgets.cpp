@@ -49,13 +49,17 @@ QLabel* MakeSideHelp(QWidget* parent, const QString& objectName, const QString& 
   return side;
 }
 
-ClickLabel* MakeColumnButton(QWidget* parent, const char* objectName, const QString& text, double points, int topTw) {
-  auto* b = new ClickLabel(QString::fromLatin1(objectName), text, parent);
+ClickLabel* MakeButton(QWidget* parent, const QString& objectName, const QString& text, double points, int left, int top,
+                       int width, int height) {
+  auto* b = new ClickLabel(objectName, text, parent);
   b->setFont(Verdana(points));
   b->setFrameShape(QFrame::Box);
-  b->setAlignment(Qt::AlignCenter);
-  PlaceTw(b, 15240, topTw, 3810, 435);
+  PlaceTw(b, left, top, width, height);
   return b;
+}
+
+ClickLabel* MakeColumnButton(QWidget* parent, const char* objectName, const QString& text, double points, int topTw) {
+  return MakeButton(parent, QString::fromLatin1(objectName), text, points, 15240, topTw, 3810, 435);
 }
 
 QLabel* MakeFormCaption(QWidget* parent, const char* objectName, const QString& text, int topTw) {

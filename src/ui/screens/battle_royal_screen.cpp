@@ -28,15 +28,6 @@ constexpr int kGridLeft = 885, kGridTop = 1080, kGridWidth = 13455, kGridHeight 
 // The details grids' own font size.
 constexpr double kDetailsPoints = 14.25;
 
-ClickLabel* Button(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height = 450) {
-  auto* b = new ClickLabel(QString::fromLatin1(name), text, parent);
-  b->setFont(Verdana(12));
-  b->setFrameShape(QFrame::Box);
-  b->setAlignment(Qt::AlignCenter);
-  PlaceTw(b, left, top, width, height);
-  return b;
-}
-
 }  // namespace
 
 BattleRoyalScreen::BattleRoyalScreen(AppContext& ctx, ScreenManager& screens)
@@ -59,7 +50,7 @@ BattleRoyalScreen::BattleRoyalScreen(AppContext& ctx, ScreenManager& screens)
 
   const char* optionNames[] = {"option1", "option2", "option3"};
   for (int k = 0; k < 3; ++k) {
-    options_[static_cast<std::size_t>(k)] = Button(this, optionNames[k], {}, 885 + 4530 * k, 2400, 4200, 1275);
+    options_[static_cast<std::size_t>(k)] = MakeButton(this, optionNames[k], {}, 12, 885 + 4530 * k, 2400, 4200, 1275);
     options_[static_cast<std::size_t>(k)]->setFont(Verdana(18));
     connect(options_[static_cast<std::size_t>(k)], &ClickLabel::clicked, this, [this, k] { Option(k); });
   }
@@ -111,8 +102,8 @@ BattleRoyalScreen::BattleRoyalScreen(AppContext& ctx, ScreenManager& screens)
     });
   }
 
-  confirm_ = Button(this, "ConfirmLabel", {}, 15240, 8488, 3810);
-  cancel_ = Button(this, "CancelLabel", QStringLiteral("Cancel Match"), 15240, 8968, 3810);
+  confirm_ = MakeButton(this, "ConfirmLabel", {}, 12, 15240, 8488, 3810, 450);
+  cancel_ = MakeButton(this, "CancelLabel", QStringLiteral("Cancel Match"), 12, 15240, 8968, 3810, 450);
   connect(confirm_, &ClickLabel::clicked, this, &BattleRoyalScreen::Confirm);
   connect(cancel_, &ClickLabel::clicked, this, &BattleRoyalScreen::Cancel);
 
@@ -126,9 +117,9 @@ BattleRoyalScreen::BattleRoyalScreen(AppContext& ctx, ScreenManager& screens)
     grids_[k]->setEditTriggers(QAbstractItemView::NoEditTriggers);
     PlaceTw(grids_[k], kGridLeft, kGridTop, kGridWidth, kGridHeight);
   }
-  male_ = Button(this, "MaleButton", QStringLiteral("Male"), 15240, 6568, 1860);
-  female_ = Button(this, "FemaleButton", QStringLiteral("Female"), 17190, 6568, 1860);
-  ok_ = Button(this, "Label14", QStringLiteral("OK"), 15240, 9838, 3810);
+  male_ = MakeButton(this, "MaleButton", QStringLiteral("Male"), 12, 15240, 6568, 1860, 450);
+  female_ = MakeButton(this, "FemaleButton", QStringLiteral("Female"), 12, 17190, 6568, 1860, 450);
+  ok_ = MakeButton(this, "Label14", QStringLiteral("OK"), 12, 15240, 9838, 3810, 450);
   connect(male_, &ClickLabel::clicked, this, [this] {
     GenderButtonClicked(ctx_.game, ctx_.shows, "Male");
     Refresh();

@@ -12,8 +12,6 @@ namespace tb {
 
 namespace {
 
-QString Shown(const std::string& text) { return Qs(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
 void Fill(QComboBox* box, const std::vector<std::string>& items, int selected) {
   box->clear();
   for (const std::string& item : items) box->addItem(Qs(item));
@@ -188,7 +186,7 @@ void BigShowsScreen::DrawPoster() {
   fedname_->setText(Qs(p.presents));
   showName_->setText(Qs(p.name));
   date_->setText(Qs(p.date));
-  details_->setText(Shown(p.details));
+  details_->setText(QsLines(p.details));
   PlaceTw(fedname_, 840, 2200 + down, 13455, 500);
   PlaceTw(showName_, 440, 2560 + down, 14255, 2200);
   PlaceTw(date_, 885, 4960 + down, 13455, 500);

@@ -14,17 +14,6 @@ namespace tb {
 
 namespace {
 
-// The model writes line breaks as CR LF; a label breaks on LF alone.
-QString Lines(const std::string& stored) { return Qs(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
-ClickLabel* Button(QWidget* parent, const char* name, const QString& text, int l, int t, int w, int h, double pt) {
-  auto* b = new ClickLabel(QString::fromLatin1(name), text, parent);
-  b->setFont(Verdana(pt));
-  b->setFrameShape(QFrame::Box);
-  PlaceTw(b, l, t, w, h);
-  return b;
-}
-
 constexpr int kDetailHeadLeft = 7200, kDetailValueLeft = 9240, kDetailValueWidth = 4995;
 constexpr int kChooserLeft = 885, kChooserWidth = 5895, kChooserBoxHeight = 390;
 
@@ -35,7 +24,7 @@ BookingScreen::BookingScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
 
   for (int i = 0; i < 10; ++i) {
     const QString name = QStringLiteral("match%1").arg(i + 1);
-    ClickLabel* slot = Button(this, name.toLatin1().constData(), QString::number(i + 1), 888 + 1350 * i, 1080, 1300, 420, 15.75);
+    ClickLabel* slot = MakeButton(this, name, QString::number(i + 1), 15.75, 888 + 1350 * i, 1080, 1300, 420);
     connect(slot, &ClickLabel::clicked, this, [this, i] {
       SlotClicked(ctx_.game, ctx_.shows, i + 1);
       Refresh();
@@ -48,7 +37,7 @@ BookingScreen::BookingScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
   for (int i = 0; i < 4; ++i) {
     const QString name = QStringLiteral("option%1").arg(i + 1);
     const auto at = optionAt[static_cast<std::size_t>(i)];
-    ClickLabel* option = Button(this, name.toLatin1().constData(), {}, at[0], at[1], 2600, 1275, 48);
+    ClickLabel* option = MakeButton(this, name, {}, 48, at[0], at[1], 2600, 1275);
     connect(option, &ClickLabel::clicked, this, [this, i] {
       ChooseNumberOfMatches(ctx_.game, ctx_.shows, i);
       Refresh();
@@ -90,8 +79,8 @@ BookingScreen::BookingScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
   winners_->setWordWrap(true);
   wintype_ = MakeText(this, "wintype", {}, 11, kDetailValueLeft, 9600, kDetailValueWidth, 420, false, Qt::AlignLeft | Qt::AlignVCenter);
 
-  clearMatch_ = Button(this, "Label3", QStringLiteral("Clear Match"), 885, kClearButtonsTop, 2923, 450, 12);
-  clearShow_ = Button(this, "Label4", QStringLiteral("Clear Show"), 3858, kClearButtonsTop, 2922, 450, 12);
+  clearMatch_ = MakeButton(this, "Label3", QStringLiteral("Clear Match"), 12, 885, kClearButtonsTop, 2923, 450);
+  clearShow_ = MakeButton(this, "Label4", QStringLiteral("Clear Show"), 12, 3858, kClearButtonsTop, 2922, 450);
 
   QLabel* side = MakeText(this, "SideLabel", {}, 10, 15292, 1800, 3705, 3975, false, Qt::AlignCenter);
   QFont italic = side->font();
@@ -104,11 +93,11 @@ BookingScreen::BookingScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
       {{"Label14", "Roster"}, {"Label6", "Teams"}, {"Label16", "Feuds"}, {"Label17", "Champions"},
        {"Label5", "History"}, {"Label18", "Card"}}};
   for (std::size_t i = 0; i < sideButtons.size(); ++i)
-    sideButtons_[i] = Button(this, sideButtons[i].first, QString::fromLatin1(sideButtons[i].second), 15240,
-                             6568 + 480 * static_cast<int>(i), 3810, 435, 12);
+    sideButtons_[i] = MakeColumnButton(this, sideButtons[i].first, QString::fromLatin1(sideButtons[i].second), 12,
+                                       6568 + 480 * static_cast<int>(i));
   // Running the show belongs to the show's confirmation; until then the button only shows
   // whether the card is complete.
-  confirm_ = Button(this, "Label19", QStringLiteral("Confirm Show"), 15240, 9838, 3810, 435, 12);
+  confirm_ = MakeColumnButton(this, "Label19", QStringLiteral("Confirm Show"), 12, 9838);
   Refresh();
 }
 
@@ -129,7 +118,7 @@ void BookingScreen::Refresh() {
     options_[i]->setText(QString::number(b.optionCounts[i]));
     options_[i]->setVisible(b.optionsVisible);
   }
-  SetSideText(Lines(b.SideLabel));
+  SetSideText(QsLines(b.SideLabel));
 
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     slots_[i]->setVisible(b.slotsVisible);
@@ -169,7 +158,7 @@ void BookingScreen::Refresh() {
                                                                           {winners_, &b.winners},
                                                                           {wintype_, &b.wintype}}};
   for (const auto& [label, text] : details) {
-    label->setText(Lines(*text));
+    label->setText(QsLines(*text));
     label->setVisible(b.detailsVisible);
   }
 

@@ -38,16 +38,6 @@ constexpr int kLogoLeft1 = 885, kLogoLeft2 = 10965, kLogoWidth = 3375, kLogoTop 
 constexpr int kPictureWidth = 2430;
 constexpr int kBoardTop = 3960;
 
-ClickLabel* Button(QWidget* parent, const char* name, const QString& text, int left, int top, int width, int height,
-                   double points = 14.25) {
-  auto* b = new ClickLabel(QString::fromLatin1(name), text, parent);
-  b->setFont(Verdana(points));
-  b->setFrameShape(QFrame::Box);
-  b->setAlignment(Qt::AlignCenter);
-  PlaceTw(b, left, top, width, height);
-  return b;
-}
-
 QListWidget* MakeList(QWidget* parent, const char* name, int left, int top, int width, int height) {
   auto* l = new QListWidget(parent);
   l->setObjectName(QString::fromLatin1(name));
@@ -165,8 +155,8 @@ void BrandsScreen::BuildPicker() {
   PlaceTw(preview_, 2550, 2160, 4230, 3045);
   files_ = MakeList(this, "File1", 7200, 2160, 5505, 4440);
   boxLabel_ = MakeText(this, "BoxLabel", {}, 12, 2550, 6840, 10155, 435, true, Qt::AlignCenter);
-  boxCancel_ = Button(this, "BoxButton1", QStringLiteral("Cancel"), 2550, 7560, 4935, 555);
-  boxConfirm_ = Button(this, "BoxButton2", QStringLiteral("Confirm"), 7770, 7560, 4935, 555);
+  boxCancel_ = MakeButton(this, "BoxButton1", QStringLiteral("Cancel"), 14.25, 2550, 7560, 4935, 555);
+  boxConfirm_ = MakeButton(this, "BoxButton2", QStringLiteral("Confirm"), 14.25, 7770, 7560, 4935, 555);
   connect(files_, &QListWidget::itemClicked, this, [this] {
     model_.ChoosePickerFile(files_->currentRow());
     Draw();
@@ -198,7 +188,7 @@ void BrandsScreen::BuildSettings() {
     else model_.ChooseEligibility(ctx_.game, text == "Whole Roster");
     Draw();
   });
-  confirmChoices_ = Button(this, "MainConfirmButton", QStringLiteral("Confirm Choices"), 5505, 7200, 4230, 555);
+  confirmChoices_ = MakeButton(this, "MainConfirmButton", QStringLiteral("Confirm Choices"), 14.25, 5505, 7200, 4230, 555);
   connect(confirmChoices_, &ClickLabel::clicked, this, [this] {
     model_.ConfirmChoices(ctx_.game);
     Draw();
@@ -207,22 +197,23 @@ void BrandsScreen::BuildSettings() {
   settings2_ = MakeText(this, "SettingsLabel2", {}, 14.25, 2280, 2520, 6600, 465, true, Qt::AlignCenter);
   settings1_->setText(QStringLiteral("How many picks will each Brand have?"));
   settings2_->setText(QStringLiteral("Who is eligible to be Drafted?"));
-  advanced_ = Button(this, "AdvancedButton", QStringLiteral("Advanced"), 2550, 3480, 4935, 555);
-  exclusions_ = Button(this, "ExclusionsButton", QStringLiteral("Set Exclusions (0)"), 7770, 3480, 4935, 555);
+  advanced_ = MakeButton(this, "AdvancedButton", QStringLiteral("Advanced"), 14.25, 2550, 3480, 4935, 555);
+  exclusions_ = MakeButton(this, "ExclusionsButton", QStringLiteral("Set Exclusions (0)"), 14.25, 7770, 3480, 4935, 555);
   lottery_ = new QCheckBox(QStringLiteral("Add all remaining roster to a Supplemental Draft Lottery"), this);
   lottery_->setObjectName(QStringLiteral("Check1"));
   lottery_->setFont(Verdana(12));
   PlaceTw(lottery_, 2550, 4440, 10155, 465);
-  startDraft_ = Button(this, "StartDraftButton", QStringLiteral("Start Draft"), 5505, 5400, 4230, 555);
+  startDraft_ = MakeButton(this, "StartDraftButton", QStringLiteral("Start Draft"), 14.25, 5505, 5400, 4230, 555);
   checkList_ = MakeList(this, "CheckList", 4260, 2640, 6705, 3600);
-  checkListOk_ = Button(this, "CheckListOKButton", QStringLiteral("OK"), 5505, 6600, 4230, 555);
+  checkListOk_ = MakeButton(this, "CheckListOKButton", QStringLiteral("OK"), 14.25, 5505, 6600, 4230, 555);
   listHeader1_ = MakeText(this, "ListHeader1", {}, 14.25, 2550, 2400, 4935, 465, true, Qt::AlignCenter);
   listHeader2_ = MakeText(this, "ListHeader2", {}, 14.25, 7770, 2400, 4935, 465, true, Qt::AlignCenter);
   listHeader1_->setText(QStringLiteral("Eligible For Draft"));
   listHeader2_->setText(QStringLiteral("Excluded From Draft"));
   list1_ = MakeList(this, "List1", 2550, 2880, 4935, 4560);
   list2_ = MakeList(this, "List2", 7770, 2880, 4935, 4560);
-  exclusionsConfirm_ = Button(this, "ExclusionsConfirmButton", QStringLiteral("Confirm Exclusions"), 5505, 7680, 4230, 555);
+  exclusionsConfirm_ =
+      MakeButton(this, "ExclusionsConfirmButton", QStringLiteral("Confirm Exclusions"), 14.25, 5505, 7680, 4230, 555);
   connect(advanced_, &ClickLabel::clicked, this, [this] {
     model_.Advanced();
     Draw();
@@ -264,8 +255,8 @@ void BrandsScreen::BuildDraft() {
   draftLabel_ = MakeText(this, "DraftLabel", {}, 14.25, 4260, 1680, 6705, 1500, true, Qt::AlignCenter);
   picture_ = MakeLabel(this, QStringLiteral("WrestlerPic"));
   picture_->setScaledContents(true);
-  heads_ = Button(this, "HeadsButton", QStringLiteral("Heads"), 4800, 3300, 2680, 450, 12);
-  tails_ = Button(this, "TailsButton", QStringLiteral("Tails"), 7740, 3300, 2680, 450, 12);
+  heads_ = MakeButton(this, "HeadsButton", QStringLiteral("Heads"), 12, 4800, 3300, 2680, 450);
+  tails_ = MakeButton(this, "TailsButton", QStringLiteral("Tails"), 12, 7740, 3300, 2680, 450);
   connect(heads_, &ClickLabel::clicked, this, &BrandsScreen::HeadsClicked);
   connect(tails_, &ClickLabel::clicked, this, &BrandsScreen::TailsClicked);
   board_ = new WheelGrid(QStringLiteral("MSFlexGrid1"), 4, this);
@@ -284,8 +275,8 @@ void BrandsScreen::BuildDraft() {
   int left = kLogoLeft1;
   for (int c = 0; c < kDraftGridColumns; ++c) {
     candidates_->setColumnWidth(c, Tw(kCandidateWidths[c]));
-    gridHeaders_[c] = Button(this, ("GridHeader" + std::to_string(c + 1)).c_str(), QString::fromLatin1(kHeadings[c]),
-                             left, kBoardTop, kCandidateWidths[c], 330, 11);
+    gridHeaders_[c] = MakeButton(this, ("GridHeader" + std::to_string(c + 1)).c_str(), QString::fromLatin1(kHeadings[c]),
+                                 11, left, kBoardTop, kCandidateWidths[c], 330);
     gridHeaders_[c]->setToolTip(QString::fromLatin1(kHeadingTips[c]));
     connect(gridHeaders_[c], &ClickLabel::clicked, this, [this, c] {
       model_.SortBy(c);
@@ -303,7 +294,7 @@ void BrandsScreen::BuildDraft() {
     model_.ClickCandidate(static_cast<std::size_t>(row), ctx_.game, ctx_.folder);
     Draw();
   });
-  continue_ = Button(this, "DraftButton", QStringLiteral("Continue"), kLogoLeft1, 8760, 3810, 555);
+  continue_ = MakeButton(this, "DraftButton", QStringLiteral("Continue"), 14.25, kLogoLeft1, 8760, 3810, 555);
   connect(continue_, &ClickLabel::clicked, this, &BrandsScreen::ContinueClicked);
   timer_ = new QTimer(this);
   timer_->setSingleShot(true);

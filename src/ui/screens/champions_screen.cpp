@@ -62,15 +62,6 @@ class TileClick : public QObject {
 const char* const kTitleLines[] = {"Label2", "Label4", "Label6", "Label8", "Label10", "Label12", "titlename7", "titlename8"};
 const char* const kHolderLines[] = {"Label3", "Label5", "Label7", "Label9", "Label11", "Label13", "champion7", "champion8"};
 
-// A framed button of the side column and the details panel.
-ClickLabel* ChampionsButton(QWidget* parent, const char* name, const QString& text, int left, int top, int width) {
-  auto* b = new ClickLabel(QString::fromLatin1(name), text, parent);
-  b->setFont(Verdana(14.25));
-  b->setFrameShape(QFrame::Box);
-  PlaceTw(b, left, top, width, 480);
-  return b;
-}
-
 }  // namespace
 
 ChampionsScreen::ChampionsScreen(AppContext& ctx, ScreenManager& screens)
@@ -154,14 +145,14 @@ void ChampionsScreen::BuildSideColumn() {
   pageLine_->setFont(Verdana(12));
   pageLine_->setAlignment(Qt::AlignCenter);
   PlaceTw(pageLine_, 14200, 4200, 4500, 400);
-  prev_ = ChampionsButton(this, "PrevPageButton", QStringLiteral("< Prev"), 14200, 4700, 2180);
-  next_ = ChampionsButton(this, "NextPageButton", QStringLiteral("Next >"), 16520, 4700, 2180);
-  add_ = ChampionsButton(this, "Label16", QStringLiteral("Add Championship"), 14200, 5500, 4500);
+  prev_ = MakeButton(this, "PrevPageButton", QStringLiteral("< Prev"), 14.25, 14200, 4700, 2180, 480);
+  next_ = MakeButton(this, "NextPageButton", QStringLiteral("Next >"), 14.25, 16520, 4700, 2180, 480);
+  add_ = MakeButton(this, "Label16", QStringLiteral("Add Championship"), 14.25, 14200, 5500, 4500, 480);
   help_ = MakeLabel(this, QStringLiteral("Label15"), QStringLiteral("Click on a Championship for more information and options."));
   help_->setWordWrap(true);
   help_->setFont(Verdana(11.25, false));
   PlaceTw(help_, 14200, 6200, 4500, 1200);
-  home_ = ChampionsButton(this, "Label14", QStringLiteral("HOME"), 14200, 9200, 4500);
+  home_ = MakeButton(this, "Label14", QStringLiteral("HOME"), 14.25, 14200, 9200, 4500, 480);
   connect(prev_, &ClickLabel::clicked, this, &ChampionsScreen::PrevPage);
   connect(next_, &ClickLabel::clicked, this, &ChampionsScreen::NextPage);
   connect(add_, &ClickLabel::clicked, this, &ChampionsScreen::OpenAdd);
@@ -194,7 +185,7 @@ void ChampionsScreen::BuildPanel() {
   beltInfo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   PlaceTw(beltInfo_, 5661, 2500, 8400, 5000);
   auto action = [&](const char* name, const QString& text, int left, int top, int width) {
-    auto* b = ChampionsButton(this, name, text, left, top, width);
+    auto* b = MakeButton(this, name, text, 14.25, left, top, width, 480);
     PlaceTw(b, left, top, width, 495);
     b->setAlignment(Qt::AlignCenter);
     return b;

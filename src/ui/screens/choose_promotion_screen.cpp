@@ -12,15 +12,6 @@ namespace tb {
 
 namespace {
 
-ClickLabel* Button(QWidget* parent, const QString& name, const QString& text, int l, int t, int w, int h) {
-  auto* b = new ClickLabel(name, text, parent);
-  b->setFont(Verdana(14.25));
-  b->setAlignment(Qt::AlignCenter);
-  b->setFrameShape(QFrame::Box);
-  PlaceTw(b, l, t, w, h);
-  return b;
-}
-
 QComboBox* Filter(QWidget* parent, const QString& name, const std::vector<std::string>& entries, int l) {
   auto* c = new QComboBox(parent);
   c->setObjectName(name);
@@ -77,10 +68,10 @@ ChoosePromotionScreen::ChoosePromotionScreen(AppContext& ctx, ScreenManager& scr
     logos_[k]->setScaledContents(true);
     PlaceTw(logos_[k], l, t, 3000, 2000);
   }
-  prev_ = Button(this, "PrevButton", "<", 1103, 6700, 700, 435);
+  prev_ = MakeButton(this, "PrevButton", "<", 14.25, 1103, 6700, 700, 435);
   pageOf_ = MakeText(this, "PageXofY", "", 12, 1900, 6700, 3000, 435, true);
   pageOf_->setAlignment(Qt::AlignCenter);
-  next_ = Button(this, "NextButton", ">", 5000, 6700, 700, 435);
+  next_ = MakeButton(this, "NextButton", ">", 14.25, 5000, 6700, 700, 435);
   fedname_ = MakeText(this, "fedname", "", 15.75, 1103, 7250, 13000, 465, true);
   desc_ = MakeText(this, "Label5", "", 10, 1103, 7750, 6500, 2300, true);
   // A value may take two lines ("Lv3 - Large Independent"): each box of the table has the height
@@ -101,8 +92,8 @@ ChoosePromotionScreen::ChoosePromotionScreen(AppContext& ctx, ScreenManager& scr
   roster_ = cell("RosterLabel", "", 12300, 7750, 2000);
   tv_ = cell("TVLabel", "", 12300, 8450, 2000);
   ppv_ = cell("PPVLabel", "", 12300, 9150, 2000);
-  edit_ = Button(this, "Label2", "Edit Promotions", 15240, 9000, 3810, 435);
-  confirm_ = Button(this, "Label10", "Confirm", 15240, 9838, 3810, 435);
+  edit_ = MakeColumnButton(this, "Label2", "Edit Promotions", 14.25, 9000);
+  confirm_ = MakeColumnButton(this, "Label10", "Confirm", 14.25, 9838);
   notHeader_ = MakeText(this, "NotIncludedHeader", "Not Included", 15.75, 1485, 2005, 5895, 500, true);
   inHeader_ = MakeText(this, "IncludedHeader", "Included", 15.75, 7845, 2005, 5895, 500, true);
   notList_ = new QListWidget(this);

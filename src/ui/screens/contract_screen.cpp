@@ -10,12 +10,6 @@
 
 namespace tb {
 
-namespace {
-
-QString Lines(const std::string& stored) { return Qs(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
-}  // namespace
-
 ContractScreen::ContractScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, screens, screen_id::kContract) {
   heading_ = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("Contract Details"));
   heading_->setFont(Verdana(20.25));
@@ -121,7 +115,7 @@ void ContractScreen::Refresh() {
   wages_->setText(Qs(model_.WagesText()));
   role_->setText(Qs(model_.RoleText()));
   expire_->setText(Qs(model_.ExpireText()));
-  career_->setText(Lines(model_.Career()));
+  career_->setText(QsLines(model_.Career()));
   for (QLabel* l : currentCaptions_) l->setEnabled(!offer);
   for (QLabel* l : {wages_, role_, expire_}) l->setEnabled(!offer);
   back_->setEnabled(!offer);

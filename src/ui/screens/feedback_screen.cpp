@@ -26,7 +26,7 @@ FeedbackScreen::FeedbackScreen(AppContext& ctx, ScreenManager& screens) : Screen
 bool FeedbackScreen::OnOpen() {
   model_.Open(ctx_.game);
   // The report breaks its paragraphs with CR LF; a label breaks lines at LF.
-  report_->setText(Qs(model_.Text()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  report_->setText(QsLines(model_.Text()));
   return true;
 }
 

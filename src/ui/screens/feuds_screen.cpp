@@ -14,9 +14,6 @@ namespace {
 
 constexpr int kRowStep = 1400;
 
-// The model's texts break lines with CR LF; a label breaks them at LF.
-QString Shown(const std::string& text) { return Qs(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
 const QPixmap& BarPicture(FeudBar bar) {
   static const QPixmap hot(QStringLiteral(":/pictures/FeudHot.png"));
   static const QPixmap cold(QStringLiteral(":/pictures/FeudCold.png"));
@@ -157,7 +154,7 @@ void FeudsScreen::Draw() {
   }
   pageLabel_->setText(Qs(view_.pageLabel));
   pageLabel_->setVisible(list);
-  help_->setText(Shown(view_.help));
+  help_->setText(QsLines(view_.help));
   help_->setVisible(list);
   page_->setText(Qs(view_.pageCaption));
   back_->setText(Qs(view_.backCaption));
@@ -176,7 +173,7 @@ void FeudsScreen::Draw() {
       panelHeading_->setText(QStringLiteral("START NEW FEUD"));
       panelText_->setAlignment(Qt::AlignCenter);
       PlaceTw(panelText_, 7800, 3770, 4875, 4185);
-      panelText_->setText(Shown(FeudPickCaption(model_)));
+      panelText_->setText(QsLines(FeudPickCaption(model_)));
       filling_ = true;
       type_->setCurrentIndex(model_.choice.tagTeam ? 1 : 0);
       gender_->setCurrentText(Qs(model_.choice.gender));
@@ -203,7 +200,7 @@ void FeudsScreen::Draw() {
       panelHeading_->setText(review ? QStringLiteral("FEUD REVIEW") : QStringLiteral("FEUD DETAILS"));
       panelText_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       PlaceTw(panelText_, 2550, 2280, 10125, 5505);
-      panelText_->setText(Shown(model_.panelText));
+      panelText_->setText(QsLines(model_.panelText));
       confirm_->setText(QStringLiteral("End Feud"));
       confirm_->setEnabled(true);
       cancel_->setText(QStringLiteral("Back"));

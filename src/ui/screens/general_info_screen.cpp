@@ -27,14 +27,6 @@ void Fill(QComboBox* combo, const std::vector<std::string>& entries, int index) 
   combo->setCurrentIndex(index);
 }
 
-ClickLabel* Button(QWidget* parent, const QString& name, const QString& text, int left, int top, int width, int height) {
-  auto* b = new ClickLabel(name, text, parent);
-  b->setFont(Verdana(12));
-  b->setFrameShape(QFrame::Box);
-  PlaceTw(b, left, top, width, height);
-  return b;
-}
-
 }  // namespace
 
 GeneralInfoScreen::GeneralInfoScreen(AppContext& ctx, ScreenManager& screens)
@@ -62,10 +54,10 @@ void GeneralInfoScreen::BuildTabs() {
   side_->setFont(Verdana(11.25));
   PlaceTw(side_, 15240, 1620, 3600, 3000);
 
-  infoTab_ = Button(this, QStringLiteral("Label3"), QStringLiteral("Information"), 885, 1020, 4400, 480);
-  rankingsTab_ = Button(this, QStringLiteral("Label5"), QStringLiteral("Rankings"), 5410, 1020, 4400, 480);
-  recordsTab_ = Button(this, QStringLiteral("Label6"), QStringLiteral("Records"), 9935, 1020, 4400, 480);
-  backButton_ = Button(this, QStringLiteral("Label2"), QStringLiteral("HOME"), 15240, 9240, 3600, 540);
+  infoTab_ = MakeButton(this, QStringLiteral("Label3"), QStringLiteral("Information"), 12, 885, 1020, 4400, 480);
+  rankingsTab_ = MakeButton(this, QStringLiteral("Label5"), QStringLiteral("Rankings"), 12, 5410, 1020, 4400, 480);
+  recordsTab_ = MakeButton(this, QStringLiteral("Label6"), QStringLiteral("Records"), 12, 9935, 1020, 4400, 480);
+  backButton_ = MakeButton(this, QStringLiteral("Label2"), QStringLiteral("HOME"), 12, 15240, 9240, 3600, 540);
   connect(infoTab_, &ClickLabel::clicked, this, [this] { ShowInformation(); });
   connect(rankingsTab_, &ClickLabel::clicked, this, [this] { ShowRankings(); });
   connect(recordsTab_, &ClickLabel::clicked, this, [this] { ShowRecords(); });
@@ -85,7 +77,8 @@ void GeneralInfoScreen::BuildInfoRows() {
     values_[i]->hide();
   }
   for (int e = 0; e < 10; ++e) {
-    edits_[static_cast<std::size_t>(e)] = Button(this, QStringLiteral("edit%1").arg(e + 1), QStringLiteral("Edit"), 13605, 0, 735, 400);
+    edits_[static_cast<std::size_t>(e)] =
+        MakeButton(this, QStringLiteral("edit%1").arg(e + 1), QStringLiteral("Edit"), 12, 13605, 0, 735, 400);
     connect(edits_[static_cast<std::size_t>(e)], &ClickLabel::clicked, this, [this, e] { EditClicked(e + 1); });
   }
 }
@@ -122,9 +115,10 @@ void GeneralInfoScreen::BuildEditPanel() {
   infoCombo2_ = new QComboBox(this);
   infoCombo2_->setObjectName(QStringLiteral("InfoCombo2"));
   for (QComboBox* c : {infoCombo1_, infoCombo2_}) c->setFont(Verdana(11.25, false));
-  infoOk_ = Button(this, QStringLiteral("InfoButton1"), QStringLiteral("OK"), 2985, 7070, 4575, 450);
-  infoCancel_ = Button(this, QStringLiteral("InfoButton2"), QStringLiteral("Cancel"), 7663, 7070, 4575, 450);
-  infoThird_ = Button(this, QStringLiteral("InfoButton3"), QString::fromLatin1(kNoPowerFigure), 2985, 7720, 9250, 450);
+  infoOk_ = MakeButton(this, QStringLiteral("InfoButton1"), QStringLiteral("OK"), 12, 2985, 7070, 4575, 450);
+  infoCancel_ = MakeButton(this, QStringLiteral("InfoButton2"), QStringLiteral("Cancel"), 12, 7663, 7070, 4575, 450);
+  infoThird_ =
+      MakeButton(this, QStringLiteral("InfoButton3"), QString::fromLatin1(kNoPowerFigure), 12, 2985, 7720, 9250, 450);
   connect(infoOk_, &ClickLabel::clicked, this, &GeneralInfoScreen::PanelOk);
   connect(infoCancel_, &ClickLabel::clicked, this, &GeneralInfoScreen::PanelCancel);
   connect(infoThird_, &ClickLabel::clicked, this, &GeneralInfoScreen::PanelThird);
@@ -165,7 +159,7 @@ void GeneralInfoScreen::BuildTeams() {
                               QStringLiteral("Delete Tag Team"), QStringLiteral("Rename Tag Team")};
   for (int b = 0; b < 4; ++b)
     teamButtons_[static_cast<std::size_t>(b)] =
-        Button(this, QString::fromLatin1(names[b]), captions[b], 10300, 2200 + 600 * b, 4040, 480);
+        MakeButton(this, QString::fromLatin1(names[b]), captions[b], 12, 10300, 2200 + 600 * b, 4040, 480);
   connect(teamButtons_[0], &ClickLabel::clicked, this, [this] {
     teams_.AddNewMember(ctx_.game, ctx_.prompter);
     RefreshTeams();

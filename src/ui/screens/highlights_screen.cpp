@@ -25,8 +25,6 @@ QLabel* Centred(QWidget* parent, const char* name, double points, bool bold, int
   return l;
 }
 
-QString Lines(const std::string& stored) { return Qs(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
 HighlightsModel& Model(AppContext& ctx) { return ctx.shows.highlights; }
 
 }  // namespace
@@ -101,7 +99,7 @@ void HighlightsScreen::Sync() {
   commentary_->setText(Qs(v.commentary));
   bigHeader_->setText(Qs(v.bigmatchheader));
   bigHeader_->setVisible(v.bigHeaderVisible);
-  bigParticipants_->setText(Lines(v.BigParticipants));
+  bigParticipants_->setText(QsLines(v.BigParticipants));
   bigParticipants_->setVisible(v.bigParticipantsVisible);
   // The card in the text colour, the reveal in the heading colour, whatever the scheme.
   const std::string_view role = v.bigInHeadingColour ? style::kHeading : style::kText;

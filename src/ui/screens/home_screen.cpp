@@ -294,7 +294,7 @@ void HomeScreen::RefreshFromGame() {
   w_["ShowLogo"]->setVisible(logoView);
   w_["Label5"]->setVisible(!logoView);
   w_["Label13"]->setVisible(!logoView);
-  w_["Label13"]->setText(Qs(today.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  w_["Label13"]->setText(QsLines(today.text));
 
   const BigShowBox big = BigShowBoxOf(g, ctx_.folder);
   w_["NextBigShowDate"]->setText(Qs(big.heading));

@@ -17,15 +17,6 @@ namespace {
 constexpr int kRowTw = 300;  // one grid row
 constexpr int kGridTopTw = 1320;
 
-ClickLabel* Button(QWidget* parent, const char* name, const QString& text, int left, int width) {
-  auto* b = new ClickLabel(QString::fromLatin1(name), text, parent);
-  b->setFont(Verdana(14.25));
-  b->setFrameShape(QFrame::Box);
-  b->setAlignment(Qt::AlignCenter);
-  PlaceTw(b, left, 0, width, 525);
-  return b;
-}
-
 }  // namespace
 
 InboxScreen::InboxScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, screens, screen_id::kInbox) {
@@ -58,8 +49,8 @@ InboxScreen::InboxScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
   empty_->setAlignment(Qt::AlignCenter);
   PlaceTw(empty_, 885, 4000, 13455, 600);
 
-  deleteAll_ = Button(this, "Label3", QStringLiteral("Delete All Read"), 885, 6675);
-  deleteOne_ = Button(this, "action1", QStringLiteral("Delete Message"), 7662, 6675);
+  deleteAll_ = MakeButton(this, "Label3", QStringLiteral("Delete All Read"), 14.25, 885, 0, 6675, 525);
+  deleteOne_ = MakeButton(this, "action1", QStringLiteral("Delete Message"), 14.25, 7662, 0, 6675, 525);
   connect(deleteAll_, &ClickLabel::clicked, this, [this] {
     model_.DeleteAllRead(ctx_.game, ctx_.prompter, ctx_.folder);
     Draw();
@@ -96,8 +87,8 @@ InboxScreen::InboxScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
   // The answer squares stay green and red in every scheme.
   square2_->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(0, 192, 0); border: 1px solid black; }"));
   square3_->setStyleSheet(QStringLiteral("QLabel { background-color: rgb(255, 0, 0); border: 1px solid black; }"));
-  answer2_ = Button(this, "action2", QString(), 1260, 6302);
-  answer3_ = Button(this, "action3", QString(), 8037, 6303);
+  answer2_ = MakeButton(this, "action2", QString(), 14.25, 1260, 0, 6302, 525);
+  answer3_ = MakeButton(this, "action3", QString(), 14.25, 8037, 0, 6303, 525);
   connect(answer2_, &ClickLabel::clicked, this, [this] { Answer(2); });
   connect(square2_, &ClickLabel::clicked, this, [this] { Answer(2); });
   connect(answer3_, &ClickLabel::clicked, this, [this] { Answer(3); });

@@ -29,14 +29,6 @@ QComboBox* Combo(QWidget* parent, const char* name, const Items& items, int l, i
   return combo;
 }
 
-ClickLabel* Button(QWidget* parent, const char* name, const char* text, int l, int t, int w, int h) {
-  auto* b = new ClickLabel(QString::fromLatin1(name), QString::fromLatin1(text), parent);
-  b->setFont(Verdana(12));
-  b->setFrameShape(QFrame::Box);
-  PlaceTw(b, l, t, w, h);
-  return b;
-}
-
 void Select(QComboBox* combo, const std::string& text) {
   QSignalBlocker block(combo);
   combo->setCurrentIndex(combo->findText(Qs(text)));
@@ -79,7 +71,7 @@ OptionsScreen::OptionsScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
   image2_ = MakeLabel(this, QStringLiteral("Image2"));
   image2_->setFrameShape(QFrame::Box);
   PlaceTw(image2_, 885, 5900, 6678, 375);
-  imageButton_ = Button(this, "Label8", "Change Image", 885, 9160, 6675, 465);
+  imageButton_ = MakeButton(this, "Label8", "Change Image", 12, 885, 9160, 6675, 465);
 
   Caption(this, "Label9", "Colour Scheme", 8514, 5400, 3255, 465);
   scheme_ = Combo(this, "Combo2", ColourSchemeNamesSorted(), 8514, 6000, 5475, 465);
@@ -94,10 +86,10 @@ OptionsScreen::OptionsScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
   sampleField_->setObjectName(QStringLiteral("Text2"));
   sampleField_->setFont(Verdana(11));
   PlaceTw(sampleField_, 8514, 8090, 5475, 495);
-  sampleButton_ = Button(this, "Label11", "Click to Test Highlight", 8514, 9140, 5475, 465);
+  sampleButton_ = MakeButton(this, "Label11", "Click to Test Highlight", 12, 8514, 9140, 5475, 465);
 
-  confirm_ = Button(this, "Label31", "Confirm Changes", 15240, 8968, 3810, 435);
-  cancel_ = Button(this, "Label2", "Cancel Changes", 15240, 9838, 3810, 435);
+  confirm_ = MakeColumnButton(this, "Label31", "Confirm Changes", 12, 8968);
+  cancel_ = MakeColumnButton(this, "Label2", "Cancel Changes", 12, 9838);
 
   // The chooser lies over the colour sample while it is open.
   chooser_ = new QListWidget(this);

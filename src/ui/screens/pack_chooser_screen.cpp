@@ -11,19 +11,6 @@
 
 namespace tb {
 
-namespace {
-
-ClickLabel* Button(QWidget* parent, const QString& name, const QString& text, double pt, int l, int t, int w, int h) {
-  auto* b = new ClickLabel(name, text, parent);
-  b->setFont(Verdana(pt));
-  b->setAlignment(Qt::AlignCenter);
-  b->setFrameShape(QFrame::Box);
-  PlaceTw(b, l, t, w, h);
-  return b;
-}
-
-}  // namespace
-
 PackChooserScreen::PackChooserScreen(AppContext& ctx, ScreenManager& screens)
     : Screen(ctx, screens, screen_id::kDataPackChooser) {
   QLabel* heading = MakeText(this, "Label1", "Change Data Pack", 20.25, 885, 220, 13455, 630, true, Qt::AlignLeft | Qt::AlignTop);
@@ -33,9 +20,9 @@ PackChooserScreen::PackChooserScreen(AppContext& ctx, ScreenManager& screens)
   list_->setFont(Verdana(12));
   list_->setCursor(Qt::PointingHandCursor);
   PlaceTw(list_, 885, 960, 4920, 4080);
-  refresh_ = Button(this, "RefreshButton", "Refresh List", 15.75, 885, 5160, 4920, 435);
+  refresh_ = MakeButton(this, "RefreshButton", "Refresh List", 15.75, 885, 5160, 4920, 435);
   MakeText(this, "DownloadMoreLabel", "Download more Data Packs for free:", 15.75, 885, 6240, 4815, 825, true, Qt::AlignLeft | Qt::AlignTop);
-  forum_ = Button(this, "Image2", "Turnbrawl Forum", 15.75, 885, 7320, 4920, 2130);
+  forum_ = MakeButton(this, "Image2", "Turnbrawl Forum", 15.75, 885, 7320, 4920, 2130);
   image_ = MakeLabel(this, "Image1");
   image_->setScaledContents(true);
   image_->setFrameShape(QFrame::Box);
@@ -48,8 +35,8 @@ PackChooserScreen::PackChooserScreen(AppContext& ctx, ScreenManager& screens)
   desc_ = MakeText(this, "DescLabel", QString::fromLatin1(kNoPacksText), 11.25, 6120, 6840, 8055, 3105, true, Qt::AlignLeft | Qt::AlignTop);
   QLabel* side = MakeText(this, "SideLabel", QString::fromLatin1(kChooserSideText), 12, 15292, 1800, 3705, 3015, true, Qt::AlignLeft | Qt::AlignTop);
   side->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  use_ = Button(this, "UseButton", "Use This Data Pack", 14.25, 15240, 8968, 3810, 435);
-  cancel_ = Button(this, "CancelButton", "Cancel", 14.25, 15240, 9838, 3810, 435);
+  use_ = MakeColumnButton(this, "UseButton", "Use This Data Pack", 14.25, 8968);
+  cancel_ = MakeColumnButton(this, "CancelButton", "Cancel", 14.25, 9838);
 
   connect(list_, &QListWidget::currentRowChanged, this, &PackChooserScreen::SelectPack);
   connect(refresh_, &ClickLabel::clicked, this, &PackChooserScreen::RefreshList);

@@ -31,8 +31,6 @@ QFrame* Frame(QWidget* parent, const char* name) {
   return f;
 }
 
-QString Lines(const std::string& stored) { return Qs(stored).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
 }  // namespace
 
 ShowIntroScreen::ShowIntroScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, screens, screen_id::kShowIntro) {
@@ -70,10 +68,10 @@ void ShowIntroScreen::Fill(ShowIntroModel m) {
 
   name_->setText(Qs(m.nameofshow));
   date_->setText(Qs(m.dateofshow));
-  live_->setText(Lines(m.livefrom));
+  live_->setText(QsLines(m.livefrom));
   attendance_->setText(Qs(m.attendence));
-  intro_->setText(Lines(m.introtext));
-  side_->setText(Lines(m.helpText));
+  intro_->setText(QsLines(m.introtext));
+  side_->setText(QsLines(m.helpText));
 
   MoveTw(name_, kLeft, m.nameTop);
   MoveTw(date_, kLeft, m.dateTop);

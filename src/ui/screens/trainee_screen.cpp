@@ -150,7 +150,7 @@ void TraineeScreen::Refresh() {
   role_->setCurrentText(Qs(o.role));
   main_->setText(Qs(model_.MainCaption()));
   second_->setText(Qs(model_.SecondCaption()));
-  note_->setText(Qs(model_.Note()).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  note_->setText(QsLines(model_.Note()));
 }
 
 bool OpenTraineeScreen(ScreenManager& screens) {

@@ -18,9 +18,6 @@ namespace tb {
 
 namespace {
 
-// The model's texts break lines with CR LF; a label breaks them at LF.
-QString Shown(const std::string& text) { return Qs(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
 const QPixmap& BuiltIn(const char* name) {
   static QHash<QString, QPixmap> cache;
   const QString key = QString::fromLatin1(name);
@@ -423,7 +420,7 @@ void WeeklyShowsScreen::Draw() {
   // in place (the home menu's "Production") stays while the view is redrawn.
   if (model_.sideText != shownSideText_) {
     shownSideText_ = model_.sideText;
-    SetSideText(Shown(*shownSideText_));
+    SetSideText(QsLines(*shownSideText_));
   }
   switch (model_.view) {
     case ShowsView::Front: DrawFront(); break;
@@ -676,7 +673,7 @@ void WeeklyShowsScreen::DrawRankings() {
   if (!model_.weekCompleted) {
     PlaceTw(spendText_, 885, 2040, 13455, 1200);
     spendText_->setAlignment(Qt::AlignCenter);
-    spendText_->setText(Shown(kNoRankingsText));
+    spendText_->setText(QsLines(kNoRankingsText));
     spendText_->show();
     return;
   }
