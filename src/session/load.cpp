@@ -7,6 +7,7 @@
 #include <set>
 
 #include "calendar/calendar.h"
+#include "data/championship.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/news.h"
@@ -30,10 +31,6 @@ bool IsPlayerRecord(const Game& g, std::size_t start) {
 }
 
 bool NamedSlot(const std::string& name) { return !name.empty() && name != "-"; }
-
-// The results of title changes: title, date, event. Its layout belongs with the championships
-// in data/ once it is declared there.
-constexpr std::size_t kTitleHistoryStride = 3;
 
 }  // namespace
 
@@ -444,7 +441,7 @@ void Loader::ReadTables() {
   Read(kPromotions, g.promotions, 1);  // its layout follows the data version: checked once upgraded
   if (Has(kChampionships)) Read(kChampionships, g.Championships, championships::kStride);
   if (!Has(kWrestlers)) Damaged(kWrestlers, "is missing");
-  Read(kTitleHistory, g.titlehistory, kTitleHistoryStride);
+  Read(kTitleHistory, g.titlehistory, titlehistory::kStride);
   Read(kInbox, g.newslist, inbox::kStride);
   if (Has(kWinLoss)) Read(kWinLoss, winLossRows_, winlossfile::kStride);
   if (Has(kMomentum)) Read(kMomentum, g.momentum, 1);

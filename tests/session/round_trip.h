@@ -21,10 +21,6 @@
 
 namespace tb::test {
 
-// The title history's records: title, date, event. Its layout belongs with the championships in
-// data/ once it is declared there.
-inline constexpr std::size_t kTitleHistoryStride = 3;
-
 // Every difference between the saved tables of two games, each as "table record R field F:
 // 'played' became 'loaded'". The save stamps its own name, the "unsaved changes" count and the
 // version into the game-state list; those alone may differ.
@@ -49,7 +45,7 @@ inline std::vector<std::string> SavedTableDifferences(const Game& played, const 
   for (std::size_t f = 0; f < Roster::kFields; ++f)
     compare(("wrestlers field " + std::to_string(f) + ", worker").c_str(), *rosterA[f], *rosterB[f], 1);
   compare("championships", played.Championships, loaded.Championships, championships::kStride);
-  compare("titlehistory", played.titlehistory, loaded.titlehistory, kTitleHistoryStride);
+  compare("titlehistory", played.titlehistory, loaded.titlehistory, titlehistory::kStride);
   compare("stipulations", played.stipulations, loaded.stipulations, stipulations::kStride);
   compare("calendar", played.calendar, loaded.calendar, cal::kStride);
   compare("inbox", played.newslist, loaded.newslist, inbox::kStride);
