@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
 
 #if !defined(_WIN32)
 #include <cerrno>
@@ -67,14 +66,50 @@ std::string FormatListText(const List& list) {
   return out;
 }
 
-bool ReadWholeFile(const fs::path& path, std::string& bytes) {
-  bytes.clear();
+namespace {
+
+// Reads a file a block at a time, and only a plain file: a pipe or a device in a file's place is
+// never read, since a read would wait for a writer (or go on) for ever. Links are followed, as a
+// player's game folder may hold them; a saved game's files are read by ReadRegularFile, which
+// refuses links too. `block` is called with each block and returns false to stop; the result is
+// false when the file cannot be opened, is not a plain file or a read fails.
+template <typename Block>
+bool ForEachBlock(const fs::path& path, Block block) {
+  char buf[1 << 16];
+#if defined(_WIN32)
+  if (!IsFile(path)) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  bytes = std::move(ss).str();
+  while (in) {
+    in.read(buf, sizeof buf);
+    const auto got = static_cast<std::size_t>(in.gcount());
+    if (got > 0 && !block(std::string_view(buf, got))) return true;
+  }
   return !in.bad();
+#else
+  // Non-blocking, so that opening a pipe returns at once; the type is then checked on the open file.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat info {};
+  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  while (ok) {
+    const ssize_t n = ::read(fd, buf, sizeof buf);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) ok = false;
+    if (n <= 0 || !block(std::string_view(buf, static_cast<std::size_t>(n)))) break;
+  }
+  ::close(fd);
+  return ok;
+#endif
+}
+
+}  // namespace
+
+bool ReadWholeFile(const fs::path& path, std::string& bytes) {
+  bytes.clear();
+  const bool ok = ForEachBlock(path, [&](std::string_view b) { bytes.append(b); return true; });
+  if (!ok) bytes.clear();
+  return ok;
 }
 
 FileRead ReadRegularFile(const fs::path& path, std::string& bytes, std::uintmax_t limit) {
@@ -176,21 +211,16 @@ namespace {
 // Returns false when the file cannot be opened.
 template <typename Visit>
 bool ForEachLine(const fs::path& path, Visit visit) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
   std::string line;
   bool inLine = false;   // characters seen since the last line end
   bool afterCr = false;  // the last character was a CR (a following LF belongs to it)
-  char buf[1 << 16];
-  while (in) {
-    in.read(buf, sizeof buf);
-    const std::streamsize got = in.gcount();
-    for (std::streamsize i = 0; i < got; ++i) {
-      const char ch = buf[i];
+  bool stopped = false;
+  const bool opened = ForEachBlock(path, [&](std::string_view buf) {
+    for (const char ch : buf) {
       if (ch == '\n' && afterCr) { afterCr = false; continue; }
       afterCr = ch == '\r';
       if (ch == '\r' || ch == '\n') {
-        if (!visit(line)) return true;
+        if (!visit(line)) return !(stopped = true);
         line.clear();
         inLine = false;
       } else {
@@ -198,8 +228,10 @@ bool ForEachLine(const fs::path& path, Visit visit) {
         inLine = true;
       }
     }
-  }
-  if (inLine) visit(line);
+    return true;
+  });
+  if (!opened) return false;
+  if (inLine && !stopped) visit(line);
   return true;
 }
 
@@ -219,13 +251,8 @@ std::string ReadLine(const fs::path& path, std::size_t n) {
 
 std::size_t CountLines(const fs::path& path) {
   // Read a block at a time: only the number is wanted, so the file is never held whole.
-  std::ifstream in(path, std::ios::binary);
   EntryCounter counter;
-  char buf[1 << 16];
-  while (in) {
-    in.read(buf, sizeof buf);
-    counter.Add(std::string_view(buf, static_cast<std::size_t>(in.gcount())));
-  }
+  ForEachBlock(path, [&](std::string_view b) { counter.Add(b); return true; });
   return counter.Count();
 }
 

@@ -36,7 +36,9 @@ std::size_t CountListEntries(std::string_view content);
 // Entries joined with CR LF after each one; an empty list is "".
 std::string FormatListText(const List& list);
 
-// Empties `out` and reads the file. False (and `out` empty) when it cannot be opened.
+// Empties `out` and reads the file. False (and `out` empty) when it cannot be opened or is no
+// plain file. Every reader below reads plain files only: a pipe or a device in a file's place is
+// never read (it would wait for ever), a link is followed.
 bool ReadListFile(const fs::path& path, List& out);
 // Replaces the file's content with the list; flushes and reports whether every byte was written.
 bool WriteListFile(const fs::path& path, const List& list);
@@ -80,7 +82,7 @@ FileRead ReadRegularFile(const fs::path& path, std::string& bytes, std::uintmax_
 
 // Writes a whole file's bytes; false on any failure.
 bool WriteWholeFile(const fs::path& path, std::string_view bytes);
-// Reads a whole file; false when it cannot be opened.
+// Reads a whole plain file; false when it cannot be opened or read, or is no plain file.
 bool ReadWholeFile(const fs::path& path, std::string& bytes);
 
 // A list file read through ReadRegularFile (never a link or a pipe, bounded in size); `out`

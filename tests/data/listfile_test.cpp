@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
+#include <string>
+
 #include "data/listfile.h"
 #include "support/fakes.h"
+#include "support/not_plain.h"
 
 namespace tb {
 namespace {
@@ -130,6 +135,41 @@ TEST(ListFile, ReplaceLeavesTheOldFileWhenTheWriteFails) {
   EXPECT_FALSE(ReplaceListFile(s.path() / "dir.tb1", {"x"}));
   EXPECT_TRUE(std::filesystem::is_directory(s.path() / "dir.tb1" / "inside"));
   EXPECT_FALSE(std::filesystem::exists(s.path() / "dir.tb1.new"));
+}
+
+// Every reader of the game's files returns at once, with nothing read, on a pipe or a folder in a
+// file's place (a pipe would keep a plain read waiting for a writer for ever); a link to a plain
+// file is read through, as a player's game folder may hold one.
+TEST(ListFile, ReadersReadPlainFilesOnlyAndNeverWaitOnAPipe) {
+  struct Reader { const char* name; std::function<std::string(const fs::path&)> read; };
+  const Reader readers[] = {
+      {"ReadWholeFile", [](const fs::path& p) { std::string b; return ReadWholeFile(p, b) ? "read " + b : "refused"; }},
+      {"ReadListFile", [](const fs::path& p) {
+         List l;
+         if (!ReadListFile(p, l)) return std::string("refused");
+         std::string joined = "read ";
+         for (std::size_t i = 0; i < l.size(); ++i) joined += (i ? "|" : "") + l[i];
+         return joined;
+       }},
+      {"ReadLine", [](const fs::path& p) { return "line " + ReadLine(p, 2); }},
+      {"CountLines", [](const fs::path& p) { return "count " + std::to_string(CountLines(p)); }},
+  };
+  const std::map<std::string, std::string> plain = {{"ReadWholeFile", "read a\r\nb\r\n"}, {"ReadListFile", "read a|b"},
+                                                    {"ReadLine", "line b"}, {"CountLines", "count 2"}};
+  const std::map<std::string, std::string> nothing = {{"ReadWholeFile", "refused"}, {"ReadListFile", "refused"},
+                                                      {"ReadLine", "line "}, {"CountLines", "count 0"}};
+  for (const Reader& r : readers) {
+    for (const test::InPlace what : {test::InPlace::Pipe, test::InPlace::Folder, test::InPlace::Link}) {
+      SCOPED_TRACE(std::string(r.name) + " on " + test::InPlaceName(what));
+      test::ScratchFolder s;
+      const fs::path file = s.path() / "f.tb1";
+      s.WriteList("f.tb1", {"a", "b"});
+      test::PutInPlace(file, what);
+      const auto got = test::WithinOneSecond([&] { return r.read(file); }, {file});
+      ASSERT_TRUE(got.has_value()) << "still waiting after a second";
+      EXPECT_EQ(*got, (what == test::InPlace::Link ? plain : nothing).at(r.name));
+    }
+  }
 }
 
 }  // namespace

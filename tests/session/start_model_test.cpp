@@ -5,6 +5,7 @@
 #include "data/maindata.h"
 #include "session/start_model.h"
 #include "support/fakes.h"
+#include "support/not_plain.h"
 
 namespace tb {
 namespace {
@@ -71,6 +72,14 @@ TEST(StartMenu, GreetingNameAndPackLine) {
   main[md::DataPackAuthor] = "Mo";
   s.WriteList("Data Packs/P/maindata.tb1", main);
   EXPECT_EQ(PackLine(f, "P"), "'P' by Mo");
+
+  // A pipe in place of the pack's description is not read: the author comes from the pack's
+  // game-state file at once.
+  const fs::path scenario = s.path() / "Data Packs/P/scenario.txt";
+  test::PutInPlace(scenario, test::InPlace::Pipe);
+  const auto shown = test::WithinOneSecond([&] { return PackLine(f, "P"); }, {scenario});
+  ASSERT_TRUE(shown.has_value()) << "still waiting after a second";
+  EXPECT_EQ(*shown, "'P' by Mo");
 }
 
 TEST(StartMenu, NewGameRefusesNoPackThenBlankNameAndWritesTheNameAsStored) {
