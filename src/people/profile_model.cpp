@@ -135,10 +135,9 @@ bool ProfileModel::Open(Game& g, const GameFolder& folder, const RosterModel& ro
   brandEnabled = split;
   stable = NoneIfNo(At(r.stable, i));
   role = RoleWord(At(r.roles, i));
-  faceheel = At(r.faceheel, i);
-  for (std::size_t b = 0; b + turns::kStride <= g.turns.size(); b += turns::kStride)
-    if (!g.turns[b + turns::Worker].empty() && g.turns[b + turns::Worker] == worker)
-      faceheel = "Turning " + g.turns[b + turns::NewDisposition];
+  const auto plan = FindTurnPlan(g, worker);
+  turnPlanned_ = plan.has_value();
+  faceheel = plan ? "Turning " + plan->newDisposition : At(r.faceheel, i);
   tagteam = NoneIfNo(At(r.tagteam, i));
   manager = NoneIfNo(At(r.manager, i));
   morale = RatingBand(At(r.morale, i));
@@ -164,7 +163,7 @@ void ProfileModel::RefreshTeams(const Game& g) {
   }
 }
 
-bool ProfileModel::TurnEnabled() const { return !readOnly && NavigationEnabled() && !Like(faceheel, "Turning *"); }
+bool ProfileModel::TurnEnabled() const { return !readOnly && NavigationEnabled() && !turnPlanned_; }
 
 bool ProfileModel::OpenRoleChoice() {
   if (!ChangesEnabled()) return false;
@@ -253,6 +252,7 @@ bool ProfileModel::PlanTurn(Game& g, Prompter& prompter) {
   const std::string to = faceheel == "Face" ? "Heel" : "Face";
   if (!prompter.Ask("Turn " + name + " " + to + "?", BoxIcon::None)) return false;
   if (!tb::PlanTurn(g, name)) return false;
+  turnPlanned_ = true;
   faceheel = "Turning " + to;
   return true;
 }

@@ -54,6 +54,8 @@ class ProfileModel {
   ProfileChoice Choice() const { return choice_; }
   ProfileView View() const { return view_; }
   bool NavigationEnabled() const { return !Choosing() && view_ == ProfileView::Profile; }
+  // Greyed while the worker's turn is planned (the turns table as read on opening and after
+  // "Turn").
   bool TurnEnabled() const;
   bool ChangesEnabled() const { return !readOnly && NavigationEnabled(); }
 
@@ -95,6 +97,7 @@ class ProfileModel {
   std::string rostersplityesno_, brandname1_, brandname2_;
   ProfileChoice choice_ = ProfileChoice::None;
   ProfileView view_ = ProfileView::Profile;
+  bool turnPlanned_ = false;
   std::vector<std::string> brandEntries_, managerEntries_;
 };
 
