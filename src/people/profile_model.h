@@ -1,8 +1,9 @@
 #pragma once
 // The wrestler profile screen: one worker of the player's roster with what he holds, and the
 // changes made from it (role, brand, manager, stable, tag team, a planned turn) and its editor
-// (names, description, finisher, picture, alter egos). The role change, the editor's store and
-// the rename are the rules of people/profile.h, the turn plan people/turns.h's.
+// (names, description, finisher, picture, alter egos). The role, brand, manager, stable and tag
+// team changes, the editor's store and the rename are the rules of people/profile.h, the turn
+// plan people/turns.h's.
 #include <array>
 #include <optional>
 #include <string>
