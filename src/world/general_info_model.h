@@ -8,6 +8,7 @@
 
 #include "data/game.h"
 #include "data/text.h"
+#include "world/general_info.h"
 
 namespace tb {
 
@@ -15,6 +16,7 @@ struct InfoRow {
   bool shown = false;
   std::string heading, value;
   int top = 0;  // twips from the screen's top
+  InfoEditKind edit = InfoEditKind::None;  // what the "Edit" button beside it opens
 };
 
 struct GeneralInfo {
