@@ -1,6 +1,7 @@
 #pragma once
-// The promotion information view (sixteen rows of heading and value with "Edit" buttons beside
-// some) and the player's tag teams and stables for the teams view.
+// The promotion information view (sixteen rows of heading and value, some with an "Edit" button
+// beside them and the kind of edit it opens) and the player's tag teams and stables for the teams
+// view.
 #include <array>
 #include <string>
 #include <string_view>
