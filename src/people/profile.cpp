@@ -68,6 +68,14 @@ void RenameIn(List& list, std::size_t first, std::size_t stride, std::size_t fie
     if (list[b + field] == oldName) list[b + field] = newName;
 }
 
+// One field of the named worker's roster entry; false when no worker has the name.
+bool SetWorkerField(Game& g, const std::string& worker, List Roster::*field, const std::string& value) {
+  const auto i = g.roster.Find(worker);
+  if (!i) return false;
+  Set(g.roster.*field, *i, value);
+  return true;
+}
+
 }  // namespace
 
 bool ChangeRole(Game& g, const std::string& worker, int index) {
@@ -112,6 +120,35 @@ bool ChangeRole(Game& g, const std::string& worker, int index) {
   Set(r.morale, *i, Str(Clamp(m, 0LL, 100LL)));
   return true;
 }
+
+bool ChangeBrand(Game& g, const std::string& worker, const std::string& brand) {
+  CountUnsavedChange(g);
+  if (!SetWorkerField(g, worker, &Roster::brand, brand)) return false;
+  for (std::size_t b = 0; b + turns::kStride <= g.turns.size(); b += turns::kStride)
+    if (g.turns[b + turns::Worker] == worker) g.turns[b + turns::Brand] = brand;
+  return true;
+}
+
+bool ChangeManager(Game& g, const std::string& worker, const std::string& manager) {
+  CountUnsavedChange(g);
+  return !manager.empty() && SetWorkerField(g, worker, &Roster::manager, manager);
+}
+
+bool LeaveStable(Game& g, const std::string& worker) { return SetWorkerField(g, worker, &Roster::stable, "no"); }
+
+std::vector<std::string> TagTeamPartners(const Game& g, const std::string& worker) {
+  std::vector<std::string> out;
+  const Roster& r = g.roster;
+  const auto i = r.Find(worker);
+  if (!i || At(r.tagteam, *i) == "no") return out;
+  const std::string& team = At(r.tagteam, *i);
+  const std::string& own = At(g.maindata, md::OwnPromotion);
+  for (std::size_t k = 0; k < r.size(); ++k)
+    if (At(r.promotion, k) == own && r.names[k] != worker && At(r.tagteam, k) == team) out.push_back(r.names[k]);
+  return out;
+}
+
+bool LeaveTagTeam(Game& g, const std::string& worker) { return SetWorkerField(g, worker, &Roster::tagteam, "no"); }
 
 WorkerEdit StoredWorkerEdit(const WorkerEdit& typed) {
   WorkerEdit e = typed;

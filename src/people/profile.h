@@ -1,7 +1,7 @@
 #pragma once
 // The changes made to one of the player's workers from his profile: a new role with what it does
-// to his morale, and the editor's names, description, finisher and picture, whose store renames
-// the worker throughout the world.
+// to his morale, his brand, manager, stable and tag team, and the editor's names, description,
+// finisher and picture, whose store renames the worker throughout the world.
 #include <string>
 #include <vector>
 
@@ -14,6 +14,23 @@ struct Game;
 // or a non-worker badly placed complains to the road agent; morale stays within 0..100. False
 // when the code is outside 0..3 (nothing changed) or no worker has the name (only the count).
 bool ChangeRole(Game& g, const std::string& worker, int role);
+
+// "Brand": the worker goes on `brand` ("Brand 1", "Brand 2" or "All"), and so does his planned
+// turn; counts a change. False when no worker has the name (only the count).
+bool ChangeBrand(Game& g, const std::string& worker, const std::string& brand);
+// "Manager": the worker's manager becomes `manager` ("no" for none); counts a change, and so does
+// a list closed on no change (`manager` ""). False when nothing was stored: `manager` "" or no
+// worker has the name (only the count).
+bool ChangeManager(Game& g, const std::string& worker, const std::string& manager);
+// The "x" of the stable row: the worker leaves his stable ("no"). False when no worker has the
+// name.
+bool LeaveStable(Game& g, const std::string& worker);
+// The workers of the player's promotion who share the worker's tag team, in roster order: each
+// is asked about when he leaves it. None when he has no team.
+std::vector<std::string> TagTeamPartners(const Game& g, const std::string& worker);
+// The "x" of the tag team row: the worker leaves his tag team ("no"). False when no worker has
+// the name.
+bool LeaveTagTeam(Game& g, const std::string& worker);
 
 // The editor's values.
 struct WorkerEdit {

@@ -135,10 +135,9 @@ bool ProfileModel::Open(Game& g, const GameFolder& folder, const RosterModel& ro
   brandEnabled = split;
   stable = NoneIfNo(At(r.stable, i));
   role = RoleWord(At(r.roles, i));
-  faceheel = At(r.faceheel, i);
-  for (std::size_t b = 0; b + turns::kStride <= g.turns.size(); b += turns::kStride)
-    if (!g.turns[b + turns::Worker].empty() && g.turns[b + turns::Worker] == worker)
-      faceheel = "Turning " + g.turns[b + turns::NewDisposition];
+  const auto plan = FindTurnPlan(g, worker);
+  turnPlanned_ = plan.has_value();
+  faceheel = plan ? "Turning " + plan->newDisposition : At(r.faceheel, i);
   tagteam = NoneIfNo(At(r.tagteam, i));
   manager = NoneIfNo(At(r.manager, i));
   morale = RatingBand(At(r.morale, i));
@@ -164,7 +163,7 @@ void ProfileModel::RefreshTeams(const Game& g) {
   }
 }
 
-bool ProfileModel::TurnEnabled() const { return !readOnly && NavigationEnabled() && !Like(faceheel, "Turning *"); }
+bool ProfileModel::TurnEnabled() const { return !readOnly && NavigationEnabled() && !turnPlanned_; }
 
 bool ProfileModel::OpenRoleChoice() {
   if (!ChangesEnabled()) return false;
@@ -202,17 +201,12 @@ void ProfileModel::ChooseBrand(Game& g, const std::string& entry) {
   if (choice_ != ProfileChoice::Brand) return;
   choice_ = ProfileChoice::None;
   if (entry == "Make No Changes") return;
-  CountUnsavedChange(g);
   const auto i = Worker(g);
-  if (!i) return;
-  std::string code = At(g.roster.brand, *i);
+  std::string code = i ? At(g.roster.brand, *i) : std::string();
   if (entry == brandname1_) code = "Brand 1";
   if (entry == brandname2_) code = "Brand 2";
   if (entry == "Both Brands") code = "All";
-  Set(g.roster.brand, *i, code);
-  for (std::size_t b = 0; b + turns::kStride <= g.turns.size(); b += turns::kStride)
-    if (g.turns[b + turns::Worker] == name) g.turns[b + turns::Brand] = code;
-  brand = entry;
+  if (ChangeBrand(g, name, code)) brand = entry;
 }
 
 bool ProfileModel::OpenManagerChoice(const Game& g) {
@@ -240,12 +234,8 @@ bool ProfileModel::OpenManagerChoice(const Game& g) {
 void ProfileModel::ChooseManager(Game& g, const std::string& entry) {
   if (choice_ != ProfileChoice::Manager) return;
   choice_ = ProfileChoice::None;
-  CountUnsavedChange(g);
-  if (entry == "Make No Changes" || entry.empty()) return;
-  const auto i = Worker(g);
-  if (!i) return;
-  Set(g.roster.manager, *i, entry == "None" ? "no" : entry);
-  manager = entry;
+  const bool keep = entry == "Make No Changes" || entry.empty();
+  if (ChangeManager(g, name, keep ? "" : entry == "None" ? "no" : entry)) manager = entry;
 }
 
 bool ProfileModel::PlanTurn(Game& g, Prompter& prompter) {
@@ -253,29 +243,26 @@ bool ProfileModel::PlanTurn(Game& g, Prompter& prompter) {
   const std::string to = faceheel == "Face" ? "Heel" : "Face";
   if (!prompter.Ask("Turn " + name + " " + to + "?", BoxIcon::None)) return false;
   if (!tb::PlanTurn(g, name)) return false;
+  turnPlanned_ = true;
   faceheel = "Turning " + to;
   return true;
 }
 
 void ProfileModel::ClearStable(Game& g, Prompter& prompter) {
   if (!ChangesEnabled() || !prompter.Ask("Change " + name + "'s Stable to 'None'?", BoxIcon::None)) return;
-  if (auto i = Worker(g)) Set(g.roster.stable, *i, "no");
+  LeaveStable(g, name);
   stable = "None";
 }
 
 void ProfileModel::ClearTagTeam(Game& g, Prompter& prompter) {
   if (!ChangesEnabled() || !prompter.Ask("Change " + name + "'s Tag Team to 'None'?", BoxIcon::None)) return;
-  Roster& r = g.roster;
-  const std::string& own = Own(g);
-  std::vector<std::size_t> partners;
-  for (std::size_t i = 0; i < r.size(); ++i)
-    if (At(r.promotion, i) == own && r.names[i] != name && At(r.tagteam, i) == tagteam) partners.push_back(i);
-  if (auto i = Worker(g)) Set(r.tagteam, *i, "no");
+  const std::vector<std::string> partners = TagTeamPartners(g, name);
+  LeaveTagTeam(g, name);
   tagteam = "None";
-  for (std::size_t p : partners) {
-    if (!prompter.Ask("Also change " + r.names[p] + "'s Tag Team to 'None'?", BoxIcon::None)) continue;
-    Set(r.tagteam, p, "no");
-    prompter.Message(r.names[p] + "'s Tag Team is now 'None'.", BoxIcon::None);
+  for (const std::string& p : partners) {
+    if (!prompter.Ask("Also change " + p + "'s Tag Team to 'None'?", BoxIcon::None)) continue;
+    LeaveTagTeam(g, p);
+    prompter.Message(p + "'s Tag Team is now 'None'.", BoxIcon::None);
   }
 }
 

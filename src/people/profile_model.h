@@ -1,8 +1,9 @@
 #pragma once
 // The wrestler profile screen: one worker of the player's roster with what he holds, and the
 // changes made from it (role, brand, manager, stable, tag team, a planned turn) and its editor
-// (names, description, finisher, picture, alter egos). The role change, the editor's store and
-// the rename are the rules of people/profile.h, the turn plan people/turns.h's.
+// (names, description, finisher, picture, alter egos). The role, brand, manager, stable and tag
+// team changes, the editor's store and the rename are the rules of people/profile.h, the turn
+// plan people/turns.h's.
 #include <array>
 #include <optional>
 #include <string>
@@ -54,6 +55,8 @@ class ProfileModel {
   ProfileChoice Choice() const { return choice_; }
   ProfileView View() const { return view_; }
   bool NavigationEnabled() const { return !Choosing() && view_ == ProfileView::Profile; }
+  // Greyed while the worker's turn is planned (the turns table as read on opening and after
+  // "Turn").
   bool TurnEnabled() const;
   bool ChangesEnabled() const { return !readOnly && NavigationEnabled(); }
 
@@ -95,6 +98,7 @@ class ProfileModel {
   std::string rostersplityesno_, brandname1_, brandname2_;
   ProfileChoice choice_ = ProfileChoice::None;
   ProfileView view_ = ProfileView::Profile;
+  bool turnPlanned_ = false;
   std::vector<std::string> brandEntries_, managerEntries_;
 };
 

@@ -19,11 +19,20 @@ void AppendTurnPlan(List& t, const TurnPlan& plan) {
   t[b + turns::Brand] = plan.brand;
 }
 
+std::optional<TurnPlan> FindTurnPlan(const Game& g, const std::string& worker) {
+  std::optional<TurnPlan> found;
+  if (worker.empty()) return found;  // "" marks a record without a plan
+  const List& t = g.turns;
+  for (std::size_t b = 0; b + turns::kStride <= t.size(); b += turns::kStride)
+    if (t[b + turns::Worker] == worker)
+      found = TurnPlan{t[b + turns::Worker],       t[b + turns::OldDisposition], t[b + turns::NewDisposition],
+                       t[b + turns::CardPosition], t[b + turns::TagTeam],        t[b + turns::Brand]};
+  return found;
+}
+
 bool PlanTurn(Game& g, const std::string& worker) {
   const auto i = g.roster.Find(worker);
-  if (!i) return false;
-  for (std::size_t b = 0; b + turns::kStride <= g.turns.size(); b += turns::kStride)
-    if (g.turns[b + turns::Worker] == worker) return false;
+  if (!i || FindTurnPlan(g, worker)) return false;
   const Roster& r = g.roster;
   const auto pb = PlayerRecord(g);
   const double minDraw = pb ? Val(g.promotions[*pb + prom::MinDraw]) : 0;

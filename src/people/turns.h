@@ -17,6 +17,7 @@ enum Field : std::size_t {
 static_assert(Brand + 1 == kStride);
 }  // namespace tb::turns
 
+#include <optional>
 #include <string>
 
 #include "data/text.h"
@@ -29,6 +30,8 @@ struct Game;
 struct TurnPlan {
   std::string worker, oldDisposition, newDisposition, cardPosition, tagTeam, brand;
 };
+// The worker's planned turn (the last plan naming him); nullopt when none is planned.
+std::optional<TurnPlan> FindTurnPlan(const Game& g, const std::string& worker);
 // Appends the plan as a new record at the end of the table: the one writer of a turn plan.
 void AppendTurnPlan(List& turns, const TurnPlan& plan);
 // "Turn": plans the worker's turn to the other side for the next show: his card position with the

@@ -86,6 +86,22 @@ BrandNameCheck NameBrand(Game& g, int brand, std::string_view typed, BrandNaming
   return c;
 }
 
+std::vector<std::string> NameBothBrands(Game& g, std::string_view name1, std::string_view name2) {
+  const BrandNameCheck first = CheckBrandName(1, name1, "", BrandNaming::BothInTurn);
+  const BrandNameCheck second = CheckBrandName(2, name2, first.name, BrandNaming::BothInTurn);
+  std::vector<std::string> refusals = first.refusals;
+  refusals.insert(refusals.end(), second.refusals.begin(), second.refusals.end());
+  const auto b = PlayerRecord(g);
+  if (!refusals.empty() || !b) return refusals;
+  List& p = g.promotions;
+  auto named = [&](std::size_t f) { return At(p, *b + f) != "-" && !At(p, *b + f).empty(); };
+  const bool created = !named(prom::Brand1Name) || !named(prom::Brand2Name);
+  Set(p, *b + prom::Brand1Name, first.name);
+  Set(p, *b + prom::Brand2Name, second.name);
+  if (created) Set(g.maindata, md::DaysSinceBrandSplit, "-");
+  return refusals;
+}
+
 void brandsplitdays(Game& g) {
   Set(g.maindata, md::DaysSinceBrandSplit, Str(IntVal(At(g.maindata, md::DaysSinceBrandSplit)) + 1));
 }

@@ -38,6 +38,12 @@ BrandNameCheck CheckBrandName(int brand, std::string_view typed, const std::stri
 // record.
 BrandNameCheck NameBrand(Game& g, int brand, std::string_view typed, BrandNaming how);
 
+// "Create Brands" / "Edit Brands": both names at once, brand 2's held against brand 1's new one
+// (as the brands screen asks them in turn). The refusals, brand 1's first; nothing is stored
+// unless both pass. Brands created where there were none start the day counter at "-" (no split
+// yet). Nothing changes without a player's promotion record.
+std::vector<std::string> NameBothBrands(Game& g, std::string_view name1, std::string_view name2);
+
 // Every day: one more day since the brand split ("-" becomes "1").
 void brandsplitdays(Game& g);
 

@@ -78,12 +78,10 @@ bool BrandsModel::NameBrands(Game& g, const GameFolder& folder, Prompter& prompt
   const auto name2 = ask(2, create ? "Enter a name for Brand 2 of 2." : "Confirm the name for Brand 2.",
                          create ? "" : roster.brandname2, *name1);
   if (!name2) return false;
-  if (!NameBrand(g, 1, *name1, BrandNaming::BothInTurn).ok() || !NameBrand(g, 2, *name2, BrandNaming::BothInTurn).ok())
-    return false;
+  if (!NameBothBrands(g, *name1, *name2).empty()) return false;
   roster.brandname1 = *name1;
   roster.brandname2 = *name2;
   if (create) {
-    Set(g.maindata, md::DaysSinceBrandSplit, "-");
     logo1_.reset();
     logo2_.reset();
   }

@@ -91,10 +91,12 @@ GeneralInfo showgeneralinfo(Game& g) {
   info.found = true;
   const std::size_t b = *found;
   const List& p = g.promotions;
-  auto row = [&](int k, std::string heading, std::string value) {
+  using K = InfoEditKind;
+  auto row = [&](int k, std::string heading, std::string value, InfoEditKind edit = K::None) {
     auto& r = info.rows[static_cast<std::size_t>(k - 1)];
     r.heading = std::move(heading);
     r.value = std::move(value);
+    r.edit = edit;
   };
   const std::string& level = At(p, b + prom::Level);
   std::string camp = At(g.maindata, md::TrainingCampName);
@@ -106,30 +108,30 @@ GeneralInfo showgeneralinfo(Game& g) {
   row(2, "Promotion Type", LevelText(level));
   row(3, "Country", At(p, b + prom::Region));
   row(4, "Momentum", At(p, b + prom::Momentum) + "%");
-  row(15, "Training Camp Name", level == "1" ? "- Locked -" : camp);
-  row(16, "Training Investment", Investment(level, At(g.maindata, md::TrainingCampLevel)));
+  row(15, "Training Camp Name", level == "1" ? "- Locked -" : camp, K::TrainingCampName);
+  row(16, "Training Investment", Investment(level, At(g.maindata, md::TrainingCampLevel)), K::TrainingCampInvestment);
 
   const std::string fig11 = Figure(p, b, prom::Brand1PowerFigure1, prom::Brand1PowerFigure1Title);
   const std::string fig12 = Figure(p, b, prom::Brand1PowerFigure2, prom::Brand1PowerFigure2Title);
   if (At(p, b + prom::RosterSplit) != "Yes") {
-    row(5, "Power Figure 1", fig11);
-    row(6, "Power Figure 2", fig12);
-    row(7, "Talk Show Segment", Segment(p, b, prom::TalkShow1Segment));
+    row(5, "Power Figure 1", fig11, K::PowerFigure1);
+    row(6, "Power Figure 2", fig12, K::PowerFigure2);
+    row(7, "Talk Show Segment", Segment(p, b, prom::TalkShow1Segment), K::TalkShow1);
     row(8, "Details", Details(p, b, prom::TalkShow1Segment));
     info.edits = {true, true, true, false, false, false, false, false, true, true};
     // The training camp rows move up under row 8.
     info.rows[14].top = info.editTops[8] = 5620;
     info.rows[15].top = info.editTops[9] = 6120;
   } else {
-    row(5, "Brand 1 Name", At(p, b + prom::Brand1Name));
-    row(6, "Power Figure 1", fig11);
-    row(7, "Power Figure 2", fig12);
-    row(8, "Talk Show Segment", Segment(p, b, prom::TalkShow1Segment));
+    row(5, "Brand 1 Name", At(p, b + prom::Brand1Name), K::Brand1);
+    row(6, "Power Figure 1", fig11, K::PowerFigure1);
+    row(7, "Power Figure 2", fig12, K::PowerFigure2);
+    row(8, "Talk Show Segment", Segment(p, b, prom::TalkShow1Segment), K::TalkShow1);
     row(9, "Details", Details(p, b, prom::TalkShow1Segment));
-    row(10, "Brand 2 Name", At(p, b + prom::Brand2Name));
-    row(11, "Power Figure 1", Figure(p, b, prom::Brand2PowerFigure1, prom::Brand2PowerFigure1Title));
-    row(12, "Power Figure 2", Figure(p, b, prom::Brand2PowerFigure2, prom::Brand2PowerFigure2Title));
-    row(13, "Talk Show Segment", Segment(p, b, prom::TalkShow2Segment));
+    row(10, "Brand 2 Name", At(p, b + prom::Brand2Name), K::Brand2);
+    row(11, "Power Figure 1", Figure(p, b, prom::Brand2PowerFigure1, prom::Brand2PowerFigure1Title), K::PowerFigure3);
+    row(12, "Power Figure 2", Figure(p, b, prom::Brand2PowerFigure2, prom::Brand2PowerFigure2Title), K::PowerFigure4);
+    row(13, "Talk Show Segment", Segment(p, b, prom::TalkShow2Segment), K::TalkShow2);
     row(14, "Details", Details(p, b, prom::TalkShow2Segment));
     for (int k = 9; k <= 14; ++k) info.rows[static_cast<std::size_t>(k - 1)].shown = true;
     info.edits.fill(true);

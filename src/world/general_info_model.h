@@ -1,6 +1,7 @@
 #pragma once
-// The promotion information view (sixteen rows of heading and value with "Edit" buttons beside
-// some) and the player's tag teams and stables for the teams view.
+// The promotion information view (sixteen rows of heading and value, some with an "Edit" button
+// beside them and the kind of edit it opens) and the player's tag teams and stables for the teams
+// view.
 #include <array>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "data/game.h"
 #include "data/text.h"
+#include "world/general_info.h"
 
 namespace tb {
 
@@ -15,6 +17,7 @@ struct InfoRow {
   bool shown = false;
   std::string heading, value;
   int top = 0;  // twips from the screen's top
+  InfoEditKind edit = InfoEditKind::None;  // what the "Edit" button beside it opens
 };
 
 struct GeneralInfo {

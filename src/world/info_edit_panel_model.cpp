@@ -19,27 +19,6 @@ using K = InfoEditKind;
 constexpr const char* kNobody = "You haven't got anybody under contract to give this role to!";
 constexpr const char* kInvestmentNone = "- None -";
 
-// The heading each Edit button reads, and the kind it then opens.
-struct EditRow {
-  int edit;
-  const char* heading;
-  InfoEditKind kind;
-};
-constexpr std::array<EditRow, 13> kEditRows{{
-    {1, "Power Figure 1", K::PowerFigure1},
-    {1, "Brand 1 Name", K::Brand1},
-    {2, "Power Figure 2", K::PowerFigure2},
-    {2, "Power Figure 1", K::PowerFigure1},
-    {3, "Talk Show Segment", K::TalkShow1},
-    {3, "Power Figure 2", K::PowerFigure2},
-    {4, "Talk Show Segment", K::TalkShow1},
-    {5, "Brand 2 Name", K::Brand2},
-    {6, "Power Figure 1", K::PowerFigure3},
-    {7, "Power Figure 2", K::PowerFigure4},
-    {8, "Talk Show Segment", K::TalkShow2},
-    {9, "Training Camp Name", K::TrainingCampName},
-    {10, "Training Investment", K::TrainingCampInvestment},
-}};
 constexpr std::array<int, 10> kEditRowNumber{5, 6, 7, 8, 10, 11, 12, 13, 15, 16};
 
 // A power figure post: its holder and title fields, the brand it belongs to (1 or 2) and its
@@ -147,10 +126,7 @@ std::string InfoEditPanel::Choice2() const {
 InfoEditKind InfoEditKindOf(const GeneralInfo& info, int edit) {
   if (edit < 1 || edit > 10) return K::None;
   const int row = kEditRowNumber[static_cast<std::size_t>(edit - 1)];
-  const std::string& heading = info.rows[static_cast<std::size_t>(row - 1)].heading;
-  for (const EditRow& r : kEditRows)
-    if (r.edit == edit && heading == r.heading) return r.kind;
-  return K::None;
+  return info.rows[static_cast<std::size_t>(row - 1)].edit;
 }
 
 std::optional<InfoEditPanel> OpenInfoEdit(const Game& g, const GeneralInfo& info, int edit, Prompter& prompter) {

@@ -15,23 +15,6 @@ namespace tb {
 
 struct Game;
 
-enum class InfoEditKind {
-  None,
-  Brand1,
-  Brand2,
-  PowerFigure1,
-  PowerFigure2,
-  PowerFigure3,
-  PowerFigure4,
-  TalkShow1,
-  TalkShow2,
-  TrainingCampName,
-  TrainingCampInvestment,
-  NewTagTeam,
-  NewStable,
-  RenameTagTeam,
-  RenameStable,
-};
 // The kind's key as the game names it ("Brand 1", "Power Figure 3", "Training Camp Investment",
 // "Rename Stable", ...); "" for None.
 std::string InfoEditKey(InfoEditKind kind);
@@ -56,8 +39,8 @@ struct InfoEditPanel {
   std::string Choice2() const;
 };
 
-// The kind an Edit button (1..10) opens, by its row's heading on the view as drawn; None when
-// the heading is none of its captions.
+// The kind an Edit button (1..10) opens: the kind its row carries on the view as drawn; None
+// for a row without one.
 InfoEditKind InfoEditKindOf(const GeneralInfo& info, int edit);
 
 // A click on Edit button `edit`: the refusals (a level-1 camp, a talk show without a televised
