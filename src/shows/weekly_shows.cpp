@@ -9,6 +9,7 @@
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/text.h"
+#include "data/typed_name.h"
 #include "world/show_hours.h"
 
 namespace tb {
@@ -44,6 +45,10 @@ std::string StartingViewers(const Game& g, std::size_t r, std::size_t k) {
     case 3: return OneDecimalBase(Val(At(p, r + prom::Slot1Viewers)) * Val(At(p, r + prom::BShowPercent)) / 100);
     default: return OneDecimalBase(0.9 * Val(At(p, r + prom::Slot3Viewers)));
   }
+}
+
+TypedName CheckedShowName(std::string_view typed) {
+  return CheckTypedName(typed, {.what = "show name", .allowEmpty = true});
 }
 
 }  // namespace
@@ -96,6 +101,41 @@ std::optional<std::string> CreateWeeklyShow(Game& g, std::size_t k, std::string_
   if (k == 1) Set(g.maindata, md::AShowOfferDays, "-");
 
   SetWeekdayShow(g.calendar, weekday, name);
+  return std::nullopt;
+}
+
+std::optional<std::string> RenameRefusal(const Game& g, std::size_t k, std::string_view typed) {
+  const auto r = PlayerRecord(g);
+  if (!r || !IsWeeklySlot(k)) return std::string();
+  const TypedName checked = CheckedShowName(typed);
+  if (checked.text.empty()) return "Name of show cannot be blank.";
+  if (!checked.ok()) return checked.refusal;
+  const std::string& old = At(g.promotions, *r + prom::SlotName(k));
+  for (std::size_t s = 1; s <= prom::kWeeklySlots; ++s)
+    if (checked.text != old && At(g.promotions, *r + prom::SlotName(s)) == checked.text)
+      return "You already have a show with that name, please choose a different name.";
+  return std::nullopt;
+}
+
+std::optional<std::string> RenameWeeklyShow(Game& g, std::size_t k, std::string_view typed) {
+  if (auto refusal = RenameRefusal(g, k, typed)) return refusal;
+  const std::size_t r = *PlayerRecord(g);
+  const std::string name = CheckedShowName(typed).text;
+  CountUnsavedChange(g);
+  const std::string old = At(g.promotions, r + prom::SlotName(k));
+  const std::string day = At(g.promotions, r + prom::SlotDay(k));
+  // Today's show: the home screen's panel and "Go To Show" read these.
+  // An empty or marker old name would match fields that hold no show at all.
+  const bool follow = IsWorldKey(old);
+  if (g.date.day == day && follow) {
+    for (std::size_t e : {md::TodayShow1, md::TodayCalendarShow})
+      if (At(g.maindata, e) == old) Set(g.maindata, e, name);
+  }
+  Set(g.promotions, r + prom::SlotName(k), name);
+  SetWeekdayShow(g.calendar, day, name);
+  // The talk shows are tied to a weekly show by its name.
+  for (std::size_t e : {prom::TalkShow1Show, prom::TalkShow2Show})
+    if (follow && At(g.promotions, r + e) == old) Set(g.promotions, r + e, name);
   return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The player's weekly shows: a new show in one of the four slots (its checks and its starting
-// values) and the paid refresh of the TV presentation.
+// values), a show's rename, and the paid refresh of the TV presentation.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -24,6 +24,13 @@ std::optional<std::string> NewShowRefusal(const Game& g, std::size_t k);
 // after the check; a slot already held or a weekday that is taken or no weekday is refused with
 // "". Returns the refusal, nothing changed, or nullopt when the show was created.
 std::optional<std::string> CreateWeeklyShow(Game& g, std::size_t k, std::string_view weekday);
+
+// Why show k (1..4) cannot take the name typed (Windows-1252): blank, refused by the name check,
+// or another show's name; "" without a player's promotion or for a slot outside 1..4.
+std::optional<std::string> RenameRefusal(const Game& g, std::size_t k, std::string_view typed);
+// Renames show k after the check, and with it the calendar's days, today's show when it airs
+// today and the talk shows tied to it. Returns the refusal, nothing changed, or nullopt.
+std::optional<std::string> RenameWeeklyShow(Game& g, std::size_t k, std::string_view typed);
 
 // The three refresh packages' prices at the player's level "2".."6"; none at any other level.
 std::optional<std::array<long long, 3>> RefreshPrices(const Game& g);

@@ -10,7 +10,6 @@
 #include "data/picture_files.h"
 #include "data/promotion.h"
 #include "data/text.h"
-#include "data/typed_name.h"
 #include "people/profile_pic.h"
 #include "shows/after_show.h"
 #include "shows/confirm_show.h"
@@ -284,39 +283,11 @@ void CancelSmallBox(WeeklyShowsModel& m) {
 }
 
 bool ConfirmRename(WeeklyShowsModel& m, Game& g, Prompter& prompter, const std::string& typed) {
-  const auto r = PlayerRecord(g);
-  if (m.view != ShowsView::Rename || !r || !ValidSlot(m.slot)) return false;
-  const TypedName checked = CheckTypedName(typed, {.what = "show name", .allowEmpty = true});
-  const std::string& name = checked.text;
-  if (name.empty()) {
-    prompter.Message("Name of show cannot be blank.", BoxIcon::Warning);
+  if (m.view != ShowsView::Rename) return false;
+  if (auto refusal = RenameWeeklyShow(g, m.slot, typed)) {
+    if (!refusal->empty()) prompter.Message(*refusal, BoxIcon::Warning);
     return false;
   }
-  if (!checked.ok()) {
-    prompter.Message(checked.refusal, BoxIcon::Warning);
-    return false;
-  }
-  const std::string old = Slot(g, *r, m.slot, prom::slot::Name);
-  for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k) {
-    if (name != old && Slot(g, *r, k, prom::slot::Name) == name) {
-      prompter.Message("You already have a show with that name, please choose a different name.", BoxIcon::Warning);
-      return false;
-    }
-  }
-  CountUnsavedChange(g);
-  const std::string day = Slot(g, *r, m.slot, prom::slot::Day);
-  // Today's show: the home screen's panel and "Go To Show" read these.
-  // An empty or marker old name would match fields that hold no show at all.
-  const bool follow = IsWorldKey(old);
-  if (g.date.day == day && follow) {
-    for (std::size_t e : {md::TodayShow1, md::TodayCalendarShow})
-      if (At(g.maindata, e) == old) Set(g.maindata, e, name);
-  }
-  Set(g.promotions, *r + prom::SlotName(m.slot), name);
-  SetWeekdayShow(g.calendar, day, name);
-  // The talk shows are tied to a weekly show by its name.
-  for (std::size_t e : {prom::TalkShow1Show, prom::TalkShow2Show})
-    if (follow && At(g.promotions, *r + e) == old) Set(g.promotions, *r + e, name);
   m.view = ShowsView::Panel;
   AllSide(m, true);
   return true;
