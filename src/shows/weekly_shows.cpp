@@ -139,6 +139,18 @@ std::optional<std::string> RenameWeeklyShow(Game& g, std::size_t k, std::string_
   return std::nullopt;
 }
 
+std::optional<std::string> ShowLogoRefusal(const Game& g, std::size_t k) {
+  if (!PlayerRecord(g) || !IsWeeklySlot(k)) return std::string();
+  return std::nullopt;
+}
+
+std::optional<std::string> SetShowLogo(Game& g, std::size_t k, std::string_view logo) {
+  if (auto refusal = ShowLogoRefusal(g, k)) return refusal;
+  CountUnsavedChange(g);
+  Set(g.promotions, *PlayerRecord(g) + prom::SlotLogo(k), logo.empty() ? std::string("NA") : std::string(logo));
+  return std::nullopt;
+}
+
 std::optional<std::array<long long, 3>> RefreshPrices(const Game& g) {
   static constexpr std::array<long long, 3> kPrices[] = {
       {20000, 35000, 65000}, {35000, 65000, 125000}, {65000, 125000, 250000},

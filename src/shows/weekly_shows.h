@@ -1,6 +1,6 @@
 #pragma once
 // The player's weekly shows: a new show in one of the four slots (its checks and its starting
-// values), a show's rename, and the paid refresh of the TV presentation.
+// values), a show's rename and logo, and the paid refresh of the TV presentation.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -31,6 +31,12 @@ std::optional<std::string> RenameRefusal(const Game& g, std::size_t k, std::stri
 // Renames show k after the check, and with it the calendar's days, today's show when it airs
 // today and the talk shows tied to it. Returns the refusal, nothing changed, or nullopt.
 std::optional<std::string> RenameWeeklyShow(Game& g, std::size_t k, std::string_view typed);
+
+// Why show k's logo cannot change: "" without a player's promotion or for a slot outside 1..4.
+std::optional<std::string> ShowLogoRefusal(const Game& g, std::size_t k);
+// Stores picture file `logo` as show k's logo after the check; "" stores no picture. Returns the
+// refusal, nothing changed, or nullopt.
+std::optional<std::string> SetShowLogo(Game& g, std::size_t k, std::string_view logo);
 
 // The three refresh packages' prices at the player's level "2".."6"; none at any other level.
 std::optional<std::array<long long, 3>> RefreshPrices(const Game& g);

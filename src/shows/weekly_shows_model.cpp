@@ -323,11 +323,10 @@ std::optional<fs::path> LogoPreview(const Game& g, const GameFolder& folder, std
 }
 
 void ConfirmShowLogo(WeeklyShowsModel& m, Game& g, std::string_view entry) {
-  const auto r = PlayerRecord(g);
-  if (m.view != ShowsView::LogoChooser || !r || !ValidSlot(m.slot)) return;
+  if (m.view != ShowsView::LogoChooser) return;
+  // Only a file the chooser lists.
   if (entry != kNoImage && std::find(m.logoFiles.begin(), m.logoFiles.end(), entry) == m.logoFiles.end()) return;
-  CountUnsavedChange(g);
-  Set(g.promotions, *r + prom::SlotLogo(m.slot), entry == kNoImage ? std::string("NA") : std::string(entry));
+  if (SetShowLogo(g, m.slot, entry == kNoImage ? std::string_view() : entry)) return;
   m.view = ShowsView::Panel;
   AllSide(m, true);
   m.panelDefaultLogo = true;
