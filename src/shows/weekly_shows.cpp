@@ -51,6 +51,10 @@ TypedName CheckedShowName(std::string_view typed) {
   return CheckTypedName(typed, {.what = "show name", .allowEmpty = true});
 }
 
+std::string NextBrand(const std::string& now) {
+  return now == "All" ? "Brand 1" : now == "Brand 1" ? "Brand 2" : now == "Brand 2" ? "All" : "";
+}
+
 }  // namespace
 
 std::string SlotLengthTag(std::size_t k, int hours) {
@@ -149,6 +153,33 @@ std::optional<std::string> SetShowLogo(Game& g, std::size_t k, std::string_view 
   CountUnsavedChange(g);
   Set(g.promotions, *PlayerRecord(g) + prom::SlotLogo(k), logo.empty() ? std::string("NA") : std::string(logo));
   return std::nullopt;
+}
+
+std::optional<std::string> BrandChangeRefusal(const Game& g, std::size_t k) {
+  const auto r = PlayerRecord(g);
+  if (!r || !IsWeeklySlot(k) || At(g.promotions, *r + prom::RosterSplit) != "Yes") return std::string();
+  if (NextBrand(At(g.promotions, *r + prom::SlotBrand(k))).empty()) return std::string();
+  return std::nullopt;
+}
+
+BrandChange ChangeShowBrand(Game& g, std::size_t k) {
+  if (auto refusal = BrandChangeRefusal(g, k)) return {refusal, ""};
+  const std::size_t r = *PlayerRecord(g);
+  CountUnsavedChange(g);
+  const std::string next = NextBrand(At(g.promotions, r + prom::SlotBrand(k)));
+  Set(g.promotions, r + prom::SlotBrand(k), next);
+
+  std::array<std::string, prom::kAnnouncersPerSlot> seats;
+  for (std::size_t a = 1; a <= prom::kAnnouncersPerSlot; ++a) seats[a - 1] = At(g.promotions, r + prom::SlotAnnouncer(k, a));
+  std::string listed;
+  for (std::size_t i = 0; i < g.roster.size(); ++i) {
+    const std::string& name = g.roster.names[i];
+    if (name.empty() || name == "-" || std::find(seats.begin(), seats.end(), name) == seats.end()) continue;
+    const std::string& brand = At(g.roster.brand, i);
+    if (brand != next && brand != "All" && next != "All") listed += "\r\n" + name;
+  }
+  if (listed.empty()) return {};
+  return {std::nullopt, "The following Announcers for this show are now on a different Brand to the show:" + listed};
 }
 
 std::optional<std::array<long long, 3>> RefreshPrices(const Game& g) {

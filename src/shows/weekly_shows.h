@@ -1,6 +1,6 @@
 #pragma once
 // The player's weekly shows: a new show in one of the four slots (its checks and its starting
-// values), a show's rename and logo, and the paid refresh of the TV presentation.
+// values), a show's rename, logo and brand, and the paid refresh of the TV presentation.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -37,6 +37,16 @@ std::optional<std::string> ShowLogoRefusal(const Game& g, std::size_t k);
 // Stores picture file `logo` as show k's logo after the check; "" stores no picture. Returns the
 // refusal, nothing changed, or nullopt.
 std::optional<std::string> SetShowLogo(Game& g, std::size_t k, std::string_view logo);
+
+// Why show k's brand cannot change: "" without a player's promotion, for a slot outside 1..4,
+// without a roster split or on a brand code the cycle does not know.
+std::optional<std::string> BrandChangeRefusal(const Game& g, std::size_t k);
+struct BrandChange {
+  std::optional<std::string> refusal;
+  std::string warning;  // the announcers the change leaves on another brand; "" for none
+};
+// Moves show k to the next brand after the check: "All" -> "Brand 1" -> "Brand 2" -> "All".
+BrandChange ChangeShowBrand(Game& g, std::size_t k);
 
 // The three refresh packages' prices at the player's level "2".."6"; none at any other level.
 std::optional<std::array<long long, 3>> RefreshPrices(const Game& g);

@@ -221,7 +221,7 @@ PanelView PanelOf(const Game& g, const GameFolder& folder, std::size_t k) {
                                          : brand == "Brand 2" ? At(p, *r + prom::Brand2Name)
                                                               : brand;
   if (At(p, *r + prom::RosterSplit) == "No") v.brand = "-";
-  v.brandEnabled = At(p, *r + prom::RosterSplit) == "Yes";
+  v.brandEnabled = !BrandChangeRefusal(g, k);
 
   const std::string& lastDate = At(g.maindata, md::WeeklySlotLastDate(k));
   v.lastShow = lastDate.empty() ? "-" : lastDate;
@@ -245,28 +245,9 @@ void OpenShowPanel(WeeklyShowsModel& m, std::size_t k) {
 }
 
 void ChangeBrand(WeeklyShowsModel& m, Game& g, Prompter& prompter) {
-  const auto r = PlayerRecord(g);
-  if (m.view != ShowsView::Panel || !r || !ValidSlot(m.slot) || At(g.promotions, *r + prom::RosterSplit) != "Yes")
-    return;
-  CountUnsavedChange(g);
-  const std::size_t field = *r + prom::SlotBrand(m.slot);
-  const std::string& now = At(g.promotions, field);
-  const std::string next = now == "All" ? "Brand 1" : now == "Brand 1" ? "Brand 2" : now == "Brand 2" ? "All" : "";
-  if (next.empty()) return;
-  Set(g.promotions, field, next);
-
-  std::array<std::string, 4> seats;
-  for (std::size_t a = 1; a <= prom::kAnnouncersPerSlot; ++a) seats[a - 1] = At(g.promotions, *r + prom::SlotAnnouncer(m.slot, a));
-  std::string listed;
-  for (std::size_t i = 0; i < g.roster.size(); ++i) {
-    const std::string& name = g.roster.names[i];
-    if (name.empty() || name == "-" || std::find(seats.begin(), seats.end(), name) == seats.end()) continue;
-    const std::string& brand = At(g.roster.brand, i);
-    if (brand != next && brand != "All" && next != "All") listed += "\r\n" + name;
-  }
-  if (!listed.empty())
-    prompter.Message("The following Announcers for this show are now on a different Brand to the show:" + listed,
-                     BoxIcon::Warning);
+  if (m.view != ShowsView::Panel) return;
+  const BrandChange change = ChangeShowBrand(g, m.slot);
+  if (!change.warning.empty()) prompter.Message(change.warning, BoxIcon::Warning);
 }
 
 void OpenRename(WeeklyShowsModel& m) {
