@@ -182,6 +182,37 @@ BrandChange ChangeShowBrand(Game& g, std::size_t k) {
   return {std::nullopt, "The following Announcers for this show are now on a different Brand to the show:" + listed};
 }
 
+int AnnounceTeamRating(const Game& g, const AnnounceTeam& team) {
+  int n = 0;
+  for (const auto& a : team) n += a != kNoAnnouncer;
+  if (n == 0) return 0;
+  double sum = 0;
+  for (std::size_t i = 0; i < g.roster.size(); ++i)
+    if (std::find(team.begin(), team.end(), g.roster.names[i]) != team.end() && g.roster.names[i] != kNoAnnouncer)
+      sum += Val(At(g.roster.micskills, i));
+  static constexpr double kFactor[] = {0, 0.9, 1.1, 0.95, 0.8};
+  const double average = std::trunc(sum / n);
+  return static_cast<int>(std::min(100.0, std::trunc(average * kFactor[n])));
+}
+
+std::optional<std::string> EmptyTeamWarning(const AnnounceTeam& team) {
+  if (std::any_of(team.begin(), team.end(), [](const std::string& a) { return a != kNoAnnouncer; })) return std::nullopt;
+  return "You've chosen no Announce Team for this show.\r\n\r\nYour Show Quality will be negatively affected by this.";
+}
+
+std::optional<std::string> AnnounceTeamRefusal(const Game& g, std::size_t k) {
+  if (!PlayerRecord(g) || !IsWeeklySlot(k)) return std::string();
+  return std::nullopt;
+}
+
+std::optional<std::string> SetAnnounceTeam(Game& g, std::size_t k, const AnnounceTeam& team) {
+  if (auto refusal = AnnounceTeamRefusal(g, k)) return refusal;
+  const std::size_t r = *PlayerRecord(g);
+  for (std::size_t a = 1; a <= prom::kAnnouncersPerSlot; ++a)
+    Set(g.promotions, r + prom::SlotAnnouncer(k, a), team[a - 1] == kNoAnnouncer ? std::string("-") : team[a - 1]);
+  return std::nullopt;
+}
+
 std::optional<std::array<long long, 3>> RefreshPrices(const Game& g) {
   static constexpr std::array<long long, 3> kPrices[] = {
       {20000, 35000, 65000}, {35000, 65000, 125000}, {65000, 125000, 250000},

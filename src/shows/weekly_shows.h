@@ -1,6 +1,6 @@
 #pragma once
 // The player's weekly shows: a new show in one of the four slots (its checks and its starting
-// values), a show's rename, logo and brand, and the paid refresh of the TV presentation.
+// values), a show's rename, logo, brand and announce team, and the paid refresh of the TV presentation.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -47,6 +47,20 @@ struct BrandChange {
 };
 // Moves show k to the next brand after the check: "All" -> "Brand 1" -> "Brand 2" -> "All".
 BrandChange ChangeShowBrand(Game& g, std::size_t k);
+
+// An empty seat of an announce team.
+inline constexpr char kNoAnnouncer[] = "None";
+using AnnounceTeam = std::array<std::string, 4>;
+// "Announce Team Rating: " figure: the named announcers' average mic skill, weighed by how many
+// they are, at most 100.
+int AnnounceTeamRating(const Game& g, const AnnounceTeam& team);
+// The warning before storing a team without announcers; nullopt for a team with one.
+std::optional<std::string> EmptyTeamWarning(const AnnounceTeam& team);
+// Why show k's team cannot be stored: "" without a player's promotion or for a slot outside 1..4.
+std::optional<std::string> AnnounceTeamRefusal(const Game& g, std::size_t k);
+// Stores `team` as show k's announcers ("-" for an empty seat) after the check. Returns the
+// refusal, nothing changed, or nullopt.
+std::optional<std::string> SetAnnounceTeam(Game& g, std::size_t k, const AnnounceTeam& team);
 
 // The three refresh packages' prices at the player's level "2".."6"; none at any other level.
 std::optional<std::array<long long, 3>> RefreshPrices(const Game& g);

@@ -332,19 +332,6 @@ void OpenAnnounceTeam(WeeklyShowsModel& m, const Game& g) {
       "Announcers per show.";
 }
 
-int AnnounceTeamRating(const Game& g, const std::array<std::string, 4>& team) {
-  int n = 0;
-  for (const auto& a : team) n += a != kNoAnnouncer;
-  if (n == 0) return 0;
-  double sum = 0;
-  for (std::size_t i = 0; i < g.roster.size(); ++i)
-    if (std::find(team.begin(), team.end(), g.roster.names[i]) != team.end() && g.roster.names[i] != kNoAnnouncer)
-      sum += Val(At(g.roster.micskills, i));
-  static constexpr double kFactor[] = {0, 0.9, 1.1, 0.95, 0.8};
-  const double average = std::trunc(sum / n);
-  return static_cast<int>(std::min(100.0, std::trunc(average * kFactor[n])));
-}
-
 std::vector<fs::path> AnnounceTeamPictures(const Game& g, const GameFolder& folder,
                                            const std::array<std::string, 4>& team) {
   std::vector<fs::path> out;
@@ -390,16 +377,9 @@ void ChooseAnnouncer(WeeklyShowsModel& m, const Game& g, std::string_view item) 
 }
 
 void ConfirmAnnounceTeam(WeeklyShowsModel& m, Game& g, Prompter& prompter) {
-  const auto r = PlayerRecord(g);
   if (m.view != ShowsView::AnnounceTeam || m.openPosition != 0) return;
-  if (std::all_of(m.announcers.begin(), m.announcers.end(), [](const std::string& a) { return a == kNoAnnouncer; }))
-    prompter.Message("You've chosen no Announce Team for this show.\r\n\r\nYour Show Quality will be negatively "
-                     "affected by this.",
-                     BoxIcon::Warning);
-  if (r && ValidSlot(m.slot))
-    for (std::size_t a = 1; a <= prom::kAnnouncersPerSlot; ++a)
-      Set(g.promotions, *r + prom::SlotAnnouncer(m.slot, a),
-          m.announcers[a - 1] == kNoAnnouncer ? std::string("-") : m.announcers[a - 1]);
+  if (auto warning = EmptyTeamWarning(m.announcers)) prompter.Message(*warning, BoxIcon::Warning);
+  SetAnnounceTeam(g, m.slot, m.announcers);
   CancelAnnounceTeam(m);
 }
 
