@@ -213,6 +213,18 @@ std::optional<std::string> SetAnnounceTeam(Game& g, std::size_t k, const Announc
   return std::nullopt;
 }
 
+std::optional<std::string> ProductionLevelRefusal(const Game& g, int row, int level) {
+  if (!PlayerRecord(g) || row < 0 || row > 3 || level < 1 || level > kProductionLevels) return std::string();
+  return std::nullopt;
+}
+
+std::optional<std::string> SetProductionLevel(Game& g, int row, int level) {
+  if (auto refusal = ProductionLevelRefusal(g, row, level)) return refusal;
+  CountUnsavedChange(g);
+  Set(g.promotions, *PlayerRecord(g) + kProductionFields[row], Str(level));
+  return std::nullopt;
+}
+
 std::optional<std::array<long long, 3>> RefreshPrices(const Game& g) {
   static constexpr std::array<long long, 3> kPrices[] = {
       {20000, 35000, 65000}, {35000, 65000, 125000}, {65000, 125000, 250000},

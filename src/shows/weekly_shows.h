@@ -1,12 +1,15 @@
 #pragma once
 // The player's weekly shows: a new show in one of the four slots (its checks and its starting
-// values), a show's rename, logo, brand and announce team, and the paid refresh of the TV presentation.
+// values), a show's rename, logo, brand and announce team, the production levels, and the paid
+// refresh of the TV presentation.
 #include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "data/promotion.h"
 
 namespace tb {
 
@@ -61,6 +64,16 @@ std::optional<std::string> AnnounceTeamRefusal(const Game& g, std::size_t k);
 // Stores `team` as show k's announcers ("-" for an empty seat) after the check. Returns the
 // refusal, nothing changed, or nullopt.
 std::optional<std::string> SetAnnounceTeam(Game& g, std::size_t k, const AnnounceTeam& team);
+
+inline constexpr int kProductionLevels = 20;
+// The promotion's field of each production class, A-Shows, B-Shows, Big Shows, house shows.
+inline constexpr std::size_t kProductionFields[4] = {prom::AShowProduction, prom::BShowProduction,
+                                                     prom::BigShowProduction, prom::HouseShowProduction};
+// Why class `row` (0..3: A-Shows, B-Shows, Big Shows, house shows) cannot be set to `level`
+// (1..20): "" without a player's promotion or for no such class or level.
+std::optional<std::string> ProductionLevelRefusal(const Game& g, int row, int level);
+// Stores the production level of class `row` after the check. Returns the refusal, or nullopt.
+std::optional<std::string> SetProductionLevel(Game& g, int row, int level);
 
 // The three refresh packages' prices at the player's level "2".."6"; none at any other level.
 std::optional<std::array<long long, 3>> RefreshPrices(const Game& g);

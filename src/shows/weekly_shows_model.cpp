@@ -23,8 +23,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::array<const char*, 5> kUnlockTags{"", "<UNLPS1>", "<UNLPS2>", "<UNLSS1>", "<UNLSS2>"};
-constexpr std::size_t kProductionFields[4] = {prom::AShowProduction, prom::BShowProduction, prom::BigShowProduction,
-                                              prom::HouseShowProduction};
 
 bool ValidSlot(std::size_t k) { return k >= 1 && k <= prom::kWeeklySlots; }
 
@@ -475,12 +473,7 @@ ProductionView ProductionOf(const Game& g, const GameFolder& folder) {
   return v;
 }
 
-void ChooseProductionLevel(Game& g, int row, int entry) {
-  const auto r = PlayerRecord(g);
-  if (!r || row < 0 || row > 3 || entry < 0 || entry >= kProductionLevels) return;
-  CountUnsavedChange(g);
-  Set(g.promotions, *r + kProductionFields[row], Str(entry + 1));
-}
+void ChooseProductionLevel(Game& g, int row, int entry) { SetProductionLevel(g, row, entry + 1); }
 
 StaffList InterviewerCandidates(const Game& g, int which) {
   const auto r = PlayerRecord(g);

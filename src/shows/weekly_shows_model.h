@@ -132,7 +132,6 @@ void CancelAnnounceTeam(WeeklyShowsModel& m);
 
 // ---- Production ---------------------------------------------------------------------------------
 
-inline constexpr int kProductionLevels = 20;
 // "Level 4 - $5,000 Per Show".
 std::string ProductionLevelEntry(int level);
 
