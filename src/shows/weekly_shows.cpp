@@ -225,6 +225,18 @@ std::optional<std::string> SetProductionLevel(Game& g, int row, int level) {
   return std::nullopt;
 }
 
+std::optional<std::string> InterviewerRefusal(const Game& g, int which) {
+  if (!PlayerRecord(g) || (which != 1 && which != 2)) return std::string();
+  return std::nullopt;
+}
+
+std::optional<std::string> SetInterviewer(Game& g, int which, std::string_view name) {
+  if (auto refusal = InterviewerRefusal(g, which)) return refusal;
+  CountUnsavedChange(g);
+  Set(g.promotions, *PlayerRecord(g) + (which == 1 ? prom::Interviewer1 : prom::Interviewer2), std::string(name));
+  return std::nullopt;
+}
+
 std::optional<std::array<long long, 3>> RefreshPrices(const Game& g) {
   static constexpr std::array<long long, 3> kPrices[] = {
       {20000, 35000, 65000}, {35000, 65000, 125000}, {65000, 125000, 250000},

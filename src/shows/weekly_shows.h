@@ -1,7 +1,7 @@
 #pragma once
 // The player's weekly shows: a new show in one of the four slots (its checks and its starting
-// values), a show's rename, logo, brand and announce team, the production levels, and the paid
-// refresh of the TV presentation.
+// values), a show's rename, logo, brand and announce team, the production levels and the two
+// interviewers, and the paid refresh of the TV presentation.
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -74,6 +74,13 @@ inline constexpr std::size_t kProductionFields[4] = {prom::AShowProduction, prom
 std::optional<std::string> ProductionLevelRefusal(const Game& g, int row, int level);
 // Stores the production level of class `row` after the check. Returns the refusal, or nullopt.
 std::optional<std::string> SetProductionLevel(Game& g, int row, int level);
+
+// Why interviewer `which` (1 or 2) cannot be set: "" without a player's promotion or for no
+// such interviewer.
+std::optional<std::string> InterviewerRefusal(const Game& g, int which);
+// Stores worker `name` as interviewer `which` after the check; "" for none. Returns the refusal,
+// or nullopt.
+std::optional<std::string> SetInterviewer(Game& g, int which, std::string_view name);
 
 // The three refresh packages' prices at the player's level "2".."6"; none at any other level.
 std::optional<std::array<long long, 3>> RefreshPrices(const Game& g);

@@ -499,14 +499,9 @@ void OpenInterviewerList(WeeklyShowsModel& m, int which) {
 }
 
 void ChooseInterviewer(WeeklyShowsModel& m, Game& g, std::string_view item) {
-  const auto r = PlayerRecord(g);
   if (m.view != ShowsView::Production || m.openInterviewer == 0) return;
-  if (r && item != "Cancel") {
-    CountUnsavedChange(g);
-    const std::size_t field = *r + (m.openInterviewer == 1 ? prom::Interviewer1 : prom::Interviewer2);
-    if (item == kNoAnnouncer) Set(g.promotions, field, "");
-    else if (auto w = WorkerOfItem(g, item)) Set(g.promotions, field, g.roster.names[*w]);
-  }
+  if (item == kNoAnnouncer) SetInterviewer(g, m.openInterviewer, "");
+  else if (auto w = WorkerOfItem(g, item); w && item != "Cancel") SetInterviewer(g, m.openInterviewer, g.roster.names[*w]);
   m.openInterviewer = 0;
   AllSide(m, true);
 }

@@ -688,6 +688,20 @@ TEST(Interviewers, ExclusionBrandRuleAndCountedPicks) {
   EXPECT_EQ(Prom(g, 0, prom::Interviewer1), "");
 }
 
+// A pick no worker answers to (the roster changed under an open list) stores and counts nothing.
+TEST(Interviewers, APickOfNoWorkerChangesNothing) {
+  Game g = ShowsWorld();
+  Worker(g, "Cal", "All");
+  SetProm(g, 0, prom::Interviewer1, "Cal");
+  WeeklyShowsModel m;
+  OpenProduction(m, g);
+  OpenInterviewerList(m, 1);
+  ChooseInterviewer(m, g, "Gone (Mic: 50)");
+  EXPECT_EQ(Prom(g, 0, prom::Interviewer1), "Cal");
+  EXPECT_EQ(g.maindata[md::UnsavedChanges], "0");
+  EXPECT_EQ(m.openInterviewer, 0);
+}
+
 // ---- Presentation refresh -----------------------------------------------------------------------
 
 TEST(PresentationRefresh, PricesBalanceAndTheOrder) {
