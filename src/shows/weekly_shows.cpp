@@ -170,7 +170,8 @@ BrandChange ChangeShowBrand(Game& g, std::size_t k) {
   Set(g.promotions, r + prom::SlotBrand(k), next);
 
   std::array<std::string, prom::kAnnouncersPerSlot> seats;
-  for (std::size_t a = 1; a <= prom::kAnnouncersPerSlot; ++a) seats[a - 1] = At(g.promotions, r + prom::SlotAnnouncer(k, a));
+  for (std::size_t a = 1; a <= prom::kAnnouncersPerSlot; ++a)
+    seats[a - 1] = At(g.promotions, r + prom::SlotAnnouncer(k, a));
   std::string listed;
   for (std::size_t i = 0; i < g.roster.size(); ++i) {
     const std::string& name = g.roster.names[i];
@@ -196,7 +197,8 @@ int AnnounceTeamRating(const Game& g, const AnnounceTeam& team) {
 }
 
 std::optional<std::string> EmptyTeamWarning(const AnnounceTeam& team) {
-  if (std::any_of(team.begin(), team.end(), [](const std::string& a) { return a != kNoAnnouncer; })) return std::nullopt;
+  const auto named = [](const std::string& a) { return a != kNoAnnouncer; };
+  if (std::any_of(team.begin(), team.end(), named)) return std::nullopt;
   return "You've chosen no Announce Team for this show.\r\n\r\nYour Show Quality will be negatively affected by this.";
 }
 

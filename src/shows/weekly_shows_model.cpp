@@ -500,8 +500,9 @@ void OpenInterviewerList(WeeklyShowsModel& m, int which) {
 
 void ChooseInterviewer(WeeklyShowsModel& m, Game& g, std::string_view item) {
   if (m.view != ShowsView::Production || m.openInterviewer == 0) return;
+  // "Cancel" names no worker: it changes nothing.
   if (item == kNoAnnouncer) SetInterviewer(g, m.openInterviewer, "");
-  else if (auto w = WorkerOfItem(g, item); w && item != "Cancel") SetInterviewer(g, m.openInterviewer, g.roster.names[*w]);
+  else if (auto w = WorkerOfItem(g, item)) SetInterviewer(g, m.openInterviewer, g.roster.names[*w]);
   m.openInterviewer = 0;
   AllSide(m, true);
 }
