@@ -9,6 +9,7 @@
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/text.h"
+#include "data/typed_name.h"
 #include "world/show_hours.h"
 
 namespace tb {
@@ -44,6 +45,14 @@ std::string StartingViewers(const Game& g, std::size_t r, std::size_t k) {
     case 3: return OneDecimalBase(Val(At(p, r + prom::Slot1Viewers)) * Val(At(p, r + prom::BShowPercent)) / 100);
     default: return OneDecimalBase(0.9 * Val(At(p, r + prom::Slot3Viewers)));
   }
+}
+
+TypedName CheckedShowName(std::string_view typed) {
+  return CheckTypedName(typed, {.what = "show name", .allowEmpty = true});
+}
+
+std::string NextBrand(const std::string& now) {
+  return now == "All" ? "Brand 1" : now == "Brand 1" ? "Brand 2" : now == "Brand 2" ? "All" : "";
 }
 
 }  // namespace
@@ -96,6 +105,137 @@ std::optional<std::string> CreateWeeklyShow(Game& g, std::size_t k, std::string_
   if (k == 1) Set(g.maindata, md::AShowOfferDays, "-");
 
   SetWeekdayShow(g.calendar, weekday, name);
+  return std::nullopt;
+}
+
+std::optional<std::string> RenameRefusal(const Game& g, std::size_t k, std::string_view typed) {
+  const auto r = PlayerRecord(g);
+  if (!r || !IsWeeklySlot(k)) return std::string();
+  const TypedName checked = CheckedShowName(typed);
+  if (checked.text.empty()) return "Name of show cannot be blank.";
+  if (!checked.ok()) return checked.refusal;
+  const std::string& old = At(g.promotions, *r + prom::SlotName(k));
+  for (std::size_t s = 1; s <= prom::kWeeklySlots; ++s)
+    if (checked.text != old && At(g.promotions, *r + prom::SlotName(s)) == checked.text)
+      return "You already have a show with that name, please choose a different name.";
+  return std::nullopt;
+}
+
+std::optional<std::string> RenameWeeklyShow(Game& g, std::size_t k, std::string_view typed) {
+  if (auto refusal = RenameRefusal(g, k, typed)) return refusal;
+  const std::size_t r = *PlayerRecord(g);
+  const std::string name = CheckedShowName(typed).text;
+  CountUnsavedChange(g);
+  const std::string old = At(g.promotions, r + prom::SlotName(k));
+  const std::string day = At(g.promotions, r + prom::SlotDay(k));
+  // Today's show: the home screen's panel and "Go To Show" read these.
+  // An empty or marker old name would match fields that hold no show at all.
+  const bool follow = IsWorldKey(old);
+  if (g.date.day == day && follow) {
+    for (std::size_t e : {md::TodayShow1, md::TodayCalendarShow})
+      if (At(g.maindata, e) == old) Set(g.maindata, e, name);
+  }
+  Set(g.promotions, r + prom::SlotName(k), name);
+  SetWeekdayShow(g.calendar, day, name);
+  // The talk shows are tied to a weekly show by its name.
+  for (std::size_t e : {prom::TalkShow1Show, prom::TalkShow2Show})
+    if (follow && At(g.promotions, r + e) == old) Set(g.promotions, r + e, name);
+  return std::nullopt;
+}
+
+std::optional<std::string> ShowLogoRefusal(const Game& g, std::size_t k) {
+  if (!PlayerRecord(g) || !IsWeeklySlot(k)) return std::string();
+  return std::nullopt;
+}
+
+std::optional<std::string> SetShowLogo(Game& g, std::size_t k, std::string_view logo) {
+  if (auto refusal = ShowLogoRefusal(g, k)) return refusal;
+  CountUnsavedChange(g);
+  Set(g.promotions, *PlayerRecord(g) + prom::SlotLogo(k), logo.empty() ? std::string("NA") : std::string(logo));
+  return std::nullopt;
+}
+
+std::optional<std::string> BrandChangeRefusal(const Game& g, std::size_t k) {
+  const auto r = PlayerRecord(g);
+  if (!r || !IsWeeklySlot(k) || At(g.promotions, *r + prom::RosterSplit) != "Yes") return std::string();
+  if (NextBrand(At(g.promotions, *r + prom::SlotBrand(k))).empty()) return std::string();
+  return std::nullopt;
+}
+
+BrandChange ChangeShowBrand(Game& g, std::size_t k) {
+  if (auto refusal = BrandChangeRefusal(g, k)) return {refusal, ""};
+  const std::size_t r = *PlayerRecord(g);
+  CountUnsavedChange(g);
+  const std::string next = NextBrand(At(g.promotions, r + prom::SlotBrand(k)));
+  Set(g.promotions, r + prom::SlotBrand(k), next);
+
+  std::array<std::string, prom::kAnnouncersPerSlot> seats;
+  for (std::size_t a = 1; a <= prom::kAnnouncersPerSlot; ++a)
+    seats[a - 1] = At(g.promotions, r + prom::SlotAnnouncer(k, a));
+  std::string listed;
+  for (std::size_t i = 0; i < g.roster.size(); ++i) {
+    const std::string& name = g.roster.names[i];
+    if (name.empty() || name == "-" || std::find(seats.begin(), seats.end(), name) == seats.end()) continue;
+    const std::string& brand = At(g.roster.brand, i);
+    if (brand != next && brand != "All" && next != "All") listed += "\r\n" + name;
+  }
+  if (listed.empty()) return {};
+  return {std::nullopt, "The following Announcers for this show are now on a different Brand to the show:" + listed};
+}
+
+int AnnounceTeamRating(const Game& g, const AnnounceTeam& team) {
+  int n = 0;
+  for (const auto& a : team) n += a != kNoAnnouncer;
+  if (n == 0) return 0;
+  double sum = 0;
+  for (std::size_t i = 0; i < g.roster.size(); ++i)
+    if (std::find(team.begin(), team.end(), g.roster.names[i]) != team.end() && g.roster.names[i] != kNoAnnouncer)
+      sum += Val(At(g.roster.micskills, i));
+  static constexpr double kFactor[] = {0, 0.9, 1.1, 0.95, 0.8};
+  const double average = std::trunc(sum / n);
+  return static_cast<int>(std::min(100.0, std::trunc(average * kFactor[n])));
+}
+
+std::optional<std::string> EmptyTeamWarning(const AnnounceTeam& team) {
+  const auto named = [](const std::string& a) { return a != kNoAnnouncer; };
+  if (std::any_of(team.begin(), team.end(), named)) return std::nullopt;
+  return "You've chosen no Announce Team for this show.\r\n\r\nYour Show Quality will be negatively affected by this.";
+}
+
+std::optional<std::string> AnnounceTeamRefusal(const Game& g, std::size_t k) {
+  if (!PlayerRecord(g) || !IsWeeklySlot(k)) return std::string();
+  return std::nullopt;
+}
+
+std::optional<std::string> SetAnnounceTeam(Game& g, std::size_t k, const AnnounceTeam& team) {
+  if (auto refusal = AnnounceTeamRefusal(g, k)) return refusal;
+  const std::size_t r = *PlayerRecord(g);
+  for (std::size_t a = 1; a <= prom::kAnnouncersPerSlot; ++a)
+    Set(g.promotions, r + prom::SlotAnnouncer(k, a), team[a - 1] == kNoAnnouncer ? std::string("-") : team[a - 1]);
+  return std::nullopt;
+}
+
+std::optional<std::string> ProductionLevelRefusal(const Game& g, int row, int level) {
+  if (!PlayerRecord(g) || row < 0 || row > 3 || level < 1 || level > kProductionLevels) return std::string();
+  return std::nullopt;
+}
+
+std::optional<std::string> SetProductionLevel(Game& g, int row, int level) {
+  if (auto refusal = ProductionLevelRefusal(g, row, level)) return refusal;
+  CountUnsavedChange(g);
+  Set(g.promotions, *PlayerRecord(g) + kProductionFields[row], Str(level));
+  return std::nullopt;
+}
+
+std::optional<std::string> InterviewerRefusal(const Game& g, int which) {
+  if (!PlayerRecord(g) || (which != 1 && which != 2)) return std::string();
+  return std::nullopt;
+}
+
+std::optional<std::string> SetInterviewer(Game& g, int which, std::string_view name) {
+  if (auto refusal = InterviewerRefusal(g, which)) return refusal;
+  CountUnsavedChange(g);
+  Set(g.promotions, *PlayerRecord(g) + (which == 1 ? prom::Interviewer1 : prom::Interviewer2), std::string(name));
   return std::nullopt;
 }
 

@@ -10,7 +10,6 @@
 #include "data/picture_files.h"
 #include "data/promotion.h"
 #include "data/text.h"
-#include "data/typed_name.h"
 #include "people/profile_pic.h"
 #include "shows/after_show.h"
 #include "shows/confirm_show.h"
@@ -24,8 +23,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::array<const char*, 5> kUnlockTags{"", "<UNLPS1>", "<UNLPS2>", "<UNLSS1>", "<UNLSS2>"};
-constexpr std::size_t kProductionFields[4] = {prom::AShowProduction, prom::BShowProduction, prom::BigShowProduction,
-                                              prom::HouseShowProduction};
 
 bool ValidSlot(std::size_t k) { return k >= 1 && k <= prom::kWeeklySlots; }
 
@@ -222,7 +219,7 @@ PanelView PanelOf(const Game& g, const GameFolder& folder, std::size_t k) {
                                          : brand == "Brand 2" ? At(p, *r + prom::Brand2Name)
                                                               : brand;
   if (At(p, *r + prom::RosterSplit) == "No") v.brand = "-";
-  v.brandEnabled = At(p, *r + prom::RosterSplit) == "Yes";
+  v.brandEnabled = !BrandChangeRefusal(g, k);
 
   const std::string& lastDate = At(g.maindata, md::WeeklySlotLastDate(k));
   v.lastShow = lastDate.empty() ? "-" : lastDate;
@@ -246,28 +243,9 @@ void OpenShowPanel(WeeklyShowsModel& m, std::size_t k) {
 }
 
 void ChangeBrand(WeeklyShowsModel& m, Game& g, Prompter& prompter) {
-  const auto r = PlayerRecord(g);
-  if (m.view != ShowsView::Panel || !r || !ValidSlot(m.slot) || At(g.promotions, *r + prom::RosterSplit) != "Yes")
-    return;
-  CountUnsavedChange(g);
-  const std::size_t field = *r + prom::SlotBrand(m.slot);
-  const std::string& now = At(g.promotions, field);
-  const std::string next = now == "All" ? "Brand 1" : now == "Brand 1" ? "Brand 2" : now == "Brand 2" ? "All" : "";
-  if (next.empty()) return;
-  Set(g.promotions, field, next);
-
-  std::array<std::string, 4> seats;
-  for (std::size_t a = 1; a <= prom::kAnnouncersPerSlot; ++a) seats[a - 1] = At(g.promotions, *r + prom::SlotAnnouncer(m.slot, a));
-  std::string listed;
-  for (std::size_t i = 0; i < g.roster.size(); ++i) {
-    const std::string& name = g.roster.names[i];
-    if (name.empty() || name == "-" || std::find(seats.begin(), seats.end(), name) == seats.end()) continue;
-    const std::string& brand = At(g.roster.brand, i);
-    if (brand != next && brand != "All" && next != "All") listed += "\r\n" + name;
-  }
-  if (!listed.empty())
-    prompter.Message("The following Announcers for this show are now on a different Brand to the show:" + listed,
-                     BoxIcon::Warning);
+  if (m.view != ShowsView::Panel) return;
+  const BrandChange change = ChangeShowBrand(g, m.slot);
+  if (!change.warning.empty()) prompter.Message(change.warning, BoxIcon::Warning);
 }
 
 void OpenRename(WeeklyShowsModel& m) {
@@ -284,39 +262,11 @@ void CancelSmallBox(WeeklyShowsModel& m) {
 }
 
 bool ConfirmRename(WeeklyShowsModel& m, Game& g, Prompter& prompter, const std::string& typed) {
-  const auto r = PlayerRecord(g);
-  if (m.view != ShowsView::Rename || !r || !ValidSlot(m.slot)) return false;
-  const TypedName checked = CheckTypedName(typed, {.what = "show name", .allowEmpty = true});
-  const std::string& name = checked.text;
-  if (name.empty()) {
-    prompter.Message("Name of show cannot be blank.", BoxIcon::Warning);
+  if (m.view != ShowsView::Rename) return false;
+  if (auto refusal = RenameWeeklyShow(g, m.slot, typed)) {
+    if (!refusal->empty()) prompter.Message(*refusal, BoxIcon::Warning);
     return false;
   }
-  if (!checked.ok()) {
-    prompter.Message(checked.refusal, BoxIcon::Warning);
-    return false;
-  }
-  const std::string old = Slot(g, *r, m.slot, prom::slot::Name);
-  for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k) {
-    if (name != old && Slot(g, *r, k, prom::slot::Name) == name) {
-      prompter.Message("You already have a show with that name, please choose a different name.", BoxIcon::Warning);
-      return false;
-    }
-  }
-  CountUnsavedChange(g);
-  const std::string day = Slot(g, *r, m.slot, prom::slot::Day);
-  // Today's show: the home screen's panel and "Go To Show" read these.
-  // An empty or marker old name would match fields that hold no show at all.
-  const bool follow = IsWorldKey(old);
-  if (g.date.day == day && follow) {
-    for (std::size_t e : {md::TodayShow1, md::TodayCalendarShow})
-      if (At(g.maindata, e) == old) Set(g.maindata, e, name);
-  }
-  Set(g.promotions, *r + prom::SlotName(m.slot), name);
-  SetWeekdayShow(g.calendar, day, name);
-  // The talk shows are tied to a weekly show by its name.
-  for (std::size_t e : {prom::TalkShow1Show, prom::TalkShow2Show})
-    if (follow && At(g.promotions, *r + e) == old) Set(g.promotions, *r + e, name);
   m.view = ShowsView::Panel;
   AllSide(m, true);
   return true;
@@ -352,11 +302,10 @@ std::optional<fs::path> LogoPreview(const Game& g, const GameFolder& folder, std
 }
 
 void ConfirmShowLogo(WeeklyShowsModel& m, Game& g, std::string_view entry) {
-  const auto r = PlayerRecord(g);
-  if (m.view != ShowsView::LogoChooser || !r || !ValidSlot(m.slot)) return;
+  if (m.view != ShowsView::LogoChooser) return;
+  // Only a file the chooser lists.
   if (entry != kNoImage && std::find(m.logoFiles.begin(), m.logoFiles.end(), entry) == m.logoFiles.end()) return;
-  CountUnsavedChange(g);
-  Set(g.promotions, *r + prom::SlotLogo(m.slot), entry == kNoImage ? std::string("NA") : std::string(entry));
+  if (SetShowLogo(g, m.slot, entry == kNoImage ? std::string_view() : entry)) return;
   m.view = ShowsView::Panel;
   AllSide(m, true);
   m.panelDefaultLogo = true;
@@ -379,19 +328,6 @@ void OpenAnnounceTeam(WeeklyShowsModel& m, const Game& g) {
   m.sideText =
       "Click on the Change buttons to choose your Announcers for this show.\r\n\r\nYou can have between 1 and 4 "
       "Announcers per show.";
-}
-
-int AnnounceTeamRating(const Game& g, const std::array<std::string, 4>& team) {
-  int n = 0;
-  for (const auto& a : team) n += a != kNoAnnouncer;
-  if (n == 0) return 0;
-  double sum = 0;
-  for (std::size_t i = 0; i < g.roster.size(); ++i)
-    if (std::find(team.begin(), team.end(), g.roster.names[i]) != team.end() && g.roster.names[i] != kNoAnnouncer)
-      sum += Val(At(g.roster.micskills, i));
-  static constexpr double kFactor[] = {0, 0.9, 1.1, 0.95, 0.8};
-  const double average = std::trunc(sum / n);
-  return static_cast<int>(std::min(100.0, std::trunc(average * kFactor[n])));
 }
 
 std::vector<fs::path> AnnounceTeamPictures(const Game& g, const GameFolder& folder,
@@ -439,16 +375,9 @@ void ChooseAnnouncer(WeeklyShowsModel& m, const Game& g, std::string_view item) 
 }
 
 void ConfirmAnnounceTeam(WeeklyShowsModel& m, Game& g, Prompter& prompter) {
-  const auto r = PlayerRecord(g);
   if (m.view != ShowsView::AnnounceTeam || m.openPosition != 0) return;
-  if (std::all_of(m.announcers.begin(), m.announcers.end(), [](const std::string& a) { return a == kNoAnnouncer; }))
-    prompter.Message("You've chosen no Announce Team for this show.\r\n\r\nYour Show Quality will be negatively "
-                     "affected by this.",
-                     BoxIcon::Warning);
-  if (r && ValidSlot(m.slot))
-    for (std::size_t a = 1; a <= prom::kAnnouncersPerSlot; ++a)
-      Set(g.promotions, *r + prom::SlotAnnouncer(m.slot, a),
-          m.announcers[a - 1] == kNoAnnouncer ? std::string("-") : m.announcers[a - 1]);
+  if (auto warning = EmptyTeamWarning(m.announcers)) prompter.Message(*warning, BoxIcon::Warning);
+  SetAnnounceTeam(g, m.slot, m.announcers);
   CancelAnnounceTeam(m);
 }
 
@@ -544,12 +473,7 @@ ProductionView ProductionOf(const Game& g, const GameFolder& folder) {
   return v;
 }
 
-void ChooseProductionLevel(Game& g, int row, int entry) {
-  const auto r = PlayerRecord(g);
-  if (!r || row < 0 || row > 3 || entry < 0 || entry >= kProductionLevels) return;
-  CountUnsavedChange(g);
-  Set(g.promotions, *r + kProductionFields[row], Str(entry + 1));
-}
+void ChooseProductionLevel(Game& g, int row, int entry) { SetProductionLevel(g, row, entry + 1); }
 
 StaffList InterviewerCandidates(const Game& g, int which) {
   const auto r = PlayerRecord(g);
@@ -575,14 +499,10 @@ void OpenInterviewerList(WeeklyShowsModel& m, int which) {
 }
 
 void ChooseInterviewer(WeeklyShowsModel& m, Game& g, std::string_view item) {
-  const auto r = PlayerRecord(g);
   if (m.view != ShowsView::Production || m.openInterviewer == 0) return;
-  if (r && item != "Cancel") {
-    CountUnsavedChange(g);
-    const std::size_t field = *r + (m.openInterviewer == 1 ? prom::Interviewer1 : prom::Interviewer2);
-    if (item == kNoAnnouncer) Set(g.promotions, field, "");
-    else if (auto w = WorkerOfItem(g, item)) Set(g.promotions, field, g.roster.names[*w]);
-  }
+  // "Cancel" names no worker: it changes nothing.
+  if (item == kNoAnnouncer) SetInterviewer(g, m.openInterviewer, "");
+  else if (auto w = WorkerOfItem(g, item)) SetInterviewer(g, m.openInterviewer, g.roster.names[*w]);
   m.openInterviewer = 0;
   AllSide(m, true);
 }

@@ -3,7 +3,8 @@
 // show's panel (rename, logo, brand, announce team), the production levels with the two
 // interviewers, the presentation refresh, the weekly rankings, and the board's funds check on
 // the way home. One view shows at a time; every click is an operation that checks, then changes.
-// A new show and the refresh are the rules of shows/weekly_shows.h.
+// A new show, the rename, logo, brand and announce team, the production levels, the interviewers
+// and the refresh are the rules of shows/weekly_shows.h.
 #include <array>
 #include <cstddef>
 #include <filesystem>
@@ -14,6 +15,7 @@
 
 #include "data/game.h"
 #include "data/ports.h"
+#include "shows/weekly_shows.h"
 
 namespace tb {
 
@@ -26,7 +28,6 @@ struct ShowsSideButtons {
   bool shows = false, production = true, rankings = true, home = true;
 };
 
-inline constexpr char kNoAnnouncer[] = "None";
 inline constexpr char kNoImage[] = "No Image";
 inline constexpr char kBackEntry[] = "- Back -";
 
@@ -114,8 +115,6 @@ void CancelSmallBox(WeeklyShowsModel& m);
 
 // Opens the editor on the slot's stored team, compacted.
 void OpenAnnounceTeam(WeeklyShowsModel& m, const Game& g);
-// "Announce Team Rating: " figure.
-int AnnounceTeamRating(const Game& g, const std::array<std::string, 4>& team);
 // The pictures of the named announcers, only when every one of them has a picture.
 std::vector<std::filesystem::path> AnnounceTeamPictures(const Game& g, const GameFolder& folder,
                                                         const std::array<std::string, 4>& team);
@@ -133,7 +132,6 @@ void CancelAnnounceTeam(WeeklyShowsModel& m);
 
 // ---- Production ---------------------------------------------------------------------------------
 
-inline constexpr int kProductionLevels = 20;
 // "Level 4 - $5,000 Per Show".
 std::string ProductionLevelEntry(int level);
 

@@ -330,6 +330,22 @@ TEST(WeeklyShowPanel, ChangeBrandCyclesTheStoredCodeAndWarnsOnceInRosterOrder) {
             "The following Announcers for this show are now on a different Brand to the show:\r\nZed\r\nAmy");
 }
 
+// The panel greys "Change Brand" by the rule's own check: a stored code outside the cycle is
+// refused, so a click neither writes nor counts a change.
+TEST(WeeklyShowPanel, BrandChangeCheckGreysTheButton) {
+  struct Case { const char* split; const char* code; bool allowed; };
+  const Case cases[] = {{"No", "All", false}, {"Yes", "All", true}, {"Yes", "Brand 2", true}, {"Yes", "Brand 3", false}};
+  for (const Case& c : cases) {
+    Game g = ShowsWorld();
+    SetProm(g, 0, prom::RosterSplit, c.split);
+    SetProm(g, 0, prom::Slot1Brand, c.code);
+    EXPECT_EQ(!BrandChangeRefusal(g, 1), c.allowed) << c.split << " " << c.code;
+    EXPECT_EQ(PanelOf(g, GameFolder("/nonexistent"), 1).brandEnabled, c.allowed) << c.split << " " << c.code;
+    EXPECT_EQ(!ChangeShowBrand(g, 1).refusal, c.allowed) << c.split << " " << c.code;
+    EXPECT_EQ(g.maindata[md::UnsavedChanges], c.allowed ? "1" : "0") << c.split << " " << c.code;
+  }
+}
+
 TEST(WeeklyShowRename, RefusalsTodaysShowCalendarAndTalkShows) {
   Game g = ShowsWorld({"Monday", "2", "January", "2023"});
   SetProm(g, 0, prom::Slot2Name, "Other Show");
@@ -670,6 +686,20 @@ TEST(Interviewers, ExclusionBrandRuleAndCountedPicks) {
   OpenInterviewerList(m, 1);
   ChooseInterviewer(m, g, "None");
   EXPECT_EQ(Prom(g, 0, prom::Interviewer1), "");
+}
+
+// A pick no worker answers to (the roster changed under an open list) stores and counts nothing.
+TEST(Interviewers, APickOfNoWorkerChangesNothing) {
+  Game g = ShowsWorld();
+  Worker(g, "Cal", "All");
+  SetProm(g, 0, prom::Interviewer1, "Cal");
+  WeeklyShowsModel m;
+  OpenProduction(m, g);
+  OpenInterviewerList(m, 1);
+  ChooseInterviewer(m, g, "Gone (Mic: 50)");
+  EXPECT_EQ(Prom(g, 0, prom::Interviewer1), "Cal");
+  EXPECT_EQ(g.maindata[md::UnsavedChanges], "0");
+  EXPECT_EQ(m.openInterviewer, 0);
 }
 
 // ---- Presentation refresh -----------------------------------------------------------------------
