@@ -199,10 +199,7 @@ bool ReadSaveHeader(const GameFolder& folder, std::string_view slot, List& lines
   lines.clear();
   if (!IsUsableSlotName(slot)) return false;
   // Read on every listing of the slots: a pipe or a link in its place is no header.
-  std::string bytes;
-  if (ReadRegularFile(SlotHeaderPath(folder, slot), bytes) != FileRead::Ok) return false;
-  lines = ParseListText(bytes);
-  return true;
+  return ReadRegularListFile(SlotHeaderPath(folder, slot), lines) == FileRead::Ok;
 }
 
 bool WriteSlotAtomically(const GameFolder& folder, std::string_view slot, const SlotContent& content,
