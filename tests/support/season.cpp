@@ -42,6 +42,7 @@
 #include "shows/show_intro_model.h"
 #include "shows/show_screens_model.h"
 #include "shows/special_venues.h"
+#include "shows/venues.h"
 #include "shows/venues_model.h"
 #include "shows/weekly_shows_model.h"
 #include "support/finance_watch.h"
@@ -66,12 +67,6 @@ class HarnessPrompter final : public Prompter {
   std::optional<std::string> Input(const std::string&, const std::string&) override { return std::nullopt; }
   std::string last;
 };
-
-// A venue the player hires only while it costs at most half his balance (or nothing).
-bool Affordable(const Game& g, const VenueRow& row) {
-  const double cost = Val(row.hirecost);
-  return cost == 0 || static_cast<double>(g.balance) / 2 >= cost;
-}
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
 
@@ -492,7 +487,7 @@ std::optional<std::size_t> Season::PickVenue(bool bigShow) {
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return Val(rows[a].capacity) > Val(rows[b].capacity); });
   for (std::size_t i : order)
-    if (Affordable(g_, rows[i])) return i;
+    if (!HireRefusal(g_, rows[i].hirecost)) return i;
   return std::nullopt;
 }
 
@@ -1041,10 +1036,10 @@ std::optional<double> LastCrowdShown(const Game& g) {
 std::vector<std::size_t> HireableBySize(const Game& g, const std::vector<VenueRow>& rows) {
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < rows.size(); ++i)
-    if (Affordable(g, rows[i]) && !rows[i].parkingLot) order.push_back(i);
+    if (!HireRefusal(g, rows[i].hirecost) && !rows[i].parkingLot) order.push_back(i);
   if (order.empty())
     for (std::size_t i = 0; i < rows.size(); ++i)
-      if (Affordable(g, rows[i])) order.push_back(i);
+      if (!HireRefusal(g, rows[i].hirecost)) order.push_back(i);
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return Val(rows[a].capacity) < Val(rows[b].capacity); });
   return order;
 }
