@@ -39,7 +39,6 @@
 #include "shows/highlights_model.h"
 #include "shows/results_model.h"
 #include "shows/show_day.h"
-#include "shows/show_intro_model.h"
 #include "shows/show_screens_model.h"
 #include "shows/special_venues.h"
 #include "shows/venues.h"
@@ -599,7 +598,6 @@ bool Season::PlayFromVenue(bool firstOfDay) {
     Problem("Confirm Show refused " + g_.show.nextshowname);
     return false;
   }
-  SetupShowIntroScreen(g_, folder_);
   SettleShowForResults(g_, rng_, folder_.Data());
   if (day_ < o_.playerDays && !r_.fired) {
     ++r_.shows;
