@@ -19,7 +19,6 @@
 #include "data/news.h"
 #include "data/promotion.h"
 #include "match/title_check.h"
-#include "people/booking_date_model.h"
 #include "people/contract_model.h"
 #include "people/contract_offer_model.h"
 #include "people/contracts.h"
@@ -347,8 +346,8 @@ void Season::KeepTitlesAndFeuds() {
 }
 
 // A promotion without a roster books outside workers for its coming shows, one at a time through
-// the information screen's "Approach To Book" and the date screen (OutsideBookingPlans); the
-// careless one asks his candidates in a random order.
+// the one-off booking's rules as the information screen's book button and the date screen ask
+// them (OutsideBookingPlans); the careless one asks his candidates in a random order.
 void Season::BookOutsideWorkers() {
   const bool sensible = o_.policy != BookingPolicy::Careless;
   for (OutsideBookingPlan& plan : OutsideBookingPlans(g_, sensible, r_.founded && o_.policy == BookingPolicy::Sensible)) {
@@ -360,17 +359,27 @@ void Season::BookOutsideWorkers() {
     for (const std::string& name : candidates) {
       if (OutsideWorkersBooked(g_, date) >= plan.wanted || asked >= kOutsideAsksPerShow) break;
       if (!asked_.insert(name + "|" + date).second) continue;
-      WrestlerInfoModel info;
-      if (!info.Open(g_, folder_, name) || !info.Info().standing.bookEnabled) continue;
-      BookingDateModel dates;
-      if (dates.Approach(g_, prompter_, info.Info().standing.bookCaption, info.Booking()) != ApproachOutcome::Open) continue;
-      const auto at = std::find(dates.Dates().begin(), dates.Dates().end(), date);
-      if (at == dates.Dates().end()) continue;
-      dates.ChooseDate(g_, static_cast<int>(at - dates.Dates().begin()));
+      const auto i = g_.roster.Find(name);
+      if (!i) continue;
+      const PromotionStanding standing = StandingOf(g_, At(g_.roster.promotion, *i));
+      if (!standing.bookEnabled) continue;
+      BookingContext who = BookingContextOf(g_, *i);
+      if (const auto no = ApproachRefusal(g_, standing.bookPath, who)) {
+        if (!no->text.empty()) prompter_.Message(no->text, no->icon);
+        continue;
+      }
+      const std::vector<std::string> dates = BookableShowDates(g_);
+      if (std::find(dates.begin(), dates.end(), date) == dates.end()) continue;
+      const BookingPrice price = PriceOfBooking(g_, standing.bookPath, who);
+      who.fee = price.fee;
+      who.flightCost = price.flight.stored;
+      who.date = date;
       ++asked;
-      const int before = OutsideWorkersBooked(g_, date);
-      dates.Confirm(g_, prompter_, rng_);
-      if (OutsideWorkersBooked(g_, date) == before) ++refused;
+      // Every question of the date screen is answered "Yes".
+      if (AnswerBooking(g_, prompter_, rng_, who).agreed && BookOneOff(g_, who))
+        prompter_.Message(BookingConfirmation(g_, date), BoxIcon::None);
+      else
+        ++refused;
     }
     if (OutsideWorkersBooked(g_, date) < plan.wanted - 2)
       Problem("only " + Str(OutsideWorkersBooked(g_, date)) + " outside workers for " + date + " (" + Str(refused) +
