@@ -15,6 +15,7 @@
 #include "data/promrel.h"
 #include "data/roster_file.h"
 #include "data/stipulations.h"
+#include "data/venues_file.h"
 #include "people/indie_bookings.h"
 #include "people/pending_offers.h"
 #include "people/turns.h"
@@ -475,7 +476,8 @@ void Loader::UpgradeOlderFiles() {
       Set(m, md::DataPackName, pack);
     }
   }
-  if (!thisVersion_ && At(m, md::VenuesFile) == "venues.txt") Set(m, md::VenuesFile, "Data\\venues.txt");
+  // Saves before data packs named the default venues file by its bare name.
+  if (!thisVersion_ && At(m, md::VenuesFile) == "venues.txt") NameVenuesFile(m, folder_, "");
 
   if (At(m, md::DataVersion) == "1.3") {
     if (g.promotions.size() % kOlderPromotionStride != 0) Damaged(kPromotions);
