@@ -19,6 +19,7 @@
 #include "people/indie_bookings.h"
 #include "people/pending_offers.h"
 #include "people/turns.h"
+#include "shows/presentation.h"
 #include "shows/weekly_charts.h"
 #include "world/championship.h"
 #include "world/monthly_money.h"
@@ -265,10 +266,7 @@ bool NormaliseFedShowSlots(Game& g) {
       if (player) Set(g.maindata, md::TrainingCampLevel, "0");
     }
   }
-  if (At(g.maindata, md::PresentationFreshness) == "-") {
-    Set(g.maindata, md::PresentationFreshness, "70");
-    Set(g.maindata, md::PresentationPackage, "2");
-  }
+  if (StartPresentationFreshness(g)) Set(g.maindata, md::PresentationPackage, "2");
   return calendarChanged;
 }
 

@@ -13,6 +13,7 @@
 #include "people/profile_pic.h"
 #include "shows/after_show.h"
 #include "shows/confirm_show.h"
+#include "shows/presentation.h"
 #include "shows/weekly_shows.h"
 #include "world/show_hours.h"
 
@@ -416,8 +417,7 @@ void ProductionSide(WeeklyShowsModel& m) {
 
 void OpenProduction(WeeklyShowsModel& m, Game& g) {
   if (const auto r = PlayerRecord(g)) {
-    if (HasTelevision(g, *r) && At(g.maindata, md::PresentationFreshness) == "-")
-      Set(g.maindata, md::PresentationFreshness, "70");
+    if (HasTelevision(g, *r)) StartPresentationFreshness(g);
     ExpectedProdVals(g);
     if (At(g.promotions, *r + prom::HouseShowProduction) == "-")
       Set(g.promotions, *r + prom::HouseShowProduction, Str(g.expectedProd.ExpValH));
