@@ -224,7 +224,7 @@ int DrawBonus(bool mainTable, double A, int M, const double* V, int S) {
 CardTotals matchstats(Game& g, Rng& rng) {
   CardTotals t;
   std::string level;
-  if (auto r = FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion))) {
+  if (auto r = PlayerRecord(g)) {
     t.PromMinDraw = static_cast<int>(RoundEven(Val(At(g.promotions, *r + prom::MinDraw))));
     level = At(g.promotions, *r + prom::Level);
   }

@@ -44,7 +44,7 @@ void Complain(Game& g, std::string text) {
 }
 
 long long UpperCard(const Game& g) {
-  const auto p = FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion));
+  const auto p = PlayerRecord(g);
   return p ? IntVal(At(g.promotions, *p + prom::MinDraw)) : 0;
 }
 

@@ -71,7 +71,7 @@ TurnReaction TurnResponse(long long v, const std::string& who, bool team) {
 }
 
 void RewardTurn(Game& g, long long gain, long long interest) {
-  if (const auto p = FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion))) {
+  if (const auto p = PlayerRecord(g)) {
     std::string& m = g.promotions[*p + prom::Momentum];
     m = Str(std::min(100LL, IntVal(m) + gain));
     const std::string& type = g.show.nextshowtype;

@@ -275,7 +275,7 @@ void TvMoneyDefaults(Game& g) {
   if (At(m, md::AShowTVMoney) != "-" && At(m, md::BShowTVMoney) != "-") return;
   Set(m, md::AShowTVMoney, "0");
   Set(m, md::BShowTVMoney, "0");
-  if (const auto own = FindPromotion(g.promotions, At(m, md::OwnPromotion)))
+  if (const auto own = PlayerRecord(g))
     SetWeeklyShowTvMoney(g, *own, TvMoneyWhen::Later);
 }
 
@@ -511,7 +511,7 @@ void Loader::CheckAndStamp() {
   g.RefreshFullDate();
 
   if (g.promotions.size() % kPromotionStride != 0) Damaged(kPromotions);
-  if (!FindPromotion(g.promotions, At(m, md::OwnPromotion)))
+  if (!PlayerRecord(g))
     Damaged(kPromotions, "has no record of the player's promotion '" + At(m, md::OwnPromotion) + "'");
 
   g.scenario = pack;
@@ -556,7 +556,7 @@ void Loader::UpgradeOlderRules() {
 void Loader::TakeIntoUse() {
   Game& g = g_;
   const std::string& own = At(g.maindata, md::OwnPromotion);
-  g.balance = IntVal(At(g.promotions, *FindPromotion(g.promotions, own) + prom::Balance), kLargestMoney);
+  g.balance = IntVal(At(g.promotions, *PlayerRecord(g) + prom::Balance), kLargestMoney);
   for (List* l : {&g.WLNames, &g.WLGenders, &g.WLWins, &g.WLLosses}) l->clear();
   if (Has(slotfile::kWinLoss)) {
     for (std::size_t r = 0; r < winLossRows_.size(); r += winlossfile::kStride) {
