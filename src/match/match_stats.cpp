@@ -230,7 +230,7 @@ CardTotals matchstats(Game& g, Rng& rng) {
   }
   const int M = t.PromMinDraw;
   const std::string& showType = g.show.nextshowtype;
-  const bool mainTable = showType == "Big Show" || showType == "Primary Show" || (showType == "House Show" && level == "1");
+  const bool mainTable = showType == kBigShow || showType == kPrimaryShow || (showType == kHouseShow && level == "1");
 
   for (int n = 1; n <= card::kMatchCount; ++n) {
     const std::size_t b = card::MatchBase(n);
