@@ -500,9 +500,13 @@ void OpenInterviewerList(WeeklyShowsModel& m, int which) {
 
 void ChooseInterviewer(WeeklyShowsModel& m, Game& g, std::string_view item) {
   if (m.view != ShowsView::Production || m.openInterviewer == 0) return;
-  // "Cancel" names no worker: it changes nothing.
-  if (item == kNoAnnouncer) SetInterviewer(g, m.openInterviewer, "");
-  else if (auto w = WorkerOfItem(g, item)) SetInterviewer(g, m.openInterviewer, g.roster.names[*w]);
+  // "Cancel" changes nothing; any other pick is a change, even one no worker answers to.
+  if (item == kNoAnnouncer) {
+    SetInterviewer(g, m.openInterviewer, "");
+  } else if (item != "Cancel") {
+    const auto w = WorkerOfItem(g, item);
+    SetInterviewer(g, m.openInterviewer, w ? std::optional<std::string_view>(g.roster.names[*w]) : std::nullopt);
+  }
   m.openInterviewer = 0;
   AllSide(m, true);
 }
