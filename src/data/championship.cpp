@@ -64,6 +64,11 @@ void AddTitleHistory(Game& g, std::string_view title, std::string_view event) {
   AddTitleHistory(g, title, g.fulldate, event);
 }
 
+void VacateTitleWithHistory(Game& g, std::string_view title, std::string_view promotion) {
+  AddTitleHistory(g, title, "Title Vacated");
+  vacatetitle(g, title, promotion);
+}
+
 int CardColumn(std::string_view card) {
   if (card == "L") return 0;
   if (card == "LM") return 1;

@@ -74,6 +74,10 @@ void vacatetitle(Game& g, std::string_view title, std::string_view promotion);
 void AddTitleHistory(Game& g, std::string_view title, std::string_view date, std::string_view event);
 void AddTitleHistory(Game& g, std::string_view title, std::string_view event);
 
+// Vacates a title with its history: today's "Title Vacated" line, then vacatetitle, in that
+// order (the line comes before any "New Record" message the vacating files).
+void VacateTitleWithHistory(Game& g, std::string_view title, std::string_view promotion);
+
 // The column of a card level, from the bottom of the card: "L" 0, "LM" 1, "M" 2, "U" 3; -1 for
 // any other text.
 int CardColumn(std::string_view card);

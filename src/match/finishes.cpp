@@ -798,7 +798,7 @@ void interview(Game& g, Rng& rng, const std::filesystem::path& data) {
 }
 
 void WriteRemainingSegments(Game& g, Rng& rng, const std::filesystem::path& data) {
-  if (g.show.nextshowtype != "Primary Show") return;
+  if (g.show.nextshowtype != kPrimaryShow) return;
   const int last = std::min(g.show.numofmatches, card::kMatchCount);
   for (int n = 2; n <= last; ++n) {
     if (At(g.run.intchecks, static_cast<std::size_t>(n - 1)) != "N") continue;

@@ -1,8 +1,10 @@
 #pragma once
-// How each match of a show ends, told from the script files in the Data folder: a planned
-// face/heel turn, a feud, or an ordinary finish, tried in that order. The chosen script's lines
-// are filled with the match's names and appended to the show's commentary as one block:
-// "-MATCH-", the match's base, the lines, "-ENDMATCH-".
+// The show's stories told from the script files in the Data folder. How each match ends: a
+// planned face/heel turn, a feud, or an ordinary finish, tried in that order; the chosen script's
+// lines are filled with the match's names and appended to the show's commentary as one block:
+// "-MATCH-", the match's base, the lines, "-ENDMATCH-". And the segment before a match of a
+// Primary Show: a talk show or an interview about a feud not used yet in the show, its lines
+// filled with the feud's names between "-SEGMENT-" and "-ENDSEGMENT-", its heat added to the feud.
 #include <cstddef>
 #include <filesystem>
 #include <string>

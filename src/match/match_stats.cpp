@@ -224,13 +224,13 @@ int DrawBonus(bool mainTable, double A, int M, const double* V, int S) {
 CardTotals matchstats(Game& g, Rng& rng) {
   CardTotals t;
   std::string level;
-  if (auto r = FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion))) {
+  if (auto r = PlayerRecord(g)) {
     t.PromMinDraw = static_cast<int>(RoundEven(Val(At(g.promotions, *r + prom::MinDraw))));
     level = At(g.promotions, *r + prom::Level);
   }
   const int M = t.PromMinDraw;
   const std::string& showType = g.show.nextshowtype;
-  const bool mainTable = showType == "Big Show" || showType == "Primary Show" || (showType == "House Show" && level == "1");
+  const bool mainTable = showType == kBigShow || showType == kPrimaryShow || (showType == kHouseShow && level == "1");
 
   for (int n = 1; n <= card::kMatchCount; ++n) {
     const std::size_t b = card::MatchBase(n);

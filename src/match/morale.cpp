@@ -44,7 +44,7 @@ void Complain(Game& g, std::string text) {
 }
 
 long long UpperCard(const Game& g) {
-  const auto p = FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion));
+  const auto p = PlayerRecord(g);
   return p ? IntVal(At(g.promotions, *p + prom::MinDraw)) : 0;
 }
 
@@ -233,7 +233,7 @@ void Handicap(Game& g, std::size_t m) {
 
 void CardPlacement(Game& g, std::size_t m) {
   const std::string& type = g.show.nextshowtype;
-  const bool primary = type == "Primary Show", big = type == "Big Show";
+  const bool primary = type == kPrimaryShow, big = type == kBigShow;
   if (!primary && !big) return;
   const std::string& number = At(g.matches, m + card::Number);
   const bool early = number == "2" || (big && number == "3");

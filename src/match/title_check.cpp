@@ -75,7 +75,7 @@ std::optional<Members> WinningMembers(const List& matches, std::size_t m, int pe
 }
 
 void Reaction(Game& g, const std::string& name, const std::string& holder, int minDraw) {
-  const auto p = FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion));
+  const auto p = PlayerRecord(g);
   if (!p || IntVal(At(g.promotions, *p + prom::Level)) <= 3) return;
   const auto worker = g.roster.Find(holder);
   if (!worker) return;

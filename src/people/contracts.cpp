@@ -191,8 +191,7 @@ int Depart(Game& g, std::size_t i, Departure how, const DepartureLookup& look) {
         else if (rec) ChangeMomentum(g, *rec, -kTitleMomentum[rank]);
       }
       const std::string title = t[b + c::Name];
-      AddTitleHistory(g, title, "Title Vacated");
-      vacatetitle(g, title, own);
+      VacateTitleWithHistory(g, title, own);
     }
 
   if (rec) ClearPosts(g.promotions, *rec, name);

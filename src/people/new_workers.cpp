@@ -88,7 +88,7 @@ void newprospect(Game& g, Rng& rng) {
   List& m = g.maindata;
   if (m.size() <= md::TraineeCharisma) m.resize(md::TraineeCharisma + 1);
   std::string level, tags;
-  if (auto b = FindPromotion(g.promotions, m[md::OwnPromotion])) {
+  if (auto b = PlayerRecord(g)) {
     level = g.promotions[*b + prom::Level];
     tags = g.promotions[*b + prom::Tags];
   }

@@ -338,7 +338,7 @@ RosterGrid BuildRosterView(const Game& g, RosterView view) {
 
 BrandSplitOpening PrepareBrandSplitScreen(const Game& g, const GameFolder& folder) {
   BrandSplitOpening o;
-  const auto b = FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion));
+  const auto b = PlayerRecord(g);
   if (!b) return o;
   o.promotionFound = true;
   const List& p = g.promotions;
@@ -393,7 +393,7 @@ BrandSplitOpening PrepareBrandSplitScreen(const Game& g, const GameFolder& folde
 }
 
 void RosterModel::FillRosterCombo(const Game& g) {
-  if (const auto b = FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion))) {
+  if (const auto b = PlayerRecord(g)) {
     rostersplityesno = At(g.promotions, *b + prom::RosterSplit);
     brandname1 = At(g.promotions, *b + prom::Brand1Name);
     brandname2 = At(g.promotions, *b + prom::Brand2Name);
@@ -476,7 +476,7 @@ bool RosterModel::AnalyseButton(const Game& g, Prompter& prompter) {
     return true;
   }
   std::string level;
-  if (const auto b = FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion))) {
+  if (const auto b = PlayerRecord(g)) {
     level = At(g.promotions, *b + prom::Level);
     rostersplityesno = At(g.promotions, *b + prom::RosterSplit);
     brandname1 = At(g.promotions, *b + prom::Brand1Name);

@@ -71,11 +71,11 @@ TurnReaction TurnResponse(long long v, const std::string& who, bool team) {
 }
 
 void RewardTurn(Game& g, long long gain, long long interest) {
-  if (const auto p = FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion))) {
+  if (const auto p = PlayerRecord(g)) {
     std::string& m = g.promotions[*p + prom::Momentum];
     m = Str(std::min(100LL, IntVal(m) + gain));
     const std::string& type = g.show.nextshowtype;
-    const std::size_t first = type == "Primary Show" ? 1 : type == "Secondary Show" ? 3 : 0;
+    const std::size_t first = type == kPrimaryShow ? 1 : type == kSecondaryShow ? 3 : 0;
     for (std::size_t k = first; first && k < first + 2; ++k)
       if (g.promotions[*p + prom::SlotDay(k)] == g.date.day) {
         std::string& q = g.promotions[*p + prom::SlotQuality(k)];

@@ -13,6 +13,7 @@
 #include "data/promotion.h"
 #include "data/winloss.h"
 #include "people/wages.h"
+#include "shows/presentation.h"
 #include "world/championship.h"
 #include "world/feud.h"
 #include "world/monthly_money.h"
@@ -112,7 +113,8 @@ void TakeOverPromotion(Game& g, std::size_t ob, const fs::path& pack) {
     p[ob + prom::TrainingCampSetting] = "1";
   Set(m, md::TrainingCampLevel, p[ob + prom::TrainingCampSetting]);
 
-  Set(m, md::PresentationFreshness, p[ob + prom::ProductionStart] == "-" ? "70" : p[ob + prom::ProductionStart]);
+  Set(m, md::PresentationFreshness, p[ob + prom::ProductionStart]);
+  StartPresentationFreshness(g);
   Set(m, md::PresentationPackage, "2");
 
   Set(m, md::NextBigShowName, p[ob + prom::NextBigShowName]);

@@ -15,9 +15,11 @@
 #include "data/promrel.h"
 #include "data/roster_file.h"
 #include "data/stipulations.h"
+#include "data/venues_file.h"
 #include "people/indie_bookings.h"
 #include "people/pending_offers.h"
 #include "people/turns.h"
+#include "shows/presentation.h"
 #include "shows/weekly_charts.h"
 #include "world/championship.h"
 #include "world/monthly_money.h"
@@ -264,10 +266,7 @@ bool NormaliseFedShowSlots(Game& g) {
       if (player) Set(g.maindata, md::TrainingCampLevel, "0");
     }
   }
-  if (At(g.maindata, md::PresentationFreshness) == "-") {
-    Set(g.maindata, md::PresentationFreshness, "70");
-    Set(g.maindata, md::PresentationPackage, "2");
-  }
+  if (StartPresentationFreshness(g)) Set(g.maindata, md::PresentationPackage, "2");
   return calendarChanged;
 }
 
@@ -276,7 +275,7 @@ void TvMoneyDefaults(Game& g) {
   if (At(m, md::AShowTVMoney) != "-" && At(m, md::BShowTVMoney) != "-") return;
   Set(m, md::AShowTVMoney, "0");
   Set(m, md::BShowTVMoney, "0");
-  if (const auto own = FindPromotion(g.promotions, At(m, md::OwnPromotion)))
+  if (const auto own = PlayerRecord(g))
     SetWeeklyShowTvMoney(g, *own, TvMoneyWhen::Later);
 }
 
@@ -475,7 +474,8 @@ void Loader::UpgradeOlderFiles() {
       Set(m, md::DataPackName, pack);
     }
   }
-  if (!thisVersion_ && At(m, md::VenuesFile) == "venues.txt") Set(m, md::VenuesFile, "Data\\venues.txt");
+  // Saves before data packs named the default venues file by its bare name.
+  if (!thisVersion_ && At(m, md::VenuesFile) == "venues.txt") NameVenuesFile(m, folder_, "");
 
   if (At(m, md::DataVersion) == "1.3") {
     if (g.promotions.size() % kOlderPromotionStride != 0) Damaged(kPromotions);
@@ -511,7 +511,7 @@ void Loader::CheckAndStamp() {
   g.RefreshFullDate();
 
   if (g.promotions.size() % kPromotionStride != 0) Damaged(kPromotions);
-  if (!FindPromotion(g.promotions, At(m, md::OwnPromotion)))
+  if (!PlayerRecord(g))
     Damaged(kPromotions, "has no record of the player's promotion '" + At(m, md::OwnPromotion) + "'");
 
   g.scenario = pack;
@@ -556,7 +556,7 @@ void Loader::UpgradeOlderRules() {
 void Loader::TakeIntoUse() {
   Game& g = g_;
   const std::string& own = At(g.maindata, md::OwnPromotion);
-  g.balance = IntVal(At(g.promotions, *FindPromotion(g.promotions, own) + prom::Balance), kLargestMoney);
+  g.balance = IntVal(At(g.promotions, *PlayerRecord(g) + prom::Balance), kLargestMoney);
   for (List* l : {&g.WLNames, &g.WLGenders, &g.WLWins, &g.WLLosses}) l->clear();
   if (Has(slotfile::kWinLoss)) {
     for (std::size_t r = 0; r < winLossRows_.size(); r += winlossfile::kStride) {

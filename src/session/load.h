@@ -1,9 +1,14 @@
 #pragma once
-// Loading a saved game. The slot is read into a copy of the running game, upgraded from older
-// layouts and checked file by file; the running game is replaced only when everything loaded,
-// otherwise it stays exactly as it was and the player is told which file is damaged. Files that
-// the load upgrades in the slot are written only after every check passed, and a change of
-// layout is swapped in as a whole slot, so a slot is never left half old and half new.
+// Loading a saved game into a copy of the running game, in this order: the slot's files read and
+// checked (plain files, size, the entry counts a save of this version wrote); each table parsed
+// into whole records; older saves' files brought to this version's layouts and paths; the checks
+// every save passes (names inside the game folder, the date, the player's promotion), with the
+// slot's name stamped and the game folder's stipulations merged; the roster; the repairs and
+// rule changes of older saves; the values kept beside the tables (balance, win/loss rows,
+// momentum). The running game is replaced only when everything loaded, otherwise it stays
+// exactly as it was and the player is told which file is damaged. Files that the load upgrades
+// in the slot are written only after every check passed, and a change of layout is swapped in
+// as a whole slot, so a slot is never left half old and half new.
 #include <string>
 #include <string_view>
 
@@ -22,14 +27,9 @@ struct LoadOutcome {
 LoadOutcome LoadGame(Game& game, const GameFolder& folder, std::string_view slot,
                      SaveFileSystem& files = DefaultSaveFiles());
 
-// ---- the steps of a load, each on the tables it changes -------------------------------------
+// ---- the steps of a load, each on the tables it changes, in the order the load runs them --------
 
-// Removes, whole, every offer record marked as an accepted re-signing still waiting to be
-// completed (outcome "5" with the acceptance reply): damage left by older versions.
-void RepairNegotiations(List& negotiations);
-// Appends the game folder's stipulation rows whose match type and name the save lacks; rows
-// of the save keep their values. A partial last row of the game folder's table is ignored.
-void MergeStipulations(List& stipulations, const List& gameFolderTable);
+// Older saves' files in this version's layouts.
 // Multiplies this year's "TV Rating" results by 1,000,000 in saves from 2014 on.
 void ConvertWeeklyTop10Ratings(List& weeklytop10, const List& maindata);
 // Widens promotion records of 238 entries to 271 (tag-team card levels "L").
@@ -38,13 +38,23 @@ List WidenOldPromotionRecords(const List& promotions);
 List ExtractSaveTitles(const List& promotions);
 // Rebuilds 271-entry promotion records in the 164-entry layout, dropping keyless records.
 List ConvertSaveFedRecords(const List& promotions);
+
+// After the checks of every save.
+// Appends the game folder's stipulation rows whose match type and name the save lacks; rows
+// of the save keep their values. A partial last row of the game folder's table is ignored.
+void MergeStipulations(List& stipulations, const List& gameFolderTable);
+
+// The repairs and rule changes of older saves.
+// Removes, whole, every offer record marked as an accepted re-signing still waiting to be
+// completed (outcome "5" with the acceptance reply): damage left by older versions.
+void RepairNegotiations(List& negotiations);
 // Brings the promotion record starting at `start` to the B-Show rules. Returns true when it
 // was the player's record (whose game state and calendar were changed with it).
 bool UpgradeSaveFedRecord(Game& game, std::size_t start);
 void ShowLengthTags(Game& game, std::size_t start);
 void ConvertProgressPoints(Game& game, std::size_t start);
 void DropTodayFirstShow(List& maindata);
-// The weekly-slot rules every load applies. Returns true when the player's calendar lost a
+// The weekly-slot rules every older save is brought to. Returns true when the player's calendar lost a
 // show of a removed slot (the calendar file is then rewritten).
 bool NormaliseFedShowSlots(Game& game);
 // Fills the monthly TV money of older saves.

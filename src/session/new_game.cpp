@@ -11,6 +11,7 @@
 #include "data/promrel.h"
 #include "data/roster_file.h"
 #include "data/typed_name.h"
+#include "data/venues_file.h"
 #include "people/indie_bookings.h"
 #include "people/wages.h"
 #include "world/championship.h"
@@ -67,8 +68,7 @@ bool ReadPackTables(Game& g, PackPromotions& feds, const fs::path& pack, const G
   bool ok = true;
   List& m = g.maindata;
 
-  const std::string packVenues = "Data Packs\\" + g.scenario + "\\venues.txt";
-  Set(m, md::VenuesFile, IsFile(pack / "venues.txt") ? packVenues : "Data\\venues.txt");
+  NameVenuesFile(m, folder, g.scenario);
   CreateImageFolders(folder, m);
   auto venues = folder.Resolve(At(m, md::VenuesFile));
   if (!venues || !IsFile(*venues)) {

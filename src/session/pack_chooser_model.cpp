@@ -7,6 +7,7 @@
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/text.h"
+#include "data/venues_file.h"
 
 namespace tb {
 
@@ -138,7 +139,7 @@ bool PackChooser::Use(Game& game, const GameFolder& folder, Prompter& prompter) 
   for (const char* sub : {"Recap", "Screens", "People", "Championships"}) fs::create_directories(q / "Images" / sub, ec);
   const std::string images = "Data Packs\\" + n + "\\Images\\";
   if (At(main, md::ImagesFolder) != images) Set(main, md::ImagesFolder, images);
-  Set(main, md::VenuesFile, IsFile(q / "venues.txt") ? "Data Packs\\" + n + "\\venues.txt" : "Data\\venues.txt");
+  NameVenuesFile(main, folder, n);
   // Loose pictures move into the pack's images folder.
   for (const auto& e : fs::directory_iterator(q, ec)) {
     if (!e.is_regular_file(ec)) continue;

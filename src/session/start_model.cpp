@@ -9,6 +9,7 @@
 #include "data/promotion.h"
 #include "data/text.h"
 #include "data/typed_name.h"
+#include "data/venues_file.h"
 #include "session/new_game.h"
 
 namespace tb {
@@ -268,15 +269,12 @@ std::string IndieInitials(std::string_view name) {
 NewIndieQuestions::NewIndieQuestions(Game& game, const GameFolder& folder, std::string playerName)
     : game_(game), folder_(folder) {
   answers_.playerName = std::move(playerName);
-  const std::string packVenues = "Data Packs\\" + game.scenario + "\\venues.txt";
-  const auto packFile = folder.Resolve(packVenues);
-  const std::string venues = packFile && IsFile(*packFile) ? packVenues : "Data\\venues.txt";
-  Set(game.maindata, md::VenuesFile, venues);
-  List lines;
-  if (const auto file = folder.Resolve(venues)) ReadListFile(*file, lines);
-  for (std::size_t v = 0; v + 4 < lines.size(); v += 6) {
-    if (IntVal(lines[v + 3]) > 1000) continue;
-    const std::string& region = lines[v + 4];
+  NameVenuesFile(game.maindata, folder, game.scenario);
+  const List lines = ReadVenuesFile(game.maindata, folder);
+  // A last record cut short still counts once it reaches its region.
+  for (std::size_t v = 0; v + venue_file::Region < lines.size(); v += venue_file::kStride) {
+    if (IntVal(lines[v + venue_file::Capacity]) > 1000) continue;
+    const std::string& region = lines[v + venue_file::Region];
     if (std::find(countries_.begin(), countries_.end(), region) == countries_.end()) countries_.push_back(region);
   }
   if (countries_.empty()) countries_.push_back("USA");

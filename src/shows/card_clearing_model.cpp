@@ -56,7 +56,7 @@ bool ClearShow(Game& g, ShowScreens& s, Prompter& prompter) {
 }
 
 bool FeudsViewAllowed(const Game& g, Prompter& prompter) {
-  const auto r = FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion));
+  const auto r = PlayerRecord(g);
   if (r && At(g.promotions, *r + prom::Level) == "1") {
     prompter.Message("Feuds are only available when you have a weekly show.", BoxIcon::Information);
     return false;

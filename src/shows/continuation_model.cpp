@@ -23,7 +23,7 @@ Continuation ContinueAfterBattleRoyalShow(Game& g, ShowScreens& s, const std::fu
   ResetCard(g);
   // The Big Show cannot be abandoned from the venue screen until a venue is chosen.
   s.venues.backEnabled = false;
-  if (auto r = FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion))) FillBigShowContext(g, *r);
+  if (auto r = PlayerRecord(g)) FillBigShowContext(g, *r);
   else g.show.nextshowtype = kBigShow;
   for (std::string& rating : g.show.matchrating) rating.clear();
 

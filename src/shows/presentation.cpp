@@ -68,6 +68,12 @@ void NewLookReady(Game& g) {
 
 }  // namespace
 
+bool StartPresentationFreshness(Game& g) {
+  if (At(g.maindata, md::PresentationFreshness) != "-") return false;
+  Set(g.maindata, md::PresentationFreshness, "70");
+  return true;
+}
+
 void presentationfreshness(Game& g, std::string_view level) {
   long long fresh = IntVal(At(g.maindata, md::PresentationFreshness));
   if (DecayDay(At(g.maindata, md::PresentationPackage), g.date.number)) --fresh;

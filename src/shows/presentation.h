@@ -11,4 +11,8 @@ struct Game;
 // `level` is the player's promotion level read when the day began.
 void presentationfreshness(Game& g, std::string_view level);
 
+// A presentation with no freshness yet ("-") starts at 70: the one place that value is written.
+// True when it did.
+bool StartPresentationFreshness(Game& g);
+
 }  // namespace tb

@@ -193,7 +193,7 @@ void SetRating(Game& g, double rating) {
 }  // namespace
 
 void CancelledShowPenalty(Game& g, const CancelFlags& f) {
-  const auto found = FindPromotion(g.promotions, Md(g, md::OwnPromotion));
+  const auto found = PlayerRecord(g);
   if (!found) return;
   const std::size_t r = *found;
   const std::string& level = Pr(g, r, prom::Level);
@@ -405,7 +405,7 @@ GoToShowResult GoToShow(Game& g, Prompter& prompter) {
   CountUnsavedChange(g);
   g.show.nextshowtype = "";
 
-  const auto r = FindPromotion(g.promotions, Md(g, md::OwnPromotion));
+  const auto r = PlayerRecord(g);
   if (r) {
     CopyPromotionFacts(g, *r);
     ChooseTodaysShow(g, *r);
@@ -440,7 +440,7 @@ VenueHeading VenueScreenHeading(const Game& g) {
     h.header2 = "Last Week's Attendance:";
     // The slot the context was filled from, so name and attendance always belong together.
     const std::size_t k = prom::SlotOfBase(static_cast<std::size_t>(s.posinpromslist));
-    const auto r = FindPromotion(g.promotions, Md(g, md::OwnPromotion));
+    const auto r = PlayerRecord(g);
     if (k != 0 && r) {
       h.showName = Pr(g, *r, prom::SlotName(k)) + (k <= 2 ? " (A)" : " (B)");
       attendance = Md(g, md::WeeklySlotLastAttendance(k));

@@ -129,7 +129,7 @@ std::string CrowdText(const Game& g, std::size_t main) {
   long long momentum = 0;
   std::string stars;
   if (main != card::kEntries)
-    if (const auto p = FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion))) {
+    if (const auto p = PlayerRecord(g)) {
       momentum = IntVal(At(g.promotions, *p + prom::Momentum));
       stars = At(g.promotions, *p + prom::Name);
     }

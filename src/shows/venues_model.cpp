@@ -68,11 +68,8 @@ VenueRow ParkingLot(const std::string& initials, const std::string& level) {
 }
 
 // The venues file's records; a missing file gives none, a record cut short at the end is dropped.
-List ReadVenueRecords(Game& g, const GameFolder& folder) {
-  const auto named = folder.Resolve(At(g.maindata, md::VenuesFile));
-  if (!named || !IsFile(*named)) Set(g.maindata, md::VenuesFile, kDefaultVenuesFile);
-  List lines;
-  if (const auto path = folder.Resolve(At(g.maindata, md::VenuesFile))) ReadListFile(*path, lines);
+List ReadVenueRecords(const Game& g, const GameFolder& folder) {
+  List lines = ReadVenuesFile(g.maindata, folder);
   lines.resize(lines.size() - lines.size() % venue_file::kStride);
   return lines;
 }

@@ -8,25 +8,12 @@
 #include <vector>
 
 #include "data/ports.h"
+#include "data/venues_file.h"
 
 namespace tb {
 
 struct Game;
 struct ShowScreens;
-
-// A record of the venues file: six lines per venue, no header, no count.
-namespace venue_file {
-inline constexpr std::size_t Name = 0;
-inline constexpr std::size_t Location = 1;
-inline constexpr std::size_t Town = 2;
-inline constexpr std::size_t Capacity = 3;
-inline constexpr std::size_t Region = 4;
-inline constexpr std::size_t Owners = 5;
-inline constexpr std::size_t kStride = 6;
-}  // namespace venue_file
-
-// The venues file every game falls back on.
-inline constexpr const char* kDefaultVenuesFile = "Data\\venues.txt";
 
 // The hire cost of a capacity text by band (x5 below 500 seats, x6 from 500, x7 from 1000,
 // x8 from 5000, x10 from 10000, x12 from 20000), as plain decimal text.
@@ -61,8 +48,8 @@ struct VenueScreenState {
 // The side text of the normal layout.
 inline constexpr const char* kVenueSortHint = "Click on a column heading to sort by that column.";
 
-// Rebuilds the list from the venues file named by maindata.VenuesFile (falling back on the
-// default file, which then stays named) and sorts it by SortVenuesBy. The parking lot is always
+// Rebuilds the list from the venues file named by maindata.VenuesFile (read from the default
+// file while that one is missing) and sorts it by SortVenuesBy. The parking lot is always
 // offered; a record cut short at the end of the file, or with a capacity that is not a number
 // or is beyond a 32-bit count, is not. Sets show.HighestCapacity.
 void FillVenuesList(Game& g, ShowScreens& s, const GameFolder& folder);

@@ -232,10 +232,11 @@ std::optional<std::string> InterviewerRefusal(const Game& g, int which) {
   return std::nullopt;
 }
 
-std::optional<std::string> SetInterviewer(Game& g, int which, std::string_view name) {
+std::optional<std::string> SetInterviewer(Game& g, int which, std::optional<std::string_view> name) {
   if (auto refusal = InterviewerRefusal(g, which)) return refusal;
   CountUnsavedChange(g);
-  Set(g.promotions, *PlayerRecord(g) + (which == 1 ? prom::Interviewer1 : prom::Interviewer2), std::string(name));
+  if (name)
+    Set(g.promotions, *PlayerRecord(g) + (which == 1 ? prom::Interviewer1 : prom::Interviewer2), std::string(*name));
   return std::nullopt;
 }
 

@@ -78,9 +78,10 @@ std::optional<std::string> SetProductionLevel(Game& g, int row, int level);
 // Why interviewer `which` (1 or 2) cannot be set: "" without a player's promotion or for no
 // such interviewer.
 std::optional<std::string> InterviewerRefusal(const Game& g, int which);
-// Stores worker `name` as interviewer `which` after the check; "" for none. Returns the refusal,
-// or nullopt.
-std::optional<std::string> SetInterviewer(Game& g, int which, std::string_view name);
+// Stores worker `name` as interviewer `which` after the check; "" for none. A pick that names no
+// roster worker (nullopt) keeps the field, but counts as a change like any pick. Returns the
+// refusal, or nullopt.
+std::optional<std::string> SetInterviewer(Game& g, int which, std::optional<std::string_view> name);
 
 // The three refresh packages' prices at the player's level "2".."6"; none at any other level.
 std::optional<std::array<long long, 3>> RefreshPrices(const Game& g);

@@ -13,6 +13,7 @@
 #include "people/profile_pic.h"
 #include "shows/after_show.h"
 #include "shows/confirm_show.h"
+#include "shows/presentation.h"
 #include "shows/weekly_shows.h"
 #include "world/show_hours.h"
 
@@ -416,8 +417,7 @@ void ProductionSide(WeeklyShowsModel& m) {
 
 void OpenProduction(WeeklyShowsModel& m, Game& g) {
   if (const auto r = PlayerRecord(g)) {
-    if (HasTelevision(g, *r) && At(g.maindata, md::PresentationFreshness) == "-")
-      Set(g.maindata, md::PresentationFreshness, "70");
+    if (HasTelevision(g, *r)) StartPresentationFreshness(g);
     ExpectedProdVals(g);
     if (At(g.promotions, *r + prom::HouseShowProduction) == "-")
       Set(g.promotions, *r + prom::HouseShowProduction, Str(g.expectedProd.ExpValH));
@@ -500,9 +500,13 @@ void OpenInterviewerList(WeeklyShowsModel& m, int which) {
 
 void ChooseInterviewer(WeeklyShowsModel& m, Game& g, std::string_view item) {
   if (m.view != ShowsView::Production || m.openInterviewer == 0) return;
-  // "Cancel" names no worker: it changes nothing.
-  if (item == kNoAnnouncer) SetInterviewer(g, m.openInterviewer, "");
-  else if (auto w = WorkerOfItem(g, item)) SetInterviewer(g, m.openInterviewer, g.roster.names[*w]);
+  // "Cancel" changes nothing; any other pick is a change, even one no worker answers to.
+  if (item == kNoAnnouncer) {
+    SetInterviewer(g, m.openInterviewer, "");
+  } else if (item != "Cancel") {
+    const auto w = WorkerOfItem(g, item);
+    SetInterviewer(g, m.openInterviewer, w ? std::optional<std::string_view>(g.roster.names[*w]) : std::nullopt);
+  }
   m.openInterviewer = 0;
   AllSide(m, true);
 }

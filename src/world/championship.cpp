@@ -84,8 +84,7 @@ bool VacateTitleAction(Game& g, Prompter& prompter, std::string_view promotion, 
   }
   if (!prompter.Ask("Are you sure you want to vacate this Championship?", BoxIcon::None)) return false;
   CountUnsavedChange(g);
-  AddTitleHistory(g, name, "Title Vacated");
-  vacatetitle(g, name, At(g.maindata, md::OwnPromotion));
+  VacateTitleWithHistory(g, name, At(g.maindata, md::OwnPromotion));
   prompter.Message("Championship vacated.", BoxIcon::None);
   return true;
 }

@@ -40,10 +40,7 @@ void VacateTitlesOf(Game& g, const std::string& worker, const std::string& promo
   const List& t = g.Championships;
   for (std::size_t b = 0; b + c::kStride <= t.size(); b += c::kStride)
     if (t[b + c::Promotion] == promotion && HoldsTitle(t, b, worker)) held.push_back(t[b + c::Name]);
-  for (const std::string& title : held) {
-    AddTitleHistory(g, title, "Title Vacated");
-    vacatetitle(g, title, promotion);
-  }
+  for (const std::string& title : held) VacateTitleWithHistory(g, title, promotion);
 }
 
 void RemoveTurnsOf(List& turnsList, const std::string& worker) {

@@ -91,7 +91,7 @@ TEST(SaveSamplePack, AMonthPlayedLoadsWithTheBoardsAnswerUnchanged) {
   EXPECT_EQ(loaded.balance, game.balance);
   EXPECT_EQ(loaded.promotions, game.promotions);
   EXPECT_EQ(HomeRefusal(loaded), HomeRefusal(game));
-  const std::size_t own = *FindPromotion(game.promotions, game.maindata[md::OwnPromotion]);
+  const std::size_t own = *PlayerRecord(game);
   for (Game* g : {&game, &loaded}) Set(g->promotions, own + prom::BigShowProduction, "20");
   EXPECT_EQ(HomeRefusal(loaded), HomeRefusal(game));
 }

@@ -141,13 +141,38 @@ TEST(VenueList, ACapacityBeyondTheSeatCountIsNotOffered) {
   EXPECT_EQ(w.shows.venues.rows[w.RowOf("Vast Field")].hirecost, "11999999988");
 }
 
-TEST(VenueList, AMissingNamedFileFallsBackOnTheDefaultOne) {
+// The list is read from the default file while the named one is missing; opening the screen
+// writes nothing, so the pack's own file is listed again once it is back.
+TEST(VenueList, AMissingNamedFileIsReadAsTheDefaultOne) {
   VenueWorld w;
   Set(w.g.maindata, md::VenuesFile, "Data Packs\\Gone\\venues.txt");
   w.WriteVenues(Venue("Open Hall", "800"));
   OpenVenueScreenForShow(w.g, w.shows, w.folder);
   EXPECT_EQ(w.Names(), (Lines{"ABC Office Parking Lot", "Open Hall"}));
-  EXPECT_EQ(At(w.g.maindata, md::VenuesFile), "Data\\venues.txt");
+  EXPECT_EQ(At(w.g.maindata, md::VenuesFile), "Data Packs\\Gone\\venues.txt");
+  w.scratch.WriteList("Data Packs/Gone/venues.txt", Venue("Pack Arena", "900"));
+  OpenVenueScreenForShow(w.g, w.shows, w.folder);
+  EXPECT_EQ(w.Names(), (Lines{"ABC Office Parking Lot", "Pack Arena"}));
+}
+
+// New games, chosen packs and the new-promotion questions all name the file this one choice
+// gives: the pack's own venues file when it has one, else the default.
+TEST(VenuesFile, ThePacksOwnFileElseTheDefault) {
+  test::ScratchFolder s;
+  s.WriteList("Data Packs/Own/venues.txt", Venue("Pack Arena", "900"));
+  s.WriteList("Data Packs/Bare/maindata.tb1", {"x"});
+  fs::create_directories(s.path() / "Data Packs" / "Odd" / "venues.txt");  // a folder, not a file
+  s.WriteList("Data Packs/venues.txt", Venue("Loose", "900"));
+  const struct { const char* pack; const char* want; } cases[] = {
+      {"Own", "Data Packs\\Own\\venues.txt"}, {"Bare", kDefaultVenuesFile}, {"Missing", kDefaultVenuesFile},
+      {"Odd", kDefaultVenuesFile},                {"", kDefaultVenuesFile},     {"..", kDefaultVenuesFile},
+      {"Own\\..", kDefaultVenuesFile}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(PackVenuesFile(s.folder(), c.pack), c.want) << c.pack;
+    List m(md::kCurrentLength, "");
+    NameVenuesFile(m, s.folder(), c.pack);
+    EXPECT_EQ(At(m, md::VenuesFile), c.want) << c.pack;
+  }
 }
 
 TEST(VenueList, TheFourHeadingsSortAsTheirDirectionsToggle) {

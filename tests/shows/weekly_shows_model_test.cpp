@@ -688,8 +688,9 @@ TEST(Interviewers, ExclusionBrandRuleAndCountedPicks) {
   EXPECT_EQ(Prom(g, 0, prom::Interviewer1), "");
 }
 
-// A pick no worker answers to (the roster changed under an open list) stores and counts nothing.
-TEST(Interviewers, APickOfNoWorkerChangesNothing) {
+// A pick no worker answers to (the roster changed under an open list) keeps the field, but the
+// pick is still counted as a change, by the rule as by the screen.
+TEST(Interviewers, APickOfNoWorkerKeepsTheFieldAndCountsTheChange) {
   Game g = ShowsWorld();
   Worker(g, "Cal", "All");
   SetProm(g, 0, prom::Interviewer1, "Cal");
@@ -698,8 +699,11 @@ TEST(Interviewers, APickOfNoWorkerChangesNothing) {
   OpenInterviewerList(m, 1);
   ChooseInterviewer(m, g, "Gone (Mic: 50)");
   EXPECT_EQ(Prom(g, 0, prom::Interviewer1), "Cal");
-  EXPECT_EQ(g.maindata[md::UnsavedChanges], "0");
+  EXPECT_EQ(g.maindata[md::UnsavedChanges], "1");
   EXPECT_EQ(m.openInterviewer, 0);
+  EXPECT_EQ(SetInterviewer(g, 1, std::nullopt), std::nullopt);
+  EXPECT_EQ(Prom(g, 0, prom::Interviewer1), "Cal");
+  EXPECT_EQ(g.maindata[md::UnsavedChanges], "2");
 }
 
 // ---- Presentation refresh -----------------------------------------------------------------------

@@ -49,11 +49,18 @@ QLabel* MakeSideHelp(QWidget* parent, const QString& objectName, const QString& 
   return side;
 }
 
-ClickLabel* MakeButton(QWidget* parent, const QString& objectName, const QString& text, double points, int left, int top,
-                       int width, int height) {
+ClickLabel* MakeButton(QWidget* parent, const QString& objectName, const QString& text, double points,
+                       Qt::Alignment align) {
   auto* b = new ClickLabel(objectName, text, parent);
   b->setFont(Verdana(points));
   b->setFrameShape(QFrame::Box);
+  b->setAlignment(align);
+  return b;
+}
+
+ClickLabel* MakeButton(QWidget* parent, const QString& objectName, const QString& text, double points, int left, int top,
+                       int width, int height, Qt::Alignment align) {
+  ClickLabel* b = MakeButton(parent, objectName, text, points, align);
   PlaceTw(b, left, top, width, height);
   return b;
 }

@@ -53,10 +53,13 @@ QLabel* MakeText(QWidget* parent, const QString& objectName, const QString& text
 // The help text in the right-hand column of a screen (italic, wrapped, centred), as the
 // "SideLabel" of most screens, `heightTw` twips tall.
 QLabel* MakeSideHelp(QWidget* parent, const QString& objectName, const QString& text, int heightTw = 3015);
-// A framed button (its text centred, as every ClickLabel's) in Verdana at `points`, placed by
-// twips (left, top, width, height).
+// A framed button in Verdana at `points`, its text aligned by `align` (centred, as every
+// ClickLabel's, unless told otherwise); the caller places it.
+ClickLabel* MakeButton(QWidget* parent, const QString& objectName, const QString& text, double points,
+                       Qt::Alignment align = Qt::AlignCenter);
+// The same, placed by twips (left, top, width, height).
 ClickLabel* MakeButton(QWidget* parent, const QString& objectName, const QString& text, double points, int left, int top,
-                       int width, int height);
+                       int width, int height, Qt::Alignment align = Qt::AlignCenter);
 // A framed button of the right-hand column (15240 twips from the left, 3810 wide, 435 tall).
 ClickLabel* MakeColumnButton(QWidget* parent, const char* objectName, const QString& text, double points, int topTw);
 

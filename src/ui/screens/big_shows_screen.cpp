@@ -49,12 +49,7 @@ BigShowsScreen::BigShowsScreen(AppContext& ctx, ScreenManager& screens) : Screen
   PlaceTw(image_, 5512, 1080, 4200, 3015);
 
   const auto button = [this](const char* name, const QString& caption, int left, int top, int width, int height) {
-    auto* b = new ClickLabel(QString::fromLatin1(name), caption, this);
-    b->setFont(Verdana(14.25));
-    b->setFrameShape(QFrame::Box);
-    b->setAlignment(Qt::AlignCenter);
-    PlaceTw(b, left, top, width, height);
-    return b;
+    return MakeButton(this, QString::fromLatin1(name), caption, 14.25, left, top, width, height);
   };
   logoButton_ = button("Label4", QStringLiteral("Set Logo"), 5512, 9000, 4200, 435);
   announce_ = MakeColumnButton(this, "Label2", QStringLiteral("Announce Show"), 14.25, 7560);

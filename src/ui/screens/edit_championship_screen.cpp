@@ -94,12 +94,7 @@ EditChampionshipScreen::EditChampionshipScreen(AppContext& ctx, ScreenManager& s
   connect(belt_, &QComboBox::currentIndexChanged, this, [this] { ShowBelt(); });
 
   auto button = [this](const char* name, const QString& text, int top) {
-    auto* b = new ClickLabel(QString::fromLatin1(name), text, this);
-    b->setFont(Verdana(14.25));
-    b->setFrameShape(QFrame::Box);
-    b->setAlignment(Qt::AlignCenter);
-    PlaceTw(b, 14700, top, 4000, 480);
-    return b;
+    return MakeButton(this, QString::fromLatin1(name), text, 14.25, 14700, top, 4000, 480);
   };
   confirm_ = button("Label3", QStringLiteral("Confirm"), 8600);
   back_ = button("Label2", QStringLiteral("Cancel"), 9200);

@@ -68,12 +68,7 @@ FeudsScreen::FeudsScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
   help_->setWordWrap(true);
   PlaceTw(help_, 15292, 1800, 3705, 2940);
   auto button = [this](const char* name, const QString& text, int left, int top, int width, int height, double pt) {
-    auto* b = new ClickLabel(QString::fromLatin1(name), text, this);
-    b->setFont(Verdana(pt));
-    b->setFrameShape(QFrame::Box);
-    b->setAlignment(Qt::AlignCenter);
-    PlaceTw(b, left, top, width, height);
-    return b;
+    return MakeButton(this, QString::fromLatin1(name), text, pt, left, top, width, height);
   };
   add_ = button("Label2", QStringLiteral("Add Feud"), 15240, 8488, 3810, 435, 14.25);
   page_ = button("Label31", QStringLiteral("Next Page"), 15240, 8968, 3810, 435, 14.25);

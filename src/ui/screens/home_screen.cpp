@@ -155,10 +155,7 @@ void HomeScreen::BuildMenu() {
 
 void HomeScreen::BuildButtons() {
   auto button = [this](const char* name, const QString& text, int l, int t, int wd, int h, double pt) {
-    auto* b = new ClickLabel(QString::fromLatin1(name), text, this);
-    b->setFont(Verdana(pt));
-    b->setFrameShape(QFrame::Box);
-    PlaceTw(b, l, t, wd, h);
+    ClickLabel* b = MakeButton(this, QString::fromLatin1(name), text, pt, l, t, wd, h);
     w_.insert(b->objectName(), b);
     return b;
   };

@@ -177,10 +177,8 @@ void OtherWrestlersScreen::BuildSearchRanges() {
 
 void OtherWrestlersScreen::BuildSearchButtons() {
   auto panelButton = [this](const char* name, const char* caption, int left) {
-    auto* b = new ClickLabel(QString::fromLatin1(name), QString::fromLatin1(caption), this);
-    b->setFont(Verdana(14.25));
-    b->setFrameShape(QFrame::Box);
-    PlaceTw(b, left, 9170, 3300, 435);
+    ClickLabel* b =
+        MakeButton(this, QString::fromLatin1(name), QString::fromLatin1(caption), 14.25, left, 9170, 3300, 435);
     panel_ << b;
     return b;
   };

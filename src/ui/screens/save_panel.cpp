@@ -45,12 +45,9 @@ SavePanel::SavePanel(AppContext& ctx, QWidget* parent, SaveFileSystem& files)
   Place(message_, 3480, 5460, 8175, 975);
 
   const auto button = [this](const char* name, const char* text, int left, int width) {
-    auto* b = new ClickLabel(QString::fromLatin1(name), QString::fromLatin1(text), this);
-    b->setFont(Verdana(12));
-    b->setFrameShape(QFrame::Box);
-    b->setAlignment(Qt::AlignCenter);
-    Place(b, left, 6540, width, 420);
-    return b;
+    // Placed as Place places: by the home screen's twips, less the backdrop's corner.
+    return MakeButton(this, QString::fromLatin1(name), QString::fromLatin1(text), 12, left - kLeft, 6540 - kTop,
+                      width, 420);
   };
   save_ = button("Label25", "Save", 3480, 3495);
   new_ = button("Label28", "New", 7080, 2295);

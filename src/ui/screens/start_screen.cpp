@@ -39,14 +39,6 @@ QPixmap Load(const std::optional<fs::path>& file) {
 
 bool Loads(const fs::path& file) { return PictureFileExists(file) && !Load(file).isNull(); }
 
-ClickLabel* BoxButton(QWidget* parent, const QString& name, double pt) {
-  auto* b = new ClickLabel(name, {}, parent);
-  b->setFont(Verdana(pt));
-  b->setAlignment(Qt::AlignCenter);
-  b->setFrameShape(QFrame::Box);
-  return b;
-}
-
 }  // namespace
 
 StartScreen::StartScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, screens, screen_id::kStart) {
@@ -147,9 +139,9 @@ void StartScreen::BuildStartBox() {
   connect(buttonsBg_, &ClickLabel::hovered, this, [this] {
     if (box_ == StartBox::NewGame && !labels_[3]->text().isEmpty()) labels_[3]->clear();
   });
-  button1_ = BoxButton(this, "BoxButton1", 15.75);
-  button2_ = BoxButton(this, "BoxButton2", 20.25);
-  button3_ = BoxButton(this, "BoxButton3", 20.25);
+  button1_ = MakeButton(this, "BoxButton1", {}, 15.75);
+  button2_ = MakeButton(this, "BoxButton2", {}, 20.25);
+  button3_ = MakeButton(this, "BoxButton3", {}, 20.25);
   connect(button1_, &ClickLabel::clicked, this, &StartScreen::Button1);
   connect(button2_, &ClickLabel::clicked, this, &StartScreen::Button2);
   connect(button3_, &ClickLabel::clicked, this, &StartScreen::Button3);
@@ -191,9 +183,7 @@ void StartScreen::BuildSideAndFooter() {
   side_->setWordWrap(true);
   side_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   PlaceTw(side_, 15292, 1800, 3705, 7455);
-  donate_ = BoxButton(this, "DonateButton", 14.25);
-  donate_->setText("Support TB");
-  PlaceTw(donate_, 15240, 9737, 3810, 435);
+  donate_ = MakeButton(this, "DonateButton", "Support TB", 14.25, 15240, 9737, 3810, 435);
   footer_ = MakeLabel(this, "Label5", "A game of our own making: every name in it is fictional.");
   footer_->setFont(Verdana(14.25));
   footer_->setAlignment(Qt::AlignCenter);

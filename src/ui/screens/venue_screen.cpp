@@ -156,12 +156,7 @@ VenueScreen::VenueScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
   PlaceTw(side_, 14900, kGridTop, 3900, 4400);
 
   const auto button = [this](const char* name, const QString& text, int top) {
-    auto* b = new ClickLabel(QString::fromLatin1(name), text, this);
-    b->setFont(Verdana(15.75));
-    b->setFrameShape(QFrame::Box);
-    b->setAlignment(Qt::AlignCenter);
-    PlaceTw(b, 15240, top, 3495, 540);
-    return b;
+    return MakeButton(this, QString::fromLatin1(name), text, 15.75, 15240, top, 3495, 540);
   };
   proceed_ = button("ProceedLabel", QStringLiteral("Proceed"), 8520);
   back_ = button("Label4", QStringLiteral("Back"), 9240);

@@ -375,10 +375,7 @@ QLabel* WeeklyShowsScreen::ViewLabel(const char* name, double pt, Qt::Alignment 
 }
 
 ClickLabel* WeeklyShowsScreen::ViewButton(const char* name, const QString& text, double pt) {
-  auto* b = new ClickLabel(QString::fromLatin1(name), text, this);
-  b->setFont(Verdana(pt));
-  b->setFrameShape(QFrame::Box);
-  b->setAlignment(Qt::AlignCenter);
+  ClickLabel* b = MakeButton(this, QString::fromLatin1(name), text, pt);
   TrackView(b);
   return b;
 }
