@@ -100,6 +100,7 @@ PromotionStanding StandingOf(const Game& g, std::string_view promotion) {
     const std::string &our = r.ourSide, &their = r.theirSide;
     if (our == "DEV") {
       s.relation = their == "UMB" ? "DEV-OWNED" : "DEV-UNOWNED";
+      s.signAction = SignAction::CallUp;
       s.signCaption = "Call Up";
       s.bookCaption = their == "UMB" ? "Use" : "Approach To Use";
     } else if (our == "UMB") {
@@ -108,6 +109,7 @@ PromotionStanding StandingOf(const Game& g, std::string_view promotion) {
       s.bookCaption = "Request To Use";
     } else if (our == "OWN") {
       s.relation = "OWNER";
+      s.signAction = SignAction::Acquire;
       s.signCaption = "Acquire Contract";
       s.bookCaption = "Use";
     } else if (our == "-" && their == "DEV") {
