@@ -64,12 +64,8 @@ foreach(file IN LISTS models)
   endforeach()
 endforeach()
 
-if(read EQUAL 0)
-  message(FATAL_ERROR "The model writes check read no *_model.cpp under ${SRC_DIR}")
-endif()
-if(found)
-  list(LENGTH found count)
-  list(JOIN found "\n  " text)
-  message(FATAL_ERROR "Screen models write the game's tables (${count} lines; call a rule instead):\n  ${text}")
-endif()
-message(STATUS "No screen model writes the game's tables (${read} models read)")
+list(LENGTH found count)
+include(${CMAKE_CURRENT_LIST_DIR}/source_check_report.cmake)
+report_source_check(${read} "The model writes check read no *_model.cpp under ${SRC_DIR}" "${found}"
+  "Screen models write the game's tables (${count} lines; call a rule instead)"
+  "No screen model writes the game's tables (${read} models read)")
