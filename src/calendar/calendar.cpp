@@ -73,4 +73,17 @@ std::size_t CalendarIndex(const Game& g, std::string_view fulldate) {
   return cal::kDays;
 }
 
+bool CanBookHouseShow(const Game& g, std::size_t day) {
+  const std::size_t base = day * cal::kStride;
+  return PlayerRecord(g) && day < cal::kDays && base + cal::SecondShow < g.calendar.size() &&
+         g.calendar[base + cal::FirstShow].empty();
+}
+
+bool BookHouseShow(Game& g, std::size_t day) {
+  if (!CanBookHouseShow(g, day)) return false;
+  CountUnsavedChange(g);
+  Set(g.calendar, day * cal::kStride + cal::FirstShow, "House Show");
+  return true;
+}
+
 }  // namespace tb

@@ -33,4 +33,11 @@ void calendarroll(Game& g);
 // The record index of a date in the calendar, or kDays when it is not there.
 std::size_t CalendarIndex(const Game& g, std::string_view fulldate);
 
+// A house show may be booked on calendar day `day` (0..41) when the player has a promotion and
+// the day holds no weekly or house show.
+bool CanBookHouseShow(const Game& g, std::size_t day);
+// Books a house show on day `day` after the check and counts one unsaved change. False, nothing
+// changed, when it may not.
+bool BookHouseShow(Game& g, std::size_t day);
+
 }  // namespace tb

@@ -55,9 +55,7 @@ NewsView ShowFirstNews(const Game& g, const GameFolder& folder, NewsBatch batch,
 
 NewsNext DismissNews(Game& g) {
   if (NewsItemCount(g) > 0 && IsFiredHeading(g, FirstNewsItem(g).Header)) return NewsNext::EndGame;
-  RemoveFirstNewsItem(g);
-  // A partial record left at the end cannot be shown as an item: drop it rather than loop.
-  if (NewsItemCount(g) == 0) g.DailyNewsList.clear();
+  DismissFirstNewsItem(g);
   return NewsItemCount(g) > 0 ? NewsNext::NextItem : NewsNext::Home;
 }
 

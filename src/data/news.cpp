@@ -60,6 +60,11 @@ void RemoveFirstNewsItem(Game& g) {
   g.DailyNewsList.erase(g.DailyNewsList.begin(), g.DailyNewsList.begin() + newsitem::kStride);
 }
 
+void DismissFirstNewsItem(Game& g) {
+  RemoveFirstNewsItem(g);
+  if (NewsItemCount(g) == 0) g.DailyNewsList.clear();
+}
+
 void FrontOfficeMessage(Game& g, std::string subject, std::string part1, std::string part2, std::string part3) {
   FileInboxRecord(g, {.FromText = "Front Office",
                       .DateSent = g.fulldate,

@@ -74,5 +74,8 @@ std::size_t NewsItemCount(const Game& g);
 NewsItem FirstNewsItem(const Game& g);
 // Removes the first queued item (nothing when the queue is empty or holds a partial record).
 void RemoveFirstNewsItem(Game& g);
+// The news screen's "OK": removes the first item, and with the last whole item any partial record
+// left behind (it can never be shown as an item, so the screen would come back to it).
+void DismissFirstNewsItem(Game& g);
 
 }  // namespace tb

@@ -17,6 +17,11 @@ std::optional<std::size_t> PlayerRecord(const Game& g) {
   return FindPromotion(g.promotions, At(g.maindata, md::OwnPromotion));
 }
 
+bool BrandsNamed(const List& p, std::size_t base) {
+  auto named = [&](std::size_t f) { return At(p, base + f) != "-" && !At(p, base + f).empty(); };
+  return named(prom::Brand1Name) && named(prom::Brand2Name);
+}
+
 void WriteWeeklyShow(List& p, std::size_t base, std::size_t k, const WeeklyShow& show) {
   const std::size_t b = base + prom::SlotBase(k);
   Set(p, b + prom::slot::Name, show.name);

@@ -148,6 +148,9 @@ static_assert(SlotAnnouncer(4, 4) == Slot4Announcer4 && kReserved154Last + 1 == 
 std::optional<std::size_t> FindPromotion(const List& promotions, std::string_view initials);
 // The start of the player's promotion record (initials = maindata.OwnPromotion), if any.
 std::optional<std::size_t> PlayerRecord(const Game& g);
+// The record at `base` has both brands named (neither "" nor "-"): the brands screen's
+// "Edit Brands" face, the draft and the split.
+bool BrandsNamed(const List& promotions, std::size_t base);
 // A new weekly show by its slot's fields.
 struct WeeklyShow {
   std::string name, day, logo, brand, type, quality, viewers;

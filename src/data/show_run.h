@@ -4,6 +4,7 @@
 // when a show is confirmed and left filled for the screens that follow; not saved.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/finish_context.h"
@@ -48,6 +49,16 @@ struct ExpectedProduction {
 // The production levels expected at the player's level ("1".."6"); any other level keeps the
 // values already held.
 void ExpectedProdVals(Game& g);
+
+// The highlights play the show's commentary script (Game::commentary) from the front, taking
+// each line as it is shown: the blank lines at the front (never shown) go at once, then the
+// front line (nothing on an empty script).
+void DropCommentaryBlanks(Game& g, std::string_view blank);
+void TakeCommentaryLine(Game& g);
+
+// The house shows' production level of promotion record `r`: the stored level, or while none has
+// been chosen ("-") the level expected at its size (levels 1..6; "1" otherwise).
+std::string HouseShowProductionOf(const Game& g, std::size_t r);
 
 // What the results screen's one button does.
 enum class ResultsMode {

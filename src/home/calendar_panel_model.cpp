@@ -65,10 +65,8 @@ void CalendarClick(Game& g, std::vector<CalendarRow>& rows, std::size_t row, Pro
   const std::string date = g.calendar[base + cal::DayDate];
 
   if (rows[row].event.empty()) {
-    if (!prompter.Ask("Book a house show for " + date + "?", BoxIcon::None)) return;
-    CountUnsavedChange(g);
-    g.calendar[base + cal::FirstShow] = "House Show";
-    rows[row].event = "House Show";
+    if (!CanBookHouseShow(g, day) || !prompter.Ask("Book a house show for " + date + "?", BoxIcon::None)) return;
+    if (BookHouseShow(g, day)) rows[row].event = "House Show";
     return;
   }
   const std::string details =

@@ -7,6 +7,7 @@
 #include "data/picture_files.h"
 #include "data/promotion.h"
 #include "data/text.h"
+#include "world/general_info.h"
 
 namespace tb {
 
@@ -41,11 +42,7 @@ bool ConfirmLogo(Game& g, const std::string& file, Prompter& prompter) {
     prompter.Message("No logo selected!", BoxIcon::Warning);
     return false;
   }
-  auto b = PlayerRecord(g);
-  if (!b) return false;
-  Set(g.promotions, *b + prom::LogoFile, file);
-  CountUnsavedChange(g);
-  return true;
+  return SetPromotionLogo(g, file);
 }
 
 }  // namespace tb

@@ -55,8 +55,8 @@ std::string CareerText(const Game& g, std::size_t i) {
 bool ContractModel::ViewContract(const Game& g, Prompter& prompter, const std::string& worker) {
   const auto i = g.roster.Find(worker);
   if (!i) return false;
-  if (Contains(At(g.roster.codeline, *i), "<OWNER>")) {
-    prompter.Message("The boss's contract is off-limits!", BoxIcon::Information);
+  if (const auto refusal = ResigningRefusal(g, worker, ResigningStep::View)) {
+    prompter.Message(*refusal, BoxIcon::Information);
     return false;
   }
   const Roster& r = g.roster;
@@ -72,8 +72,8 @@ bool ContractModel::ViewContract(const Game& g, Prompter& prompter, const std::s
 }
 
 bool ContractModel::OfferNewContract(const Game& g, Prompter& prompter) {
-  if (HasNegotiation(g.negotiations, wrestlername_)) {
-    prompter.Message(wrestlername_ + " is already considering a contract offer from you.", BoxIcon::None);
+  if (const auto refusal = ResigningRefusal(g, wrestlername_, ResigningStep::Open)) {
+    prompter.Message(*refusal, BoxIcon::None);
     return false;
   }
   mode_ = ContractMode::Offer;

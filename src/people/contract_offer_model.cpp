@@ -55,11 +55,10 @@ std::string ContractOfferModel::ContinueCaption() const {
   }
 }
 
-SignOutcome ContractOfferModel::SignClick(Game& g, Prompter& prompter, const std::string& caption,
-                                          const std::string& worker) {
+SignOutcome ContractOfferModel::SignClick(Game& g, Prompter& prompter, SignAction action, const std::string& worker) {
   const auto found = g.roster.Find(worker);
   if (!found) return SignOutcome::Stay;
-  if (caption == "Call Up") {
+  if (action == SignAction::CallUp) {
     const std::string& own = At(g.maindata, md::OwnPromotion);
     if (!prompter.Ask("Bring " + worker + " out of this developmental and give them a " + own + " contract?",
                       BoxIcon::None))
@@ -67,7 +66,7 @@ SignOutcome ContractOfferModel::SignClick(Game& g, Prompter& prompter, const std
     CallUp(g, prompter, worker);
     return SignOutcome::Search;
   }
-  if (caption == "Acquire Contract") {
+  if (action == SignAction::Acquire) {
     AcquireContract(g, prompter, worker);
     return SignOutcome::Search;
   }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "people/contract_offer.h"
+#include "people/indie_bookings.h"
 
 namespace tb {
 
@@ -29,8 +30,8 @@ enum class ContractOfferExit { Stay, Search };
 
 class ContractOfferModel {
  public:
-  // The sign button, by its caption: "Call Up", "Acquire Contract" or any other (the approach).
-  SignOutcome SignClick(Game& g, Prompter& prompter, const std::string& caption, const std::string& worker);
+  // The sign button, by what it does (the worker's standing: people/indie_bookings.h).
+  SignOutcome SignClick(Game& g, Prompter& prompter, SignAction action, const std::string& worker);
 
   // The amount bar moved (kept within its range).
   void MoveBar(int position);

@@ -547,8 +547,13 @@ ContractDemands WorkerDemands(const Game& g, std::size_t i, long long minDraw) {
   return d;
 }
 
-std::optional<std::string> ResigningRefusal(const Game& g, long long wages) {
-  if (BoardAllowsWage(g.balance, wages)) return std::nullopt;
+std::optional<std::string> ResigningRefusal(const Game& g, const std::string& worker, ResigningStep step,
+                                            long long wages) {
+  const auto i = g.roster.Find(worker);
+  if (i && Contains(At(g.roster.codeline, *i), "<OWNER>")) return "The boss's contract is off-limits!";
+  if (step == ResigningStep::View) return std::nullopt;
+  if (HasNegotiation(g.negotiations, worker)) return worker + " is already considering a contract offer from you.";
+  if (step == ResigningStep::Open || BoardAllowsWage(g.balance, wages)) return std::nullopt;
   return "The Board of Directors have blocked this contract offer due to the offered wages being too high for our "
          "current financial situation.";
 }
@@ -556,7 +561,7 @@ std::optional<std::string> ResigningRefusal(const Game& g, long long wages) {
 ResigningVerdict JudgeResigning(Game& g, Prompter& prompter, Rng& rng, const ResigningOffer& offer) {
   ResigningVerdict v;
   CountUnsavedChange(g);
-  if (const auto refusal = ResigningRefusal(g, offer.wages)) {
+  if (const auto refusal = ResigningRefusal(g, offer.worker, ResigningStep::Offer, offer.wages)) {
     prompter.Message(*refusal, BoxIcon::Warning);
     v.result = ResigningResult::Blocked;
     return v;

@@ -106,8 +106,15 @@ struct ResigningVerdict {
   std::string reply;
 };
 
-// The board's check of a re-signing offer alone: its refusal, or nullopt when the wage is allowed.
-std::optional<std::string> ResigningRefusal(const Game& g, long long wages);
+// The re-signing's steps on the contract screen: the contract viewed, a new offer opened, the
+// offer made.
+enum class ResigningStep { View, Open, Offer };
+// Why re-signing `worker` may not go on at `step`, each refusal from the step where it is first
+// met: the boss's contract is off-limits (from viewing it), an offer he is still considering
+// stands (from opening a new one), and the board blocks `wages` too high for the funds (the
+// offer). nullopt when it may.
+std::optional<std::string> ResigningRefusal(const Game& g, const std::string& worker, ResigningStep step,
+                                            long long wages = 0);
 // "Make Offer": counts as a change, then the board's check (its refusal shown as a warning),
 // then the worker's judgement, filed as an inbox answer (less than two weeks left, with the
 // changes of an acceptance) or as a pending offer; every judgement ends with the "will

@@ -102,6 +102,7 @@ PromotionStanding StandingOf(const Game& g, std::string_view promotion) {
     const std::string &our = r.ourSide, &their = r.theirSide;
     if (our == "DEV") {
       s.relation = their == "UMB" ? "DEV-OWNED" : "DEV-UNOWNED";
+      s.signAction = SignAction::CallUp;
       s.signCaption = "Call Up";
       s.bookCaption = their == "UMB" ? "Use" : "Approach To Use";
       s.bookPath = their == "UMB" ? BookingPath::Use : BookingPath::ApproachToUse;
@@ -112,6 +113,7 @@ PromotionStanding StandingOf(const Game& g, std::string_view promotion) {
       s.bookPath = BookingPath::RequestToUse;
     } else if (our == "OWN") {
       s.relation = "OWNER";
+      s.signAction = SignAction::Acquire;
       s.signCaption = "Acquire Contract";
       s.bookCaption = "Use";
       s.bookPath = BookingPath::Use;

@@ -58,10 +58,14 @@ enum class BookingPath { Book, Use, ApproachToUse, RequestToUse };
 
 // The standing of a promotion towards the player's and what it allows on the information
 // screen's two action buttons.
+// What the sign button does: approach the worker for a contract, call him up from the player's
+// developmental, or take over the contract of a promotion the player owns.
+enum class SignAction { Approach, CallUp, Acquire };
 struct PromotionStanding {
   std::string relation = "None";
   std::string monthCount = "0";  // the count of the record that decided, "0" without one
-  std::string signCaption = "Approach To Sign";
+  SignAction signAction = SignAction::Approach;
+  std::string signCaption = "Approach To Sign";  // by signAction
   bool signEnabled = true;
   std::string bookCaption = "Approach To Book";
   BookingPath bookPath = BookingPath::Book;

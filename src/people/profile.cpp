@@ -272,4 +272,17 @@ void RenameWorker(Game& g, const std::string& o, const std::string& n) {
       g.promrel[b + f] = ReplaceAll(g.promrel[b + f], "<" + o + ">", "<" + n + ">");
 }
 
+bool IsFavourite(const Game& g, const std::string& worker) {
+  const auto i = g.roster.Find(worker);
+  return i && Contains(At(g.roster.codeline, *i), "<F>");
+}
+
+void SetFavourite(Game& g, const std::string& worker, bool favourite) {
+  Roster& r = g.roster;
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    if (r.names[i] != worker) continue;
+    Set(r.codeline, i, favourite ? At(r.codeline, i) + "<F>" : ReplaceAll(At(r.codeline, i), "<F>", ""));
+  }
+}
+
 }  // namespace tb

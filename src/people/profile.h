@@ -45,6 +45,12 @@ std::vector<std::string> ValidateWorkerEdit(const Game& g, const std::string& ol
 // "Confirm Changes": the checks of the stored form (their failures returned, nothing changed),
 // then the worker's entry takes the edit and counts a change, and the world follows the new name.
 std::vector<std::string> EditWorker(Game& g, const std::string& oldName, const WorkerEdit& typed);
+// A worker marked as a favourite (the advanced search lists them): "<F>" in his code line.
+bool IsFavourite(const Game& g, const std::string& worker);
+// "Add To Favourites" / "Un-Favourite": marks or unmarks every worker of the name. No change is
+// counted.
+void SetFavourite(Game& g, const std::string& worker, bool favourite);
+
 // Replaces the old ring name by the new one wherever the world refers to the worker (all but
 // his own roster entry, and histories and written texts, which keep the old name).
 void RenameWorker(Game& g, const std::string& oldName, const std::string& newName);

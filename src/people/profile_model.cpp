@@ -94,13 +94,13 @@ std::optional<std::size_t> ProfileModel::Worker(const Game& g) const {
   return found;
 }
 
-bool ProfileModel::Open(Game& g, const GameFolder& folder, const RosterModel& roster, const std::string& worker) {
+bool ProfileModel::Open(const Game& g, const GameFolder& folder, const RosterModel& roster, const std::string& worker) {
   std::optional<std::size_t> found;
   for (std::size_t i = 0; i < g.roster.size(); ++i)
     if (g.roster.names[i] == worker) found = i;
   if (!found) return false;
   const std::size_t i = *found;
-  Roster& r = g.roster;
+  const Roster& r = g.roster;
   readOnly = roster.ProfileReadOnly();
   rostersplityesno_ = roster.rostersplityesno;
   brandname1_ = roster.brandname1;
@@ -115,7 +115,6 @@ bool ProfileModel::Open(Game& g, const GameFolder& folder, const RosterModel& ro
 
   name = worker;
   picture = FindProfilePic(g, folder, worker);
-  if (!picture.empty() && At(r.ProfilePic, i) == "None") Set(r.ProfilePic, i, picture);
   description = At(r.desc, i);
   if (description.empty() || (description.back() != '!' && description.back() != '.')) description += ".";
   pop = At(r.pop, i), ent = At(r.ent, i), micskills = At(r.micskills, i), hardcore = At(r.hardcore, i);
@@ -280,7 +279,9 @@ bool ProfileModel::OpenEditor(const Game& g, const GameFolder& folder) {
   edit.finisher = At(r.finisher, *i);
   const std::string& type = At(r.FinisherType, *i);
   edit.finisherType = type == "p" ? "Pin" : type == "s" ? "Submission" : type == "t" ? "Top Rope" : "";
-  const std::string& pic = At(r.ProfilePic, *i);
+  // A "None" entry edits the picture the profile shows (one found by name), as its own.
+  const std::string& stored = At(r.ProfilePic, *i);
+  const std::string& pic = stored == "None" && !picture.empty() ? picture : stored;
   edit.picture = std::find(pictures.begin(), pictures.end(), pic) != pictures.end() ? pic : "None";
   alterEgos = FindAlterEgoGroup(g, folder, name);
   view_ = ProfileView::Editor;

@@ -342,9 +342,7 @@ BrandSplitOpening PrepareBrandSplitScreen(const Game& g, const GameFolder& folde
   if (!b) return o;
   o.promotionFound = true;
   const List& p = g.promotions;
-  const std::string& name1 = At(p, *b + prom::Brand1Name);
-  const std::string& name2 = At(p, *b + prom::Brand2Name);
-  o.hasBrands = name1 != "-" && !name1.empty() && name2 != "-" && !name2.empty();
+  o.hasBrands = BrandsNamed(p, *b);
   if (!o.hasBrands) {
     o.sideText =
         "Click Create Brands to add Brands to your promotion.\n\nYou can then create a Brand Split or hold a Draft "
@@ -377,6 +375,7 @@ BrandSplitOpening PrepareBrandSplitScreen(const Game& g, const GameFolder& folde
     oneDay = "It has been 1 day since your last Brand Split ended.";
     closing = " days since your last Brand Split ended.";
   } else {
+    o.splitActive = true;
     o.splitCaption = "End Split";
     o.sideText = side + "You can also hold a Draft or end the Brand Split.";
     o.statusText = "Your Brand Split is currently Active.";
@@ -387,8 +386,8 @@ BrandSplitOpening PrepareBrandSplitScreen(const Game& g, const GameFolder& folde
   if (days != "-") o.statusText += "\n\n" + (days == "1" ? oneDay : "It has been " + days + closing);
   o.statusTextShown = true;
   o.logosAndNamesShown = true;
-  o.brand1Name = name1;
-  o.brand2Name = name2;
+  o.brand1Name = At(p, *b + prom::Brand1Name);
+  o.brand2Name = At(p, *b + prom::Brand2Name);
   return o;
 }
 

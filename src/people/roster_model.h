@@ -84,7 +84,8 @@ struct BrandSplitOpening {
   bool statusTextShown = false;
   std::string sideText;
   std::string editBrandsCaption;  // "Create Brands" / "Edit Brands"
-  std::string splitCaption;       // "Instant Split" / "End Split"
+  bool splitActive = false;       // the split button ends the split rather than makes one
+  std::string splitCaption;       // "Instant Split" / "End Split", by splitActive
   bool splitEnabled = false, draftEnabled = false;
   std::string draftCaption = "Hold Draft";
   std::string heading = "Brands";

@@ -3,6 +3,7 @@
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/ports.h"
+#include "people/profile.h"
 #include "people/profile_pic.h"
 
 namespace tb {
@@ -48,20 +49,26 @@ std::string MoraleWords(std::string_view morale) {
   return word;
 }
 
-bool WrestlerInfoModel::Open(Game& g, const GameFolder& folder, const std::string& name) {
+namespace {
+
+std::string FavouriteCaption(bool favourite) { return favourite ? "Un-Favourite" : "Add To Favourites"; }
+
+}  // namespace
+
+bool WrestlerInfoModel::Open(const Game& g, const GameFolder& folder, const std::string& name) {
   const auto i = g.roster.Find(name);
   if (!i) return false;
-  Roster& r = g.roster;
+  const Roster& r = g.roster;
   WrestlerInfo info;
   info.name = name;
   const std::string& promotion = At(r.promotion, *i);
   const bool freeAgent = promotion == kFreeAgent;
   const std::string& code = At(r.codeline, *i);
-  info.favouriteCaption = Contains(code, "<F>") ? "Un-Favourite" : "Add To Favourites";
+  info.favourite = IsFavourite(g, name);
+  info.favouriteCaption = FavouriteCaption(info.favourite);
 
   const std::string pic = FindProfilePic(g, folder, name);
   if (!pic.empty()) {
-    if (At(r.ProfilePic, *i) == "None") Set(r.ProfilePic, *i, pic);
     if (const auto images = ResolveImagesFolder(g.maindata, folder)) info.picture = *images / "People" / pic;
   }
   info.description = At(r.desc, *i);
@@ -94,12 +101,8 @@ bool WrestlerInfoModel::Open(Game& g, const GameFolder& folder, const std::strin
 }
 
 void WrestlerInfoModel::ToggleFavourite(Game& g, Prompter& prompter) {
-  Roster& r = g.roster;
-  const bool add = info_.favouriteCaption == "Add To Favourites";
-  for (std::size_t i = 0; i < r.size(); ++i) {
-    if (r.names[i] != info_.name) continue;
-    Set(r.codeline, i, add ? At(r.codeline, i) + "<F>" : ReplaceAll(At(r.codeline, i), "<F>", ""));
-  }
+  const bool add = !info_.favourite;
+  SetFavourite(g, info_.name, add);
   if (add) {
     prompter.Message(info_.name + " has been added to your Favourites!\r\n\r\nUse the Advanced Search to list wrestlers "
                                   "you've marked as Favourites.",
@@ -107,7 +110,8 @@ void WrestlerInfoModel::ToggleFavourite(Game& g, Prompter& prompter) {
   } else {
     prompter.Message(info_.name + " has been removed from your Favourites!", BoxIcon::Information);
   }
-  info_.favouriteCaption = add ? "Un-Favourite" : "Add To Favourites";
+  info_.favourite = add;
+  info_.favouriteCaption = FavouriteCaption(add);
 }
 
 BookingContext WrestlerInfoModel::Booking() const {

@@ -29,16 +29,17 @@ struct WrestlerInfo {
   std::string wages, bookingFee, pop, ent, hardcore, micskills, charisma, cond, faceheel, weight, gender, morale,
       ringstyle, role, baseCountry = "None", career, status;
   std::optional<std::filesystem::path> picture;  // nullopt: no picture, the description takes its place
-  std::string favouriteCaption = "Add To Favourites";
+  bool favourite = false;
+  std::string favouriteCaption = "Add To Favourites";  // by `favourite`
   PromotionStanding standing;
 };
 
 class WrestlerInfoModel {
  public:
-  // Fills the screen for the wrestler of that name (writing a picture found by name into his
-  // "None" picture entry). False, with nothing changed, when no roster entry bears the name.
-  bool Open(Game& g, const GameFolder& folder, const std::string& name);
-  // "Add To Favourites" / "Un-Favourite", by the caption.
+  // Fills the screen for the wrestler of that name (a "None" picture entry shows the picture
+  // found by name). False when no roster entry bears the name.
+  bool Open(const Game& g, const GameFolder& folder, const std::string& name);
+  // "Add To Favourites" / "Un-Favourite", as the wrestler is marked now.
   void ToggleFavourite(Game& g, Prompter& prompter);
 
   const WrestlerInfo& Info() const { return info_; }

@@ -160,4 +160,6 @@ void CancelBigShow(Game& g) {
   Set(m, md::NextBigShowLogo, "NA");
 }
 
+void SetNextBigShowLogo(Game& g, const std::string& logo) { Set(g.maindata, md::NextBigShowLogo, logo); }
+
 }  // namespace tb

@@ -58,6 +58,9 @@ struct Cancellation {
 };
 // "" when it may be cancelled; otherwise the refusal ("too late" on the show's day).
 std::string CancelRefusal(const Game& g);
+// The next Big Show's poster logo becomes `logo` (a picture of the Images folder), or none with
+// "NA".
+void SetNextBigShowLogo(Game& g, const std::string& logo);
 Cancellation CancellationOf(const Game& g);
 // Pays, loses rating and momentum, files the front office's message after more than ten days of
 // promotion, and empties the record and its calendar day. No unsaved change is counted.

@@ -248,8 +248,8 @@ void BigShowsModel::ConfirmMonth(Game& g) {
 }
 
 void BigShowsModel::ConfirmPosterLogo(Game& g, const GameFolder& folder) {
-  if (logoSelected_ == 0) Set(g.maindata, md::NextBigShowLogo, "NA");
-  else if (logoSelected_ >= 2) Set(g.maindata, md::NextBigShowLogo, logoEntries_[static_cast<std::size_t>(logoSelected_)]);
+  if (logoSelected_ == 0) SetNextBigShowLogo(g, "NA");
+  else if (logoSelected_ >= 2) SetNextBigShowLogo(g, logoEntries_[static_cast<std::size_t>(logoSelected_)]);
   MainView(g, folder);
 }
 

@@ -148,10 +148,8 @@ HighlightsNext HighlightsModel::Tick(Game& g, Rng& rng, const GameFolder& folder
 }
 
 HighlightsNext HighlightsModel::LineTick(Game& g, const GameFolder& folder) {
-  List& c = g.commentary;
-  // Script blanks are never shown.
-  const auto blanks = std::find_if(c.begin(), c.end(), [](const std::string& l) { return l != scripts::kBlank; });
-  c.erase(c.begin(), blanks);
+  const List& c = g.commentary;
+  DropCommentaryBlanks(g, scripts::kBlank);
   // The commentary ran out before the last reveal: the results take over at once.
   if (c.empty()) {
     timer_ = HighlightsTimer::None;
@@ -181,7 +179,7 @@ HighlightsNext HighlightsModel::LineTick(Game& g, const GameFolder& folder) {
     view_.commentary = line;
   }
   // After "-MATCH-" the card has taken the marker and this takes the base line.
-  if (!c.empty()) c.erase(c.begin());
+  TakeCommentaryLine(g);
   // Ran out on anything but the last match's end: a pause, then the results.
   if (c.empty() && timer_ == HighlightsTimer::Line) timer_ = HighlightsTimer::Final;
   return HighlightsNext::Stay;
@@ -206,7 +204,7 @@ void HighlightsModel::Card(Game& g, const GameFolder& folder) {
   view_.matchdetails = details;
 
   view_.commentary.clear();
-  g.commentary.erase(g.commentary.begin());
+  TakeCommentaryLine(g);
 
   view_.bigmatchheader = view_.matchheader;
   view_.BigParticipants = view_.matchdetails;

@@ -105,14 +105,7 @@ void FillHouseShowContext(Game& g, std::size_t r) {
   s.powerfigure2 = s.pf2faceheel = s.pf2title = "";
   s.talkshowsegment = "NA";
 
-  const std::string& own = Pr(g, r, prom::HouseShowProduction);
-  if (own != "-") {
-    s.prodvalue = own;
-  } else {
-    // The level default: the bigger promotions run their house shows above their level number.
-    static constexpr std::array<const char*, 6> kByLevel = {"1", "2", "3", "6", "8", "10"};
-    s.prodvalue = (s.sizeoffed >= 1 && s.sizeoffed <= 6) ? kByLevel[s.sizeoffed - 1] : "1";
-  }
+  s.prodvalue = HouseShowProductionOf(g, r);
 }
 
 void FillBigShowContext(Game& g, std::size_t r) {

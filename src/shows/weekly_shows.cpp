@@ -10,6 +10,7 @@
 #include "data/promotion.h"
 #include "data/text.h"
 #include "data/typed_name.h"
+#include "shows/confirm_show.h"
 #include "world/show_hours.h"
 
 namespace tb {
@@ -267,6 +268,31 @@ std::optional<std::string> RefreshPresentation(Game& g, int package) {
   Set(g.maindata, md::PresentationPackage, Str(package + 1));
   Set(g.maindata, md::NewLookDaysLeft, Str(14 * (package + 1)));
   return std::nullopt;
+}
+
+std::string ProductionLevelEntry(int level) {
+  return "Level " + Str(level) + " - $" + Thousands(static_cast<double>(ProductionCost(Str(level)))) + " Per Show";
+}
+
+std::optional<std::string> HomeRefusal(const Game& g) {
+  const auto r = PlayerRecord(g);
+  if (!r) return std::nullopt;
+  std::string highest = At(g.promotions, *r + prom::AShowProduction);
+  const char* shows = "A-Shows";
+  const std::pair<std::size_t, const char*> later[] = {{prom::BShowProduction, "B-Shows"},
+                                                       {prom::BigShowProduction, "Big Shows"}};
+  for (const auto& [f, name] : later)
+    if (Val(At(g.promotions, *r + f)) > Val(highest)) highest = At(g.promotions, *r + f), shows = name;
+  // Five per cent of the balance must cover one show at the highest level.
+  const auto carried = [&g](int level) { return level == 1 || g.balance * 5 >= ProductionCost(Str(level)) * 100; };
+  if (highest == "1" || g.balance * 5 >= ProductionCost(highest) * 100) return std::nullopt;
+  // Say which level is too dear and how far the funds reach, so the player knows what to lower.
+  int allowed = 1;
+  while (allowed < kProductionLevels && carried(allowed + 1)) ++allowed;
+  return "The Board of Directors has refused to allow the Production Values you have chosen, with the funds we "
+         "currently have.\r\n\r\nYour " + std::string(shows) + " are at " + ProductionLevelEntry(static_cast<int>(IntVal(highest))) +
+         "; with a balance of $" + Thousands(static_cast<double>(g.balance)) +
+         " the board allows up to " + ProductionLevelEntry(allowed) + " (a show may cost five per cent of the balance).";
 }
 
 }  // namespace tb

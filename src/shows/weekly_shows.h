@@ -75,6 +75,13 @@ std::optional<std::string> ProductionLevelRefusal(const Game& g, int row, int le
 // Stores the production level of class `row` after the check. Returns the refusal, or nullopt.
 std::optional<std::string> SetProductionLevel(Game& g, int row, int level);
 
+// "Level 4 - $5,000 Per Show".
+std::string ProductionLevelEntry(int level);
+// The board's verdict on the production levels as they stand, asked when the player leaves the
+// shows screen: refused when five per cent of the balance cannot carry one show at the highest
+// level chosen (level 1 always passes). nullopt without a player's promotion.
+std::optional<std::string> HomeRefusal(const Game& g);
+
 // Why interviewer `which` (1 or 2) cannot be set: "" without a player's promotion or for no
 // such interviewer.
 std::optional<std::string> InterviewerRefusal(const Game& g, int which);

@@ -390,10 +390,6 @@ void CancelAnnounceTeam(WeeklyShowsModel& m) {
 
 // ---- Production ---------------------------------------------------------------------------------
 
-std::string ProductionLevelEntry(int level) {
-  return "Level " + Str(level) + " - $" + Thousands(static_cast<double>(ProductionCost(Str(level)))) + " Per Show";
-}
-
 namespace {
 
 bool HasTelevision(const Game& g, std::size_t r) {
@@ -416,12 +412,9 @@ void ProductionSide(WeeklyShowsModel& m) {
 }  // namespace
 
 void OpenProduction(WeeklyShowsModel& m, Game& g) {
-  if (const auto r = PlayerRecord(g)) {
-    if (HasTelevision(g, *r)) StartPresentationFreshness(g);
-    ExpectedProdVals(g);
-    if (At(g.promotions, *r + prom::HouseShowProduction) == "-")
-      Set(g.promotions, *r + prom::HouseShowProduction, Str(g.expectedProd.ExpValH));
-  }
+  // The freshness is set where the game is made or loaded; a house show level not yet chosen
+  // reads as the one expected (HouseShowProductionOf).
+  ExpectedProdVals(g);
   m.view = ShowsView::Production;
   m.openInterviewer = 0;
   ProductionSide(m);
@@ -437,7 +430,9 @@ ProductionView ProductionOf(const Game& g, const GameFolder& folder) {
   const ExpectedProduction& e = g.expectedProd;
   const int expected[4] = {e.ExpValA, e.ExpValB, e.ExpValBS, e.ExpValH};
   for (int row = 0; row < 4; ++row) {
-    const long long level = IntVal(At(g.promotions, *r + kProductionFields[row]));
+    const std::string& stored = At(g.promotions, *r + kProductionFields[row]);
+    const long long level =
+        IntVal(kProductionFields[row] == prom::HouseShowProduction ? HouseShowProductionOf(g, *r) : stored);
     v.selected[row] = level >= 1 && level <= kProductionLevels ? static_cast<int>(level - 1) : -1;
     v.verdicts[row] = Verdict(level, expected[row]);
   }
@@ -591,29 +586,6 @@ ChartTable ChartOf(const Game& g, ShowsChart chart) {
     t.rows.push_back({place, show, tv ? figure : Thousands(Val(figure))});
   }
   return t;
-}
-
-// ---- Home ---------------------------------------------------------------------------------------
-
-std::optional<std::string> HomeRefusal(const Game& g) {
-  const auto r = PlayerRecord(g);
-  if (!r) return std::nullopt;
-  std::string highest = At(g.promotions, *r + prom::AShowProduction);
-  const char* shows = "A-Shows";
-  const std::pair<std::size_t, const char*> later[] = {{prom::BShowProduction, "B-Shows"},
-                                                       {prom::BigShowProduction, "Big Shows"}};
-  for (const auto& [f, name] : later)
-    if (Val(At(g.promotions, *r + f)) > Val(highest)) highest = At(g.promotions, *r + f), shows = name;
-  // Five per cent of the balance must cover one show at the highest level.
-  const auto carried = [&g](int level) { return level == 1 || g.balance * 5 >= ProductionCost(Str(level)) * 100; };
-  if (highest == "1" || g.balance * 5 >= ProductionCost(highest) * 100) return std::nullopt;
-  // Say which level is too dear and how far the funds reach, so the player knows what to lower.
-  int allowed = 1;
-  while (allowed < kProductionLevels && carried(allowed + 1)) ++allowed;
-  return "The Board of Directors has refused to allow the Production Values you have chosen, with the funds we "
-         "currently have.\r\n\r\nYour " + std::string(shows) + " are at " + ProductionLevelEntry(static_cast<int>(IntVal(highest))) +
-         "; with a balance of $" + Thousands(static_cast<double>(g.balance)) +
-         " the board allows up to " + ProductionLevelEntry(allowed) + " (a show may cost five per cent of the balance).";
 }
 
 }  // namespace tb

@@ -132,9 +132,6 @@ void CancelAnnounceTeam(WeeklyShowsModel& m);
 
 // ---- Production ---------------------------------------------------------------------------------
 
-// "Level 4 - $5,000 Per Show".
-std::string ProductionLevelEntry(int level);
-
 struct ProductionView {
   std::array<int, 4> selected{};  // list entry of each class (A, B, Big, house); -1 for none
   std::array<std::string, 4> verdicts;
@@ -181,10 +178,5 @@ struct ChartTable {
   std::vector<std::array<std::string, 3>> rows;
 };
 ChartTable ChartOf(const Game& g, ShowsChart chart);
-
-// ---- Home ---------------------------------------------------------------------------------------
-
-// The board's refusal of production levels the funds cannot carry.
-std::optional<std::string> HomeRefusal(const Game& g);
 
 }  // namespace tb

@@ -94,8 +94,7 @@ std::vector<std::string> NameBothBrands(Game& g, std::string_view name1, std::st
   const auto b = PlayerRecord(g);
   if (!refusals.empty() || !b) return refusals;
   List& p = g.promotions;
-  auto named = [&](std::size_t f) { return At(p, *b + f) != "-" && !At(p, *b + f).empty(); };
-  const bool created = !named(prom::Brand1Name) || !named(prom::Brand2Name);
+  const bool created = !BrandsNamed(p, *b);
   Set(p, *b + prom::Brand1Name, first.name);
   Set(p, *b + prom::Brand2Name, second.name);
   if (created) Set(g.maindata, md::DaysSinceBrandSplit, "-");
@@ -104,6 +103,11 @@ std::vector<std::string> NameBothBrands(Game& g, std::string_view name1, std::st
 
 void brandsplitdays(Game& g) {
   Set(g.maindata, md::DaysSinceBrandSplit, Str(IntVal(At(g.maindata, md::DaysSinceBrandSplit)) + 1));
+}
+
+std::optional<std::string> SplitSizeRefusal(const Game& g, SplitWay way) {
+  if (PlayerRecord(g) && ActiveWrestlerCount(g) >= kMinSplitWrestlers) return std::nullopt;
+  return way == SplitWay::Instant ? kSplitTooSmall : kDraftTooFew;
 }
 
 int ActiveWrestlerCount(const Game& g) {
@@ -149,12 +153,12 @@ void StartSplitEffect(Game& g) { ShakeUpEffect(g, ShakeUp::Start); }
 void EndSplitEffect(Game& g) { ShakeUpEffect(g, ShakeUp::End); }
 
 bool InstantSplit(Game& g, Rng& rng, Prompter& prompter) {
-  const int n = ActiveWrestlerCount(g);
-  const auto b = PlayerRecord(g);
-  if (n < kMinSplitWrestlers || !b) {
-    prompter.Message(kSplitTooSmall, BoxIcon::None);
+  if (const auto refusal = SplitSizeRefusal(g, SplitWay::Instant)) {
+    prompter.Message(*refusal, BoxIcon::None);
     return false;
   }
+  const int n = ActiveWrestlerCount(g);
+  const std::size_t b = *PlayerRecord(g);  // the check found it
   std::vector<const char*> pool;
   for (int k = 0; k < (n + 1) / 2; ++k) {
     pool.push_back(kBrand1);
@@ -173,7 +177,7 @@ bool InstantSplit(Game& g, Rng& rng, Prompter& prompter) {
     Set(r.brand, i, pool[k]);
     pool.erase(pool.begin() + static_cast<long>(k));
   }
-  Set(g.promotions, *b + prom::RosterSplit, "Yes");
+  Set(g.promotions, b + prom::RosterSplit, "Yes");
   StartSplitEffect(g);
   Set(g.maindata, md::DaysSinceBrandSplit, "0");
   return true;
@@ -210,6 +214,12 @@ bool EndSplit(Game& g, Prompter& prompter) {
   EndSplitEffect(g);
   Set(g.maindata, md::DaysSinceBrandSplit, "0");
   return true;
+}
+
+void SetBrandLogo(Game& g, int brand, const std::string& file) {
+  const auto b = PlayerRecord(g);
+  if (!b || (brand != 1 && brand != 2)) return;
+  Set(g.promotions, *b + (brand == 1 ? prom::Brand1LogoFile : prom::Brand2LogoFile), file);
 }
 
 }  // namespace tb

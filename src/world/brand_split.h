@@ -3,6 +3,7 @@
 // and its end, and the verdict of the people who run the promotion on every shake-up of the
 // roster.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,11 @@ BrandNameCheck CheckBrandName(int brand, std::string_view typed, const std::stri
 // record.
 BrandNameCheck NameBrand(Game& g, int brand, std::string_view typed, BrandNaming how);
 
+// Brand 1's or 2's logo becomes `file` (a picture of the Images folder); the other brand's stays,
+// even when its file is missing today. Nothing changes for another brand or without a player's
+// promotion record.
+void SetBrandLogo(Game& g, int brand, const std::string& file);
+
 // "Create Brands" / "Edit Brands": both names at once, brand 2's held against brand 1's new one
 // (as the brands screen asks them in turn). The refusals, brand 1's first; nothing is stored
 // unless both pass. Brands created where there were none start the day counter at "-" (no split
@@ -50,6 +56,13 @@ void brandsplitdays(Game& g);
 // Workers of the player's promotion who wrestle (roles not "0") and have not retired (not "R").
 int ActiveWrestlerCount(const Game& g);
 inline constexpr int kMinSplitWrestlers = 40;
+inline constexpr char kSplitTooSmall[] =
+    "You must have at least 40 active wrestlers under contract before you can create a Brand Split.";
+inline constexpr char kDraftTooFew[] = "You must have at least 40 active wrestlers under contract to hold a Draft.";
+// Why the roster cannot be divided between the brands, by the instant split or a draft: fewer
+// than 40 active wrestlers (or no player's promotion record). nullopt when it can.
+enum class SplitWay { Instant, Draft };
+std::optional<std::string> SplitSizeRefusal(const Game& g, SplitWay way);
 
 // The verdict on a shake-up after `days` days (maindata.DaysSinceBrandSplit read as a number).
 // A band without a message changes nothing.
@@ -71,8 +84,6 @@ std::string VerdictSender(const Game& g);
 void StartSplitEffect(Game& g);
 void EndSplitEffect(Game& g);
 
-inline constexpr char kSplitTooSmall[] =
-    "You must have at least 40 active wrestlers under contract before you can create a Brand Split.";
 inline constexpr char kSplitDone[] = "Your roster has now been randomly divided between the two Brands.";
 inline constexpr char kEndSplitQuestion[] =
     "Are you sure you want to end the Brand Split? Your Wrestlers, Shows and Championships will be set to All "

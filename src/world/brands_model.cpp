@@ -127,17 +127,14 @@ bool BrandsModel::ConfirmLogo(Game& g, Prompter& prompter) {
   const std::string& file = pickerFiles_[static_cast<std::size_t>(pickerSelected_)];
   (pickerBrand_ == 1 ? logoFile1_ : logoFile2_) = file;
   (pickerBrand_ == 1 ? logo1_ : logo2_) = pickerFolder_ / file;
-  // Only the chosen brand's field: the other brand's stored name stays even when its file is
-  // missing today.
-  if (const auto b = PlayerRecord(g))
-    Set(g.promotions, *b + (pickerBrand_ == 1 ? prom::Brand1LogoFile : prom::Brand2LogoFile), file);
+  SetBrandLogo(g, pickerBrand_, file);
   view_ = BrandsView::Brands;
   return true;
 }
 
 void BrandsModel::SplitButton(Game& g, const GameFolder& folder, Rng& rng, Prompter& prompter, RosterModel& roster) {
   if (!SplitEnabled()) return;
-  if (face_.splitCaption == "Instant Split") {
+  if (!face_.splitActive) {
     if (InstantSplit(g, rng, prompter)) {
       RefreshFace(g, folder);
       prompter.Message(kSplitDone, BoxIcon::None);
@@ -152,8 +149,8 @@ void BrandsModel::SplitButton(Game& g, const GameFolder& folder, Rng& rng, Promp
 
 bool BrandsModel::HoldDraft(const Game& g, Prompter& prompter) {
   if (view_ != BrandsView::Brands || !face_.hasBrands) return false;
-  if (ActiveWrestlerCount(g) < kMinSplitWrestlers) {
-    prompter.Message(kDraftTooFew, BoxIcon::None);
+  if (const auto refusal = SplitSizeRefusal(g, SplitWay::Draft)) {
+    prompter.Message(*refusal, BoxIcon::None);
     return false;
   }
   field_ = {};

@@ -79,7 +79,7 @@ std::string InfoSideText(InfoView view, InfoReturn back) {
   return "View, create and edit Tag Teams and Stables within your promotion.";
 }
 
-GeneralInfo showgeneralinfo(Game& g) {
+GeneralInfo showgeneralinfo(const Game& g) {
   GeneralInfo info;
   for (int k = 1; k <= 16; ++k) info.rows[static_cast<std::size_t>(k - 1)].top = RowTop(k);
   for (int k = 1; k <= 8; ++k) info.rows[static_cast<std::size_t>(k - 1)].shown = true;
@@ -99,11 +99,7 @@ GeneralInfo showgeneralinfo(Game& g) {
     r.edit = edit;
   };
   const std::string& level = At(p, b + prom::Level);
-  std::string camp = At(g.maindata, md::TrainingCampName);
-  if (camp.empty() || camp == "-") {
-    camp = "Training Camp";
-    Set(g.maindata, md::TrainingCampName, camp);
-  }
+  const std::string camp = TrainingCampNameOf(g);
   row(1, "Promotion Name", At(p, b + prom::Name) + " (" + At(p, b + prom::Initials) + ")");
   row(2, "Promotion Type", LevelText(level));
   row(3, "Country", At(p, b + prom::Region));

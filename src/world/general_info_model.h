@@ -47,9 +47,8 @@ std::string InfoReturnCaption(InfoReturn back);
 // The help text of each face and tab.
 std::string InfoSideText(InfoView view, InfoReturn back);
 
-// Lays out and fills the information view. A training camp name of "-" or "" is stored as
-// "Training Camp" on the way.
-GeneralInfo showgeneralinfo(Game& g);
+// Lays out and fills the information view (an unnamed training camp reads "Training Camp").
+GeneralInfo showgeneralinfo(const Game& g);
 
 // One record of the records view: its heading and value (an odd line) and the details of the
 // show or feud that set it (the even line below).

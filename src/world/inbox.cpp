@@ -211,4 +211,10 @@ void declinebuyoutoffer(Game& g, Prompter& prompter, std::size_t index) {
   deletemessage(g.newslist, index);
 }
 
+void MarkRead(Game& g, std::size_t index) {
+  if (!IsMessage(g.newslist, index)) return;
+  CountUnsavedChange(g);
+  Set(g.newslist, index + inbox::ReadUnread, "Read");
+}
+
 }  // namespace tb

@@ -17,6 +17,9 @@ class Rng;
 bool IsMessage(const List& newslist, std::size_t index);
 // A message waits for an answer: one of the four kinds, with days left.
 bool WaitsForAnswer(const List& newslist, std::size_t index);
+// The player opens the message at `index`: it is marked "Read" and one unsaved change counted.
+// An index that starts no whole message changes nothing.
+void MarkRead(Game& g, std::size_t index);
 // Removes the 12 entries of the message at `index`; the ones after it move up. An index that
 // starts no whole message removes nothing.
 void deletemessage(List& newslist, std::size_t index);

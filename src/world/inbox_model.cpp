@@ -11,12 +11,17 @@ namespace tb {
 
 namespace {
 
-struct Answers { const char* type; const char* yes; const char* no; };
+using A = InboxAnswer;
+struct Answers {
+  const char* type;
+  const char *yes, *no;
+  InboxAnswer yesKind, noKind;
+};
 constexpr Answers kAnswers[] = {
-    {"SIGNEE", "Complete", "Withdraw"},
-    {"TRAINEE", "Show Me", "Not Interested"},
-    {"RELEASE", "Yes", "No"},
-    {"OFFER", "Accept", "Decline"},
+    {"SIGNEE", "Complete", "Withdraw", A::CompleteSigning, A::WithdrawSigning},
+    {"TRAINEE", "Show Me", "Not Interested", A::ShowTrainee, A::DropTrainee},
+    {"RELEASE", "Yes", "No", A::GrantRelease, A::RefuseRelease},
+    {"OFFER", "Accept", "Decline", A::AcceptBuyout, A::DeclineBuyout},
 };
 
 }  // namespace
@@ -67,14 +72,13 @@ bool InboxModel::OpenCell(Game& g, const GameFolder& folder, int row, int column
 
 void InboxModel::Open(Game& g, const GameFolder& folder, int row) {
   InboxRow& r = rows_[static_cast<std::size_t>(row - 1)];
-  List& n = g.newslist;
+  MarkRead(g, r.index);
+  const List& n = g.newslist;
   const std::size_t m = r.index;
   current_ = row;
-  CountUnsavedChange(g);
   from_ = n[m + inbox::FromText];
   date_ = n[m + inbox::DateSent];
   subject_ = n[m + inbox::SubjectText];
-  n[m + inbox::ReadUnread] = "Read";
   body_ = n[m + inbox::MsgPart1];
   for (std::size_t part : {inbox::MsgPart2, inbox::MsgPart3})
     if (!n[m + part].empty()) body_ += "\n\n" + n[m + part];
@@ -84,6 +88,7 @@ void InboxModel::Open(Game& g, const GameFolder& folder, int row) {
     for (const Answers& a : kAnswers)
       if (n[m + inbox::MsgType] == a.type) {
         answer2_ = a.yes, answer3_ = a.no;
+        kinds_ = {a.yesKind, a.noKind};
         state_ = InboxState::Answering;
       }
   r.status = "Read";
@@ -114,17 +119,17 @@ void InboxModel::DeleteAllRead(Game& g, Prompter& prompter, const GameFolder& fo
 InboxExit InboxModel::Answer(Game& g, Prompter& prompter, Rng& rng, const GameFolder& folder, int button) {
   if (state_ != InboxState::Answering || (button != 2 && button != 3)) return InboxExit::Stay;
   const std::size_t m = rows_[static_cast<std::size_t>(current_ - 1)].index;
-  const std::string caption = button == 2 ? answer2_ : answer3_;
   InboxExit exit = InboxExit::Stay;
-  if (caption == "Complete") completesigning(g, prompter, m);
-  else if (caption == "Withdraw") withdrawsigning(g, prompter, m);
-  else if (caption == "Show Me") showtrainee(g, m), exit = InboxExit::Trainee;
-  else if (caption == "Not Interested") droptrainee(g, m);
-  else if (caption == "Yes") grantrelease(g, prompter, m);
-  else if (caption == "No") refuserelease(g, m);
-  else if (caption == "Accept") acceptbuyoutoffer(g, prompter, rng, m);
-  else if (caption == "Decline") declinebuyoutoffer(g, prompter, m);
-  else return InboxExit::Stay;
+  switch (kinds_[button == 2 ? 0 : 1]) {
+    case A::CompleteSigning: completesigning(g, prompter, m); break;
+    case A::WithdrawSigning: withdrawsigning(g, prompter, m); break;
+    case A::ShowTrainee: showtrainee(g, m), exit = InboxExit::Trainee; break;
+    case A::DropTrainee: droptrainee(g, m); break;
+    case A::GrantRelease: grantrelease(g, prompter, m); break;
+    case A::RefuseRelease: refuserelease(g, m); break;
+    case A::AcceptBuyout: acceptbuyoutoffer(g, prompter, rng, m); break;
+    case A::DeclineBuyout: declinebuyoutoffer(g, prompter, m); break;
+  }
   showinbox(g, folder);
   return exit;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The inbox screen: the messages newest first, the open message with its answers, deleting.
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -21,6 +22,18 @@ enum class InboxState {
   Empty,      // no message to list
   Reading,    // a closed message is open: delete it, delete all read, go home
   Answering,  // a message waits for its answer: only the two answers lead on
+};
+
+// What an answer button does (world/inbox.h), set with its caption when a message opens.
+enum class InboxAnswer {
+  CompleteSigning,
+  WithdrawSigning,
+  ShowTrainee,
+  DropTrainee,
+  GrantRelease,
+  RefuseRelease,
+  AcceptBuyout,
+  DeclineBuyout,
 };
 
 // What the screen does after an answer.
@@ -72,6 +85,7 @@ class InboxModel {
   InboxState state_ = InboxState::Empty;
   int current_ = 0;
   std::string from_, date_, subject_, body_, answer2_, answer3_, picture_, fedOwner_;
+  std::array<InboxAnswer, 2> kinds_{};  // what buttons 2 and 3 do while answering
 };
 
 }  // namespace tb

@@ -16,43 +16,9 @@ namespace {
 
 using K = InfoEditKind;
 
-constexpr const char* kNobody = "You haven't got anybody under contract to give this role to!";
 constexpr const char* kInvestmentNone = "- None -";
 
 constexpr std::array<int, 10> kEditRowNumber{5, 6, 7, 8, 10, 11, 12, 13, 15, 16};
-
-// A power figure post: its holder and title fields, the brand it belongs to (1 or 2) and its
-// number within the brand.
-struct Post {
-  std::size_t holder, title;
-  int brand, number;
-};
-constexpr std::array<Post, 4> kPosts{{
-    {prom::Brand1PowerFigure1, prom::Brand1PowerFigure1Title, 1, 1},
-    {prom::Brand1PowerFigure2, prom::Brand1PowerFigure2Title, 1, 2},
-    {prom::Brand2PowerFigure1, prom::Brand2PowerFigure1Title, 2, 1},
-    {prom::Brand2PowerFigure2, prom::Brand2PowerFigure2Title, 2, 2},
-}};
-std::optional<std::size_t> PostIndex(InfoEditKind k) {
-  switch (k) {
-    case K::PowerFigure1: return 0;
-    case K::PowerFigure2: return 1;
-    case K::PowerFigure3: return 2;
-    case K::PowerFigure4: return 3;
-    default: return std::nullopt;
-  }
-}
-
-// A talk show segment: its name, host and show fields, and its brand.
-struct Segment {
-  std::size_t segment, host, show;
-  int brand;
-};
-std::optional<Segment> SegmentOf(InfoEditKind k) {
-  if (k == K::TalkShow1) return Segment{prom::TalkShow1Segment, prom::TalkShow1Host, prom::TalkShow1Show, 1};
-  if (k == K::TalkShow2) return Segment{prom::TalkShow2Segment, prom::TalkShow2Host, prom::TalkShow2Show, 2};
-  return std::nullopt;
-}
 
 bool BrandPasses(bool split, const std::string& brand, int wanted) {
   return !split || brand == "All" || brand == "Brand " + std::to_string(wanted);
@@ -153,8 +119,8 @@ std::optional<InfoEditPanel> OpenInfoEdit(const Game& g, const GeneralInfo& info
     panel.textShown = true;
     panel.limit = kBrandNameMax;
     panel.text = At(p, b + (first ? prom::Brand1Name : prom::Brand2Name));
-  } else if (auto post = PostIndex(kind)) {
-    const Post& ps = kPosts[*post];
+  } else if (auto post = InfoPostIndex(kind)) {
+    const InfoPost& ps = InfoPostAt(*post);
     const std::string number = std::to_string(ps.number);
     panel.question1 = split ? "What will be the Job Title of " +
                                   At(p, b + (ps.brand == 1 ? prom::Brand1Name : prom::Brand2Name)) +
@@ -166,12 +132,12 @@ std::optional<InfoEditPanel> OpenInfoEdit(const Game& g, const GeneralInfo& info
     panel.question2 = "Who will you appoint in this role?";
     panel.combo1Shown = true;
     std::vector<std::string> others;
-    for (std::size_t k = 0; k < kPosts.size(); ++k)
-      if (k != *post && !At(p, b + kPosts[k].holder).empty()) others.push_back(At(p, b + kPosts[k].holder));
+    for (std::size_t k = 0; k < kInfoPosts; ++k)
+      if (k != *post && !At(p, b + InfoPostAt(k).holder).empty()) others.push_back(At(p, b + InfoPostAt(k).holder));
     panel.combo1 = OwnWorkers(g, split, ps.brand, others);
     panel.combo1Index = Preselect(panel.combo1, At(p, b + ps.holder));
     panel.thirdButton = kNoPowerFigure;
-  } else if (auto seg = SegmentOf(kind)) {
+  } else if (auto seg = InfoSegmentOf(kind)) {
     panel.question1 = "What will this Talk Show Segment be called?";
     panel.textShown = true;
     panel.limit = 40;
@@ -198,7 +164,7 @@ std::optional<InfoEditPanel> OpenInfoEdit(const Game& g, const GeneralInfo& info
     panel.limit = 30;
     panel.text = info.rows[14].value;
   } else if (kind == K::TrainingCampInvestment) {
-    panel.question1 = "How much investment will you give the " + At(g.maindata, md::TrainingCampName) + "?";
+    panel.question1 = "How much investment will you give the " + TrainingCampNameOf(g) + "?";
     panel.combo1Shown = true;
     panel.combo1InTextPlace = true;
     panel.combo1 = {kInvestmentNone};
@@ -215,73 +181,12 @@ std::optional<InfoEditPanel> OpenInfoEdit(const Game& g, const GeneralInfo& info
 }
 
 bool CommitInfoEdit(Game& g, Prompter& prompter, const InfoEditPanel& panel) {
-  const auto found = PlayerRecord(g);
-  if (!found) return false;
-  List& p = g.promotions;
-  const std::size_t b = *found;
-  const InfoEditKind kind = panel.kind;
-  const char* what = kind == K::Brand1 || kind == K::Brand2 ? "brand name"
-                     : PostIndex(kind)                      ? "Job Title"
-                     : SegmentOf(kind)                      ? "Talk Show Segment name"
-                                                            : "Training Camp name";
-  // Empty is refused below with each box's own words.
-  const TypedName typed = CheckTypedName(panel.text, {.what = what, .limit = panel.limit, .allowEmpty = true});
-  const std::string& text = typed.text;
-  if (kind == K::Brand1 || kind == K::Brand2) {
-    const BrandNameCheck named = NameBrand(g, kind == K::Brand1 ? 1 : 2, text, BrandNaming::OneEdited);
-    for (const auto& w : named.refusals) prompter.Message(w, BoxIcon::Warning);
-    if (named.ok()) CountUnsavedChange(g);
-    return named.ok();
-  }
-  std::vector<std::string> warnings;
-  auto check = [&](bool failed, const char* warning) {
-    if (failed) warnings.push_back(warning);
-  };
-  if (PostIndex(kind)) {
-    check(text.empty(), "Job Title cannot be blank!");
-    check(panel.Choice1().empty(), kNobody);
-  } else if (SegmentOf(kind)) {
-    check(text.empty(), "Talk Show Segment name cannot be blank!");
-    check(panel.Choice2().empty(), kNobody);
-    check(panel.Choice1().empty(), "You haven't got a show to put this Talk Show Segment on!");
-  } else if (kind == K::TrainingCampName) {
-    check(text.empty(), "Name of Training Camp cannot be blank!");
-    check(Like(ToLower(text), "the *"), "Name of Training Camp shouldn't start with 'the'.");
-  } else if (kind != K::TrainingCampInvestment) {
-    return false;  // the team kinds are the teams view's
-  }
-  if (kind != K::TrainingCampInvestment && !typed.ok()) warnings.push_back(typed.refusal);
-  for (const auto& w : warnings) prompter.Message(w, BoxIcon::Warning);
-  if (!warnings.empty()) return false;
-
-  if (kind != K::TrainingCampInvestment) CountUnsavedChange(g);
-  if (auto post = PostIndex(kind)) {
-    Set(p, b + kPosts[*post].holder, panel.Choice1());
-    Set(p, b + kPosts[*post].title, text);
-  } else if (auto seg = SegmentOf(kind)) {
-    Set(p, b + seg->segment, text);
-    Set(p, b + seg->host, panel.Choice2());
-    Set(p, b + seg->show, panel.Choice1());
-  } else if (kind == K::TrainingCampName) {
-    Set(g.maindata, md::TrainingCampName, text);
-  } else {
-    Set(g.maindata, md::TrainingCampLevel, Str(std::max(0, panel.combo1Index)));
-  }
-  return true;
-}
-
-void GiveUpInfoPost(Game& g, InfoEditKind kind) {
-  const auto found = PlayerRecord(g);
-  if (!found) return;
-  List& p = g.promotions;
-  if (auto post = PostIndex(kind)) {
-    Set(p, *found + kPosts[*post].holder, "");
-    Set(p, *found + kPosts[*post].title, "");
-  } else if (auto seg = SegmentOf(kind)) {
-    Set(p, *found + seg->segment, "NA");
-    Set(p, *found + seg->host, "");
-    Set(p, *found + seg->show, "");
-  }
+  const auto refusals = StoreInfoEdit(
+      g, {.kind = panel.kind, .text = panel.text, .limit = panel.limit, .choice1 = panel.Choice1(),
+          .choice2 = panel.Choice2(), .investment = panel.combo1Index});
+  for (const auto& r : refusals)
+    if (!r.empty()) prompter.Message(r, BoxIcon::Warning);
+  return refusals.empty();
 }
 
 }  // namespace tb

@@ -48,14 +48,11 @@ InfoEditKind InfoEditKindOf(const GeneralInfo& info, int edit);
 // panel, filled.
 std::optional<InfoEditPanel> OpenInfoEdit(const Game& g, const GeneralInfo& info, int edit, Prompter& prompter);
 
-// "OK" for the ten information kinds: every failing check warns, in order; nothing is stored
-// then and false is returned (the panel stays open). Otherwise the answers are stored (the
-// typed text less line breaks, cut to the kind's limit), one unsaved change is counted (not for
-// the investment) and true is returned: the view draws again, which closes the panel.
+// "OK" for the ten information kinds: stores the answers through StoreInfoEdit
+// (world/general_info.h); every refusal warns, in order, and gives false (the panel stays open).
+// True when stored: the view draws again, which closes the panel.
 bool CommitInfoEdit(Game& g, Prompter& prompter, const InfoEditPanel& panel);
 
-// The third button: empties the power figure post, or sets the talk show segment to "NA" with
-// no host and no show. No unsaved change is counted; other kinds change nothing.
-void GiveUpInfoPost(Game& g, InfoEditKind kind);
+// The third button is GiveUpInfoPost (world/general_info.h).
 
 }  // namespace tb

@@ -38,8 +38,8 @@ class Signing : public ::testing::Test {
   void Staff(const std::string& employer, int n) {
     for (int k = 0; k < n; ++k) Add({.name = employer + " hand " + std::to_string(k), .promotion = employer});
   }
-  SignOutcome Sign(const std::string& name, const std::string& caption = "Approach To Sign") {
-    return m.SignClick(g, prompter, caption, name);
+  SignOutcome Sign(const std::string& name, SignAction action = SignAction::Approach) {
+    return m.SignClick(g, prompter, action, name);
   }
   void Offer(int role, int lengthIndex, long long wage) {
     m.ChooseRole(role);
@@ -357,7 +357,7 @@ TEST_F(Signing, CallUp) {
     g.promotions[dev + prom::Momentum] = c.devMom;
     g.maindata[md::PromoterRating] = c.rating;
     prompter.ExpectAsk(true);
-    EXPECT_EQ(Sign("Rookie", "Call Up"), SignOutcome::Search);
+    EXPECT_EQ(Sign("Rookie", SignAction::CallUp), SignOutcome::Search);
     const std::size_t i = g.roster.size() - 1;
     EXPECT_EQ(g.roster.morale[i], c.morale2);
     EXPECT_EQ(g.promotions[OwnBase(g) + prom::Momentum], c.mom2) << c.ent;
@@ -376,7 +376,7 @@ TEST_F(Signing, CallUp) {
   Add({.name = "Stays", .promotion = "DEV"});
   const Game before = g;
   prompter.ExpectAsk(false);
-  EXPECT_EQ(Sign("Stays", "Call Up"), SignOutcome::Stay);
+  EXPECT_EQ(Sign("Stays", SignAction::CallUp), SignOutcome::Stay);
   EXPECT_EQ(g.roster.promotion, before.roster.promotion);
   EXPECT_EQ(g.maindata, before.maindata);
   EXPECT_TRUE(FindWinLossRow(g, "Stays").empty());
@@ -386,7 +386,7 @@ TEST_F(Signing, AcquisitionKeepsTheContractAndAddsAWinLossRow) {
   Add({.name = "Bought", .promotion = "RIV", .brand = "Blue", .wages = "1200", .expires = "June 2017",
        .codeline = "<CELEB>"});
   Level("ZCW", "1");  // no refusal applies to a transfer
-  EXPECT_EQ(Sign("Bought", "Acquire Contract"), SignOutcome::Search);
+  EXPECT_EQ(Sign("Bought", SignAction::Acquire), SignOutcome::Search);
   const std::size_t i = g.roster.size() - 1;
   EXPECT_EQ(g.roster.promotion[i], "ZCW");
   EXPECT_EQ(g.roster.brand[i], "Blue");

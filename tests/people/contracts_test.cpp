@@ -674,8 +674,37 @@ TEST(ResigningRefusal, AboveThreeQuartersOfAPercentOfTheBalance) {
   for (const auto& c : cases) {
     Game g = World();
     g.balance = c.balance;
-    EXPECT_EQ(ResigningRefusal(g, c.wages), c.refused ? std::optional<std::string>(text) : std::nullopt)
+    EXPECT_EQ(ResigningRefusal(g, "Nobody", ResigningStep::Offer, c.wages), c.refused ? std::optional<std::string>(text) : std::nullopt)
         << c.balance << " " << c.wages;
+  }
+}
+
+// Each refusal of re-signing from the step where it is first met, in order: the boss at every
+// step, a pending offer from opening a new one, the board only at the offer.
+TEST(ResigningRefusal, EachRefusalFromItsStep) {
+  const std::string boss = "The boss's contract is off-limits!";
+  const std::string pending = "Pat is already considering a contract offer from you.";
+  const std::string board = "The Board of Directors have blocked this contract offer due to the offered wages being too "
+                            "high for our current financial situation.";
+  using S = ResigningStep;
+  struct Case { const char* name; bool owner, offerPending; long long wages; S step; std::optional<std::string> refusal; };
+  const Case cases[] = {
+      {"boss viewed", true, false, 0, S::View, boss},
+      {"boss offered, pending and too dear", true, true, 999'999, S::Offer, boss},
+      {"pending viewed", false, true, 0, S::View, std::nullopt},
+      {"pending opened", false, true, 0, S::Open, pending},
+      {"pending offered too dear", false, true, 999'999, S::Offer, pending},
+      {"too dear opened", false, false, 999'999, S::Open, std::nullopt},
+      {"too dear offered", false, false, 999'999, S::Offer, board},
+      {"allowed offer", false, false, 750, S::Offer, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    Game g = World();
+    g.balance = 100'000;
+    Hire(g, {.name = "Pat", .codeline = c.owner ? "<OWNER>" : ""});
+    if (c.offerPending)
+      g.negotiations = {"Pat", "ZWA", "900", "2", "March 2027", "Face", "5", "3", "100", "Yes."};
+    EXPECT_EQ(ResigningRefusal(g, "Pat", c.step, c.wages), c.refusal) << c.name;
   }
 }
 

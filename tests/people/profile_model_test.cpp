@@ -91,7 +91,11 @@ TEST(Profile, RowsAsTheWorkerStands) {
   EXPECT_EQ(p.stable, "Storm");
   EXPECT_EQ(p.role, "Mid Card Worker");
   EXPECT_EQ(p.picture, "ana_vale.jpg");
-  EXPECT_EQ(r.ProfilePic[i], "ana_vale.jpg");  // a found picture becomes his own
+  EXPECT_EQ(r.ProfilePic[i], "None");  // shown, not written: opening the profile changes nothing
+  ASSERT_TRUE(w.profile.OpenEditor(w.g, w.folder));
+  EXPECT_EQ(w.profile.edit.picture, "ana_vale.jpg");  // the editor starts from the picture shown
+  w.prompter.ExpectAsk(true);
+  ASSERT_TRUE(w.profile.CancelEditor(w.prompter));
 
   r.desc[i] = "Wow!";
   r.morale[i] = "90";

@@ -155,7 +155,7 @@ TEST(WrestlerInfoFavourites, AddAppendsTheMarkAndRemoveTakesEveryOne) {
                               "wrestlers you've marked as Favourites."}));
 }
 
-TEST(WrestlerInfoPicture, AFoundPictureFillsANoneEntryOnly) {
+TEST(WrestlerInfoPicture, AFoundPictureShowsForANoneEntryWithoutBeingWritten) {
   Game g = test::RosterGame();
   g.maindata[md::AutoProfilePicture] = "On";
   g.maindata[md::ImagesFolder] = "Images\\";
@@ -167,13 +167,14 @@ TEST(WrestlerInfoPicture, AFoundPictureFillsANoneEntryOnly) {
     s.WriteList(f, {"x"});
   WrestlerInfoModel m;
   ASSERT_TRUE(m.Open(g, s.folder(), "Rex"));
-  EXPECT_EQ(g.roster.ProfilePic[0], "Rex.jpg");
+  EXPECT_EQ(g.roster.ProfilePic[0], "None");
   ASSERT_TRUE(m.Info().picture);
   EXPECT_EQ(m.Info().picture->filename(), "Rex.jpg");
   ASSERT_TRUE(m.Open(g, s.folder(), "Zed"));
   EXPECT_EQ(g.roster.ProfilePic[1], "mine.jpg");
+  ASSERT_TRUE(m.Info().picture);
+  EXPECT_EQ(m.Info().picture->filename(), "mine.jpg");
   std::filesystem::remove(s.path() / "Images/People/Rex.jpg");
-  g.roster.ProfilePic[0] = "None";
   ASSERT_TRUE(m.Open(g, s.folder(), "Rex"));
   EXPECT_FALSE(m.Info().picture);
 }

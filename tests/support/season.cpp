@@ -919,7 +919,7 @@ Signing OfferSigning(Game& g, const GameFolder& folder, Prompter& prompter, Rng&
   WrestlerInfoModel info;
   if (!info.Open(g, folder, worker) || !info.Info().standing.signEnabled) return out;
   ContractOfferModel m;
-  if (m.SignClick(g, prompter, info.Info().standing.signCaption, worker) != SignOutcome::ContractOffer) return out;
+  if (m.SignClick(g, prompter, info.Info().standing.signAction, worker) != SignOutcome::ContractOffer) return out;
   if (m.Mode() != ContractOfferMode::Contract) {
     m.Cancel();  // a buy-out is no signing of a free agent
     return out;

@@ -66,7 +66,7 @@ TEST(ContractOfferWindow, BuyOutThenContractOfferAnsweredThroughTheInbox) {
   g.balance = 100'000'000;
   ASSERT_FALSE(HasNegotiation(g.negotiations, name));
 
-  ASSERT_EQ(OpenContractOfferScreen(w.screens, w.ctx, "Approach To Sign", name), SignOutcome::ContractOffer);
+  ASSERT_EQ(OpenContractOfferScreen(w.screens, w.ctx, SignAction::Approach, name), SignOutcome::ContractOffer);
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form14"));
   EXPECT_EQ(w.Caption("wrestlername"), QString::fromStdString(name));
   EXPECT_EQ(w.Caption("Label21"), QStringLiteral("Confirm Offer"));

@@ -27,7 +27,7 @@ TEST(GeneralInfo, RowsWithoutAndWithTheBrandSplit) {
   g.maindata[md::TrainingCampLevel] = "2";
 
   GeneralInfo info = showgeneralinfo(g);
-  EXPECT_EQ(g.maindata[md::TrainingCampName], "Training Camp");
+  EXPECT_EQ(g.maindata[md::TrainingCampName], "-");  // read as "Training Camp", not written
   EXPECT_EQ(info.rows[0].value, "ZCW Wrestling (ZCW)");
   EXPECT_EQ(info.rows[1].value, "Level 3 - Large Independent");
   EXPECT_EQ(info.rows[2].value, "Zenthar");

@@ -132,9 +132,9 @@ void ContractOfferScreen::Refresh() {
   filling_ = false;
 }
 
-SignOutcome OpenContractOfferScreen(ScreenManager& screens, AppContext& ctx, const std::string& caption,
-                                  const std::string& worker) {
-  const SignOutcome outcome = ctx.negotiation.SignClick(ctx.game, ctx.prompter, caption, worker);
+SignOutcome OpenContractOfferScreen(ScreenManager& screens, AppContext& ctx, SignAction action,
+                                    const std::string& worker) {
+  const SignOutcome outcome = ctx.negotiation.SignClick(ctx.game, ctx.prompter, action, worker);
   if (outcome == SignOutcome::Search) screens.ShowScreen(screen_id::kOtherWrestlers);
   if (outcome == SignOutcome::ContractOffer)
     screens.OpenScreen(screen_id::kContractOffer, OpenOptions::Prepared([](Screen& s) {

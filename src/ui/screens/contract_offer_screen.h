@@ -36,9 +36,9 @@ class ContractOfferScreen : public Screen {
   bool filling_ = false;
 };
 
-// The sign button of the information screen, by its caption: a call-up or an acquisition goes
+// The sign button of the information screen, by what it does: a call-up or an acquisition goes
 // to the search screen, an approach opens the contract offer screen; a refusal stays.
-SignOutcome OpenContractOfferScreen(ScreenManager& screens, AppContext& ctx, const std::string& caption,
-                                  const std::string& worker);
+SignOutcome OpenContractOfferScreen(ScreenManager& screens, AppContext& ctx, SignAction action,
+                                    const std::string& worker);
 
 }  // namespace tb

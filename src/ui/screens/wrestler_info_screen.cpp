@@ -91,7 +91,7 @@ bool WrestlerInfoScreen::OnOpen() {
 void WrestlerInfoScreen::SignClicked() {
   if (!sign_->isEnabled()) return;
   const WrestlerInfo& info = model_.Info();
-  if (OpenContractOfferScreen(screens_, ctx_, info.standing.signCaption, info.name) == SignOutcome::Search) {
+  if (OpenContractOfferScreen(screens_, ctx_, info.standing.signAction, info.name) == SignOutcome::Search) {
     // He joined the roster: the list loses him.
     if (auto* list = screens_.Get<OtherWrestlersScreen>(screen_id::kOtherWrestlers)) list->ShowAll();
   }
