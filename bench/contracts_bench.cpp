@@ -1,9 +1,14 @@
 // The contract days of "Next Day": a Friday (wages) and a 1st on which many contracts run out
 // (expiry with the departure clean-up), on the shipped world and on one twenty times larger.
+// Only the click is timed: the world it starts from is copied and given back untimed.
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <optional>
 
 #include "big_world.h"
 #include "calendar/next_day.h"
+#include "data/date.h"
 #include "data/game.h"
 
 namespace {
@@ -22,8 +27,17 @@ bool AdvanceToEve(tb::Game& g, tb::DayPorts& ports, Landing lands) {
   return false;
 }
 
-// One click onto the day; `range(1)` 0: the first Friday, 1: the first 1st of a month with a
-// quarter of the world's contracts (the player's included) ending on it.
+// Whether a row of the day table that runs on given days of the month (a new worker, the draw
+// values, the contract warnings...) runs on this date.
+bool MonthlyRowDay(const tb::GameDate& d) {
+  return std::ranges::any_of(tb::DaySteps(), [&](const tb::DayStep& s) {
+    return std::ranges::find(s.when.days, d.number) != s.when.days.end();
+  });
+}
+
+// One click onto the day; `range(1)` 0: the first Friday that no monthly row shares (the wages
+// and the other Friday rows), 1: the first 1st of a month with a quarter of the world's contracts
+// (the player's included) ending on it.
 void BM_ContractDay(benchmark::State& state) {
   const fs::path root = tb::bench::PrepareGameFolder("contracts", static_cast<int>(state.range(0)));
   tb::Game eve;
@@ -33,7 +47,7 @@ void BM_ContractDay(benchmark::State& state) {
   tb::DayPorts ports{rng, &folder};
   const bool expiry = state.range(1) == 1;
   const bool reached = AdvanceToEve(eve, ports, [&](const tb::GameDate& d) {
-    return expiry ? d.number == "1" : d.day == "Friday";
+    return expiry ? d.number == "1" : d.day == "Friday" && !MonthlyRowDay(d);
   });
   if (!reached) { state.SkipWithError("the day was not reached"); fs::remove_all(root); return; }
   if (expiry) {
@@ -41,11 +55,15 @@ void BM_ContractDay(benchmark::State& state) {
     for (std::size_t i = 0; i < eve.roster.size(); i += 4) eve.roster.expires[i] = first.month + " " + first.year;
   }
   if (!tb::CanAdvanceDay(eve)) tb::Set(eve.maindata, tb::md::DayButtonCaption, "Next Day");
+  std::optional<tb::Game> g;
   for (auto _ : state) {
     state.PauseTiming();
-    tb::Game g = eve;
+    g.emplace(eve);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(tb::NextDay(g, ports).advanced);
+    benchmark::DoNotOptimize(tb::NextDay(*g, ports).advanced);
+    state.PauseTiming();
+    g.reset();
+    state.ResumeTiming();
   }
   state.counters["workers"] = static_cast<double>(eve.roster.size());
   tb::Game after = eve;
@@ -54,6 +72,7 @@ void BM_ContractDay(benchmark::State& state) {
   for (std::size_t i = 0; i < eve.roster.size(); ++i)
     freed += eve.roster.promotion[i] != "Free Agent" && after.roster.promotion[i] == "Free Agent";
   state.counters["freed"] = freed;
+  state.SetLabel(tb::FullDate(after.date));
   fs::remove_all(root);
 }
 BENCHMARK(BM_ContractDay)->ArgsProduct({{1, 20}, {0, 1}})->ArgNames({"scale", "expiry"})->Unit(benchmark::kMicrosecond);

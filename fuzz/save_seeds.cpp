@@ -1,0 +1,116 @@
+// Writes the save fuzzer's seed slots into the folder given: `current`, a slot exactly as SaveGame
+// writes it (every file, the entry counts and this version's data version included), and `older`,
+// the same slot as an older version left it: data version 1.5, no count file, no mark of the
+// negotiations repair and promotion records from before the second weekly show's share, so that
+// the load's upgrades of older saves run. Each is the slot's files joined with NUL bytes in the
+// order the fuzzer cuts them (save_slot_files.h). The game is a new game on the shipped sample
+// pack, played for two weeks (news, charts, win/loss rows), with a saved search and a show in its
+// results history, so that the files a first save may leave out are there too.
+#include <cstdio>
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+#include "big_world.h"
+#include "calendar/next_day.h"
+#include "data/game.h"
+#include "data/listfile.h"
+#include "data/maindata.h"
+#include "data/promotion.h"
+#include "match/results.h"
+#include "people/other_wrestlers_model.h"
+#include "save_slot_files.h"
+#include "session/save.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class StillClock final : public tb::Clock {
+ public:
+  tb::LocalDateTime Now() override { return {2024, 1, 15, 1, 12, 0, 0}; }
+};
+
+// The older slot is the current one cut before its last two files.
+static_assert(std::string_view(std::end(tb::fuzzslot::kFiles)[-2]) == tb::slotfile::kNegotiationFix);
+static_assert(std::string_view(std::end(tb::fuzzslot::kFiles)[-1]) == tb::slotfile::kEntryCounts);
+
+int Fail(const std::string& why) {
+  std::fprintf(stderr, "save_seeds: %s\n", why.c_str());
+  return 1;
+}
+
+// The slot's files joined in the fuzzer's order, up to (not including) the file `stop`; the
+// game-state and promotion files as given.
+bool JoinSlot(const fs::path& slot, const char* stop, const std::string& maindata, const std::string& promotions,
+              std::string& out) {
+  out.clear();
+  bool first = true;
+  for (const char* name : tb::fuzzslot::kFiles) {
+    if (stop && std::string(name) == stop) break;
+    std::string bytes;
+    if (name == std::string(tb::slotfile::kMaindata)) bytes = maindata;
+    else if (name == std::string(tb::slotfile::kPromotions)) bytes = promotions;
+    else if (!tb::ReadWholeFile(slot / name, bytes)) return false;
+    if (bytes.find('\0') != std::string::npos) return false;  // it would cut the file in two
+    if (!first) out += '\0';
+    first = false;
+    out += bytes;
+  }
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) return Fail("usage: save_seeds OUTPUT_FOLDER");
+  const fs::path out = argv[1];
+  const fs::path root = tb::bench::PrepareGameFolder("save-seeds", 1);
+  struct Cleanup {
+    fs::path p;
+    ~Cleanup() { std::error_code ec; fs::remove_all(p, ec); }
+  } cleanup{root};
+  tb::GameFolder folder(root);
+  tb::Game g;
+  if (!tb::bench::NewGame(root, g)) return Fail("the sample pack did not build a game");
+
+  tb::StdRng rng(11);
+  tb::DayPorts ports{rng, &folder};
+  for (int day = 0; day < 14; ++day) {
+    if (!tb::CanAdvanceDay(g)) tb::Set(g.maindata, tb::md::DayButtonCaption, "Next Day");  // a show day taken as played
+    tb::NextDay(g, ports);
+  }
+  tb::bench::QuietPrompter prompter;
+  tb::OtherWrestlersModel search;
+  search.OpenPanel(g, folder);
+  search.SetName("Seed search");
+  search.SaveCriteria(g, folder, prompter);
+  if (!tb::AppendResultsHistory(folder, {"<INFO> Seed Night (January 2024)", "Ann Lee defeated Bea Cole",
+                                         "Match rating: 55%", "<END>", "Overall rating: 55%"}))
+    return Fail("the results history could not be written");
+
+  StillClock clock;
+  const tb::SaveOutcome saved = tb::SaveGame(g, folder, tb::fuzzslot::kSlot, clock);
+  if (!saved.saved) return Fail(saved.error);
+  const fs::path slot = tb::SlotFolder(folder, tb::fuzzslot::kSlot);
+  for (const char* name : tb::fuzzslot::kFiles)
+    if (!fs::is_regular_file(slot / name)) return Fail(std::string("the save wrote no ") + name);
+
+  std::string maindata, promotions, current, older;
+  tb::ReadWholeFile(slot / tb::slotfile::kMaindata, maindata);
+  tb::ReadWholeFile(slot / tb::slotfile::kPromotions, promotions);
+  tb::List olderMaindata = tb::ParseListText(maindata), olderPromotions = tb::ParseListText(promotions);
+  tb::Set(olderMaindata, tb::md::DataVersion, "1.5");
+  for (std::size_t p = 0; p < olderPromotions.size(); p += tb::kPromotionStride)
+    tb::Set(olderPromotions, p + tb::prom::BShowPercent, "-");
+  if (!JoinSlot(slot, nullptr, maindata, promotions, current) ||
+      !JoinSlot(slot, tb::slotfile::kNegotiationFix, tb::FormatListText(olderMaindata),
+                tb::FormatListText(olderPromotions), older))
+    return Fail("the saved slot could not be read back");
+  std::error_code ec;
+  fs::create_directories(out, ec);
+  if (!tb::WriteWholeFile(out / "current", current) || !tb::WriteWholeFile(out / "older", older))
+    return Fail("the seeds could not be written to " + out.string());
+  return 0;
+}
