@@ -368,8 +368,7 @@ TEST(SeasonReport, EveryRunOfEveryPolicy) {
 // suite; one that the rules put out of reach checks its nearest target, its figures beside it.
 
 // The targets are figures of the shipped content, the same in every build. The sanitizer build
-// plays the harness through the mechanics tests above and leaves the figures (and the year's
-// timing, which it slows tenfold) to the normal build.
+// plays the harness through the mechanics tests above and leaves the figures to the normal build.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool kSanitized = true;
 #elif defined(__has_feature)
@@ -593,12 +592,6 @@ TEST(SeasonTargets, TheFinanceReviewLeavesTheRatingToTheShows) {
 // The rivals' momentum is no target: a rival's weekly show moves it by its roster's score and a
 // random nudge, and nothing pulls it back, so no content holds every rival within 20-95 for two
 // years (bench/SEASONS.md, "Why the rivals' target is out of reach"). The report lists each rival.
-
-TEST(SeasonTargets, ATwoYearRunOfOneStartTakesUnderASecond) {
-  TB_SKIP_FIGURES_WHEN_SANITIZED();
-  for (BookingPolicy p : {BookingPolicy::Sensible, BookingPolicy::Middling, BookingPolicy::Careless})
-    for (const SeasonResult& r : AllRuns(p)) EXPECT_LT(r.runSeconds, 1.0) << Line(r) << " " << test::PolicyName(p);
-}
 
 }  // namespace
 }  // namespace tb

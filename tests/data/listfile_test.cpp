@@ -165,8 +165,8 @@ TEST(ListFile, ReadersReadPlainFilesOnlyAndNeverWaitOnAPipe) {
       const fs::path file = s.path() / "f.tb1";
       s.WriteList("f.tb1", {"a", "b"});
       test::PutInPlace(file, what);
-      const auto got = test::WithinOneSecond([&] { return r.read(file); }, {file});
-      ASSERT_TRUE(got.has_value()) << "still waiting after a second";
+      const auto got = test::WithinDeadline([&] { return r.read(file); }, {file});
+      ASSERT_TRUE(got.has_value()) << "still waiting at the deadline";
       EXPECT_EQ(*got, (what == test::InPlace::Link ? plain : nothing).at(r.name));
     }
   }

@@ -353,7 +353,7 @@ TEST(SavedCriteria, OnlyAPlainFileIsRead) {
     const std::filesystem::path file = s.path() / name;
     test::PutInPlace(file, what);
     const SearchCriteria before = m.Criteria();
-    const auto told = test::WithinOneSecond(
+    const auto told = test::WithinDeadline(
         [&panel] {
           panel.m.UseSavedCriteria(panel.g, panel.s.folder(), panel.p);
           return panel.p.Messages();

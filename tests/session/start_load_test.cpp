@@ -93,7 +93,7 @@ TEST(StartLoad, ALoadListSlotWhoseFileIsNotPlainReadsAsUnreadableAtOnce) {
     const fs::path file = f.path() / "Saved Games/Slot1" / name;
     PutInPlace(file, what);
     const GameFolder folder = f.folder();
-    const auto details = WithinOneSecond(
+    const auto details = WithinDeadline(
         [&] {
           const LoadBox box = ShowLoadGameBox(folder);
           return box.slotNames.empty() ? std::string() : SaveDetailsText(folder, box.slotNames[0]);
@@ -116,11 +116,11 @@ TEST(StartLoad, ContinueIsNotOfferedWhenTheLastSaveOrItsHeaderIsNotPlainAndNever
     FakePrompter prompter;
     Game game = SmallGame();
     const Game before = game;
-    const auto offered = WithinOneSecond([&] { return UsableLastSave(folder).has_value(); }, {file});
+    const auto offered = WithinDeadline([&] { return UsableLastSave(folder).has_value(); }, {file});
     if (!offered) { ADD_FAILURE() << "the start screen waited on the file"; continue; }
     EXPECT_FALSE(*offered);
     // Whatever reaches the box or the load all the same is told and changes nothing.
-    const auto loaded = WithinOneSecond(
+    const auto loaded = WithinDeadline(
         [&] {
           ShowContinueBox(folder);
           return ContinueGame(game, folder, prompter);

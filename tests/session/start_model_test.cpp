@@ -77,8 +77,8 @@ TEST(StartMenu, GreetingNameAndPackLine) {
   // game-state file at once.
   const fs::path scenario = s.path() / "Data Packs/P/scenario.txt";
   test::PutInPlace(scenario, test::InPlace::Pipe);
-  const auto shown = test::WithinOneSecond([&] { return PackLine(f, "P"); }, {scenario});
-  ASSERT_TRUE(shown.has_value()) << "still waiting after a second";
+  const auto shown = test::WithinDeadline([&] { return PackLine(f, "P"); }, {scenario});
+  ASSERT_TRUE(shown.has_value()) << "still waiting at the deadline";
   EXPECT_EQ(*shown, "'P' by Mo");
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Something other than a plain file where the game reads one, and a deadline for the call that
-// reads it, so that a hang fails its test at once instead of at the test runner's limit.
+// reads it, so that a hang fails its test by name well before the test runner's limit.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -64,15 +64,22 @@ inline std::vector<std::pair<std::string, InPlace>> Rows(std::initializer_list<c
   return rows;
 }
 
-// The call's result when it returned within a second; nullopt when it did not. A call still
+// How long a guarded call may take. The calls refuse a pipe, a folder or an oversized file on its
+// kind or size before reading, so they return in milliseconds; one that reads a pipe waits for
+// ever instead, and this bound only decides how soon that fails. Far above what the busiest machine
+// makes of a few milliseconds (the sanitizer build slows them tenfold, a load of 30 on 8 cores
+// fourfold more), yet a table of six rows that all wait still fails inside the test runner's limit.
+inline constexpr std::chrono::seconds kHangDeadline{30};
+
+// The call's result when it returned before the deadline; nullopt when it did not. A call still
 // waiting then is released by opening and closing the write end of each of `pipes` (its reader
 // sees an empty file), so it never keeps the test process waiting after the test.
 template <typename Call>
-auto WithinOneSecond(Call call, const std::vector<std::filesystem::path>& pipes = {})
+auto WithinDeadline(Call call, const std::vector<std::filesystem::path>& pipes = {})
     -> std::optional<decltype(call())> {
   using namespace std::chrono_literals;
   auto done = std::async(std::launch::async, std::move(call));
-  if (done.wait_for(1s) == std::future_status::ready) return done.get();
+  if (done.wait_for(kHangDeadline) == std::future_status::ready) return done.get();
   // A reader may reach several pipes one after another: keep releasing until it returns.
   const auto giveUp = std::chrono::steady_clock::now() + 10s;
   while (done.wait_for(10ms) != std::future_status::ready && std::chrono::steady_clock::now() < giveUp) {

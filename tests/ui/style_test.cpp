@@ -11,6 +11,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTableWidget>
+#include <cctype>
+#include <utility>
+#include <vector>
 
 #include "contrast.h"
 #include "data/listfile.h"
@@ -27,9 +30,12 @@ namespace {
 
 QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
+// Renders the one pixel only: a whole screen's picture for each control it checks filled and
+// paged in megabytes, which a busy machine slowed many times over.
 QColor Pixel(QWidget* w, int x, int y) {
-  const QImage im = w->grab().toImage();
-  return QColor(im.pixel(std::clamp(x, 0, im.width() - 1), std::clamp(y, 0, im.height() - 1)));
+  const QPoint at(std::clamp(x, 0, std::max(0, w->width() - 1)), std::clamp(y, 0, std::max(0, w->height() - 1)));
+  const QImage im = w->grab(QRect(at, QSize(1, 1))).toImage();
+  return QColor(im.pixel(0, 0));
 }
 
 // What is wrong with a control's colours under its style, or "" when nothing is.
@@ -232,29 +238,40 @@ TEST(Styling, EveryKindOfControlTakesItsStylesColours) {
   EXPECT_EQ(Pixel(shaded->viewport(), cell.right() - 2, cell.bottom() - 2), QColor(Qt::magenta));
 }
 
-TEST(Styling, EveryBuiltScreenTakesEverySchemeAndApplyingTwiceChangesNothing) {
+// Every built screen in one scheme, one test per scheme so that a failure names it. The scheme
+// comes after another, as a player changes it on the options screen: every screen is shown in the
+// scheme before it in the list first. Applying the scheme again then changes nothing.
+class EveryBuiltScreen : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(EveryBuiltScreen, TakesTheSchemeAndApplyingItTwiceChangesNothing) {
+  const std::size_t count = ColourSchemes().size();
+  const ColourScheme& scheme = ColourSchemes()[GetParam()];
   World w;
   MainWindow window(w.ctx);
   ScreenManager& screens = window.Screens();
-  int built = 0;
-  for (const ColourScheme& scheme : ColourSchemes()) {
-    w.Scheme(scheme.name);
-    SetColourScheme(w.ctx, screens);
-    EXPECT_EQ(w.ctx.roles.Scheme(), scheme.name);
-    built = 0;
-    for (const ScreenRoleTable& t : RoleTables()) {
-      const QString id = Q(t.screen);
-      if (!screens.IsRegistered(id) || qobject_cast<PlaceholderScreen*>(screens.Find(id))) continue;
-      ++built;
-      // Every control the table names exists on the real screen.
-      const QStringList missing = AssignStyles(screens.Find(id), t, w.ctx.roles);
-      EXPECT_TRUE(missing.isEmpty()) << t.screen << " lacks " << missing.join(", ").toStdString();
-      screens.Find(id)->BackgroundPicture()->clear();  // the screen's colour, where no picture covers it
-      screens.BringStyleUpToDate(screens.Find(id));   // as it is shown
-      ExpectTablePainted(screens.Find(id), t, w.ctx.roles);
-    }
+  std::vector<std::pair<const ScreenRoleTable*, Screen*>> built;
+  for (const ScreenRoleTable& t : RoleTables()) {
+    const QString id = Q(t.screen);
+    if (screens.IsRegistered(id) && !qobject_cast<PlaceholderScreen*>(screens.Find(id)))
+      built.emplace_back(&t, screens.Find(id));
   }
-  EXPECT_GE(built, 1);
+  ASSERT_GE(built.size(), 1u);
+
+  w.Scheme(ColourSchemes()[(GetParam() + count - 1) % count].name);
+  SetColourScheme(w.ctx, screens);
+  for (const auto& [table, screen] : built) screens.BringStyleUpToDate(screen);
+
+  w.Scheme(scheme.name);
+  SetColourScheme(w.ctx, screens);
+  EXPECT_EQ(w.ctx.roles.Scheme(), scheme.name);
+  for (const auto& [table, screen] : built) {
+    // Every control the table names exists on the real screen.
+    const QStringList missing = AssignStyles(screen, *table, w.ctx.roles);
+    EXPECT_TRUE(missing.isEmpty()) << table->screen << " lacks " << missing.join(", ").toStdString();
+    screen->BackgroundPicture()->clear();  // the screen's colour, where no picture covers it
+    screens.BringStyleUpToDate(screen);    // as it is shown
+    ExpectTablePainted(screen, *table, w.ctx.roles);
+  }
 
   Screen* options = screens.Find(screen_id::kOptions);
   const QImage once = options->grab().toImage();
@@ -263,6 +280,14 @@ TEST(Styling, EveryBuiltScreenTakesEverySchemeAndApplyingTwiceChangesNothing) {
   // The colour sample is no part of the table: the screen paints it from the scheme it previews.
   EXPECT_FALSE(options->findChild<QWidget*>(QStringLiteral("Label12"))->property(kStyleProperty).isValid());
 }
+
+INSTANTIATE_TEST_SUITE_P(Styling, EveryBuiltScreen, ::testing::Range<std::size_t>(0, ColourSchemes().size()),
+                         [](const ::testing::TestParamInfo<std::size_t>& info) {
+                           std::string name;  // the scheme's name in letters and digits: "TBBlue"
+                           for (char c : ColourSchemes()[info.param].name)
+                             if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+                           return name;
+                         });
 
 // Counts the style changes that reach each screen's widgets (the screen's own included).
 class StyleChanges : public QObject {

@@ -471,7 +471,7 @@ TEST(TitleHistory, PreGameRowsComeOnlyFromAPlainFileOfTheSlot) {
     g.maindata[md::SaveName] = "Slot1";
     AddTitle(g, "ZCW", "Gold", "U", "Ana");
     g.titlehistory = {"Gold", "d1", "Gold Created"};
-    const auto rows = test::WithinOneSecond(
+    const auto rows = test::WithinDeadline(
         [&] { return historyof(g, scratch.folder(), "ZCW", "Gold Champion").rows.size(); }, {file});
     if (!rows) { ADD_FAILURE() << "the history waited on the file"; continue; }
     EXPECT_EQ(*rows, 1u);
