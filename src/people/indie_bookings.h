@@ -78,6 +78,10 @@ std::string BaseCountryOf(std::string_view codeline);
 // a date outside them.
 std::optional<int> DaysAhead(const Game& g, std::string_view fulldate);
 
+// Whether a wrestler of this draw value takes a one-off booking from a promotion of this level at
+// all: above the level's cap he is "not interested" whatever else holds.
+bool WithinBookingDrawCap(std::string_view level, double drawValue);
+
 // The wrestler's own answer to a one-off booking for booking.date: his employer's weekly shows,
 // injury, short notice (remembered in `indydates2`), national contracts and his interest in the
 // player's promotion. Each refusal is shown as it is found. `verdict` comes in as the
