@@ -1,7 +1,7 @@
 #pragma once
 // The one-off booking date screen: the information screen's book button prepares it for one
-// wrestler (the approach), the player picks one of the show dates, and "Confirm" decides,
-// records and charges the booking. The screen only shows what this holds.
+// wrestler (the approach), the player picks one of the show dates, and "Confirm" asks the
+// booking rules (people/indie_bookings.h) and the player. The screen only shows what this holds.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +14,6 @@ struct Game;
 class Prompter;
 class Rng;
 
-inline constexpr char kNoUpcomingShows[] = "You have no upcoming shows!";
 inline constexpr char kBookingDateHelp[] = "Book wrestlers to work a one-off show for you, on a date of your choice.";
 
 // The date's shows of the player's calendar and the one-off bookings already made for it.
@@ -27,13 +26,12 @@ enum class ConfirmOutcome { Stay, BackToInfo };
 
 class BookingDateModel {
  public:
-  // The book button (its caption `bookCaption`) for the wrestler the information screen shows.
-  // Prepares the screen, then opens it or refuses with a message.
-  ApproachOutcome Approach(const Game& g, Prompter& prompter, const std::string& bookCaption,
-                           const BookingContext& who);
+  // The book button (on its `path`) for the wrestler the information screen shows. Prepares the
+  // screen, then opens it or refuses with a message.
+  ApproachOutcome Approach(const Game& g, Prompter& prompter, BookingPath path, const BookingContext& who);
   // The player chose date `index` of the list.
   void ChooseDate(const Game& g, int index);
-  // "Confirm": the checks, the decision of the path, the cost question, the record and the charge.
+  // "Confirm": the answer of whoever decides, the cost question, then the booking.
   ConfirmOutcome Confirm(Game& g, Prompter& prompter, Rng& rng);
 
   const std::vector<std::string>& Dates() const { return dates_; }
@@ -48,8 +46,6 @@ class BookingDateModel {
   const BookingContext& Booking() const { return booking_; }
 
  private:
-  void RecordBooking(Game& g, Prompter& prompter, const std::string& total);
-
   std::vector<std::string> dates_;
   int selected_ = -1;
   std::string heading_ = "Booking Wrestlers for Certain Dates";

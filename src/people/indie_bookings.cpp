@@ -30,6 +30,8 @@ void RemoveDated(List& table, const std::string& date) {
   table = std::move(kept);
 }
 
+bool IsGrade(std::string_view standing) { return standing == "1" || standing == "2" || standing == "3"; }
+
 std::string NameList(std::vector<std::string> names) {
   // Alphabetical without regard to case, as the lists on the screen keep themselves.
   std::sort(names.begin(), names.end(), NameLess);
@@ -102,20 +104,24 @@ PromotionStanding StandingOf(const Game& g, std::string_view promotion) {
       s.relation = their == "UMB" ? "DEV-OWNED" : "DEV-UNOWNED";
       s.signCaption = "Call Up";
       s.bookCaption = their == "UMB" ? "Use" : "Approach To Use";
+      s.bookPath = their == "UMB" ? BookingPath::Use : BookingPath::ApproachToUse;
     } else if (our == "UMB") {
       s.relation = "OWNED";
       s.signEnabled = false;
       s.bookCaption = "Request To Use";
+      s.bookPath = BookingPath::RequestToUse;
     } else if (our == "OWN") {
       s.relation = "OWNER";
       s.signCaption = "Acquire Contract";
       s.bookCaption = "Use";
+      s.bookPath = BookingPath::Use;
     } else if (our == "-" && their == "DEV") {
       s.relation = "DEV-NONE";
       s.signEnabled = s.bookEnabled = false;
     } else if (our == "1" || our == "2" || our == "3") {
       s.relation = our;
       s.bookCaption = "Approach To Use";
+      s.bookPath = BookingPath::ApproachToUse;
     } else {
       continue;
     }
@@ -159,6 +165,161 @@ std::optional<int> DaysAhead(const Game& g, std::string_view fulldate) {
     if (FullDate(d) == fulldate) return n;
   }
   return std::nullopt;
+}
+
+BookingContext BookingContextOf(const Game& g, std::size_t i) {
+  const Roster& r = g.roster;
+  const PromotionStanding standing = StandingOf(g, At(r.promotion, i));
+  BookingContext b;
+  b.wrestler = At(r.names, i);
+  b.standing = standing.relation;
+  b.monthCount = standing.monthCount;
+  b.baseCountry = BaseCountryOf(At(r.codeline, i));
+  b.drawValue = At(r.pop, i);
+  return b;
+}
+
+std::vector<std::string> BookableShowDates(const Game& g) {
+  std::vector<std::string> dates;
+  for (std::size_t d = 1; d < cal::kDays; ++d) {
+    const std::size_t b = d * cal::kStride;
+    const std::string& date = At(g.calendar, b + cal::DayDate);
+    if (!date.empty() && (!At(g.calendar, b + cal::FirstShow).empty() || !At(g.calendar, b + cal::SecondShow).empty()))
+      dates.push_back(date);
+  }
+  return dates;
+}
+
+std::optional<BookingRefusal> ApproachRefusal(const Game& g, BookingPath path, const BookingContext& who) {
+  const auto i = g.roster.Find(who.wrestler);
+  if (!i) return BookingRefusal{};
+  const Roster& r = g.roster;
+  const std::string& w = who.wrestler;
+  const std::string& employer = At(r.promotion, *i);
+  const bool noShows = BookableShowDates(g).empty();
+  if (path == BookingPath::Book) {
+    if (noShows) return BookingRefusal{kNoUpcomingShows, BoxIcon::Warning};
+    if (employer != "Free Agent" && ToLower(At(r.indybookings, *i)) == "no")
+      return BookingRefusal{w + " does not accept independent bookings."};
+    return std::nullopt;
+  }
+  const std::string& standing = who.standing;
+  if (path != BookingPath::Use) {
+    const bool offered = (path == BookingPath::ApproachToUse && (IsGrade(standing) || standing == "DEV-UNOWNED")) ||
+                         (path == BookingPath::RequestToUse && standing == "OWNED");
+    if (!offered) return BookingRefusal{};
+    const std::string& role = At(r.roles, *i);
+    const std::string declined = employer + " have declined your request to use " + w + ".";
+    if (standing == "1" && role != "0" && role != "1")
+      return BookingRefusal{declined + " They are only willing to let their lower carders work for you."};
+    if (standing == "2" && role == "3")
+      return BookingRefusal{declined + " They are not willing to let their upper carders work for you."};
+    if (IntVal(who.monthCount) >= 3)
+      return BookingRefusal{declined + " They have allowed you to request use of 3 " + employer +
+                            " wrestlers this month and will not consider requests for any other wrestlers until next month."};
+  }
+  if (noShows) return BookingRefusal{kNoUpcomingShows, BoxIcon::Warning};
+  return std::nullopt;
+}
+
+BookingPrice PriceOfBooking(const Game& g, BookingPath path, const BookingContext& who) {
+  BookingPrice price;
+  const auto i = g.roster.Find(who.wrestler);
+  if (!i) return price;
+  const auto mine = PlayerRecord(g);
+  price.flight = SetFlightCost(mine ? At(g.promotions, *mine + prom::Region) : "", At(g.roster.codeline, *i));
+  if (path == BookingPath::Book) price.fee = BookingFee(At(g.roster.pop, *i));
+  return price;
+}
+
+long long BookingTotal(const BookingContext& booking) { return IntVal(booking.fee) + IntVal(booking.flightCost); }
+
+std::optional<DateRefusal> BookedDateRefusal(const Game& g, const BookingContext& booking) {
+  const std::string &w = booking.wrestler, &date = booking.date;
+  for (std::size_t b = 0; b + indy::kStride <= g.indydates.size(); b += indy::kStride)
+    if (g.indydates[b + indy::WorkerName] == w && g.indydates[b + indy::Date] == date)
+      return DateRefusal{w + " is already booked to work for your promotion on this date."};
+  for (std::size_t b = 0; b + indy2::kStride <= g.indydates2.size(); b += indy2::kStride)
+    if (g.indydates2[b + indy2::WorkerName] == w && g.indydates2[b + indy2::Date] == date)
+      return DateRefusal{w + " is " + g.indydates2[b + indy2::Unavailable] + " on this date.", true};
+  return std::nullopt;
+}
+
+BookingDecider DeciderOf(const Game& g, const BookingContext& booking) {
+  if (!g.roster.Find(booking.wrestler)) return BookingDecider::Wrestler;
+  const std::string& standing = booking.standing;
+  if (standing == "DEV-OWNED" || standing == "OWNER") return BookingDecider::Player;
+  if (IsGrade(standing)) return BookingDecider::Partner;
+  return BookingDecider::Wrestler;
+}
+
+std::vector<std::string> PartnerRefusals(const Game& g, const BookingContext& booking) {
+  std::vector<std::string> refusals;
+  const auto i = g.roster.Find(booking.wrestler);
+  if (!i) return refusals;
+  // The partner keeps him for its own televised weekly shows on that weekday.
+  const auto e = FindPromotion(g.promotions, At(g.roster.promotion, *i));
+  if (!e) return refusals;
+  const std::string& theirs = At(g.roster.brand, *i);
+  const std::string pronoun = At(g.roster.gender, *i) == "Female" ? "she" : "he";
+  for (std::size_t k = 1; k <= 2; ++k) {
+    const std::string& show = At(g.promotions, *e + prom::SlotName(k));
+    const std::string& day = At(g.promotions, *e + prom::SlotDay(k));
+    const std::string& brand = At(g.promotions, *e + prom::SlotBrand(k));
+    if (At(g.promotions, *e + prom::SlotType(k)) == "House" || show.empty() || !Like(booking.date, day + " *")) continue;
+    if (brand != "All" && theirs != "All" && brand != theirs) continue;
+    refusals.push_back(At(g.promotions, *e + prom::Initials) + " are unable to let " + booking.wrestler + " work for you on a " +
+                       day + " as " + pronoun + " is required to be available for " + show + ".");
+  }
+  return refusals;
+}
+
+BookingAnswer AnswerBooking(Game& g, Prompter& prompter, Rng& rng, const BookingContext& booking) {
+  BookingAnswer answer;
+  bool verdict = true;
+  if (const auto no = BookedDateRefusal(g, booking)) {
+    verdict = false;
+    answer.retry = no->retry;
+    prompter.Message(no->text, BoxIcon::None);
+  } else {
+    answer.by = DeciderOf(g, booking);
+  }
+  if (answer.by == BookingDecider::Player) {
+    answer.agreed = true;
+    return answer;
+  }
+  if (answer.by == BookingDecider::Partner) {
+    const std::vector<std::string> refusals = PartnerRefusals(g, booking);
+    for (const std::string& text : refusals) prompter.Message(text, BoxIcon::None);
+    answer.agreed = refusals.empty();
+    answer.retry = !answer.agreed;
+    return answer;
+  }
+  // After a refusal of the date his employer's weekly shows are still named.
+  DecideIndieBooking(g, prompter, rng, booking, verdict, answer.retry);
+  answer.agreed = verdict;
+  return answer;
+}
+
+bool BookOneOff(Game& g, const BookingContext& booking) {
+  const auto i = g.roster.Find(booking.wrestler);
+  if (!i || BookedDateRefusal(g, booking)) return false;
+  if (DeciderOf(g, booking) == BookingDecider::Partner) {
+    if (!PartnerRefusals(g, booking).empty()) return false;
+    RecordWorkerUsed(g.promrel, At(g.maindata, md::OwnPromotion), At(g.roster.promotion, *i), booking.wrestler);
+  }
+  const long long total = BookingTotal(booking);
+  List record(indy::kStride);
+  record[indy::WorkerName] = booking.wrestler;
+  record[indy::Date] = booking.date;
+  record[indy::Cost] = Str(total);
+  g.indydates.insert(g.indydates.end(), record.begin(), record.end());
+  g.balance -= total;
+  return true;
+}
+
+std::string BookingConfirmation(const Game& g, std::string_view fulldate) {
+  return "Booking Confirmed for " + std::string(fulldate) + ".\r\n\r\n" + HowManyIndieBookings(g, fulldate);
 }
 
 void DecideIndieBooking(Game& g, Prompter& prompter, Rng& rng, const BookingContext& booking, bool& verdict,

@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "data/ports.h"
 #include "data/text.h"
 
 namespace tb {
@@ -49,6 +51,11 @@ struct BookingContext {
   std::string date;                 // the chosen show date
 };
 
+// What the information screen's book button does: book an outside worker for his fee, use a
+// worker of a promotion the player owns or whose developmental partner owns him, ask a partner
+// to lend one, or ask the promotion that owns the player's.
+enum class BookingPath { Book, Use, ApproachToUse, RequestToUse };
+
 // The standing of a promotion towards the player's and what it allows on the information
 // screen's two action buttons.
 struct PromotionStanding {
@@ -57,6 +64,7 @@ struct PromotionStanding {
   std::string signCaption = "Approach To Sign";
   bool signEnabled = true;
   std::string bookCaption = "Approach To Book";
+  BookingPath bookPath = BookingPath::Book;
   bool bookEnabled = true;
 };
 // Every record of the pair acts in table order, so the last one that applies decides. A free
@@ -81,6 +89,73 @@ std::optional<int> DaysAhead(const Game& g, std::string_view fulldate);
 // Whether a wrestler of this draw value takes a one-off booking from a promotion of this level at
 // all: above the level's cap he is "not interested" whatever else holds.
 bool WithinBookingDrawCap(std::string_view level, double drawValue);
+
+// The booking of roster entry `i` as the information screen starts it: his name, his employer's
+// standing and this month's count, his base country and draw value.
+BookingContext BookingContextOf(const Game& g, std::size_t i);
+
+inline constexpr char kNoUpcomingShows[] = "You have no upcoming shows!";
+
+// The dates a one-off booking can be made for: every day of the player's calendar with a show,
+// in order, but tomorrow.
+std::vector<std::string> BookableShowDates(const Game& g);
+
+// A refusal to be shown: its text (empty: refused without a word) and the box's icon.
+struct BookingRefusal {
+  std::string text;
+  BoxIcon icon = BoxIcon::None;
+};
+
+// Why the book button on `path` opens no date screen for `who`: no upcoming show, a worker who
+// takes no independent bookings, a partner that lends none of his grade and role or has lent
+// three this month, or (silently) a path his standing does not offer or a name not in the world.
+std::optional<BookingRefusal> ApproachRefusal(const Game& g, BookingPath path, const BookingContext& who);
+
+// What a booking on `path` costs: the fee by draw value (nothing for a use) and the flight from
+// his base to the player's region.
+struct BookingPrice {
+  std::string fee = "0";
+  FlightCost flight;
+};
+BookingPrice PriceOfBooking(const Game& g, BookingPath path, const BookingContext& who);
+
+// The fee and the flight together, in whole dollars.
+long long BookingTotal(const BookingContext& booking);
+
+// Why nobody is asked about booking.date: he is booked for it already, or he said he is
+// unavailable then (`retry`: another date may do).
+struct DateRefusal {
+  std::string text;
+  bool retry = false;
+};
+std::optional<DateRefusal> BookedDateRefusal(const Game& g, const BookingContext& booking);
+
+// Who answers a booking: the player himself for a worker of a promotion he owns or whose
+// developmental partner owns him, the partner for a worker it may lend by grade, else the worker.
+enum class BookingDecider { Player, Partner, Wrestler };
+BookingDecider DeciderOf(const Game& g, const BookingContext& booking);
+
+// The partner's refusals to lend him on booking.date, one for each of its weekly shows on that
+// weekday that needs him (by brand); empty when it agrees.
+std::vector<std::string> PartnerRefusals(const Game& g, const BookingContext& booking);
+
+// The answer to a one-off booking, each refusal shown as it is found: the date checks, then the
+// decider's (the partner's consent, or the wrestler's own answer). `retry`: the date screen stays
+// for another date.
+struct BookingAnswer {
+  bool agreed = false;
+  bool retry = false;
+  BookingDecider by = BookingDecider::Wrestler;
+};
+BookingAnswer AnswerBooking(Game& g, Prompter& prompter, Rng& rng, const BookingContext& booking);
+
+// Books him for booking.date once the answer was yes: refused (nothing written) by the date
+// checks or the partner's; otherwise a lend counts towards the partner's monthly three, and the
+// booking is recorded and charged.
+bool BookOneOff(Game& g, const BookingContext& booking);
+
+// The message of a booking made for `fulldate`.
+std::string BookingConfirmation(const Game& g, std::string_view fulldate);
 
 // The wrestler's own answer to a one-off booking for booking.date: his employer's weekly shows,
 // injury, short notice (remembered in `indydates2`), national contracts and his interest in the

@@ -439,6 +439,17 @@ void EndOfShow(ShowStepContext& c) {
   g.run.confirmed = true;
 }
 
+// The first show's venue and attendance, kept while it is the first (its date and first result
+// follow with the results); a played show is an unsaved change either way.
+void FirstShowRecord(ShowStepContext& c) {
+  Game& g = c.g;
+  if (At(g.maindata, md::FirstShowPending) == "N") {
+    Set(g.maindata, md::FirstShowVenue, g.show.livefrom);
+    Set(g.maindata, md::FirstShowAttendance, g.show.attendence);
+  }
+  CountUnsavedChange(g);
+}
+
 std::vector<ShowStep> BuildSteps() {
   return {
       {"entry"},  // the button greys itself from the card's state
@@ -465,7 +476,7 @@ std::vector<ShowStep> BuildSteps() {
       {"promotionstanding", [](ShowStepContext& c) { promotionstanding(c.g); }},
       {"fanfeedback", [](ShowStepContext& c) { fanfeedback(c.g); }},
       {"endofshow", EndOfShow},
-      {"SetupShowIntroScreen"},
+      {"firstshowrecord", FirstShowRecord},
   };
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // "Confirm Show": the booked card becomes a played show in one pass of named steps in a fixed
 // order: costs, match statistics, drawing power, crowd, TV and pay-per-view figures, money,
-// records, the weekly chart, the details news, the winners, and the end of the show day. Steps
-// whose routine is not built yet keep their place and do nothing.
+// records, the weekly chart, the details news, the winners, the end of the show day and the first
+// show's record. Steps whose routine is not built yet keep their place and do nothing.
 #include <string>
 #include <vector>
 

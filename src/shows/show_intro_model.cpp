@@ -18,7 +18,7 @@ void ShowIntroModel::Layout(bool withPicture) {
   lineY = 5550 - up;
 }
 
-ShowIntroModel SetupShowIntroScreen(Game& g, const GameFolder& folder) {
+ShowIntroModel SetupShowIntroScreen(const Game& g, const GameFolder& folder) {
   const ShowContext& s = g.show;
   ShowIntroModel m;
   m.nameofshow = s.nextshowname;
@@ -35,11 +35,6 @@ ShowIntroModel SetupShowIntroScreen(Game& g, const GameFolder& folder) {
       shown = true;
     }
   m.Layout(shown);
-  if (At(g.maindata, md::FirstShowPending) == "N") {
-    Set(g.maindata, md::FirstShowVenue, s.livefrom);
-    Set(g.maindata, md::FirstShowAttendance, s.attendence);
-  }
-  CountUnsavedChange(g);
   // The button reads "See Highlights".
   m.helpText = "Click See Highlights to read text highlights of what happened on your show, match by match.\r\n\r\n"
                "Click Straight To Results to skip the highlights and just see the winners and ratings.";

@@ -1,7 +1,7 @@
 #pragma once
 // The show intro screen: what "Confirm Show" leaves on it as its last step (the show's name,
 // date, venue, attendance and paragraph, the show's picture when it has one, and the layout for
-// either case), and the first show's venue and attendance kept for the records.
+// either case).
 #include <filesystem>
 #include <string>
 
@@ -22,8 +22,7 @@ struct ShowIntroModel {
   void Layout(bool withPicture);
 };
 
-// Fills the model from the played show, records the first show's venue and attendance while the
-// first show is pending, and counts one unsaved change.
-ShowIntroModel SetupShowIntroScreen(Game& g, const GameFolder& folder);
+// Fills the model from the played show.
+ShowIntroModel SetupShowIntroScreen(const Game& g, const GameFolder& folder);
 
 }  // namespace tb

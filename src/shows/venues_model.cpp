@@ -11,6 +11,7 @@
 #include "data/promotion.h"
 #include "shows/show_screens_model.h"
 #include "shows/special_venues.h"
+#include "shows/venues.h"
 
 namespace tb {
 
@@ -169,18 +170,9 @@ VenueChoice ChooseVenue(Game& g, ShowScreens& s, Prompter& prompter, std::size_t
   show.hirecost = chosen.hirecost;
   v.ChosenVenueText = chosen.name + ", " + chosen.location;
 
-  if (show.hirecost != "0") {
-    const double cost = Val(show.hirecost);
-    const double balance = static_cast<double>(g.balance);
-    if (balance < cost) {
-      prompter.Message("We don't have the funds to hire this venue!", BoxIcon::Warning);
-      return VenueChoice::Refused;
-    }
-    if (balance / 2 < cost) {
-      prompter.Message("The Board of Directors have blocked you spending that much of our funds on hiring a venue.",
-                       BoxIcon::Warning);
-      return VenueChoice::Refused;
-    }
+  if (const auto no = HireRefusal(g, show.hirecost)) {
+    prompter.Message(*no, BoxIcon::Warning);
+    return VenueChoice::Refused;
   }
   if (!prompter.Ask(std::string("You have chosen:") + kCrLf + kCrLf + chosen.name + kCrLf + kCrLf +
                         "Confirm Booking?",

@@ -1,7 +1,7 @@
 #pragma once
 // The venue screen's rules: which venues of the venues file the player's promotion may hire,
-// what each costs, how the list sorts, and the choice of one venue with its checks, up to the
-// hand-over to the booking screen. The screen itself only shows the rows and forwards clicks.
+// what each costs, how the list sorts, and the choice of one venue (its money checks are the
+// hire's rules, shows/venues.h), up to the hand-over to the booking screen. The screen itself only shows the rows and forwards clicks.
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -86,7 +86,7 @@ TEST(BookingApproach, PaidBookingOffersShowDatesFromTwoDaysAheadWithFeeAndFlight
   g.indydates = {"Ana Vell", kMon9, "300"};
   test::FakePrompter p;
   BookingDateModel m;
-  ASSERT_EQ(m.Approach(g, p, "Approach To Book", Rex()), ApproachOutcome::Open);
+  ASSERT_EQ(m.Approach(g, p, BookingPath::Book, Rex()), ApproachOutcome::Open);
   EXPECT_EQ(m.Dates().front(), "Saturday 7th January 2023");
   EXPECT_EQ(m.Dates()[1], kMon9);
   EXPECT_EQ(m.Dates().size(), 6u);  // the Saturday and five Mondays; tomorrow's show is never offered
@@ -106,7 +106,9 @@ TEST(BookingApproach, PaidBookingOffersShowDatesFromTwoDaysAheadWithFeeAndFlight
 }
 
 struct ApproachCase {
-  const char *what, *caption, *standing, *role, *count, *indie;
+  const char* what;
+  BookingPath path;
+  const char *standing, *role, *count, *indie;
   ApproachOutcome outcome;
   const char* message;  // "" for none
 };
@@ -114,24 +116,24 @@ struct ApproachCase {
 TEST(BookingApproach, RefusalsByPathGradeRoleAndMonthlyCount) {
   const std::string declined = "RIV have declined your request to use Rex Hale.";
   const ApproachCase cases[] = {
-      {"unrelated worker refusing bookings", "Approach To Book", "None", "2", "0", "no", ApproachOutcome::Stay,
+      {"unrelated worker refusing bookings", BookingPath::Book, "None", "2", "0", "no", ApproachOutcome::Stay,
        "Rex Hale does not accept independent bookings."},
-      {"unrelated worker accepting", "Approach To Book", "None", "2", "0", "Yes", ApproachOutcome::Open, ""},
-      {"use of an owned promotion's worker", "Use", "OWNER", "3", "3", "no", ApproachOutcome::Open, ""},
-      {"grade 1 mid carder", "Approach To Use", "1", "2", "0", "Yes", ApproachOutcome::Stay,
+      {"unrelated worker accepting", BookingPath::Book, "None", "2", "0", "Yes", ApproachOutcome::Open, ""},
+      {"use of an owned promotion's worker", BookingPath::Use, "OWNER", "3", "3", "no", ApproachOutcome::Open, ""},
+      {"grade 1 mid carder", BookingPath::ApproachToUse, "1", "2", "0", "Yes", ApproachOutcome::Stay,
        " They are only willing to let their lower carders work for you."},
-      {"grade 1 non-wrestler", "Approach To Use", "1", "0", "2", "Yes", ApproachOutcome::Open, ""},
-      {"grade 2 upper carder", "Approach To Use", "2", "3", "0", "Yes", ApproachOutcome::Stay,
+      {"grade 1 non-wrestler", BookingPath::ApproachToUse, "1", "0", "2", "Yes", ApproachOutcome::Open, ""},
+      {"grade 2 upper carder", BookingPath::ApproachToUse, "2", "3", "0", "Yes", ApproachOutcome::Stay,
        " They are not willing to let their upper carders work for you."},
-      {"grade 2 mid carder", "Approach To Use", "2", "2", "0", "Yes", ApproachOutcome::Open, ""},
-      {"grade 3 at three this month", "Approach To Use", "3", "3", "3", "Yes", ApproachOutcome::Stay,
+      {"grade 2 mid carder", BookingPath::ApproachToUse, "2", "2", "0", "Yes", ApproachOutcome::Open, ""},
+      {"grade 3 at three this month", BookingPath::ApproachToUse, "3", "3", "3", "Yes", ApproachOutcome::Stay,
        " They have allowed you to request use of 3 RIV wrestlers this month and will not consider requests for any "
        "other wrestlers until next month."},
-      {"owner's wrestler at three", "Request To Use", "OWNED", "1", "3", "Yes", ApproachOutcome::Stay,
+      {"owner's wrestler at three", BookingPath::RequestToUse, "OWNED", "1", "3", "Yes", ApproachOutcome::Stay,
        " They have allowed you to request use of 3 RIV wrestlers this month and will not consider requests for any "
        "other wrestlers until next month."},
-      {"developmental without ownership", "Approach To Use", "DEV-UNOWNED", "3", "0", "Yes", ApproachOutcome::Open, ""},
-      {"caption and standing disagree", "Request To Use", "1", "1", "0", "Yes", ApproachOutcome::Stay, nullptr},
+      {"developmental without ownership", BookingPath::ApproachToUse, "DEV-UNOWNED", "3", "0", "Yes", ApproachOutcome::Open, ""},
+      {"path and standing disagree", BookingPath::RequestToUse, "1", "1", "0", "Yes", ApproachOutcome::Stay, nullptr},
   };
   for (const ApproachCase& c : cases) {
     Game g = BookingWorld();
@@ -141,22 +143,24 @@ TEST(BookingApproach, RefusalsByPathGradeRoleAndMonthlyCount) {
     who.monthCount = c.count;
     test::FakePrompter p;
     BookingDateModel m;
-    EXPECT_EQ(m.Approach(g, p, c.caption, who), c.outcome) << c.what;
+    EXPECT_EQ(m.Approach(g, p, c.path, who), c.outcome) << c.what;
+    // The screen asks the rule alone as well.
+    EXPECT_EQ(ApproachRefusal(g, c.path, who).has_value(), c.outcome == ApproachOutcome::Stay) << c.what;
     Names expected;
     if (c.message && *c.message) expected.push_back(*c.message == ' ' ? declined + c.message : c.message);
     EXPECT_EQ(p.Messages(), expected) << c.what;
-    if (std::string(c.caption) != "Approach To Book") { EXPECT_EQ(m.Booking().fee, "0") << c.what; }
+    if (c.path != BookingPath::Book) { EXPECT_EQ(m.Booking().fee, "0") << c.what; }
   }
 }
 
 TEST(BookingApproach, WithoutUpcomingShowsEveryPathRefusesAndConfirmIsDisabled) {
-  for (const char* caption : {"Approach To Book", "Use", "Approach To Use"}) {
+  for (const BookingPath path : {BookingPath::Book, BookingPath::Use, BookingPath::ApproachToUse}) {
     Game g = BookingWorld();
     for (std::size_t d = 1; d < cal::kDays; ++d) g.calendar[d * cal::kStride + cal::FirstShow] = "";
     test::FakePrompter p;
     BookingDateModel m;
-    EXPECT_EQ(m.Approach(g, p, caption, Rex(std::string(caption) == "Use" ? "OWNER" : "3")), ApproachOutcome::Stay);
-    EXPECT_EQ(p.Messages(), (Names{kNoUpcomingShows})) << caption;
+    EXPECT_EQ(m.Approach(g, p, path, Rex(path == BookingPath::Use ? "OWNER" : "3")), ApproachOutcome::Stay);
+    EXPECT_EQ(p.Messages(), (Names{kNoUpcomingShows})) << static_cast<int>(path);
     EXPECT_FALSE(m.ConfirmEnabled());
     EXPECT_EQ(m.Summary(), "\r\n\r\nYou have no Independent Bookings for that date.");
     test::ScriptedRng rng;
@@ -166,12 +170,12 @@ TEST(BookingApproach, WithoutUpcomingShowsEveryPathRefusesAndConfirmIsDisabled) 
 }
 
 // Approaches Rex on `standing` and picks `date`.
-BookingDateModel Approached(const Game& g, const std::string& caption, const BookingContext& who,
+BookingDateModel Approached(const Game& g, BookingPath path, const BookingContext& who,
                             const std::string& date = kMon9) {
   test::FakePrompter p;
   p.lenient = true;
   BookingDateModel m;
-  m.Approach(g, p, caption, who);
+  m.Approach(g, p, path, who);
   for (std::size_t i = 0; i < m.Dates().size(); ++i)
     if (m.Dates()[i] == date) m.ChooseDate(g, static_cast<int>(i));
   return m;
@@ -180,7 +184,7 @@ BookingDateModel Approached(const Game& g, const std::string& caption, const Boo
 TEST(BookingConfirm, OwnedPathUsesAnInjuredWorkerForTheFlightOnly) {
   Game g = BookingWorld();
   g.roster.injury[0] = "30";
-  BookingDateModel m = Approached(g, "Use", Rex("OWNER"));
+  BookingDateModel m = Approached(g, BookingPath::Use, Rex("OWNER"));
   test::FakePrompter p;
   test::ScriptedRng rng;
   p.ExpectAsk(true);
@@ -194,7 +198,7 @@ TEST(BookingConfirm, OwnedPathUsesAnInjuredWorkerForTheFlightOnly) {
   // "No" keeps the date screen and writes nothing.
   Game h = BookingWorld();
   h.roster.codeline[0] = "<BASE=USA>";
-  BookingDateModel n = Approached(h, "Use", Rex("DEV-OWNED"));
+  BookingDateModel n = Approached(h, BookingPath::Use, Rex("DEV-OWNED"));
   test::FakePrompter q;
   q.ExpectAsk(false);
   EXPECT_EQ(n.Confirm(h, q, rng), ConfirmOutcome::Stay);
@@ -218,7 +222,7 @@ TEST(BookingConfirm, GradePartnerKeepsHimForItsTelevisedShowsAndCountsEachNameOn
   g.roster.gender[0] = "Female";
   test::ScriptedRng rng;
   {
-    BookingDateModel m = Approached(g, "Approach To Use", Rex("3"));
+    BookingDateModel m = Approached(g, BookingPath::ApproachToUse, Rex("3"));
     test::FakePrompter p;
     EXPECT_EQ(m.Confirm(g, p, rng), ConfirmOutcome::Stay);
     EXPECT_EQ(p.Messages(), (Names{"RIV are unable to let Rex Hale work for you on a Monday as she is required to be "
@@ -227,7 +231,7 @@ TEST(BookingConfirm, GradePartnerKeepsHimForItsTelevisedShowsAndCountsEachNameOn
   }
   g.roster.brand[0] = "Brand 2";  // the televised show is the other brand's; the house show never keeps him
   for (const std::string& date : {kMon9, kMon16}) {
-    BookingDateModel m = Approached(g, "Approach To Use", Rex("3"), date);
+    BookingDateModel m = Approached(g, BookingPath::ApproachToUse, Rex("3"), date);
     test::FakePrompter p;
     p.ExpectAsk(true);
     EXPECT_EQ(m.Confirm(g, p, rng), ConfirmOutcome::BackToInfo) << date;
@@ -244,7 +248,7 @@ TEST(BookingConfirm, IndependentBookingChargesTheBalanceEvenBelowZero) {
   g.roster.codeline[0] = "<BASE=JAP>";
   BookingContext who = Rex();
   who.baseCountry = "Japan";
-  BookingDateModel m = Approached(g, "Approach To Book", who);
+  BookingDateModel m = Approached(g, BookingPath::Book, who);
   test::FakePrompter p;
   test::ScriptedRng rng({0.99});  // no short notice
   p.ExpectAsk(true);
@@ -268,7 +272,7 @@ TEST(BookingConfirm, IndependentBookingChargesTheBalanceEvenBelowZero) {
 
   // "No" to the cost cancels and goes back.
   Game h = BookingWorld();
-  BookingDateModel n = Approached(h, "Approach To Book", Rex());
+  BookingDateModel n = Approached(h, BookingPath::Book, Rex());
   test::FakePrompter r;
   r.ExpectAsk(false);
   EXPECT_EQ(n.Confirm(h, r, rng), ConfirmOutcome::BackToInfo);
@@ -281,7 +285,7 @@ TEST(BookingConfirm, ShortNoticeIsRememberedAndRefusedAgainWithoutADraw) {
   g.calendar[2 * cal::kStride + cal::FirstShow] = "House Show";  // Wednesday, three days ahead
   const std::string wed = g.calendar[2 * cal::kStride + cal::DayDate];
   g.indydates2 = {"Someone", wed, "unavailable"};
-  BookingDateModel m = Approached(g, "Approach To Book", Rex(), wed);
+  BookingDateModel m = Approached(g, BookingPath::Book, Rex(), wed);
   test::FakePrompter p;
   test::ScriptedRng rng({0.99});  // even the highest draw of three is short notice
   EXPECT_EQ(m.Confirm(g, p, rng), ConfirmOutcome::Stay);
@@ -291,6 +295,45 @@ TEST(BookingConfirm, ShortNoticeIsRememberedAndRefusedAgainWithoutADraw) {
   EXPECT_EQ(m.Confirm(g, q, rng), ConfirmOutcome::Stay);
   EXPECT_EQ(q.Messages(), (Names{"Rex Hale is unavailable on this date."}));
   EXPECT_EQ(g.indydates2.size(), 6u);
+}
+
+// The booking itself checks first: whoever said yes, a date already taken or refused, or the
+// partner's own show that weekday, writes nothing.
+TEST(BookOneOff, ChecksTheDateAndThePartnerBeforeItRecordsAndCharges) {
+  struct Case {
+    const char* what;
+    std::function<void(Game&)> set;
+    const char* standing;
+    bool booked;
+  };
+  const Case cases[] = {
+      {"an outside worker", [](Game&) {}, "None", true},
+      {"a partner's worker", [](Game&) {}, "3", true},
+      {"already booked that date", [](Game& g) { g.indydates = {"Rex Hale", kMon9, "0"}; }, "None", false},
+      {"unavailable that date", [](Game& g) { g.indydates2 = {"Rex Hale", kMon9, "unavailable"}; }, "None", false},
+      {"the partner's Monday show",
+       [](Game& g) {
+         g.promotions[Riv(g) + prom::SlotName(1)] = "Riv Nights";
+         g.promotions[Riv(g) + prom::SlotDay(1)] = "Monday";
+         g.promotions[Riv(g) + prom::SlotBrand(1)] = "All";
+         g.promotions[Riv(g) + prom::SlotType(1)] = "TV";
+       },
+       "3", false},
+  };
+  for (const Case& c : cases) {
+    Game g = BookingWorld();
+    g.promrel = {"RIV", "ZCW", "-", "3", "", "", "0", "0", "0", "-", "0", "-"};
+    c.set(g);
+    const List before = g.indydates;
+    BookingContext who = Rex(c.standing);
+    who.flightCost = "130";
+    EXPECT_EQ(BookOneOff(g, who), c.booked) << c.what;
+    List expected = before;
+    if (c.booked) expected.insert(expected.end(), {"Rex Hale", kMon9, "380"});
+    EXPECT_EQ(g.indydates, expected) << c.what;
+    EXPECT_EQ(g.balance, c.booked ? 120 : 500) << c.what;
+    EXPECT_EQ(g.promrel[promrel::AWorkersUsedCount], c.booked && *c.standing == '3' ? "1" : "0") << c.what;
+  }
 }
 
 TEST(HowManyIndieBookings, CountsRosterWorkersOnlyAndListsThemAlphabeticallyWithoutRegardToCase) {

@@ -22,19 +22,20 @@ struct StandingCase {
   const char *our, *their, *relation, *sign;
   bool signEnabled;
   const char* book;
+  BookingPath path;
   bool bookEnabled;
 };
 
 TEST(WrestlerInfoStanding, EveryRuleInBothOrientationsWithItsButtonsAndThatPairsCount) {
   const StandingCase cases[] = {
-      {"DEV", "UMB", "DEV-OWNED", "Call Up", true, "Use", true},
-      {"DEV", "-", "DEV-UNOWNED", "Call Up", true, "Approach To Use", true},
-      {"UMB", "OWN", "OWNED", "Approach To Sign", false, "Request To Use", true},
-      {"OWN", "UMB", "OWNER", "Acquire Contract", true, "Use", true},
-      {"-", "DEV", "DEV-NONE", "Approach To Sign", false, "Approach To Book", false},
-      {"2", "1", "2", "Approach To Sign", true, "Approach To Use", true},
-      {"-", "UMB", "None", "Approach To Sign", true, "Approach To Book", true},
-      {"X", "-", "None", "Approach To Sign", true, "Approach To Book", true},
+      {"DEV", "UMB", "DEV-OWNED", "Call Up", true, "Use", BookingPath::Use, true},
+      {"DEV", "-", "DEV-UNOWNED", "Call Up", true, "Approach To Use", BookingPath::ApproachToUse, true},
+      {"UMB", "OWN", "OWNED", "Approach To Sign", false, "Request To Use", BookingPath::RequestToUse, true},
+      {"OWN", "UMB", "OWNER", "Acquire Contract", true, "Use", BookingPath::Use, true},
+      {"-", "DEV", "DEV-NONE", "Approach To Sign", false, "Approach To Book", BookingPath::Book, false},
+      {"2", "1", "2", "Approach To Sign", true, "Approach To Use", BookingPath::ApproachToUse, true},
+      {"-", "UMB", "None", "Approach To Sign", true, "Approach To Book", BookingPath::Book, true},
+      {"X", "-", "None", "Approach To Sign", true, "Approach To Book", BookingPath::Book, true},
   };
   for (const StandingCase& c : cases) {
     for (bool mirrored : {false, true}) {
@@ -50,6 +51,7 @@ TEST(WrestlerInfoStanding, EveryRuleInBothOrientationsWithItsButtonsAndThatPairs
       EXPECT_EQ(s.signCaption, c.sign) << what;
       EXPECT_EQ(s.signEnabled, c.signEnabled) << what;
       EXPECT_EQ(s.bookCaption, c.book) << what;
+      EXPECT_EQ(s.bookPath, c.path) << what;
       EXPECT_EQ(s.bookEnabled, c.bookEnabled) << what;
       // The player's own uses of RIV's workers, whichever side of the record he stands on.
       EXPECT_EQ(s.monthCount, std::string(c.relation) == "None" ? "0" : "2") << what;

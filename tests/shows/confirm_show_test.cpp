@@ -52,7 +52,7 @@ TEST_F(Confirm, TheStepsInTheirOrder) {
   EXPECT_EQ(names[5], "matchstats");
   EXPECT_EQ(names[11], "choosewinner");
   EXPECT_EQ(names[13], "createbattleroyal");
-  EXPECT_EQ(names.back(), "SetupShowIntroScreen");
+  EXPECT_EQ(names.back(), "firstshowrecord");
 
   FullCard(5);
   std::vector<std::string> trace;
@@ -61,6 +61,29 @@ TEST_F(Confirm, TheStepsInTheirOrder) {
   // Played once: the card cannot be confirmed again.
   EXPECT_FALSE(CanConfirmShow(g));
   EXPECT_FALSE(ConfirmShow(g, rng).played);
+}
+
+TEST_F(Confirm, TheFirstShowKeepsItsVenueAndAttendanceAndEveryShowCountsAChange) {
+  Md(md::UnsavedChanges, "0");
+  Md(md::FirstShowPending, "Y");
+  Md(md::FirstShowVenue, "old");
+  g.show.livefrom = "The Hall, Rivertown";
+  g.show.attendence = "4200";
+  Step("firstshowrecord");
+  EXPECT_EQ(Md(md::FirstShowVenue), "old");
+  EXPECT_EQ(Md(md::UnsavedChanges), "1");
+  Md(md::FirstShowPending, "N");
+  Step("firstshowrecord");
+  EXPECT_EQ(Md(md::FirstShowVenue), "The Hall, Rivertown");
+  EXPECT_EQ(Md(md::FirstShowAttendance), "4200");
+  EXPECT_EQ(Md(md::UnsavedChanges), "2");
+
+  // Confirming the show keeps the crowd it drew, without any screen.
+  FullCard(5);
+  g.show.attendence.clear();
+  ConfirmShow(g, rng);
+  EXPECT_FALSE(g.show.attendence.empty());
+  EXPECT_EQ(Md(md::FirstShowAttendance), g.show.attendence);
 }
 
 TEST_F(Confirm, RefusesACardNotFullyBooked) {

@@ -45,17 +45,5 @@ TEST_F(IntroScreen, LayoutWithAndWithoutPicture) {
   EXPECT_EQ(with.helpText.substr(0, 25), "Click See Highlights to r");
 }
 
-TEST_F(IntroScreen, FirstShowAndUnsavedChange) {
-  g.maindata[md::FirstShowVenue] = "old";
-  Setup("");
-  EXPECT_EQ(g.maindata[md::FirstShowVenue], "old");
-  EXPECT_EQ(g.maindata[md::UnsavedChanges], "1");
-  g.maindata[md::FirstShowPending] = "N";
-  Setup("");
-  EXPECT_EQ(g.maindata[md::FirstShowVenue], "The Hall, Rivertown");
-  EXPECT_EQ(g.maindata[md::FirstShowAttendance], "4200");
-  EXPECT_EQ(g.maindata[md::UnsavedChanges], "2");
-}
-
 }  // namespace
 }  // namespace tb::test

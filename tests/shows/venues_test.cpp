@@ -7,6 +7,7 @@
 #include "data/promotion.h"
 #include "shows/show_screens_model.h"
 #include "shows/special_venues.h"
+#include "shows/venues.h"
 #include "support/fakes.h"
 
 namespace tb {
@@ -200,6 +201,8 @@ TEST(VenueChoice, TheFundsAndTheBoardLimitTheHireCost) {
     EXPECT_EQ(got, c.message ? VenueChoice::Refused : VenueChoice::Confirmed);
     EXPECT_EQ(w.prompter.Messages(), c.message ? Lines{c.message} : Lines{});
     EXPECT_EQ(w.g.show.hirecost, HireCost(c.seats));  // written before the checks
+    // The same check, asked alone.
+    EXPECT_EQ(HireRefusal(w.g, HireCost(c.seats)), c.message ? std::optional<std::string>(c.message) : std::nullopt);
   }
 }
 

@@ -21,7 +21,6 @@
 #include "data/news.h"
 #include "data/promotion.h"
 #include "match/title_check.h"
-#include "people/booking_date_model.h"
 #include "people/contract_model.h"
 #include "people/contract_offer_model.h"
 #include "people/contracts.h"
@@ -42,9 +41,9 @@
 #include "shows/highlights_model.h"
 #include "shows/results_model.h"
 #include "shows/show_day.h"
-#include "shows/show_intro_model.h"
 #include "shows/show_screens_model.h"
 #include "shows/special_venues.h"
+#include "shows/venues.h"
 #include "shows/venues_model.h"
 #include "shows/weekly_shows_model.h"
 #include "support/finance_watch.h"
@@ -70,12 +69,6 @@ class HarnessPrompter final : public Prompter {
   std::optional<std::string> Input(const std::string&, const std::string&) override { return std::nullopt; }
   std::string last;
 };
-
-// A venue the player hires only while it costs at most half his balance (or nothing).
-bool Affordable(const Game& g, const VenueRow& row) {
-  const double cost = Val(row.hirecost);
-  return cost == 0 || static_cast<double>(g.balance) / 2 >= cost;
-}
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
 
@@ -507,8 +500,8 @@ void Season::KeepTitlesAndFeuds() {
 }
 
 // A promotion without a roster books outside workers for its coming shows, one at a time through
-// the information screen's "Approach To Book" and the date screen (OutsideBookingPlans); the
-// careless one asks his candidates in a random order.
+// the one-off booking's rules as the information screen's book button and the date screen ask
+// them (OutsideBookingPlans); the careless one asks his candidates in a random order.
 void Season::BookOutsideWorkers() {
   const bool sensible = o_.policy != BookingPolicy::Careless;
   for (OutsideBookingPlan& plan : OutsideBookingPlans(g_, sensible, r_.founded && o_.policy == BookingPolicy::Sensible)) {
@@ -520,17 +513,27 @@ void Season::BookOutsideWorkers() {
     for (const std::string& name : candidates) {
       if (OutsideWorkersBooked(g_, date) >= plan.wanted || asked >= kOutsideAsksPerShow) break;
       if (!asked_.insert(name + "|" + date).second) continue;
-      WrestlerInfoModel info;
-      if (!info.Open(g_, folder_, name) || !info.Info().standing.bookEnabled) continue;
-      BookingDateModel dates;
-      if (dates.Approach(g_, prompter_, info.Info().standing.bookCaption, info.Booking()) != ApproachOutcome::Open) continue;
-      const auto at = std::find(dates.Dates().begin(), dates.Dates().end(), date);
-      if (at == dates.Dates().end()) continue;
-      dates.ChooseDate(g_, static_cast<int>(at - dates.Dates().begin()));
+      const auto i = g_.roster.Find(name);
+      if (!i) continue;
+      const PromotionStanding standing = StandingOf(g_, At(g_.roster.promotion, *i));
+      if (!standing.bookEnabled) continue;
+      BookingContext who = BookingContextOf(g_, *i);
+      if (const auto no = ApproachRefusal(g_, standing.bookPath, who)) {
+        if (!no->text.empty()) prompter_.Message(no->text, no->icon);
+        continue;
+      }
+      const std::vector<std::string> dates = BookableShowDates(g_);
+      if (std::find(dates.begin(), dates.end(), date) == dates.end()) continue;
+      const BookingPrice price = PriceOfBooking(g_, standing.bookPath, who);
+      who.fee = price.fee;
+      who.flightCost = price.flight.stored;
+      who.date = date;
       ++asked;
-      const int before = OutsideWorkersBooked(g_, date);
-      dates.Confirm(g_, prompter_, rng_);
-      if (OutsideWorkersBooked(g_, date) == before) ++refused;
+      // Every question of the date screen is answered "Yes".
+      if (AnswerBooking(g_, prompter_, rng_, who).agreed && BookOneOff(g_, who))
+        prompter_.Message(BookingConfirmation(g_, date), BoxIcon::None);
+      else
+        ++refused;
     }
     if (OutsideWorkersBooked(g_, date) < plan.wanted - 2)
       Problem("only " + Str(OutsideWorkersBooked(g_, date)) + " outside workers for " + date + " (" + Str(refused) +
@@ -664,7 +667,7 @@ std::optional<std::size_t> Season::PickVenue(bool bigShow) {
   std::stable_sort(order.begin(), order.end(),
                    [&](std::size_t a, std::size_t b) { return Val(rows[a].capacity) > Val(rows[b].capacity); });
   for (std::size_t i : order)
-    if (Affordable(g_, rows[i])) return i;
+    if (!HireRefusal(g_, rows[i].hirecost)) return i;
   return std::nullopt;
 }
 
@@ -820,7 +823,6 @@ bool Season::PlayFromVenue(bool firstOfDay) {
     Problem("Confirm Show refused " + g_.show.nextshowname);
     return false;
   }
-  SetupShowIntroScreen(g_, folder_);
   SettleShowForResults(g_, rng_, folder_.Data());
   if (day_ < o_.playerDays && !r_.fired) {
     ++r_.shows;
@@ -1275,10 +1277,10 @@ std::optional<double> LastCrowdShown(const Game& g) {
 std::vector<std::size_t> HireableBySize(const Game& g, const std::vector<VenueRow>& rows) {
   std::vector<std::size_t> order;
   for (std::size_t i = 0; i < rows.size(); ++i)
-    if (Affordable(g, rows[i]) && !rows[i].parkingLot) order.push_back(i);
+    if (!HireRefusal(g, rows[i].hirecost) && !rows[i].parkingLot) order.push_back(i);
   if (order.empty())
     for (std::size_t i = 0; i < rows.size(); ++i)
-      if (Affordable(g, rows[i])) order.push_back(i);
+      if (!HireRefusal(g, rows[i].hirecost)) order.push_back(i);
   std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return Val(rows[a].capacity) < Val(rows[b].capacity); });
   return order;
 }

@@ -48,7 +48,7 @@ ConfirmShowOutcome ConfirmShowClicked(AppContext& ctx, ScreenManager& screens) {
   Game& g = ctx.game;
   const ConfirmShowOutcome out = ConfirmShow(g, ctx.rng, nullptr, ctx.folder.Data());
   if (!out.played) return out;
-  // The last step: the intro screen, which also keeps the first show's venue and attendance.
+  // The played show opens on the intro screen.
   const ShowIntroModel intro = SetupShowIntroScreen(g, ctx.folder);
   screens.OpenScreen(screen_id::kShowIntro, OpenOptions::Prepared([intro](Screen& s) {
     if (auto* screen = qobject_cast<ShowIntroScreen*>(&s)) screen->Fill(intro);

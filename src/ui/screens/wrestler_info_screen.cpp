@@ -99,7 +99,7 @@ void WrestlerInfoScreen::SignClicked() {
 
 void WrestlerInfoScreen::BookClicked() {
   if (!book_->isEnabled()) return;
-  if (ctx_.bookingDate.Approach(ctx_.game, ctx_.prompter, model_.Info().standing.bookCaption, model_.Booking()) ==
+  if (ctx_.bookingDate.Approach(ctx_.game, ctx_.prompter, model_.Info().standing.bookPath, model_.Booking()) ==
       ApproachOutcome::Open)
     screens_.OpenScreen(screen_id::kOneOffBooking);
 }
