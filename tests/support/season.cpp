@@ -1040,8 +1040,9 @@ SeasonResult Season::Play() {
   return r_;
 }
 
+// A column of the table: at least `width` wide, and one blank after a longer entry.
 std::string Pad(std::string text, std::size_t width) {
-  if (text.size() < width) text.append(width - text.size(), ' ');
+  text.append(text.size() < width ? width - text.size() : 1, ' ');
   return text;
 }
 
