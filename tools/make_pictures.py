@@ -9,6 +9,7 @@ Run make_content.py first; both build the same world (tools/world.py).
 """
 import math
 import os
+import pathlib
 import random
 import sys
 
@@ -53,7 +54,14 @@ def save(img, path):
 
 
 def seeded(name):
+    """The random stream of one picture. Pictures of the game folder pass their name within it
+    (tree_name), never a full path, so every checkout draws the same files."""
     return random.Random(sum(ord(c) * (i + 1) for i, c in enumerate(name)) + W.SEED)
+
+
+def tree_name(root, path):
+    """A file's name within the game folder, with forward slashes on every system."""
+    return pathlib.PurePath(os.path.relpath(path, root)).as_posix()
 
 
 def mix(a, b, t):
@@ -156,8 +164,8 @@ def title_picture(path):
     save(img, path)
 
 
-def screen_pictures(folder, tint, caption):
-    """Headings, backgrounds and loading pictures of one images folder."""
+def screen_pictures(root, folder, tint, caption):
+    """Headings, backgrounds and loading pictures of one images folder under the game folder root."""
     for name, (a, b) in {"header_standard.jpg": ((30, 40, 90), (80, 110, 190)),
                          "header_steel.jpg": ((60, 64, 70), (150, 156, 166)),
                          "header_ember.jpg": ((90, 20, 10), (210, 110, 40))}.items():
@@ -173,7 +181,8 @@ def screen_pictures(folder, tint, caption):
                    "bg_steel.jpg": ((28, 30, 34), (70, 74, 82)),
                    "bg_dusk.jpg": ((40, 16, 14), (110, 60, 30))}
     for name, (a, b) in backgrounds.items():
-        rng = seeded(name + folder)
+        path = os.path.join(folder, "Screens", name)
+        rng = seeded(tree_name(root, path))
         img = gradient(SCREEN, mix(a, tint, 0.15), b)
         d = ImageDraw.Draw(img)
         for _ in range(26):  # faint rope lines and rings, dark enough for text to stay readable
@@ -183,14 +192,15 @@ def screen_pictures(folder, tint, caption):
         for _ in range(8):
             x, y, r = rng.randint(0, SCREEN[0]), rng.randint(0, SCREEN[1]), rng.randint(40, 180)
             d.ellipse([x - r, y - r, x + r, y + r], outline=mix(b, (255, 255, 255), 0.1), width=2)
-        save(img.filter(ImageFilter.GaussianBlur(1)), os.path.join(folder, "Screens", name))
+        save(img.filter(ImageFilter.GaussianBlur(1)), path)
     for name, (sky, floor) in {"loading_standard.jpg": ((6, 8, 26), (30, 30, 70)),
                                "loading_arena.jpg": ((20, 6, 6), (70, 30, 20))}.items():
-        img = arena(SCREEN, name + folder, sky, floor, (90, 80, 120))
+        path = os.path.join(folder, "Screens", name)
+        img = arena(SCREEN, tree_name(root, path), sky, floor, (90, 80, 120))
         d = ImageDraw.Draw(img)
         centred(d, (0, 30, SCREEN[0], 110), caption, font(48),
                 (240, 240, 250), (0, 0, 0))
-        save(img, os.path.join(folder, "Screens", name))
+        save(img, path)
 
 
 def built_in_pictures(folder):
@@ -379,14 +389,15 @@ def belt(path, key, name, level):
     save(img, path)
 
 
-def recap_picture(path, key, n, logo):
+def recap_picture(root, path, key, n, logo):
     bg, accent, _ = PALETTES[key]
-    img = arena(SCREEN, path, mix(bg, (0, 0, 0), 0.6), bg, mix(accent, bg, 0.5))
+    seed = tree_name(root, path)
+    img = arena(SCREEN, seed, mix(bg, (0, 0, 0), 0.6), bg, mix(accent, bg, 0.5))
     if n == 1:
         img.paste(logo.resize((390, 225)), (SCREEN[0] // 2 - 195, 230))
     elif n == 2:
         d = ImageDraw.Draw(img)
-        rng = seeded(path)
+        rng = seeded(seed)
         for i in range(2):  # two silhouettes squaring off in the ring
             x = SCREEN[0] // 2 + (-140 if i == 0 else 140)
             d.ellipse([x - 30, 300, x + 30, 360], fill=(10, 10, 14))
@@ -406,10 +417,10 @@ def draw_all(root):
     world = W.build_world()
     own = os.path.join(root, "Images")
     title_picture(os.path.join(own, "Screens", "titlebg.jpg"))
-    screen_pictures(own, (30, 40, 90), "TURNBRAWL")
+    screen_pictures(root, own, (30, 40, 90), "TURNBRAWL")
 
     pack = os.path.join(root, "Data Packs", W.PACK, "Images")
-    screen_pictures(pack, (60, 30, 90), W.PACK_TITLE)
+    screen_pictures(root, pack, (60, 30, 90), W.PACK_TITLE)
     for p in W.PROMOTIONS:
         key = p["key"]
         names = C.logo_names(p)
@@ -426,7 +437,7 @@ def draw_all(root):
                 save(emblem(LOGO, key, show, shape="banner"), os.path.join(pack, names["big"][m]))
         recap = C.recap_slides(p, world)
         for i in range(0, len(recap), 3):
-            recap_picture(os.path.join(pack, "Recap", recap[i]), key, i // 3 + 1, logo)
+            recap_picture(root, os.path.join(pack, "Recap", recap[i]), key, i // 3 + 1, logo)
     for t in world["titles"]:
         if t[19] != "-":
             belt(os.path.join(pack, "Championships", t[19]), t[0], t[1], t[18])

@@ -6,6 +6,7 @@ make_pictures.py turns into pictures, so both always agree on every file name.
 """
 import datetime
 import random
+import re
 
 SEED = 20250106
 PACK = "Zenthar Circuit"
@@ -125,6 +126,12 @@ TOWNS = {
 }
 
 
+def joined(stem, ending):
+    """Two syllables run together. Where the stem ends in a doubled letter that the ending begins
+    with, the letter is written twice, not three times (Sorr + rick is Sorrick)."""
+    return re.sub(r"(\w)\1{2,}", r"\1\1", stem + ending)
+
+
 class Names:
     """Hands out unique ring names and unique long names."""
 
@@ -136,7 +143,7 @@ class Names:
         self.mono = {g: list(v) for g, v in MONONYMS.items()}
 
     def surname(self):
-        return self.rng.choice(SUR_PRE) + self.rng.choice(SUR_SUF)
+        return joined(self.rng.choice(SUR_PRE), self.rng.choice(SUR_SUF))
 
     @staticmethod
     def _ends(name):
@@ -177,7 +184,7 @@ class Names:
                 return r.choice(self.mono[gender])
             if base == "Japan":
                 return f"{r.choice(given)} {sur()}"
-            return f"{r.choice(given)} {r.choice(given)}{r.choice(['son', 'ley', 'ford'])}"
+            return f"{r.choice(given)} {joined(r.choice(given), r.choice(['son', 'ley', 'ford']))}"
 
         ring = self._unique(self.ring, make_ring)
         if ring in self.mono[gender]:
@@ -608,6 +615,22 @@ REGULARS_PER_REGION = 14
 REGULAR_REGIONS = ["UK", "Other"]
 
 
+def gender_in_turn(i, regions):
+    """The gender of the i-th worker of a group whose regions take turns: the third of every five
+    workers of each region is a woman. Counted within the region, since a count over the whole
+    group that shares a factor with the turns leaves some regions without women. The seasons
+    (tests/calendar/season_test.cpp) move with every change to these free agents: with one in
+    four, or another of the five, a sensible player was fired or missed a target at some start."""
+    return "Female" if i // regions % 5 == 2 else "Male"
+
+
+def women_in_every_region(group):
+    """A founder in any of the group's countries finds women among its free agents."""
+    regions = {w["base"] for w in group}
+    assert all(any(w["gender"] == "Female" for w in group if w["base"] == r) for r in regions), \
+        "a region of the group has no women"
+
+
 def build_world():
     rng = random.Random(SEED)
     names = Names(rng)
@@ -993,27 +1016,32 @@ def build_world():
     # is a notch under what the two largest promotions sign (ability 40 and 50), so they stay on
     # the local indie circuit. A stream of their own again leaves everybody else as they were.
     rng = names.rng = random.Random(SEED + 2)
+    group = []
     for i in range(28):
         region = ["Japan", "Other"][i % 2]
-        w = new_worker("Free Agent", "Female" if i % 4 == 1 else "Male", region, "wrestler",
-                       1, level=1, home=True)
+        w = new_worker("Free Agent", gender_in_turn(i, 2), region, "wrestler", 1, level=1, home=True)
+        group.append(w)
         # They draw at the bottom of the card (10-21) and are content but never glad (morale
         # 60-79), so their draw does not drift up: a founder who signs by draw then takes the
         # better wrestlers of his country first. Signed at level 2 for their draw of 40-68, they
         # topped his cards and cost him his momentum.
         w.update(expires="Free Agent", ent=str(rng.randint(30, 39)), morale=str(60 + i * 7 % 20))
         by_prom["Free Agent"].append(w)
+    women_in_every_region(group)
     # Regulars of the small halls of the UK and the rest of the world, who wrestle well enough to
     # carry a new promotion's card there (ability 74-94): the rivals that sign from every country
     # left a founder there too few good ones, and the UK too few free agents at home. A stream of
     # their own.
     rng = names.rng = random.Random(SEED + 3)
+    group = []
     for i in range(REGULARS_PER_REGION * len(REGULAR_REGIONS)):
         region = REGULAR_REGIONS[i % len(REGULAR_REGIONS)]
-        w = new_worker("Free Agent", "Female" if i % 4 == 1 else "Male", region, "wrestler",
+        w = new_worker("Free Agent", gender_in_turn(i, len(REGULAR_REGIONS)), region, "wrestler",
                        3 if i // len(REGULAR_REGIONS) % 3 == 0 else 2, level=1, home=True)
         w.update(expires="Free Agent")
         by_prom["Free Agent"].append(w)
+        group.append(w)
+    women_in_every_region(group)
     rng = names.rng = saved
 
     return dict(workers=workers, by_prom=by_prom, staff=staff, teams=teams, trios=trios,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -69,6 +70,14 @@ bool IsWhole(const std::string& s) {
 }
 bool InRange(const std::string& s, long long lo, long long hi) {
   return IsWhole(s) && IntVal(s) >= lo && IntVal(s) <= hi;
+}
+// Three of one letter in a row ("Sorrrick"): syllables run together where they meet.
+bool TriplesALetter(const std::string& s) {
+  auto lower = [](char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); };
+  for (std::size_t i = 2; i < s.size(); ++i)
+    if (std::isalpha(static_cast<unsigned char>(s[i])) && lower(s[i]) == lower(s[i - 1]) && lower(s[i]) == lower(s[i - 2]))
+      return true;
+  return false;
 }
 // A FullDate whose weekday is the one the calendar gives that day.
 bool IsTrueFullDate(const std::string& text) {
@@ -574,6 +583,8 @@ class ContentCheck {
       Expect(!r.names[i].empty() && r.names[i].size() <= 50 && r.shortname[i].size() <= 15 &&
                  !r.shortname[i].empty() && r.longname[i].size() <= 70,
              who + ": name lengths");
+      for (const std::string* name : {&r.names[i], &r.shortname[i], &r.longname[i]})
+        Expect(!TriplesALetter(*name), who + ": " + *name + " triples a letter");
       const bool free = r.promotion[i] == "Free Agent";
       Expect(free || promotionKeys_.count(r.promotion[i]), who + " works for an unknown promotion");
       Expect(In(kBrands, r.brand[i]), who + ": brand");
