@@ -423,6 +423,8 @@ void Season::AnnounceBigShow() {
 // left or retired is replaced), within what last month's result leaves for wages.
 void Season::SignWorkers() {
   if (o_.policy != BookingPolicy::Sensible || IntVal(OwnLevel(g_)) < 2) return;
+  // A sample start signs within what last month's result leaves: nothing before the first report.
+  if (!r_.founded && !monthResult_) return;
   int waiting = 0;
   long long bill = WeeklyWageBill(g_), offered = 0;
   const List& n = g_.negotiations;
