@@ -338,7 +338,10 @@ PROMOTIONS = [
          wrestlers=(13, 6), staff=dict(figures=1, interviewers=1, announcers=1, managers=1),
          owner_title="Managing Director", owner_gender="Male", camp="Albion Academy",
          camp_set=1, bshow=60, hprod=3, pstart=65, talk=None, score=68),
-    dict(key="VTW", name="Velvet Thunder Wrestling", level=2, region="USA", balance=950000,
+    # $1,050,000: 1.75 times level 2's benchmark. A sensible player's refresh of the presentation,
+    # signings and releases cost it a month's profit now and then; from $950,000 the board's review
+    # averaged -1.1 a month over two years in one seed.
+    dict(key="VTW", name="Velvet Thunder Wrestling", level=2, region="USA", balance=1050000,
          tags="<UNLPS1><PS1LEN=1><FEM>",
          desc="An all-women promotion that sells out its Bexley Point home every week and "
               "is the proving ground of the Circuit's best.",

@@ -386,7 +386,7 @@ void DecideIndieBooking(Game& g, Prompter& prompter, Rng& rng, const BookingCont
   }
   const std::string notInterested = w + " is not interested in working for your promotion.";
   const double v = Val(booking.drawValue);
-  if ((level == "1" && v > 75) || (level == "2" && v > 80) || (level == "3" && v > 85) || (level == "4" && v > 95)) {
+  if (!WithinBookingDrawCap(level, v)) {
     refuse(notInterested);
     return;
   }
@@ -399,6 +399,11 @@ void DecideIndieBooking(Game& g, Prompter& prompter, Rng& rng, const BookingCont
   else if (m >= 50) refused = !home || v > 80 || (v > 70 && rng.Draw(2) == 1);
   else refused = !home || v > 75 || rng.Draw(2) == 1;
   if (refused) refuse(notInterested);
+}
+
+bool WithinBookingDrawCap(std::string_view level, double drawValue) {
+  return !((level == "1" && drawValue > 75) || (level == "2" && drawValue > 80) || (level == "3" && drawValue > 85) ||
+           (level == "4" && drawValue > 95));
 }
 
 void bookingcleanup(Game& g) {

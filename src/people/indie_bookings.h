@@ -90,6 +90,10 @@ std::string BaseCountryOf(std::string_view codeline);
 // a date outside them.
 std::optional<int> DaysAhead(const Game& g, std::string_view fulldate);
 
+// Whether a wrestler of this draw value takes a one-off booking from a promotion of this level at
+// all: above the level's cap he is "not interested" whatever else holds.
+bool WithinBookingDrawCap(std::string_view level, double drawValue);
+
 // The booking of roster entry `i` as the information screen starts it: his name, his employer's
 // standing and this month's count, his base country and draw value.
 BookingContext BookingContextOf(const Game& g, std::size_t i);

@@ -9,8 +9,11 @@
 #include <memory>
 #include <set>
 
+#include "calendar/next_day.h"
+#include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/roster.h"
+#include "people/indie_bookings.h"
 #include "people/contract_model.h"
 #include "people/contract_offer.h"
 #include "people/pending_offers.h"
@@ -347,6 +350,63 @@ TEST(Season, AThinBrandsCardTakesItsNonWrestlers) {
   }
 }
 
+// A show whose list holds fewer workers than its shortest card needs (a Big Show's seven matches
+// need 14): those of the day's fit workers and outside workers booked for the day who are hurt by
+// then and so not on the list, as on a day when one was injured on the weekly show. The window lets
+// a player fill the last slot with a battle royal of the fit workers (those booked in another match
+// too), and the harness does; with too few for one, the show cannot go on and the run records a
+// stop. The founder's first Big Show (his card all outside workers), and a sample promotion's first
+// weekly show.
+TEST(Season, AShowShortOfItsCardIsFilledWithABattleRoyalOrStops) {
+  struct Case {
+    const char* name;
+    const char* promotion;
+    std::size_t fit;  // workers left on the list
+    bool played;
+  };
+  for (const Case c : {Case{"a founder's Big Show, 13 on the list", "", 13, true}, Case{"VTW's weekly show, 3 on the list", "VTW", 3, false}}) {
+    int showDay = -1;
+    test::SeasonOptions o{.promotion = c.promotion, .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 60, .rivalDays = 60};
+    o.eachDay = [&](Game& g, int day) {
+      const bool bigShowToday = At(g.maindata, md::NextBigShowDate) == g.fulldate;
+      if (showDay >= 0 || CanAdvanceDay(g) || (c.promotion[0] == 0 && !bigShowToday)) return;
+      showDay = day;
+      // Who would be on the list: the roster's fit workers and today's outside workers. Those
+      // beyond c.fit are hurt; then outside workers booked for today and hurt since bring the
+      // day's count to what the show needs.
+      Roster& ro = g.roster;
+      const std::string own = At(g.maindata, md::OwnPromotion);
+      std::size_t kept = 0;
+      const auto bookedToday = [&](const std::string& name) {
+        for (std::size_t k = 0; k + indy::kStride <= g.indydates.size(); k += indy::kStride)
+          if (g.indydates[k + indy::WorkerName] == name && g.indydates[k + indy::Date] == g.fulldate) return true;
+        return false;
+      };
+      for (std::size_t i = 0; i < ro.size(); ++i)
+        if ((At(ro.promotion, i) == own || bookedToday(ro.names[i])) && At(ro.retire, i) != "R" && At(ro.injury, i) == "0" &&
+            kept++ >= c.fit)
+          Set(ro.injury, i, "30");
+      const int needs = bigShowToday ? kBigShowMinimum : kRegularShowMinimum;
+      for (std::size_t i = 0; i < ro.size() && CountAvailableWrestlers(g, "All").all < needs; ++i)
+        if (At(ro.promotion, i) == "Free Agent" && At(ro.retire, i) != "R" && At(ro.injury, i) == "0" && At(ro.ringstyle, i) != "Non-Worker") {
+          Set(ro.injury, i, "30");
+          g.indydates.insert(g.indydates.end(), {ro.names[i], g.fulldate, "500"});
+        }
+    };
+    const SeasonResult r = PlaySeason(Assets(), o);
+    ASSERT_GE(showDay, 0) << c.name << ": no show in " << o.playerDays << " days";
+    const std::string on = "day " + std::to_string(showDay) + ": ";
+    const auto stopped = std::any_of(r.stops.begin(), r.stops.end(), [&](const std::string& s) { return s.rfind(on, 0) == 0; });
+    if (c.played) {
+      EXPECT_TRUE(r.stops.empty()) << c.name << "\n" << test::SeasonTable({r});
+      EXPECT_EQ(r.showsNotPlayed, 0) << c.name << "\n" << test::SeasonTable({r});
+      EXPECT_TRUE(HasProblem(r, on + "a battle royal filled match 7 of ")) << c.name << "\n" << test::SeasonTable({r});
+    } else {
+      EXPECT_TRUE(stopped) << c.name << "\n" << test::SeasonTable({r});
+    }
+  }
+}
+
 // ---- The whole report ---------------------------------------------------------------------------
 
 const std::vector<SeasonResult>& AllRuns(BookingPolicy policy) {
@@ -356,11 +416,34 @@ const std::vector<SeasonResult>& AllRuns(BookingPolicy policy) {
   return it->second;
 }
 
-// TB_SEASON_REPORT=1 rules_tests --gtest_filter='SeasonReport.*' prints every run of every policy.
+// The sensible player's five years at every start, one seed at a time (a seed's eleven runs are
+// one test's work, well within the test limit).
+const std::vector<SeasonResult>& FiveYearRuns(int seed) {
+  static std::map<int, std::vector<SeasonResult>> runs;
+  auto it = runs.find(seed);
+  if (it == runs.end())
+    it = runs.emplace(seed, test::PlayEveryStart(Assets(), BookingPolicy::Sensible, static_cast<std::uint64_t>(seed), test::kFiveYears)).first;
+  return it->second;
+}
+
+// TB_SEASON_REPORT=1 rules_tests --gtest_filter='SeasonReport.*' prints every run of every policy,
+// then the sensible player's five years.
 TEST(SeasonReport, EveryRunOfEveryPolicy) {
   if (!std::getenv("TB_SEASON_REPORT")) GTEST_SKIP() << "set TB_SEASON_REPORT=1 to play and print every run";
   for (BookingPolicy p : {BookingPolicy::Sensible, BookingPolicy::Middling, BookingPolicy::Careless})
     std::cout << "\n== " << test::PolicyName(p) << " ==\n" << test::SeasonTable(AllRuns(p));
+  std::cout << "\n== sensible, drains per start over two years ==\n" << test::DrainsTable(AllRuns(BookingPolicy::Sensible));
+}
+
+TEST(SeasonReport, FiveYearsOfTheSensiblePlayer) {
+  if (!std::getenv("TB_SEASON_REPORT")) GTEST_SKIP() << "set TB_SEASON_REPORT=1 to play and print every run";
+  std::vector<SeasonResult> all;
+  for (int seed = 1; seed <= 3; ++seed) {
+    const auto& runs = FiveYearRuns(seed);
+    all.insert(all.end(), runs.begin(), runs.end());
+  }
+  std::cout << "\n== sensible, five years ==\n" << test::SeasonTable(all) << "\n== drains per start over five years ==\n"
+            << test::DrainsTable(all);
 }
 
 // ---- The targets of the shipped world -----------------------------------------------------------
@@ -385,6 +468,18 @@ constexpr bool kSanitized = false;
 
 std::string Line(const SeasonResult& r) { return r.Start() + " seed " + std::to_string(r.seed); }
 
+// Every target fails on a stop: a show the road could not put on says nothing of the content.
+void ExpectNoStops(const std::vector<SeasonResult>& runs) {
+  for (const SeasonResult& r : runs)
+    if (!r.stops.empty()) ADD_FAILURE() << Line(r) << " stopped: " << r.stops.front();
+}
+
+const std::vector<SeasonResult>& TargetRuns(BookingPolicy policy) {
+  const auto& runs = AllRuns(policy);
+  ExpectNoStops(runs);
+  return runs;
+}
+
 template <typename Pred>
 int Count(const std::vector<SeasonResult>& runs, Pred pred) {
   return static_cast<int>(std::count_if(runs.begin(), runs.end(), pred));
@@ -394,7 +489,7 @@ int Count(const std::vector<SeasonResult>& runs, Pred pred) {
 
 TEST(SeasonTargets, SensiblePlayerIsNeverFiredAndRarelyEvaluated) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
-  const auto& runs = AllRuns(BookingPolicy::Sensible);
+  const auto& runs = TargetRuns(BookingPolicy::Sensible);
   for (const SeasonResult& r : runs)
     EXPECT_FALSE(r.firstYear.fired) << Line(r) << " fired on day " << r.firstYear.firedDay << " (" << r.firstYear.firedHow << ")";
   EXPECT_GT(Count(runs, [](const SeasonResult& r) { return !r.firstYear.evaluated; }) * 2, static_cast<int>(runs.size()))
@@ -403,7 +498,7 @@ TEST(SeasonTargets, SensiblePlayerIsNeverFiredAndRarelyEvaluated) {
 
 TEST(SeasonTargets, SensiblePlayerEndsTheYearRatedAtLeastForty) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
-  const auto& runs = AllRuns(BookingPolicy::Sensible);
+  const auto& runs = TargetRuns(BookingPolicy::Sensible);
   EXPECT_GT(Count(runs, [](const SeasonResult& r) { return !r.firstYear.fired && r.firstYear.ratingEnd >= 40; }) * 2,
             static_cast<int>(runs.size()))
       << test::SeasonTable(runs);
@@ -412,7 +507,7 @@ TEST(SeasonTargets, SensiblePlayerEndsTheYearRatedAtLeastForty) {
 // Each start apart: a founded promotion is never pooled with a sample one of its level.
 void ExpectMostMonthsInProfit(bool founded) {
   std::map<std::string, std::pair<int, int>> byStart;  // start: profitable months, months
-  for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) {
+  for (const SeasonResult& r : TargetRuns(BookingPolicy::Sensible)) {
     if (r.founded != founded) continue;
     byStart[r.Start()].first += r.firstYear.profitableMonths;
     byStart[r.Start()].second += r.firstYear.months;
@@ -433,17 +528,17 @@ TEST(SeasonTargets, SensibleMonthsMakeAProfitInAFoundedPromotion) {
 
 TEST(SeasonTargets, SensibleBalanceNeverFallsBelowTheFiringLimit) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
-  for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) EXPECT_GE(r.firstYear.balanceLow, r.firstYear.debtLimit) << Line(r);
+  for (const SeasonResult& r : TargetRuns(BookingPolicy::Sensible)) EXPECT_GE(r.firstYear.balanceLow, r.firstYear.debtLimit) << Line(r);
 }
 
 TEST(SeasonTargets, NoReleaseRequestInTheFirstFortnight) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
-  for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) EXPECT_EQ(r.firstYear.releaseRequestsFirstFortnight, 0) << Line(r);
+  for (const SeasonResult& r : TargetRuns(BookingPolicy::Sensible)) EXPECT_EQ(r.firstYear.releaseRequestsFirstFortnight, 0) << Line(r);
 }
 
 TEST(SeasonTargets, SensibleCrowdsFillAtLeastHalfTheSeats) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
-  for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) {
+  for (const SeasonResult& r : TargetRuns(BookingPolicy::Sensible)) {
     EXPECT_GT(r.firstYear.shows, 0) << Line(r);
     EXPECT_GE(r.firstYear.CrowdShare(), 0.5) << Line(r);
   }
@@ -451,7 +546,7 @@ TEST(SeasonTargets, SensibleCrowdsFillAtLeastHalfTheSeats) {
 
 TEST(SeasonTargets, CarelessPlayerLosesMoneyAndRating) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
-  for (const SeasonResult& r : AllRuns(BookingPolicy::Careless)) {
+  for (const SeasonResult& r : TargetRuns(BookingPolicy::Careless)) {
     EXPECT_LT(r.firstYear.balanceEnd, r.firstYear.balanceStart) << Line(r);
     EXPECT_LT(r.firstYear.ratingEnd, r.firstYear.ratingStart) << Line(r);
   }
@@ -461,14 +556,14 @@ TEST(SeasonTargets, CarelessPlayerLosesMoneyAndRating) {
 
 TEST(SeasonTargets, SensibleIsNeverFiredInTwoYears) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
-  for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) {
+  for (const SeasonResult& r : TargetRuns(BookingPolicy::Sensible)) {
     EXPECT_FALSE(r.fired) << Line(r) << " fired on day " << r.firedDay << " (" << r.firedHow << ")";
   }
 }
 
 TEST(SeasonTargets, SensibleBalanceRisesInEachYear) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
-  for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) {
+  for (const SeasonResult& r : TargetRuns(BookingPolicy::Sensible)) {
     EXPECT_GT(r.firstYear.balanceEnd, r.balanceStart) << Line(r) << ": the first year";
     EXPECT_GT(r.balanceEnd, r.firstYear.balanceEnd) << Line(r) << ": the second year";
   }
@@ -485,14 +580,14 @@ TEST(SeasonTargets, SensibleBalanceRisesInEachYear) {
 TEST(SeasonTargets, SensibleClimbsALevelWithinTwoYearsFromTheSmallStarts) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   std::map<std::string, int> climbed;
-  for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible))
+  for (const SeasonResult& r : TargetRuns(BookingPolicy::Sensible))
     if (r.level <= 3) climbed[r.Start()] += r.levelChanges.empty() ? 0 : 1;
   std::vector<std::string> starts = {"HLW", "VTW", "DGC"};
   for (const std::string& region : test::FoundingRegions(Assets())) starts.push_back("founded/" + region);
   for (const std::string& start : starts) EXPECT_EQ(climbed[start], 3) << start;
   // ARC's goal within reach is the first of the two: the pay-per-view deal, in every seed.
   int arc = 0;
-  for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) {
+  for (const SeasonResult& r : TargetRuns(BookingPolicy::Sensible)) {
     if (r.promotion != "ARC") continue;
     ++arc;
     EXPECT_GT(r.ppvDealDay, 0) << Line(r) << ": no pay-per-view deal in two years";
@@ -516,8 +611,8 @@ TEST(SeasonTargets, SensibleClimbsALevelWithinTwoYearsFromTheSmallStarts) {
 TEST(SeasonTargets, MiddlingLastsTheYearAtSomeStartsAndEndsItNoHigherThanTheSensible) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   std::map<std::string, int> lasted;
-  const auto& middling = AllRuns(BookingPolicy::Middling);
-  const auto& sensible = AllRuns(BookingPolicy::Sensible);
+  const auto& middling = TargetRuns(BookingPolicy::Middling);
+  const auto& sensible = TargetRuns(BookingPolicy::Sensible);
   ASSERT_EQ(middling.size(), sensible.size());
   for (std::size_t i = 0; i < middling.size(); ++i) {
     const SeasonResult& m = middling[i];
@@ -535,7 +630,7 @@ TEST(SeasonTargets, MiddlingLastsTheYearAtSomeStartsAndEndsItNoHigherThanTheSens
 
 TEST(SeasonTargets, CarelessIsFiredWithinTheFirstYearAndWarnedWhenByEvaluation) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
-  for (const SeasonResult& r : AllRuns(BookingPolicy::Careless)) {
+  for (const SeasonResult& r : TargetRuns(BookingPolicy::Careless)) {
     const test::SeasonFigures& y = r.firstYear;
     EXPECT_TRUE(y.fired) << Line(r);
     if (y.firedHow == "evaluation") {
@@ -547,7 +642,7 @@ TEST(SeasonTargets, CarelessIsFiredWithinTheFirstYearAndWarnedWhenByEvaluation) 
 TEST(SeasonTargets, SensibleShowsFillTheAdvisedHalls) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   std::map<std::string, std::pair<long long, long long>> byStart;  // crowds, seats
-  for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) {
+  for (const SeasonResult& r : TargetRuns(BookingPolicy::Sensible)) {
     auto& [crowd, seats] = byStart[r.Start()];
     crowd += r.advisedAttendance;
     seats += r.advisedSeats;
@@ -563,7 +658,7 @@ TEST(SeasonTargets, SensibleShowsFillTheAdvisedHalls) {
 // the journeymen the largest rivals do not sign; the UK and the rest of the world their regulars.
 TEST(SeasonTargets, FreeAgentsStayBookableAtHome) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
-  for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) {
+  for (const SeasonResult& r : TargetRuns(BookingPolicy::Sensible)) {
     EXPECT_GE(r.freeAgentsAtHomeLow, 10) << Line(r);
   }
 }
@@ -578,7 +673,7 @@ TEST(SeasonTargets, FreeAgentsStayBookableAtHome) {
 // rows must not move, and the review is the board's rule, so neither was changed for the founder.
 TEST(SeasonTargets, TheFinanceReviewLeavesTheRatingToTheShows) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
-  for (const SeasonResult& r : AllRuns(BookingPolicy::Sensible)) {
+  for (const SeasonResult& r : TargetRuns(BookingPolicy::Sensible)) {
     if (r.founded) {
       EXPECT_GE(r.FinanceReviewAverage(), -2) << Line(r);
       EXPECT_LE(r.FinanceReviewAverage(), 1) << Line(r);
@@ -588,6 +683,29 @@ TEST(SeasonTargets, TheFinanceReviewLeavesTheRatingToTheShows) {
     EXPECT_LE(r.FinanceReviewAverage(), 1) << Line(r);
   }
 }
+
+// ---- Five years, one seed a test ----------------------------------------------------------------
+
+// The target: the sensible player keeps the job for five years at 6 or more of the 11 starts in
+// every seed. Out of reach of the content (bench/SEASONS.md, "Five years"): after a climb his
+// workers' draws rise towards the level's ceiling and their wage demands with them (VTW seed 1:
+// $300 a week to $10,000), a renewal beyond last month's result is let go, and on the day a block
+// of contracts runs out each star costs up to 12 rating and 15 momentum (VTW: rating 83 to 15 and
+// momentum 62 to 0 in two weeks, the roster under the owner's 10), then the owner's evaluation
+// ends the career. No start keeps him five years in any seed (the longest: IVA, days 1,559-1,811).
+// Nearest target: he keeps the job for 1,000 days (two years and nine months) at 6 or more of the
+// starts in every seed (the sixth longest career lasts 1,195, 1,090 and 1,006 days).
+class SeasonTargetsFiveYears : public testing::TestWithParam<int> {};
+
+TEST_P(SeasonTargetsFiveYears, SensibleKeepsTheJobAThousandDaysAtSixOfTheElevenStarts) {
+  TB_SKIP_FIGURES_WHEN_SANITIZED();
+  const auto& runs = FiveYearRuns(GetParam());
+  ExpectNoStops(runs);
+  ASSERT_EQ(runs.size(), 11u);
+  EXPECT_GE(Count(runs, [](const SeasonResult& r) { return !r.fired || r.firedDay >= 1000; }), 6) << test::SeasonTable(runs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seed, SeasonTargetsFiveYears, testing::Values(1, 2, 3));
 
 // The rivals' momentum is no target: a rival's weekly show moves it by its roster's score and a
 // random nudge, and nothing pulls it back, so no content holds every rival within 20-95 for two

@@ -1,38 +1,87 @@
 #include "support/finance_watch.h"
 
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 #include "data/game.h"
+#include "data/maindata.h"
+#include "data/promotion.h"
 #include "world/monthly_money.h"
 
 namespace tb::test {
 namespace {
 
 thread_local std::vector<int>* gFinanceSink = nullptr;
-StepFn gFinanceReview = nullptr;
+thread_local DrainSums* gDrainSink = nullptr;
 
-// The review's change before the rating's bounds clip it: a rating held at 100 by the shows
-// still shows what the money alone would have done.
-void WatchedFinanceReview(DayContext& c) {
-  if (gFinanceSink) gFinanceSink->push_back(static_cast<int>(FinanceReviewOf(c.g).change));
-  gFinanceReview(c);
+struct Watched {
+  const char* step;
+  Drain drain;
+};
+constexpr Watched kWatched[] = {{"MonthlyFinanceReport", Drain::FinanceReview}, {"presentationfreshness", Drain::Presentation},
+                                {"contractexpire", Drain::Expiries},            {"retirements", Drain::Expiries},
+                                {"badpublicity", Drain::Publicity},             {"WeeklyReview", Drain::WeeklyReview}};
+constexpr std::size_t kWatchedSteps = std::size(kWatched);
+StepFn gOriginal[kWatchedSteps] = {};
+
+long long RatingOf(const Game& g) { return IntVal(At(g.maindata, md::PromoterRating)); }
+long long MomentumOf(const Game& g) {
+  const auto r = PlayerRecord(g);
+  return r ? IntVal(At(g.promotions, *r + prom::Momentum)) : 0;
+}
+
+// One wrapper per watched step (a step's body is a plain function pointer).
+template <std::size_t K>
+void WatchedStep(DayContext& c) {
+  // The review's change before the rating's bounds clip it: a rating held at 100 by the shows
+  // still shows what the money alone would have done.
+  if (kWatched[K].drain == Drain::FinanceReview && gFinanceSink)
+    gFinanceSink->push_back(static_cast<int>(FinanceReviewOf(c.g).change));
+  const long long rating = RatingOf(c.g), momentum = MomentumOf(c.g);
+  gOriginal[K](c);
+  if (gDrainSink) {
+    const auto d = static_cast<std::size_t>(kWatched[K].drain);
+    gDrainSink->rating[d] += RatingOf(c.g) - rating;
+    gDrainSink->momentum[d] += MomentumOf(c.g) - momentum;
+  }
+}
+
+template <std::size_t... K>
+constexpr std::array<StepFn, kWatchedSteps> Wrappers(std::index_sequence<K...>) {
+  return {&WatchedStep<K>...};
 }
 
 }  // namespace
 
 std::span<const DayStep> DayStepsWatchingFinanceReview() {
   static const std::vector<DayStep> steps = [] {
+    constexpr std::array<StepFn, kWatchedSteps> wrappers = Wrappers(std::make_index_sequence<kWatchedSteps>());
     std::vector<DayStep> s = DaySteps();
     for (DayStep& step : s)
-      if (std::strcmp(step.name, "MonthlyFinanceReport") == 0 && step.run) {
-        gFinanceReview = step.run;
-        step.run = WatchedFinanceReview;
-      }
+      for (std::size_t k = 0; k < kWatchedSteps; ++k)
+        if (std::strcmp(step.name, kWatched[k].step) == 0 && step.run) {
+          gOriginal[k] = step.run;
+          step.run = wrappers[k];
+        }
     return s;
   }();
   return steps;
 }
 
 void WatchFinanceReviews(std::vector<int>* sink) { gFinanceSink = sink; }
+
+void WatchDrains(DrainSums* sink) { gDrainSink = sink; }
+
+const char* DrainName(Drain d) {
+  switch (d) {
+    case Drain::FinanceReview: return "finance review";
+    case Drain::Presentation: return "presentation";
+    case Drain::Expiries: return "expiries";
+    case Drain::Publicity: return "publicity";
+    case Drain::WeeklyReview: return "weekly review";
+  }
+  return "";
+}
 
 }  // namespace tb::test

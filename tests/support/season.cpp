@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <ctime>
+#include <cstdlib>
 #include <cstdio>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -30,6 +32,7 @@
 #include "session/new_game.h"
 #include "session/start_model.h"
 #include "shows/after_show.h"
+#include "shows/battle_royal_model.h"
 #include "shows/big_shows_model.h"
 #include "shows/booking_model.h"
 #include "shows/booking_participants_model.h"
@@ -49,6 +52,7 @@
 #include "world/feuds_model.h"
 #include "world/fired.h"
 #include "world/inbox.h"
+#include "world/inbox_model.h"
 #include "world/owner.h"
 
 namespace tb::test {
@@ -67,6 +71,8 @@ class HarnessPrompter final : public Prompter {
 };
 
 std::string FirstLine(const std::string& text) { return text.substr(0, text.find_first_of("\r\n")); }
+
+std::string Money(long long v) { return MoneyText(static_cast<double>(v)); }
 
 const std::string& Own(const Game& g) { return At(g.maindata, md::OwnPromotion); }
 
@@ -120,8 +126,15 @@ class Season {
   bool Start();
   void Problem(const std::string& what);
   void HomeDecisions();
+  void Choice(const std::string& what);
   void SetExpectedProduction();
+  void RefreshPresentation();
   void AnswerInbox();
+  bool AnswerMessage(std::size_t at, int button);
+  bool CardCanSpare(const std::string& worker) const;
+  void LetUnhappyStarGo();
+  void ReadMonthlyReport();
+  long long MonthlyMargin() const;
   void AnnounceBigShow();
   void SignWorkers();
   void ScheduleAShow();
@@ -138,6 +151,10 @@ class Season {
   bool BookCard();
   bool BookPlannedCard(bool plain);
   bool BookCarelessCard();
+  bool FillWithBattleRoyals();
+  bool BookBattleRoyal(int slot);
+  bool Pick(const std::string& entry);
+  bool OpenMatch(int slot, const std::string& type, const std::string& title);
   bool BookMatch(int slot, const std::string& type, const std::string& title, const std::vector<std::string>& who);
   bool BookRandomMatch(int slot);
   void WatchDay(int day);
@@ -167,9 +184,16 @@ class Season {
     std::string expires;  // the contract's end when the offer was made
     int attempts = 0;
     bool blocked = false;  // the board's refusal was reported
+    bool beyondMeans = false;  // a renewal beyond the month's result was let go (and told)
   };
   std::map<std::string, Pending> renewing_;
-  std::set<std::string> signing_;  // free agents the founder offered a contract
+  std::set<std::string> signing_;  // free agents the player offered a contract
+  long long rosterWanted_ = 0;     // a sample start's workers under contract at the start
+  // The last monthly financial report as the inbox gave it: its date and the month's profit
+  // (negative: a loss); the rises in wages offered since come off it.
+  std::string reportDate_;
+  std::optional<long long> monthResult_;
+  long long risesSinceReport_ = 0;  // a month's worth of the weekly rises offered since the report
   std::map<std::string, RivalShape> rivalStart_;
 };
 
@@ -227,6 +251,115 @@ void Season::SetExpectedProduction() {
   }
 }
 
+// The sensible player's choices off the show road, kept for the report: "kind: what (what the
+// screen showed)".
+void Season::Choice(const std::string& what) {
+  if (day_ < o_.playerDays && !r_.fired) r_.choices.push_back("day " + Str(day_) + ": " + what);
+}
+
+// Once a week the production screen: with television and the presentation's freshness under
+// 50, the refresh's dearest package that costs no more than a tenth of the balance.
+void Season::RefreshPresentation() {
+  if (day_ % 7 != 0) return;
+  WeeklyShowsModel m;
+  DisplayShowsFrontScreen(m);
+  OpenProduction(m, g_);
+  const ProductionView view = ProductionOf(g_, folder_);
+  if (!view.refreshEnabled || view.freshness.empty() || !std::isdigit(static_cast<unsigned char>(view.freshness[0])) ||
+      Val(view.freshness) >= 50)
+    return;
+  OpenRefresh(m);
+  const std::vector<std::string> entries = RefreshEntries(g_);
+  int best = -1;
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    const std::size_t dollar = entries[k].find('$');
+    const double price = dollar == std::string::npos ? 0 : Val(ReplaceAll(entries[k].substr(dollar + 1), ",", ""));
+    if (price > 0 && price * 10 <= static_cast<double>(g_.balance)) best = static_cast<int>(k);
+  }
+  if (best < 0) {
+    CancelRefresh(m, g_);
+    return;
+  }
+  if (ConfirmRefresh(m, g_, prompter_, best))
+    Choice("refresh: freshness " + view.freshness + ", bought \"" + entries[static_cast<std::size_t>(best)] + "\" of $" +
+           Str(g_.balance) + " left");
+}
+
+// The inbox screen: the message opened from its row, then the green (2) or red (3) answer.
+bool Season::AnswerMessage(std::size_t at, int button) {
+  InboxModel inbox;
+  inbox.showinbox(g_, folder_);
+  const auto row = std::find_if(inbox.Rows().begin(), inbox.Rows().end(), [&](const InboxRow& r) { return r.index == at; });
+  if (row == inbox.Rows().end() || !inbox.OpenCell(g_, folder_, static_cast<int>(row - inbox.Rows().begin()) + 1, 0) ||
+      inbox.State() != InboxState::Answering)
+    return false;
+  inbox.Answer(g_, prompter_, rng_, folder_, button);
+  return true;
+}
+
+// The card can do without a worker who holds no title and is in no feud while the fit roster
+// without him still fills a Big Show with two to spare.
+bool Season::CardCanSpare(const std::string& worker) const {
+  if (static_cast<long long>(ActiveRosterCount(g_)) - 1 < kBigShowMinimum + 2) return false;
+  const List& t = g_.Championships;
+  for (std::size_t b = 0; b + championships::kStride <= t.size(); b += championships::kStride)
+    if (t[b + championships::Promotion] == Own(g_)) {
+      const std::vector<std::string> holders = TitleHolders(g_, Own(g_), t[b + championships::Name]);
+      if (std::find(holders.begin(), holders.end(), worker) != holders.end()) return false;
+    }
+  for (std::size_t k = 1; k <= md::kFeudSlots; ++k)
+    for (std::size_t at : {md::FeudWrestler1(k), md::FeudWrestler2(k), md::FeudWrestler3(k), md::FeudWrestler4(k)})
+      if (At(g_.maindata, at) == worker) return false;
+  return true;
+}
+
+// A star whose morale fell under 40 speaks ill of the promotion on the 9th: the sensible player
+// looks at his roster's morale and lets him go on the contract screen before then, when the card
+// can do without him (a signing replaces him).
+void Season::LetUnhappyStarGo() {
+  const auto rec = PlayerRecord(g_);
+  if (!rec || IntVal(OwnLevel(g_)) < 2) return;
+  const double minDraw = Val(At(g_.promotions, *rec + prom::MinDraw));
+  const Roster& ro = g_.roster;
+  std::vector<std::string> unhappy;
+  for (std::size_t i = 0; i < ro.size(); ++i)
+    if (At(ro.promotion, i) == Own(g_) && At(ro.retire, i) != "R" && Val(At(ro.morale, i)) < 40 && Val(At(ro.pop, i)) >= minDraw - 5 &&
+        !Contains(At(ro.codeline, i), "<OWNER>"))
+      unhappy.push_back(ro.names[i]);
+  for (const std::string& name : unhappy) {
+    if (!CardCanSpare(name)) continue;
+    const auto i = ro.Find(name);
+    const std::string seen = "morale " + At(ro.morale, *i) + ", draw " + At(ro.pop, *i);
+    ContractModel m;
+    if (!m.ViewContract(g_, prompter_, name)) continue;
+    if (m.GiveRelease(g_, prompter_) == ContractExit::Roster) Choice("let go: " + name + " (" + seen + "; \"" + FirstLine(prompter_.last) + "\")");
+  }
+}
+
+// The newest monthly financial report in the inbox: "... we made a profit of $X." (or a loss, or
+// "remained even").
+void Season::ReadMonthlyReport() {
+  const List& n = g_.newslist;
+  for (std::size_t i = n.size() / inbox::kStride; i-- > 0;) {
+    const std::size_t at = i * inbox::kStride;
+    if (n[at + inbox::SubjectText] != "Monthly Financial Report") continue;
+    if (n[at + inbox::DateSent] == reportDate_) return;
+    reportDate_ = n[at + inbox::DateSent];
+    const std::string& text = n[at + inbox::MsgPart2];
+    const std::size_t dollar = text.find('$');
+    const long long sum = dollar == std::string::npos ? 0 : IntVal(ReplaceAll(text.substr(dollar + 1), ",", ""));
+    monthResult_ = Contains(text, " loss of ") ? -sum : sum;
+    risesSinceReport_ = 0;
+    return;
+  }
+}
+
+// What last month's result leaves for new wages this month, by the month: none before the first
+// report limits nothing.
+long long Season::MonthlyMargin() const {
+  return monthResult_ ? *monthResult_ - risesSinceReport_ : std::numeric_limits<long long>::max() / 4;
+}
+
 void Season::AnswerInbox() {
   // Newest first, as the inbox lists them; an answer removes its message.
   List& n = g_.newslist;
@@ -234,8 +367,13 @@ void Season::AnswerInbox() {
     const std::size_t at = i * inbox::kStride;
     if (!WaitsForAnswer(n, at)) continue;
     const std::string type = n[at + inbox::MsgType];
-    if (type == "RELEASE") refuserelease(g_, at);
-    else if (type == "OFFER") declinebuyoutoffer(g_, prompter_, at);
+    if (type == "RELEASE") {
+      // A release the card can do without is granted (a signing replaces him); else refused.
+      const std::string worker = n[at + inbox::EmailInfo1], asked = FirstLine(n[at + inbox::MsgPart1]);
+      const bool grant = o_.policy == BookingPolicy::Sensible && CardCanSpare(worker);
+      if (!AnswerMessage(at, grant ? 2 : 3)) Problem("the release request of " + worker + " could not be answered");
+      else if (grant) Choice("release granted: " + worker + " (\"" + asked + "\")");
+    } else if (type == "OFFER") declinebuyoutoffer(g_, prompter_, at);
     else if (type == "TRAINEE") droptrainee(g_, at);
     else if (type == "SIGNEE") {
       // The founder completes the signings he sought; any other is withdrawn.
@@ -281,25 +419,31 @@ void Season::AnnounceBigShow() {
 // Once the game lets the founder offer contracts, he signs free agents through the other
 // wrestlers screen and the contract offer screen (SigningSearch, OfferSigning) until ten fit
 // workers are under contract or waiting to answer, each within the wages his balance carries.
+// At a sample start the player keeps his roster at its starting size the same way (a star who
+// left or retired is replaced), within what last month's result leaves for wages.
 void Season::SignWorkers() {
-  if (!r_.founded || o_.policy != BookingPolicy::Sensible || IntVal(OwnLevel(g_)) < 2) return;
+  if (o_.policy != BookingPolicy::Sensible || IntVal(OwnLevel(g_)) < 2) return;
+  // A sample start signs within what last month's result leaves: nothing before the first report.
+  if (!r_.founded && !monthResult_) return;
   int waiting = 0;
-  long long bill = WeeklyWageBill(g_);
+  long long bill = WeeklyWageBill(g_), offered = 0;
   const List& n = g_.negotiations;
   for (std::size_t b = 0; b + negotiation::kStride <= n.size(); b += negotiation::kStride)
     if (signing_.count(n[b + negotiation::WorkerName])) {
       ++waiting;
-      bill += IntVal(n[b + negotiation::Wages]);
+      offered += IntVal(n[b + negotiation::Wages]);
     }
-  int wanted = kSignedRosterWanted - static_cast<int>(ActiveRosterCount(g_)) - waiting;
+  bill += offered;
+  int wanted = r_.founded ? kSignedRosterWanted - static_cast<int>(ActiveRosterCount(g_)) - waiting
+                          : static_cast<int>(rosterWanted_ - RosterOf(g_, Own(g_))) - waiting;
   if (wanted <= 0) return;
-  const long long carried = CarriedWeeklyWages(g_.balance);
+  const long long carried = r_.founded ? CarriedWeeklyWages(g_.balance) : bill + std::max(MonthlyMargin(), 0LL) * 12 / 52;
   for (const std::string& name : SigningSearch(g_, folder_, prompter_)) {
     if (wanted <= 0) break;
     if (HasNegotiation(g_.negotiations, name)) continue;
     const long long perHead = (carried - bill) / wanted;
     if (perHead < 100) {
-      Problem("no wages left for a signing ($" + Str(bill) + " a week of $" + Str(carried) + ")");
+      if (r_.founded) Problem("no wages left for a signing ($" + Str(bill) + " a week of $" + Str(carried) + ")");
       break;
     }
     const Signing s = OfferSigning(g_, folder_, prompter_, rng_, name, perHead);
@@ -310,6 +454,10 @@ void Season::SignWorkers() {
     signing_.insert(name);
     bill += s.wages;
     --wanted;
+    if (!r_.founded) {
+      risesSinceReport_ += s.wages * 52 / 12;
+      Choice("signing offered: " + name + " at $" + Str(s.wages) + " a week (\"" + FirstLine(s.reply) + "\")");
+    }
   }
 }
 
@@ -322,27 +470,35 @@ void Season::ScheduleAShow() {
   if (!ScheduleWeeklyAShow(g_, folder_, prompter_)) Problem("the A-Show could not be scheduled (" + FirstLine(prompter_.last) + ")");
 }
 
-// With a roster of his own, the founder answers the weekly review's lines on titles and feuds:
-// a title whose holder signed for another promotion (and so can no longer defend it) is vacated
-// on the champions screen, for the card to crown one of his own; and feuds between his best
-// workers are started on the feuds screen while fewer than three run.
+// With a roster of his own, the player answers the weekly review's lines on titles and feuds:
+// a title whose holder signed for another promotion or retired (and so can no longer defend it)
+// is vacated on the champions screen, for the card to crown one of his own; and feuds between his
+// best workers are started on the feuds screen while fewer than three run.
 void Season::KeepTitlesAndFeuds() {
-  if (!r_.founded || o_.policy != BookingPolicy::Sensible || IntVal(OwnLevel(g_)) < 2 ||
-      ActiveRosterCount(g_) < kRegularShowMinimum)
+  if (o_.policy != BookingPolicy::Sensible || IntVal(OwnLevel(g_)) < 2 || ActiveRosterCount(g_) < kRegularShowMinimum)
     return;
   const List& t = g_.Championships;
   for (std::size_t b = 0; b + championships::kStride <= t.size(); b += championships::kStride) {
     if (t[b + championships::Promotion] != Own(g_) || t[b + championships::Holder] == "Vacant") continue;
     const std::vector<std::string> holders = TitleHolders(g_, Own(g_), t[b + championships::Name]);
-    const bool gone = std::any_of(holders.begin(), holders.end(), [&](const std::string& h) {
+    std::string gone;
+    for (const std::string& h : holders) {
       const auto i = g_.roster.Find(h);
-      return !i || (At(g_.roster.promotion, *i) != Own(g_) && At(g_.roster.promotion, *i) != "Free Agent");
-    });
-    if (gone && !VacateTitleAction(g_, prompter_, Own(g_), std::string(t[b + championships::ChampionTitle])))
-      Problem("the title " + t[b + championships::Name] + " could not be vacated (" + FirstLine(prompter_.last) + ")");
+      if (!i || At(g_.roster.retire, *i) == "R") gone = h + " retired";
+      else if (At(g_.roster.promotion, *i) != Own(g_) && At(g_.roster.promotion, *i) != "Free Agent")
+        gone = h + " signed for " + At(g_.roster.promotion, *i);
+    }
+    if (gone.empty()) continue;
+    const std::string title = t[b + championships::Name];
+    if (!VacateTitleAction(g_, prompter_, Own(g_), std::string(t[b + championships::ChampionTitle])))
+      Problem("the title " + title + " could not be vacated (" + FirstLine(prompter_.last) + ")");
+    else if (!r_.founded || gone.find(" retired") != std::string::npos)
+      Choice("title vacated: " + title + " (" + gone + ")");
   }
-  for (int guard = 0; guard < kFounderFeuds && RunningFeuds(g_) < kFounderFeuds; ++guard)
+  for (int guard = 0; guard < kFounderFeuds && RunningFeuds(g_) < kFounderFeuds; ++guard) {
     if (!StartSensibleFeud(g_, folder_)) break;
+    if (!r_.founded) Choice("feud started (" + Str(RunningFeuds(g_)) + " running)");
+  }
 }
 
 // A promotion without a roster books outside workers for its coming shows, one at a time through
@@ -391,8 +547,13 @@ void Season::HomeDecisions() {
   // A dismissed player's game is over: the harness only lets the world turn on.
   if (r_.fired) return;
   // The production is set before a Big Show is announced: the board judges the announcement by it.
-  if (o_.policy == BookingPolicy::Sensible) SetExpectedProduction();
+  if (o_.policy == BookingPolicy::Sensible) {
+    SetExpectedProduction();
+    RefreshPresentation();
+    ReadMonthlyReport();
+  }
   if (o_.policy != BookingPolicy::Careless) AnswerInbox();
+  if (o_.policy == BookingPolicy::Sensible) LetUnhappyStarGo();
   if (o_.policy == BookingPolicy::Sensible && day_ % 7 == 0) RenewContracts();
   SignWorkers();
   ScheduleAShow();
@@ -402,7 +563,9 @@ void Season::HomeDecisions() {
 }
 
 // The workers the sensible player books, champions first, are offered a new year on the contract
-// screen once fewer than ten weeks are left; a refused offer is made again a little higher.
+// screen once fewer than ten weeks are left; a refused offer is made again a little higher. No
+// offer whose rise in wages would turn last month's result (the monthly financial report) into a
+// loss: the contract runs out.
 void Season::RenewContracts() {
   const Roster& ro = g_.roster;
   // Answers that came in: a changed end date is an accepted offer.
@@ -437,10 +600,21 @@ void Season::RenewContracts() {
     Pending& p = renewing_[name];
     if (p.expires != At(ro.expires, i)) p = Pending{At(ro.expires, i), 0};
     const double over[] = {0.1, 0.25, 0.45};
-    Renewal done = RenewContract(g_, prompter_, rng_, name, over[std::min(p.attempts, 2)]);
+    const long long wages = IntVal(At(ro.wages, i));
+    const long long margin = MonthlyMargin();
+    const long long affordable = wages + std::max(margin, 0LL) * 12 / 52;
+    Renewal done = RenewContract(g_, prompter_, rng_, name, over[std::min(p.attempts, 2)], affordable);
     // The board blocks a wage beyond what the balance carries: the demand itself, then no more.
-    if (!done.offered) done = RenewContract(g_, prompter_, rng_, name, 0);
+    if (!done.offered) done = RenewContract(g_, prompter_, rng_, name, 0, affordable);
     ++p.attempts;
+    if (done.offered) risesSinceReport_ += std::max(done.wages - wages, 0LL) * 52 / 12;
+    if (!done.offered && done.wages > affordable) {
+      if (!p.beyondMeans)
+        Choice("renewal let go: " + name + " asked for $" + Str(done.wages) + " a week (now $" + Str(wages) +
+               ") against last month's " + (monthResult_ ? Money(*monthResult_) : std::string("?")) + " (\"" + FirstLine(done.demandsText) + "\")");
+      p.beyondMeans = true;
+      continue;
+    }
     if (done.offered && day_ < o_.playerDays && !r_.fired) ++r_.renewalsOffered;
     if (!done.offered && !p.blocked) {
       p.blocked = true;
@@ -470,15 +644,15 @@ void Season::CountFreeAgentsAtHome() {
   const Roster& ro = g_.roster;
   const auto rec = PlayerRecord(g_);
   const std::string region = rec ? At(g_.promotions, *rec + prom::Region) : "";
+  const std::string level = OwnLevel(g_);
   int n = 0;
-  for (std::size_t i = 0; i < ro.size(); ++i) {
-    if (At(ro.promotion, i) != "Free Agent" || At(ro.retire, i) == "R" || At(ro.injury, i) != "0" ||
-        At(ro.ringstyle, i) == "Non-Worker" || IntVal(SetFlightCost(region, At(ro.codeline, i)).stored) != 0)
-      continue;
-    // The information screen's "Approach To Book" follows the standing rule alone; the count
-    // asks it directly, as a weekly count cannot afford the screen's picture search per worker.
-    if (StandingOf(g_, At(ro.promotion, i)).bookEnabled) ++n;
-  }
+  // A free agent stands in no relation, so "Approach To Book" is always offered; the booking
+  // rule then turns away a draw above the level's cap.
+  for (std::size_t i = 0; i < ro.size(); ++i)
+    if (At(ro.promotion, i) == "Free Agent" && At(ro.retire, i) != "R" && At(ro.injury, i) == "0" &&
+        At(ro.ringstyle, i) != "Non-Worker" && IntVal(SetFlightCost(region, At(ro.codeline, i)).stored) == 0 &&
+        WithinBookingDrawCap(level, Val(At(ro.pop, i))))
+      ++n;
   r_.freeAgentsAtHome = n;
   r_.freeAgentsAtHomeLow = r_.freeAgentsAtHomeLow < 0 ? n : std::min(r_.freeAgentsAtHomeLow, n);
 }
@@ -499,21 +673,29 @@ std::optional<std::size_t> Season::PickVenue(bool bigShow) {
   return std::nullopt;
 }
 
-bool Season::BookMatch(int slot, const std::string& type, const std::string& title, const std::vector<std::string>& who) {
+// A click on an entry the wizard's list shows; false when it shows no such entry.
+bool Season::Pick(const std::string& entry) {
+  const BookingModel& b = s_.booking;
+  if (std::find(b.List1.begin(), b.List1.end(), entry) == b.List1.end()) return false;
+  ListClicked(g_, s_, prompter_, entry);
+  return true;
+}
+
+// The slot clicked, then the wizard's type, title and no stipulation.
+bool Season::OpenMatch(int slot, const std::string& type, const std::string& title) {
   SlotClicked(g_, s_, slot);
+  const BookingModel& b = s_.booking;
+  bool ok = b.step == WizardStep::MatchType && Pick(type);
+  ok = ok && b.step == WizardStep::Title && Pick(title);
+  return ok && b.step == WizardStep::Stipulation && Pick("None");
+}
+
+bool Season::BookMatch(int slot, const std::string& type, const std::string& title, const std::vector<std::string>& who) {
   BookingModel& b = s_.booking;
-  const auto pick = [&](const std::string& entry) {
-    if (std::find(b.List1.begin(), b.List1.end(), entry) == b.List1.end()) return false;
-    ListClicked(g_, s_, prompter_, entry);
-    return true;
-  };
-  bool ok = b.step == WizardStep::MatchType && pick(type);
-  ok = ok && b.step == WizardStep::Title && pick(title);
-  ok = ok && b.step == WizardStep::Stipulation && pick("None");
-  ok = ok && b.step == WizardStep::Participants;
+  bool ok = OpenMatch(slot, type, title) && b.step == WizardStep::Participants;
   for (std::size_t k = 0; ok && k < who.size(); ++k)
-    ok = pick(who[k]) || pick(who[k] + kChampionMark);
-  if (ok && b.step == WizardStep::Winners) ok = pick("Auto");
+    ok = Pick(who[k]) || Pick(who[k] + kChampionMark);
+  if (ok && b.step == WizardStep::Winners) ok = Pick("Auto");
   if (!ok || !MatchBooked(g_.matches, slot)) {
     if (b.step != WizardStep::None) DropMatchBeingShown(g_, s_);
     return false;
@@ -577,8 +759,44 @@ bool Season::BookPlannedCard(bool plain) {
   return CanConfirmShow(g_);
 }
 
+// A slot the card leaves empty takes a battle royal, as the booking screen lets a player fill it:
+// "Battle Royal", no title, no stipulation, the gender with more fit wrestlers on the list, every
+// wrestler of it entered (a wrestler booked in another match may enter too), the results left to
+// the show. A second battle royal is of the other gender.
+bool Season::BookBattleRoyal(int slot) {
+  BookingModel& b = s_.booking;
+  BattleRoyalScreenModel& m = s_.battleRoyal;
+  const bool ok = OpenMatch(slot, "Battle Royal", "None");
+  if (!ok || (m.stage != BattleRoyalStage::GenderQuestion && m.stage != BattleRoyalStage::EntryQuestion)) {
+    if (b.step != WizardStep::None) DropMatchBeingShown(g_, s_);
+    return false;
+  }
+  if (m.stage == BattleRoyalStage::GenderQuestion) {
+    int men = 0, women = 0;
+    for (const WorkerRow& w : b.workers)
+      if (const auto i = g_.roster.Find(w.name); i && At(g_.roster.ringstyle, *i) != "Non-Worker") (w.gender == "Male" ? men : women) += 1;
+    if (men >= women) Option1Clicked(g_, s_);
+    else Option2Clicked(g_, s_);
+  }
+  if (m.stage == BattleRoyalStage::EntryQuestion) Option2Clicked(g_, s_);  // "Enter All Workers"
+  if (m.stage == BattleRoyalStage::Lists) ConfirmClicked(g_, s_, prompter_);
+  if (m.stage == BattleRoyalStage::ResultChoices && ConfirmClicked(g_, s_, prompter_) == BattleRoyalNext::Booking &&
+      MatchBooked(g_.matches, slot))
+    return true;
+  if (m.stage == BattleRoyalStage::Lists || m.stage == BattleRoyalStage::ResultChoices) CancelClicked(g_, s_, prompter_);
+  if (b.step != WizardStep::None) DropMatchBeingShown(g_, s_);
+  return false;
+}
+
+bool Season::FillWithBattleRoyals() {
+  for (int n = 1; n <= g_.show.numofmatches && !CanConfirmShow(g_); ++n)
+    if (!MatchBooked(g_.matches, n) && BookBattleRoyal(n)) Problem("a battle royal filled match " + Str(n) + " of " + g_.show.nextshowname);
+  return CanConfirmShow(g_);
+}
+
 bool Season::BookCard() {
-  const bool ok = o_.policy == BookingPolicy::Careless ? BookCarelessCard() : BookPlannedCard(o_.policy == BookingPolicy::Middling);
+  bool ok = o_.policy == BookingPolicy::Careless ? BookCarelessCard() : BookPlannedCard(o_.policy == BookingPolicy::Middling);
+  if (!ok) ok = FillWithBattleRoyals();
   if (ok) RememberBooked();
   return ok;
 }
@@ -640,7 +858,13 @@ bool Season::PlayShowDay() {
       continue;
     }
     if (!PlayFromVenue(true)) {
-      if (day_ < o_.playerDays && !r_.fired) ++r_.showsNotPlayed;
+      // A show the window would have let a player put on is never given up: one the road could
+      // not put on is a stop, on which every target fails.
+      if (day_ < o_.playerDays && !r_.fired) {
+        ++r_.showsNotPlayed;
+        r_.stops.push_back("day " + Str(day_) + ": " + g_.show.nextshowname + " could not be put on" +
+                           (r_.problems.empty() ? std::string() : " (" + r_.problems.back() + ")"));
+      }
       break;
     }
   }
@@ -671,6 +895,7 @@ void Season::WatchDay(int day) {
     return;
   }
   r_.ratingLow = std::min(r_.ratingLow, Rating(g_));
+  if (Rating(g_) >= 100) ++r_.daysAt100;
   r_.momentumLow = std::min(r_.momentumLow, OwnMomentum(g_));
   r_.ratingEnd = Rating(g_);
   r_.momentumEnd = OwnMomentum(g_);
@@ -764,6 +989,7 @@ SeasonResult Season::Play() {
   }
   r_.promotion = Own(g_);
   r_.founded = o_.promotion.empty();
+  rosterWanted_ = RosterOf(g_, Own(g_));
   if (const auto rec = PlayerRecord(g_)) r_.region = At(g_.promotions, *rec + prom::Region);
   level_ = OwnLevel(g_);
   ppvDeal_ = OwnPPVDeal(g_);
@@ -782,15 +1008,19 @@ SeasonResult Season::Play() {
   const int days = std::max(o_.playerDays, o_.rivalDays);
   bool yearKept = false;
   for (day_ = 0; day_ < days; ++day_) {
+    if (o_.eachDay) o_.eachDay(g_, day_);
     HomeDecisions();
     if (!CanAdvanceDay(g_) && !PlayShowDay()) {
       Stop("the show road stopped and \"Go To Show\" stays up" +
            (r_.problems.size() > r_.stops.size() ? " (" + r_.problems.back() + ")" : std::string()));
       break;
     }
-    WatchFinanceReviews(day_ < o_.playerDays && !r_.fired ? &r_.financeReviews : nullptr);
+    const bool watched = day_ < o_.playerDays && !r_.fired;
+    WatchFinanceReviews(watched ? &r_.financeReviews : nullptr);
+    WatchDrains(watched ? &r_.drains : nullptr);
     const bool advanced = NextDay(g_, ports, DayStepsWatchingFinanceReview()).advanced;
     WatchFinanceReviews(nullptr);
+    WatchDrains(nullptr);
     if (!advanced) {
       Stop("\"Next Day\" refused");
       break;
@@ -812,12 +1042,19 @@ SeasonResult Season::Play() {
   return r_;
 }
 
+// A column of the table: at least `width` wide, and one blank after a longer entry.
 std::string Pad(std::string text, std::size_t width) {
-  if (text.size() < width) text.append(width - text.size(), ' ');
+  text.append(text.size() < width ? width - text.size() : 1, ' ');
   return text;
 }
 
-std::string Money(long long v) { return MoneyText(static_cast<double>(v)); }
+std::string DrainsLine(const DrainSums& d) {
+  std::string line;
+  for (std::size_t k = 0; k < kDrains; ++k)
+    line += std::string(k ? ", " : "") + DrainName(static_cast<Drain>(k)) + " " + Str(d.rating[k]) + " (" + Str(d.momentum[k]) + ")";
+  return line;
+}
+
 
 }  // namespace
 
@@ -1102,7 +1339,7 @@ std::optional<std::size_t> MiddlingVenue(const Game& g, const std::vector<VenueR
   return order.empty() ? std::nullopt : std::optional<std::size_t>(order.back());
 }
 
-Renewal RenewContract(Game& g, Prompter& prompter, Rng& rng, const std::string& worker, double overDemand) {
+Renewal RenewContract(Game& g, Prompter& prompter, Rng& rng, const std::string& worker, double overDemand, long long maxWages) {
   Renewal out;
   ContractModel m;
   if (!m.ViewContract(g, prompter, worker) || !m.OfferNewContract(g, prompter)) return out;
@@ -1116,6 +1353,10 @@ Renewal RenewContract(Game& g, Prompter& prompter, Rng& rng, const std::string& 
   m.ChooseLength(0);
   out.wages = m.NumWages();
   out.role = m.RoleIndex();
+  if (maxWages >= 0 && out.wages > maxWages) {
+    m.CancelNegotiations();
+    return out;
+  }
   const ResigningVerdict v = m.MakeOffer(g, prompter, rng);
   out.offered = v.result == ResigningResult::Filed || v.result == ResigningResult::Answered;
   out.reply = v.reply;
@@ -1390,6 +1631,15 @@ std::vector<std::string> FoundingRegions(const GameFolder& folder) {
   return NewIndieQuestions(g, folder, "").Countries();
 }
 
+std::vector<SeasonResult> PlayEveryStart(const GameFolder& folder, BookingPolicy policy, std::uint64_t seed, int days) {
+  std::vector<SeasonResult> runs;
+  for (const std::string& p : SamplePromotionInitials(folder))
+    runs.push_back(PlaySeason(folder, {.promotion = p, .seed = seed, .policy = policy, .playerDays = days, .rivalDays = days}));
+  for (const std::string& region : FoundingRegions(folder))
+    runs.push_back(PlaySeason(folder, {.promotion = "", .region = region, .seed = seed, .policy = policy, .playerDays = days, .rivalDays = days}));
+  return runs;
+}
+
 std::vector<SeasonResult> PlayAllSeasons(const GameFolder& folder, BookingPolicy policy, int seeds) {
   std::vector<std::string> promotions = SamplePromotionInitials(folder);
   std::vector<SeasonResult> runs;
@@ -1415,7 +1665,7 @@ std::string SeasonTable(const std::vector<SeasonResult>& runs) {
   out << Pad("run", 23) << Pad("fired", 20) << Pad("warned", 8) << Pad("levels", 20) << Pad("rating s/low/end", 17)
       << Pad("momentum s/low/end", 19) << Pad("balance start", 15) << Pad("lowest", 14) << Pad("year 1 end", 15) << Pad("end", 15)
       << Pad("profit mo", 10) << Pad("review/mo", 10) << Pad("shows", 8) << Pad("crowd", 6) << Pad("advised halls", 14) << Pad("release", 8)
-      << Pad("renewed/offered lost", 21) << Pad("stops", 6) << Pad("FA home end/low", 16) << "cpu s\n";
+      << Pad("renewed/offered lost", 21) << Pad("stops", 6) << Pad("FA home end/low", 16) << Pad("d@100", 6) << "cpu s\n";
   for (const SeasonResult& r : runs) {
     out << Pad(r.promotion + (r.founded ? " " + r.region : "") + " L" + Str(r.level) + " " + r.policy.substr(0, 4) + " " +
                    Str(static_cast<long long>(r.seed)),
@@ -1441,7 +1691,8 @@ std::string SeasonTable(const std::vector<SeasonResult>& runs) {
     out << Pad(r.advisedShows ? pct(r.AdvisedCrowdShare()) + " of " + Str(r.advisedShows) : "-", 14);
     out << Pad(Str(r.releaseRequestsTotal), 8);
     out << Pad(Str(r.renewalsAccepted) + "/" + Str(r.renewalsOffered) + " " + Str(r.contractsLost), 21);
-    out << Pad(Str(static_cast<long long>(r.stops.size())), 6) << Pad(Str(r.freeAgentsAtHome) + "/" + Str(r.freeAgentsAtHomeLow), 16);
+    out << Pad(Str(static_cast<long long>(r.stops.size())), 6) << Pad(Str(r.freeAgentsAtHome) + "/" + Str(r.freeAgentsAtHomeLow), 16)
+        << Pad(Str(r.daysAt100), 6);
     char secs[16];
     std::snprintf(secs, sizeof secs, "%.2f", r.runSeconds);
     out << secs << "\n";
@@ -1461,6 +1712,49 @@ std::string SeasonTable(const std::vector<SeasonResult>& runs) {
       out << "  signed " << r.workersSigned << " (" << r.firstYear.workersSigned << " in year 1), wages "
           << Money(r.wagesAWeek * 52 / 12) << " a month at the end\n";
     for (const std::string& p : r.problems) out << "  " << p << "\n";
+    for (const std::string& p : r.stops) out << "  stop: " << p << "\n";
+  }
+  out << "\ndrains: the rating (momentum) each step moved over the player's span\n";
+  for (const SeasonResult& r : runs) out << r.Start() << " " << r.policy << " " << r.seed << ": " << DrainsLine(r.drains) << "\n";
+  // The choices beyond the show road, by kind: how often, and the first of each.
+  bool any = false;
+  for (const SeasonResult& r : runs) {
+    if (r.choices.empty()) continue;
+    if (!any) out << "\nchoices: how many of each kind, and the first (the day and what the screen showed)\n";
+    any = true;
+    std::map<std::string, std::pair<int, std::string>> kinds;
+    for (const std::string& c : r.choices) {
+      const std::size_t colon = c.find(": "), end = c.find(':', colon + 2);
+      auto& [count, first] = kinds[c.substr(colon + 2, end - colon - 2)];
+      if (count++ == 0) first = c;
+    }
+    out << r.Start() << " " << r.policy << " " << r.seed << ":\n";
+    for (const auto& [kind, seen] : kinds) out << "  " << seen.first << "x " << seen.second << "\n";
+  }
+  return out.str();
+}
+
+std::string DrainsTable(const std::vector<SeasonResult>& runs) {
+  std::map<std::string, std::pair<DrainSums, int>> byStart;
+  std::vector<std::string> order;
+  for (const SeasonResult& r : runs) {
+    auto [it, fresh] = byStart.try_emplace(r.Start());
+    if (fresh) order.push_back(r.Start());
+    for (std::size_t d = 0; d < kDrains; ++d) {
+      it->second.first.rating[d] += r.drains.rating[d];
+      it->second.first.momentum[d] += r.drains.momentum[d];
+    }
+    ++it->second.second;
+  }
+  std::ostringstream out;
+  out << Pad("start", 16) << Pad("runs", 5);
+  for (std::size_t d = 0; d < kDrains; ++d) out << Pad(DrainName(static_cast<Drain>(d)), 18);
+  out << "\n";
+  for (const std::string& start : order) {
+    const auto& [sums, n] = byStart[start];
+    out << Pad(start, 16) << Pad(Str(n), 5);
+    for (std::size_t d = 0; d < kDrains; ++d) out << Pad(Str(sums.rating[d]) + " (" + Str(sums.momentum[d]) + ")", 18);
+    out << "\n";
   }
   return out.str();
 }

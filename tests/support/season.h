@@ -10,7 +10,8 @@
 //   std::cout << SeasonTable({r});
 // `.promotion = ""` founds a new indie promotion instead of taking over a sample one, based in
 // `.region` (one of the countries the founding screen offers, FoundingRegions).
-// The whole report (every sample promotion and a new indie, three seeds, every policy):
+// The whole report (every sample promotion and a new indie, three seeds, every policy, two
+// years; then the sensible player's five years):
 //   TB_SEASON_REPORT=1 build/default/tests/rules_tests --gtest_filter='SeasonReport.*'
 // The targets the shipped world must meet (tests/calendar/season_test.cpp; each runs with the
 // suite, and one out of reach checks its nearest target, with the figures beside it):
@@ -18,11 +19,13 @@
 // The policies, the columns and the figures of every run: bench/SEASONS.md.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "data/ports.h"
+#include "support/finance_watch.h"
 
 namespace tb {
 struct Game;
@@ -36,7 +39,9 @@ enum class BookingPolicy {
   // What the game tells a newcomer: venues from what the window shows (the owner's advice, the
   // crowds of earlier shows), production at the expected level set before a Big Show is
   // announced, the best workers of the card's needs, champions defending, feuds booked, the
-  // contracts of the workers it books renewed through the contract screen, requests answered.
+  // contracts of the workers it books renewed through the contract screen within its means,
+  // requests answered, the presentation refreshed, an unhappy star let go and replaced, the
+  // roster kept at its size by signing, the titles of retired champions vacated.
   Sensible,
   // The largest venue, a random card, production left where it starts, the inbox left alone.
   Careless,
@@ -53,7 +58,13 @@ struct SeasonOptions {
   BookingPolicy policy = BookingPolicy::Sensible;
   int playerDays = 730;    // the player's two years: the figures of the player's promotion
   int rivalDays = 730;     // the rivals are watched this long (the game goes on after a dismissal)
+  // A test's change to the world at the start of each day (before the player's decisions), for a
+  // fixture that needs the world in a state the shipped assets reach only by chance.
+  std::function<void(Game&, int day)> eachDay = nullptr;
 };
+
+// Five years: the span of the long-career target.
+inline constexpr int kFiveYears = 1825;
 
 struct RivalSummary {
   std::string initials;
@@ -87,6 +98,8 @@ struct SeasonFigures {
   std::vector<std::string> levelChanges;  // "L3 d200"
   int ppvDealDay = 0;                     // the day the pay-per-view deal came; 0: none came
 
+  int daysAt100 = 0;       // days that ended with the rating at 100
+
   int shows = 0;                   // played
   int showsNotPlayed = 0;          // cancelled, no venue or no card
   long long attendance = 0, seats = 0;
@@ -98,6 +111,7 @@ struct SeasonFigures {
   int renewalsOffered = 0, renewalsAccepted = 0, contractsLost = 0;  // of the workers it books
   int workersSigned = 0;           // free agents a founder signed
   long long wagesAWeek = 0;        // the weekly wage bill at the end of the span
+  DrainSums drains;                // what the month-by-month steps took from the rating and momentum
 
   double CrowdShare() const { return seats ? static_cast<double>(attendance) / static_cast<double>(seats) : 0; }
   double AdvisedCrowdShare() const {
@@ -120,7 +134,8 @@ struct SeasonResult : SeasonFigures {
   SeasonFigures firstYear;
   std::vector<RivalSummary> rivals;
   std::vector<std::string> problems;  // the road refused: what and when, every one
-  std::vector<std::string> stops;     // the show road stopped and the day could not go on
+  std::vector<std::string> stops;     // a show the road could not put on, or a day that could not go on
+  std::vector<std::string> choices;   // the sensible player's choices beyond the show road: day, what, what the screen showed
   int freeAgentsAtHome = -1;          // bookable free agents based at home at the end
   int freeAgentsAtHomeLow = -1;       // the fewest of each week's count and the end's
   std::vector<int> financeReviews;    // the board's monthly reviews' rating changes, before the bounds
@@ -159,7 +174,10 @@ struct Renewal {
   std::string demandsText;   // what the screen said he expects
   std::string reply;         // the verdict's text, or the refusal's
 };
-Renewal RenewContract(Game& g, Prompter& prompter, Rng& rng, const std::string& worker, double overDemand = 0.1);
+// With `maxWages` (0 or more), no offer above it: the negotiations are cancelled, the wages the
+// bar showed kept in the result.
+Renewal RenewContract(Game& g, Prompter& prompter, Rng& rng, const std::string& worker, double overDemand = 0.1,
+                      long long maxWages = -1);
 
 // A coming show that a promotion without a roster books outside workers for: the sensible
 // player asks his champions first, then the best free agents his level can ask (draw value up to
@@ -250,8 +268,13 @@ std::vector<std::string> FoundingRegions(const GameFolder& folder);
 // Every sample promotion and a new indie in each founding region, seeds 1..`seeds`, for one
 // policy (two years each).
 std::vector<SeasonResult> PlayAllSeasons(const GameFolder& folder, BookingPolicy policy, int seeds = 3);
+// Every start (the sample promotions, then a founder in each region) with one seed, `days` long.
+std::vector<SeasonResult> PlayEveryStart(const GameFolder& folder, BookingPolicy policy, std::uint64_t seed, int days);
 
-// The table of runs: one line per run, then each run's rivals and every problem of its road.
+// The table of runs: one line per run, then each run's rivals and every problem of its road,
+// then each run's drains and the sensible player's choices.
 std::string SeasonTable(const std::vector<SeasonResult>& runs);
+// The drains of the runs summed per start: the rating (momentum) each drain moved.
+std::string DrainsTable(const std::vector<SeasonResult>& runs);
 
 }  // namespace tb::test
