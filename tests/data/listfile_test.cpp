@@ -193,8 +193,8 @@ TEST(ListFile, ReadersReadNoFileOverTheSizeBound) {
       s.WriteList("f.tb1", {"a", "b"});
       fs::resize_file(file, size);
       const auto got = test::WithinOneSecond([&] { return r.read(file); });
-      ASSERT_TRUE(got.has_value()) << "still reading after a second";
-      EXPECT_EQ(*got, r.nothing);
+      if (!got) ADD_FAILURE() << "still reading after a second";
+      else EXPECT_EQ(*got, r.nothing);
     }
   }
 }

@@ -224,7 +224,7 @@ TEST_F(LoadTest, DamagedSlotsAreRefusedAndTheRunningGameKept) {
       {"bad date", [&](const fs::path& d) { replaceLine(d / "maindata.tb1", md::DateMonth, "Smarch"); }, "maindata.tb1"},
       {"odd game-state length", [&](const fs::path& d) { truncate(d / "maindata.tb1", 100); }, "maindata.tb1"},
       {"promotions stride", [&](const fs::path& d) { truncate(d / "promotions.tb1", 1); }, "promotions.tb1"},
-      {"no room to copy the history", [](const fs::path& d) { WriteListFile(d / "history.tb1", List(5000, "show")); },
+      {"no room to copy the history", [](const fs::path& d) { WriteListFile(d / "history.tb1", List(100, "show")); },
        "history.tb1", &noRoom,
        "its file 'history.tb1' could not be copied: the disk may be full. Your current game has not been changed."},
   };

@@ -100,7 +100,9 @@ TEST(PackChooser, APackFileOverTheSizeBoundShowsTheProblemAtOnce) {
   Packs w;
   w.Make("Huge", 447, 64);
   w.Make("Pack", 447, 64);
-  fs::resize_file(w.s.path() / "Data Packs" / "Huge" / "maindata.tb1", std::uintmax_t{3} << 30);
+  const fs::path huge = w.s.path() / "Data Packs" / "Huge" / "maindata.tb1";
+  fs::resize_file(huge, 0);
+  fs::resize_file(huge, std::uintmax_t{3} << 30);
   PackChooser c;
   Game g;
   const auto refused = test::WithinOneSecond([&] {

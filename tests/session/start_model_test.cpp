@@ -82,7 +82,9 @@ TEST(StartMenu, GreetingNameAndPackLine) {
   EXPECT_EQ(*shown, "'P' by Mo");
 
   // Nor is a game-state file of gigabytes (sparse: nothing is written): the pack shows no author.
-  fs::resize_file(s.path() / "Data Packs/P/maindata.tb1", std::uintmax_t{3} << 30);
+  const fs::path mainFile = s.path() / "Data Packs/P/maindata.tb1";
+  fs::resize_file(mainFile, 0);
+  fs::resize_file(mainFile, std::uintmax_t{3} << 30);
   const auto huge = test::WithinOneSecond([&] { return PackLine(f, "P"); }, {scenario});
   ASSERT_TRUE(huge.has_value()) << "still reading after a second";
   EXPECT_EQ(*huge, "'P' by unknown author");

@@ -193,10 +193,11 @@ TEST(Startup, OldSaveFoldersMoveIntoSavedGames) {
 }
 
 // Everything under `root` outside the given folders, by relative path: what each entry is and
-// what it holds (a file's bytes, a link's target).
+// what it holds (a file's bytes, a link's target). Nothing when `root` is gone.
 std::map<std::string, std::string> TreeOutside(const fs::path& root, const std::vector<fs::path>& skip) {
   std::map<std::string, std::string> out;
-  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
     const fs::path& p = it->path();
     if (std::find(skip.begin(), skip.end(), p) != skip.end()) {
       it.disable_recursion_pending();
@@ -249,8 +250,10 @@ TEST(Startup, OldSaveFolderMovesNeverFollowALink) {
     const auto outside = TreeOutside(root, notOutside);
 
     const GameFolder folder = s.folder();
-    ASSERT_TRUE(test::WithinOneSecond([&] { MigrateOldSaveFolders(folder); return true; }).has_value())
-        << "still moving after a second";
+    if (!test::WithinOneSecond([&] { MigrateOldSaveFolders(folder); return true; })) {
+      ADD_FAILURE() << "still moving after a second";
+      continue;
+    }
     EXPECT_EQ(TreeOutside(root, notOutside), outside);
     EXPECT_EQ(ReadLine(moved / "maindata.tb1", 1), "m");
     EXPECT_EQ(ReadLine(moved / "Career.sav", 1), "career");
@@ -270,7 +273,9 @@ TEST(Startup, APackFileOverTheSizeBoundLeavesThePackUnusedAtOnce) {
   Start st;
   st.AddPack("Harbour");
   st.LastPack("Harbour");
-  fs::resize_file(st.s.path() / "Data Packs" / "Harbour" / "maindata.tb1", std::uintmax_t{3} << 30);
+  const fs::path huge = st.s.path() / "Data Packs" / "Harbour" / "maindata.tb1";
+  fs::resize_file(huge, 0);
+  fs::resize_file(huge, std::uintmax_t{3} << 30);
   const auto result = test::WithinOneSecond([&] { return st.Run(); });
   ASSERT_TRUE(result.has_value()) << "still reading after a second";
   EXPECT_TRUE(result->ok);
