@@ -192,9 +192,9 @@ TEST(Startup, OldSaveFoldersMoveIntoSavedGames) {
   EXPECT_FALSE(fs::exists(saved / "Data"));
 }
 
-// Everything under `root` outside the given folders, by relative path: what each entry is and
+// Everything under `root` but the given entries, by relative path: what each entry is and
 // what it holds (a file's bytes, a link's target). Nothing when `root` is gone.
-std::map<std::string, std::string> TreeOutside(const fs::path& root, const std::vector<fs::path>& skip) {
+std::map<std::string, std::string> Tree(const fs::path& root, const std::vector<fs::path>& skip = {}) {
   std::map<std::string, std::string> out;
   std::error_code ec;
   for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
@@ -244,24 +244,23 @@ TEST(Startup, OldSaveFolderMovesNeverFollowALink) {
     s.WriteList("Data/keep.tb1", {"keep"});
     s.WriteList("Saved Games/Other/maindata.tb1", {"other"});
     row.add(career);
-    std::map<std::string, std::string> inCareer;
-    for (const auto& [rel, what] : TreeOutside(career, {})) inCareer[rel] = what;
+    const auto inCareer = Tree(career);
     const std::vector<fs::path> notOutside = {career, moved, root / "Career.sav"};
-    const auto outside = TreeOutside(root, notOutside);
+    const auto outside = Tree(root, notOutside);
 
     const GameFolder folder = s.folder();
     if (!test::WithinOneSecond([&] { MigrateOldSaveFolders(folder); return true; })) {
       ADD_FAILURE() << "still moving after a second";
       continue;
     }
-    EXPECT_EQ(TreeOutside(root, notOutside), outside);
+    EXPECT_EQ(Tree(root, notOutside), outside);
     EXPECT_EQ(ReadLine(moved / "maindata.tb1", 1), "m");
     EXPECT_EQ(ReadLine(moved / "Career.sav", 1), "career");
     EXPECT_EQ(fs::exists(career), !row.allMoved);
     // Every entry is in the new folder or still in the old one, as it was.
-    std::map<std::string, std::string> found = TreeOutside(moved, {});
+    std::map<std::string, std::string> found = Tree(moved);
     if (!row.allMoved)
-      for (const auto& [rel, what] : TreeOutside(career, {})) found[rel] = what;
+      for (const auto& [rel, what] : Tree(career)) found[rel] = what;
     found.erase("Career.sav");
     EXPECT_EQ(found, inCareer);
   }
