@@ -71,32 +71,40 @@ namespace {
 // Reads a file a block at a time, and only a plain file: a pipe or a device in a file's place is
 // never read, since a read would wait for a writer (or go on) for ever. Links are followed, as a
 // player's game folder may hold them; a saved game's files are read by ReadRegularFile, which
-// refuses links too. `block` is called with each block and returns false to stop; the result is
-// false when the file cannot be opened, is not a plain file or a read fails.
+// refuses links too. A file over kLargestDataFile is refused before a byte is read (and one that
+// grows past it while read is refused there), so no reader holds or walks gigabytes. `block` is
+// called with each block and returns false to stop; the result is false when the file cannot be
+// opened, is not a plain file, is too large or a read fails.
 template <typename Block>
 bool ForEachBlock(const fs::path& path, Block block) {
   char buf[1 << 16];
+  std::uintmax_t total = 0;
 #if defined(_WIN32)
   if (!IsFile(path)) return false;
+  std::error_code ec;
+  if (fs::file_size(path, ec) > kLargestDataFile || ec) return false;
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
   while (in) {
     in.read(buf, sizeof buf);
     const auto got = static_cast<std::size_t>(in.gcount());
+    if ((total += got) > kLargestDataFile) return false;
     if (got > 0 && !block(std::string_view(buf, got))) return true;
   }
   return !in.bad();
 #else
-  // Non-blocking, so that opening a pipe returns at once; the type is then checked on the open file.
+  // Non-blocking, so that opening a pipe returns at once; the type and size are then checked on
+  // the open file.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return false;
   struct stat info {};
-  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
+            static_cast<std::uintmax_t>(info.st_size) <= kLargestDataFile;
   while (ok) {
     const ssize_t n = ::read(fd, buf, sizeof buf);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) ok = false;
-    if (n <= 0 || !block(std::string_view(buf, static_cast<std::size_t>(n)))) break;
+    if (n < 0 || (n > 0 && (total += static_cast<std::uintmax_t>(n)) > kLargestDataFile)) ok = false;
+    if (!ok || n == 0 || !block(std::string_view(buf, static_cast<std::size_t>(n)))) break;
   }
   ::close(fd);
   return ok;
@@ -252,7 +260,7 @@ std::string ReadLine(const fs::path& path, std::size_t n) {
 std::size_t CountLines(const fs::path& path) {
   // Read a block at a time: only the number is wanted, so the file is never held whole.
   EntryCounter counter;
-  ForEachBlock(path, [&](std::string_view b) { counter.Add(b); return true; });
+  if (!ForEachBlock(path, [&](std::string_view b) { counter.Add(b); return true; })) return 0;
   return counter.Count();
 }
 

@@ -38,7 +38,8 @@ std::string FormatListText(const List& list);
 
 // Empties `out` and reads the file. False (and `out` empty) when it cannot be opened or is no
 // plain file. Every reader below reads plain files only: a pipe or a device in a file's place is
-// never read (it would wait for ever), a link is followed.
+// never read (it would wait for ever), a link is followed; and a file over kLargestDataFile reads
+// as absent, refused before it is read.
 bool ReadListFile(const fs::path& path, List& out);
 // Replaces the file's content with the list; flushes and reports whether every byte was written.
 bool WriteListFile(const fs::path& path, const List& list);
@@ -56,7 +57,7 @@ bool ReplaceListFile(const fs::path& path, const List& list);
 
 // Line `n` (from 1) of a file without keeping the rest, or "" when the file or line is missing.
 std::string ReadLine(const fs::path& path, std::size_t n);
-// The number of entries in a file (0 when it is missing).
+// The number of entries in a file (0 when it is missing or over kLargestDataFile).
 std::size_t CountLines(const fs::path& path);
 
 // Tests that never throw: a path that cannot be inspected counts as absent.
@@ -64,8 +65,9 @@ bool PathExists(const fs::path& path);
 bool IsFile(const fs::path& path);
 bool IsFolder(const fs::path& path);
 
-// The most a file of a pack or a save may hold: ten years of results history stay far below it,
-// and a damaged file of gigabytes is refused before it is read.
+// The most any file the game reads may hold (a pack's, a save's, the game folder's own): ten
+// years of results history stay far below it, and a damaged file of gigabytes is refused before
+// it is read.
 inline constexpr std::uintmax_t kLargestDataFile = std::uintmax_t{64} << 20;
 inline constexpr const char* kLargestDataFileText = "64 MB";
 

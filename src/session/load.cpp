@@ -296,7 +296,8 @@ class Loader {
   // Reads the slot into the game in phases; a damaged slot is refused (Refusal) at the first
   // fault found, with the game half filled, so only a copy of the running game is ever passed.
   void Run();
-  // Writes the slot files the load changed and the game folder's own files.
+  // Copies the slot's results history into the game folder, refusing the load (Refusal) when it
+  // cannot, then writes the slot files the load changed and the game folder's other files.
   void Commit(SaveFileSystem& files);
 
  private:
@@ -582,6 +583,19 @@ void Loader::TakeIntoUse() {
 }
 
 void Loader::Commit(SaveFileSystem& files) {
+  // The running game's results history and search criteria become the loaded game's. The history
+  // is copied whole first, as a slot file is written: when the disk has no room for it the load
+  // is refused and the running game keeps its own history, never a cut one that a save would keep.
+  const fs::path root = folder_.Root();
+  std::error_code ec;
+  if (Has(slotfile::kHistory)) {
+    if (!ReplaceFileSynced(root / slotfile::kTempHistory, history_, files))
+      Damaged(slotfile::kHistory, "could not be copied: the disk may be full");
+  } else {
+    fs::remove(root / slotfile::kTempHistory, ec);
+  }
+  fs::remove(root / slotfile::kTempCriteria, ec);
+
   // The version entry of a rewritten game-state file tells the layout of the files beside it,
   // which are all converted by now.
   if (auto it = writes_.find(slotfile::kMaindata); it != writes_.end() && At(it->second, md::DataVersion) == "1.3")
@@ -604,25 +618,16 @@ void Loader::Commit(SaveFileSystem& files) {
     std::string error;
     WriteSlotAtomically(folder_, slot_, content, files, error);
   } else {
-    // Each file is replaced whole; the game-state file last.
+    // Each file is replaced whole; the game-state file last. A file left unwritten is upgraded
+    // again by the next load.
     auto replace = [&](const std::string& name, const List& list) {
-      const fs::path target = dir_ / name, tmp = dir_ / ("." + name + ".tmp");
-      if (!files.WriteFile(tmp, FormatListText(list)) || !files.Rename(tmp, target)) {
-        std::error_code ec;
-        fs::remove(tmp, ec);
-      }
+      ReplaceFileSynced(dir_ / name, FormatListText(list), files);
     };
     for (const auto& [name, list] : writes_)
       if (name != slotfile::kMaindata) replace(name, list);
     if (auto it = writes_.find(slotfile::kMaindata); it != writes_.end()) replace(it->first, it->second);
   }
 
-  // The running game's results history and search criteria are those of the loaded game.
-  const fs::path root = folder_.Root();
-  std::error_code ec;
-  fs::remove(root / slotfile::kTempHistory, ec);
-  fs::remove(root / slotfile::kTempCriteria, ec);
-  if (Has(slotfile::kHistory)) WriteWholeFile(root / slotfile::kTempHistory, history_);
   fs::create_directories(folder_.Data(), ec);
   WriteListFile(folder_.Data() / "lastdatapack.tb1", {At(g_.maindata, md::DataPackName)});
 }
@@ -640,11 +645,11 @@ LoadOutcome LoadGame(Game& game, const GameFolder& folder, std::string_view slot
   Loader loader(folder, slot, loaded);
   try {
     loader.Run();
+    loader.Commit(files);
   } catch (const Refusal& r) {
     out.message = r.message;
     return out;
   }
-  loader.Commit(files);
   loaded.whichsave = std::string(slot);
   loaded.yourfedfile.clear();  // the promotion file of a new game begun this run is not this game's
   game = std::move(loaded);

@@ -83,6 +83,17 @@ SaveFileSystem& DefaultSaveFiles() {
   return files;
 }
 
+bool ReplaceFileSynced(const fs::path& path, std::string_view bytes, SaveFileSystem& files) {
+  const fs::path tmp = path.parent_path() / ("." + path.filename().string() + ".tmp");
+  if (files.WriteFile(tmp, bytes) && files.SyncFile(tmp) && files.Rename(tmp, path)) {
+    files.SyncFolder(path.parent_path());  // the file is in place either way; this makes its name durable
+    return true;
+  }
+  std::error_code ec;
+  fs::remove(tmp, ec);
+  return false;
+}
+
 // ---- slots ---------------------------------------------------------------------------------
 
 namespace {
@@ -372,9 +383,7 @@ SaveOutcome SaveGame(Game& game, const GameFolder& folder, std::string_view slot
   // The slot is saved; CONTINUE should offer it. Written last, replaced whole.
   std::error_code ec;
   fs::create_directories(folder.Data(), ec);
-  const fs::path last = folder.Data() / "lastsave.tb1", lastTmp = folder.Data() / "lastsave.tb1.tmp";
-  if (!files.WriteFile(lastTmp, FormatListText({std::string(slot)})) || !files.Rename(lastTmp, last)) {
-    fs::remove(lastTmp, ec);
+  if (!ReplaceFileSynced(folder.Data() / "lastsave.tb1", FormatListText({std::string(slot)}), files)) {
     out.error = "The game was saved, but it could not be recorded as your last save, so CONTINUE "
                 "may offer an older one.";
   }

@@ -76,6 +76,11 @@ class SaveFileSystem {
 };
 SaveFileSystem& DefaultSaveFiles();
 
+// Replaces one file as a slot's files are written: the bytes go whole into a hidden file beside
+// it, which is synced and then renamed into place, so a crash or a full disk leaves the old file
+// or the new one, never a cut one. False (and the old file untouched) on any failure.
+bool ReplaceFileSynced(const fs::path& path, std::string_view bytes, SaveFileSystem& files);
+
 // One file of a slot, as it will be written.
 struct SlotFile {
   std::string name;

@@ -38,8 +38,20 @@ void HeaderIntoFolder(const fs::path& header, const fs::path& saveFolder) {
   if (!ec) fs::remove(header, ec);
 }
 
-// Moves every entry of `from` into `to` (replacing same-named files); true when all moved.
-bool MoveFolderContents(const fs::path& from, const fs::path& to) {
+// The deepest a moved save folder may nest below its own level. Saves of older versions hold
+// files and perhaps a folder of pictures; anything deeper is left where it is, with the old folder.
+constexpr int kDeepestMovedFolder = 8;
+
+// A folder itself; a link to one is no folder here.
+bool IsRealFolder(const fs::path& p) {
+  std::error_code ec;
+  return fs::symlink_status(p, ec).type() == fs::file_type::directory;
+}
+
+// Moves every entry of `from` into `to` (replacing same-named files); true when all moved. A link
+// is moved as a link (or left where it is), never entered: one to a folder above would move the
+// game folder into itself, level after level.
+bool MoveFolderContents(const fs::path& from, const fs::path& to, int depth = 0) {
   std::error_code ec;
   fs::create_directories(to, ec);
   if (ec) return false;
@@ -50,13 +62,19 @@ bool MoveFolderContents(const fs::path& from, const fs::path& to) {
   for (const auto& e : entries) {
     const fs::path target = to / e.filename();
     std::error_code me;
-    if (IsFolder(e)) {
-      all = MoveFolderContents(e, target) && all;
+    if (IsRealFolder(e)) {
+      if (depth >= kDeepestMovedFolder) {
+        all = false;
+        continue;
+      }
+      all = MoveFolderContents(e, target, depth + 1) && all;
       fs::remove(e, me);
       continue;
     }
     fs::rename(e, target, me);
-    if (me) {  // another file system: copy, then remove the original
+    std::error_code se;
+    if (me && fs::symlink_status(e, se).type() == fs::file_type::regular) {
+      // Another file system: copy, then remove the original. Only a plain file is copied.
       me.clear();
       fs::copy_file(e, target, fs::copy_options::overwrite_existing, me);
       if (!me) fs::remove(e, me);
@@ -112,7 +130,7 @@ void MigrateOldSaveFolders(const GameFolder& folder) {
   // folders never move, whatever header lies beside them.
   for (const auto& name : SaveHeaders(root)) {
     const fs::path old = root / name;
-    if (!IsFolder(old) || IsGameFolderName(name)) continue;  // the header stays
+    if (!IsRealFolder(old) || IsGameFolderName(name)) continue;  // the header stays
     std::error_code ec;
     fs::copy_file(root / (name + ".sav"), old / (name + ".sav"), fs::copy_options::overwrite_existing, ec);
     if (ec) continue;

@@ -137,28 +137,36 @@ TEST(ListFile, ReplaceLeavesTheOldFileWhenTheWriteFails) {
   EXPECT_FALSE(std::filesystem::exists(s.path() / "dir.tb1.new"));
 }
 
-// Every reader of the game's files returns at once, with nothing read, on a pipe or a folder in a
-// file's place (a pipe would keep a plain read waiting for a writer for ever); a link to a plain
-// file is read through, as a player's game folder may hold one.
-TEST(ListFile, ReadersReadPlainFilesOnlyAndNeverWaitOnAPipe) {
-  struct Reader { const char* name; std::function<std::string(const fs::path&)> read; };
-  const Reader readers[] = {
-      {"ReadWholeFile", [](const fs::path& p) { std::string b; return ReadWholeFile(p, b) ? "read " + b : "refused"; }},
+// The four plain readers, each giving its result as text.
+struct Reader {
+  const char* name;
+  std::function<std::string(const fs::path&)> read;
+  std::string nothing;  // the result when nothing was read
+};
+const std::vector<Reader>& Readers() {
+  static const std::vector<Reader> readers = {
+      {"ReadWholeFile", [](const fs::path& p) { std::string b; return ReadWholeFile(p, b) ? "read " + b : "refused"; },
+       "refused"},
       {"ReadListFile", [](const fs::path& p) {
          List l;
          if (!ReadListFile(p, l)) return std::string("refused");
          std::string joined = "read ";
          for (std::size_t i = 0; i < l.size(); ++i) joined += (i ? "|" : "") + l[i];
          return joined;
-       }},
-      {"ReadLine", [](const fs::path& p) { return "line " + ReadLine(p, 2); }},
-      {"CountLines", [](const fs::path& p) { return "count " + std::to_string(CountLines(p)); }},
+       }, "refused"},
+      {"ReadLine", [](const fs::path& p) { return "line " + ReadLine(p, 2); }, "line "},
+      {"CountLines", [](const fs::path& p) { return "count " + std::to_string(CountLines(p)); }, "count 0"},
   };
+  return readers;
+}
+
+// Every reader of the game's files returns at once, with nothing read, on a pipe or a folder in a
+// file's place (a pipe would keep a plain read waiting for a writer for ever); a link to a plain
+// file is read through, as a player's game folder may hold one.
+TEST(ListFile, ReadersReadPlainFilesOnlyAndNeverWaitOnAPipe) {
   const std::map<std::string, std::string> plain = {{"ReadWholeFile", "read a\r\nb\r\n"}, {"ReadListFile", "read a|b"},
                                                     {"ReadLine", "line b"}, {"CountLines", "count 2"}};
-  const std::map<std::string, std::string> nothing = {{"ReadWholeFile", "refused"}, {"ReadListFile", "refused"},
-                                                      {"ReadLine", "line "}, {"CountLines", "count 0"}};
-  for (const Reader& r : readers) {
+  for (const Reader& r : Readers()) {
     for (const test::InPlace what : {test::InPlace::Pipe, test::InPlace::Folder, test::InPlace::Link}) {
       SCOPED_TRACE(std::string(r.name) + " on " + test::InPlaceName(what));
       test::ScratchFolder s;
@@ -167,7 +175,26 @@ TEST(ListFile, ReadersReadPlainFilesOnlyAndNeverWaitOnAPipe) {
       test::PutInPlace(file, what);
       const auto got = test::WithinDeadline([&] { return r.read(file); }, {file});
       ASSERT_TRUE(got.has_value()) << "still waiting at the deadline";
-      EXPECT_EQ(*got, (what == test::InPlace::Link ? plain : nothing).at(r.name));
+      EXPECT_EQ(*got, what == test::InPlace::Link ? plain.at(r.name) : r.nothing);
+    }
+  }
+}
+
+// A file over the one size bound reads as absent, at once, whichever reader reads it: none holds
+// or walks gigabytes. The files are grown sparse, so the test writes nothing real.
+TEST(ListFile, ReadersReadNoFileOverTheSizeBound) {
+  const std::pair<const char*, std::uintmax_t> sizes[] = {{"64 MB + 1 byte", kLargestDataFile + 1},
+                                                          {"3 GB", std::uintmax_t{3} << 30}};
+  for (const Reader& r : Readers()) {
+    for (const auto& [what, size] : sizes) {
+      SCOPED_TRACE(std::string(r.name) + " on " + what);
+      test::ScratchFolder s;
+      const fs::path file = s.path() / "f.tb1";
+      s.WriteList("f.tb1", {"a", "b"});
+      fs::resize_file(file, size);
+      const auto got = test::WithinDeadline([&] { return r.read(file); });
+      if (!got) ADD_FAILURE() << "still reading at the deadline";
+      else EXPECT_EQ(*got, r.nothing);
     }
   }
 }

@@ -169,13 +169,30 @@ TEST_F(LoadTest, NegotiationsRepairRemovesOnlyMarkedRecordsOnce) {
   EXPECT_EQ(loaded.negotiations.size(), 40u);
 }
 
-// Damaged slots are refused with the file's name and leave the running game as it was.
+// A disk with no room left for the game folder's copy of the results history: its write stops
+// half way, as a full disk stops it.
+class NoRoomForTheHistory : public SaveFileSystem {
+ public:
+  bool WriteFile(const fs::path& p, std::string_view bytes) override {
+    if (p.filename().string().find(slotfile::kTempHistory) == std::string::npos)
+      return SaveFileSystem::WriteFile(p, bytes);
+    SaveFileSystem::WriteFile(p, bytes.substr(0, bytes.size() / 2));
+    return false;
+  }
+};
+
+// Damaged slots, and a slot whose history the disk has no room to copy, are refused with the
+// file's name and leave the running game and its history as they were: the next save writes
+// that history whole.
 TEST_F(LoadTest, DamagedSlotsAreRefusedAndTheRunningGameKept) {
   Save();
+  NoRoomForTheHistory noRoom;
   struct Case {
     const char* name;
     std::function<void(const fs::path&)> damage;
     const char* file;
+    SaveFileSystem* files = &DefaultSaveFiles();
+    const char* why = "";  // the refusal's reason, when the row names it
   };
   auto replaceLine = [](const fs::path& p, std::size_t i, const std::string& v) {
     List l;
@@ -207,6 +224,9 @@ TEST_F(LoadTest, DamagedSlotsAreRefusedAndTheRunningGameKept) {
       {"bad date", [&](const fs::path& d) { replaceLine(d / "maindata.tb1", md::DateMonth, "Smarch"); }, "maindata.tb1"},
       {"odd game-state length", [&](const fs::path& d) { truncate(d / "maindata.tb1", 100); }, "maindata.tb1"},
       {"promotions stride", [&](const fs::path& d) { truncate(d / "promotions.tb1", 1); }, "promotions.tb1"},
+      {"no room to copy the history", [](const fs::path& d) { WriteListFile(d / "history.tb1", List(100, "show")); },
+       "history.tb1", &noRoom,
+       "its file 'history.tb1' could not be copied: the disk may be full. Your current game has not been changed."},
   };
   Game running = SmallGame();
   running.maindata[md::PromoterName] = "Running Game";
@@ -217,12 +237,17 @@ TEST_F(LoadTest, DamagedSlotsAreRefusedAndTheRunningGameKept) {
     c.damage(copy.path() / "Saved Games/Slot1");
     const auto before = SlotBytes(copy.path() / "Saved Games/Slot1");
     Game g = running;
-    const LoadOutcome out = LoadGame(g, copy.folder(), "Slot1");
+    const LoadOutcome out = LoadGame(g, copy.folder(), "Slot1", *c.files);
     EXPECT_FALSE(out.loaded) << c.name;
     EXPECT_NE(out.message.find(std::string("'") + c.file + "'"), std::string::npos) << c.name << ": " << out.message;
+    EXPECT_NE(out.message.find(c.why), std::string::npos) << c.name << ": " << out.message;
     ExpectSameTables(g, running);
     EXPECT_EQ(SlotBytes(copy.path() / "Saved Games/Slot1"), before) << c.name;
-    EXPECT_EQ(ReadLine(copy.path() / "temphistory.tb1", 1), "running history") << c.name;
+    std::string history;
+    EXPECT_TRUE(ReadWholeFile(copy.path() / "temphistory.tb1", history)) << c.name;
+    EXPECT_EQ(history, "running history\r\n") << c.name;
+    ASSERT_TRUE(SaveGame(g, copy.folder(), "Next", clock).saved) << c.name;
+    EXPECT_EQ(SlotBytes(copy.path() / "Saved Games/Next")["history.tb1"], history) << c.name;
   }
   Game g = running;
   EXPECT_FALSE(LoadGame(g, folder, "Nowhere").loaded);

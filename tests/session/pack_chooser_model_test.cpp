@@ -5,6 +5,7 @@
 #include "data/maindata.h"
 #include "session/pack_chooser_model.h"
 #include "support/fakes.h"
+#include "support/not_plain.h"
 
 namespace tb {
 namespace {
@@ -91,6 +92,31 @@ TEST(PackChooser, ProblemPacksShowOnlyTheProblemAndAreRefusedWithoutChange) {
   EXPECT_EQ(g.scenario, "Before");
   EXPECT_EQ(g.maindata, List{"kept"});
   EXPECT_FALSE(fs::exists(w.s.path() / "Data" / "lastdatapack.tb1"));
+}
+
+// A game-state file of gigabytes (sparse: nothing is written) is not read: the pack shows its
+// problem at once, is refused, and the chooser goes on with the next pack.
+TEST(PackChooser, APackFileOverTheSizeBoundShowsTheProblemAtOnce) {
+  Packs w;
+  w.Make("Huge", 447, 64);
+  w.Make("Pack", 447, 64);
+  const fs::path huge = w.s.path() / "Data Packs" / "Huge" / "maindata.tb1";
+  fs::resize_file(huge, 0);
+  fs::resize_file(huge, std::uintmax_t{3} << 30);
+  PackChooser c;
+  Game g;
+  const auto refused = test::WithinDeadline([&] {
+    c.Refresh(w.f, "Huge");
+    return c.Use(g, w.f, w.p);
+  });
+  ASSERT_TRUE(refused.has_value()) << "still reading at the deadline";
+  EXPECT_FALSE(*refused);
+  EXPECT_EQ(c.DescText(), kPackProblem);
+  EXPECT_EQ(w.p.Messages(), std::vector<std::string>{kPackUnusableMessage});
+  c.Select(w.f, 1);
+  EXPECT_TRUE(c.Usable());
+  EXPECT_TRUE(c.Use(g, w.f, w.p));
+  EXPECT_EQ(g.scenario, "Pack");
 }
 
 TEST(PackChooser, UseTakesThePackIntoUse) {

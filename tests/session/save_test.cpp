@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -159,6 +160,41 @@ TEST_F(SaveTest, AFailedWriteKeepsThePreviousSaveAndIsReported) {
   EXPECT_FALSE(SaveGame(game, folder, "Slot1", clock, files).saved);
   EXPECT_EQ(At(ReadSlot(f, "Slot1", "maindata.tb1"), md::PromoterRating), saved.maindata[md::PromoterRating]);
   EXPECT_EQ(At(ReadSlot(f, "Slot1", "promotions.tb1"), prom::Balance), "12345");
+}
+
+// Records each file operation by the names it touches, in order.
+class RecordingFiles : public SaveFileSystem {
+ public:
+  std::vector<std::string> log;
+  bool WriteFile(const fs::path& p, std::string_view bytes) override {
+    log.push_back("write " + p.filename().string());
+    return SaveFileSystem::WriteFile(p, bytes);
+  }
+  bool SyncFile(const fs::path& p) override {
+    log.push_back("sync " + p.filename().string());
+    return SaveFileSystem::SyncFile(p);
+  }
+  bool Rename(const fs::path& from, const fs::path& to) override {
+    log.push_back("rename " + from.filename().string() + " to " + to.filename().string());
+    return SaveFileSystem::Rename(from, to);
+  }
+};
+
+// Data\lastsave.tb1 is written as a slot file is: whole beside its place, synced, then renamed
+// into it, so a power cut cannot lose the slot CONTINUE offers.
+TEST_F(SaveTest, LastSaveIsSyncedBeforeItIsRenamedIntoPlace) {
+  RecordingFiles files;
+  ASSERT_TRUE(SaveGame(game, folder, "Slot1", clock, files).saved);
+  EXPECT_EQ(ReadLine(f.path() / "Data" / "lastsave.tb1", 1), "Slot1");
+  const auto rename = std::find_if(files.log.begin(), files.log.end(), [](const std::string& op) {
+    return op.starts_with("rename ") && op.ends_with(" to lastsave.tb1");
+  });
+  ASSERT_NE(rename, files.log.end());
+  const std::string written = rename->substr(7, rename->size() - 7 - std::string(" to lastsave.tb1").size());
+  std::vector<std::string> steps;
+  for (const std::string& op : files.log)
+    if (op.find(" " + written) != std::string::npos) steps.push_back(op);
+  EXPECT_EQ(steps, (std::vector<std::string>{"write " + written, "sync " + written, *rename}));
 }
 
 TEST_F(SaveTest, UnusableSlotNamesAreRefused) {

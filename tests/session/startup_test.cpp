@@ -2,10 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "support/fakes.h"
+#include "support/not_plain.h"
 
 namespace tb {
 namespace {
@@ -185,6 +190,97 @@ TEST(Startup, OldSaveFoldersMoveIntoSavedGames) {
   EXPECT_TRUE(fs::is_directory(root / "Images" / "Screens"));
   EXPECT_TRUE(fs::exists(root / "Data.sav"));
   EXPECT_FALSE(fs::exists(saved / "Data"));
+}
+
+// Everything under `root` but the given entries, by relative path: what each entry is and
+// what it holds (a file's bytes, a link's target). Nothing when `root` is gone.
+std::map<std::string, std::string> Tree(const fs::path& root, const std::vector<fs::path>& skip = {}) {
+  std::map<std::string, std::string> out;
+  std::error_code ec;
+  for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+    const fs::path& p = it->path();
+    if (std::find(skip.begin(), skip.end(), p) != skip.end()) {
+      it.disable_recursion_pending();
+      continue;
+    }
+    const std::string rel = p.lexically_relative(root).generic_string();
+    if (it->is_symlink()) out[rel] = "link to " + fs::read_symlink(p).string();
+    else if (it->is_directory()) out[rel] = "folder";
+    else if (std::string bytes; ReadWholeFile(p, bytes)) out[rel] = "file " + bytes;
+  }
+  return out;
+}
+
+// An older version's save folder holding a link is moved without ever entering the link: the
+// link moves as a link, nothing outside the moved folder changes, and a folder nested past the
+// limit stays where it is with its old folder. Each move returns at once.
+TEST(Startup, OldSaveFolderMovesNeverFollowALink) {
+  struct Row {
+    const char* name;
+    std::function<void(const fs::path& career)> add;
+    bool allMoved;  // false: the old folder stays, holding what did not move
+  };
+  const Row rows[] = {
+      {"a link to a folder above it", [](const fs::path& c) { fs::create_directory_symlink("..", c / "up"); }, true},
+      {"a link loop", [](const fs::path& c) {
+         fs::create_directory_symlink(".", c / "self");
+         fs::create_directories(c / "pics");
+         fs::create_directory_symlink("../pics", c / "pics" / "back");
+       }, true},
+      {"a link to a file", [](const fs::path& c) { fs::create_symlink("../Data/keep.tb1", c / "keep.tb1"); }, true},
+      {"folders nested past the limit", [](const fs::path& c) {
+         fs::path deep = c;
+         for (int i = 0; i < 12; ++i) deep /= "d";
+         fs::create_directories(deep);
+         WriteListFile(deep / "deep.tb1", {"deep"});
+       }, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    test::ScratchFolder s;
+    const fs::path root = s.path(), career = root / "Career", moved = root / "Saved Games" / "Career";
+    s.WriteList("Career.sav", {"career"});
+    s.WriteList("Career/maindata.tb1", {"m"});
+    s.WriteList("Data/keep.tb1", {"keep"});
+    s.WriteList("Saved Games/Other/maindata.tb1", {"other"});
+    row.add(career);
+    const auto inCareer = Tree(career);
+    const std::vector<fs::path> notOutside = {career, moved, root / "Career.sav"};
+    const auto outside = Tree(root, notOutside);
+
+    const GameFolder folder = s.folder();
+    if (!test::WithinDeadline([&] { MigrateOldSaveFolders(folder); return true; })) {
+      ADD_FAILURE() << "still moving at the deadline";
+      continue;
+    }
+    EXPECT_EQ(Tree(root, notOutside), outside);
+    EXPECT_EQ(ReadLine(moved / "maindata.tb1", 1), "m");
+    EXPECT_EQ(ReadLine(moved / "Career.sav", 1), "career");
+    EXPECT_EQ(fs::exists(career), !row.allMoved);
+    // Every entry is in the new folder or still in the old one, as it was.
+    std::map<std::string, std::string> found = Tree(moved);
+    if (!row.allMoved)
+      for (const auto& [rel, what] : Tree(career)) found[rel] = what;
+    found.erase("Career.sav");
+    EXPECT_EQ(found, inCareer);
+  }
+}
+
+// A pack file of gigabytes is not read: the pack is not taken into use, at once, and start-up
+// goes on with the game folder's own game-state file. The file is sparse: nothing is written.
+TEST(Startup, APackFileOverTheSizeBoundLeavesThePackUnusedAtOnce) {
+  Start st;
+  st.AddPack("Harbour");
+  st.LastPack("Harbour");
+  const fs::path huge = st.s.path() / "Data Packs" / "Harbour" / "maindata.tb1";
+  fs::resize_file(huge, 0);
+  fs::resize_file(huge, std::uintmax_t{3} << 30);
+  const auto result = test::WithinDeadline([&] { return st.Run(); });
+  ASSERT_TRUE(result.has_value()) << "still reading at the deadline";
+  EXPECT_TRUE(result->ok);
+  EXPECT_EQ(st.game.scenario, "");
+  EXPECT_EQ(At(st.game.maindata, md::DataPackName), "default");
+  EXPECT_TRUE(st.prompter.shown.empty());
 }
 
 TEST(Startup, InstallFolderWarning) {
