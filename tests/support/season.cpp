@@ -630,6 +630,8 @@ void Season::RenewContracts() {
       continue;
     }
     if (done.offered && day_ < o_.playerDays && !r_.fired) ++r_.renewalsOffered;
+    if (done.offered && done.length != "1 Year")
+      Choice("renewal for " + done.length + ": " + name + " at $" + Str(done.wages) + " a week (\"" + FirstLine(done.demandsText) + "\")");
     if (!done.offered && !p.blocked) {
       p.blocked = true;
       Problem("no renewal offered to " + name + " (" + FirstLine(prompter_.last) + ")");
@@ -1365,7 +1367,9 @@ Renewal RenewContract(Game& g, Prompter& prompter, Rng& rng, const std::string& 
   m.MoveBar(static_cast<int>(std::ceil(want / 100)));
   const int demanded = d.cardgroup == "Upper" ? 3 : d.cardgroup == "Mid" ? 2 : d.cardgroup == "Lower" ? 1 : 0;
   m.ChooseRole(std::max(demanded, RoleCodeOf(m.RoleText())));
-  m.ChooseLength(std::max(0, static_cast<int>(m.Lengths().size()) - 1 - shorterBy));
+  const int length = std::max(0, static_cast<int>(m.Lengths().size()) - 1 - shorterBy);
+  m.ChooseLength(length);
+  out.length = m.Lengths()[static_cast<std::size_t>(length)];
   out.wages = m.NumWages();
   out.role = m.RoleIndex();
   if (maxWages >= 0 && out.wages > maxWages) {

@@ -174,6 +174,7 @@ struct Renewal {
   bool offered = false;
   long long wages = 0;       // as the bar showed it
   int role = 0;
+  std::string length;        // as the length list showed it: "1 Year" .. "5 Years"
   std::string demandsText;   // what the screen said he expects
   std::string reply;         // the verdict's text, or the refusal's
 };
