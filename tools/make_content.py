@@ -411,8 +411,12 @@ STIPS = {
 def stipulations():
     out = []
     for t in MATCH_TYPES:
-        # The plain match of every type: a booked match needs its type's "None" row.
-        out += [t, "None", heading_of(t), "Yes", "Yes", "No", "Yes", "5", "0", "0", "0", "0",
+        # The plain match of every type: a booked match needs its type's "None" row. Its danger (2)
+        # sets what a plain match costs a worker's condition: 1 to 3 points, the more the fewer his
+        # years left in the ring, which a few days' rest gives back. At 5, the main eventers of a
+        # promotion with four weekly shows wrestled at condition 10 in their third year, and its
+        # shows lost rating and momentum week after week.
+        out += [t, "None", heading_of(t), "Yes", "Yes", "No", "Yes", "2", "0", "0", "0", "0",
                 "NA", "NA", "NA", "NA", "No", "No", "No"]
         for (name, heading, dq, danger, draw, rating, dwear, rwear, regain, proms, skill,
              title_only) in STIPS[t]:

@@ -659,6 +659,10 @@ def build_world():
             return region
         return rng.choice(["USA", "UK", "Japan", "Other"])
 
+    # A worker's `retire` is his years left in the ring: 8 to 24, so that the world's workers are in
+    # the middle of their careers. Under 4 years the skills fall month by month, and the fewer the
+    # years the more of the condition a match costs and the less a day's rest gives back: with 2 to
+    # 18 years, the workers a career was built on declined in its third year.
     def new_worker(prom, gender, region, kind, tier=None, level=2, home=False):
         base = base_for(region) if kind == "wrestler" and not home else region
         if kind == "wrestler":
@@ -669,7 +673,7 @@ def build_world():
                  brand="All", gender=gender, desc="", expires=contract(), indybookings="Yes",
                  codeline=BASES[base], multiproms="None", faceheel=rng.choice(["Face", "Heel"]),
                  tagteam="no", stable="no", injury="0", status="", manager="no",
-                 retire=str(rng.randint(2, 18)), weight="Heavy", longname=long_name,
+                 retire=str(rng.randint(8, 24)), weight="Heavy", longname=long_name,
                  kind=kind, base=base, picture="own")
         if kind == "wrestler":
             style = rng.choice([s for s in RING_STYLES if s != "Non-Worker"])

@@ -288,7 +288,8 @@ TEST(Season, ThePoliciesChooseWhatTheWindowOffers) {
   EXPECT_EQ(ChooseVenue(g, screens, prompter, *sensible), VenueChoice::Confirmed);
 
   // A worker of the lower card (no outright refusal for the company's state) a year from the end
-  // of his contract: the offer is filed with the wage the bar showed, a tenth over his demand.
+  // of his contract: the offer is filed with the wage the bar showed, a tenth over his demand, for
+  // the longest length offered.
   const Roster& ro = g.roster;
   const long long minDraw = IntVal(g.promotions[*rec + prom::MinDraw]);
   std::optional<std::size_t> worker;
@@ -313,6 +314,8 @@ TEST(Season, ThePoliciesChooseWhatTheWindowOffers) {
       filed = true;
       EXPECT_EQ(n[b + negotiation::Wages], Str(renewal.wages));
       EXPECT_EQ(n[b + negotiation::Role], Str(static_cast<long long>(renewal.role)));
+      // The longest contract level 3 offers: two years.
+      EXPECT_EQ(n[b + negotiation::Expires], g.date.month + " " + Str(IntVal(g.date.year) + 2));
     }
   EXPECT_TRUE(filed);
 }
@@ -687,22 +690,19 @@ TEST(SeasonTargets, TheFinanceReviewLeavesTheRatingToTheShows) {
 // ---- Five years, one seed a test ----------------------------------------------------------------
 
 // The target: the sensible player keeps the job for five years at 6 or more of the 11 starts in
-// every seed. Out of reach of the content (bench/SEASONS.md, "Five years"): after a climb his
-// workers' draws rise towards the level's ceiling and their wage demands with them (VTW seed 1:
-// $300 a week to $10,000), a renewal beyond last month's result is let go, and on the day a block
-// of contracts runs out each star costs up to 12 rating and 15 momentum (VTW: rating 83 to 15 and
-// momentum 62 to 0 in two weeks, the roster under the owner's 10), then the owner's evaluation
-// ends the career. No start keeps him five years in any seed (the longest: IVA, days 1,559-1,811).
-// Nearest target: he keeps the job for 1,000 days (two years and nine months) at 6 or more of the
-// starts in every seed (the sixth longest career lasts 1,195, 1,090 and 1,006 days).
+// every seed. What it rests on (bench/SEASONS.md, "Five years"): workers in the middle of their
+// careers, whose condition a plain match does not wear down; the longest contract at each renewal,
+// before the draws climb towards the level's ceiling and the wage demands with them; and a
+// champion's title vacated in the week his unaffordable contract runs out, before he leaves with
+// it and takes the promotion's momentum.
 class SeasonTargetsFiveYears : public testing::TestWithParam<int> {};
 
-TEST_P(SeasonTargetsFiveYears, SensibleKeepsTheJobAThousandDaysAtSixOfTheElevenStarts) {
+TEST_P(SeasonTargetsFiveYears, SensibleKeepsTheJobFiveYearsAtSixOfTheElevenStarts) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   const auto& runs = FiveYearRuns(GetParam());
   ExpectNoStops(runs);
   ASSERT_EQ(runs.size(), 11u);
-  EXPECT_GE(Count(runs, [](const SeasonResult& r) { return !r.fired || r.firedDay >= 1000; }), 6) << test::SeasonTable(runs);
+  EXPECT_GE(Count(runs, [](const SeasonResult& r) { return !r.fired; }), 6) << test::SeasonTable(runs);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, SeasonTargetsFiveYears, testing::Values(1, 2, 3));

@@ -142,6 +142,8 @@ class Season {
   void BookOutsideWorkers();
   bool PlayShowDay();
   void RenewContracts();
+  // A worker of the player's whose renewal was let go as beyond means, in his contract's last week.
+  bool LeavesThisWeek(const std::string& worker) const;
   void RememberBooked();
   void ReadNews();
   void Stop(const std::string& what);
@@ -471,9 +473,18 @@ void Season::ScheduleAShow() {
 }
 
 // With a roster of his own, the player answers the weekly review's lines on titles and feuds:
-// a title whose holder signed for another promotion or retired (and so can no longer defend it)
-// is vacated on the champions screen, for the card to crown one of his own; and feuds between his
-// best workers are started on the feuds screen while fewer than three run.
+// a title whose holder signed for another promotion or retired (and so can no longer defend it),
+// or whose contract runs out within the week with no renewal he can afford, is vacated on the
+// champions screen, for the card to crown one of his own (a champion who leaves with the belt
+// takes the promotion's momentum with him); and feuds between his best workers are started on the
+// feuds screen while fewer than three run.
+bool Season::LeavesThisWeek(const std::string& worker) const {
+  const auto i = g_.roster.Find(worker);
+  const auto p = renewing_.find(worker);
+  return i && p != renewing_.end() && p->second.beyondMeans && At(g_.roster.promotion, *i) == Own(g_) &&
+         p->second.expires == At(g_.roster.expires, *i) && WeeksLeft(g_.date, At(g_.roster.expires, *i)) <= 1;
+}
+
 void Season::KeepTitlesAndFeuds() {
   if (o_.policy != BookingPolicy::Sensible || IntVal(OwnLevel(g_)) < 2 || ActiveRosterCount(g_) < kRegularShowMinimum)
     return;
@@ -487,6 +498,8 @@ void Season::KeepTitlesAndFeuds() {
       if (!i || At(g_.roster.retire, *i) == "R") gone = h + " retired";
       else if (At(g_.roster.promotion, *i) != Own(g_) && At(g_.roster.promotion, *i) != "Free Agent")
         gone = h + " signed for " + At(g_.roster.promotion, *i);
+      else if (LeavesThisWeek(h))
+        gone = h + "'s contract runs out";
     }
     if (gone.empty()) continue;
     const std::string title = t[b + championships::Name];
@@ -562,10 +575,10 @@ void Season::HomeDecisions() {
   BookOutsideWorkers();
 }
 
-// The workers the sensible player books, champions first, are offered a new year on the contract
-// screen once fewer than ten weeks are left; a refused offer is made again a little higher. No
-// offer whose rise in wages would turn last month's result (the monthly financial report) into a
-// loss: the contract runs out.
+// The workers the sensible player books, champions first, are offered the longest contract on the
+// contract screen once fewer than ten weeks are left; a refused offer is made again a little higher
+// and a year shorter. No offer whose rise in wages would turn last month's result (the monthly
+// financial report) into a loss: the contract runs out.
 void Season::RenewContracts() {
   const Roster& ro = g_.roster;
   // Answers that came in: a changed end date is an accepted offer.
@@ -603,9 +616,10 @@ void Season::RenewContracts() {
     const long long wages = IntVal(At(ro.wages, i));
     const long long margin = MonthlyMargin();
     const long long affordable = wages + std::max(margin, 0LL) * 12 / 52;
-    Renewal done = RenewContract(g_, prompter_, rng_, name, over[std::min(p.attempts, 2)], affordable);
+    // A refused offer comes again a little higher and a year shorter: he may not want to be tied.
+    Renewal done = RenewContract(g_, prompter_, rng_, name, over[std::min(p.attempts, 2)], affordable, p.attempts);
     // The board blocks a wage beyond what the balance carries: the demand itself, then no more.
-    if (!done.offered) done = RenewContract(g_, prompter_, rng_, name, 0, affordable);
+    if (!done.offered) done = RenewContract(g_, prompter_, rng_, name, 0, affordable, p.attempts);
     ++p.attempts;
     if (done.offered) risesSinceReport_ += std::max(done.wages - wages, 0LL) * 52 / 12;
     if (!done.offered && done.wages > affordable) {
@@ -616,6 +630,8 @@ void Season::RenewContracts() {
       continue;
     }
     if (done.offered && day_ < o_.playerDays && !r_.fired) ++r_.renewalsOffered;
+    if (done.offered && done.length != "1 Year")
+      Choice("renewal for " + done.length + ": " + name + " at $" + Str(done.wages) + " a week (\"" + FirstLine(done.demandsText) + "\")");
     if (!done.offered && !p.blocked) {
       p.blocked = true;
       Problem("no renewal offered to " + name + " (" + FirstLine(prompter_.last) + ")");
@@ -1339,7 +1355,8 @@ std::optional<std::size_t> MiddlingVenue(const Game& g, const std::vector<VenueR
   return order.empty() ? std::nullopt : std::optional<std::size_t>(order.back());
 }
 
-Renewal RenewContract(Game& g, Prompter& prompter, Rng& rng, const std::string& worker, double overDemand, long long maxWages) {
+Renewal RenewContract(Game& g, Prompter& prompter, Rng& rng, const std::string& worker, double overDemand, long long maxWages,
+                      int shorterBy) {
   Renewal out;
   ContractModel m;
   if (!m.ViewContract(g, prompter, worker) || !m.OfferNewContract(g, prompter)) return out;
@@ -1350,7 +1367,9 @@ Renewal RenewContract(Game& g, Prompter& prompter, Rng& rng, const std::string& 
   m.MoveBar(static_cast<int>(std::ceil(want / 100)));
   const int demanded = d.cardgroup == "Upper" ? 3 : d.cardgroup == "Mid" ? 2 : d.cardgroup == "Lower" ? 1 : 0;
   m.ChooseRole(std::max(demanded, RoleCodeOf(m.RoleText())));
-  m.ChooseLength(0);
+  const int length = std::max(0, static_cast<int>(m.Lengths().size()) - 1 - shorterBy);
+  m.ChooseLength(length);
+  out.length = m.Lengths()[static_cast<std::size_t>(length)];
   out.wages = m.NumWages();
   out.role = m.RoleIndex();
   if (maxWages >= 0 && out.wages > maxWages) {

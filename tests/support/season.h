@@ -166,18 +166,22 @@ struct SeatBand {
 std::optional<SeatBand> AdvisedSeats(const Game& g, const std::string& showName);
 
 // A renewal on the contract screen: "View Contract", "Offer New Contract", the wage bar a tenth
-// over the demand, the role demanded (or the current one when higher), one year, "Make Offer".
+// over the demand, the role demanded (or the current one when higher), the longest length the
+// level offers (`shorterBy` entries shorter, at least one year), "Make Offer". The wage a worker
+// expects follows his draw, which rises with his momentum up to the level's ceiling: the longest
+// contract keeps today's wage for the years the draw climbs.
 struct Renewal {
   bool offered = false;
   long long wages = 0;       // as the bar showed it
   int role = 0;
+  std::string length;        // as the length list showed it: "1 Year" .. "5 Years"
   std::string demandsText;   // what the screen said he expects
   std::string reply;         // the verdict's text, or the refusal's
 };
 // With `maxWages` (0 or more), no offer above it: the negotiations are cancelled, the wages the
 // bar showed kept in the result.
 Renewal RenewContract(Game& g, Prompter& prompter, Rng& rng, const std::string& worker, double overDemand = 0.1,
-                      long long maxWages = -1);
+                      long long maxWages = -1, int shorterBy = 0);
 
 // A coming show that a promotion without a roster books outside workers for: the sensible
 // player asks his champions first, then the best free agents his level can ask (draw value up to
