@@ -39,9 +39,10 @@ enum class BookingPolicy {
   // What the game tells a newcomer: venues from what the window shows (the owner's advice, the
   // crowds of earlier shows), production at the expected level set before a Big Show is
   // announced, the best workers of the card's needs, champions defending, feuds booked, the
-  // contracts of the workers it books renewed through the contract screen within its means,
-  // requests answered, the presentation refreshed, an unhappy star let go and replaced, the
-  // roster kept at its size by signing, the titles of retired champions vacated.
+  // contracts of the workers it books renewed through the contract screen within its means and
+  // for the longest length, requests answered, the presentation refreshed, an unhappy star let go
+  // and replaced, the roster kept at its size by signing, the titles of retired champions and of
+  // departing ones (whose renewal was beyond its means) vacated.
   Sensible,
   // The largest venue, a random card, production left where it starts, the inbox left alone.
   Careless,
