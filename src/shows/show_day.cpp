@@ -265,18 +265,9 @@ void AddCancelled(Game& g, int n) {
   Set(g.maindata, md::CancelledShowCount, Str(IntVal(Md(g, md::CancelledShowCount)) + n));
 }
 
-void SetDayState(Game& g, const char* button, const char* header, std::string show1) {
-  Set(g.maindata, md::DayButtonCaption, button);
-  Set(g.maindata, md::TodayHeader, header);
-  Set(g.maindata, md::TodayShow1, std::move(show1));
-  Set(g.maindata, md::TodayShow2, "");
-}
-
-void SetEndOfDayState(Game& g) { SetDayState(g, "Next Day", "End Of Day", ""); }
-
 // One show of the day remains after the other was cancelled: "Go To Show" stays the active
 // button and the day state names the remaining show, so that a save and load keeps it.
-void SetRemainingShowState(Game& g, std::string show) { SetDayState(g, "Go To Show", "Today's Show", std::move(show)); }
+void SetRemainingShowState(Game& g, std::string show) { SetDayState(g.maindata, std::move(show), ""); }
 
 void ClearNextBigShow(Game& g) {
   Set(g.maindata, md::NextBigShowName, "None");
@@ -308,7 +299,7 @@ bool CheckOneShow(Game& g, Prompter& p, CancelFlags& flags) {
   }
   SetFlag(flags, s.nextshowtype);
   AddCancelled(g, 1);
-  SetEndOfDayState(g);
+  SetEndOfDayState(g.maindata);
   p.Message(big && designated != "All"
                 ? "You don't have enough wrestlers available to put on this Big Show, therefore the show has been "
                   "cancelled."
@@ -363,7 +354,7 @@ bool CheckTwoShows(Game& g, std::size_t r, Prompter& p, CancelFlags& flags) {
   if (regularOn && bigOn) return true;
   if (!regularOn && !bigOn) {
     AddCancelled(g, 2);
-    SetEndOfDayState(g);
+    SetEndOfDayState(g.maindata);
     p.Message("You don't have enough wrestlers available to put on either of today's shows, therefore both shows "
               "have been cancelled.",
               BoxIcon::Warning);
@@ -406,7 +397,7 @@ GoToShowResult GoToShow(Game& g, Prompter& prompter) {
   if (!r || g.show.nextshowtype.empty()) {
     // Nothing can be played today (the show was removed during the day): release the day so
     // the player is never left with "Go To Show" active and "Next Day" greyed.
-    if (Md(g, md::DayButtonCaption) != "Next Day") SetDayState(g, "Next Day", "No Shows Today", "");
+    if (Md(g, md::DayButtonCaption) != "Next Day") SetDayState(g.maindata, "", "");
     result.end = ShowDayEnd::NoShow;
     return result;
   }
