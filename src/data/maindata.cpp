@@ -1,5 +1,6 @@
 #include "data/maindata.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <system_error>
 
@@ -47,6 +48,10 @@ std::string& MdEntry(Game& g, std::size_t pos) {
 void ChangePromoterRating(Game& g, long long delta) {
   const long long r = Clamp(IntVal(At(g.maindata, md::PromoterRating)) + delta, 1LL, 100LL);
   Set(g.maindata, md::PromoterRating, Str(r));
+}
+
+void LowerPromoterRating(Game& g, long long loss) {
+  Set(g.maindata, md::PromoterRating, Str(std::max(1LL, IntVal(At(g.maindata, md::PromoterRating)) - loss)));
 }
 
 void SetDayState(List& maindata, std::string show1, std::string show2, std::optional<std::string> header) {

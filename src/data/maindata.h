@@ -292,6 +292,9 @@ std::string& MdEntry(Game& g, std::size_t pos);
 
 // maindata.PromoterRating changed by `delta`, kept within 1..100.
 void ChangePromoterRating(Game& g, long long delta);
+// maindata.PromoterRating lowered by `loss`, never below 1. No cap: a penalty leaves a rating
+// above 100 (from an uncapped rise) where the loss puts it.
+void LowerPromoterRating(Game& g, long long loss);
 
 // The home screen's day state (maindata.DayButtonCaption .. TodayShow2), written only here so
 // that its four entries agree whoever changes the day. `show1` and `show2` are the shows still to

@@ -176,15 +176,6 @@ AvailableCount CountAvailableWrestlers(const Game& g, std::string_view brand) {
   return c;
 }
 
-namespace {
-
-void SetRating(Game& g, double rating) {
-  if (rating < 1) rating = 1;
-  Set(g.maindata, md::PromoterRating, StrNum(rating));
-}
-
-}  // namespace
-
 void CancelledShowPenalty(Game& g, const CancelFlags& f) {
   const auto found = PlayerRecord(g);
   if (!found) return;
@@ -200,17 +191,17 @@ void CancelledShowPenalty(Game& g, const CancelFlags& f) {
                                                   {"4", 0, 16, 10, 16},
                                                   {"5", 0, 18, 12, 18},
                                                   {"6", 0, 20, 14, 20}}};
-  double rating = Val(Md(g, md::PromoterRating));
+  long long loss = 0;
   for (const Loss& l : kLosses) {
     if (level != l.level) continue;
     int house = l.house;
     if (level == "1" && count >= 3) house = 8;  // repeated cancellations cost a small promotion more
-    if (f.HouseShowCancelled) rating -= house;
-    if (f.PrimaryShowCancelled) rating -= l.primary;
-    if (f.SecondaryShowCancelled) rating -= l.secondary;
-    if (f.BigShowCancelled) rating -= l.big;
+    if (f.HouseShowCancelled) loss += house;
+    if (f.PrimaryShowCancelled) loss += l.primary;
+    if (f.SecondaryShowCancelled) loss += l.secondary;
+    if (f.BigShowCancelled) loss += l.big;
   }
-  SetRating(g, rating);
+  LowerPromoterRating(g, loss);
 
   double momentum = Val(Pr(g, r, prom::Momentum));
   if (level == "1") {
@@ -251,7 +242,7 @@ void ChargeFallback(Game& g, const std::string& kind) {
   if (kind == kPrimaryShow) loss = 4;
   else if (kind == kSecondaryShow) loss = 2;
   else if (kind == kBigShow) loss = 6;
-  SetRating(g, Val(Md(g, md::PromoterRating)) - loss);
+  LowerPromoterRating(g, loss);
 }
 
 void SetFlag(CancelFlags& f, const std::string& kind) {

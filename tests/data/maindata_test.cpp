@@ -134,5 +134,18 @@ TEST(DayState, CaptionAndHeadingFollowTheShowsLeft) {
   }
 }
 
+// A penalty floors the rating at 1 but, unlike ChangePromoterRating, never caps it.
+TEST(PromoterRating, LoweredNeverBelowOneAndNeverCapped) {
+  struct Case { const char* rating; long long loss; const char* expect; };
+  const Case cases[] = {{"50", 4, "46"}, {"5", 6, "1"}, {"1", 0, "1"}, {"0", 0, "1"}, {"", 3, "1"}, {"130", 10, "120"}};
+  for (const Case& c : cases) {
+    Game g;
+    g.maindata.assign(md::kCurrentLength, "");
+    g.maindata[md::PromoterRating] = c.rating;
+    LowerPromoterRating(g, c.loss);
+    EXPECT_EQ(g.maindata[md::PromoterRating], c.expect) << c.rating << " - " << c.loss;
+  }
+}
+
 }  // namespace
 }  // namespace tb
