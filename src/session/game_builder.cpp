@@ -239,7 +239,7 @@ std::optional<BuiltGame> BuildNewGame(NewGameSession& s, const GameFolder& folde
     g.promotions.insert(g.promotions.end(), p.record.begin(), p.record.end());
     g.Championships.insert(g.Championships.end(), p.titles.begin(), p.titles.end());
   }
-  const auto ownBase = FindPromotion(g.promotions, own);
+  const auto ownBase = PlayerRecord(g);
   if (!ownBase) {
     prompter.Message("The promotion " + own + " does not take part in this game. Include it or choose another one.",
                      BoxIcon::Warning);
