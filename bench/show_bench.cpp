@@ -32,7 +32,7 @@ bool BookTenMatches(tb::Game& g) {
     if (g.roster.promotion[i] == own) who.push_back(g.roster.names[i]);
   if (who.size() < 20) return false;
   tb::ShowContext& s = g.show;
-  s.nextshowtype = "Primary Show";
+  s.nextshowtype = tb::kPrimaryShow;
   s.nextshowname = tb::At(g.promotions, *p + tb::prom::SlotName(1));
   s.televised = "TV";
   s.prodvalue = "5";

@@ -180,7 +180,7 @@ bool UpgradeSaveFedRecord(Game& g, std::size_t s) {
   Set(p, s + prom::BShowPercent, "60");
   const bool player = IsPlayerRecord(g, s);
   if (player) {
-    if (At(m, md::TodayShow1) == "House Show") DropTodayFirstShow(m);
+    if (At(m, md::TodayShow1) == kHouseShow) DropTodayFirstShow(m);
     Set(m, md::TVTargetHitsLevel5, "0");
     Set(m, md::TVTargetHitsLevel6, "0");
     ConvertProgressPoints(g, s);
