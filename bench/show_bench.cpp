@@ -25,14 +25,14 @@ namespace fs = std::filesystem;
 // each with the stipulation "None" of its type and every winner left to the game.
 bool BookTenMatches(tb::Game& g) {
   const std::string& own = tb::At(g.maindata, tb::md::OwnPromotion);
-  auto p = tb::FindPromotion(g.promotions, own);
+  auto p = tb::PlayerRecord(g);
   if (!p) return false;
   std::vector<std::string> who;
   for (std::size_t i = 0; i < g.roster.size() && who.size() < 20; ++i)
     if (g.roster.promotion[i] == own) who.push_back(g.roster.names[i]);
   if (who.size() < 20) return false;
   tb::ShowContext& s = g.show;
-  s.nextshowtype = "Primary Show";
+  s.nextshowtype = tb::kPrimaryShow;
   s.nextshowname = tb::At(g.promotions, *p + tb::prom::SlotName(1));
   s.televised = "TV";
   s.prodvalue = "5";

@@ -82,7 +82,7 @@ bool CanBookHouseShow(const Game& g, std::size_t day) {
 bool BookHouseShow(Game& g, std::size_t day) {
   if (!CanBookHouseShow(g, day)) return false;
   CountUnsavedChange(g);
-  Set(g.calendar, day * cal::kStride + cal::FirstShow, "House Show");
+  Set(g.calendar, day * cal::kStride + cal::FirstShow, kHouseShow);
   return true;
 }
 

@@ -1,5 +1,8 @@
 #include "calendar/day_start.h"
 
+#include <string>
+#include <utility>
+
 #include "calendar/calendar.h"
 #include "data/date.h"
 #include "data/game.h"
@@ -12,18 +15,10 @@ void CountUp(List& md, std::size_t pos) { Set(md, pos, Str(IntVal(At(md, pos)) +
 }  // namespace
 
 void todaysshows(Game& g) {
-  const std::string f = At(g.calendar, cal::FirstShow);
-  const std::string s = At(g.calendar, cal::SecondShow);
-  std::string caption = "Next Day", header = "No Shows Today", show1, show2;
-  if (!f.empty() && !s.empty()) {
-    caption = "Go To Shows", header = "Today's Shows", show1 = f, show2 = s;
-  } else if (!f.empty() || !s.empty()) {
-    caption = "Go To Show", header = "Today's Show", show1 = f.empty() ? s : f;
-  }
-  Set(g.maindata, md::DayButtonCaption, caption);
-  Set(g.maindata, md::TodayHeader, header);
-  Set(g.maindata, md::TodayShow1, show1);
-  Set(g.maindata, md::TodayShow2, show2);
+  // A lone show is today's first, whichever calendar place it came from.
+  std::string f = At(g.calendar, cal::FirstShow), s = At(g.calendar, cal::SecondShow);
+  if (f.empty()) std::swap(f, s);
+  SetDayState(g.maindata, std::move(f), std::move(s));
 }
 
 void daycounters(Game& g) {

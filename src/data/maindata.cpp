@@ -1,5 +1,6 @@
 #include "data/maindata.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <system_error>
 
@@ -48,6 +49,21 @@ void ChangePromoterRating(Game& g, long long delta) {
   const long long r = Clamp(IntVal(At(g.maindata, md::PromoterRating)) + delta, 1LL, 100LL);
   Set(g.maindata, md::PromoterRating, Str(r));
 }
+
+void LowerPromoterRating(Game& g, long long loss) {
+  Set(g.maindata, md::PromoterRating, Str(std::max(1LL, IntVal(At(g.maindata, md::PromoterRating)) - loss)));
+}
+
+void SetDayState(List& maindata, std::string show1, std::string show2, std::optional<std::string> header) {
+  const int shows = !show1.empty() + !show2.empty();
+  Set(maindata, md::DayButtonCaption, shows == 2 ? "Go To Shows" : shows == 1 ? "Go To Show" : "Next Day");
+  Set(maindata, md::TodayHeader,
+      header ? std::move(*header) : shows == 2 ? "Today's Shows" : shows == 1 ? "Today's Show" : "No Shows Today");
+  Set(maindata, md::TodayShow1, std::move(show1));
+  Set(maindata, md::TodayShow2, std::move(show2));
+}
+
+void SetEndOfDayState(List& maindata) { SetDayState(maindata, "", "", "End Of Day"); }
 
 long long UnsavedChangeCount(const Game& g) { return IntVal(At(g.maindata, md::UnsavedChanges)); }
 

@@ -292,6 +292,19 @@ std::string& MdEntry(Game& g, std::size_t pos);
 
 // maindata.PromoterRating changed by `delta`, kept within 1..100.
 void ChangePromoterRating(Game& g, long long delta);
+// maindata.PromoterRating lowered by `loss`, never below 1. No cap: a penalty leaves a rating
+// above 100 (from an uncapped rise) where the loss puts it.
+void LowerPromoterRating(Game& g, long long loss);
+
+// The home screen's day state (maindata.DayButtonCaption .. TodayShow2), written only here so
+// that its four entries agree whoever changes the day. `show1` and `show2` are the shows still to
+// play today ("" = none), stored as given; the day button's caption follows from them ("Go To
+// Shows", "Go To Show", "Next Day") and so does the heading ("Today's Shows", "Today's Show",
+// "No Shows Today") unless one is given ("End Of Day"; an upgraded save keeps its own).
+void SetDayState(List& maindata, std::string show1, std::string show2,
+                 std::optional<std::string> header = std::nullopt);
+// The day's shows are over: no show left, "Next Day" under "End Of Day".
+void SetEndOfDayState(List& maindata);
 
 // maindata.UnsavedChanges read as a number ("" and "-" are 0).
 long long UnsavedChangeCount(const Game& g);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/show_context.h"
 #include "data/text.h"
 
 namespace tb {
@@ -17,7 +18,7 @@ namespace {
 // day's show that is no weekly show ("House Show").
 constexpr std::array<std::string_view, 17> kMarkerWords = {
     "no",     "None",        "NA",              "N/A",     "-",        "Vacant", "No Record Yet", "Free Agent", "Any",
-    "All",    "Both Brands", "Make No Changes", "Unknown", "No Image", "Unused", "Auto",          "House Show"};
+    "All",    "Both Brands", "Make No Changes", "Unknown", "No Image", "Unused", "Auto",          kHouseShow};
 
 // The five bytes Windows-1252 leaves unassigned; a file never holds them as text.
 constexpr bool IsUnassigned(unsigned char c) { return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D; }

@@ -36,7 +36,7 @@ std::string CalendarDayDetails(const Game& g, std::size_t b, const std::string& 
     if (name.empty() || !Like(date, "*" + day + "*")) continue;
     slotFound = true;
     const std::string& type = At(g.promotions, b + prom::SlotType(k));
-    const std::string kind = type == "TV" ? "TV Show" : type == "House" ? "House Show" : type == "PPV" ? "Shown on Pay-Per-View" : type;
+    const std::string kind = type == "TV" ? "TV Show" : type == "House" ? kHouseShow : type == "PPV" ? "Shown on Pay-Per-View" : type;
     text = first + kGapS + date + kGapS + kind;
     if (At(g.promotions, b + prom::RosterSplit) != "No") {
       const std::string& brand = At(g.promotions, b + prom::SlotBrand(k));
@@ -47,7 +47,7 @@ std::string CalendarDayDetails(const Game& g, std::size_t b, const std::string& 
       if (!line.empty()) text += kGapS + line;
     }
   }
-  if (!slotFound) text = "House Show" + kGapS + date + kGapS + "Untelevised Show";
+  if (!slotFound) text = kHouseShow + kGapS + date + kGapS + "Untelevised Show";
 
   if (second.empty()) return text;
   if (ppv) return text + kGapS + "-- Plus --" + kGapS + second + kGapS + "Pay-Per-View";
@@ -66,7 +66,7 @@ void CalendarClick(Game& g, std::vector<CalendarRow>& rows, std::size_t row, Pro
 
   if (rows[row].event.empty()) {
     if (!CanBookHouseShow(g, day) || !prompter.Ask("Book a house show for " + date + "?", BoxIcon::None)) return;
-    if (BookHouseShow(g, day)) rows[row].event = "House Show";
+    if (BookHouseShow(g, day)) rows[row].event = kHouseShow;
     return;
   }
   const std::string details =

@@ -83,7 +83,7 @@ void changedrawvalues(Game& g, Rng& rng) {
   static constexpr long long kCeiling[] = {75, 80, 85, 90, 95, 99}, kFloor[] = {10, 15, 20, 25, 30, 35};
   long long ceiling = 0, floor = -1;
   bool knownLevel = false;
-  if (auto b = FindPromotion(g.promotions, own)) {
+  if (auto b = PlayerRecord(g)) {
     const std::string& level = g.promotions[*b + prom::Level];
     if (level.size() == 1 && level[0] >= '1' && level[0] <= '6') {
       ceiling = kCeiling[level[0] - '1'];

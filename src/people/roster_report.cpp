@@ -181,7 +181,7 @@ std::string AnalyseRoster(const Game& g, std::string_view rostersplityesno, std:
   const std::string& own = At(g.maindata, md::OwnPromotion);
   std::string level;
   double minDraw = 0;
-  if (const auto b = FindPromotion(g.promotions, own)) {
+  if (const auto b = PlayerRecord(g)) {
     level = At(g.promotions, *b + prom::Level);
     minDraw = Val(At(g.promotions, *b + prom::MinDraw));
   }
@@ -323,7 +323,7 @@ List PromotionReportLines(const Game& g, std::string_view today, std::string_vie
   const List& m = g.maindata;
   const std::string& own = At(m, md::OwnPromotion);
   std::string name;
-  if (const auto b = FindPromotion(g.promotions, own)) name = At(g.promotions, *b + prom::Name);
+  if (const auto b = PlayerRecord(g)) name = At(g.promotions, *b + prom::Name);
   List out;
   out.push_back("File Created By " + At(m, md::PromoterName) + " on " + std::string(today) + ".");
   out.push_back("Promotion: " + own + " (" + name + ")");

@@ -164,14 +164,15 @@ void SignTiedFreeAgents(Game& g, Rng& rng) {
   }
 }
 
+// The home screen's day state for the first day.
 void TodaysShows(Game& g, std::size_t ob) {
-  List& m = g.maindata;
-  Set(m, md::TodayShow1, "");
-  Set(m, md::TodayShow2, "");
+  const List& m = g.maindata;
+  std::string show1, show2;
   for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k)
     if (g.promotions[ob + prom::SlotDay(k)] == g.date.day && !g.promotions[ob + prom::SlotName(k)].empty())
-      m[md::TodayShow1] = g.promotions[ob + prom::SlotName(k)];
-  if (m[md::NextBigShowDate] == g.fulldate) m[md::TodayShow2] = m[md::NextBigShowName];
+      show1 = g.promotions[ob + prom::SlotName(k)];
+  if (m[md::NextBigShowDate] == g.fulldate) show2 = m[md::NextBigShowName];
+  SetDayState(g.maindata, std::move(show1), std::move(show2));
 }
 
 void StartFacts(Game& g, std::size_t ob) {
@@ -238,7 +239,7 @@ std::optional<BuiltGame> BuildNewGame(NewGameSession& s, const GameFolder& folde
     g.promotions.insert(g.promotions.end(), p.record.begin(), p.record.end());
     g.Championships.insert(g.Championships.end(), p.titles.begin(), p.titles.end());
   }
-  const auto ownBase = FindPromotion(g.promotions, own);
+  const auto ownBase = PlayerRecord(g);
   if (!ownBase) {
     prompter.Message("The promotion " + own + " does not take part in this game. Include it or choose another one.",
                      BoxIcon::Warning);
@@ -272,11 +273,6 @@ std::optional<BuiltGame> BuildNewGame(NewGameSession& s, const GameFolder& folde
       if (g.calendar[b + cal::DayDate] == p[ob + prom::NextBigShowDate])
         g.calendar[b + cal::SecondShow] = p[ob + prom::NextBigShowName];
   TodaysShows(g, ob);
-
-  // The home screen's day state.
-  const bool show1 = !m[md::TodayShow1].empty(), show2 = !m[md::TodayShow2].empty();
-  Set(m, md::TodayHeader, show1 && show2 ? "Today's Shows" : show1 || show2 ? "Today's Show" : "No Shows Today");
-  Set(m, md::DayButtonCaption, show1 && show2 ? "Go To Shows" : show1 || show2 ? "Go To Show" : "Next Day");
   // Today's shows are also the day's calendar copies, as the day advance leaves them on every
   // later day: the home panel (the show's logo), a save made today and "Go To Show" read them.
   Set(m, md::TodayCalendarShow, m[md::TodayShow1]);

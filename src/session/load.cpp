@@ -135,16 +135,11 @@ List ConvertSaveFedRecords(const List& promotions) {
 }
 
 void DropTodayFirstShow(List& maindata) {
-  Set(maindata, md::TodayShow1, "");
   Set(maindata, md::TodayCalendarShow, "");
-  if (!At(maindata, md::TodayShow2).empty()) {
-    Set(maindata, md::DayButtonCaption, "Go To Show");
-    Set(maindata, md::TodayShow1, At(maindata, md::TodayShow2));
-    Set(maindata, md::TodayShow2, "");
-  } else {
-    Set(maindata, md::DayButtonCaption, "Next Day");
-    Set(maindata, md::TodayHeader, "No Shows Today");
-  }
+  // The second show moves up under the heading the save had.
+  const std::string second = At(maindata, md::TodayShow2);
+  if (!second.empty()) SetDayState(maindata, second, "", At(maindata, md::TodayHeader));
+  else SetDayState(maindata, "", "");
 }
 
 void ShowLengthTags(Game& g, std::size_t s) {
@@ -185,7 +180,7 @@ bool UpgradeSaveFedRecord(Game& g, std::size_t s) {
   Set(p, s + prom::BShowPercent, "60");
   const bool player = IsPlayerRecord(g, s);
   if (player) {
-    if (At(m, md::TodayShow1) == "House Show") DropTodayFirstShow(m);
+    if (At(m, md::TodayShow1) == kHouseShow) DropTodayFirstShow(m);
     Set(m, md::TVTargetHitsLevel5, "0");
     Set(m, md::TVTargetHitsLevel6, "0");
     ConvertProgressPoints(g, s);

@@ -146,7 +146,7 @@ void CancelBigShow(Game& g) {
     }
     FileInboxRecord(g, mail);
   }
-  Set(m, md::PromoterRating, Str(std::max(1LL, IntVal(At(m, md::PromoterRating)) - c.penalty)));
+  LowerPromoterRating(g, c.penalty);
   if (auto b = PlayerRecord(g))
     g.promotions[*b + prom::Momentum] = Str(std::max(0LL, IntVal(g.promotions[*b + prom::Momentum]) - c.penalty));
   const std::string& date = At(m, md::NextBigShowDate);

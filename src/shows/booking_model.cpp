@@ -137,7 +137,7 @@ ListLayout BookingModel::Layout() const {
 void PrepareBookingScreen(const Game& g, ShowScreens& s) {
   BookingModel& b = s.booking;
   b = BookingModel{};
-  if (g.show.nextshowtype == "Big Show") b.optionCounts = {7, 8, 9, 10};
+  if (g.show.nextshowtype == kBigShow) b.optionCounts = {7, 8, 9, 10};
   else b.optionCounts = {5, 6, 7, 8};
   b.optionsVisible = true;
   b.SideLabel = kHowMany;

@@ -432,10 +432,7 @@ void EndOfShow(ShowStepContext& c) {
       MdEntry(g, pos).clear();
     MdEntry(g, md::NextBigShowDaysPromoted) = "0";
   }
-  MdEntry(g, md::DayButtonCaption) = "Next Day";
-  MdEntry(g, md::TodayHeader) = "End Of Day";
-  MdEntry(g, md::TodayShow1) = "";
-  MdEntry(g, md::TodayShow2) = "";
+  SetEndOfDayState(g.maindata);
   g.run.confirmed = true;
 }
 

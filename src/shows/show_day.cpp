@@ -176,15 +176,6 @@ AvailableCount CountAvailableWrestlers(const Game& g, std::string_view brand) {
   return c;
 }
 
-namespace {
-
-void SetRating(Game& g, double rating) {
-  if (rating < 1) rating = 1;
-  Set(g.maindata, md::PromoterRating, StrNum(rating));
-}
-
-}  // namespace
-
 void CancelledShowPenalty(Game& g, const CancelFlags& f) {
   const auto found = PlayerRecord(g);
   if (!found) return;
@@ -200,17 +191,17 @@ void CancelledShowPenalty(Game& g, const CancelFlags& f) {
                                                   {"4", 0, 16, 10, 16},
                                                   {"5", 0, 18, 12, 18},
                                                   {"6", 0, 20, 14, 20}}};
-  double rating = Val(Md(g, md::PromoterRating));
+  long long loss = 0;
   for (const Loss& l : kLosses) {
     if (level != l.level) continue;
     int house = l.house;
     if (level == "1" && count >= 3) house = 8;  // repeated cancellations cost a small promotion more
-    if (f.HouseShowCancelled) rating -= house;
-    if (f.PrimaryShowCancelled) rating -= l.primary;
-    if (f.SecondaryShowCancelled) rating -= l.secondary;
-    if (f.BigShowCancelled) rating -= l.big;
+    if (f.HouseShowCancelled) loss += house;
+    if (f.PrimaryShowCancelled) loss += l.primary;
+    if (f.SecondaryShowCancelled) loss += l.secondary;
+    if (f.BigShowCancelled) loss += l.big;
   }
-  SetRating(g, rating);
+  LowerPromoterRating(g, loss);
 
   double momentum = Val(Pr(g, r, prom::Momentum));
   if (level == "1") {
@@ -251,7 +242,7 @@ void ChargeFallback(Game& g, const std::string& kind) {
   if (kind == kPrimaryShow) loss = 4;
   else if (kind == kSecondaryShow) loss = 2;
   else if (kind == kBigShow) loss = 6;
-  SetRating(g, Val(Md(g, md::PromoterRating)) - loss);
+  LowerPromoterRating(g, loss);
 }
 
 void SetFlag(CancelFlags& f, const std::string& kind) {
@@ -265,18 +256,9 @@ void AddCancelled(Game& g, int n) {
   Set(g.maindata, md::CancelledShowCount, Str(IntVal(Md(g, md::CancelledShowCount)) + n));
 }
 
-void SetDayState(Game& g, const char* button, const char* header, std::string show1) {
-  Set(g.maindata, md::DayButtonCaption, button);
-  Set(g.maindata, md::TodayHeader, header);
-  Set(g.maindata, md::TodayShow1, std::move(show1));
-  Set(g.maindata, md::TodayShow2, "");
-}
-
-void SetEndOfDayState(Game& g) { SetDayState(g, "Next Day", "End Of Day", ""); }
-
 // One show of the day remains after the other was cancelled: "Go To Show" stays the active
 // button and the day state names the remaining show, so that a save and load keeps it.
-void SetRemainingShowState(Game& g, std::string show) { SetDayState(g, "Go To Show", "Today's Show", std::move(show)); }
+void SetRemainingShowState(Game& g, std::string show) { SetDayState(g.maindata, std::move(show), ""); }
 
 void ClearNextBigShow(Game& g) {
   Set(g.maindata, md::NextBigShowName, "None");
@@ -308,7 +290,7 @@ bool CheckOneShow(Game& g, Prompter& p, CancelFlags& flags) {
   }
   SetFlag(flags, s.nextshowtype);
   AddCancelled(g, 1);
-  SetEndOfDayState(g);
+  SetEndOfDayState(g.maindata);
   p.Message(big && designated != "All"
                 ? "You don't have enough wrestlers available to put on this Big Show, therefore the show has been "
                   "cancelled."
@@ -363,7 +345,7 @@ bool CheckTwoShows(Game& g, std::size_t r, Prompter& p, CancelFlags& flags) {
   if (regularOn && bigOn) return true;
   if (!regularOn && !bigOn) {
     AddCancelled(g, 2);
-    SetEndOfDayState(g);
+    SetEndOfDayState(g.maindata);
     p.Message("You don't have enough wrestlers available to put on either of today's shows, therefore both shows "
               "have been cancelled.",
               BoxIcon::Warning);
@@ -406,7 +388,7 @@ GoToShowResult GoToShow(Game& g, Prompter& prompter) {
   if (!r || g.show.nextshowtype.empty()) {
     // Nothing can be played today (the show was removed during the day): release the day so
     // the player is never left with "Go To Show" active and "Next Day" greyed.
-    if (Md(g, md::DayButtonCaption) != "Next Day") SetDayState(g, "Next Day", "No Shows Today", "");
+    if (Md(g, md::DayButtonCaption) != "Next Day") SetDayState(g.maindata, "", "");
     result.end = ShowDayEnd::NoShow;
     return result;
   }

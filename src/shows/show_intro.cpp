@@ -49,8 +49,8 @@ std::string Article(const std::string& word) {
 
 void CreateOpeningCommentary(Game& g, Rng& rng) {
   const ShowContext& s = g.show;
-  const bool weekly = (s.televised == "TV" || s.televised == "PPV") && s.nextshowtype == "Primary Show";
-  const bool big = !weekly && s.nextshowtype == "Big Show";
+  const bool weekly = (s.televised == "TV" || s.televised == "PPV") && s.nextshowtype == kPrimaryShow;
+  const bool big = !weekly && s.nextshowtype == kBigShow;
   if (!weekly && !big) return;
   List& out = g.commentary;
   List& d = g.maindata;
@@ -317,7 +317,7 @@ std::string CreateShowIntroText(const Game& g) {
   for (int n = 1; n <= card::kMatchCount; ++n)
     if (F(g, card::MatchBase(n), card::Number) == Str(g.show.numofmatches)) main = card::MatchBase(n);
   std::string text = CrowdText(g, main);
-  if (g.show.nextshowtype != "Big Show") return text;
+  if (g.show.nextshowtype != kBigShow) return text;
   text += "In our main event, ";
   if (main == card::kEntries) return text + "!";
 

@@ -26,7 +26,7 @@ struct Rival {
   // A television slot's name: the one it has, or the promotion's "TV" for none or a house show's.
   std::string TvName(std::size_t k) {
     const std::string& name = F(prom::SlotName(k));
-    return name.empty() || name == "House Show" ? F(prom::Initials) + " TV" : name;
+    return name.empty() || name == kHouseShow ? F(prom::Initials) + " TV" : name;
   }
   void NameSlot(std::size_t k) { F(prom::SlotName(k)) = TvName(k); }
   // The first weekday that no other named slot holds. With at most three other shows the
@@ -75,7 +75,7 @@ struct Rival {
   }
   void HouseShow() {
     if (!F(prom::Slot4Name).empty() || !F(prom::Slot3Name).empty()) return;
-    F(prom::Slot3Name) = "House Show";
+    F(prom::Slot3Name) = kHouseShow;
     NewShow(3, "House", "100");
   }
 

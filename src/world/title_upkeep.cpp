@@ -187,7 +187,7 @@ int TitleAdjustment(Game& g, std::size_t t, const std::vector<std::size_t>& hold
 void beltvalues(Game& g) {
   const std::string& own = At(g.maindata, md::OwnPromotion);
   bool topLevel = false, bottomLevel = false;
-  if (auto b = FindPromotion(g.promotions, own)) {
+  if (auto b = PlayerRecord(g)) {
     topLevel = g.promotions[*b + prom::Level] == "6";
     bottomLevel = g.promotions[*b + prom::Level] == "1";
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/game.h"
 #include "support/fakes.h"
 
 namespace tb {
@@ -110,6 +111,39 @@ TEST(MainDataUpgrade, OnlyTheTwoOlderLengthsChange) {
     List m(n, "x");
     EXPECT_FALSE(UpgradeMainData(m, s.folder(), ""));
     EXPECT_EQ(m, List(n, "x")) << n;
+  }
+}
+
+// The caption always follows the shows left; the heading does too unless one is given.
+TEST(DayState, CaptionAndHeadingFollowTheShowsLeft) {
+  struct Case { const char *show1, *show2, *header, *caption, *shownHeader; };
+  const Case cases[] = {
+      {"Weekly Clash", "Big Night", nullptr, "Go To Shows", "Today's Shows"},
+      {"Weekly Clash", "", nullptr, "Go To Show", "Today's Show"},
+      {"", "Big Night", nullptr, "Go To Show", "Today's Show"},  // stored where given
+      {"", "", nullptr, "Next Day", "No Shows Today"},
+      {"", "", "End Of Day", "Next Day", "End Of Day"},
+      {"Big Night", "", "Today's Shows", "Go To Show", "Today's Shows"},  // a save's own heading kept
+  };
+  for (const Case& c : cases) {
+    List m(md::kCurrentLength, "old");
+    SetDayState(m, c.show1, c.show2, c.header ? std::optional<std::string>(c.header) : std::nullopt);
+    EXPECT_EQ((List{m[md::DayButtonCaption], m[md::TodayHeader], m[md::TodayShow1], m[md::TodayShow2]}),
+              (List{c.caption, c.shownHeader, c.show1, c.show2}))
+        << c.show1 << " / " << c.show2;
+  }
+}
+
+// A penalty floors the rating at 1 but, unlike ChangePromoterRating, never caps it.
+TEST(PromoterRating, LoweredNeverBelowOneAndNeverCapped) {
+  struct Case { const char* rating; long long loss; const char* expect; };
+  const Case cases[] = {{"50", 4, "46"}, {"5", 6, "1"}, {"1", 0, "1"}, {"0", 0, "1"}, {"", 3, "1"}, {"130", 10, "120"}};
+  for (const Case& c : cases) {
+    Game g;
+    g.maindata.assign(md::kCurrentLength, "");
+    g.maindata[md::PromoterRating] = c.rating;
+    LowerPromoterRating(g, c.loss);
+    EXPECT_EQ(g.maindata[md::PromoterRating], c.expect) << c.rating << " - " << c.loss;
   }
 }
 

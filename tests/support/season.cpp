@@ -819,7 +819,7 @@ bool Season::BookCard() {
 
 // From the venue screen to the end of one show; false when the road stopped on the way.
 bool Season::PlayFromVenue(bool firstOfDay) {
-  const bool bigShow = g_.show.nextshowtype == "Big Show";
+  const bool bigShow = g_.show.nextshowtype == kBigShow;
   if (firstOfDay) OpenVenueScreenForShow(g_, s_, folder_);
   else SpecialEventLayout(g_, s_);
   // The owner's size for today, for the table only: the policies never read it.

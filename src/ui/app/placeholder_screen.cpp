@@ -16,10 +16,7 @@ PlaceholderScreen::PlaceholderScreen(AppContext& ctx, ScreenManager& screens, co
   side->setAlignment(Qt::AlignCenter);
   side->setFont(Verdana(12));
   PlaceTw(side, 3000, 3000, 13110, 2000);
-  auto* home = new ClickLabel(backName, backCaption, this);
-  home->setFont(Verdana(15.75));
-  home->setFrameShape(QFrame::Box);
-  PlaceTw(home, 15240, 9240, 3495, 540);
+  auto* home = MakeButton(this, backName, backCaption, 15.75, 15240, 9240, 3495, 540);
   connect(home, &ClickLabel::clicked, this, [this, back = std::move(back)] {
     if (back) back();
     else if (screens_.GameRunning()) screens_.ReturnToHomeScreen(HomeReturn::WithUnreadRecount);

@@ -56,13 +56,8 @@ BookingDateScreen::BookingDateScreen(AppContext& ctx, ScreenManager& screens)
   PlaceTw(dates_, 2685, 4080, 9855, 495);
   connect(dates_, &QComboBox::activated, this, &BookingDateScreen::ChooseDate);
 
-  confirm_ = new ClickLabel(QStringLiteral("Label8"), QStringLiteral("Confirm"), this);
-  cancel_ = new ClickLabel(QStringLiteral("Label9"), QStringLiteral("Cancel"), this);
-  for (auto [button, left] : {std::pair{confirm_, 2685}, std::pair{cancel_, 7663}}) {
-    button->setFont(Verdana(14.25));
-    button->setFrameShape(QFrame::Box);
-    PlaceTw(button, left, 4675, 4877, 435);
-  }
+  confirm_ = MakeButton(this, QStringLiteral("Label8"), QStringLiteral("Confirm"), 14.25, 2685, 4675, 4877, 435);
+  cancel_ = MakeButton(this, QStringLiteral("Label9"), QStringLiteral("Cancel"), 14.25, 7663, 4675, 4877, 435);
   connect(confirm_, &ClickLabel::clicked, this, &BookingDateScreen::ConfirmClicked);
   connect(cancel_, &ClickLabel::clicked, this, &BookingDateScreen::CancelClicked);
 

@@ -35,10 +35,8 @@ CalendarPanel::CalendarPanel(AppContext& ctx, QWidget* home) : HomePanel(home), 
   grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
   connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int) { ClickRow(row); });
 
-  auto* close = new ClickLabel(QStringLiteral("CalClose"), QStringLiteral("X"), this);
-  close->setFont(Verdana(14.25));
-  close->setFrameShape(QFrame::Box);
-  PlaceTw(close, kWidth, kHelpRise, kCloseWidth, 420);
+  auto* close =
+      MakeButton(this, QStringLiteral("CalClose"), QStringLiteral("X"), 14.25, kWidth, kHelpRise, kCloseWidth, 420);
   connect(close, &ClickLabel::clicked, this, &HomePanel::closeRequested);
 }
 

@@ -171,11 +171,7 @@ void ChampionsScreen::BuildPanel() {
   panelHeading_->setFont(Verdana(18));
   panelHeading_->setAlignment(Qt::AlignCenter);
   PlaceTw(panelHeading_, 960, 1660, 12375, 555);
-  close_ = new ClickLabel(QStringLiteral("Label18"), QStringLiteral("X"), this);
-  close_->setFont(Verdana(14.25));
-  close_->setAlignment(Qt::AlignCenter);
-  close_->setFrameShape(QFrame::Box);
-  PlaceTw(close_, 13315, 1660, 825, 495);
+  close_ = MakeButton(this, QStringLiteral("Label18"), QStringLiteral("X"), 14.25, 13315, 1660, 825, 495);
   mainBelt_ = MakeLabel(this, QStringLiteral("MainBeltPic"));
   mainBelt_->setScaledContents(true);
   PlaceTw(mainBelt_, 1085, 2500, 4380, 2925);

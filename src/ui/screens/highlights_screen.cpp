@@ -57,17 +57,13 @@ HighlightsScreen::HighlightsScreen(AppContext& ctx, ScreenManager& screens) : Sc
   MakeSideHelp(this, QStringLiteral("SideLabel"),
                QStringLiteral("You can change the speed of the highlights, or jump to the full show results by clicking "
                               "below."));
-  slower_ = new ClickLabel(QStringLiteral("Label3"), QStringLiteral("Slower"), this);
+  slower_ = MakeButton(this, QStringLiteral("Label3"), QStringLiteral("Slower"), 12, 15240, 8520, 1455, 435);
   level_ = MakeLabel(this, QStringLiteral("Label4"));
-  faster_ = new ClickLabel(QStringLiteral("Label2"), QStringLiteral("Faster"), this);
-  for (QLabel* l : {static_cast<QLabel*>(slower_), level_, static_cast<QLabel*>(faster_)}) {
-    l->setFont(Verdana(12));
-    l->setFrameShape(QFrame::Box);
-    l->setAlignment(Qt::AlignCenter);
-  }
-  PlaceTw(slower_, 15240, 8520, 1455, 435);
+  level_->setFont(Verdana(12));
+  level_->setFrameShape(QFrame::Box);
+  level_->setAlignment(Qt::AlignCenter);
   PlaceTw(level_, 16755, 8520, 690, 435);
-  PlaceTw(faster_, 17505, 8520, 1545, 435);
+  faster_ = MakeButton(this, QStringLiteral("Label2"), QStringLiteral("Faster"), 12, 17505, 8520, 1545, 435);
   skip_ = MakeColumnButton(this, "Label5", QStringLiteral("Skip To Results"), 15.75, 9240);
 
   timer_.setSingleShot(false);

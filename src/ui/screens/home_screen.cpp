@@ -123,11 +123,9 @@ void HomeScreen::BuildStatus() {
 void HomeScreen::BuildMenu() {
   const auto& headers = MenuHeaders();
   for (std::size_t i = 0; i < headers.size(); ++i) {
-    auto* h = new ClickLabel(QString::fromLatin1(headers[i].control), QString::fromLatin1(headers[i].caption), this);
+    auto* h = MakeButton(this, QString::fromLatin1(headers[i].control), QString::fromLatin1(headers[i].caption), 18,
+                         360 + 2880 * static_cast<int>(i), 2100, 2895, 540);
     h->setCursor(Qt::ArrowCursor);
-    h->setFont(Verdana(18));
-    h->setFrameShape(QFrame::Box);
-    PlaceTw(h, 360 + 2880 * static_cast<int>(i), 2100, 2895, 540);
     const auto column = static_cast<MenuColumn>(i);
     connect(h, &ClickLabel::hovered, this, [this, column] { HoverHeader(column); });
     h->installEventFilter(this);
@@ -140,10 +138,8 @@ void HomeScreen::BuildMenu() {
   std::array<int, kMenuColumns> rowInColumn{};
   for (const MenuItem& item : MenuItems()) {
     const auto col = static_cast<std::size_t>(item.column);
-    auto* it = new ClickLabel(QString::fromLatin1(item.control), QString::fromLatin1(item.caption), this);
-    it->setFont(Verdana(14.25));
-    it->setFrameShape(QFrame::Box);
-    PlaceTw(it, 360 + 2880 * static_cast<int>(col), 2640 + 420 * rowInColumn[col]++, 2895, 420);
+    auto* it = MakeButton(this, QString::fromLatin1(item.control), QString::fromLatin1(item.caption), 14.25,
+                          360 + 2880 * static_cast<int>(col), 2640 + 420 * rowInColumn[col]++, 2895, 420);
     it->hide();
     const QString control = it->objectName();
     connect(it, &ClickLabel::hovered, this, [this, control] { HoverItem(control); });

@@ -26,11 +26,7 @@ LineUpScreen::LineUpScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx
   side_->setAlignment(Qt::AlignCenter);
   PlaceTw(side_, 15292, 1800, 3705, 3975);
 
-  button_ = new ClickLabel(QStringLiteral("Label2"), QStringLiteral("OK"), this);
-  button_->setFont(Verdana(15.75));
-  button_->setFrameShape(QFrame::Box);
-  button_->setAlignment(Qt::AlignCenter);
-  PlaceTw(button_, 15240, 9240, 3810, 540);
+  button_ = MakeButton(this, QStringLiteral("Label2"), QStringLiteral("OK"), 15.75, 15240, 9240, 3810, 540);
   connect(button_, &ClickLabel::clicked, this, &LineUpScreen::ButtonClicked);
 }
 

@@ -26,12 +26,8 @@ LogoChooserPanel::LogoChooserPanel(AppContext& ctx, QWidget* home) : HomePanel(h
   preview_ = MakeLabel(this, QStringLiteral("LogoPreview"));
   preview_->setFrameShape(QFrame::Box);
   PlaceIn(preview_, 8400, 4080, 3255, 1875);
-  auto* confirm = new ClickLabel(QStringLiteral("Label25"), QStringLiteral("Confirm"), this);
-  auto* cancel = new ClickLabel(QStringLiteral("Label28"), QStringLiteral("Cancel"), this);
-  for (auto* b : {confirm, cancel}) {
-    b->setFont(Verdana(15.75));
-    b->setFrameShape(QFrame::Box);
-  }
+  auto* confirm = MakeButton(this, QStringLiteral("Label25"), QStringLiteral("Confirm"), 15.75);
+  auto* cancel = MakeButton(this, QStringLiteral("Label28"), QStringLiteral("Cancel"), 15.75);
   PlaceIn(confirm, 3480, 6240, 4815, 500);
   PlaceIn(cancel, 8400, 6240, 3255, 500);
   connect(files_, &QListWidget::currentRowChanged, this, [this] { Preview(); });

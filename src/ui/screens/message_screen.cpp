@@ -44,16 +44,8 @@ MessageScreen::MessageScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
   profile_ = MakeLabel(this, QStringLiteral("ProfilePic"));
   profile_->setScaledContents(true);
   PlaceTw(profile_, 8415, 1320, 1875, 1875);
-  button_ = new ClickLabel(QStringLiteral("ButtonLabel1"), QStringLiteral("OK"), this);
-  button_->setFont(Verdana(14.25));
-  button_->setAlignment(Qt::AlignCenter);
-  button_->setFrameShape(QFrame::Box);
-  PlaceTw(button_, 15240, 9838, 3810, 435);
-  skip_ = new ClickLabel(QStringLiteral("skiprecapbutton"), QStringLiteral("Skip"), this);
-  skip_->setFont(Verdana(14.25));
-  skip_->setAlignment(Qt::AlignCenter);
-  skip_->setFrameShape(QFrame::Box);
-  PlaceTw(skip_, 16755, 9838, 2235, 435);
+  button_ = MakeButton(this, QStringLiteral("ButtonLabel1"), QStringLiteral("OK"), 14.25, 15240, 9838, 3810, 435);
+  skip_ = MakeButton(this, QStringLiteral("skiprecapbutton"), QStringLiteral("Skip"), 14.25, 16755, 9838, 2235, 435);
   HideAll();
 
   timer_.setSingleShot(true);

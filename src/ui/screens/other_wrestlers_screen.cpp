@@ -72,11 +72,9 @@ void OtherWrestlersScreen::BuildList() {
 
   for (int c = 0; c < 5; ++c) {
     const HeaderSpec& h = kHeaders[c];
-    auto* label = new ClickLabel(QString::fromLatin1(h.name), QString::fromLatin1(h.caption), this);
-    label->setFont(Verdana(14.25));
-    label->setFrameShape(QFrame::Box);
+    auto* label =
+        MakeButton(this, QString::fromLatin1(h.name), QString::fromLatin1(h.caption), 14.25, h.left, 1200, h.width, 420);
     label->setToolTip(QString::fromLatin1(h.tip));
-    PlaceTw(label, h.left, 1200, h.width, 420);
     connect(label, &ClickLabel::clicked, this, [this, c] { ClickHeading(c); });
     headers_[static_cast<std::size_t>(c)] = label;
   }

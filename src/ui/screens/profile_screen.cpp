@@ -290,11 +290,8 @@ void ProfileScreen::BuildEditor() {
   egosHeader_->setAlignment(Qt::AlignCenter);
   PlaceTw(egosHeader_, 10700, 4080, 2475, kRowHeight);
   for (int k = 0; k < 4; ++k) {
-    auto* b = new ClickLabel(QStringLiteral("AlterEgo%1").arg(k + 1), QString::number(k + 1), this);
-    b->setFont(Verdana(11.25));
-    b->setFrameShape(QFrame::Box);
-    b->setAlignment(Qt::AlignCenter);
-    PlaceTw(b, 10700 + 620 * k, 7300, 560, kRowHeight);
+    auto* b = MakeButton(this, QStringLiteral("AlterEgo%1").arg(k + 1), QString::number(k + 1), 11.25, 10700 + 620 * k,
+                         7300, 560, kRowHeight);
     connect(b, &ClickLabel::clicked, this, [this, k] {
       ReadEditor();
       model_.ChooseAlterEgo(k);
@@ -304,16 +301,11 @@ void ProfileScreen::BuildEditor() {
     });
     egos_[static_cast<std::size_t>(k)] = b;
   }
-  confirm_ = new ClickLabel(QStringLiteral("EditConfirm"), QStringLiteral("Confirm Changes"), this);
-  cancel_ = new ClickLabel(QStringLiteral("EditCancel"), QStringLiteral("Cancel Changes"), this);
-  for (ClickLabel* b : {confirm_, cancel_}) {
-    b->setFont(Verdana(12));
-    b->setFrameShape(QFrame::Box);
-    b->setAlignment(Qt::AlignCenter);
-    editWidgets_.push_back(b);
-  }
-  PlaceTw(confirm_, 1100, 8200, 4400, 525);
-  PlaceTw(cancel_, 5700, 8200, 4400, 525);
+  confirm_ =
+      MakeButton(this, QStringLiteral("EditConfirm"), QStringLiteral("Confirm Changes"), 12, 1100, 8200, 4400, 525);
+  cancel_ = MakeButton(this, QStringLiteral("EditCancel"), QStringLiteral("Cancel Changes"), 12, 5700, 8200, 4400, 525);
+  editWidgets_.push_back(confirm_);
+  editWidgets_.push_back(cancel_);
   connect(confirm_, &ClickLabel::clicked, this, [this] {
     ReadEditor();
     if (!model_.ConfirmEditor(ctx_.game, ctx_.prompter)) return;

@@ -90,11 +90,7 @@ void StartScreen::BuildMenu() {
   const char* menuTexts[] = {"NEW", "CONTINUE", "LOAD", "OPTIONS", "ABOUT", "EXIT"};
   const int tops[] = {1440, 2280, 3120, 3960, 4800, 5640};
   for (std::size_t i = 0; i < 6; ++i) {
-    menu_[i] = new ClickLabel(menuNames[i], menuTexts[i], this);
-    menu_[i]->setFont(Verdana(20.25));
-    menu_[i]->setAlignment(Qt::AlignCenter);
-    menu_[i]->setFrameShape(QFrame::Box);
-    PlaceTw(menu_[i], 0, tops[i], 3855, 540);
+    menu_[i] = MakeButton(this, menuNames[i], menuTexts[i], 20.25, 0, tops[i], 3855, 540);
   }
   connect(menu_[0], &ClickLabel::clicked, this, &StartScreen::ShowNewGameBox);
   connect(menu_[1], &ClickLabel::clicked, this, [this] {

@@ -107,11 +107,8 @@ VenueScreen::VenueScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
   // The list: four clickable headings straight above a grid without a header row.
   int left = kListLeft;
   for (int c = 0; c < 4; ++c) {
-    columns_[c] = new ClickLabel(QString::fromLatin1(kColumnNames[c]), QString::fromLatin1(kColumnCaptions[c]), this);
-    columns_[c]->setFont(Verdana(11.25));
-    columns_[c]->setFrameShape(QFrame::Box);
-    columns_[c]->setAlignment(Qt::AlignCenter);
-    PlaceTw(columns_[c], left, kHeadingTop, kColumnWidths[c], 420);
+    columns_[c] = MakeButton(this, QString::fromLatin1(kColumnNames[c]), QString::fromLatin1(kColumnCaptions[c]), 11.25,
+                             left, kHeadingTop, kColumnWidths[c], 420);
     left += kColumnWidths[c];
     const char* caption = kColumnCaptions[c];
     connect(columns_[c], &ClickLabel::clicked, this, [this, caption] { HeadingClicked(caption); });
