@@ -195,6 +195,8 @@ fs::path SlotHeaderPath(const GameFolder& folder, std::string_view slot) {
   return SlotFolder(folder, slot) / (std::string(slot) + ".sav");
 }
 
+fs::path SlotWorkingFolder(const GameFolder& folder, std::string_view slot) { return Working(folder, slot, kTmp); }
+
 bool IsUsableSlotName(std::string_view slot) {
   return GameFolder::IsPlainName(slot) && slot.front() != '.';
 }

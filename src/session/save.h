@@ -60,9 +60,10 @@ inline constexpr std::size_t kStride = 4;
 enum Field : std::size_t { Name = 0, Gender = 1, Wins = 2, Losses = 3 };
 }  // namespace winlossfile
 
-// The file operations a save (and a load that upgrades its slot) goes through. The default
-// writes each file whole and syncs it to disk; tests override it to make an operation fail. Each
-// returns the file system's error, empty on success, so a refusal can name its cause.
+// The file operations a save (and a load that upgrades its slot, and start-up's move of an older
+// version's save) goes through. The default writes each file whole and syncs it to disk; tests
+// override it to make an operation fail. Each returns the file system's error, empty on success,
+// so a refusal can name its cause.
 class SaveFileSystem {
  public:
   virtual ~SaveFileSystem() = default;
@@ -98,6 +99,9 @@ using SlotContent = std::vector<SlotFile>;
 // The folder of a slot and its header file.
 fs::path SlotFolder(const GameFolder& folder, std::string_view slot);
 fs::path SlotHeaderPath(const GameFolder& folder, std::string_view slot);
+// The hidden folder a slot is written in before it is put in place whole. Never listed; what a
+// crash leaves of it is removed by RecoverInterruptedSaves.
+fs::path SlotWorkingFolder(const GameFolder& folder, std::string_view slot);
 
 // A slot name that is safe to use as a folder: a single plain name, not one of the hidden
 // working folders a save uses.
