@@ -579,13 +579,18 @@ void Loader::TakeIntoUse() {
 
 void Loader::Commit(SaveFileSystem& files) {
   // The running game's results history and search criteria become the loaded game's. The history
-  // is copied whole first, as a slot file is written: when the disk has no room for it the load
-  // is refused and the running game keeps its own history, never a cut one that a save would keep.
+  // is copied whole first, as a slot file is written: when it cannot be written the load is
+  // refused, saying why, and the running game keeps its own history, never a cut one that a save
+  // would keep.
   const fs::path root = folder_.Root();
   std::error_code ec;
   if (Has(slotfile::kHistory)) {
-    if (!ReplaceFileSynced(root / slotfile::kTempHistory, history_, files))
-      Damaged(slotfile::kHistory, "could not be copied: the disk may be full");
+    if (const auto why = ReplaceFileSynced(root / slotfile::kTempHistory, history_, files)) {
+      const std::string cause = IsOutOfSpace(why) ? "the disk may be full"
+                                                  : "the game folder's file '" + std::string(slotfile::kTempHistory) +
+                                                        "' cannot be written (" + FileSystemReason(why) + ")";
+      Damaged(slotfile::kHistory, "could not be copied: " + cause);
+    }
   } else {
     fs::remove(root / slotfile::kTempHistory, ec);
   }
@@ -616,7 +621,7 @@ void Loader::Commit(SaveFileSystem& files) {
     // Each file is replaced whole; the game-state file last. A file left unwritten is upgraded
     // again by the next load.
     auto replace = [&](const std::string& name, const List& list) {
-      ReplaceFileSynced(dir_ / name, FormatListText(list), files);
+      (void)ReplaceFileSynced(dir_ / name, FormatListText(list), files);
     };
     for (const auto& [name, list] : writes_)
       if (name != slotfile::kMaindata) replace(name, list);

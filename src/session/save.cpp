@@ -1,13 +1,13 @@
 #include "session/save.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 
 #if defined(_WIN32)
 #include <io.h>
 #else
-#include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 #endif
@@ -20,61 +20,74 @@ namespace tb {
 
 // ---- the file layer ------------------------------------------------------------------------
 
-bool SaveFileSystem::WriteFile(const fs::path& path, std::string_view bytes) {
+namespace {
+// The error left by a failed C library or system call.
+std::error_code LastError() { return {errno, std::generic_category()}; }
+}  // namespace
+
+std::error_code SaveFileSystem::WriteFile(const fs::path& path, std::string_view bytes) {
 #if defined(_WIN32)
   std::FILE* f = _wfopen(path.c_str(), L"wb");
-  if (!f) return false;
-  bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  return ok;
+  if (!f) return LastError();
+  std::error_code ec;
+  if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size()) ec = LastError();
+  if (std::fflush(f) != 0 && !ec) ec = LastError();
+  if (std::fclose(f) != 0 && !ec) ec = LastError();
+  return ec;
 #else
   int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  bool ok = true;
+  if (fd < 0) return LastError();
+  std::error_code ec;
   std::size_t done = 0;
-  while (ok && done < bytes.size()) {
+  while (!ec && done < bytes.size()) {
     ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) ok = false;
+    if (n < 0) ec = LastError();
+    else if (n == 0) ec = std::make_error_code(std::errc::io_error);
     else done += static_cast<std::size_t>(n);
   }
 #if defined(__linux__)
-  if (ok) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);  // a hint: begin writing now
+  if (!ec) ::sync_file_range(fd, 0, 0, SYNC_FILE_RANGE_WRITE);  // a hint: begin writing now
 #endif
-  ok = ::close(fd) == 0 && ok;
-  return ok;
+  if (::close(fd) != 0 && !ec) ec = LastError();
+  return ec;
 #endif
 }
 
-bool SaveFileSystem::SyncFile(const fs::path& path) {
+std::error_code SaveFileSystem::SyncFile(const fs::path& path) {
 #if defined(_WIN32)
   std::FILE* f = _wfopen(path.c_str(), L"r+b");
-  if (!f) return false;
-  bool ok = _commit(_fileno(f)) == 0;
-  return std::fclose(f) == 0 && ok;
+  if (!f) return LastError();
+  std::error_code ec;
+  if (_commit(_fileno(f)) != 0) ec = LastError();
+  if (std::fclose(f) != 0 && !ec) ec = LastError();
+  return ec;
 #else
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && ok;
+  if (fd < 0) return LastError();
+  std::error_code ec;
+  if (::fsync(fd) != 0) ec = LastError();
+  if (::close(fd) != 0 && !ec) ec = LastError();
+  return ec;
 #endif
 }
 
-bool SaveFileSystem::Rename(const fs::path& from, const fs::path& to) {
+std::error_code SaveFileSystem::Rename(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   fs::rename(from, to, ec);
-  return !ec;
+  return ec;
 }
 
-bool SaveFileSystem::SyncFolder(const fs::path& folder) {
+std::error_code SaveFileSystem::SyncFolder(const fs::path& folder) {
 #if defined(_WIN32)
-  return true;  // renames are durable once they return
+  return {};  // renames are durable once they return
 #else
   int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return false;
-  bool ok = ::fsync(fd) == 0;
-  return ::close(fd) == 0 && ok;
+  if (fd < 0) return LastError();
+  std::error_code ec;
+  if (::fsync(fd) != 0) ec = LastError();
+  if (::close(fd) != 0 && !ec) ec = LastError();
+  return ec;
 #endif
 }
 
@@ -83,15 +96,37 @@ SaveFileSystem& DefaultSaveFiles() {
   return files;
 }
 
-bool ReplaceFileSynced(const fs::path& path, std::string_view bytes, SaveFileSystem& files) {
-  const fs::path tmp = path.parent_path() / ("." + path.filename().string() + ".tmp");
-  if (files.WriteFile(tmp, bytes) && files.SyncFile(tmp) && files.Rename(tmp, path)) {
-    files.SyncFolder(path.parent_path());  // the file is in place either way; this makes its name durable
-    return true;
-  }
-  std::error_code ec;
-  fs::remove(tmp, ec);
+bool IsOutOfSpace(const std::error_code& error) {
+  if (error == std::errc::no_space_on_device) return true;
+#if !defined(_WIN32) && defined(EDQUOT)
+  // No portable name for a used-up quota; here the system's codes are the errno values.
+  const std::error_category& category = error.category();
+  return error.value() == EDQUOT && (category == std::generic_category() || category == std::system_category());
+#else
   return false;
+#endif
+}
+
+std::string FileSystemReason(const std::error_code& error) {
+  std::string text = error.message();
+  // Some systems end their text with a full stop or a line end; it sits inside a sentence here.
+  while (!text.empty() && (text.back() == '.' || text.back() == ' ' || text.back() == '\r' || text.back() == '\n'))
+    text.pop_back();
+  return text.empty() ? "error " + std::to_string(error.value()) : text;
+}
+
+std::error_code ReplaceFileSynced(const fs::path& path, std::string_view bytes, SaveFileSystem& files) {
+  const fs::path tmp = path.parent_path() / ("." + path.filename().string() + ".tmp");
+  std::error_code ec = files.WriteFile(tmp, bytes);
+  if (!ec) ec = files.SyncFile(tmp);
+  if (!ec) ec = files.Rename(tmp, path);
+  if (!ec) {
+    (void)files.SyncFolder(path.parent_path());  // the file is in place either way; this makes its name durable
+    return ec;
+  }
+  std::error_code rm;
+  fs::remove(tmp, rm);
+  return ec;
 }
 
 // ---- slots ---------------------------------------------------------------------------------
@@ -118,10 +153,10 @@ void RecoverSlot(const GameFolder& folder, std::string_view slot, SaveFileSystem
                  old = Working(folder, slot, kOld);
   RemoveAll(tmp);  // never finished: not a save
   if (!PathExists(target)) {
-    if (PathExists(fresh) && files.Rename(fresh, target)) {
-      files.SyncFolder(folder.SavedGames());
-    } else if (PathExists(old) && files.Rename(old, target)) {
-      files.SyncFolder(folder.SavedGames());
+    if (PathExists(fresh) && !files.Rename(fresh, target)) {
+      (void)files.SyncFolder(folder.SavedGames());
+    } else if (PathExists(old) && !files.Rename(old, target)) {
+      (void)files.SyncFolder(folder.SavedGames());
     }
   }
   if (PathExists(target)) {
@@ -159,6 +194,8 @@ fs::path SlotFolder(const GameFolder& folder, std::string_view slot) {
 fs::path SlotHeaderPath(const GameFolder& folder, std::string_view slot) {
   return SlotFolder(folder, slot) / (std::string(slot) + ".sav");
 }
+
+fs::path SlotWorkingFolder(const GameFolder& folder, std::string_view slot) { return Working(folder, slot, kTmp); }
 
 bool IsUsableSlotName(std::string_view slot) {
   return GameFolder::IsPlainName(slot) && slot.front() != '.';
@@ -233,34 +270,36 @@ bool WriteSlotAtomically(const GameFolder& folder, std::string_view slot, const 
     return false;
   }
   // Every file is written before any is synced: one wait for the disk instead of one per file.
-  auto fileFailed = [&](const SlotFile& f) {
+  // Only a lack of space is called a full disk; any other failure is named as the system names it.
+  auto fileFailed = [&](const SlotFile& f, const std::error_code& why) {
     RemoveAll(tmp);
-    error = failed + ": the file \"" + f.name + "\" could not be written (is the disk full?)" + kept;
+    error = failed + ": the file \"" + f.name + "\" could not be written (" +
+            (IsOutOfSpace(why) ? "is the disk full?" : FileSystemReason(why)) + ")" + kept;
     return false;
   };
   for (const SlotFile& f : content)
-    if (!files.WriteFile(tmp / f.name, f.bytes)) return fileFailed(f);
+    if (const auto why = files.WriteFile(tmp / f.name, f.bytes)) return fileFailed(f, why);
   for (const SlotFile& f : content)
-    if (!files.SyncFile(tmp / f.name)) return fileFailed(f);
-  if (!files.SyncFolder(tmp) || !files.Rename(tmp, fresh) || !files.SyncFolder(folder.SavedGames())) {
+    if (const auto why = files.SyncFile(tmp / f.name)) return fileFailed(f, why);
+  if (files.SyncFolder(tmp) || files.Rename(tmp, fresh) || files.SyncFolder(folder.SavedGames())) {
     RemoveAll(tmp);
     RemoveAll(fresh);
     error = failed + ": the new save could not be completed" + kept;
     return false;
   }
   const bool hadOld = PathExists(target);
-  if (hadOld && !files.Rename(target, old)) {
+  if (hadOld && files.Rename(target, old)) {
     RemoveAll(fresh);
     error = failed + ": the old save is in use and could not be replaced" + kept;
     return false;
   }
-  if (!files.Rename(fresh, target)) {
-    if (hadOld) files.Rename(old, target);
+  if (files.Rename(fresh, target)) {
+    if (hadOld) (void)files.Rename(old, target);
     RemoveAll(fresh);
     error = failed + ": the new save could not be put in place" + kept;
     return false;
   }
-  files.SyncFolder(folder.SavedGames());
+  (void)files.SyncFolder(folder.SavedGames());
   RemoveAll(old);
   return true;
 }
@@ -383,7 +422,7 @@ SaveOutcome SaveGame(Game& game, const GameFolder& folder, std::string_view slot
   // The slot is saved; CONTINUE should offer it. Written last, replaced whole.
   std::error_code ec;
   fs::create_directories(folder.Data(), ec);
-  if (!ReplaceFileSynced(folder.Data() / "lastsave.tb1", FormatListText({std::string(slot)}), files)) {
+  if (ReplaceFileSynced(folder.Data() / "lastsave.tb1", FormatListText({std::string(slot)}), files)) {
     out.error = "The game was saved, but it could not be recorded as your last save, so CONTINUE "
                 "may offer an older one.";
   }

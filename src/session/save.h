@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "data/game.h"
@@ -59,27 +60,34 @@ inline constexpr std::size_t kStride = 4;
 enum Field : std::size_t { Name = 0, Gender = 1, Wins = 2, Losses = 3 };
 }  // namespace winlossfile
 
-// The file operations a save (and a load that upgrades its slot) goes through. The default
-// writes each file whole and syncs it to disk; tests override it to make a write fail.
+// The file operations a save (and a load that upgrades its slot, and start-up's move of an older
+// version's save) goes through. The default writes each file whole and syncs it to disk; tests
+// override it to make an operation fail. Each returns the file system's error, empty on success,
+// so a refusal can name its cause.
 class SaveFileSystem {
  public:
   virtual ~SaveFileSystem() = default;
-  // Creates or replaces the file with exactly these bytes and starts writing it to disk; false on
-  // any failure. The file is durable only after SyncFile.
-  virtual bool WriteFile(const fs::path& path, std::string_view bytes);
+  // Creates or replaces the file with exactly these bytes and starts writing it to disk. The
+  // file is durable only after SyncFile.
+  [[nodiscard]] virtual std::error_code WriteFile(const fs::path& path, std::string_view bytes);
   // Waits until the file's contents are on disk. A save writes all its files first and syncs
   // them afterwards, so the disk works on all of them at once instead of one wait per file.
-  virtual bool SyncFile(const fs::path& path);
-  virtual bool Rename(const fs::path& from, const fs::path& to);
+  [[nodiscard]] virtual std::error_code SyncFile(const fs::path& path);
+  [[nodiscard]] virtual std::error_code Rename(const fs::path& from, const fs::path& to);
   // Makes the folder's entries (new names, renames) durable.
-  virtual bool SyncFolder(const fs::path& folder);
+  [[nodiscard]] virtual std::error_code SyncFolder(const fs::path& folder);
 };
 SaveFileSystem& DefaultSaveFiles();
 
+// True when a write failed for want of space: a full disk or a used-up quota.
+bool IsOutOfSpace(const std::error_code& error);
+// The file system's own words for a failure, to be shown in brackets ("Read-only file system").
+std::string FileSystemReason(const std::error_code& error);
+
 // Replaces one file as a slot's files are written: the bytes go whole into a hidden file beside
 // it, which is synced and then renamed into place, so a crash or a full disk leaves the old file
-// or the new one, never a cut one. False (and the old file untouched) on any failure.
-bool ReplaceFileSynced(const fs::path& path, std::string_view bytes, SaveFileSystem& files);
+// or the new one, never a cut one. On any failure the old file is untouched and the error says why.
+[[nodiscard]] std::error_code ReplaceFileSynced(const fs::path& path, std::string_view bytes, SaveFileSystem& files);
 
 // One file of a slot, as it will be written.
 struct SlotFile {
@@ -91,6 +99,9 @@ using SlotContent = std::vector<SlotFile>;
 // The folder of a slot and its header file.
 fs::path SlotFolder(const GameFolder& folder, std::string_view slot);
 fs::path SlotHeaderPath(const GameFolder& folder, std::string_view slot);
+// The hidden folder a slot is written in before it is put in place whole. Never listed; what a
+// crash leaves of it is removed by RecoverInterruptedSaves.
+fs::path SlotWorkingFolder(const GameFolder& folder, std::string_view slot);
 
 // A slot name that is safe to use as a folder: a single plain name, not one of the hidden
 // working folders a save uses.

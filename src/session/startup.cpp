@@ -30,16 +30,19 @@ std::vector<std::string> SaveHeaders(const fs::path& dir) {
 }
 
 // Puts the header into the save's folder unless one is there already, then removes it from
-// where it was. Kept when the copy fails.
-void HeaderIntoFolder(const fs::path& header, const fs::path& saveFolder) {
-  std::error_code ec;
+// where it was. The copy is written whole or not at all; the header is kept when it fails.
+void HeaderIntoFolder(const fs::path& header, const fs::path& saveFolder, SaveFileSystem& files) {
   const fs::path target = saveFolder / header.filename();
-  if (!PathExists(target)) fs::copy_file(header, target, ec);
-  if (!ec) fs::remove(header, ec);
+  if (!PathExists(target)) {
+    std::string bytes;
+    if (ReadRegularFile(header, bytes) != FileRead::Ok || ReplaceFileSynced(target, bytes, files)) return;
+  }
+  std::error_code ec;
+  fs::remove(header, ec);
 }
 
-// The deepest a moved save folder may nest below its own level. Saves of older versions hold
-// files and perhaps a folder of pictures; anything deeper is left where it is, with the old folder.
+// The deepest a copied save folder may nest below its own level. Saves of older versions hold
+// files and perhaps a folder of pictures; a folder nested deeper is not copied, nor is the rest.
 constexpr int kDeepestMovedFolder = 8;
 
 // A folder itself; a link to one is no folder here.
@@ -48,40 +51,61 @@ bool IsRealFolder(const fs::path& p) {
   return fs::symlink_status(p, ec).type() == fs::file_type::directory;
 }
 
-// Moves every entry of `from` into `to` (replacing same-named files); true when all moved. A link
-// is moved as a link (or left where it is), never entered: one to a folder above would move the
-// game folder into itself, level after level.
-bool MoveFolderContents(const fs::path& from, const fs::path& to, int depth = 0) {
+// Copies the folder `from` into the new folder `to`, each plain file written whole and synced. A
+// link is copied as a link, never entered: one to a folder above would copy the game folder into
+// itself, level after level. False as soon as anything cannot be copied (a folder nested past the
+// limit, a pipe, a file over the size bound, a failed write): the copy is then of no use.
+bool CopyFolderSynced(const fs::path& from, const fs::path& to, SaveFileSystem& files, int depth = 0) {
   std::error_code ec;
-  fs::create_directories(to, ec);
-  if (ec) return false;
-  bool all = true;
   std::vector<fs::path> entries;
   for (fs::directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) entries.push_back(it->path());
-  if (ec) return false;
+  if (ec || !fs::create_directory(to, ec) || ec) return false;
   for (const auto& e : entries) {
     const fs::path target = to / e.filename();
-    std::error_code me;
-    if (IsRealFolder(e)) {
-      if (depth >= kDeepestMovedFolder) {
-        all = false;
-        continue;
-      }
-      all = MoveFolderContents(e, target, depth + 1) && all;
-      fs::remove(e, me);
-      continue;
+    const fs::file_type type = fs::symlink_status(e, ec).type();
+    if (ec) return false;
+    if (type == fs::file_type::directory) {
+      if (depth >= kDeepestMovedFolder || !CopyFolderSynced(e, target, files, depth + 1)) return false;
+    } else if (type == fs::file_type::symlink) {
+      fs::copy_symlink(e, target, ec);
+      if (ec) return false;
+    } else {
+      std::string bytes;
+      if (ReadRegularFile(e, bytes) != FileRead::Ok) return false;
+      if (files.WriteFile(target, bytes) || files.SyncFile(target)) return false;
     }
-    fs::rename(e, target, me);
-    std::error_code se;
-    if (me && fs::symlink_status(e, se).type() == fs::file_type::regular) {
-      // Another file system: copy, then remove the original. Only a plain file is copied.
-      me.clear();
-      fs::copy_file(e, target, fs::copy_options::overwrite_existing, me);
-      if (!me) fs::remove(e, me);
-    }
-    if (me) all = false;
   }
-  return all;
+  return !files.SyncFolder(to);
+}
+
+// Moves an older version's save folder and the header beside it into "Saved Games" as the slot
+// `name`, whole or not at all, and never into a slot that exists. The old folder and header are
+// removed only once the slot is in place; a failure leaves them as they were, for the next start.
+void MoveOldSaveFolder(const GameFolder& folder, const std::string& name, SaveFileSystem& files) {
+  const fs::path old = folder.Root() / name, header = folder.Root() / (name + ".sav");
+  const fs::path slot = SlotFolder(folder, name), slotHeader = SlotHeaderPath(folder, name);
+  std::string headerBytes;
+  if (PathExists(slot) || ReadRegularFile(header, headerBytes) != FileRead::Ok) return;
+  std::error_code ec;
+  if (!files.Rename(old, slot)) {
+    // One file system: the whole folder moved at once; its header follows. Should that fail, the
+    // next start takes the header into the folder.
+    (void)files.SyncFolder(folder.SavedGames());
+    if (!ReplaceFileSynced(slotHeader, headerBytes, files)) fs::remove(header, ec);
+    return;
+  }
+  // Another file system: a copy in the slot's working folder, put in place once complete.
+  const fs::path tmp = SlotWorkingFolder(folder, name);
+  fs::remove_all(tmp, ec);
+  if (!CopyFolderSynced(old, tmp, files) || ReplaceFileSynced(tmp / slotHeader.filename(), headerBytes, files) ||
+      files.Rename(tmp, slot)) {
+    fs::remove_all(tmp, ec);
+    return;
+  }
+  (void)files.SyncFolder(folder.SavedGames());
+  // The folder before its header: a header left alone is taken into the slot by the next start.
+  fs::remove_all(old, ec);
+  fs::remove(header, ec);
 }
 
 // Moves a one-line file of older versions from the program's folder into Data.
@@ -114,29 +138,22 @@ std::string ChooseCurrentDataPack(const GameFolder& folder) {
   return CheckDataPack(folder, name) ? name : "";
 }
 
-void MigrateOldSaveFolders(const GameFolder& folder) {
+void MigrateOldSaveFolders(const GameFolder& folder, SaveFileSystem& files) {
   const fs::path root = folder.Root();
   const fs::path saved = folder.SavedGames();
 
   // Headers in the program's folder whose save folder is already in "Saved Games".
   for (const auto& name : SaveHeaders(root))
-    if (IsFolder(saved / name)) HeaderIntoFolder(root / (name + ".sav"), saved / name);
+    if (IsFolder(saved / name)) HeaderIntoFolder(root / (name + ".sav"), saved / name, files);
 
   // Headers beside their folder in "Saved Games".
   for (const auto& name : SaveHeaders(saved))
-    if (IsFolder(saved / name)) HeaderIntoFolder(saved / (name + ".sav"), saved / name);
+    if (IsFolder(saved / name)) HeaderIntoFolder(saved / (name + ".sav"), saved / name, files);
 
   // Header and folder both in the program's folder: the whole folder moves. The game's own
   // folders never move, whatever header lies beside them.
-  for (const auto& name : SaveHeaders(root)) {
-    const fs::path old = root / name;
-    if (!IsRealFolder(old) || IsGameFolderName(name)) continue;  // the header stays
-    std::error_code ec;
-    fs::copy_file(root / (name + ".sav"), old / (name + ".sav"), fs::copy_options::overwrite_existing, ec);
-    if (ec) continue;
-    fs::remove(root / (name + ".sav"), ec);
-    if (MoveFolderContents(old, saved / name)) fs::remove_all(old, ec);
-  }
+  for (const auto& name : SaveHeaders(root))
+    if (IsRealFolder(root / name) && !IsGameFolderName(name)) MoveOldSaveFolder(folder, name, files);
 }
 
 StartupResult RunStartup(Game& game, const GameFolder& folder, Prompter& prompter, std::string_view directoryText) {

@@ -6,6 +6,7 @@
 
 #include "data/game.h"
 #include "data/ports.h"
+#include "session/save.h"
 
 namespace tb {
 
@@ -23,8 +24,10 @@ bool IsUnderProgramFiles(std::string_view directory);
 std::string ChooseCurrentDataPack(const GameFolder& folder);
 
 // Moves save folders of older versions into "Saved Games". A header without a save folder of its
-// name stays where it is; a folder is removed only once all its files have moved.
-void MigrateOldSaveFolders(const GameFolder& folder);
+// name stays where it is. A folder moves whole or not at all: across file systems it is copied
+// (through `files`) beside the slots and put in place only once complete, and the old folder and
+// its header are removed only then; a failed copy leaves them for the next start.
+void MigrateOldSaveFolders(const GameFolder& folder, SaveFileSystem& files = DefaultSaveFiles());
 
 struct StartupResult {
   bool ok = false;       // false: the program ends (the reason has been shown)

@@ -84,9 +84,11 @@ void EveryNumber(Game& g, const std::string& value) {
 // spend half a minute on them, and no row turns off the power.
 class UnsyncedSaveFiles : public SaveFileSystem {
  public:
-  bool WriteFile(const fs::path& path, std::string_view bytes) override { return WriteWholeFile(path, bytes); }
-  bool SyncFile(const fs::path&) override { return true; }
-  bool SyncFolder(const fs::path&) override { return true; }
+  std::error_code WriteFile(const fs::path& path, std::string_view bytes) override {
+    return WriteWholeFile(path, bytes) ? std::error_code() : std::make_error_code(std::errc::io_error);
+  }
+  std::error_code SyncFile(const fs::path&) override { return {}; }
+  std::error_code SyncFolder(const fs::path&) override { return {}; }
 };
 
 // The rows for a slot of these files, each with its number of entries (a file too short to be

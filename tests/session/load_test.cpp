@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <map>
 
@@ -169,24 +170,13 @@ TEST_F(LoadTest, NegotiationsRepairRemovesOnlyMarkedRecordsOnce) {
   EXPECT_EQ(loaded.negotiations.size(), 40u);
 }
 
-// A disk with no room left for the game folder's copy of the results history: its write stops
-// half way, as a full disk stops it.
-class NoRoomForTheHistory : public SaveFileSystem {
- public:
-  bool WriteFile(const fs::path& p, std::string_view bytes) override {
-    if (p.filename().string().find(slotfile::kTempHistory) == std::string::npos)
-      return SaveFileSystem::WriteFile(p, bytes);
-    SaveFileSystem::WriteFile(p, bytes.substr(0, bytes.size() / 2));
-    return false;
-  }
-};
-
 // Damaged slots, and a slot whose history the disk has no room to copy, are refused with the
 // file's name and leave the running game and its history as they were: the next save writes
 // that history whole.
 TEST_F(LoadTest, DamagedSlotsAreRefusedAndTheRunningGameKept) {
   Save();
-  NoRoomForTheHistory noRoom;
+  FailingFiles noRoom;  // the game folder's copy of the history stops half way, as a full disk stops it
+  noRoom.failWriteOf = slotfile::kTempHistory;
   struct Case {
     const char* name;
     std::function<void(const fs::path&)> damage;
@@ -252,6 +242,57 @@ TEST_F(LoadTest, DamagedSlotsAreRefusedAndTheRunningGameKept) {
   Game g = running;
   EXPECT_FALSE(LoadGame(g, folder, "Nowhere").loaded);
   EXPECT_FALSE(LoadGame(g, folder, "..").loaded);
+}
+
+// A history copy refused for another cause than space names that cause, never a full disk: a
+// read-only game folder (made by the file layer: the tests run with every permission) or a
+// folder where the copy belongs. The running game keeps its tables and its history.
+TEST_F(LoadTest, ARefusedHistoryCopyNamesItsCause) {
+  f.WriteList("temphistory.tb1", {"saved history"});
+  Save();
+  struct Row {
+    const char* name;
+    std::error_code error;  // the file layer's; none: the real one, with a folder in the file's place
+    const char* reason = nullptr;  // nullptr: the game folder's file named with the system's words
+  };
+  const auto isADirectory = std::make_error_code(std::errc::is_a_directory);
+  const Row rows[] = {
+      {"a full disk", std::make_error_code(std::errc::no_space_on_device), "the disk may be full"},
+#if defined(EDQUOT)
+      {"a used-up quota", std::error_code(EDQUOT, std::generic_category()), "the disk may be full"},
+#endif
+      {"a read-only game folder", std::make_error_code(std::errc::read_only_file_system)},
+      {"a folder in the file's place", {}},
+  };
+  Game running = SmallGame();
+  running.maindata[md::PromoterName] = "Running Game";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ScratchFolder copy;
+    fs::copy(f.path(), copy.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const fs::path history = copy.path() / slotfile::kTempHistory;
+    FailingFiles failing;
+    failing.failWriteOf = slotfile::kTempHistory;
+    failing.error = row.error;
+    if (row.error) {
+      WriteListFile(history, {"running history"});
+    } else {
+      fs::remove(history);
+      fs::create_directory(history);
+    }
+    Game g = running;
+    const LoadOutcome out = LoadGame(g, copy.folder(), "Slot1", row.error ? failing : DefaultSaveFiles());
+    EXPECT_FALSE(out.loaded);
+    const std::string reason =
+        row.reason ? row.reason
+                   : "the game folder's file 'temphistory.tb1' cannot be written (" +
+                         (row.error ? row.error : isADirectory).message() + ")";
+    EXPECT_EQ(out.message, "The saved game 'Slot1' cannot be loaded: its file 'history.tb1' could not be copied: " +
+                               reason + ". Your current game has not been changed.");
+    ExpectSameTables(g, running);
+    if (row.error) EXPECT_EQ(ReadLine(history, 1), "running history");
+    else EXPECT_TRUE(fs::is_directory(history));
+  }
 }
 
 TEST_F(LoadTest, MendedValuesOfOlderSaves) {

@@ -9,6 +9,7 @@
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "session/save.h"
 #include "support/fakes.h"
 
 namespace tb::test {
@@ -39,6 +40,36 @@ inline void MakeOlderSave(const std::filesystem::path& dir) {
   std::filesystem::remove(dir / "entrycounts.tb1");
   UnmarkSave(dir);
 }
+
+// The save file layer with faults. The n-th write (from 1), or a write whose file name contains
+// `failWriteOf`, leaves half its bytes on disk, as a full disk leaves them, and fails with
+// `error`; so does the n-th sync. A rename into a name given fails once, so a rollback's own
+// rename succeeds.
+class FailingFiles : public SaveFileSystem {
+ public:
+  int failWrite = 0, failSync = 0;
+  std::string failWriteOf, failRenameTo;
+  std::error_code error = std::make_error_code(std::errc::no_space_on_device);
+  int writes = 0, syncs = 0;
+  std::error_code WriteFile(const std::filesystem::path& p, std::string_view bytes) override {
+    const bool named = !failWriteOf.empty() && p.filename().string().find(failWriteOf) != std::string::npos;
+    if (++writes == failWrite || named) {
+      (void)SaveFileSystem::WriteFile(p, bytes.substr(0, bytes.size() / 2));
+      return error;
+    }
+    return SaveFileSystem::WriteFile(p, bytes);
+  }
+  std::error_code SyncFile(const std::filesystem::path& p) override {
+    return ++syncs == failSync ? error : SaveFileSystem::SyncFile(p);
+  }
+  std::error_code Rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    if (!failRenameTo.empty() && to.filename() == failRenameTo) {
+      failRenameTo.clear();
+      return error;
+    }
+    return SaveFileSystem::Rename(from, to);
+  }
+};
 
 inline List Record(std::size_t stride, const std::string& fill = "-") { return List(stride, fill); }
 

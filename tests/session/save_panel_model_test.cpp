@@ -205,7 +205,9 @@ TEST_F(SavePanelTest, DeletingTheLastSlotLeavesNoneToChoose) {
 
 TEST_F(SavePanelTest, AFailedSaveIsReportedAndThePanelStaysOpen) {
   class Failing : public SaveFileSystem {
-    bool WriteFile(const fs::path&, std::string_view) override { return false; }
+    std::error_code WriteFile(const fs::path&, std::string_view) override {
+      return std::make_error_code(std::errc::io_error);
+    }
   } failing;
   SavePanelModel p(game, folder, prompter, clock, failing);
   p.Open();

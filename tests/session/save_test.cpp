@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <set>
 
@@ -27,31 +28,6 @@ std::set<std::string> SlotFiles(const ScratchFolder& f, const std::string& slot)
   for (const auto& e : fs::directory_iterator(f.path() / "Saved Games" / slot)) out.insert(e.path().filename().string());
   return out;
 }
-
-// Fails the n-th file write or file sync (from 1), or a rename whose target's name is given.
-class FailingFiles : public SaveFileSystem {
- public:
-  int failWrite = 0, failSync = 0;
-  std::string failRenameTo;
-  int writes = 0, syncs = 0;
-  bool SyncFile(const fs::path& p) override {
-    return ++syncs != failSync && SaveFileSystem::SyncFile(p);
-  }
-  bool WriteFile(const fs::path& p, std::string_view bytes) override {
-    if (++writes == failWrite) {
-      SaveFileSystem::WriteFile(p, bytes.substr(0, bytes.size() / 2));  // half a file on disk
-      return false;
-    }
-    return SaveFileSystem::WriteFile(p, bytes);
-  }
-  bool Rename(const fs::path& from, const fs::path& to) override {
-    if (!failRenameTo.empty() && to.filename() == failRenameTo) {
-      failRenameTo.clear();  // once: the rollback's own rename succeeds
-      return false;
-    }
-    return SaveFileSystem::Rename(from, to);
-  }
-};
 
 class SaveTest : public ::testing::Test {
  protected:
@@ -162,19 +138,55 @@ TEST_F(SaveTest, AFailedWriteKeepsThePreviousSaveAndIsReported) {
   EXPECT_EQ(At(ReadSlot(f, "Slot1", "promotions.tb1"), prom::Balance), "12345");
 }
 
+// A refused write names its cause: "(is the disk full?)" only when space ran out (a full disk or
+// a used-up quota), otherwise the file system's own reason, such as a read-only folder or a
+// folder in the file's place (made by the file layer: the tests run with every permission).
+TEST_F(SaveTest, AFailedWriteNamesItsCause) {
+  ASSERT_TRUE(SaveGame(game, folder, "Slot1", clock).saved);
+  const auto before = SlotBytes(f.path() / "Saved Games/Slot1");
+  struct Row {
+    const char* name;
+    std::error_code error;
+    bool onSync = false;
+    const char* reason = nullptr;  // nullptr: the system's own words for the error
+  };
+  const Row rows[] = {
+      {"a full disk", std::make_error_code(std::errc::no_space_on_device), false, "is the disk full?"},
+#if defined(EDQUOT)
+      {"a used-up quota", std::error_code(EDQUOT, std::system_category()), false, "is the disk full?"},
+#endif
+      {"a full disk at the sync", std::make_error_code(std::errc::no_space_on_device), true, "is the disk full?"},
+      {"a read-only folder", std::make_error_code(std::errc::read_only_file_system)},
+      {"a folder in the file's place", std::make_error_code(std::errc::is_a_directory)},
+      {"a failing disk at the sync", std::make_error_code(std::errc::io_error), true},
+  };
+  for (const Row& row : rows) {
+    FailingFiles files;
+    files.error = row.error;
+    (row.onSync ? files.failSync : files.failWrite) = 1;  // the slot's header, its first file
+    const SaveOutcome out = SaveGame(game, folder, "Slot1", clock, files);
+    EXPECT_FALSE(out.saved) << row.name;
+    const std::string reason = row.reason ? row.reason : row.error.message();
+    EXPECT_EQ(SaveOutcomeText(out), "The game could not be saved: the file \"Slot1.sav\" could not be written (" +
+                                        reason + "). Your previous save has been kept.")
+        << row.name;
+    EXPECT_EQ(SlotBytes(f.path() / "Saved Games/Slot1"), before) << row.name;
+  }
+}
+
 // Records each file operation by the names it touches, in order.
 class RecordingFiles : public SaveFileSystem {
  public:
   std::vector<std::string> log;
-  bool WriteFile(const fs::path& p, std::string_view bytes) override {
+  std::error_code WriteFile(const fs::path& p, std::string_view bytes) override {
     log.push_back("write " + p.filename().string());
     return SaveFileSystem::WriteFile(p, bytes);
   }
-  bool SyncFile(const fs::path& p) override {
+  std::error_code SyncFile(const fs::path& p) override {
     log.push_back("sync " + p.filename().string());
     return SaveFileSystem::SyncFile(p);
   }
-  bool Rename(const fs::path& from, const fs::path& to) override {
+  std::error_code Rename(const fs::path& from, const fs::path& to) override {
     log.push_back("rename " + from.filename().string() + " to " + to.filename().string());
     return SaveFileSystem::Rename(from, to);
   }

@@ -9,6 +9,8 @@
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "save_fixture.h"
+#include "session/save.h"
 #include "support/fakes.h"
 #include "support/not_plain.h"
 
@@ -193,7 +195,8 @@ TEST(Startup, OldSaveFoldersMoveIntoSavedGames) {
 }
 
 // Everything under `root` but the given entries, by relative path: what each entry is and
-// what it holds (a file's bytes, a link's target). Nothing when `root` is gone.
+// what it holds (a link's target, a file's bytes, or for a long file its size and a digest of
+// them, to keep a failure readable). Nothing when `root` is gone.
 std::map<std::string, std::string> Tree(const fs::path& root, const std::vector<fs::path>& skip = {}) {
   std::map<std::string, std::string> out;
   std::error_code ec;
@@ -206,19 +209,41 @@ std::map<std::string, std::string> Tree(const fs::path& root, const std::vector<
     const std::string rel = p.lexically_relative(root).generic_string();
     if (it->is_symlink()) out[rel] = "link to " + fs::read_symlink(p).string();
     else if (it->is_directory()) out[rel] = "folder";
-    else if (std::string bytes; ReadWholeFile(p, bytes)) out[rel] = "file " + bytes;
+    else if (std::string bytes; ReadWholeFile(p, bytes))
+      out[rel] = bytes.size() <= 64 ? "file " + bytes
+                                    : "file of " + std::to_string(bytes.size()) + " bytes, digest " +
+                                          std::to_string(std::hash<std::string>{}(bytes));
   }
   return out;
 }
 
+// "Saved Games" on a disk of its own: a rename between it and the rest of the game folder fails
+// as it does between file systems, so a move must copy. Faults as FailingFiles makes them.
+class SavedGamesOnAnotherDisk : public test::FailingFiles {
+ public:
+  explicit SavedGamesOnAnotherDisk(fs::path saved) : saved_(std::move(saved)) {}
+  std::error_code Rename(const fs::path& from, const fs::path& to) override {
+    if (OnSavedGames(from) != OnSavedGames(to)) return std::make_error_code(std::errc::cross_device_link);
+    return FailingFiles::Rename(from, to);
+  }
+
+ private:
+  bool OnSavedGames(const fs::path& p) const {
+    const fs::path rel = p.lexically_relative(saved_);
+    return !rel.empty() && *rel.begin() != "..";
+  }
+  fs::path saved_;
+};
+
 // An older version's save folder holding a link is moved without ever entering the link: the
-// link moves as a link, nothing outside the moved folder changes, and a folder nested past the
-// limit stays where it is with its old folder. Each move returns at once.
+// link moves as a link and nothing outside the moved folder changes. On one disk the folder
+// moves whole at once; across disks it is copied, and a folder nested past the copy's limit keeps
+// the whole save where it was. Each move returns at once.
 TEST(Startup, OldSaveFolderMovesNeverFollowALink) {
   struct Row {
     const char* name;
     std::function<void(const fs::path& career)> add;
-    bool allMoved;  // false: the old folder stays, holding what did not move
+    bool copied;  // false: across disks nothing moves
   };
   const Row rows[] = {
       {"a link to a folder above it", [](const fs::path& c) { fs::create_directory_symlink("..", c / "up"); }, true},
@@ -236,33 +261,101 @@ TEST(Startup, OldSaveFolderMovesNeverFollowALink) {
        }, false},
   };
   for (const Row& row : rows) {
+    for (const bool otherDisk : {false, true}) {
+      SCOPED_TRACE(std::string(row.name) + (otherDisk ? ", across disks" : ", on one disk"));
+      test::ScratchFolder s;
+      const fs::path root = s.path(), career = root / "Career", moved = root / "Saved Games" / "Career";
+      s.WriteList("Career.sav", {"career"});
+      s.WriteList("Career/maindata.tb1", {"m"});
+      s.WriteList("Data/keep.tb1", {"keep"});
+      s.WriteList("Saved Games/Other/maindata.tb1", {"other"});
+      row.add(career);
+      const auto inCareer = Tree(career);
+      const std::vector<fs::path> notOutside = {career, moved, root / "Career.sav"};
+      const auto outside = Tree(root, notOutside);
+
+      const GameFolder folder = s.folder();
+      SavedGamesOnAnotherDisk acrossDisks(folder.SavedGames());
+      SaveFileSystem& files = otherDisk ? acrossDisks : DefaultSaveFiles();
+      if (!test::WithinDeadline([&] { MigrateOldSaveFolders(folder, files); return true; })) {
+        ADD_FAILURE() << "still moving at the deadline";
+        continue;
+      }
+      EXPECT_EQ(Tree(root, notOutside), outside);  // no working folder left either
+      if (!otherDisk || row.copied) {
+        EXPECT_FALSE(fs::exists(career));
+        EXPECT_FALSE(fs::exists(root / "Career.sav"));
+        std::map<std::string, std::string> found = Tree(moved);
+        EXPECT_EQ(found["Career.sav"], "file career\r\n");
+        found.erase("Career.sav");
+        EXPECT_EQ(found, inCareer);
+      } else {
+        EXPECT_FALSE(fs::exists(moved));
+        EXPECT_EQ(Tree(career), inCareer);
+        EXPECT_EQ(ReadLine(root / "Career.sav", 1), "career");
+      }
+    }
+  }
+}
+
+// Across disks a save folder is copied; a copy that fails part way (a full disk cutting a file,
+// a failed sync, the finished copy's rename into place) lists no slot and leaves the old folder
+// and its header as they were, so the next start moves them again, whole. A header joining its
+// folder in "Saved Games" is written whole too, or stays where it was.
+TEST(Startup, AnOldSaveFolderCopiedAcrossDisksIsWholeOrNotThere) {
+  struct Row {
+    const char* name;
+    const char* failWriteOf = "";
+    int failSync = 0;
+    const char* failRenameTo = "";
+  };
+  const Row rows[] = {
+      {"the history cut part way", "history.tb1"},
+      {"a picture in a sub-folder", "pic.bmp"},
+      {"the header", "Career.sav"},
+      {"a sync", "", 2},
+      {"the rename into place", "", 0, "Career"},
+  };
+  for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     test::ScratchFolder s;
-    const fs::path root = s.path(), career = root / "Career", moved = root / "Saved Games" / "Career";
+    const fs::path root = s.path(), career = root / "Career";
     s.WriteList("Career.sav", {"career"});
     s.WriteList("Career/maindata.tb1", {"m"});
-    s.WriteList("Data/keep.tb1", {"keep"});
-    s.WriteList("Saved Games/Other/maindata.tb1", {"other"});
-    row.add(career);
-    const auto inCareer = Tree(career);
-    const std::vector<fs::path> notOutside = {career, moved, root / "Career.sav"};
-    const auto outside = Tree(root, notOutside);
-
+    s.WriteList("Career/history.tb1", List(20000, "Harbour Brawl: Vex def. Orrin"));
+    s.WriteList("Career/weeklytop10.tb1", {"Vex"});
+    s.WriteList("Career/pics/pic.bmp", {"p"});
+    // A header beside its folder, already in "Saved Games".
+    s.WriteList("Cal.sav", {"cal"});
+    fs::create_directories(root / "Saved Games" / "Cal");
+    const auto before = Tree(career);
     const GameFolder folder = s.folder();
-    if (!test::WithinDeadline([&] { MigrateOldSaveFolders(folder); return true; })) {
-      ADD_FAILURE() << "still moving at the deadline";
-      continue;
-    }
-    EXPECT_EQ(Tree(root, notOutside), outside);
-    EXPECT_EQ(ReadLine(moved / "maindata.tb1", 1), "m");
-    EXPECT_EQ(ReadLine(moved / "Career.sav", 1), "career");
-    EXPECT_EQ(fs::exists(career), !row.allMoved);
-    // Every entry is in the new folder or still in the old one, as it was.
-    std::map<std::string, std::string> found = Tree(moved);
-    if (!row.allMoved)
-      for (const auto& [rel, what] : Tree(career)) found[rel] = what;
-    found.erase("Career.sav");
-    EXPECT_EQ(found, inCareer);
+
+    SavedGamesOnAnotherDisk failing(folder.SavedGames());
+    failing.failWriteOf = row.failWriteOf;
+    failing.failSync = row.failSync;
+    failing.failRenameTo = row.failRenameTo;
+    const bool headerFails = std::string(row.failWriteOf) == "Career.sav";
+    if (headerFails) failing.failWriteOf = ".sav";  // both headers
+    MigrateOldSaveFolders(folder, failing);
+    EXPECT_EQ(ListSaveSlots(folder), (std::vector<std::string>{"Cal"}));
+    EXPECT_EQ(Tree(career), before);
+    EXPECT_EQ(ReadLine(root / "Career.sav", 1), "career");
+    std::map<std::string, std::string> savedGames = {{"Cal", "folder"}};  // no working folder is left
+    if (headerFails) EXPECT_EQ(ReadLine(root / "Cal.sav", 1), "cal");
+    else savedGames["Cal/Cal.sav"] = "file cal\r\n";
+    EXPECT_EQ(Tree(root / "Saved Games"), savedGames);
+
+    // The next start, with room on the disk.
+    SavedGamesOnAnotherDisk room(folder.SavedGames());
+    MigrateOldSaveFolders(folder, room);
+    EXPECT_EQ(ListSaveSlots(folder), (std::vector<std::string>{"Cal", "Career"}));
+    std::map<std::string, std::string> moved = Tree(root / "Saved Games" / "Career");
+    EXPECT_EQ(moved["Career.sav"], "file career\r\n");
+    moved.erase("Career.sav");
+    EXPECT_EQ(moved, before);
+    EXPECT_EQ(ReadLine(root / "Saved Games" / "Cal" / "Cal.sav", 1), "cal");
+    for (const char* gone : {"Career", "Career.sav", "Cal.sav"}) EXPECT_FALSE(fs::exists(root / gone)) << gone;
   }
 }
 
