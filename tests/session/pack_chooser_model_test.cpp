@@ -94,15 +94,17 @@ TEST(PackChooser, ProblemPacksShowOnlyTheProblemAndAreRefusedWithoutChange) {
   EXPECT_FALSE(fs::exists(w.s.path() / "Data" / "lastdatapack.tb1"));
 }
 
-// A game-state file of gigabytes (sparse: nothing is written) is not read: the pack shows its
-// problem at once, is refused, and the chooser goes on with the next pack.
+// A game-state file over the size bound is not read, however well its first lines read (the rest
+// is sparse: nothing is written): the pack shows its problem at once, is refused, and the chooser
+// goes on with the next pack.
 TEST(PackChooser, APackFileOverTheSizeBoundShowsTheProblemAtOnce) {
   Packs w;
   w.Make("Huge", 447, 64);
   w.Make("Pack", 447, 64);
   const fs::path huge = w.s.path() / "Data Packs" / "Huge" / "maindata.tb1";
-  fs::resize_file(huge, 0);
-  fs::resize_file(huge, std::uintmax_t{3} << 30);
+  List main;
+  ASSERT_TRUE(ReadListFile(huge, main));
+  test::WriteListOverTheSizeBound(huge, main);
   PackChooser c;
   Game g;
   const auto refused = test::WithinDeadline([&] {

@@ -81,4 +81,9 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
+// Writes `lines` and stretches the file one byte past kLargestDataFile with a sparse tail (no disk
+// is used). The last line takes the tail, so a reader that ignores the size bound finds exactly
+// these entries, the first ones as written.
+void WriteListOverTheSizeBound(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
 }  // namespace tb::test
