@@ -46,9 +46,9 @@ std::size_t CountListEntries(std::string_view content);
 std::string FormatListText(const List& list);
 
 // Empties `out` and reads the file. False (and `out` empty) when it cannot be opened, is no
-// plain file or holds more than kMostListEntries. Every reader below reads plain files only: a pipe or a device in a file's place is
-// never read (it would wait for ever), a link is followed; and a file over kLargestDataFile reads
-// as absent, refused before it is read.
+// plain file or holds more than kMostListEntries. Every reader below reads plain files only: a
+// pipe or a device in a file's place is never read (it would wait for ever), a link is followed;
+// and a file over kLargestDataFile reads as absent, refused before it is read.
 bool ReadListFile(const fs::path& path, List& out);
 // Replaces the file's content with the list; flushes and reports whether every byte was written.
 bool WriteListFile(const fs::path& path, const List& list);
