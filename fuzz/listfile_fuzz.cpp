@@ -8,7 +8,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const tb::List entries = tb::ParseListText(bytes);
-  if (tb::ParseListText(tb::FormatListText(entries)) != entries) std::abort();
+  tb::List entries, again;
+  if (!tb::ParseListText(bytes, entries)) return 0;  // over the entry bound: nothing to compare
+  if (!tb::ParseListText(tb::FormatListText(entries), again) || again != entries) std::abort();
   return 0;
 }

@@ -100,7 +100,9 @@ int main(int argc, char** argv) {
   std::string maindata, promotions, current, older;
   tb::ReadWholeFile(slot / tb::slotfile::kMaindata, maindata);
   tb::ReadWholeFile(slot / tb::slotfile::kPromotions, promotions);
-  tb::List olderMaindata = tb::ParseListText(maindata), olderPromotions = tb::ParseListText(promotions);
+  tb::List olderMaindata, olderPromotions;
+  tb::ParseListText(maindata, olderMaindata);
+  tb::ParseListText(promotions, olderPromotions);
   tb::Set(olderMaindata, tb::md::DataVersion, "1.5");
   for (std::size_t p = 0; p < olderPromotions.size(); p += tb::kPromotionStride)
     tb::Set(olderPromotions, p + tb::prom::BShowPercent, "-");

@@ -38,7 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const char* f : {tb::scripts::kTurnFile, tb::scripts::kFeudFile, tb::scripts::kNormalFile,
                         tb::scripts::kTalkShowFile, tb::scripts::kInterviewFile})
     tb::WriteWholeFile(Folder() / f, bytes);
-  const tb::List lines = tb::ParseListText(bytes);
+  tb::List lines;
+  tb::ParseListText(bytes, lines);
   for (std::size_t head : {tb::scripts::kTurnHead, tb::scripts::kFeudHead, tb::scripts::kNormalHead, tb::scripts::kSegmentHead})
     for (std::size_t r : tb::ScanScript(lines, head, [](const std::string*) { return true; }))
       if (r + head + tb::scripts::kTextLines > lines.size()) std::abort();

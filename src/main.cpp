@@ -1,17 +1,17 @@
-#include <QApplication>
 #include <chrono>
 #include <filesystem>
 
 #include "data/game.h"
 #include "data/ports.h"
 #include "session/startup.h"
+#include "ui/app/game_application.h"
 #include "ui/app/main_window.h"
 #include "ui/platform/qt_prompter.h"
 #include "ui/screens/start_screen.h"
 #include "ui/style/styler.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  tb::GameApplication app(argc, argv);
   tb::Game game;
   // The game folder is the current directory.
   const std::filesystem::path here = std::filesystem::current_path();
@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   // The start screen plays its intro, or shows the prompt at once when the intro is off.
   if (auto* title = window.Screens().Get<tb::StartScreen>(tb::screen_id::kStart)) title->StartIntro(start.introOn);
   prompter.SetParent(&window);
+  app.SetPrompter(&prompter);
   window.show();
   return app.exec();
 }

@@ -15,12 +15,14 @@
 
 namespace tb {
 
-List ParseListText(std::string_view c) {
-  List out;
+bool ParseListText(std::string_view c, List& out) {
+  out.clear();
+  const std::size_t entries = CountListEntries(c);
+  if (entries > kMostListEntries) return false;
   // Sized once: growing a list of a large file step by step moves every entry again and again.
-  out.reserve(CountListEntries(c));
+  out.reserve(entries);
   ForEachListEntry(c, [&](std::string_view entry) { out.emplace_back(entry); });
-  return out;
+  return true;
 }
 
 namespace {
@@ -179,9 +181,7 @@ bool WriteWholeFile(const fs::path& path, std::string_view bytes) {
 bool ReadListFile(const fs::path& path, List& out) {
   out.clear();
   std::string bytes;
-  if (!ReadWholeFile(path, bytes)) return false;
-  out = ParseListText(bytes);
-  return true;
+  return ReadWholeFile(path, bytes) && ParseListText(bytes, out);
 }
 
 bool WriteListFile(const fs::path& path, const List& list) {
@@ -261,7 +261,7 @@ std::size_t CountLines(const fs::path& path) {
   // Read a block at a time: only the number is wanted, so the file is never held whole.
   EntryCounter counter;
   if (!ForEachBlock(path, [&](std::string_view b) { counter.Add(b); return true; })) return 0;
-  return counter.Count();
+  return counter.Count() > kMostListEntries ? 0 : counter.Count();
 }
 
 bool PathExists(const fs::path& path) {
@@ -299,8 +299,20 @@ FileRead ReadRegularListFile(const fs::path& path, List& out, std::uintmax_t lim
   out.clear();
   std::string bytes;
   const FileRead read = ReadRegularFile(path, bytes, limit);
-  if (read == FileRead::Ok) out = ParseListText(bytes);
+  if (read == FileRead::Ok && !ParseListText(bytes, out)) return FileRead::TooManyEntries;
   return read;
+}
+
+FileRead ReadRegularLines(const fs::path& path, std::size_t lines, List& out) {
+  out.clear();
+  std::string bytes;
+  const FileRead read = ReadRegularFile(path, bytes);
+  if (read != FileRead::Ok) return read;
+  if (CountListEntries(bytes) > kMostListEntries) return FileRead::TooManyEntries;
+  ForEachListEntry(bytes, [&](std::string_view entry) {
+    if (out.size() < lines) out.emplace_back(entry);
+  });
+  return FileRead::Ok;
 }
 
 }  // namespace tb

@@ -12,12 +12,21 @@ namespace tb {
 
 namespace fs = std::filesystem;
 
-// Splits file content into entries. A line ends at CR LF, a lone CR or a lone LF (packs edited
-// on other systems); a last line without an end is still an entry; no extra entry after the
-// final line end.
-List ParseListText(std::string_view content);
+// The most entries a list file may hold. Far above any real table: the largest the game ships is
+// the sample pack's roster, 11,424 entries, and a world twenty times larger holds 228,480; yet a
+// damaged file of 64 MB of nothing but line ends would be 64 million empty entries, over 2 GB
+// held at once. A file of more entries is refused, and no list of it is built.
+inline constexpr std::size_t kMostListEntries = 2'000'000;
+// Why such a file is refused, after its name ("its file 'x.tb1' holds more than ...").
+inline constexpr const char* kTooManyEntriesText = "holds more than 2,000,000 entries";
+
+// Splits file content into `out`'s entries. A line ends at CR LF, a lone CR or a lone LF (packs
+// edited on other systems); a last line without an end is still an entry; no extra entry after
+// the final line end. False (and `out` empty) when the content holds more than kMostListEntries.
+bool ParseListText(std::string_view content, List& out);
 // Calls visit(entry) for each entry ParseListText gives, in order, without building the list:
-// a reader that spreads a large file over tables of its own copies each entry once.
+// a reader that spreads a large file over tables of its own copies each entry once (and that
+// keeps them holds CountListEntries to kMostListEntries first, as ParseListText does).
 template <typename Visit>
 void ForEachListEntry(std::string_view content, Visit visit) {
   std::size_t start = 0;
@@ -36,10 +45,10 @@ std::size_t CountListEntries(std::string_view content);
 // Entries joined with CR LF after each one; an empty list is "".
 std::string FormatListText(const List& list);
 
-// Empties `out` and reads the file. False (and `out` empty) when it cannot be opened or is no
-// plain file. Every reader below reads plain files only: a pipe or a device in a file's place is
-// never read (it would wait for ever), a link is followed; and a file over kLargestDataFile reads
-// as absent, refused before it is read.
+// Empties `out` and reads the file. False (and `out` empty) when it cannot be opened, is no
+// plain file or holds more than kMostListEntries. Every reader below reads plain files only: a
+// pipe or a device in a file's place is never read (it would wait for ever), a link is followed;
+// and a file over kLargestDataFile reads as absent, refused before it is read.
 bool ReadListFile(const fs::path& path, List& out);
 // Replaces the file's content with the list; flushes and reports whether every byte was written.
 bool WriteListFile(const fs::path& path, const List& list);
@@ -57,7 +66,8 @@ bool ReplaceListFile(const fs::path& path, const List& list);
 
 // Line `n` (from 1) of a file without keeping the rest, or "" when the file or line is missing.
 std::string ReadLine(const fs::path& path, std::size_t n);
-// The number of entries in a file (0 when it is missing or over kLargestDataFile).
+// The number of entries in a file (0 when it is missing, over kLargestDataFile or holds more
+// than kMostListEntries).
 std::size_t CountLines(const fs::path& path);
 
 // Tests that never throw: a path that cannot be inspected counts as absent.
@@ -77,6 +87,7 @@ enum class FileRead {
   NotAFile,  // a folder, a link, a pipe or a device: never opened or followed
   TooLarge,  // over the limit
   Unreadable,
+  TooManyEntries,  // a list file of more than kMostListEntries: never from ReadRegularFile
 };
 // Reads a regular file, never through a link, never a pipe (which would wait for a writer
 // forever) and never one over `limit` bytes; `bytes` is empty unless the read is Ok.
@@ -87,9 +98,13 @@ bool WriteWholeFile(const fs::path& path, std::string_view bytes);
 // Reads a whole plain file; false when it cannot be opened or read, or is no plain file.
 bool ReadWholeFile(const fs::path& path, std::string& bytes);
 
-// A list file read through ReadRegularFile (never a link or a pipe, bounded in size); `out`
-// holds its entries only when the read is Ok. For every file a player's folders may hold, such
-// as the files of a saved game.
+// A list file read through ReadRegularFile (never a link or a pipe, bounded in size) and refused
+// beyond kMostListEntries; `out` holds its entries only when the read is Ok. For every file a
+// player's folders may hold, such as the files of a saved game.
 FileRead ReadRegularListFile(const fs::path& path, List& out, std::uintmax_t limit = kLargestDataFile);
+// The first `lines` entries of a list file read and refused as ReadRegularListFile reads and
+// refuses it, for a file of which only its head is wanted (a save's header, the start of its
+// game-state list): the rest is counted, never kept. `out` holds them only when the read is Ok.
+FileRead ReadRegularLines(const fs::path& path, std::size_t lines, List& out);
 
 }  // namespace tb

@@ -37,6 +37,7 @@ RosterRead RosterFromText(std::string_view text, std::string_view dataVersion, R
   roster.clear();
   const std::size_t stride = RosterRecordLines(dataVersion);
   const std::size_t entries = CountListEntries(text);
+  if (entries > kMostListEntries) return RosterRead::TooManyEntries;
   if (entries % stride != 0) return RosterRead::Damaged;
   const bool v13 = stride == kRosterRecordLinesV13;
   auto lists = roster.Lists();

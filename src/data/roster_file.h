@@ -17,6 +17,7 @@ enum class RosterRead {
   Ok,
   Missing,  // the file cannot be opened
   Damaged,  // it ends inside a record; nothing is taken from it
+  TooManyEntries,  // more than kMostListEntries: nothing is taken from it
 };
 
 // The base-country tags a code line may carry.

@@ -328,7 +328,7 @@ class Loader {
   // Reads a required table whose length must be a whole number of records.
   void Read(const char* name, List& into, std::size_t stride) {
     if (!Has(name)) Damaged(name, "is missing");
-    into = ParseListText(Take(name));
+    if (!ParseListText(Take(name), into)) Damaged(name, kTooManyEntriesText);
     if (stride > 1 && into.size() % stride != 0) Damaged(name);
   }
   void Write(const char* name, List content) { writes_[name] = std::move(content); }
@@ -361,6 +361,7 @@ void Loader::ReadSlotFiles() {
       case FileRead::NotAFile: Damaged(name, "is not a plain file");
       case FileRead::TooLarge: Damaged(name, std::string("is larger than ") + kLargestDataFileText);
       case FileRead::Unreadable: Damaged(name, "cannot be read");
+      case FileRead::TooManyEntries: Damaged(name, kTooManyEntriesText);
     }
     present_.insert(name);
     bytes_[name] = std::move(bytes);
@@ -369,7 +370,7 @@ void Loader::ReadSlotFiles() {
   List counts;
   if (read(kEntryCounts)) {
     thisVersion_ = true;
-    counts = ParseListText(Take(kEntryCounts));
+    if (!ParseListText(Take(kEntryCounts), counts)) Damaged(kEntryCounts, kTooManyEntriesText);
     if (counts.size() % 2 != 0) Damaged(kEntryCounts);
   }
   std::map<std::string, std::size_t> expected;
@@ -390,8 +391,9 @@ void Loader::ReadSlotFiles() {
   }
   // A save of this version also stamps its data version: without its count file it is damaged,
   // not an older save (which would skip every check of the entries).
-  if (!thisVersion_ && Has(kMaindata) &&
-      At(ParseListText(bytes_[kMaindata]), md::DataVersion) == md::kCountedSaveVersion)
+  List stamped;  // over the bound it is refused by name once read as a table
+  if (!thisVersion_ && Has(kMaindata) && ParseListText(bytes_[kMaindata], stamped) &&
+      At(stamped, md::DataVersion) == md::kCountedSaveVersion)
     Damaged(kEntryCounts, "is missing");
   for (const auto& [name, count] : expected) {
     if (!present_.count(name) && !read(name)) Damaged(name, "is missing");
@@ -519,7 +521,9 @@ void Loader::ReadRoster() {
   using namespace slotfile;
   Game& g = g_;
   const std::string version = At(g.maindata, md::DataVersion);
-  if (RosterFromText(Take(kWrestlers), version, g.roster) != RosterRead::Ok) Damaged(kWrestlers);
+  const RosterRead read = RosterFromText(Take(kWrestlers), version, g.roster);
+  if (read == RosterRead::TooManyEntries) Damaged(kWrestlers, kTooManyEntriesText);
+  if (read != RosterRead::Ok) Damaged(kWrestlers);
   if (g.roster.size() == 0) Damaged(kWrestlers, "holds no workers");
   const bool lastUntagged = !thisVersion_ && ConvertBaseTags(g.roster);
   if (version == "1.3" || lastUntagged) {

@@ -118,6 +118,7 @@ bool ReadPackTables(Game& g, PackPromotions& feds, const fs::path& pack, const G
       ok = false;
       break;
     case RosterRead::Damaged:
+    case RosterRead::TooManyEntries:
       prompter.Message(kBadWrestlers, BoxIcon::Warning);
       ok = false;
       break;

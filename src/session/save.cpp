@@ -180,7 +180,8 @@ bool ReadIfPathExists(const fs::path& p, std::optional<std::string>& bytes) {
     case FileRead::Missing:
     case FileRead::NotAFile: return true;
     case FileRead::TooLarge:
-    case FileRead::Unreadable: return false;
+    case FileRead::Unreadable:
+    case FileRead::TooManyEntries: return false;
   }
   return false;
 }
@@ -247,7 +248,7 @@ bool ReadSaveHeader(const GameFolder& folder, std::string_view slot, List& lines
   lines.clear();
   if (!IsUsableSlotName(slot)) return false;
   // Read on every listing of the slots: a pipe or a link in its place is no header.
-  return ReadRegularListFile(SlotHeaderPath(folder, slot), lines) == FileRead::Ok;
+  return ReadRegularLines(SlotHeaderPath(folder, slot), kSaveHeaderLines, lines) == FileRead::Ok;
 }
 
 bool WriteSlotAtomically(const GameFolder& folder, std::string_view slot, const SlotContent& content,

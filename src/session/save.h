@@ -120,8 +120,10 @@ List RosterLines(const Roster& roster);
 List EntryCountLines(const SlotContent& content);
 
 // The four lines of a slot header for the running game.
+inline constexpr std::size_t kSaveHeaderLines = 4;
 List SaveHeaderLines(const Game& game, std::string_view slot, Clock& clock);
-// Reads a header; false when the slot holds no header file.
+// Reads a header's four lines; false when the slot holds no header file, or one that is refused
+// (not a plain file, too large or of too many entries).
 bool ReadSaveHeader(const GameFolder& folder, std::string_view slot, List& lines);
 
 // Writes a complete slot (these files and nothing else) in place of whatever the slot held:

@@ -1,6 +1,5 @@
 #include "session/start_load.h"
 
-#include <utility>
 
 #include "data/listfile.h"
 #include "data/maindata.h"
@@ -14,7 +13,7 @@ namespace {
 // otherwise keep the start screen waiting for a writer).
 std::string LastSaveSlot(const GameFolder& folder) {
   List lines;
-  ReadRegularListFile(folder.Data() / "lastsave.tb1", lines);
+  ReadRegularLines(folder.Data() / "lastsave.tb1", 1, lines);
   return At(lines, 0);
 }
 
@@ -52,14 +51,16 @@ std::string SaveDetailsText(const GameFolder& folder, const std::string& slot) {
   if (IsUsableSlotName(slot)) {
     // A slot without these files still shows what is known; one that holds something else in
     // their place (a folder, a link, a pipe) or a file that cannot be read is named as such.
-    const std::pair<fs::path, List*> files[] = {{SlotHeaderPath(folder, slot), &header},
-                                                {SlotFolder(folder, slot) / slotfile::kMaindata, &maindata}};
-    for (const auto& [file, lines] : files) {
-      const FileRead read = ReadRegularListFile(file, *lines);
+    struct Head { fs::path file; std::size_t lines; List* into; };
+    const Head files[] = {{SlotHeaderPath(folder, slot), kSaveHeaderLines, &header},
+                          {SlotFolder(folder, slot) / slotfile::kMaindata, md::DataPackName + 1, &maindata}};
+    for (const auto& [file, lines, into] : files) {
+      const FileRead read = ReadRegularLines(file, lines, *into);
       if (read == FileRead::Ok || read == FileRead::Missing) continue;
       const std::string why = read == FileRead::NotAFile ? "is not a plain file"
                               : read == FileRead::TooLarge ? std::string("is larger than ") + kLargestDataFileText
-                                                           : "cannot be opened";
+                              : read == FileRead::TooManyEntries ? kTooManyEntriesText
+                                                                 : "cannot be opened";
       return "Game Info:\r\nThis saved game cannot be read: its file '" + file.filename().string() + "' " + why + ".";
     }
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/listfile.h"
+#include "data/roster_file.h"
 #include "support/fakes.h"
 #include "support/not_plain.h"
 
@@ -24,7 +25,11 @@ TEST(ListFile, ParsesEveryLineEnd) {
       {" x \r\n", {" x "}},
       {"a\n\rb", {"a", "", "b"}},
   };
-  for (const auto& c : cases) EXPECT_EQ(ParseListText(c.content), c.want) << testing::PrintToString(c.content);
+  for (const auto& c : cases) {
+    List got{"stale"};
+    EXPECT_TRUE(ParseListText(c.content, got));
+    EXPECT_EQ(got, c.want) << testing::PrintToString(c.content);
+  }
 }
 
 TEST(ListFile, RoundTripsEntriesExactly) {
@@ -99,7 +104,8 @@ TEST(ListFile, CountAndSingleLineFollowTheReader) {
   };
   for (const auto& c : contents) {
     SCOPED_TRACE(testing::PrintToString(c.substr(0, 40)) + " of " + std::to_string(c.size()) + " bytes");
-    const List parsed = ParseListText(c);
+    List parsed;
+    ASSERT_TRUE(ParseListText(c, parsed));
     EXPECT_EQ(CountListEntries(c), parsed.size());
     ASSERT_TRUE(WriteWholeFile(s.path() / "f.tb1", c));
     EXPECT_EQ(CountLines(s.path() / "f.tb1"), parsed.size());
@@ -197,6 +203,35 @@ TEST(ListFile, ReadersReadNoFileOverTheSizeBound) {
       else EXPECT_EQ(*got, r.nothing);
     }
   }
+}
+
+// A file of more entries than the bound (a damaged file of line ends: 64 MB of them would be 64
+// million entries) is refused by every reader that counts entries, before a list of it is built;
+// one of exactly the bound is read whole. The roster's reader, which keeps the entries in tables
+// of its own, refuses it too.
+TEST(ListFile, ReadersRefuseAFileOfMoreEntriesThanTheBound) {
+  EXPECT_NE(std::string(kTooManyEntriesText).find(Thousands(static_cast<double>(kMostListEntries))), std::string::npos);
+  test::ScratchFolder s;
+  const fs::path file = s.path() / "f.tb1";
+  for (const std::size_t entries : {kMostListEntries, kMostListEntries + 1}) {
+    const bool over = entries > kMostListEntries;
+    SCOPED_TRACE(over ? "one entry over the bound" : "at the bound");
+    const std::string bytes = "head\r\n" + std::string(entries - 1, '\n');
+    ASSERT_TRUE(WriteWholeFile(file, bytes));
+    List parsed{"stale"}, head{"stale"}, list;
+    EXPECT_EQ(ParseListText(bytes, parsed), !over);
+    EXPECT_EQ(parsed.size(), over ? 0u : entries);
+    EXPECT_EQ(ReadListFile(file, list), !over);
+    EXPECT_EQ(CountLines(file), over ? 0u : entries);
+    EXPECT_EQ(ReadRegularListFile(file, list), over ? FileRead::TooManyEntries : FileRead::Ok);
+    EXPECT_EQ(ReadRegularLines(file, 1, head), over ? FileRead::TooManyEntries : FileRead::Ok);
+    EXPECT_EQ(head, over ? List{} : List{"head"});
+  }
+  // Whole records of the roster, one record past the bound.
+  Roster r;
+  EXPECT_EQ(RosterFromText(std::string((kMostListEntries / Roster::kFields + 1) * Roster::kFields, '\n'), "1.5", r),
+            RosterRead::TooManyEntries);
+  EXPECT_EQ(r.size(), 0u);
 }
 
 }  // namespace

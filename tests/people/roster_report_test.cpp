@@ -320,7 +320,8 @@ TEST(PromotionReport, ByteForByteWithAFixedClock) {
   for (std::size_t k = 1; k <= md::kFeudSlots; ++k) g.maindata[md::FeudType(k)] = "";
   ASSERT_TRUE(printtoafile(g, folder, clock, prompter, m.rostersplityesno, m.brandname1, m.brandname2));
   ASSERT_TRUE(ReadWholeFile(scratch.path() / "Promotion Report.rtf", bytes));
-  const List lines = ParseListText(bytes);
+  List lines;
+  ASSERT_TRUE(ParseListText(bytes, lines));
   ASSERT_GT(lines.size(), 12u);
   EXPECT_EQ(lines[3], "Next Big Show: Big Bash on Saturday 7th January 2023");
   EXPECT_EQ(List(lines.begin() + 4, lines.begin() + 13),

@@ -43,6 +43,7 @@ struct DamageRow {
   std::function<void(Game&)> beforeSave = nullptr;  // a game whose save holds odd values
   bool older = false;                               // written without the entry counts
   bool sanitized = false;                           // one of the rows the sanitizer build runs
+  std::string why = "";                             // the reason a refusal must give ("": any)
 };
 
 void CutToHalf(const fs::path& p) {
@@ -187,6 +188,16 @@ std::vector<DamageRow> DamageRows(const std::map<std::string, std::size_t>& entr
                       fs::resize_file(s / slotfile::kHistory, kLargestDataFile + 1);  // sparse: no disk used
                     }, Want::Refused, {}, older, older});
   }
+  // A file of one entry over the bound (a damaged file of line ends, at its smallest) is refused
+  // by its own reason, whichever reader takes it: the entry counts, a table, the roster.
+  const std::pair<const char*, bool> overTheBound[] = {{slotfile::kEntryCounts, false}, {slotfile::kTurns, true},
+                                                       {slotfile::kMaindata, true}, {slotfile::kWrestlers, true}};
+  for (const auto& [file, older] : overTheBound) {
+    const std::string f = file;
+    rows.push_back({std::string(older ? "older save, " : "") + f + " one entry over the bound", f,
+                    [f](const fs::path& s, const fs::path&) { OneEntryOverTheBound(s / f); }, Want::Refused, {}, older,
+                    f == slotfile::kTurns, kTooManyEntriesText});
+  }
   return rows;
 }
 
@@ -207,7 +218,7 @@ TEST(LoadDamagedSlot, EachDamageIsRefusedByNameOrLoadsAGameThatPlaysAndSavesAgai
   const auto otherBytes = SlotBytes(otherDir);
   std::map<std::string, std::size_t> entries;
   for (const auto& [name, bytes] : otherBytes)
-    entries[name == "Other.sav" ? "Damaged.sav" : name] = ParseListText(bytes).size();
+    entries[name == "Other.sav" ? "Damaged.sav" : name] = CountListEntries(bytes);
 
   for (const DamageRow& row : DamageRows(entries)) {
 #if defined(TB_SANITIZED_BUILD)
@@ -232,6 +243,7 @@ TEST(LoadDamagedSlot, EachDamageIsRefusedByNameOrLoadsAGameThatPlaysAndSavesAgai
         EXPECT_NE(out.message.find("'" + row.file + "'"), std::string::npos) << out.message;
       }
       EXPECT_NE(out.message.find("cannot be"), std::string::npos) << out.message;
+      EXPECT_NE(out.message.find(row.why), std::string::npos) << out.message;
       EXPECT_TRUE(SavedTableDifferences(base, running).empty());
       EXPECT_EQ(running.maindata, base.maindata);
     } else {

@@ -94,15 +94,17 @@ TEST(PackChooser, ProblemPacksShowOnlyTheProblemAndAreRefusedWithoutChange) {
   EXPECT_FALSE(fs::exists(w.s.path() / "Data" / "lastdatapack.tb1"));
 }
 
-// A game-state file of gigabytes (sparse: nothing is written) is not read: the pack shows its
-// problem at once, is refused, and the chooser goes on with the next pack.
+// A game-state file over the size bound is not read, however well its first lines read (the rest
+// is sparse: nothing is written): the pack shows its problem at once, is refused, and the chooser
+// goes on with the next pack.
 TEST(PackChooser, APackFileOverTheSizeBoundShowsTheProblemAtOnce) {
   Packs w;
   w.Make("Huge", 447, 64);
   w.Make("Pack", 447, 64);
   const fs::path huge = w.s.path() / "Data Packs" / "Huge" / "maindata.tb1";
-  fs::resize_file(huge, 0);
-  fs::resize_file(huge, std::uintmax_t{3} << 30);
+  List main;
+  ASSERT_TRUE(ReadListFile(huge, main));
+  test::WriteListOverTheSizeBound(huge, main);
   PackChooser c;
   Game g;
   const auto refused = test::WithinDeadline([&] {
@@ -117,6 +119,32 @@ TEST(PackChooser, APackFileOverTheSizeBoundShowsTheProblemAtOnce) {
   EXPECT_TRUE(c.Usable());
   EXPECT_TRUE(c.Use(g, w.f, w.p));
   EXPECT_EQ(g.scenario, "Pack");
+}
+
+// A pack file of more entries than the bound (damaged: a file of line ends) is the pack's problem,
+// whether its roster of whole records, one past the bound, or its game-state list; the chooser
+// goes on with the next pack.
+TEST(PackChooser, APackFileOfMoreEntriesThanTheBoundIsAProblem) {
+  for (const char* file : {"wrestlers.tb1", "maindata.tb1"}) {
+    SCOPED_TRACE(file);
+    Packs w;
+    w.Make("Huge", 447, 64);
+    w.Make("Pack", 447, 64);
+    const fs::path f = w.s.path() / "Data Packs" / "Huge" / file;
+    if (f.filename() == "wrestlers.tb1")
+      ASSERT_TRUE(WriteWholeFile(f, std::string((kMostListEntries / 32 + 1) * 32, '\n')));
+    else
+      test::OneEntryOverTheBound(f);
+    PackChooser c;
+    Game g;
+    c.Refresh(w.f, "Huge");
+    EXPECT_EQ(c.DescText(), kPackProblem);
+    EXPECT_FALSE(c.Use(g, w.f, w.p));
+    EXPECT_EQ(w.p.Messages(), std::vector<std::string>{kPackUnusableMessage});
+    c.Select(w.f, 1);
+    EXPECT_TRUE(c.Use(g, w.f, w.p));
+    EXPECT_EQ(g.scenario, "Pack");
+  }
 }
 
 TEST(PackChooser, UseTakesThePackIntoUse) {

@@ -133,5 +133,30 @@ TEST(StartLoad, ContinueIsNotOfferedWhenTheLastSaveOrItsHeaderIsNotPlainAndNever
   }
 }
 
+// A file of the slot one entry over the entry bound (a damaged file of line ends, at its
+// smallest) is refused by name in the load list, and never offers to continue the slot when the
+// start screen's check reads it; the rest of the slot is as before.
+TEST(StartLoad, ASlotFileOneEntryOverTheBoundIsRefusedByNameAndNotContinued) {
+  struct Row { const char* file; bool offered; const char* named; };  // named: "" when the details read as usual
+  const Row rows[] = {{"Data/lastsave.tb1", false, ""},
+                      {"Saved Games/Slot1/Slot1.sav", false, "Slot1.sav"},
+                      {"Saved Games/Slot1/maindata.tb1", true, "maindata.tb1"}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.file);
+    ScratchFolder f;
+    WriteSlot1(f);
+    OneEntryOverTheBound(f.path() / row.file);
+    const GameFolder folder = f.folder();
+    EXPECT_EQ(UsableLastSave(folder).has_value(), row.offered);
+    const std::string details = SaveDetailsText(folder, "Slot1");
+    if (*row.named)
+      EXPECT_EQ(details, "Game Info:\r\nThis saved game cannot be read: its file '" + std::string(row.named) + "' " +
+                             kTooManyEntriesText + ".");
+    else
+      EXPECT_EQ(details, "Game Info:\r\nAda Quill (ZWF) Monday 2nd January 2023\r\n- Saved on: 5/3/2024 at 09:07.\r\n"
+                         "- Uses the image files in Data Pack 'Sample' (not found).");
+  }
+}
+
 }  // namespace
 }  // namespace tb::test

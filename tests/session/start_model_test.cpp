@@ -81,10 +81,9 @@ TEST(StartMenu, GreetingNameAndPackLine) {
   ASSERT_TRUE(shown.has_value()) << "still waiting at the deadline";
   EXPECT_EQ(*shown, "'P' by Mo");
 
-  // Nor is a game-state file of gigabytes (sparse: nothing is written): the pack shows no author.
-  const fs::path mainFile = s.path() / "Data Packs/P/maindata.tb1";
-  fs::resize_file(mainFile, 0);
-  fs::resize_file(mainFile, std::uintmax_t{3} << 30);
+  // Nor is a game-state file over the size bound, however well its first lines read (the rest is
+  // sparse: nothing is written): the pack shows no author.
+  test::WriteListOverTheSizeBound(s.path() / "Data Packs/P/maindata.tb1", main);
   const auto huge = test::WithinDeadline([&] { return PackLine(f, "P"); }, {scenario});
   ASSERT_TRUE(huge.has_value()) << "still reading at the deadline";
   EXPECT_EQ(*huge, "'P' by unknown author");

@@ -359,15 +359,17 @@ TEST(Startup, AnOldSaveFolderCopiedAcrossDisksIsWholeOrNotThere) {
   }
 }
 
-// A pack file of gigabytes is not read: the pack is not taken into use, at once, and start-up
-// goes on with the game folder's own game-state file. The file is sparse: nothing is written.
+// A pack file over the size bound is not read, however well its first lines read: the pack is not
+// taken into use, at once, and start-up goes on with the game folder's own game-state file. The
+// rest of the file is sparse: nothing is written.
 TEST(Startup, APackFileOverTheSizeBoundLeavesThePackUnusedAtOnce) {
   Start st;
   st.AddPack("Harbour");
   st.LastPack("Harbour");
   const fs::path huge = st.s.path() / "Data Packs" / "Harbour" / "maindata.tb1";
-  fs::resize_file(huge, 0);
-  fs::resize_file(huge, std::uintmax_t{3} << 30);
+  List main;
+  ASSERT_TRUE(ReadListFile(huge, main));
+  test::WriteListOverTheSizeBound(huge, main);
   const auto result = test::WithinDeadline([&] { return st.Run(); });
   ASSERT_TRUE(result.has_value()) << "still reading at the deadline";
   EXPECT_TRUE(result->ok);

@@ -74,6 +74,23 @@ void ScratchFolder::WriteList(const std::filesystem::path& rel, const std::vecto
   ASSERT_TRUE(WriteListFile(path_ / rel, lines));
 }
 
+void OneEntryOverTheBound(const std::filesystem::path& file) {
+  std::string bytes;
+  ReadWholeFile(file, bytes);
+  const std::size_t held = CountListEntries(bytes);
+  if (!bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n') bytes += '\n';  // the open last line
+  bytes.append(kMostListEntries + 1 - held, '\n');
+  ASSERT_TRUE(WriteWholeFile(file, bytes));
+}
+
+void WriteListOverTheSizeBound(const std::filesystem::path& file, const std::vector<std::string>& lines) {
+  std::string bytes = FormatListText(lines);
+  if (!bytes.empty()) bytes.resize(bytes.size() - 2);  // no line end: the tail belongs to the last line
+  std::filesystem::create_directories(file.parent_path());
+  ASSERT_TRUE(WriteWholeFile(file, bytes));
+  std::filesystem::resize_file(file, kLargestDataFile + 1);
+}
+
 void ScratchFolder::CopyAssets() const {
   std::filesystem::copy(TB_ASSETS_DIR, path_,
                         std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);

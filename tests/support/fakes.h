@@ -81,4 +81,12 @@ class ScratchFolder {
   std::filesystem::path path_;
 };
 
+// Puts the file one entry over kMostListEntries by adding empty entries after what it holds (one
+// byte each: a file of a few megabytes, where millions of longer entries would take hundreds).
+void OneEntryOverTheBound(const std::filesystem::path& file);
+// Writes `lines` and stretches the file one byte past kLargestDataFile with a sparse tail (no disk
+// is used). The last line takes the tail, so a reader that ignores the size bound finds exactly
+// these entries, the first ones as written.
+void WriteListOverTheSizeBound(const std::filesystem::path& file, const std::vector<std::string>& lines);
+
 }  // namespace tb::test
