@@ -5,17 +5,21 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
+#include "data/card.h"
 #include "data/game.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/ports.h"
+#include "data/promotion.h"
 #include "data/roster_file.h"
 #include "data/text.h"
 #include "session/choose_promotion_model.h"
 #include "session/game_builder.h"
 #include "session/new_game.h"
+#include "shows/confirm_show.h"
 #include "world/championship.h"
 
 namespace tb::bench {
@@ -99,6 +103,46 @@ inline bool NewGame(const fs::path& root, Game& out) {
   if (chooser.Confirm(prompter, rng) != ConfirmResult::Built) return false;
   out = std::move(session->game);
   return true;
+}
+
+// A televised Primary Show of ten singles matches between the player's first twenty workers,
+// each with the stipulation "None" of its type and every winner left to the game.
+inline bool BookTenMatches(Game& g) {
+  const std::string& own = At(g.maindata, md::OwnPromotion);
+  auto p = PlayerRecord(g);
+  if (!p) return false;
+  std::vector<std::string> who;
+  for (std::size_t i = 0; i < g.roster.size() && who.size() < 20; ++i)
+    if (g.roster.promotion[i] == own) who.push_back(g.roster.names[i]);
+  if (who.size() < 20) return false;
+  ShowContext& s = g.show;
+  s.nextshowtype = kPrimaryShow;
+  s.nextshowname = At(g.promotions, *p + prom::SlotName(1));
+  s.televised = "TV";
+  s.prodvalue = "5";
+  s.sizeoffed = static_cast<int>(IntVal(At(g.promotions, *p + prom::Level)));
+  s.numofmatches = 10;
+  s.capacity = "5000";
+  s.hirecost = "30000";
+  ResetCard(g);
+  for (int n = 1; n <= 10; ++n) {
+    const std::size_t b = card::MatchBase(n);
+    g.matches[b + card::Number] = std::to_string(n);
+    g.matches[b + card::Type] = "Singles";
+    g.matches[b + card::Stipulation] = "None";
+    g.matches[b + card::Title] = "None";
+    g.matches[b + card::Winner] = "Auto";
+    g.matches[b + card::WinType] = "Auto";
+    g.matches[b + card::Participant(1)] = who[static_cast<std::size_t>(2 * n - 2)];
+    g.matches[b + card::Participant(2)] = who[static_cast<std::size_t>(2 * n - 1)];
+  }
+  // The main event is for the promotion's first title, so the title check has work to do.
+  for (std::size_t t = 0; t + championships::kStride <= g.Championships.size(); t += championships::kStride)
+    if (g.Championships[t + championships::Promotion] == own) {
+      g.matches[card::MatchBase(10) + card::Title] = g.Championships[t + championships::Name];
+      break;
+    }
+  return CanConfirmShow(g);
 }
 
 }  // namespace tb::bench

@@ -4,12 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <optional>
 
 #include "big_world.h"
 #include "calendar/next_day.h"
 #include "data/date.h"
 #include "data/game.h"
+#include "untimed_copy.h"
 
 namespace {
 
@@ -55,16 +55,10 @@ void BM_ContractDay(benchmark::State& state) {
     for (std::size_t i = 0; i < eve.roster.size(); i += 4) eve.roster.expires[i] = first.month + " " + first.year;
   }
   if (!tb::CanAdvanceDay(eve)) tb::Set(eve.maindata, tb::md::DayButtonCaption, "Next Day");
-  std::optional<tb::Game> g;
-  for (auto _ : state) {
-    state.PauseTiming();
-    g.emplace(eve);
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(tb::NextDay(*g, ports).advanced);
-    state.PauseTiming();
-    g.reset();
-    state.ResumeTiming();
-  }
+  tb::bench::OnUntimedCopies(state, eve, [&](tb::Game& g) {
+    benchmark::DoNotOptimize(tb::NextDay(g, ports).advanced);
+    return true;
+  });
   state.counters["workers"] = static_cast<double>(eve.roster.size());
   tb::Game after = eve;
   tb::NextDay(after, ports);

@@ -5,6 +5,7 @@
 #include "big_world.h"
 #include "calendar/next_day.h"
 #include "data/game.h"
+#include "untimed_copy.h"
 
 namespace {
 
@@ -30,19 +31,23 @@ void BM_NextDayYear(benchmark::State& state) {
   tb::Game start;
   if (!tb::bench::NewGame(root, start)) { state.SkipWithError("the sample pack did not build"); fs::remove_all(root); return; }
   tb::GameFolder folder(root);
-  for (auto _ : state) {
-    state.PauseTiming();
-    tb::Game game = start;
-    tb::StdRng rng(11);
-    tb::DayPorts ports{rng, &folder};
-    state.ResumeTiming();
+  // Every year starts from the same draws.
+  struct Year {
+    tb::Game game;
+    tb::StdRng rng{11};
+  };
+  const Year first{start};
+  tb::bench::OnUntimedCopies(state, first, [&](Year& year) {
+    tb::Game& game = year.game;
+    tb::DayPorts ports{year.rng, &folder};
     int advanced = 0;
     for (int day = 0; day < 365; ++day) {
       if (!tb::CanAdvanceDay(game)) tb::Set(game.maindata, tb::md::DayButtonCaption, "Next Day");
       advanced += tb::NextDay(game, ports).advanced;
     }
-    if (advanced != 365) { state.SkipWithError("a day did not advance"); break; }
-  }
+    if (advanced != 365) { state.SkipWithError("a day did not advance"); return false; }
+    return true;
+  });
   state.counters["s_per_day"] = benchmark::Counter(365.0 * state.iterations(),
                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["workers"] = static_cast<double>(start.roster.size());

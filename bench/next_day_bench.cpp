@@ -10,6 +10,7 @@
 #include "data/maindata.h"
 #include "session/new_game.h"
 #include "session/choose_promotion_model.h"
+#include "untimed_copy.h"
 
 namespace {
 
@@ -51,10 +52,7 @@ void BM_NextDayYear(benchmark::State& state) {
     return;
   }
   const tb::Game start = session->game;
-  for (auto _ : state) {
-    state.PauseTiming();
-    tb::Game g = start;
-    state.ResumeTiming();
+  tb::bench::OnUntimedCopies(state, start, [&](tb::Game& g) {
     tb::DayPorts ports{rng};
     for (int day = 0; day < 365; ++day) {
       if (!tb::NextDay(g, ports).advanced) {
@@ -65,7 +63,8 @@ void BM_NextDayYear(benchmark::State& state) {
       g.DailyNewsList.clear();
     }
     benchmark::DoNotOptimize(g.calendar.size());
-  }
+    return true;
+  });
   fs::remove_all(root);
 }
 BENCHMARK(BM_NextDayYear)->Unit(benchmark::kMillisecond);

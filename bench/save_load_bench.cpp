@@ -1,21 +1,29 @@
 // Saving and loading a game of the shipped sample world, and of one twenty times larger, so that
-// growth in their cost shows. A save includes syncing every file to disk.
+// growth in their cost shows. A save includes syncing every file to disk. Each also runs on a
+// slot of a played year: its results history is carried into the slot by the save and copied
+// back into the game folder (synced) by the load.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <unistd.h>
 
 #include "big_world.h"
+#include "calendar/next_day.h"
 #include "data/date.h"
 #include "data/game.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/roster_file.h"
+#include "match/results.h"
 #include "session/load.h"
 #include "session/save.h"
 #include "session/start_load.h"
+#include "shows/confirm_show.h"
+#include "shows/highlights_model.h"
 
 namespace {
 
@@ -26,6 +34,40 @@ class StillClock final : public tb::Clock {
   tb::LocalDateTime Now() override { return {}; }
 };
 
+// The results history of a year of "Next Day" on the sample world, as the game appends it after
+// each show: on every day the player has a show, a ten-match card confirmed and taken to its
+// results. A year is a year on either world (only the player's shows are kept), so the larger
+// world's slot carries the same file. Empty when the year could not be played.
+const std::string& PlayedYearHistory() {
+  static const std::string history = [] {
+    const fs::path root = tb::bench::PrepareGameFolder("history", 1);
+    std::string text;
+    tb::Game g;
+    if (tb::bench::NewGame(root, g)) {
+      tb::GameFolder folder(root);
+      tb::StdRng rng(12);
+      tb::DayPorts ports{rng, &folder};
+      bool played = true;
+      for (int day = 0; day < 365 && played; ++day) {
+        if (!tb::CanAdvanceDay(g)) {
+          g.run.confirmed = false;  // as choosing the day's venue does
+          if (tb::bench::BookTenMatches(g) && tb::ConfirmShow(g, rng, nullptr, folder.Data()).played) {
+            tb::SettleShowForResults(g, rng, folder.Data());
+            played = tb::AppendResultsHistory(folder, g.run.ResultsHistory);
+          }
+          tb::Set(g.maindata, tb::md::DayButtonCaption, "Next Day");
+        }
+        played = played && tb::NextDay(g, ports).advanced;
+      }
+      std::ifstream in(root / tb::kResultsHistoryFile, std::ios::binary);
+      if (played && in) text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    fs::remove_all(root);
+    return text;
+  }();
+  return history;
+}
+
 // A game folder copied from the shipped one, and a running game made of its first pack's
 // promotions, titles and wrestlers (each repeated `scale` times under new keys).
 struct World {
@@ -34,7 +76,7 @@ struct World {
   bool ok = false;
 };
 
-World MakeWorld(int scale) {
+World MakeWorld(int scale, bool playedYear) {
   World w;
   w.root = fs::temp_directory_path() / ("tb-bench-save-" + std::to_string(::getpid()) + "-" + std::to_string(scale));
   fs::remove_all(w.root);
@@ -92,13 +134,19 @@ World MakeWorld(int scale) {
     g.WLLosses.push_back("0");
     g.momentum.push_back("70");
   }
+  if (playedYear) {
+    const std::string& history = PlayedYearHistory();
+    std::ofstream out(w.root / tb::kResultsHistoryFile, std::ios::binary);
+    out << history;
+    if (history.empty() || !out.flush()) return w;
+  }
   w.ok = true;
   return w;
 }
 
-void BM_SaveGame(benchmark::State& state) {
-  World w = MakeWorld(static_cast<int>(state.range(0)));
-  if (!w.ok) { state.SkipWithError("no sample pack"); return; }
+void SaveSlot(benchmark::State& state, bool playedYear) {
+  World w = MakeWorld(static_cast<int>(state.range(0)), playedYear);
+  if (!w.ok) { state.SkipWithError("no sample pack or no played year"); return; }
   tb::GameFolder folder(w.root);
   StillClock clock;
   for (auto _ : state) {
@@ -107,11 +155,14 @@ void BM_SaveGame(benchmark::State& state) {
   }
   fs::remove_all(w.root);
 }
+void BM_SaveGame(benchmark::State& state) { SaveSlot(state, false); }
 BENCHMARK(BM_SaveGame)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+void BM_SavePlayedYear(benchmark::State& state) { SaveSlot(state, true); }
+BENCHMARK(BM_SavePlayedYear)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 
-void BM_LoadGame(benchmark::State& state) {
-  World w = MakeWorld(static_cast<int>(state.range(0)));
-  if (!w.ok) { state.SkipWithError("no sample pack"); return; }
+void LoadSlot(benchmark::State& state, bool playedYear) {
+  World w = MakeWorld(static_cast<int>(state.range(0)), playedYear);
+  if (!w.ok) { state.SkipWithError("no sample pack or no played year"); return; }
   tb::GameFolder folder(w.root);
   StillClock clock;
   tb::SaveGame(w.game, folder, "Bench", clock);
@@ -121,14 +172,20 @@ void BM_LoadGame(benchmark::State& state) {
     if (!out.loaded) { state.SkipWithError(out.message.c_str()); break; }
     benchmark::DoNotOptimize(game.roster.size());
   }
+  std::error_code ec;
+  const auto history = fs::file_size(folder.SavedGames() / "Bench" / tb::slotfile::kHistory, ec);
+  state.counters["history_kb"] = ec ? 0.0 : static_cast<double>(history) / 1024;
   fs::remove_all(w.root);
 }
+void BM_LoadGame(benchmark::State& state) { LoadSlot(state, false); }
 BENCHMARK(BM_LoadGame)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+void BM_LoadPlayedYear(benchmark::State& state) { LoadSlot(state, true); }
+BENCHMARK(BM_LoadPlayedYear)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 
 // "Load This Saved Game" on the start screen: the load box's list, the slot's details as its
 // row is clicked, then the load that refuses with a message.
 void BM_LoadThisSavedGame(benchmark::State& state) {
-  World w = MakeWorld(static_cast<int>(state.range(0)));
+  World w = MakeWorld(static_cast<int>(state.range(0)), false);
   if (!w.ok) { state.SkipWithError("no sample pack"); return; }
   tb::GameFolder folder(w.root);
   StillClock clock;

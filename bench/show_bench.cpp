@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "big_world.h"
+#include "untimed_copy.h"
 #include "data/card.h"
 #include "data/game.h"
 #include "data/maindata.h"
@@ -21,50 +22,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A televised Primary Show of ten singles matches between the player's first twenty workers,
-// each with the stipulation "None" of its type and every winner left to the game.
-bool BookTenMatches(tb::Game& g) {
-  const std::string& own = tb::At(g.maindata, tb::md::OwnPromotion);
-  auto p = tb::PlayerRecord(g);
-  if (!p) return false;
-  std::vector<std::string> who;
-  for (std::size_t i = 0; i < g.roster.size() && who.size() < 20; ++i)
-    if (g.roster.promotion[i] == own) who.push_back(g.roster.names[i]);
-  if (who.size() < 20) return false;
-  tb::ShowContext& s = g.show;
-  s.nextshowtype = tb::kPrimaryShow;
-  s.nextshowname = tb::At(g.promotions, *p + tb::prom::SlotName(1));
-  s.televised = "TV";
-  s.prodvalue = "5";
-  s.sizeoffed = static_cast<int>(tb::IntVal(tb::At(g.promotions, *p + tb::prom::Level)));
-  s.numofmatches = 10;
-  s.capacity = "5000";
-  s.hirecost = "30000";
-  tb::ResetCard(g);
-  for (int n = 1; n <= 10; ++n) {
-    const std::size_t b = tb::card::MatchBase(n);
-    g.matches[b + tb::card::Number] = std::to_string(n);
-    g.matches[b + tb::card::Type] = "Singles";
-    g.matches[b + tb::card::Stipulation] = "None";
-    g.matches[b + tb::card::Title] = "None";
-    g.matches[b + tb::card::Winner] = "Auto";
-    g.matches[b + tb::card::WinType] = "Auto";
-    g.matches[b + tb::card::Participant(1)] = who[static_cast<std::size_t>(2 * n - 2)];
-    g.matches[b + tb::card::Participant(2)] = who[static_cast<std::size_t>(2 * n - 1)];
-  }
-  // The main event is for the promotion's first title, so the title check has work to do.
-  for (std::size_t t = 0; t + tb::championships::kStride <= g.Championships.size(); t += tb::championships::kStride)
-    if (g.Championships[t + tb::championships::Promotion] == own) {
-      g.matches[tb::card::MatchBase(10) + tb::card::Title] = g.Championships[t + tb::championships::Name];
-      break;
-    }
-  return tb::CanConfirmShow(g);
-}
-
 void BM_ConfirmShow(benchmark::State& state) {
   const fs::path root = tb::bench::PrepareGameFolder("show", static_cast<int>(state.range(0)));
   tb::Game start;
-  if (!tb::bench::NewGame(root, start) || !BookTenMatches(start)) {
+  if (!tb::bench::NewGame(root, start) || !tb::bench::BookTenMatches(start)) {
     state.SkipWithError("the sample game could not book a card");
     fs::remove_all(root);
     return;
@@ -74,17 +35,15 @@ void BM_ConfirmShow(benchmark::State& state) {
   struct Measure final : tb::TextMeasure {
     double TextWidthTwips(std::string_view text) override { return 120.0 * static_cast<double>(text.size()); }
   } measure;
-  for (auto _ : state) {
-    state.PauseTiming();
-    tb::Game game = start;
-    state.ResumeTiming();
-    if (!tb::ConfirmShow(game, rng).played) { state.SkipWithError("the show was refused"); break; }
+  tb::bench::OnUntimedCopies(state, start, [&](tb::Game& game) {
+    if (!tb::ConfirmShow(game, rng).played) { state.SkipWithError("the show was refused"); return false; }
     tb::SettleRemainingMatches(game);
     benchmark::DoNotOptimize(tb::ResultsRowLines(game.run.results, measure));
     tb::AddShowTotals(game);
     tb::AnyOtherTurns(game);
     benchmark::DoNotOptimize(game.balance);
-  }
+    return true;
+  });
   state.counters["workers"] = static_cast<double>(start.roster.size());
   fs::remove_all(root);
 }
@@ -95,7 +54,7 @@ BENCHMARK(BM_ConfirmShow)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 void BM_FinishesAndSegments(benchmark::State& state) {
   const fs::path root = tb::bench::PrepareGameFolder("finishes", static_cast<int>(state.range(0)));
   tb::Game start;
-  if (!tb::bench::NewGame(root, start) || !BookTenMatches(start)) {
+  if (!tb::bench::NewGame(root, start) || !tb::bench::BookTenMatches(start)) {
     state.SkipWithError("the sample game could not book a card");
     fs::remove_all(root);
     return;
@@ -103,17 +62,15 @@ void BM_FinishesAndSegments(benchmark::State& state) {
   tb::StdRng rng(22);
   const fs::path data = root / "Data";
   if (!tb::ConfirmShow(start, rng, nullptr, data).played) state.SkipWithError("the show was refused");
-  for (auto _ : state) {
-    state.PauseTiming();
-    tb::Game game = start;
-    state.ResumeTiming();
+  tb::bench::OnUntimedCopies(state, start, [&](tb::Game& game) {
     for (int n = 2; n <= 10; ++n) {
       game.show.thismatchnum = n;
       tb::interview(game, rng, data);
       tb::createending(game, rng, data);
     }
     benchmark::DoNotOptimize(game.commentary.size());
-  }
+    return true;
+  });
   state.counters["workers"] = static_cast<double>(start.roster.size());
   fs::remove_all(root);
 }
@@ -140,13 +97,11 @@ void BM_TwoTimedEntryBattleRoyals(benchmark::State& state) {
     s.numberchosen = 60;
   }
   tb::StdRng rng(24);
-  for (auto _ : state) {
-    state.PauseTiming();
-    tb::Game game = start;
-    state.ResumeTiming();
+  tb::bench::OnUntimedCopies(state, start, [&](tb::Game& game) {
     tb::RunBattleRoyals(game, rng);
     benchmark::DoNotOptimize(game.battleroyals.royals[1].details.size());
-  }
+    return true;
+  });
 }
 BENCHMARK(BM_TwoTimedEntryBattleRoyals)->Unit(benchmark::kMillisecond);
 

@@ -4,19 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <optional>
 #include <initializer_list>
 #include <string>
 #include <utility>
-#include <thread>
 #include <vector>
 
 #if !defined(_WIN32)
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace tb::test {
@@ -70,33 +69,36 @@ inline std::vector<std::pair<std::string, InPlace>> Rows(std::initializer_list<c
 // makes of a few milliseconds (the sanitizer build slows them tenfold, a load of 30 on 8 cores
 // fourfold more), yet a table of six rows that all wait still fails inside the test runner's limit.
 inline constexpr std::chrono::seconds kHangDeadline{30};
+// The exit code of a test program ended by a guarded call that passed its bound.
+inline constexpr int kStuckExitCode = 3;
 
-// The call's result when it returned before the deadline; nullopt when it did not. A call still
-// waiting then is released by opening and closing the write end of each of `pipes` (its reader
-// sees an empty file), so it never keeps the test process waiting after the test.
+// Ends the test program at once, naming the running test: a guarded call still running at its
+// bound may hold references into the test's locals, so nothing may run after the test returns.
+[[noreturn]] inline void EndStuckTest(std::chrono::milliseconds bound) {
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string name = info ? std::string(info->test_suite_name()) + "." + info->name() : "(no test)";
+  std::fprintf(stderr, "Failure: %s: a guarded call was still running after %lld ms; ending the test program\n",
+               name.c_str(), static_cast<long long>(bound.count()));
+  std::fflush(nullptr);
+  std::_Exit(kStuckExitCode);
+}
+
+// The call's result. When it has not returned within `bound`, the test fails and the test program
+// ends then and there (EndStuckTest), so the result is always there when this returns. `pipes`
+// names the pipes the call may be reading; nothing needs releasing, since nothing outlives the end.
+template <typename Call>
+auto WithinDeadline(std::chrono::milliseconds bound, Call call,
+                    [[maybe_unused]] const std::vector<std::filesystem::path>& pipes = {})
+    -> std::optional<decltype(call())> {
+  auto done = std::async(std::launch::async, std::move(call));
+  if (done.wait_for(bound) != std::future_status::ready) EndStuckTest(bound);
+  return done.get();
+}
+
 template <typename Call>
 auto WithinDeadline(Call call, const std::vector<std::filesystem::path>& pipes = {})
     -> std::optional<decltype(call())> {
-  using namespace std::chrono_literals;
-  auto done = std::async(std::launch::async, std::move(call));
-  if (done.wait_for(kHangDeadline) == std::future_status::ready) return done.get();
-  // A reader may reach several pipes one after another: keep releasing until it returns.
-  const auto giveUp = std::chrono::steady_clock::now() + 10s;
-  while (done.wait_for(10ms) != std::future_status::ready && std::chrono::steady_clock::now() < giveUp) {
-#if !defined(_WIN32)
-    for (const auto& p : pipes) {
-      const int fd = ::open(p.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);  // fails while nobody reads
-      if (fd >= 0) ::close(fd);
-    }
-#endif
-  }
-  if (done.wait_for(0s) != std::future_status::ready) {
-    // Still stuck: leave it behind rather than wait in the future's destructor.
-    new std::future<decltype(call())>(std::move(done));
-    return std::nullopt;
-  }
-  done.get();
-  return std::nullopt;
+  return WithinDeadline(kHangDeadline, std::move(call), pipes);
 }
 
 }  // namespace tb::test

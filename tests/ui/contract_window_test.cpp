@@ -192,7 +192,7 @@ TEST(TraineeWindow, ShowMeOfferAndSignByClicks) {
   // keeps what was typed.
   auto* shortName = w.Child<QLineEdit>("Text3");
   w.window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window, test::kHangDeadlineMs));
   QTest::mouseClick(shortName, Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_EQ(shortName->selectedText(), QStringLiteral("Varn"));

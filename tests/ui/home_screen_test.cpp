@@ -223,7 +223,7 @@ TEST(HomeScreen, MenuHoverAndTheBareBackground) {
 TEST(HomeScreen, TheHelpLineRestsOnceThePointerLeavesTheMenu) {
   HomeWorld w;
   w.window.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w.window, test::kHangDeadlineMs));
   const QString resting = QStringLiteral("Choose an option below to view or change information");
   w.home.HoverHeader(MenuColumn::Other);
   auto* rankings = w.home.findChild<ClickLabel*>(QStringLiteral("DropDown10"));

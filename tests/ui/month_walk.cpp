@@ -24,6 +24,7 @@
 #include "ui/screens/inbox_screen.h"
 #include "ui/screens/save_panel.h"
 #include "ui/style/styler.h"
+#include "ui_world.h"
 #include "world/inbox.h"
 
 namespace tb::test {
@@ -150,7 +151,7 @@ void TakeOverByClicks(MonthWalk& w, const std::string& initials, bool skipRecap)
   w.Click("UseButton");
   w.Child<QLineEdit>("Text1")->setText("Ada Brawler");
   w.Click("BoxButton2");
-  QTRY_COMPARE_WITH_TIMEOUT(w.Current(), QString::fromLatin1(screen_id::kChoosePromotion), 6000);
+  ASSERT_TRUE(test::WaitPastLoading(w.Screens(), screen_id::kChoosePromotion)) << w.Current().toStdString();
   auto* chooser = w.Screens().Get<ChoosePromotionScreen>(screen_id::kChoosePromotion)->Chooser();
   ASSERT_NE(chooser, nullptr);
   for (int page = 0; page < 10; ++page) {
@@ -191,7 +192,7 @@ void FoundByClicks(MonthWalk& w, const std::string& name) {
   ASSERT_TRUE(w.prompter.messages.empty()) << w.prompter.messages.back();
   w.Click("BoxButton2");  // step 2 with the suggested initials and titles: "Confirm"
   ASSERT_TRUE(w.prompter.messages.empty()) << w.prompter.messages.back();
-  QTRY_COMPARE_WITH_TIMEOUT(w.Current(), QString::fromLatin1(screen_id::kChoosePromotion), 6000);
+  ASSERT_TRUE(test::WaitPastLoading(w.Screens(), screen_id::kChoosePromotion)) << w.Current().toStdString();
   w.Click("Label10");
   ASSERT_TRUE(w.prompter.messages.empty()) << w.prompter.messages.back();
   ASSERT_EQ(w.Current(), QString::fromLatin1(screen_id::kHome));

@@ -113,7 +113,7 @@ TEST(ProfileWindow, RoleTurnAndRenameByClicks) {
   w.Shots("profile-editor");
   auto* shortName = w.Child<QLineEdit>("EditShortNameText");
   w.window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&w.window, test::kHangDeadlineMs));
   QTest::mouseClick(shortName, Qt::LeftButton);
   QCoreApplication::processEvents();
   EXPECT_EQ(shortName->selectedText(), QStringLiteral("Vale"));

@@ -55,16 +55,13 @@ struct StartWalk : test::UiWorld {
   void Shot(const char* file) {
     EXPECT_TRUE(window->grab().save(ScreenshotFile(QStringLiteral("")) + file));
   }
-  void WaitFor(const char* id) {
-    QTRY_COMPARE_WITH_TIMEOUT(Screens().CurrentId(), QString::fromLatin1(id), 6000);
-  }
   // The loading pause is the real 3-second timer.
   void PassLoading() {
     ASSERT_EQ(Screens().CurrentId(), QString::fromLatin1(screen_id::kMessage));
     auto* message = Screens().Get<MessageScreen>(screen_id::kMessage);
     EXPECT_EQ(message->CurrentMode(), MessageScreen::Mode::Loading);
     EXPECT_EQ(message->LoadingTimer().interval(), 3000);
-    WaitFor(screen_id::kChoosePromotion);
+    ASSERT_TRUE(test::WaitPastLoading(Screens(), screen_id::kChoosePromotion)) << Screens().CurrentId().toStdString();
   }
   void ConfirmToHome() {
     Click(screen_id::kChoosePromotion, "Label10");

@@ -3,16 +3,32 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <chrono>
 #include <utility>
 
 #include "support/fakes.h"
+#include "support/not_plain.h"
 #include "ui/app/app_context.h"
 #include "ui/app/main_window.h"
 #include "ui/app/widgets.h"
 #include "ui/screens/home_screen.h"
+#include "ui/screens/message_screen.h"
 #include "home/home_fixture.h"
 
 namespace tb::test {
+
+// The hang bound in the toolkit's milliseconds: every wait of a window test that only guards
+// against a hang (a window shown or made active, a screen reached) waits this long.
+inline constexpr int kHangDeadlineMs =
+    static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(kHangDeadline).count());
+
+// Waits for the screen that follows the loading picture: the picture's own timer
+// (MessageScreen::kLoadingMs) runs first, then the work after it has the whole hang bound.
+// False when the screen on show is still another one then.
+inline bool WaitPastLoading(ScreenManager& screens, const char* next) {
+  return QTest::qWaitFor([&] { return screens.CurrentId() == QLatin1String(next); },
+                         MessageScreen::kLoadingMs + kHangDeadlineMs);
+}
 
 // A child of the screen on show, by its objectName.
 template <typename T = QWidget>
