@@ -187,25 +187,25 @@ TEST(VenueList, TheFourHeadingsSortAsTheirDirectionsToggle) {
   EXPECT_EQ(w.Names(), byName);
 
   Lines reversed(byName.rbegin(), byName.rend());
-  VenueHeadingClicked(w.g, w.shows, w.folder, "Venue");
+  VenueHeadingClicked(w.g, w.shows, w.folder, VenueColumn::Venue);
   EXPECT_EQ(w.Names(), reversed);
-  VenueHeadingClicked(w.g, w.shows, w.folder, "Venue");
+  VenueHeadingClicked(w.g, w.shows, w.folder, VenueColumn::Venue);
   EXPECT_EQ(w.Names(), byName);
 
   // Locations are "<name> Location" (the lot's "ABC Office" sorts first).
-  VenueHeadingClicked(w.g, w.shows, w.folder, "Location");
+  VenueHeadingClicked(w.g, w.shows, w.folder, VenueColumn::Location);
   EXPECT_EQ(w.Names(), byName);
-  VenueHeadingClicked(w.g, w.shows, w.folder, "Location");
+  VenueHeadingClicked(w.g, w.shows, w.folder, VenueColumn::Location);
   EXPECT_EQ(w.Names(), reversed);
 
   const Lines bySeats{"ABC Office Parking Lot", "Gamma Barn", "beta Hall", "Alpha Dome"};
-  VenueHeadingClicked(w.g, w.shows, w.folder, "Capacity");
+  VenueHeadingClicked(w.g, w.shows, w.folder, VenueColumn::Capacity);
   EXPECT_EQ(w.Names(), bySeats);
-  VenueHeadingClicked(w.g, w.shows, w.folder, "Hire Cost");
+  VenueHeadingClicked(w.g, w.shows, w.folder, VenueColumn::HireCost);
   EXPECT_EQ(w.Names(), Lines(bySeats.rbegin(), bySeats.rend()));
-  VenueHeadingClicked(w.g, w.shows, w.folder, "Hire Cost");
+  VenueHeadingClicked(w.g, w.shows, w.folder, VenueColumn::HireCost);
   EXPECT_EQ(w.Names(), bySeats);
-  EXPECT_EQ(w.shows.venues.SortHeadingClicked, "Hire Cost");
+  EXPECT_EQ(w.shows.venues.SortHeadingClicked, VenueColumn::HireCost);
 
   // The next "Go To Show" starts from a fresh list by name.
   OpenVenueScreenForShow(w.g, w.shows, w.folder);
