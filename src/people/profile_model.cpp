@@ -210,20 +210,12 @@ void ProfileModel::ChooseBrand(Game& g, const std::string& entry) {
 
 bool ProfileModel::OpenManagerChoice(const Game& g) {
   if (!ChangesEnabled()) return false;
-  const Roster& r = g.roster;
-  const std::string& own = Own(g);
-  std::vector<std::string> candidates;
-  for (std::size_t i = 0; i < r.size(); ++i) {
-    if (At(r.promotion, i) != own || r.names[i] == name || r.names[i].empty()) continue;
-    if (rostersplityesno_ == "Yes") {
-      const std::string& b = At(r.brand, i);
-      const bool fits = brand == "Both Brands" || (brand == brandname1_ && (b == "All" || b == "Brand 1")) ||
-                        (brand == brandname2_ && (b == "All" || b == "Brand 2"));
-      if (!fits) continue;
-    }
-    candidates.push_back(r.names[i]);
-  }
-  std::stable_sort(candidates.begin(), candidates.end(), GridCellLess);
+  // The brand row's caption stands for the worker's brand (both, when the two share a name).
+  std::vector<std::string> shown;
+  if (brand == "Both Brands") shown.push_back("All");
+  if (brand == brandname1_) shown.push_back("Brand 1");
+  if (brand == brandname2_) shown.push_back("Brand 2");
+  const std::vector<std::string> candidates = ManagerCandidates(g, name, rostersplityesno_ == "Yes" ? &shown : nullptr);
   managerEntries_ = {"None", "Make No Changes"};
   managerEntries_.insert(managerEntries_.end(), candidates.begin(), candidates.end());
   choice_ = ProfileChoice::Manager;
