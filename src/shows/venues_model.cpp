@@ -1,14 +1,9 @@
 #include "shows/venues_model.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cmath>
-#include <utility>
 
 #include "data/game.h"
-#include "data/listfile.h"
 #include "data/maindata.h"
-#include "data/promotion.h"
 #include "shows/show_screens_model.h"
 #include "shows/special_venues.h"
 #include "shows/venues.h"
