@@ -1,6 +1,7 @@
 #include "session/startup.h"
 
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "data/datapack.h"
@@ -137,6 +138,11 @@ void MigrateOldSaveFolders(const GameFolder& folder) {
     fs::remove(root / (name + ".sav"), ec);
     if (MoveFolderContents(old, saved / name)) fs::remove_all(old, ec);
   }
+}
+
+void TakeUpDataPack(Game& game, std::string pack, List maindata) {
+  game.scenario = std::move(pack);
+  game.maindata = std::move(maindata);
 }
 
 StartupResult RunStartup(Game& game, const GameFolder& folder, Prompter& prompter, std::string_view directoryText) {

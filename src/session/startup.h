@@ -26,6 +26,10 @@ std::string ChooseCurrentDataPack(const GameFolder& folder);
 // name stays where it is; a folder is removed only once all its files have moved.
 void MigrateOldSaveFolders(const GameFolder& folder);
 
+// The pack chosen on the start screen becomes the one in use, with its game-state list (read,
+// upgraded and checked by the chooser).
+void TakeUpDataPack(Game& game, std::string pack, List maindata);
+
 struct StartupResult {
   bool ok = false;       // false: the program ends (the reason has been shown)
   bool introOn = true;   // false when Data\nointro.tb1 exists
