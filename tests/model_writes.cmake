@@ -9,10 +9,11 @@
 # and a statement split over lines is joined before it is read (it is named by the line where the
 # write starts). What is reached from the game is anything through a name that holds it: g, game
 # and game_ (the house names), every other non-const Game& or Game* in scope (a lambda's
-# parameter, a second name for the game), a non-const reference or pointer to one of the types
-# only Game holds (ShowContext, BattleRoyals, ...), and every alias a model binds to a part of the
-# game; and the result of a writable accessor, a function declared in a header of <src> that returns
-# a non-const reference or pointer from a non-const game or table (MdEntry, SlotGender, ...).
+# parameter, a second name for the game), a non-const reference or pointer to a type the game
+# holds (ShowContext, BattleRoyalSlot, ...: read from the structs of <src>'s headers), and every
+# alias a model binds to a part of the game; and the result of a writable accessor, a function
+# declared in a header of <src> that returns a non-const reference or pointer from a non-const
+# game or table (MdEntry, SlotGender, ...).
 # A model writes the game when it:
 # - binds a non-const reference or pointer (`auto&`, `List*`, `Show& show`, `long long&`, a
 #   range-for, a lambda's by-reference capture) to anything reached from the game: a model holds
@@ -55,39 +56,47 @@ endfunction()
 
 # ---- What the headers say ----------------------------------------------------------------------
 
-# The types only Game holds (its members' house types; a List or a text a model may keep too) and
-# Game's own changing members, from data/game.h.
-set(game_types "")
+# The types only the game holds: Game's members' house types, and theirs in turn (a List or a text
+# a model may keep too), read from the structs of <src>'s headers; and Game's own changing members.
+file(GLOB_RECURSE headers "${SRC_DIR}/*.h")
+set(structs "")
 set(game_members "")
-if(EXISTS "${SRC_DIR}/data/game.h")
-  read_lines("${SRC_DIR}/data/game.h" lines)
-  set(inside OFF)
+foreach(header IN LISTS headers)
+  read_lines("${header}" lines)
+  set(inside "")
   foreach(line IN LISTS lines)
-    if(line MATCHES "^struct Game[ \t]*{")
-      set(inside ON)
-    elseif(inside AND line MATCHES "^}")
-      break()
-    elseif(inside AND line MATCHES "^[ \t]+void[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*\\(")
+    if(NOT inside AND line MATCHES "^([ \t]*)struct[ \t]+([A-Z][A-Za-z0-9_]*)[ \t]*(final[ \t]*)?{")
+      set(inside "${CMAKE_MATCH_2}")
+      set(indent "${CMAKE_MATCH_1}")
+      list(APPEND structs "${inside}")
+      set(members_of_${inside} "")
+    elseif(inside AND line MATCHES "^${indent}}")
+      set(inside "")
+    elseif(inside STREQUAL "Game" AND line MATCHES "^[ \t]+void[ \t]+([A-Za-z_][A-Za-z0-9_]*)[ \t]*\\(")
       list(APPEND game_members "${CMAKE_MATCH_1}")
-    elseif(inside AND line MATCHES "^[ \t]+([A-Z][A-Za-z0-9_]*)[ \t]+[A-Za-z_]")
-      if(NOT CMAKE_MATCH_1 STREQUAL "List")
-        list(APPEND game_types "${CMAKE_MATCH_1}")
+    elseif(inside AND line MATCHES "^[ \t]+(std::[a-z_]+<)?([A-Z][A-Za-z0-9_]*)[ ,>\t]")
+      if(NOT CMAKE_MATCH_2 STREQUAL "List")
+        list(APPEND members_of_${inside} "${CMAKE_MATCH_2}")
       endif()
     endif()
   endforeach()
-endif()
-list(REMOVE_DUPLICATES game_types)
+endforeach()
+set(game_types "")
+set(next Game)
+while(next)
+  list(POP_FRONT next type)
+  if(NOT type IN_LIST game_types)
+    list(APPEND game_types "${type}")
+    if(type IN_LIST structs)
+      list(APPEND next ${members_of_${type}})
+    endif()
+  endif()
+endwhile()
 list(JOIN game_types "|" holds)
-if(holds)
-  set(holds "Game|${holds}")
-else()
-  set(holds "Game")
-endif()
 
 # The writable accessors: declared in a header with a non-const reference or pointer result and a
 # non-const Game, game type or List parameter.
 set(accessors "")
-file(GLOB_RECURSE headers "${SRC_DIR}/*.h")
 set(id "[A-Za-z_][A-Za-z0-9_]*")
 foreach(header IN LISTS headers)
   file(STRINGS "${header}" lines REGEX "[&*][ \t]*[A-Za-z_][A-Za-z0-9_]*[ \t]*\\(")
