@@ -55,9 +55,6 @@ struct BattleRoyals {
 inline constexpr const char* kExactCountVariant = "Jackpot Battle Royale";
 // The variant whose entrants come in one by one at timed intervals.
 inline constexpr const char* kTimedEntryVariant = "Cascade Royale";
-inline constexpr int kExactCountEntrants = 21;
-inline constexpr int kMinEntrants = 4;
-inline constexpr int kMaxEntrants = 60;
 
 // ---- Slots of the card --------------------------------------------------------------------------
 

@@ -106,6 +106,14 @@ void ResetCard(Game& g) {
   g.show.BattleRoyalGender2.clear();
 }
 
+void SetNumberOfMatches(Game& g, int count) { g.show.numofmatches = std::clamp(count, 1, card::kMatchCount); }
+
+bool SelectCardSlot(Game& g, int n) {
+  if (n < 1 || n > card::kMatchCount) return false;
+  g.show.thismatchnum = static_cast<int>(card::MatchBase(n));
+  return true;
+}
+
 void ClearMatchRecord(List& matches, std::size_t base) {
   for (std::size_t i = 0; i < card::kRecordSize; ++i) Set(matches, base + i, "");
 }

@@ -87,6 +87,11 @@ struct MatchEntry {
 void WriteMatch(List& matches, int n, const MatchEntry& entry);
 // Empties the card (200 "") and frees both battle royal slots.
 void ResetCard(Game& g);
+// The number of matches the card is booked for, held to 1..10.
+void SetNumberOfMatches(Game& g, int count);
+// Slot n (1..10) becomes the match being booked (show.thismatchnum takes its base); false, and
+// nothing changed, for a slot outside the card.
+bool SelectCardSlot(Game& g, int n);
 // Empties the twenty entries of one record.
 void ClearMatchRecord(List& matches, std::size_t base);
 // Whether slot n (1..10) is in use: its Number field is not "".

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <string>
 #include <unordered_set>
@@ -10,10 +11,12 @@
 #include "data/battle_royal_slot.h"
 #include "data/card.h"
 #include "data/game.h"
+#include "data/maindata.h"
 #include "data/ports.h"
 #include "data/show_run.h"
 #include "data/text.h"
 #include "match/entrance_trivia.h"
+#include "people/indie_bookings.h"
 
 namespace tb {
 
@@ -530,6 +533,105 @@ std::string BattleRoyalDetailsCaption(const Game& g) {
   if (!one && !two) return "";
   return StipulationOf(g, one ? s.BattleRoyalNum1 : s.BattleRoyalNum2) == kTimedEntryVariant ? "Cascade Royale Details"
                                                                                                : "Battle Royal Details";
+}
+
+// ---- Set-up ------------------------------------------------------------------------------------
+
+std::vector<EntrantRow> ListBattleRoyalCandidates(const Game& g, bool inRingFromBell) {
+  std::vector<EntrantRow> rows;
+  std::unordered_set<std::string> listed;
+  const Roster& ro = g.roster;
+  const std::string& own = At(g.maindata, md::OwnPromotion);
+  const std::string& showBrand = g.show.brand;
+  const auto add = [&](std::size_t i) {
+    // A wrestler enters a battle royal once, however often a one-off booking names them.
+    if (!listed.insert(ro.names[i]).second) return;
+    rows.push_back({ro.names[i], At(ro.gender, i), At(ro.ringstyle, i), At(ro.pop, i), "No",
+                    inRingFromBell ? "Yes" : "No", "No", "0", "0", At(ro.ent, i)});
+  };
+  for (std::size_t i = 0; i < ro.names.size(); ++i) {
+    const std::string& brand = At(ro.brand, i);
+    if (At(ro.promotion, i) == own && At(ro.injury, i) == "0" && At(ro.retire, i) != "R" &&
+        (brand == showBrand || brand == "All" || showBrand == "All"))
+      add(i);
+  }
+  for (std::size_t r = 0; r + indy::kStride <= g.indydates.size(); r += indy::kStride) {
+    const std::string& name = g.indydates[r + indy::WorkerName];
+    if (name.empty() || g.indydates[r + indy::Date] != g.fulldate) continue;
+    if (auto i = ro.Find(name); i && At(ro.promotion, *i) != own) add(*i);
+  }
+  return rows;
+}
+
+namespace {
+
+BattleRoyalSlot& Slot(Game& g, int slot) { return g.battleroyals.royals[static_cast<std::size_t>(slot)]; }
+
+}  // namespace
+
+void ReserveBattleRoyalSlot(Game& g, int slot, bool inRingFromBell) {
+  SlotNumber(g, slot) = Str(g.show.thismatchnum);
+  Slot(g, slot).entrants = ListBattleRoyalCandidates(g, inRingFromBell);
+}
+
+void SetBattleRoyalGender(Game& g, int slot, const std::string& gender) {
+  SlotGender(g, slot) = gender;
+  std::erase_if(Slot(g, slot).entrants, [&](const EntrantRow& r) { return r[entrant::Gender] != gender; });
+}
+
+void EnterBattleRoyal(Game& g, int slot, BattleRoyalEntry entry) {
+  BattleRoyalSlot& s = Slot(g, slot);
+  if (entry == BattleRoyalEntry::Manual) {
+    std::stable_sort(s.entrants.begin(), s.entrants.end(),
+                     [](const EntrantRow& a, const EntrantRow& b) { return NameLess(a[entrant::Name], b[entrant::Name]); });
+  }
+  s.numberchosen = 0;
+  for (EntrantRow& r : s.entrants) {
+    const bool in = entry == BattleRoyalEntry::All ||
+                    (entry == BattleRoyalEntry::Workers && r[entrant::RingStyle] != "Non-Worker");
+    r[entrant::Entered] = in ? "Yes" : "No";
+    s.numberchosen += in ? 1 : 0;
+  }
+  s.runner = "Auto";
+  s.joker = "Auto";
+}
+
+void SetBattleRoyalEntrant(Game& g, int slot, const std::string& name, bool entered) {
+  BattleRoyalSlot& s = Slot(g, slot);
+  for (EntrantRow& r : s.entrants)
+    if (r[entrant::Name] == name) r[entrant::Entered] = entered ? "Yes" : "No";
+  s.numberchosen += entered ? 1 : -1;
+}
+
+std::optional<std::string> BattleRoyalEntrantsRefusal(std::string_view stipulation, int count) {
+  if (stipulation == kExactCountVariant) {
+    if (count != kExactCountEntrants) return "You must have 21 participants in this Battle Royal.";
+    return std::nullopt;
+  }
+  if (count < kMinEntrants) return "You must have at least 4 participants in this Battle Royal.";
+  if (count > kMaxEntrants) return "The maximum number of participants in this Battle Royal is 60.";
+  return std::nullopt;
+}
+
+long long BattleRoyalRating(const BattleRoyalSlot& slot) {
+  double sum = 0;
+  for (const EntrantRow& r : slot.entrants) sum += Val(r[entrant::Ent]);
+  const double average = slot.entrants.empty() ? 0 : sum / static_cast<double>(slot.entrants.size());
+  return static_cast<long long>(std::floor(average));
+}
+
+void ConfirmBattleRoyal(Game& g, int slot, const std::string& runner, const std::optional<std::string>& joker) {
+  BattleRoyalSlot& s = Slot(g, slot);
+  s.runner = runner;
+  if (joker) s.joker = *joker;
+  std::erase_if(s.entrants, [](const EntrantRow& r) { return r[entrant::Entered] == "No"; });
+  const std::size_t index = static_cast<std::size_t>(IntVal(SlotNumber(g, slot))) / card::kRecordSize;
+  if (index < g.show.matchrating.size()) g.show.matchrating[index] = Str(BattleRoyalRating(s));
+}
+
+void DropBattleRoyal(Game& g, int slot) {
+  FreeBattleRoyalSlot(g, slot);
+  Slot(g, slot).entrants.clear();
 }
 
 }  // namespace tb

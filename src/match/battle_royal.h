@@ -5,12 +5,55 @@
 // finish), its details grid (shown after the show) and the statistics in its entrant grid.
 // Three variants by the match's stipulation: the timed-entry kTimedEntryVariant, the card-suit
 // kExactCountVariant and, for every other stipulation, the plain battle royal.
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/battle_royal_slot.h"
 
 namespace tb {
 
 struct Game;
 class Rng;
+
+// ---- Set-up ------------------------------------------------------------------------------------
+// The battle royal screen sets a slot up through these; each slot is 0 or 1.
+
+// How many may enter: 4 to 60, exactly 21 for the exact-count variant.
+inline constexpr int kExactCountEntrants = 21;
+inline constexpr int kMinEntrants = 4;
+inline constexpr int kMaxEntrants = 60;
+
+// Who may enter: the player's fit, unretired wrestlers of the show's brand (any brand on an
+// "All" show), then the outside wrestlers booked for today (no other test), each once.
+// Column 5 starts "Yes" when everybody is in the ring from the bell.
+std::vector<EntrantRow> ListBattleRoyalCandidates(const Game& g, bool inRingFromBell);
+// The slot takes the match being booked (show.thismatchnum), with its candidates listed.
+void ReserveBattleRoyalSlot(Game& g, int slot, bool inRingFromBell);
+// The slot's gender ("Male" / "Female"); the candidates of the other gender leave it.
+void SetBattleRoyalGender(Game& g, int slot, const std::string& gender);
+
+// Who enters at first: every candidate, every candidate but the non-workers, or nobody (the
+// player chooses, from the candidates sorted by name). The runner-up and final entrant go back
+// to "Auto".
+enum class BattleRoyalEntry { All, Workers, Manual };
+void EnterBattleRoyal(Game& g, int slot, BattleRoyalEntry entry);
+// The named candidate enters or leaves; the count of entrants follows.
+void SetBattleRoyalEntrant(Game& g, int slot, const std::string& name, bool entered);
+// Why `count` entrants cannot take part in a battle royal of this stipulation; nullopt when they
+// can.
+std::optional<std::string> BattleRoyalEntrantsRefusal(std::string_view stipulation, int count);
+// "Confirm Match": the runner-up (and the final entrant of the exact-count variant, when
+// given), only the entrants stay in the slot, and the match takes its rating
+// (BattleRoyalRating) in the show.
+void ConfirmBattleRoyal(Game& g, int slot, const std::string& runner, const std::optional<std::string>& joker);
+// A battle royal's match rating: the whole part of its entrants' average in-ring ability.
+long long BattleRoyalRating(const BattleRoyalSlot& slot);
+// "Cancel Match": the slot is freed and its candidates dropped.
+void DropBattleRoyal(Game& g, int slot);
+
+// ---- The show ----------------------------------------------------------------------------------
 
 // Runs battle-royal slot 1 (`createbattleroyal`) or slot 2 (`createbattleroyal2`). A slot whose
 // number names no "Battle Royal" record does nothing. Sets the results button's caption.

@@ -66,7 +66,7 @@ void OtherWrestlersModel::OpenFromHome(const Game& g, Prompter& prompter) {
   sortDir_ = {1, 0, 0, 0, 0};
   ShowOtherWrestlers(g, prompter, true);
   label20Shown_ = false;
-  label3Caption_ = "Advanced Search";
+  label3Action_ = AdvancedAction::OpenPanel;
   label3Enabled_ = true;
 }
 
@@ -138,7 +138,7 @@ bool OtherWrestlersModel::ShowOtherWrestlers(const Game& g, Prompter& prompter, 
   }
   if (!all) {
     label20Shown_ = false;
-    label3Caption_ = "Advanced Search";
+    label3Action_ = AdvancedAction::OpenPanel;
     label3Enabled_ = true;
   }
   Sort();
@@ -213,7 +213,7 @@ void OtherWrestlersModel::Reset() {
 }
 
 void OtherWrestlersModel::AdvancedSearchButton(const Game& g, const GameFolder& folder, Prompter& prompter) {
-  if (label3Caption_ == "Advanced Search") OpenPanel(g, folder);
+  if (label3Action_ == AdvancedAction::OpenPanel) OpenPanel(g, folder);
   else if (label3Enabled_) UseSavedCriteria(g, folder, prompter);
 }
 
@@ -234,7 +234,7 @@ void OtherWrestlersModel::OpenPanel(const Game& g, const GameFolder& folder) {
   side_ = kSearchHelp;
   mode_ = OtherWrestlersMode::Panel;
   label20Shown_ = true;
-  label3Caption_ = "Use Saved Criteria";
+  label3Action_ = AdvancedAction::UseSavedCriteria;
   const auto file = CriteriaFilePath(g, folder);
   label3Enabled_ = file && IsFile(*file);
 }
@@ -242,7 +242,7 @@ void OtherWrestlersModel::OpenPanel(const Game& g, const GameFolder& folder) {
 void OtherWrestlersModel::Cancel(const Game& g, Prompter& prompter) {
   ShowOtherWrestlers(g, prompter, true);
   label20Shown_ = false;
-  label3Caption_ = "Advanced Search";
+  label3Action_ = AdvancedAction::OpenPanel;
   label3Enabled_ = true;
 }
 

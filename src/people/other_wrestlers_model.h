@@ -55,6 +55,9 @@ struct OtherWrestlerRow {
 };
 
 enum class OtherWrestlersMode { List, Panel };
+// The advanced search button: "Advanced Search" opens the criteria panel, which turns it into
+// "Use Saved Criteria".
+enum class AdvancedAction { OpenPanel, UseSavedCriteria };
 
 inline constexpr char kOtherWrestlersHelp[] =
     "Here you'll find all other wrestlers in the game. Offer them a contract with your promotion, offer them a "
@@ -111,7 +114,11 @@ class OtherWrestlersModel {
   int SortDirection(int column) const { return sortDir_[static_cast<std::size_t>(column)]; }
   const std::string& Heading() const { return heading_; }
   const std::string& SideText() const { return side_; }
-  const std::string& AdvancedCaption() const { return label3Caption_; }
+  // What the advanced search button does now, and its caption.
+  AdvancedAction Advanced() const { return label3Action_; }
+  std::string AdvancedCaption() const {
+    return label3Action_ == AdvancedAction::OpenPanel ? "Advanced Search" : "Use Saved Criteria";
+  }
   bool AdvancedEnabled() const { return label3Enabled_; }
   bool SaveShown() const { return mode_ == OtherWrestlersMode::Panel && label20Shown_; }
   bool HomeShown() const { return mode_ == OtherWrestlersMode::List; }
@@ -129,7 +136,7 @@ class OtherWrestlersModel {
   std::array<int, 5> sortDir_{1, 0, 0, 0, 0};  // 1 ascending, 2 descending, 0 not chosen
   std::string heading_ = "Other Wrestlers";
   std::string side_ = kOtherWrestlersHelp;
-  std::string label3Caption_ = "Advanced Search";
+  AdvancedAction label3Action_ = AdvancedAction::OpenPanel;
   bool label3Enabled_ = true;
   bool label20Shown_ = false;
 };

@@ -1,5 +1,7 @@
 #include "people/profile.h"
 
+#include <algorithm>
+
 #include "data/championship.h"
 #include "data/game.h"
 #include "data/maindata.h"
@@ -270,6 +272,26 @@ void RenameWorker(Game& g, const std::string& o, const std::string& n) {
   for (std::size_t b = 0; b + promrel::kStride <= g.promrel.size(); b += promrel::kStride)
     for (std::size_t f : {promrel::BWorkersUsedNames, promrel::AWorkersUsedNames})
       g.promrel[b + f] = ReplaceAll(g.promrel[b + f], "<" + o + ">", "<" + n + ">");
+}
+
+std::vector<std::string> ManagerCandidates(const Game& g, const std::string& worker,
+                                           const std::vector<std::string>* brands) {
+  const Roster& r = g.roster;
+  const std::string& own = At(g.maindata, md::OwnPromotion);
+  std::vector<std::string> candidates;
+  for (std::size_t i = 0; i < r.size(); ++i) {
+    if (At(r.promotion, i) != own || r.names[i] == worker || r.names[i].empty()) continue;
+    if (brands) {
+      const auto on = [&](const char* code) { return std::find(brands->begin(), brands->end(), code) != brands->end(); };
+      const std::string& b = At(r.brand, i);
+      const bool fits = on("All") || (on("Brand 1") && (b == "All" || b == "Brand 1")) ||
+                        (on("Brand 2") && (b == "All" || b == "Brand 2"));
+      if (!fits) continue;
+    }
+    candidates.push_back(r.names[i]);
+  }
+  std::stable_sort(candidates.begin(), candidates.end(), GridCellLess);
+  return candidates;
 }
 
 bool IsFavourite(const Game& g, const std::string& worker) {

@@ -22,6 +22,11 @@ bool ChangeBrand(Game& g, const std::string& worker, const std::string& brand);
 // a list closed on no change (`manager` ""). False when nothing was stored: `manager` "" or no
 // worker has the name (only the count).
 bool ChangeManager(Game& g, const std::string& worker, const std::string& manager);
+// The managers offered to the worker: the other named workers of the player's promotion, in
+// grid order; with the roster split (`brands` given: the brands the profile shows the worker on,
+// of "All", "Brand 1" and "Brand 2") only those of such a brand or of both, every one for "All".
+std::vector<std::string> ManagerCandidates(const Game& g, const std::string& worker,
+                                           const std::vector<std::string>* brands);
 // The "x" of the stable row: the worker leaves his stable ("no"). False when no worker has the
 // name.
 bool LeaveStable(Game& g, const std::string& worker);

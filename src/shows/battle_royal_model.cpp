@@ -1,13 +1,11 @@
 #include "shows/battle_royal_model.h"
 
 #include <algorithm>
-#include <cmath>
-#include <unordered_set>
+#include <optional>
 
 #include "data/card.h"
 #include "data/game.h"
-#include "data/maindata.h"
-#include "people/indie_bookings.h"
+#include "match/battle_royal.h"
 #include "shows/booking_model.h"
 #include "shows/card_clearing_model.h"
 #include "shows/show_screens_model.h"
@@ -35,11 +33,6 @@ bool Contains(const std::vector<std::string>& list, const std::string& name) {
 
 const std::string& Stipulation(const ShowScreens& s) { return s.booking.stipulation; }
 
-// Every row of the slot's grid whose gender differs from `gender` leaves it.
-void KeepGender(BattleRoyalSlot& slot, const std::string& gender) {
-  std::erase_if(slot.entrants, [&](const EntrantRow& r) { return r[entrant::Gender] != gender; });
-}
-
 void ToEntryQuestion(BattleRoyalScreenModel& m) {
   m.stage = BattleRoyalStage::EntryQuestion;
   m.Label3 = kEntryQuestion;
@@ -48,36 +41,24 @@ void ToEntryQuestion(BattleRoyalScreenModel& m) {
 void AnswerGender(Game& g, ShowScreens& s, const char* gender) {
   const int k = CurrentBattleRoyalSlot(g);
   if (k < 0) return;
-  SlotGender(g, k) = gender;
-  KeepGender(g.battleroyals.royals[static_cast<std::size_t>(k)], gender);
+  SetBattleRoyalGender(g, k, gender);
   ToEntryQuestion(s.battleRoyal);
 }
 
-enum class EntryMode { All, Workers, Manual };
-
-void Enter(Game& g, ShowScreens& s, EntryMode mode) {
+void Enter(Game& g, ShowScreens& s, BattleRoyalEntry entry) {
   const int k = CurrentBattleRoyalSlot(g);
   if (k < 0) return;
-  BattleRoyalSlot& slot = g.battleroyals.royals[static_cast<std::size_t>(k)];
+  EnterBattleRoyal(g, k, entry);
+  const BattleRoyalSlot& slot = g.battleroyals.royals[static_cast<std::size_t>(k)];
   BattleRoyalScreenModel& m = s.battleRoyal;
   m.List1.clear();
   m.List2.clear();
-  if (mode == EntryMode::Manual) {
-    std::stable_sort(slot.entrants.begin(), slot.entrants.end(),
-                     [](const EntrantRow& a, const EntrantRow& b) { return NameLess(a[entrant::Name], b[entrant::Name]); });
-  }
-  for (EntrantRow& r : slot.entrants) {
-    const bool in = mode == EntryMode::All || (mode == EntryMode::Workers && r[entrant::RingStyle] != "Non-Worker");
-    r[entrant::Entered] = in ? "Yes" : "No";
-    InsertSorted(in ? m.List2 : m.List1, r[entrant::Name]);
-  }
-  slot.numberchosen = static_cast<int>(m.List2.size());
-  slot.runner = kAuto;
-  slot.joker = kAuto;
+  for (const EntrantRow& r : slot.entrants) InsertSorted(r[entrant::Entered] == "Yes" ? m.List2 : m.List1, r[entrant::Name]);
 
   m.stage = BattleRoyalStage::Lists;
   const std::string rule = RuleSentence(Stipulation(s));
-  m.Label3 = mode == EntryMode::Manual ? "Click on a name to move the person between lists." + rule : kEntryQuestion + rule;
+  m.Label3 =
+      entry == BattleRoyalEntry::Manual ? "Click on a name to move the person between lists." + rule : kEntryQuestion + rule;
   m.Label2 = CountText(slot.numberchosen);
 }
 
@@ -86,28 +67,19 @@ void Move(Game& g, BattleRoyalScreenModel& m, const std::string& name, bool ente
   const int k = CurrentBattleRoyalSlot(g);
   std::vector<std::string>& from = enter ? m.List1 : m.List2;
   if (k < 0 || m.stage != BattleRoyalStage::Lists || name.empty() || !Contains(from, name)) return;
-  BattleRoyalSlot& slot = g.battleroyals.royals[static_cast<std::size_t>(k)];
-  for (EntrantRow& r : slot.entrants)
-    if (r[entrant::Name] == name) r[entrant::Entered] = enter ? "Yes" : "No";
+  SetBattleRoyalEntrant(g, k, name, enter);
   EraseFirst(from, name);
   InsertSorted(enter ? m.List2 : m.List1, name);
-  slot.numberchosen += enter ? 1 : -1;
-  m.Label2 = CountText(slot.numberchosen);
+  m.Label2 = CountText(g.battleroyals.royals[static_cast<std::size_t>(k)].numberchosen);
 }
 
 BattleRoyalNext ConfirmParticipants(ShowScreens& s, Prompter& prompter) {
   BattleRoyalScreenModel& m = s.battleRoyal;
-  const int n = static_cast<int>(m.List2.size());
   const bool exact = Stipulation(s) == kExactCountVariant;
-  bool failed = false;
-  const auto refuse = [&](const char* text) {
-    prompter.Message(text, BoxIcon::Warning);
-    failed = true;
-  };
-  if (!exact && n < kMinEntrants) refuse("You must have at least 4 participants in this Battle Royal.");
-  if (!exact && n > kMaxEntrants) refuse("The maximum number of participants in this Battle Royal is 60.");
-  if (exact && n != kExactCountEntrants) refuse("You must have 21 participants in this Battle Royal.");
-  if (failed) return BattleRoyalNext::Stay;
+  if (const auto no = BattleRoyalEntrantsRefusal(Stipulation(s), static_cast<int>(m.List2.size()))) {
+    prompter.Message(*no, BoxIcon::Warning);
+    return BattleRoyalNext::Stay;
+  }
 
   m.choices.assign(1, kAuto);
   m.choices.insert(m.choices.end(), m.List2.begin(), m.List2.end());
@@ -126,10 +98,7 @@ BattleRoyalNext ConfirmMatch(Game& g, ShowScreens& s, Prompter& prompter) {
     return BattleRoyalNext::Stay;
   }
   BookingModel& b = s.booking;
-  BattleRoyalSlot& slot = g.battleroyals.royals[static_cast<std::size_t>(k)];
   b.winners = m.winnerChoice;
-  slot.runner = m.runnerChoice;
-  if (m.jokerShown) slot.joker = m.jokerChoice;
   b.wintype = "Normal";
 
   // The card leaves the win type to the simulation, whatever the details show.
@@ -144,14 +113,8 @@ BattleRoyalNext ConfirmMatch(Game& g, ShowScreens& s, Prompter& prompter) {
   // The booking screen leaves the wizard with the battle royal's slot booked.
   CloseWizardOnBookedSlot(g, b);
 
-  std::erase_if(slot.entrants, [](const EntrantRow& r) { return r[entrant::Entered] == "No"; });
+  ConfirmBattleRoyal(g, k, m.runnerChoice, m.jokerShown ? std::optional<std::string>(m.jokerChoice) : std::nullopt);
   b.Label20 = BattleRoyalLineUp(g, base);
-  // The match's rating is the whole part of its entrants' average ability.
-  double sum = 0;
-  for (const EntrantRow& r : slot.entrants) sum += Val(r[entrant::Ent]);
-  const double average = slot.entrants.empty() ? 0 : sum / static_cast<double>(slot.entrants.size());
-  const std::size_t index = base / card::kRecordSize;
-  if (index < g.show.matchrating.size()) g.show.matchrating[index] = Str(static_cast<long long>(std::floor(average)));
 
   m.stage = BattleRoyalStage::Closed;
   return BattleRoyalNext::Booking;
@@ -160,32 +123,6 @@ BattleRoyalNext ConfirmMatch(Game& g, ShowScreens& s, Prompter& prompter) {
 }  // namespace
 
 // ---- Slots -------------------------------------------------------------------------------------
-
-std::vector<EntrantRow> ListBattleRoyalCandidates(const Game& g, bool inRingFromBell) {
-  std::vector<EntrantRow> rows;
-  std::unordered_set<std::string> listed;
-  const Roster& ro = g.roster;
-  const std::string& own = At(g.maindata, md::OwnPromotion);
-  const std::string& showBrand = g.show.brand;
-  const auto add = [&](std::size_t i) {
-    // A wrestler enters a battle royal once, however often a one-off booking names them.
-    if (!listed.insert(ro.names[i]).second) return;
-    rows.push_back({ro.names[i], At(ro.gender, i), At(ro.ringstyle, i), At(ro.pop, i), "No",
-                    inRingFromBell ? "Yes" : "No", "No", "0", "0", At(ro.ent, i)});
-  };
-  for (std::size_t i = 0; i < ro.names.size(); ++i) {
-    const std::string& brand = At(ro.brand, i);
-    if (At(ro.promotion, i) == own && At(ro.injury, i) == "0" && At(ro.retire, i) != "R" &&
-        (brand == showBrand || brand == "All" || showBrand == "All"))
-      add(i);
-  }
-  for (std::size_t r = 0; r + indy::kStride <= g.indydates.size(); r += indy::kStride) {
-    const std::string& name = g.indydates[r + indy::WorkerName];
-    if (name.empty() || g.indydates[r + indy::Date] != g.fulldate) continue;
-    if (auto i = ro.Find(name); i && At(ro.promotion, *i) != own) add(*i);
-  }
-  return rows;
-}
 
 // ---- Texts -------------------------------------------------------------------------------------
 
@@ -210,9 +147,7 @@ std::string BattleRoyalLineUp(const Game& g, std::size_t base) {
 
 void StartBattleRoyalSetup(Game& g, ShowScreens& s) {
   const int k = g.show.BattleRoyalGender1.empty() ? 0 : 1;
-  SlotNumber(g, k) = Str(g.show.thismatchnum);
-  BattleRoyalSlot& slot = g.battleroyals.royals[static_cast<std::size_t>(k)];
-  slot.entrants = ListBattleRoyalCandidates(g, Stipulation(s) == "None");
+  ReserveBattleRoyalSlot(g, k, Stipulation(s) == "None");
 
   BattleRoyalScreenModel& m = s.battleRoyal;
   m = BattleRoyalScreenModel{};
@@ -226,8 +161,7 @@ void StartBattleRoyalSetup(Game& g, ShowScreens& s) {
     }
   }
   if (!gender.empty()) {
-    SlotGender(g, k) = gender;
-    KeepGender(slot, gender);
+    SetBattleRoyalGender(g, k, gender);
     ToEntryQuestion(m);
   } else {
     m.stage = BattleRoyalStage::GenderQuestion;
@@ -244,17 +178,17 @@ void StartBattleRoyalSetup(Game& g, ShowScreens& s) {
 void Option1Clicked(Game& g, ShowScreens& s) {
   const BattleRoyalStage stage = s.battleRoyal.stage;
   if (stage == BattleRoyalStage::GenderQuestion) AnswerGender(g, s, kMale);
-  else if (stage == BattleRoyalStage::EntryQuestion) Enter(g, s, EntryMode::All);
+  else if (stage == BattleRoyalStage::EntryQuestion) Enter(g, s, BattleRoyalEntry::All);
 }
 
 void Option2Clicked(Game& g, ShowScreens& s) {
   const BattleRoyalStage stage = s.battleRoyal.stage;
   if (stage == BattleRoyalStage::GenderQuestion) AnswerGender(g, s, kFemale);
-  else if (stage == BattleRoyalStage::EntryQuestion) Enter(g, s, EntryMode::Workers);
+  else if (stage == BattleRoyalStage::EntryQuestion) Enter(g, s, BattleRoyalEntry::Workers);
 }
 
 void Option3Clicked(Game& g, ShowScreens& s) {
-  if (s.battleRoyal.stage == BattleRoyalStage::EntryQuestion) Enter(g, s, EntryMode::Manual);
+  if (s.battleRoyal.stage == BattleRoyalStage::EntryQuestion) Enter(g, s, BattleRoyalEntry::Manual);
 }
 
 std::string Option1Caption(const BattleRoyalScreenModel& m) {
@@ -303,10 +237,7 @@ BattleRoyalNext CancelClicked(Game& g, ShowScreens& s, Prompter& prompter) {
     return BattleRoyalNext::Stay;
   m.List1.clear();
   m.List2.clear();
-  if (const int k = CurrentBattleRoyalSlot(g); k >= 0) {
-    FreeBattleRoyalSlot(g, k);
-    g.battleroyals.royals[static_cast<std::size_t>(k)].entrants.clear();
-  }
+  if (const int k = CurrentBattleRoyalSlot(g); k >= 0) DropBattleRoyal(g, k);
 
   DropMatchBeingShown(g, s);
   m.stage = BattleRoyalStage::Closed;

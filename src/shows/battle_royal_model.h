@@ -2,9 +2,9 @@
 // The battle royal screen's model: the set-up of a battle royal booked on the card (its gender,
 // its entrants by one of three entry modes, winner, runner-up and final entrant), and the
 // eliminations view after the show. The screen's stage lives in ShowScreens::battleRoyal; what
-// the card keeps lives in Game::battleroyals (shows/battle_royal_slot.h), the slot numbers and
-// genders in Game::show. Every operation works on the current slot: the one whose match base is
-// show.thismatchnum.
+// the card keeps lives in Game::battleroyals (data/battle_royal_slot.h), the slot numbers and
+// genders in Game::show, each written through the set-up rules (match/battle_royal.h). Every
+// operation works on the current slot: the one whose match base is show.thismatchnum.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,6 +12,7 @@
 
 #include "data/battle_royal_slot.h"
 #include "data/ports.h"
+#include "match/battle_royal.h"
 
 namespace tb {
 
@@ -55,13 +56,6 @@ struct BattleRoyalScreenModel {
 inline constexpr const char* kGenderQuestion = "Which gender is this Battle Royal for?";
 inline constexpr const char* kEntryQuestion = "Who would you like to enter this Battle Royal?";
 inline constexpr const char* kSetupSideText = "Set up your Battle Royal match and choose the participants.";
-
-// ---- Slots -------------------------------------------------------------------------------------
-
-// Who may enter: the player's fit, unretired wrestlers of the show's brand (any brand on an
-// "All" show), then the outside wrestlers booked for today (no other test), each once.
-// Column 5 starts "Yes" when everybody is in the ring from the bell.
-std::vector<EntrantRow> ListBattleRoyalCandidates(const Game& g, bool inRingFromBell);
 
 // ---- Texts -------------------------------------------------------------------------------------
 

@@ -33,20 +33,6 @@ bool Contained(const std::vector<std::string>& list, const std::string& entry) {
   return std::find(list.begin(), list.end(), entry) != list.end();
 }
 
-// The gender a title is for: "Male", "Female" or "All"; "" when it carries no gender tag.
-std::string TitleGenderOf(const std::string& tags) {
-  if (Contains(tags, "<GEN=M>")) return "Male";
-  if (Contains(tags, "<GEN=F>")) return "Female";
-  if (Contains(tags, "<GEN=A>")) return "All";
-  return "";
-}
-
-bool TitleAtStakeOnCard(const List& matches, const std::string& name) {
-  for (int n = 1; n <= card::kMatchCount; ++n)
-    if (At(matches, card::MatchBase(n) + card::Title) == name) return true;
-  return false;
-}
-
 // The champion warning after a commit, or "" when none is due.
 std::string ChampionWarning(const Game& g, const BookingModel& b) {
   if (b.titlename == "None" || b.matchtype == kBattleRoyal) return "";
@@ -147,7 +133,7 @@ void PrepareBookingScreen(const Game& g, ShowScreens& s) {
 void ChooseNumberOfMatches(Game& g, ShowScreens& s, int option) {
   const BookingModel& b = s.booking;
   if (!b.optionsVisible || option < 0 || option >= static_cast<int>(b.optionCounts.size())) return;
-  g.show.numofmatches = std::clamp(b.optionCounts[static_cast<std::size_t>(option)], 1, card::kMatchCount);
+  SetNumberOfMatches(g, b.optionCounts[static_cast<std::size_t>(option)]);
   ShowBookingScreen(g, s);
 }
 
@@ -174,7 +160,7 @@ void EnableSlotsUpToNumberOfMatches(BookingModel& b, int numofmatches) {
 void SlotClicked(Game& g, ShowScreens& s, int n) {
   const BookingModel& b = s.booking;
   if (n < 1 || n > card::kMatchCount || !b.slotsVisible || !b.slotEnabled[static_cast<std::size_t>(n - 1)]) return;
-  g.show.thismatchnum = static_cast<int>(card::MatchBase(n));
+  SelectCardSlot(g, n);
   ShowMatchDetails(g, s);
 }
 
@@ -318,31 +304,9 @@ void PrepareTitlePicker(const Game& g, ShowScreens& s) {
 
 void ListTitles(const Game& g, ShowScreens& s) {
   BookingModel& b = s.booking;
-  const std::string& promotion = b.PromotionCombo;
-  const bool ownPromotion = promotion == OwnPromotion(g);
-  const bool battleRoyal = b.matchtype == kBattleRoyal;
-  const List& t = g.Championships;
   b.List1 = {"None"};
-  for (std::size_t r = 0; r + championships::kStride <= t.size(); r += championships::kStride) {
-    const std::string& name = t[r + championships::Name];
-    const std::string& tags = t[r + championships::Tags];
-    const std::string& brand = t[r + championships::Brand];
-    if (t[r + championships::Promotion] != promotion) continue;
-    const bool mixed = Contains(tags, "<GEN=A>");
-    const bool genderFits = (b.TitleGenderWanted == "Female" && Contains(tags, "<GEN=F>")) ||
-                            (b.TitleGenderWanted == "Male" && Contains(tags, "<GEN=M>")) || battleRoyal || mixed;
-    const bool kindFits = (b.TitleKindWanted == "Singles" && Contains(tags, "<TYP=SING>")) ||
-                          (b.TitleKindWanted == "Tag Team" && Contains(tags, "<TYP=TAG>")) ||
-                          (b.TitleKindWanted == "Trios" && Contains(tags, "<TYP=TRIO>"));
-    const bool brandFits = !ownPromotion || brand == "All" || brand == g.show.brand || g.show.brand == "All";
-    if (!genderFits || !kindFits || !brandFits || TitleAtStakeOnCard(g.matches, name)) continue;
-    if (battleRoyal) {
-      // The second battle royal of a card is for the other gender: no title of the first's.
-      const std::string gender = TitleGenderOf(tags);
-      if (gender != "All" && (gender == g.show.BattleRoyalGender1 || gender == g.show.BattleRoyalGender2)) continue;
-    }
-    b.List1.push_back(name);
-  }
+  for (std::string& name : TitlesOffered(g, b.PromotionCombo, b.matchtype, b.TitleKindWanted, b.TitleGenderWanted))
+    b.List1.push_back(std::move(name));
 }
 
 void PromotionComboClicked(const Game& g, ShowScreens& s, const std::string& key) {

@@ -20,12 +20,9 @@ Continuation ContinueAfterBattleRoyalShow(Game& g, ShowScreens& s, const std::fu
     return c;
   }
 
-  ResetCard(g);
+  StartBigShowAfterShow(g);
   // The Big Show cannot be abandoned from the venue screen until a venue is chosen.
   s.venues.backEnabled = false;
-  if (auto r = PlayerRecord(g)) FillBigShowContext(g, *r);
-  else g.show.nextshowtype = kBigShow;
-  for (std::string& rating : g.show.matchrating) rating.clear();
 
   c.next = DayGoesOn::BigShowVenue;
   // The show's line and last attendance name the Big Show, as after a show without battle royals.

@@ -423,6 +423,13 @@ void PrepareVenueHandOver(Game& g) {
   for (std::string& rating : g.show.matchrating) rating.clear();
 }
 
+void StartBigShowAfterShow(Game& g) {
+  ResetCard(g);
+  if (auto r = PlayerRecord(g)) FillBigShowContext(g, *r);
+  else g.show.nextshowtype = kBigShow;
+  PrepareVenueHandOver(g);
+}
+
 VenueHeading VenueScreenHeading(const Game& g) {
   const ShowContext& s = g.show;
   VenueHeading h;

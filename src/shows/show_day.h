@@ -77,5 +77,8 @@ struct VenueHeading {
 VenueHeading VenueScreenHeading(const Game& g);
 // What the hand-over does to the context: the match ratings are emptied.
 void PrepareVenueHandOver(Game& g);
+// The day's Big Show after its earlier show's results: an empty card, the Big Show's context and
+// the hand-over to its venue screen.
+void StartBigShowAfterShow(Game& g);
 
 }  // namespace tb

@@ -1,8 +1,29 @@
 #include "shows/stipulations.h"
 
+#include "data/card.h"
 #include "data/game.h"
+#include "data/maindata.h"
+#include "world/championship.h"
 
 namespace tb {
+
+namespace {
+
+// The gender a title is for: "Male", "Female" or "All"; "" when it carries no gender tag.
+std::string TitleGenderOf(const std::string& tags) {
+  if (Contains(tags, "<GEN=M>")) return "Male";
+  if (Contains(tags, "<GEN=F>")) return "Female";
+  if (Contains(tags, "<GEN=A>")) return "All";
+  return "";
+}
+
+bool TitleAtStakeOnCard(const List& matches, const std::string& name) {
+  for (int n = 1; n <= card::kMatchCount; ++n)
+    if (At(matches, card::MatchBase(n) + card::Title) == name) return true;
+  return false;
+}
+
+}  // namespace
 
 bool PromotionMayUse(std::string_view field, std::string_view initials) {
   if (field == "No" || field == initials) return true;
@@ -37,6 +58,35 @@ void stipulationregain(Game& g) {
     regain(stipulations::Draw, stipulations::DrawRegain, stipulations::DrawMax);
     regain(stipulations::RatingBonus, stipulations::RatingBonusRegain, stipulations::RatingBonusMax);
   }
+}
+
+std::vector<std::string> TitlesOffered(const Game& g, std::string_view promotion, std::string_view matchType,
+                                       std::string_view kindWanted, std::string_view genderWanted) {
+  const bool ownPromotion = promotion == At(g.maindata, md::OwnPromotion);
+  const bool battleRoyal = matchType == "Battle Royal";
+  const List& t = g.Championships;
+  std::vector<std::string> out;
+  for (std::size_t r = 0; r + championships::kStride <= t.size(); r += championships::kStride) {
+    const std::string& name = t[r + championships::Name];
+    const std::string& tags = t[r + championships::Tags];
+    const std::string& brand = t[r + championships::Brand];
+    if (t[r + championships::Promotion] != promotion) continue;
+    const bool mixed = Contains(tags, "<GEN=A>");
+    const bool genderFits = (genderWanted == "Female" && Contains(tags, "<GEN=F>")) ||
+                            (genderWanted == "Male" && Contains(tags, "<GEN=M>")) || battleRoyal || mixed;
+    const bool kindFits = (kindWanted == "Singles" && Contains(tags, "<TYP=SING>")) ||
+                          (kindWanted == "Tag Team" && Contains(tags, "<TYP=TAG>")) ||
+                          (kindWanted == "Trios" && Contains(tags, "<TYP=TRIO>"));
+    const bool brandFits = !ownPromotion || brand == "All" || brand == g.show.brand || g.show.brand == "All";
+    if (!genderFits || !kindFits || !brandFits || TitleAtStakeOnCard(g.matches, name)) continue;
+    if (battleRoyal) {
+      // The second battle royal of a card is for the other gender: no title of the first's.
+      const std::string gender = TitleGenderOf(tags);
+      if (gender != "All" && (gender == g.show.BattleRoyalGender1 || gender == g.show.BattleRoyalGender2)) continue;
+    }
+    out.push_back(name);
+  }
+  return out;
 }
 
 }  // namespace tb

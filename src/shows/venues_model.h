@@ -1,45 +1,38 @@
 #pragma once
-// The venue screen's rules: which venues of the venues file the player's promotion may hire,
-// what each costs, how the list sorts, and the choice of one venue (its money checks are the
-// hire's rules, shows/venues.h), up to the hand-over to the booking screen. The screen itself only shows the rows and forwards clicks.
+// The venue screen's model: the list of the venues the player's promotion may hire and how it
+// sorts, and the choice of one venue up to the hand-over to the booking screen; what may be hired,
+// its cost and the checks are the hire's rules (shows/venues.h). The screen itself only shows the
+// rows and forwards clicks.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/ports.h"
 #include "data/venues_file.h"
+#include "shows/venues.h"
 
 namespace tb {
 
 struct Game;
 struct ShowScreens;
 
-// The hire cost of a capacity text by band (x5 below 500 seats, x6 from 500, x7 from 1000,
-// x8 from 5000, x10 from 10000, x12 from 20000), as plain decimal text.
-std::string HireCost(std::string_view capacity);
-// The seats of the player's own parking lot by promotion level ("1" .. "6").
-std::string ParkingLotCapacity(std::string_view level);
-
-// One row of the venue list. Capacity and hire cost are kept as stored (plain digits); the
-// display texts come from CapacityText and HireCostText.
-struct VenueRow {
-  std::string name, location, town, capacity, hirecost;
-  bool parkingLot = false;
-  std::string CapacityText() const;  // "##,##0"
-  std::string HireCostText() const;  // "$" and "##,##0"
-};
+// The four columns of the list, each with a heading that sorts by it.
+enum class VenueColumn { Venue, Location, Capacity, HireCost };
+// The heading's caption: "Venue", "Location", "Capacity", "Hire Cost".
+const char* VenueColumnCaption(VenueColumn column);
 
 // Everything the venue screen keeps between clicks. Lives in ShowScreens::venues, so the day's
 // second show reopens the list as it was left; the highest capacity, which confirming the show
-// reads, goes to Game::show.
+// reads, is in Game::show.
 struct VenueScreenState {
   std::vector<VenueRow> rows;
-  std::string SortVenuesBy = "Name";  // "Name", "Capacity", "Hire Cost"; anything else: file order
+  VenueColumn SortVenuesBy = VenueColumn::Venue;  // the order a fill leaves: by name, capacity or hire cost
   int VenueNameSortType = 1;          // last direction per column: 1 ascending, 2 descending
   int VenueLocationSortType = 2;
   int VenueCapacitySortType = 2;      // shared by Capacity and Hire Cost
-  std::string SortHeadingClicked;
+  std::optional<VenueColumn> SortHeadingClicked;
   std::string ChosenVenueText;        // "name, location" of the venue chosen last
   bool backEnabled = true;            // "Back" is refused while a played show must be followed
   std::size_t specialEvent = 0;       // 1-based index into SpecialEvents(); 0 = the normal list
@@ -48,14 +41,13 @@ struct VenueScreenState {
 // The side text of the normal layout.
 inline constexpr const char* kVenueSortHint = "Click on a column heading to sort by that column.";
 
-// Rebuilds the list from the venues file named by maindata.VenuesFile (read from the default
-// file while that one is missing) and sorts it by SortVenuesBy. The parking lot is always
-// offered; a record cut short at the end of the file, or with a capacity that is not a number
-// or is beyond a 32-bit count, is not. Sets show.HighestCapacity.
+// Rebuilds the list (ListVenuesForShow, which also sets show.HighestCapacity) and sorts it by
+// SortVenuesBy.
 void FillVenuesList(Game& g, ShowScreens& s, const GameFolder& folder);
 
-// A click on a column heading ("Venue", "Location", "Capacity", "Hire Cost").
-void VenueHeadingClicked(Game& g, ShowScreens& s, const GameFolder& folder, std::string_view heading);
+// A click on a column heading. Venue and Location sort the rows as they stand; Capacity and
+// Hire Cost refill the list (true) in that order.
+bool VenueHeadingClicked(Game& g, ShowScreens& s, const GameFolder& folder, VenueColumn heading);
 
 // "Go To Show" opening the venue screen: a fresh list sorted by name, then the layout.
 void OpenVenueScreenForShow(Game& g, ShowScreens& s, const GameFolder& folder);

@@ -258,8 +258,8 @@ void BrandsModel::Include(std::size_t index) {
 
 bool BrandsModel::ConfirmExclusions(const Game& g, Prompter& prompter) {
   if (view_ != BrandsView::Exclusions) return false;
-  if (field_.eligible.size() < 10) {
-    prompter.Message(kFieldTooSmall, BoxIcon::Warning);
+  if (const auto no = DraftFieldRefusal(field_)) {
+    prompter.Message(*no, BoxIcon::Warning);
     return false;
   }
   excludedShown_ = static_cast<int>(field_.excluded.size());

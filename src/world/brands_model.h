@@ -33,8 +33,6 @@ enum class DraftPhase {
 enum class DraftPicturePlace { Hidden, BesideBrand1, BesideBrand2, Candidate };
 
 inline constexpr char kNoLogoChosen[] = "No image file selected!";
-inline constexpr char kFieldTooSmall[] =
-    "The Draft Field is now too small!\n\nThere must be at least 10 people eligible for the Draft.";
 
 class BrandsModel {
  public:

@@ -90,6 +90,11 @@ std::vector<std::string> DraftPartnerPromotions(const Game& g) {
   return keys;
 }
 
+std::optional<std::string> DraftFieldRefusal(const DraftField& field) {
+  if (field.eligible.size() < kSmallestDraftField) return std::string(kFieldTooSmall);
+  return std::nullopt;
+}
+
 void InsertByName(std::vector<std::string>& names, const std::string& name) {
   names.insert(std::upper_bound(names.begin(), names.end(), name, NameLess), name);
 }

@@ -3,6 +3,7 @@
 // pick bonuses, the pick order, the automatic choice, the announcements and the completion.
 // Nothing here writes a game table before the completion.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,13 @@ struct DraftField {
   std::string picks;                     // the chosen number, "" when none is offered
 };
 DraftField FillDraftFieldLists(const Game& g, const DraftFieldInputs& in);
+
+// The fewest eligible a draft may be held with.
+inline constexpr std::size_t kSmallestDraftField = 10;
+inline constexpr char kFieldTooSmall[] =
+    "The Draft Field is now too small!\n\nThere must be at least 10 people eligible for the Draft.";
+// Why a draft cannot be held over this field (kFieldTooSmall); nullopt when it can.
+std::optional<std::string> DraftFieldRefusal(const DraftField& field);
 
 // Inserts a name into a list ordered by name.
 void InsertByName(std::vector<std::string>& names, const std::string& name);

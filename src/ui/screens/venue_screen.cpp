@@ -24,7 +24,8 @@ namespace {
 constexpr int kListLeft = 885, kHeadingTop = 2760, kGridTop = 3200, kGridHeight = 5900;
 constexpr int kColumnWidths[4] = {5539, 4626, 1270, 2020};
 constexpr const char* kColumnNames[4] = {"Label5", "Label6", "Label7", "Label8"};
-constexpr const char* kColumnCaptions[4] = {"Venue", "Location", "Capacity", "Hire Cost"};
+constexpr VenueColumn kColumns[4] = {VenueColumn::Venue, VenueColumn::Location, VenueColumn::Capacity,
+                                     VenueColumn::HireCost};
 constexpr int kPicWidth = 660, kPicHeight = 330;
 
 // The special events' venues, drawn here: an open stadium with two towers over its gates,
@@ -107,14 +108,14 @@ VenueScreen::VenueScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
   // The list: four clickable headings straight above a grid without a header row.
   int left = kListLeft;
   for (int c = 0; c < 4; ++c) {
-    columns_[c] = new ClickLabel(QString::fromLatin1(kColumnNames[c]), QString::fromLatin1(kColumnCaptions[c]), this);
+    columns_[c] = new ClickLabel(QString::fromLatin1(kColumnNames[c]), QString::fromLatin1(VenueColumnCaption(kColumns[c])), this);
     columns_[c]->setFont(Verdana(11.25));
     columns_[c]->setFrameShape(QFrame::Box);
     columns_[c]->setAlignment(Qt::AlignCenter);
     PlaceTw(columns_[c], left, kHeadingTop, kColumnWidths[c], 420);
     left += kColumnWidths[c];
-    const char* caption = kColumnCaptions[c];
-    connect(columns_[c], &ClickLabel::clicked, this, [this, caption] { HeadingClicked(caption); });
+    const VenueColumn column = kColumns[c];
+    connect(columns_[c], &ClickLabel::clicked, this, [this, column] { HeadingClicked(column); });
   }
   grid_ = new WheelGrid(QStringLiteral("MSFlexGrid1"), 4, this);
   grid_->setFont(Verdana(11.25, false));
@@ -227,15 +228,14 @@ void VenueScreen::DrawRows() {
 
 void VenueScreen::ShadeRows() { ShadeGridRows(grid_, ctx_.roles, 0); }  // the venue grid has no heading row
 
-void VenueScreen::HeadingClicked(const char* caption) {
+void VenueScreen::HeadingClicked(VenueColumn column) {
   sorting_->show();
   grid_->hide();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const int current = grid_->currentRow();
-  VenueHeadingClicked(ctx_.game, ctx_.shows, ctx_.folder, caption);
+  const bool refilled = VenueHeadingClicked(ctx_.game, ctx_.shows, ctx_.folder, column);
   DrawRows();
   // A refill (Capacity, Hire Cost) starts again at the first row; a text sort keeps the place.
-  const bool refilled = std::string_view(caption) == "Capacity" || std::string_view(caption) == "Hire Cost";
   const int row = refilled ? 0 : current;
   if (row >= 0 && row < grid_->rowCount()) grid_->setCurrentCell(row, 0);
   QApplication::restoreOverrideCursor();

@@ -12,6 +12,7 @@
 // The opener of a second show greys "Back" first with ShowScreens::venues.backEnabled = false.
 #include <QLabel>
 
+#include "shows/venues_model.h"
 #include "ui/app/screen.h"
 
 namespace tb {
@@ -34,7 +35,7 @@ class VenueScreen : public Screen {
   void ShowLayout();
   void DrawRows();
   void ShadeRows();
-  void HeadingClicked(const char* caption);
+  void HeadingClicked(VenueColumn column);
   void RowClicked(int row);
   void ProceedClicked();
 
