@@ -797,6 +797,13 @@ void interview(Game& g, Rng& rng, const std::filesystem::path& data) {
   WriteSegment(g, rng, lines, found, s, false);
 }
 
+void WriteNextMatch(Game& g, Rng& rng, const std::filesystem::path& data, long long shown) {
+  if (shown == g.show.numofmatches || g.show.thismatchnum >= std::min(g.show.numofmatches, card::kMatchCount)) return;
+  ++g.show.thismatchnum;
+  if (g.show.nextshowtype == kPrimaryShow) interview(g, rng, data);
+  createending(g, rng, data);
+}
+
 void WriteRemainingSegments(Game& g, Rng& rng, const std::filesystem::path& data) {
   if (g.show.nextshowtype != kPrimaryShow) return;
   const int last = std::min(g.show.numofmatches, card::kMatchCount);

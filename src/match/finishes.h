@@ -74,6 +74,10 @@ bool chooseending(Game& g, Rng& rng, const std::filesystem::path& data, std::siz
 // a feud not used yet in this show.
 void interview(Game& g, Rng& rng, const std::filesystem::path& data);
 
+// The show's playback moves on from the match numbered `shown` to the next on the card, never past
+// the card's last: its segment before it (on a Primary Show) and its finish are written.
+void WriteNextMatch(Game& g, Rng& rng, const std::filesystem::path& data, long long shown);
+
 // Going straight to the results of a Primary Show: the segment before each match not reached
 // yet (its `intchecks` entry "N") is still run, for its effect on the feuds.
 void WriteRemainingSegments(Game& g, Rng& rng, const std::filesystem::path& data);

@@ -8,6 +8,7 @@
 #include "data/maindata.h"
 #include "data/text.h"
 #include "data/venues_file.h"
+#include "session/startup.h"
 
 namespace tb {
 
@@ -149,8 +150,7 @@ bool PackChooser::Use(Game& game, const GameFolder& folder, Prompter& prompter) 
     std::error_code cec;
     if (fs::copy_file(e.path(), to, fs::copy_options::overwrite_existing, cec)) fs::remove(e.path(), cec);
   }
-  game.scenario = n;
-  game.maindata = std::move(main);
+  TakeUpDataPack(game, n, std::move(main));
   fs::create_directories(folder.Data(), ec);
   WriteListFile(folder.Data() / "lastdatapack.tb1", List{n});
   return true;

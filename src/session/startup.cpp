@@ -1,6 +1,7 @@
 #include "session/startup.h"
 
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "data/datapack.h"
@@ -154,6 +155,11 @@ void MigrateOldSaveFolders(const GameFolder& folder, SaveFileSystem& files) {
   // folders never move, whatever header lies beside them.
   for (const auto& name : SaveHeaders(root))
     if (IsRealFolder(root / name) && !IsGameFolderName(name)) MoveOldSaveFolder(folder, name, files);
+}
+
+void TakeUpDataPack(Game& game, std::string pack, List maindata) {
+  game.scenario = std::move(pack);
+  game.maindata = std::move(maindata);
 }
 
 StartupResult RunStartup(Game& game, const GameFolder& folder, Prompter& prompter, std::string_view directoryText) {

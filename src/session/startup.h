@@ -29,6 +29,10 @@ std::string ChooseCurrentDataPack(const GameFolder& folder);
 // its header are removed only then; a failed copy leaves them for the next start.
 void MigrateOldSaveFolders(const GameFolder& folder, SaveFileSystem& files = DefaultSaveFiles());
 
+// The pack chosen on the start screen becomes the one in use, with its game-state list (read,
+// upgraded and checked by the chooser).
+void TakeUpDataPack(Game& game, std::string pack, List maindata);
+
 struct StartupResult {
   bool ok = false;       // false: the program ends (the reason has been shown)
   bool introOn = true;   // false when Data\nointro.tb1 exists

@@ -258,12 +258,7 @@ void HighlightsModel::RevealStep(Game& g, Rng& rng, const GameFolder& folder) {
       break;
     default: {
       timer_ = HighlightsTimer::None;
-      // The next match's segment and finish; never past the card.
-      if (n != g.show.numofmatches && g.show.thismatchnum < std::min(g.show.numofmatches, card::kMatchCount)) {
-        ++g.show.thismatchnum;
-        if (g.show.nextshowtype == kPrimaryShow) interview(g, rng, folder.Data());
-        createending(g, rng, folder.Data());
-      }
+      WriteNextMatch(g, rng, folder.Data(), n);
       view_.bigParticipantsVisible = false;
       view_.picturesVisible = false;
       ClearSmallHeader();
