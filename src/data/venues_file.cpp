@@ -1,5 +1,6 @@
 #include "data/venues_file.h"
 
+#include "data/game.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
 
@@ -13,6 +14,11 @@ std::string PackVenuesFile(const GameFolder& folder, std::string_view pack) {
 
 void NameVenuesFile(List& maindata, const GameFolder& folder, std::string_view pack) {
   Set(maindata, md::VenuesFile, PackVenuesFile(folder, pack));
+}
+
+void KeepVenuesFileFound(Game& g, const GameFolder& folder) {
+  const auto file = folder.Resolve(At(g.maindata, md::VenuesFile));
+  if (!file || !IsFile(*file)) NameVenuesFile(g.maindata, folder, "");
 }
 
 List ReadVenuesFile(const List& maindata, const GameFolder& folder) {

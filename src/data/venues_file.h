@@ -10,6 +10,8 @@
 
 namespace tb {
 
+struct Game;
+
 // A record of the venues file: six lines per venue, no header, no count.
 namespace venue_file {
 inline constexpr std::size_t kStride = 6;
@@ -27,9 +29,12 @@ std::string PackVenuesFile(const GameFolder& folder, std::string_view pack);
 // names the default.
 void NameVenuesFile(List& maindata, const GameFolder& folder, std::string_view pack);
 
+// Before the venue list is read: when no file exists where maindata.VenuesFile points, the entry
+// names the default file from then on (a pack's file that is gone is not looked for again).
+void KeepVenuesFileFound(Game& g, const GameFolder& folder);
+
 // The lines of the venues file maindata.VenuesFile names, or of the default file while that one
-// is missing; none when neither can be read. Nothing is written: a missing file stays named, so
-// the pack's own is used again once it is back.
+// is missing; none when neither can be read.
 List ReadVenuesFile(const List& maindata, const GameFolder& folder);
 
 }  // namespace tb

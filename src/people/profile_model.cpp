@@ -94,7 +94,7 @@ std::optional<std::size_t> ProfileModel::Worker(const Game& g) const {
   return found;
 }
 
-bool ProfileModel::Open(const Game& g, const GameFolder& folder, const RosterModel& roster, const std::string& worker) {
+bool ProfileModel::Open(Game& g, const GameFolder& folder, const RosterModel& roster, const std::string& worker) {
   std::optional<std::size_t> found;
   for (std::size_t i = 0; i < g.roster.size(); ++i)
     if (g.roster.names[i] == worker) found = i;
@@ -114,7 +114,7 @@ bool ProfileModel::Open(const Game& g, const GameFolder& folder, const RosterMod
   timerRunning = held.size() >= 2;
 
   name = worker;
-  picture = FindProfilePic(g, folder, worker);
+  picture = AdoptProfilePic(g, folder, worker);
   description = At(r.desc, i);
   if (description.empty() || (description.back() != '!' && description.back() != '.')) description += ".";
   pop = At(r.pop, i), ent = At(r.ent, i), micskills = At(r.micskills, i), hardcore = At(r.hardcore, i);
@@ -279,9 +279,7 @@ bool ProfileModel::OpenEditor(const Game& g, const GameFolder& folder) {
   edit.finisher = At(r.finisher, *i);
   const std::string& type = At(r.FinisherType, *i);
   edit.finisherType = type == "p" ? "Pin" : type == "s" ? "Submission" : type == "t" ? "Top Rope" : "";
-  // A "None" entry edits the picture the profile shows (one found by name), as its own.
-  const std::string& stored = At(r.ProfilePic, *i);
-  const std::string& pic = stored == "None" && !picture.empty() ? picture : stored;
+  const std::string& pic = At(r.ProfilePic, *i);
   edit.picture = std::find(pictures.begin(), pictures.end(), pic) != pictures.end() ? pic : "None";
   alterEgos = FindAlterEgoGroup(g, folder, name);
   view_ = ProfileView::Editor;

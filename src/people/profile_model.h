@@ -32,9 +32,9 @@ enum class ProfileView { Profile, Editor };
 class ProfileModel {
  public:
   // Fills the profile of the named worker as the roster screen stands (its mode, split and brand
-  // names); a "None" picture entry shows the picture found by name. False when no worker has the
-  // name.
-  bool Open(const Game& g, const GameFolder& folder, const RosterModel& roster, const std::string& name);
+  // names). A picture found by name becomes the worker's own while his entry is "None"
+  // (AdoptProfilePic). False when no worker has the name.
+  bool Open(Game& g, const GameFolder& folder, const RosterModel& roster, const std::string& name);
   // The title rotation: the next held line, every 2.5 seconds while it runs.
   void tick();
   // Back from the teams screen: the team rows as they are now.

@@ -105,4 +105,13 @@ std::string FindProfilePic(const Game& g, const GameFolder& folder, std::string_
   return SearchProfilePic(g, folder, name, &peoplePictures);
 }
 
+std::string AdoptProfilePic(Game& g, const GameFolder& folder, const std::string& worker) {
+  std::string picture = FindProfilePic(g, folder, worker);
+  if (picture.empty()) return picture;
+  Roster& r = g.roster;
+  for (std::size_t i = 0; i < r.size(); ++i)
+    if (r.names[i] == worker && At(r.ProfilePic, i) == "None") Set(r.ProfilePic, i, picture);
+  return picture;
+}
+
 }  // namespace tb

@@ -27,4 +27,9 @@ std::string FindProfilePic(const Game& g, const GameFolder& folder, std::string_
 std::string FindProfilePic(const Game& g, const GameFolder& folder, std::string_view name,
                            const std::vector<std::string>& peoplePictures);
 
+// The picture a worker's profile shows as it opens (FindProfilePic). A worker whose picture entry
+// is "None" adopts a picture found by name as his own, so he keeps it when automatic pictures are
+// turned off; any other entry, even a file that is gone, is left as it is.
+std::string AdoptProfilePic(Game& g, const GameFolder& folder, const std::string& worker);
+
 }  // namespace tb

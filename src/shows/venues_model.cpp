@@ -98,6 +98,7 @@ void FillVenuesList(Game& g, ShowScreens& s, const GameFolder& folder) {
     region = At(g.promotions, *r + prom::Region);
   }
 
+  KeepVenuesFileFound(g, folder);
   const List records = ReadVenueRecords(g, folder);
   double highest = 0;
   for (std::size_t i = 0; i < records.size(); i += venue_file::kStride) {

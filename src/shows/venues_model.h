@@ -48,8 +48,8 @@ struct VenueScreenState {
 // The side text of the normal layout.
 inline constexpr const char* kVenueSortHint = "Click on a column heading to sort by that column.";
 
-// Rebuilds the list from the venues file named by maindata.VenuesFile (read from the default
-// file while that one is missing) and sorts it by SortVenuesBy. The parking lot is always
+// Rebuilds the list from the venues file named by maindata.VenuesFile (a missing one is named
+// the default from then on, KeepVenuesFileFound) and sorts it by SortVenuesBy. The parking lot is always
 // offered; a record cut short at the end of the file, or with a capacity that is not a number
 // or is beyond a 32-bit count, is not. Sets show.HighestCapacity.
 void FillVenuesList(Game& g, ShowScreens& s, const GameFolder& folder);

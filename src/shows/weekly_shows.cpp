@@ -8,6 +8,7 @@
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "data/show_run.h"
 #include "data/text.h"
 #include "data/typed_name.h"
 #include "shows/confirm_show.h"
@@ -226,6 +227,13 @@ std::optional<std::string> SetProductionLevel(Game& g, int row, int level) {
   CountUnsavedChange(g);
   Set(g.promotions, *PlayerRecord(g) + kProductionFields[row], Str(level));
   return std::nullopt;
+}
+
+void StartHouseShowProduction(Game& g) {
+  ExpectedProdVals(g);
+  const auto r = PlayerRecord(g);
+  if (!r || At(g.promotions, *r + prom::HouseShowProduction) != "-") return;
+  Set(g.promotions, *r + prom::HouseShowProduction, Str(g.expectedProd.ExpValH));
 }
 
 std::optional<std::string> InterviewerRefusal(const Game& g, int which) {

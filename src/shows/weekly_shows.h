@@ -74,6 +74,10 @@ inline constexpr std::size_t kProductionFields[4] = {prom::AShowProduction, prom
 std::optional<std::string> ProductionLevelRefusal(const Game& g, int row, int level);
 // Stores the production level of class `row` after the check. Returns the refusal, or nullopt.
 std::optional<std::string> SetProductionLevel(Game& g, int row, int level);
+// The production view opening: the expected levels are worked out (ExpectedProdVals), and a house
+// show level never chosen ("-") takes the expected one, which it keeps as the promotion grows.
+// Nothing without a player's promotion.
+void StartHouseShowProduction(Game& g);
 
 // "Level 4 - $5,000 Per Show".
 std::string ProductionLevelEntry(int level);

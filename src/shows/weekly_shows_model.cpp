@@ -412,9 +412,8 @@ void ProductionSide(WeeklyShowsModel& m) {
 }  // namespace
 
 void OpenProduction(WeeklyShowsModel& m, Game& g) {
-  // The freshness is set where the game is made or loaded; a house show level not yet chosen
-  // reads as the one expected (HouseShowProductionOf).
-  ExpectedProdVals(g);
+  // The freshness is set where the game is made or loaded.
+  StartHouseShowProduction(g);
   m.view = ShowsView::Production;
   m.openInterviewer = 0;
   ProductionSide(m);
@@ -430,9 +429,7 @@ ProductionView ProductionOf(const Game& g, const GameFolder& folder) {
   const ExpectedProduction& e = g.expectedProd;
   const int expected[4] = {e.ExpValA, e.ExpValB, e.ExpValBS, e.ExpValH};
   for (int row = 0; row < 4; ++row) {
-    const std::string& stored = At(g.promotions, *r + kProductionFields[row]);
-    const long long level =
-        IntVal(kProductionFields[row] == prom::HouseShowProduction ? HouseShowProductionOf(g, *r) : stored);
+    const long long level = IntVal(At(g.promotions, *r + kProductionFields[row]));
     v.selected[row] = level >= 1 && level <= kProductionLevels ? static_cast<int>(level - 1) : -1;
     v.verdicts[row] = Verdict(level, expected[row]);
   }

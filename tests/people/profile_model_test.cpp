@@ -60,6 +60,37 @@ struct ProfileWorld {
   }
 };
 
+// A picture found by name becomes the worker's own as his profile opens, so it stays when
+// automatic pictures are turned off; only a "None" entry takes it.
+TEST(Profile, APictureFoundByNameIsAdopted) {
+  ProfileWorld w;
+  const std::size_t ana = w.Add({.name = "Ana Vale"});
+  const std::size_t bo = w.Add({.name = "Bo Rask"});
+  const std::size_t cy = w.Add({.name = "Cy Dunn"});
+  Roster& r = w.g.roster;
+  r.ProfilePic[ana] = "None";
+  r.ProfilePic[bo] = "gone.jpg";  // a file no longer there
+  r.ProfilePic[cy] = "None";
+  w.dir.WriteList("Images/People/ana_vale.jpg", {"x"});
+  w.dir.WriteList("Images/People/bo_rask.gif", {"x"});
+  w.g.maindata[md::AutoProfilePicture] = "On";
+  const struct { const char* name; std::size_t i; const char* shown; const char* stored; } cases[] = {
+      {"Ana Vale", ana, "ana_vale.jpg", "ana_vale.jpg"},
+      {"Bo Rask", bo, "bo_rask.gif", "gone.jpg"},
+      {"Cy Dunn", cy, "", "None"},
+  };
+  for (const auto& c : cases) {
+    w.Open(c.name);
+    EXPECT_EQ(w.profile.picture, c.shown) << c.name;
+    EXPECT_EQ(r.ProfilePic[c.i], c.stored) << c.name;
+  }
+  w.g.maindata[md::AutoProfilePicture] = "Off";
+  w.Open("Ana Vale");
+  EXPECT_EQ(w.profile.picture, "ana_vale.jpg");
+  w.Open("Bo Rask");
+  EXPECT_EQ(w.profile.picture, "");
+}
+
 TEST(Profile, RowsAsTheWorkerStands) {
   ProfileWorld w;
   const std::size_t i = w.Add({.name = "Ana Vale", .morale = "29"});
@@ -91,7 +122,6 @@ TEST(Profile, RowsAsTheWorkerStands) {
   EXPECT_EQ(p.stable, "Storm");
   EXPECT_EQ(p.role, "Mid Card Worker");
   EXPECT_EQ(p.picture, "ana_vale.jpg");
-  EXPECT_EQ(r.ProfilePic[i], "None");  // shown, not written: opening the profile changes nothing
   ASSERT_TRUE(w.profile.OpenEditor(w.g, w.folder));
   EXPECT_EQ(w.profile.edit.picture, "ana_vale.jpg");  // the editor starts from the picture shown
   w.prompter.ExpectAsk(true);

@@ -141,18 +141,22 @@ TEST(VenueList, ACapacityBeyondTheSeatCountIsNotOffered) {
   EXPECT_EQ(w.shows.venues.rows[w.RowOf("Vast Field")].hirecost, "11999999988");
 }
 
-// The list is read from the default file while the named one is missing; opening the screen
-// writes nothing, so the pack's own file is listed again once it is back.
-TEST(VenueList, AMissingNamedFileIsReadAsTheDefaultOne) {
+// A named file that is missing gives way to the default one for good: the entry is set to the
+// default when the list is filled, so a pack file that comes back later is not read.
+TEST(VenueList, AMissingNamedFileIsReplacedByTheDefaultOne) {
   VenueWorld w;
   Set(w.g.maindata, md::VenuesFile, "Data Packs\\Gone\\venues.txt");
   w.WriteVenues(Venue("Open Hall", "800"));
   OpenVenueScreenForShow(w.g, w.shows, w.folder);
   EXPECT_EQ(w.Names(), (Lines{"ABC Office Parking Lot", "Open Hall"}));
-  EXPECT_EQ(At(w.g.maindata, md::VenuesFile), "Data Packs\\Gone\\venues.txt");
+  EXPECT_EQ(At(w.g.maindata, md::VenuesFile), kDefaultVenuesFile);
   w.scratch.WriteList("Data Packs/Gone/venues.txt", Venue("Pack Arena", "900"));
   OpenVenueScreenForShow(w.g, w.shows, w.folder);
-  EXPECT_EQ(w.Names(), (Lines{"ABC Office Parking Lot", "Pack Arena"}));
+  EXPECT_EQ(w.Names(), (Lines{"ABC Office Parking Lot", "Open Hall"}));
+  // A file that is there stays named.
+  Set(w.g.maindata, md::VenuesFile, "Data Packs\\Gone\\venues.txt");
+  OpenVenueScreenForShow(w.g, w.shows, w.folder);
+  EXPECT_EQ(At(w.g.maindata, md::VenuesFile), "Data Packs\\Gone\\venues.txt");
 }
 
 // New games, chosen packs and the new-promotion questions all name the file this one choice

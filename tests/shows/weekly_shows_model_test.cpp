@@ -582,20 +582,20 @@ TEST(AnnounceTeam, ConfirmStoresTheTeamAndAnEmptyOneAfterOneWarning) {
 
 // ---- Production and interviewers ----------------------------------------------------------------
 
-TEST(Production, VerdictsTelevisionAndDefaultsReadNotWritten) {
+TEST(Production, VerdictsTelevisionAndTheHouseLevelStored) {
   Game g = ShowsWorld();
   SetProm(g, 0, prom::Level, "5");
   SetProm(g, 0, prom::AShowProduction, "12");
   SetProm(g, 0, prom::BShowProduction, "9");
   SetProm(g, 0, prom::BigShowProduction, "20");
-  SetProm(g, 0, prom::HouseShowProduction, "-");  // no house level chosen yet: read as the expected one
+  SetProm(g, 0, prom::HouseShowProduction, "-");  // no house level chosen yet: the expected one is stored
   g.maindata[md::PresentationFreshness] = "70";   // as a new or loaded game has it
   g.maindata[md::NewLookOrderDate] = "-";
   WeeklyShowsModel m;
   const Game before = g;
   OpenProduction(m, g);
-  EXPECT_EQ(g.maindata, before.maindata);  // opening the view writes nothing
-  EXPECT_EQ(g.promotions, before.promotions);
+  EXPECT_EQ(g.maindata, before.maindata);
+  EXPECT_EQ(Prom(g, 0, prom::HouseShowProduction), "8");
   ProductionView v = ProductionOf(g, GameFolder("/nonexistent"));
   EXPECT_EQ(v.verdicts, (std::array<std::string, 4>{"Expected Level", "Lower than expected", "Higher than expected",
                                                     "Expected Level"}));
@@ -616,7 +616,8 @@ TEST(Production, VerdictsTelevisionAndDefaultsReadNotWritten) {
   EXPECT_EQ(ProductionOf(g, GameFolder("/nonexistent")).verdicts[1], "Expected Level");
   EXPECT_EQ(g.maindata[md::UnsavedChanges], "1");
 
-  // Level 1 counts as without television; the house level not chosen follows the level.
+  // Level 1 counts as without television; the house level is stored once and kept as the
+  // promotion grows.
   Game h = ShowsWorld();
   SetProm(h, 0, prom::Level, "1");
   SetProm(h, 0, prom::HouseShowProduction, "-");
@@ -626,10 +627,11 @@ TEST(Production, VerdictsTelevisionAndDefaultsReadNotWritten) {
   EXPECT_EQ(v.refreshLine, "No Television Shows");
   EXPECT_FALSE(v.refreshEnabled);
   EXPECT_EQ(v.selected[3], 0);
+  EXPECT_EQ(Prom(h, 0, prom::HouseShowProduction), "1");
   SetProm(h, 0, prom::Level, "4");
   OpenProduction(m, h);
-  EXPECT_EQ(ProductionOf(h, GameFolder("/nonexistent")).selected[3], 5);
-  EXPECT_EQ(Prom(h, 0, prom::HouseShowProduction), "-");
+  EXPECT_EQ(ProductionOf(h, GameFolder("/nonexistent")).selected[3], 0);
+  EXPECT_EQ(Prom(h, 0, prom::HouseShowProduction), "1");
   EXPECT_EQ(ProductionLevelEntry(6), "Level 6 - $10,000 Per Show");
   EXPECT_EQ(ProductionLevelEntry(20), "Level 20 - $1,250,000 Per Show");
 }
@@ -642,7 +644,7 @@ TEST(Production, HouseLevelAtLevelFourAndRefreshInProgress) {
   WeeklyShowsModel m;
   OpenProduction(m, g);
   ProductionView v = ProductionOf(g, GameFolder("/nonexistent"));
-  EXPECT_EQ(HouseShowProductionOf(g, 0), "6");
+  EXPECT_EQ(Prom(g, 0, prom::HouseShowProduction), "6");
   EXPECT_EQ(v.selected[3], 5);
   EXPECT_EQ(v.verdicts[3], "Expected Level");
   EXPECT_EQ(v.refreshCaption, "Refresh In Progress (1 day until ready)");
