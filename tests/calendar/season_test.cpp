@@ -750,10 +750,11 @@ TEST(SeasonTargets, FreeAgentsStayBookableAtHome) {
 // ($741,000-$979,000 at the end): till then each review gives -8 for the balance and +2 to +4 for
 // the month's profit. The benchmark is shared with the level 2 sample starts (DGC, VTW), whose
 // rows must not move, and the review is the board's rule, so neither was changed for the founder.
-// Nearest target at the starts of levels 4-6 (HKP, IVA, ZPG): at most +2.5 a month. Their Big
-// Shows, held at the pace their board asks for (one in 100 days at levels 4 and 5, in 40 at level
-// 6), make most months a profit of 5% or more, +3 or +4 each: +1.7 at HKP, +1.0 to +1.2 at IVA
-// and +2.2 at ZPG (they were +0.7 to +0.9 without Big Shows).
+// Nearest target at the sample starts that hold Big Shows on a rich balance (ARC, HKP, IVA, ZPG):
+// at most +2.5 a month. Their Big Shows, held at the pace the board asks for (one in 40 days at
+// level 6, in 100 below), make many months a profit of 5% or more, +3 or +4 each: +0.9 to +1.5 at
+// ARC, +1.7 to +1.8 at HKP, +1.1 to +1.2 at IVA, +2.1 to +2.2 at ZPG (+0.7 to +1.0 without Big
+// Shows). DGC, HLW and VTW stay within -1..+1.
 TEST(SeasonTargets, TheFinanceReviewLeavesTheRatingToTheShows) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   for (const SeasonResult& r : TargetRuns(BookingPolicy::Sensible)) {
@@ -762,7 +763,7 @@ TEST(SeasonTargets, TheFinanceReviewLeavesTheRatingToTheShows) {
       EXPECT_LE(r.FinanceReviewAverage(), 1) << Line(r);
       continue;
     }
-    if (r.level >= 4) {
+    if (r.promotion == "ARC" || r.level >= 4) {
       EXPECT_GE(r.FinanceReviewAverage(), -1) << Line(r);
       EXPECT_LE(r.FinanceReviewAverage(), 2.5) << Line(r);
       continue;

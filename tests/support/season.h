@@ -259,9 +259,9 @@ inline constexpr int kAShowLatestDay = 25;
 // show of the player's.
 int SensibleBigShowDate(const Game& g, const std::vector<std::string>& dates, int spacing = 14);
 // The days from one Big Show to the next of a promotion with weekly shows, at the board's pace:
-// the weekly review asks for one after 40 days at level 6 and after 100 at levels 4 and 5; below,
-// where it asks for none, one a month. (A founder without weekly shows holds one a fortnight.)
-inline int BigShowSpacing(const std::string& level) { return level == "6" ? 40 : level == "4" || level == "5" ? 100 : 28; }
+// the weekly review asks for one after 40 days at level 6 and after 100 at levels 1, 4 and 5 (at
+// levels 2 and 3 it asks for none). A founder without weekly shows holds one a fortnight.
+inline int BigShowSpacing(const std::string& level) { return level == "6" ? 40 : 100; }
 // The entry of the form's advertising list: the dearest that costs no more than a twentieth of
 // the balance, else the least.
 int SensibleAdvertising(const Game& g, const std::vector<std::string>& levels);
