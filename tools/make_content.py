@@ -124,7 +124,10 @@ def logo_names(p):
 
 
 def next_big_show(p):
-    """The first monthly Big Show after the start day, with its date (last Sunday of the month)."""
+    """The promotion's first monthly Big Show after the start day, with its date: the last Sunday
+    of its month, or of the start's calendar (the 42 days after the start day) when its month
+    lies beyond it, so that a new game marks it in the calendar and holds it."""
+    last = W.START + datetime.timedelta(days=42)
     for m, show in enumerate(p["bigshows"]):
         if show in ("-", ""):
             continue
@@ -132,7 +135,7 @@ def next_big_show(p):
         d = datetime.date(W.START.year, month, 28)
         while d.month == month:
             d += datetime.timedelta(days=1)
-        d -= datetime.timedelta(days=1)
+        d = min(d - datetime.timedelta(days=1), last)
         while d.weekday() != 6:
             d -= datetime.timedelta(days=1)
         if d > W.START:

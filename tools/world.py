@@ -634,6 +634,39 @@ def women_in_every_region(group):
         "a region of the group has no women"
 
 
+# Veterans near the end of their careers, by years left in the ring: a worker at 0 announces his
+# retirement with a chance of 1 in 20 a month (about 46% of them retire within a year), so the
+# ones of 1 year retire from the second year on and each later count tops up those still going.
+# Without them nobody retired in years two to five and the world only grew.
+VETERANS_BY_YEARS_LEFT = {1: 34, 2: 14, 3: 14, 4: 14}
+# Of them, on each promotion's roster (the rest are free agents); none holds a title.
+VETERANS_PER_PROMOTION = {"ZPG": 5, "IVA": 4, "HKP": 4, "ARC": 3, "DGC": 3, "VTW": 3, "HLW": 2}
+
+
+def veterans(by_prom, titles):
+    # Drawn apart from the world's own draws, so that the rest of the world stays as it was.
+    rng = random.Random(SEED + 69)
+    held = {v for t in titles for v in t if isinstance(v, str)}
+
+    def candidates(key):
+        pool = [w for w in by_prom[key] if w["kind"] == "wrestler" and w["retire"].isdigit()
+                and w["names"] not in held]
+        # On a roster the lower and middle card, whose decline the card can bear.
+        if key != "Free Agent":
+            pool = [w for w in pool if w["roles"] in ("1", "2")] or pool
+        return pool
+
+    chosen = []
+    for key, n in VETERANS_PER_PROMOTION.items():
+        chosen += rng.sample(candidates(key), n)
+    free = sum(VETERANS_BY_YEARS_LEFT.values()) - len(chosen)
+    chosen += rng.sample(candidates("Free Agent"), free)
+    rng.shuffle(chosen)
+    years = [y for y, n in sorted(VETERANS_BY_YEARS_LEFT.items()) for _ in range(n)]
+    for w, y in zip(chosen, years):
+        w["retire"] = str(y)
+
+
 def build_world():
     rng = random.Random(SEED)
     names = Names(rng)
@@ -662,7 +695,8 @@ def build_world():
     # A worker's `retire` is his years left in the ring: 8 to 24, so that the world's workers are in
     # the middle of their careers. Under 4 years the skills fall month by month, and the fewer the
     # years the more of the condition a match costs and the less a day's rest gives back: with 2 to
-    # 18 years, the workers a career was built on declined in its third year.
+    # 18 years, the workers a career was built on declined in its third year. veterans() then
+    # brings a few of them near their end.
     def new_worker(prom, gender, region, kind, tier=None, level=2, home=False):
         base = base_for(region) if kind == "wrestler" and not home else region
         if kind == "wrestler":
@@ -1050,6 +1084,7 @@ def build_world():
         group.append(w)
     women_in_every_region(group)
     rng = names.rng = saved
+    veterans(by_prom, titles)
 
     return dict(workers=workers, by_prom=by_prom, staff=staff, teams=teams, trios=trios,
                 stables=stables, titles=titles, histories=histories, feuds=feuds,

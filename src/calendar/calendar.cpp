@@ -33,6 +33,21 @@ std::string WeeklyShowOn(const Game& g, std::string_view weekday) {
   return show;
 }
 
+std::string AnnouncedBigShowOn(const Game& g, std::string_view fulldate) {
+  const std::string& name = At(g.maindata, md::NextBigShowName);
+  if (name.empty() || name == "None" || fulldate.empty() || At(g.maindata, md::NextBigShowDate) != fulldate) return "";
+  return name;
+}
+
+bool MarkAnnouncedBigShow(Game& g) {
+  const std::size_t day = CalendarIndex(g, At(g.maindata, md::NextBigShowDate));
+  if (day == cal::kDays) return false;
+  std::string& second = g.calendar[day * cal::kStride + cal::SecondShow];
+  if (!second.empty()) return false;
+  second = AnnouncedBigShowOn(g, g.calendar[day * cal::kStride + cal::DayDate]);
+  return !second.empty();
+}
+
 void FillCalendar(Game& g) {
   g.calendar.clear();
   g.calendar.reserve(cal::kEntries);
@@ -55,7 +70,7 @@ bool RepairCalendar(Game& g) {
     datechange(d);
     auto it = kept.find(FullDate(d));
     if (it != kept.end()) AppendDay(g, d, it->second.first, it->second.second);
-    else AppendDay(g, d, WeeklyShowOn(g, d.day), "");
+    else AppendDay(g, d, WeeklyShowOn(g, d.day), AnnouncedBigShowOn(g, FullDate(d)));
   }
   return true;
 }
@@ -64,7 +79,7 @@ void calendarroll(Game& g) {
   RepairCalendar(g);
   g.calendar.erase(g.calendar.begin(), g.calendar.begin() + cal::kStride);
   GameDate d = DaysLater(g.date, static_cast<int>(cal::kDays) + 1);
-  AppendDay(g, d, WeeklyShowOn(g, d.day), "");
+  AppendDay(g, d, WeeklyShowOn(g, d.day), AnnouncedBigShowOn(g, FullDate(d)));
 }
 
 std::size_t CalendarIndex(const Game& g, std::string_view fulldate) {

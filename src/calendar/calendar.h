@@ -16,18 +16,28 @@ struct Game;
 // no slot falls on it or the player's promotion has no record.
 std::string WeeklyShowOn(const Game& g, std::string_view weekday);
 
+// The Big Show a calendar day of this date carries: the player's announced Big Show when it is
+// dated that day, otherwise "". A show announced beyond the window is marked on the day its date
+// enters it, so it is held wherever it was announced.
+std::string AnnouncedBigShowOn(const Game& g, std::string_view fulldate);
+
+// Marks the announced Big Show on its calendar day when the window holds its date but the day
+// carries no Big Show (older versions entered such a day unmarked). True when it changed a day.
+bool MarkAnnouncedBigShow(Game& g);
+
 // Empties the calendar and fills the 42 days after the game date with the weekly shows.
 // The game date is left as it was.
 void FillCalendar(Game& g);
 
 // Rebuilds a window that does not run from tomorrow in 42 whole records (an edited or damaged
-// save), keeping the shows of the days it still holds. True when it had to.
+// save), keeping the shows of the days it still holds; a new day gets its weekly show and Big
+// Show. True when it had to.
 bool RepairCalendar(Game& g);
 
 // The daily roll, run before the date moves: drops the first day and appends the day 43 days
-// after the game date (the 42nd after the day that begins) with its weekly show. The new day
-// is computed from the game date, never by stepping towards a stored date, so a damaged
-// calendar cannot stall it.
+// after the game date (the 42nd after the day that begins) with its weekly show and Big Show.
+// The new day is computed from the game date, never by stepping towards a stored date, so a
+// damaged calendar cannot stall it.
 void calendarroll(Game& g);
 
 // The record index of a date in the calendar, or kDays when it is not there.

@@ -19,6 +19,7 @@
 #include "people/indie_bookings.h"
 #include "people/pending_offers.h"
 #include "people/turns.h"
+#include "shows/big_shows.h"
 #include "shows/presentation.h"
 #include "shows/weekly_charts.h"
 #include "world/championship.h"
@@ -274,6 +275,16 @@ void TvMoneyDefaults(Game& g) {
     SetWeeklyShowTvMoney(g, *own, TvMoneyWhen::Later);
 }
 
+bool SettleAnnouncedBigShow(Game& g) {
+  const std::string& name = At(g.maindata, md::NextBigShowName);
+  if (name.empty() || name == "None") return false;
+  if (NextBigShowHasPassed(g)) {
+    ClearAnnouncedBigShow(g);
+    return true;
+  }
+  return MarkAnnouncedBigShow(g);
+}
+
 // ---- loading --------------------------------------------------------------------------------
 
 namespace {
@@ -412,6 +423,7 @@ void Loader::Run() {
   CheckAndStamp();
   ReadRoster();
   if (!thisVersion_) UpgradeOlderRules();
+  SettleAnnouncedBigShow(g_);
   TakeIntoUse();
 }
 

@@ -4,11 +4,12 @@
 // into whole records; older saves' files brought to this version's layouts and paths; the checks
 // every save passes (names inside the game folder, the date, the player's promotion), with the
 // slot's name stamped and the game folder's stipulations merged; the roster; the repairs and
-// rule changes of older saves; the values kept beside the tables (balance, win/loss rows,
-// momentum). The running game is replaced only when everything loaded, otherwise it stays
-// exactly as it was and the player is told which file is damaged. Files that the load upgrades
-// in the slot are written only after every check passed, and a change of layout is swapped in
-// as a whole slot, so a slot is never left half old and half new.
+// rule changes of older saves; the announced Big Show made one the game can hold; the values
+// kept beside the tables (balance, win/loss rows, momentum). The running game is replaced only
+// when everything loaded, otherwise it stays exactly as it was and the player is told which file
+// is damaged. Files that the load upgrades in the slot are written only after every check
+// passed, and a change of layout is swapped in as a whole slot, so a slot is never left half old
+// and half new.
 #include <string>
 #include <string_view>
 
@@ -59,5 +60,11 @@ void DropTodayFirstShow(List& maindata);
 bool NormaliseFedShowSlots(Game& game);
 // Fills the monthly TV money of older saves.
 void TvMoneyDefaults(Game& game);
+
+// Every save.
+// An announced Big Show the game can still hold. Older versions let a show dated beyond the
+// calendar enter it unmarked and pass unheld: a passed one is cleared at no cost, and one whose
+// day the calendar holds is marked. True when it changed the game.
+bool SettleAnnouncedBigShow(Game& game);
 
 }  // namespace tb

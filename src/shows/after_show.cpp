@@ -11,9 +11,11 @@
 #include "data/news.h"
 #include "data/promotion.h"
 #include "data/winloss.h"
+#include "match/finishes.h"
 #include "match/match_stats.h"
 #include "match/morale.h"
 #include "match/results.h"
+#include "match/title_check.h"
 #include "people/turns.h"
 
 namespace tb {
@@ -211,6 +213,16 @@ void fanfeedback(Game& g) {
   mail.MsgPart2 = complaint.empty() ? g.show.BestMatchEmailText : complaint;
   mail.MsgPart3 = complaint.empty() ? "" : g.show.BestMatchEmailText;
   FileInboxRecord(g, mail);
+}
+
+void SettleShowForResults(Game& g, Rng& rng, const std::filesystem::path& data) {
+  SettleRemainingMatches(g);
+  WriteRemainingSegments(g, rng, data);
+}
+
+bool SettleAndRecordResults(Game& g, Rng& rng, const GameFolder& folder) {
+  SettleShowForResults(g, rng, folder.Data());
+  return AppendResultsHistory(folder, g.run.ResultsHistory);
 }
 
 void AddShowTotals(Game& g) {

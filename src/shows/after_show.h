@@ -2,6 +2,7 @@
 // What a played show does to the promotion after its matches: the morale of those left off the
 // card, the show rating, the promotion's standing, the fans' verdict in the inbox, and the turns
 // still planned when the day's last show is over.
+#include <filesystem>
 #include <string>
 
 #include "data/ports.h"
@@ -30,6 +31,15 @@ std::string FanVerdict(double rating);
 std::string StarComplaint(const Game& g);
 // Builds the results and files "<show> Feedback" with the verdict and the match of the night.
 void fanfeedback(Game& g);
+
+// Before the results open, however the show was presented: the title check of every match not
+// checked yet (never for a "DQ") and, on a Primary Show, the segment before every match not
+// reached. No finish is written for the matches not played back.
+void SettleShowForResults(Game& g, Rng& rng, const std::filesystem::path& data);
+// The results step of a played show, from the window or any other player: the show settled as
+// above, then its block appended to the game's results history. False when the history could
+// not be written; the show goes on without it.
+bool SettleAndRecordResults(Game& g, Rng& rng, const GameFolder& folder);
 
 // "OK" on the results, once per show however often it is clicked: the show's promoter-rating and
 // momentum totals reach the promotion (within 1..100 and 0..100), a "<show> Details" news item

@@ -133,7 +133,6 @@ void CancelBigShow(Game& g) {
   const std::string name = At(m, md::NextBigShowName);
   const long long promoted = IntVal(At(m, md::NextBigShowDaysPromoted));
   g.balance -= c.cost;
-  Set(m, md::NextBigShowMentioned, "Yes");
   if (promoted > 10) {
     Email mail{.FromText = "Front Office", .DateSent = g.fulldate, .SubjectText = name};
     if (promoted <= 20) {
@@ -149,6 +148,17 @@ void CancelBigShow(Game& g) {
   LowerPromoterRating(g, c.penalty);
   if (auto b = PlayerRecord(g))
     g.promotions[*b + prom::Momentum] = Str(std::max(0LL, IntVal(g.promotions[*b + prom::Momentum]) - c.penalty));
+  ClearAnnouncedBigShow(g);
+}
+
+bool NextBigShowHasPassed(const Game& g) {
+  const GameDate show = FullDateToParts(At(g.maindata, md::NextBigShowDate));
+  return IsValidDate(show) && IsValidDate(g.date) && DayNumber(show) < DayNumber(g.date);
+}
+
+void ClearAnnouncedBigShow(Game& g) {
+  List& m = g.maindata;
+  Set(m, md::NextBigShowMentioned, "Yes");
   const std::string& date = At(m, md::NextBigShowDate);
   for (std::size_t k = 0; k + cal::kStride <= g.calendar.size(); k += cal::kStride)
     if (!g.calendar[k + cal::DayDate].empty() && g.calendar[k + cal::DayDate] == date) g.calendar[k + cal::SecondShow] = "";

@@ -65,5 +65,9 @@ Cancellation CancellationOf(const Game& g);
 // Pays, loses rating and momentum, files the front office's message after more than ten days of
 // promotion, and empties the record and its calendar day. No unsaved change is counted.
 void CancelBigShow(Game& g);
+// True when the announced show is dated on a day before the game date.
+bool NextBigShowHasPassed(const Game& g);
+// Empties the announced show's record and its calendar day, at no cost: the tail of a cancel.
+void ClearAnnouncedBigShow(Game& g);
 
 }  // namespace tb

@@ -7,7 +7,6 @@
 #include "data/game.h"
 #include "data/maindata.h"
 #include "match/finishes.h"
-#include "match/title_check.h"
 #include "people/profile_pic.h"
 #include "shows/line_up_model.h"
 
@@ -268,11 +267,6 @@ void HighlightsModel::RevealStep(Game& g, Rng& rng, const GameFolder& folder) {
       break;
     }
   }
-}
-
-void SettleShowForResults(Game& g, Rng& rng, const std::filesystem::path& data) {
-  SettleRemainingMatches(g);
-  WriteRemainingSegments(g, rng, data);
 }
 
 }  // namespace tb

@@ -61,7 +61,7 @@ class HighlightsModel {
   // "See Highlights": clears the screen and starts the line timer at the commentary speed option.
   void Start(const Game& g);
   // The running timer's tick. Results: the playback is over and the results take over; the
-  // titles and segments not reached are still owed (SettleShowForResults).
+  // titles and segments not reached are still owed (shows/after_show.h).
   HighlightsNext Tick(Game& g, Rng& rng, const GameFolder& folder);
   // "Faster" / "Slower": ignored while the buttons are disabled.
   void Faster();
@@ -91,10 +91,5 @@ class HighlightsModel {
   int revealStep_ = 0;
   bool winnerPicsFound_ = false;
 };
-
-// Before the results open, however the show was presented: the title check of every match not
-// checked yet (never for a "DQ") and, on a Primary Show, the segment before every match not
-// reached. No finish is written for the matches not played back.
-void SettleShowForResults(Game& g, Rng& rng, const std::filesystem::path& data);
 
 }  // namespace tb

@@ -106,5 +106,28 @@ TEST(Calendar, DamagedWindowIsRebuiltAndTheRollNeverStalls) {
   EXPECT_FALSE(RepairCalendar(g));
 }
 
+TEST(Calendar, AnAnnouncedBigShowIsMarkedOnTheDayItsDateEntersTheWindow) {
+  struct Case { const char* name; const char* marked; };
+  for (const Case& c : {Case{"Far Horizon", "Far Horizon"}, Case{"None", ""}, Case{"", ""}}) {
+    Game g = DayWorld();
+    const std::string date = FullDate(DaysLater(g.date, 60));
+    g.maindata[md::NextBigShowName] = c.name;
+    g.maindata[md::NextBigShowDate] = date;
+    FillCalendar(g);
+    for (int click = 1; click <= 18; ++click) {
+      calendarroll(g);
+      datechange(g.date);
+      g.RefreshFullDate();
+    }
+    ASSERT_EQ(Entry(g, 41, cal::DayDate), date);
+    EXPECT_EQ(Entry(g, 41, cal::SecondShow), c.marked) << c.name;
+    for (std::size_t day = 0; day < 41; ++day) EXPECT_EQ(Entry(g, day, cal::SecondShow), "") << c.name << " " << day;
+    // A window rebuilt from nothing marks it too.
+    g.calendar.clear();
+    EXPECT_TRUE(RepairCalendar(g));
+    EXPECT_EQ(Entry(g, 41, cal::SecondShow), c.marked) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace tb

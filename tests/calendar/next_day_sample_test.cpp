@@ -4,15 +4,19 @@
 #include "calendar/calendar.h"
 #include "calendar/next_day.h"
 #include "data/championship.h"
+#include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/promotion.h"
 #include "people/pending_offers.h"
+#include "shows/show_day.h"
 #include "support/fakes.h"
 #include "support/sample_game.h"
 
 namespace tb {
 namespace {
+
+namespace fs = std::filesystem;
 
 bool Within(const std::string& v, long long lo, long long hi) {
   const long long n = IntVal(v);
@@ -91,6 +95,54 @@ TEST(NextDayOnTheSamplePack, ThreeYearsFromANewGameKeepTheWorldWhole) {
   EXPECT_EQ(g.date.year, endYear);
   EXPECT_GT(showDays, 100);
   ExpectWorldWhole(g);
+}
+
+// A pack whose promotion announces its Big Show 60 days after the start, beyond the start's
+// calendar: the day roll marks it when its date enters the calendar, and on its date it is the
+// day's show and the show that runs.
+TEST(NextDayOnTheSamplePack, ABigShowAnnouncedBeyondTheCalendarIsHeldOnItsDate) {
+  test::ScratchFolder dir;
+  dir.CopyAssets();
+  const fs::path pack = dir.path() / "Data Packs" / test::kSamplePack;
+  List packMain, fed;
+  ASSERT_TRUE(ReadListFile(pack / "maindata.tb1", packMain));
+  ASSERT_TRUE(ReadListFile(pack / "ARC.fed", fed));  // a Thursday show only: the date is a Friday
+  const GameDate start{packMain[md::DateWeekday], packMain[md::DateDay], packMain[md::DateMonth], packMain[md::DateYear]};
+  const std::string date = FullDate(DaysLater(start, 60));
+  fed[prom::NextBigShowName] = "Spring Fayre";
+  fed[prom::NextBigShowPromotion] = "2";
+  fed[prom::NextBigShowDate] = date;
+  fed[prom::NextBigShowDaysPromoted] = "12";
+  ASSERT_TRUE(WriteListFile(pack / "ARC.fed", fed));
+
+  test::FakePrompter prompter;
+  StdRng rng(20261215);
+  std::optional<Game> built = test::StartSampleGame(dir.folder(), prompter, rng, "ARC");
+  ASSERT_TRUE(built);
+  Game& g = *built;
+  ASSERT_EQ(g.maindata[md::NextBigShowDate], date);
+  EXPECT_EQ(CalendarIndex(g, date), cal::kDays);  // beyond the start's calendar
+  DayPorts ports{rng};
+  for (int click = 1; click <= 60; ++click) {
+    if (!CanAdvanceDay(g)) {  // the player would run the day's weekly show here
+      g.maindata[md::DayButtonCaption] = "Next Day";
+      g.maindata[md::TodayHeader] = "End Of Day";
+    }
+    ASSERT_TRUE(NextDay(g, ports).advanced) << g.fulldate;
+    g.DailyNewsList.clear();
+    const std::size_t day = CalendarIndex(g, date);
+    if (click == 18) {
+      ASSERT_EQ(day, cal::kDays - 1) << "the date enters the calendar as its last day";
+      EXPECT_EQ(g.calendar[day * cal::kStride + cal::SecondShow], "Spring Fayre");
+    }
+  }
+  ASSERT_EQ(g.fulldate, date);
+  EXPECT_EQ(g.maindata[md::TodayCalendarBigShow], "Spring Fayre");
+  EXPECT_EQ(g.maindata[md::TodayShow1], "Spring Fayre");
+  EXPECT_EQ(g.maindata[md::DayButtonCaption], "Go To Show");
+  ChooseTodaysShow(g, *PlayerRecord(g));
+  EXPECT_EQ(g.show.nextshowtype, kBigShow);
+  EXPECT_EQ(g.show.nextshowname, "Spring Fayre");
 }
 
 }  // namespace

@@ -11,12 +11,14 @@
 
 #include "calendar/next_day.h"
 #include "data/maindata.h"
+#include "data/news.h"
 #include "data/promotion.h"
 #include "data/roster.h"
 #include "people/indie_bookings.h"
 #include "people/contract_model.h"
 #include "people/contract_offer.h"
 #include "people/pending_offers.h"
+#include "match/results.h"
 #include "shows/booking_model.h"
 #include "shows/show_day.h"
 #include "shows/show_screens_model.h"
@@ -33,7 +35,8 @@ using test::BookingPolicy;
 using test::PlaySeason;
 using test::SeasonResult;
 
-// One copy of the shipped assets for every run of the process; the runs only read it.
+// One copy of the shipped assets for every run of the process. The runs only read it: each plays
+// in a folder of its own, where its results history and saved search are written.
 const GameFolder& Assets() {
   static const auto dir = [] {
     auto d = std::make_unique<test::ScratchFolder>();
@@ -74,6 +77,71 @@ TEST(Season, ASensibleYearPlaysItsShowsThroughTheWholeRoad) {
   // Six rivals watched weekly over two years.
   ASSERT_EQ(r.rivals.size(), 6u);
   for (const auto& x : r.rivals) EXPECT_EQ(x.weeks, 105) << x.initials;
+}
+
+// The harness ends each show as the window does: the results history holds every show the run
+// played, read back as its screen lists them, and each run's history is its own (a new game deletes
+// the history: shared, each run would wipe the one before it, or pile onto it).
+TEST(Season, EachRunKeepsItsOwnResultsHistory) {
+  const test::SeasonOptions o{.promotion = "ARC", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 45, .rivalDays = 45};
+  const SeasonResult a = PlaySeason(Assets(), o);
+  ASSERT_GT(a.shows, 0) << test::SeasonTable({a});
+  EXPECT_EQ(a.historyShows.size(), static_cast<std::size_t>(a.shows)) << test::CareerTable({a});
+  EXPECT_GT(a.historyBytes, 0);
+  EXPECT_FALSE(HasProblem(a, "results history"));
+  const SeasonResult b = PlaySeason(Assets(), o);
+  EXPECT_EQ(b.historyShows, a.historyShows);
+  EXPECT_EQ(b.historyBytes, a.historyBytes);
+  std::error_code ec;
+  EXPECT_FALSE(std::filesystem::exists(Assets().Root() / kResultsHistoryFile, ec));
+}
+
+// The inbox opens on the newest message: a release request there is answered where it stands,
+// and so is one beneath another request, the same morning, and no refusal is listed.
+TEST(Season, ReleaseRequestsAreAnsweredTheMorningTheyCome) {
+  std::vector<std::string> asking;
+  int filedOn = -1;
+  bool waitingNextMorning = false;
+  test::SeasonOptions o{.promotion = "VTW", .seed = 1, .policy = BookingPolicy::Middling, .playerDays = 12, .rivalDays = 12};
+  o.eachDay = [&](Game& g, int day) {
+    const List& n = g.newslist;
+    if (filedOn >= 0 && day == filedOn + 1)
+      for (std::size_t at = 0; at + inbox::kStride <= n.size(); at += inbox::kStride)
+        waitingNextMorning = waitingNextMorning || (n[at + inbox::MsgType] == "RELEASE" && n[at + inbox::ExpireDays] != "0" &&
+                                                    std::count(asking.begin(), asking.end(), n[at + inbox::EmailInfo1]) > 0);
+    if (day != 5) return;
+    filedOn = day;
+    for (std::size_t i = 0; i < g.roster.size() && asking.size() < 2; ++i)
+      if (At(g.roster.promotion, i) == "VTW" && At(g.roster.ringstyle, i) != "Non-Worker" && !Contains(At(g.roster.codeline, i), "<OWNER>"))
+        asking.push_back(g.roster.names[i]);
+    for (const std::string& name : asking)
+      FileInboxRecord(g, {.FromText = "Road Agent", .DateSent = g.fulldate, .SubjectText = "Release Request",
+                          .MsgPart1 = name + " is unhappy and has requested his release.", .MsgPart2 = "Release " + name + "?",
+                          .MsgType = "RELEASE", .ExpireDays = "6", .EmailInfo1 = name});
+  };
+  const SeasonResult r = PlaySeason(Assets(), o);
+  ASSERT_EQ(asking.size(), 2u);
+  EXPECT_FALSE(waitingNextMorning) << test::SeasonTable({r});
+  EXPECT_FALSE(HasProblem(r, "could not be")) << test::SeasonTable({r});
+}
+
+// A refusal met again is counted on its first line, not listed again: the careless founder's
+// Big Show on a date too close to the last is refused morning after morning.
+TEST(Season, AProblemMetAgainIsCountedOnItsFirstLine) {
+  const SeasonResult r =
+      PlaySeason(Assets(), {.promotion = "", .region = "Other", .seed = 1, .policy = BookingPolicy::Careless, .playerDays = 120, .rivalDays = 120});
+  std::set<std::string> seen;
+  bool repeated = false;
+  for (const std::string& p : r.problems) {
+    const std::size_t colon = p.find(": ");
+    std::string what = p.substr(colon + 2);
+    if (const std::size_t times = what.find(" times, the last on day "); times != std::string::npos) {
+      repeated = true;
+      what.resize(what.rfind(" (", times));
+    }
+    EXPECT_TRUE(seen.insert(what).second) << what << " listed twice\n" << test::SeasonTable({r});
+  }
+  EXPECT_TRUE(repeated) << test::SeasonTable({r});
 }
 
 TEST(Season, ACarelessYearPlaysRandomCards) {
@@ -446,7 +514,15 @@ TEST(SeasonReport, FiveYearsOfTheSensiblePlayer) {
     all.insert(all.end(), runs.begin(), runs.end());
   }
   std::cout << "\n== sensible, five years ==\n" << test::SeasonTable(all) << "\n== drains per start over five years ==\n"
-            << test::DrainsTable(all);
+            << test::DrainsTable(all) << "\n== five years at a glance ==\n" << test::CareerTable(all);
+}
+
+// Ten years of the sensible player at every start, seed 1: no target, a look at the long career
+// (about 30 seconds of processor time, so only with the report).
+TEST(SeasonReport, TenYearsOfTheSensiblePlayer) {
+  if (!std::getenv("TB_SEASON_REPORT")) GTEST_SKIP() << "set TB_SEASON_REPORT=1 to play and print every run";
+  const std::vector<SeasonResult> runs = test::PlayEveryStart(Assets(), BookingPolicy::Sensible, 1, 2 * test::kFiveYears);
+  std::cout << "\n== sensible, ten years, seed 1 ==\n" << test::CareerTable(runs);
 }
 
 // ---- The targets of the shipped world -----------------------------------------------------------
@@ -674,12 +750,22 @@ TEST(SeasonTargets, FreeAgentsStayBookableAtHome) {
 // ($741,000-$979,000 at the end): till then each review gives -8 for the balance and +2 to +4 for
 // the month's profit. The benchmark is shared with the level 2 sample starts (DGC, VTW), whose
 // rows must not move, and the review is the board's rule, so neither was changed for the founder.
+// Nearest target at the sample starts that hold Big Shows on a rich balance (ARC, HKP, IVA, ZPG):
+// at most +2.5 a month. Their Big Shows, held at the pace the board asks for (one in 40 days at
+// level 6, in 100 below), make many months a profit of 5% or more, +3 or +4 each: +0.9 to +1.5 at
+// ARC, +1.7 to +1.8 at HKP, +1.1 to +1.2 at IVA, +2.1 to +2.2 at ZPG (+0.7 to +1.0 without Big
+// Shows). DGC, HLW and VTW stay within -1..+1.
 TEST(SeasonTargets, TheFinanceReviewLeavesTheRatingToTheShows) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   for (const SeasonResult& r : TargetRuns(BookingPolicy::Sensible)) {
     if (r.founded) {
       EXPECT_GE(r.FinanceReviewAverage(), -2) << Line(r);
       EXPECT_LE(r.FinanceReviewAverage(), 1) << Line(r);
+      continue;
+    }
+    if (r.promotion == "ARC" || r.level >= 4) {
+      EXPECT_GE(r.FinanceReviewAverage(), -1) << Line(r);
+      EXPECT_LE(r.FinanceReviewAverage(), 2.5) << Line(r);
       continue;
     }
     EXPECT_GE(r.FinanceReviewAverage(), -1) << Line(r);

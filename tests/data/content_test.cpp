@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "calendar/daily_upkeep.h"
+#include "data/calendar.h"
 #include "data/datapack.h"
 #include "data/date.h"
 #include "data/game.h"
@@ -783,6 +784,15 @@ class ContentCheck {
     if (field(prom::NextBigShowName) != "None") {
       Expect(IsTrueFullDate(field(prom::NextBigShowDate)), who + ": next Big Show date");
       Expect(In({"1", "2", "3"}, field(prom::NextBigShowPromotion)), who + ": next Big Show advertising");
+      // The start's announced Big Show lies on the start day or in the start's calendar, dated
+      // exactly as the calendar writes its days, so a new game marks it and holds it.
+      const GameDate start{At(packMain_, md::DateWeekday), At(packMain_, md::DateDay), At(packMain_, md::DateMonth),
+                           At(packMain_, md::DateYear)};
+      bool held = false;
+      for (int d = 0; d <= static_cast<int>(cal::kDays); ++d)
+        held = held || FullDate(DaysLater(start, d)) == field(prom::NextBigShowDate);
+      Expect(held, who + ": next Big Show \"" + field(prom::NextBigShowName) + "\" on " +
+                       field(prom::NextBigShowDate) + " lies beyond the start's calendar");
     }
   }
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 
+#include "data/calendar.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
@@ -312,6 +313,53 @@ TEST_F(LoadTest, MendedValuesOfOlderSaves) {
   EXPECT_EQ(loaded.maindata[md::BShowTVMoney], "10000");
   EXPECT_EQ(loaded.maindata[md::PresentationFreshness], "70");
   EXPECT_EQ(loaded.maindata[md::PresentationPackage], "2");
+}
+
+// The announced Big Show of a save is one the game can hold. Older versions let a show dated
+// beyond the calendar enter it unmarked and pass unheld: such a show is marked at load, and a
+// passed one is cleared without the cost, rating, momentum and message of a cancel.
+TEST_F(LoadTest, AnAnnouncedBigShowIsMarkedOrItsPassedDateClearedAtLoad) {
+  // The fixture's calendar runs from the game date, Monday 2nd January 2023.
+  const std::string inWindow = game.calendar[20 * cal::kStride + cal::DayDate];
+  struct Case { const char* what; std::string date; bool marked; std::string name, expectDate, day20; };
+  const Case cases[] = {
+      {"entered the calendar unmarked", inWindow, false, "Old Glory", inWindow, "Old Glory"},
+      {"marked, as this version saves it", inWindow, true, "Old Glory", inWindow, "Old Glory"},
+      {"today", game.fulldate, false, "Old Glory", game.fulldate, ""},
+      {"beyond the calendar", "Sunday 26th March 2023", false, "Old Glory", "Sunday 26th March 2023", ""},
+      {"passed yesterday", "Sunday 1st January 2023", false, "None", "", ""},
+      {"passed last month", "Sunday 18th December 2022", false, "None", "", ""},
+  };
+  const List inbox = game.newslist;
+  f.WriteList("Data/stipulations.tb1", game.stipulations);  // nothing to merge
+  for (const Case& c : cases) {
+    Game saved = game;
+    List& m = saved.maindata;
+    m[md::NextBigShowName] = "Old Glory";
+    m[md::NextBigShowDate] = c.date;
+    m[md::NextBigShowPromotion] = "3";
+    m[md::NextBigShowDaysPromoted] = "40";  // a cancel would cost money, rating and momentum
+    m[md::NextBigShowLogo] = "zwf_big1.jpg";
+    if (c.marked) saved.calendar[20 * cal::kStride + cal::SecondShow] = "Old Glory";
+    ASSERT_TRUE(SaveGame(saved, folder, "Slot1", clock).saved) << c.what;
+    Game loaded;
+    ASSERT_TRUE(LoadGame(loaded, folder, "Slot1").loaded) << c.what;
+    const List& l = loaded.maindata;
+    EXPECT_EQ(l[md::NextBigShowName], c.name) << c.what;
+    EXPECT_EQ(l[md::NextBigShowDate], c.expectDate) << c.what;
+    EXPECT_EQ(loaded.calendar[20 * cal::kStride + cal::SecondShow], c.day20) << c.what;
+    if (c.name == "None") {
+      EXPECT_EQ(l[md::NextBigShowDaysPromoted], "0") << c.what;
+      EXPECT_EQ(l[md::NextBigShowLogo], "NA") << c.what;
+    } else {
+      EXPECT_EQ(l[md::NextBigShowDaysPromoted], "40") << c.what;
+    }
+    EXPECT_EQ(loaded.balance, saved.balance) << c.what;
+    EXPECT_EQ(l[md::PromoterRating], m[md::PromoterRating]) << c.what;
+    EXPECT_EQ(loaded.promotions, saved.promotions) << c.what;
+    EXPECT_EQ(loaded.newslist, inbox) << c.what;
+    if (c.marked) ExpectSameTables(loaded, saved);
+  }
 }
 
 TEST(TvMoneyDefaults, ByLevelAndMomentum) {

@@ -72,6 +72,11 @@ inline std::vector<std::string> SavedTableDifferences(const Game& played, const 
 inline void PlayDaysPastShows(Game& g, DayPorts& ports, int days) {
   for (int day = 0; day < days; ++day) {
     ASSERT_TRUE(NextDay(g, ports).advanced) << g.fulldate;
+    // Held or called off, a Big Show is announced no more once its day has ended.
+    if (g.maindata[md::NextBigShowDate] == g.fulldate)
+      for (std::size_t e : {md::NextBigShowName, md::NextBigShowBrand, md::NextBigShowPromotion, md::NextBigShowDate,
+                            md::NextBigShowLogo})
+        g.maindata[e].clear();
     g.maindata[md::DayButtonCaption] = "Next Day";
     g.maindata[md::TodayHeader] = "End Of Day";
     g.DailyNewsList.clear();

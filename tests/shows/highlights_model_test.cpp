@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "match/show_fixture.h"
+#include "shows/after_show.h"
 #include "world/championship.h"
 
 namespace tb::test {

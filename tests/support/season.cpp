@@ -20,6 +20,7 @@
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/promotion.h"
+#include "match/results.h"
 #include "match/title_check.h"
 #include "people/contract_model.h"
 #include "people/contract_offer_model.h"
@@ -33,12 +34,14 @@
 #include "session/start_model.h"
 #include "shows/after_show.h"
 #include "shows/battle_royal_model.h"
+#include "shows/big_shows.h"
 #include "shows/big_shows_model.h"
 #include "shows/booking_model.h"
 #include "shows/booking_participants_model.h"
 #include "shows/card_clearing_model.h"
 #include "shows/confirm_show.h"
 #include "shows/highlights_model.h"
+#include "shows/results_history_model.h"
 #include "shows/results_model.h"
 #include "shows/show_day.h"
 #include "shows/show_screens_model.h"
@@ -46,6 +49,7 @@
 #include "shows/venues.h"
 #include "shows/venues_model.h"
 #include "shows/weekly_shows_model.h"
+#include "support/fakes.h"
 #include "support/finance_watch.h"
 #include "support/sample_game.h"
 #include "world/championship.h"
@@ -115,10 +119,23 @@ long long RosterOf(const Game& g, const std::string& initials) {
   return n;
 }
 
+// A run's own game folder: the assets' folders linked in (copied where links cannot be made),
+// so the run reads them in place and writes only its own files at the root.
+GameFolder RunFolder(const GameFolder& assets, const ScratchFolder& dir) {
+  std::error_code ec;
+  for (const auto& e : fs::directory_iterator(assets.Root(), ec)) {
+    const fs::path to = dir.path() / e.path().filename();
+    std::error_code linked;
+    if (e.is_directory()) fs::create_directory_symlink(fs::absolute(e.path()), to, linked);
+    if (!e.is_directory() || linked) fs::copy(e.path(), to, fs::copy_options::recursive, ec);
+  }
+  return dir.folder();
+}
+
 class Season {
  public:
-  Season(const GameFolder& folder, const SeasonOptions& o)
-      : folder_(folder), o_(o), rng_(o.seed), choice_(o.seed * 7919 + 17) {}
+  Season(const GameFolder& assets, const SeasonOptions& o)
+      : folder_(RunFolder(assets, dir_)), o_(o), rng_(o.seed), choice_(o.seed * 7919 + 17) {}
 
   SeasonResult Play();
 
@@ -130,7 +147,7 @@ class Season {
   void SetExpectedProduction();
   void RefreshPresentation();
   void AnswerInbox();
-  bool AnswerMessage(std::size_t at, int button);
+  int AnswerButton(std::size_t at);
   bool CardCanSpare(const std::string& worker) const;
   void LetUnhappyStarGo();
   void ReadMonthlyReport();
@@ -161,8 +178,12 @@ class Season {
   bool BookRandomMatch(int slot);
   void WatchDay(int day);
   void WatchRivals(int day);
+  void WatchBigShow(bool afterDay);
+  void WatchRetirements(int day);
+  void ReadHistoryBack();
   int Draw(int n) { return n <= 0 ? 0 : choice_.Draw(n) - 1; }  // 0..n-1
 
+  ScratchFolder dir_;  // the run's own folder, before the folder made of it
   GameFolder folder_;
   SeasonOptions o_;
   StdRng rng_;     // the game's own draws
@@ -197,10 +218,29 @@ class Season {
   std::optional<long long> monthResult_;
   long long risesSinceReport_ = 0;  // a month's worth of the weekly rises offered since the report
   std::map<std::string, RivalShape> rivalStart_;
+  struct Repeated {
+    std::size_t line = 0;  // in r_.problems
+    int firstDay = 0, times = 1;
+  };
+  std::map<std::string, Repeated> problemSeen_;
+  std::string bigShowAnnounced_;  // "name|date" of the Big Show announced as the day's show road began
+  bool bigShowHeld_ = false;      // ... and held that day
+  std::set<std::string> retiredSeen_;
+  std::map<std::string, std::string> announcedAt_;  // a retirement announced: where he was
 };
 
+// A problem met again keeps its first line, which counts the repeats: one refusal that comes back
+// every morning must not bury the others.
 void Season::Problem(const std::string& what) {
-  if (day_ < o_.playerDays && !r_.fired) r_.problems.push_back("day " + Str(day_) + ": " + what);
+  if (day_ >= o_.playerDays || r_.fired) return;
+  const auto [seen, fresh] = problemSeen_.try_emplace(what, Repeated{r_.problems.size(), day_, 1});
+  if (fresh) {
+    r_.problems.push_back("day " + Str(day_) + ": " + what);
+    return;
+  }
+  Repeated& p = seen->second;
+  ++p.times;
+  r_.problems[p.line] = "day " + Str(p.firstDay) + ": " + what + " (" + Str(p.times) + " times, the last on day " + Str(day_) + ")";
 }
 
 // The road stopped where the window leaves the player no way on: the run ends there.
@@ -287,18 +327,6 @@ void Season::RefreshPresentation() {
            Str(g_.balance) + " left");
 }
 
-// The inbox screen: the message opened from its row, then the green (2) or red (3) answer.
-bool Season::AnswerMessage(std::size_t at, int button) {
-  InboxModel inbox;
-  inbox.showinbox(g_, folder_);
-  const auto row = std::find_if(inbox.Rows().begin(), inbox.Rows().end(), [&](const InboxRow& r) { return r.index == at; });
-  if (row == inbox.Rows().end() || !inbox.OpenCell(g_, folder_, static_cast<int>(row - inbox.Rows().begin()) + 1, 0) ||
-      inbox.State() != InboxState::Answering)
-    return false;
-  inbox.Answer(g_, prompter_, rng_, folder_, button);
-  return true;
-}
-
 // The card can do without a worker who holds no title and is in no feud while the fit roster
 // without him still fills a Big Show with two to spare.
 bool Season::CardCanSpare(const std::string& worker) const {
@@ -362,60 +390,85 @@ long long Season::MonthlyMargin() const {
   return monthResult_ ? *monthResult_ - risesSinceReport_ : std::numeric_limits<long long>::max() / 4;
 }
 
+// The inbox as the window shows it: it opens on the newest message, and one that waits for an
+// answer is answered there; then the newest still waiting is opened from its row, until none
+// waits. Each kind has the answer a click gives it (AnswerButton).
 void Season::AnswerInbox() {
-  // Newest first, as the inbox lists them; an answer removes its message.
-  List& n = g_.newslist;
-  for (std::size_t i = n.size() / inbox::kStride; i-- > 0;) {
-    const std::size_t at = i * inbox::kStride;
-    if (!WaitsForAnswer(n, at)) continue;
-    const std::string type = n[at + inbox::MsgType];
-    if (type == "RELEASE") {
-      // A release the card can do without is granted (a signing replaces him); else refused.
-      const std::string worker = n[at + inbox::EmailInfo1], asked = FirstLine(n[at + inbox::MsgPart1]);
-      const bool grant = o_.policy == BookingPolicy::Sensible && CardCanSpare(worker);
-      if (!AnswerMessage(at, grant ? 2 : 3)) Problem("the release request of " + worker + " could not be answered");
-      else if (grant) Choice("release granted: " + worker + " (\"" + asked + "\")");
-    } else if (type == "OFFER") declinebuyoutoffer(g_, prompter_, at);
-    else if (type == "TRAINEE") droptrainee(g_, at);
-    else if (type == "SIGNEE") {
-      // The founder completes the signings he sought; any other is withdrawn.
-      const std::string worker = n[at + inbox::EmailInfo1];
-      if (!signing_.count(worker)) {
-        withdrawsigning(g_, prompter_, at);
-        continue;
+  InboxModel inbox;
+  inbox.showinbox(g_, folder_);
+  for (std::size_t guard = g_.newslist.size() / inbox::kStride + 1; guard > 0; --guard) {
+    if (inbox.State() != InboxState::Answering) {
+      const std::vector<InboxRow>& rows = inbox.Rows();
+      const auto waiting = std::find_if(rows.begin(), rows.end(), [&](const InboxRow& r) { return WaitsForAnswer(g_.newslist, r.index); });
+      if (waiting == rows.end()) return;
+      const std::string subject = waiting->subject;
+      if (!inbox.OpenCell(g_, folder_, static_cast<int>(waiting - rows.begin()) + 1, 1) || inbox.State() != InboxState::Answering) {
+        Problem("the message \"" + subject + "\" could not be opened");
+        return;
       }
-      completesigning(g_, prompter_, at);
+    }
+    const std::size_t at = inbox.Rows()[static_cast<std::size_t>(inbox.CurrentRow() - 1)].index;
+    const List& n = g_.newslist;
+    const std::string type = n[at + inbox::MsgType], worker = n[at + inbox::EmailInfo1], asked = FirstLine(n[at + inbox::MsgPart1]);
+    const int button = AnswerButton(at);
+    inbox.Answer(g_, prompter_, rng_, folder_, button);
+    if (type == "RELEASE" && button == 2) Choice("release granted: " + worker + " (\"" + asked + "\")");
+    if (type == "SIGNEE" && button == 2)
       if (const auto i = g_.roster.Find(worker); i && At(g_.roster.promotion, *i) == Own(g_) && day_ < o_.playerDays && !r_.fired)
         ++r_.workersSigned;
-    }
   }
 }
 
-// A founded promotion has no weekly show: the player announces a Big Show on the Big Shows
-// screen whenever none is announced, on the first date two weeks ahead (the careless one on any
-// date offered), with the least advertising.
+// The green (2) or red (3) answer the player gives a message: a release the card can do without
+// is granted (a signing replaces him), else refused; a buy-out offer is declined and a trainee
+// let go; the founder completes the signings he sought and withdraws any other.
+int Season::AnswerButton(std::size_t at) {
+  const List& n = g_.newslist;
+  const std::string& type = n[at + inbox::MsgType];
+  const std::string& worker = n[at + inbox::EmailInfo1];
+  if (type == "RELEASE") return o_.policy == BookingPolicy::Sensible && CardCanSpare(worker) ? 2 : 3;
+  if (type == "SIGNEE") return signing_.count(worker) ? 2 : 3;
+  return 3;
+}
+
+// Whenever no Big Show is announced the player announces one on the Big Shows screen: a founder,
+// who has no weekly show, on the first date two weeks ahead (the careless one on any date
+// offered) with the least advertising, as every policy of his; the sensible player of a sample
+// start at the pace his board asks for (BigShowSpacing), on a day of no other show of his, with the
+// advertising his balance carries, while his fit roster fills a Big Show with two to spare.
 void Season::AnnounceBigShow() {
-  if (!o_.promotion.empty()) return;
+  const bool founded = o_.promotion.empty();
+  if (!founded && (o_.policy != BookingPolicy::Sensible || ActiveRosterCount(g_) < kBigShowMinimum + 2)) return;
   const std::string& next = At(g_.maindata, md::NextBigShowName);
   if (!next.empty() && next != "None") return;
   BigShowsModel m;
   m.Open(g_, folder_);
   m.ClickAnnounce(g_, folder_, prompter_);
-  if (m.View() != BigShowsView::Announce || m.Dates().empty()) {
+  if (m.View() != BigShowsView::Announce || m.Dates().empty() || m.Levels().empty()) {
     Problem("no Big Show could be announced (" + prompter_.last + ")");
     return;
   }
   // The board wants two weeks between Big Shows, counted from the last one to the date's place
   // in the list: the sensible player picks the first date two weeks ahead that also allows.
-  const int index = o_.policy != BookingPolicy::Careless ? SensibleBigShowDate(g_, m.Dates())
-                                                          : Draw(static_cast<int>(m.Dates().size()));
+  const int index = o_.policy == BookingPolicy::Careless ? Draw(static_cast<int>(m.Dates().size()))
+                    : founded                             ? SensibleBigShowDate(g_, m.Dates())
+                                                          : SensibleBigShowDate(g_, m.Dates(), BigShowSpacing(OwnLevel(g_)));
+  // Too soon after the last one: a later morning announces it.
+  if (!founded && DaysAhead(g_, m.Dates()[static_cast<std::size_t>(index)]).value_or(0) +
+                          IntVal(At(g_.maindata, md::DaysSinceBigShow)) < BigShowSpacing(OwnLevel(g_))) {
+    m.ClickCancel(g_, folder_);
+    return;
+  }
   m.ChooseDate(g_, folder_, index);
   // A month whose default name was the last Big Show's offers none: the player names it.
   if (m.Name().empty()) m.SetName("Big Show " + std::to_string(++bigShowsNamed_));
-  m.SetLevel(0);
+  m.SetLevel(founded ? 0 : SensibleAdvertising(g_, m.Levels()));
   m.ClickConfirm(g_, folder_, prompter_);
   if (At(g_.maindata, md::NextBigShowName).empty() || At(g_.maindata, md::NextBigShowName) == "None")
     Problem("the Big Show was not announced (" + prompter_.last + ")");
+  else if (!founded)
+    Choice("Big Show announced: " + At(g_.maindata, md::NextBigShowName) + " on " + At(g_.maindata, md::NextBigShowDate) +
+           ", advertising " + m.Levels()[static_cast<std::size_t>(m.LevelIndex())]);
 }
 
 // Once the game lets the founder offer contracts, he signs free agents through the other
@@ -841,9 +894,12 @@ bool Season::PlayFromVenue(bool firstOfDay) {
     Problem("Confirm Show refused " + g_.show.nextshowname);
     return false;
   }
-  SettleShowForResults(g_, rng_, folder_.Data());
+  // The results step, as the window's: the show settled and added to the results history.
+  if (!SettleAndRecordResults(g_, rng_, folder_)) Problem("the results history could not be written");
+  if (bigShow) bigShowHeld_ = true;
   if (day_ < o_.playerDays && !r_.fired) {
     ++r_.shows;
+    r_.bigShowsHeld += bigShow ? 1 : 0;
     r_.attendance += IntVal(g_.show.attendence);
     r_.seats += IntVal(g_.show.capacity);
     const double seats = Val(g_.show.capacity);
@@ -1018,6 +1074,7 @@ SeasonResult Season::Play() {
   month_ = g_.date.month;
   monthStartBalance_ = g_.balance;
   WatchRivals(0);
+  WatchRetirements(0);
 
   DayPorts ports{rng_, &folder_};
   const std::clock_t started = std::clock();
@@ -1026,6 +1083,7 @@ SeasonResult Season::Play() {
   for (day_ = 0; day_ < days; ++day_) {
     if (o_.eachDay) o_.eachDay(g_, day_);
     HomeDecisions();
+    WatchBigShow(false);
     if (!CanAdvanceDay(g_) && !PlayShowDay()) {
       Stop("the show road stopped and \"Go To Show\" stays up" +
            (r_.problems.size() > r_.stops.size() ? " (" + r_.problems.back() + ")" : std::string()));
@@ -1042,6 +1100,8 @@ SeasonResult Season::Play() {
       break;
     }
     ReadNews();
+    WatchBigShow(true);
+    WatchRetirements(day_ + 1);
     WatchDay(day_ + 1);
     if ((day_ + 1) % 7 == 0) WatchRivals(day_ + 1);
     if (day_ + 1 == 365) {
@@ -1054,8 +1114,53 @@ SeasonResult Season::Play() {
   r_.days = std::min(day_, o_.playerDays);
   if (r_.runSeconds == 0) r_.runSeconds = static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
   if (r_.freeAgentsAtHome < 0) CountFreeAgentsAtHome();
+  // Every year of the run has its count, a year with no retirement too.
+  r_.retirementsByYear.resize(std::max(r_.retirementsByYear.size(), static_cast<std::size_t>((days + 364) / 365)));
+  ReadHistoryBack();
   if (!yearKept) r_.firstYear = r_;
   return r_;
+}
+
+// The Big Show announced as the show road begins; once the day is over, one that went without
+// being played was cancelled (by the player, the board or the road).
+void Season::WatchBigShow(bool afterDay) {
+  const List& m = g_.maindata;
+  const std::string now = BigShowAnnounced(g_) ? At(m, md::NextBigShowName) + "|" + At(m, md::NextBigShowDate) : "";
+  if (!afterDay) {
+    bigShowAnnounced_ = now;
+    bigShowHeld_ = false;
+    return;
+  }
+  if (!bigShowAnnounced_.empty() && now != bigShowAnnounced_ && !bigShowHeld_ && day_ < o_.playerDays && !r_.fired)
+    ++r_.bigShowsCancelled;
+}
+
+// Retirements across the world: a worker seen retired for the first time, counted in the run's
+// year, with the promotion he announced it at ("D" on the roster the month before).
+void Season::WatchRetirements(int day) {
+  const Roster& ro = g_.roster;
+  for (std::size_t i = 0; i < ro.size(); ++i) {
+    const std::string& retire = At(ro.retire, i);
+    if (retire == "D") announcedAt_.try_emplace(ro.names[i], At(ro.promotion, i));
+    if (retire != "R" || !retiredSeen_.insert(ro.names[i]).second || day == 0) continue;
+    const auto year = static_cast<std::size_t>((day - 1) / 365);
+    if (r_.retirementsByYear.size() <= year) r_.retirementsByYear.resize(year + 1);
+    ++r_.retirementsByYear[year];
+    const auto at = announcedAt_.find(ro.names[i]);
+    ++r_.retiredFrom[at != announcedAt_.end() ? at->second : At(ro.promotion, i)];
+  }
+}
+
+// The run's results history read back as its screen reads it.
+void Season::ReadHistoryBack() {
+  const fs::path file = folder_.Root() / kResultsHistoryFile;
+  ResultsHistory history;
+  if (!history.Read(file)) return;
+  for (const std::string& year : history.Years())
+    for (const std::string& show : history.ShowsOf(year)) r_.historyShows.push_back(show);
+  std::error_code ec;
+  const auto bytes = fs::file_size(file, ec);
+  r_.historyBytes = ec ? 0 : static_cast<long long>(bytes);
 }
 
 // A column of the table: at least `width` wide, and one blank after a longer entry.
@@ -1230,13 +1335,36 @@ bool StartSensibleFeud(Game& g, const GameFolder& folder) {
   return false;
 }
 
-int SensibleBigShowDate(const Game& g, const std::vector<std::string>& dates) {
+int SensibleBigShowDate(const Game& g, const std::vector<std::string>& dates, int spacing) {
   const long long sinceLast = IntVal(At(g.maindata, md::DaysSinceBigShow));
+  const auto showThatDay = [&](const std::string& date) {
+    for (std::size_t c = 0; c + cal::kStride <= g.calendar.size(); c += cal::kStride)
+      if (g.calendar[c + cal::DayDate] == date) return !g.calendar[c + cal::FirstShow].empty();
+    return false;
+  };
+  const auto fits = [&](int index) {
+    const std::string& date = dates[static_cast<std::size_t>(index)];
+    const long long ahead = DaysAhead(g, date).value_or(99);
+    return ahead >= 14 && sinceLast + index >= 14 && sinceLast + ahead >= spacing && !showThatDay(date);
+  };
+  for (int index = 0; index < static_cast<int>(dates.size()); ++index)
+    if (fits(index)) return index;
+  // No such day: the first that leaves the board's two weeks.
   int index = 0;
   while (index + 1 < static_cast<int>(dates.size()) &&
          (DaysAhead(g, dates[static_cast<std::size_t>(index)]).value_or(99) < 14 || sinceLast + index < 14))
     ++index;
   return index;
+}
+
+int SensibleAdvertising(const Game& g, const std::vector<std::string>& levels) {
+  int best = 0;
+  for (std::size_t k = 0; k < levels.size(); ++k) {
+    const std::size_t dollar = levels[k].find('$');
+    const double price = dollar == std::string::npos ? 0 : Val(ReplaceAll(levels[k].substr(dollar + 1), ",", ""));
+    if (price > 0 && price * 20 <= static_cast<double>(g.balance)) best = static_cast<int>(k);
+  }
+  return best;
 }
 
 std::array<int, 4> SensibleProductionEntries(Game& g) {
@@ -1684,7 +1812,7 @@ std::string SeasonTable(const std::vector<SeasonResult>& runs) {
   out << Pad("run", 23) << Pad("fired", 20) << Pad("warned", 8) << Pad("levels", 20) << Pad("rating s/low/end", 17)
       << Pad("momentum s/low/end", 19) << Pad("balance start", 15) << Pad("lowest", 14) << Pad("year 1 end", 15) << Pad("end", 15)
       << Pad("profit mo", 10) << Pad("review/mo", 10) << Pad("shows", 8) << Pad("crowd", 6) << Pad("advised halls", 14) << Pad("release", 8)
-      << Pad("renewed/offered lost", 21) << Pad("stops", 6) << Pad("FA home end/low", 16) << Pad("d@100", 6) << "cpu s\n";
+      << Pad("renewed/offered lost", 21) << Pad("BS held/cx", 11) << Pad("stops", 6) << Pad("FA home end/low", 16) << Pad("d@100", 6) << "cpu s\n";
   for (const SeasonResult& r : runs) {
     out << Pad(r.promotion + (r.founded ? " " + r.region : "") + " L" + Str(r.level) + " " + r.policy.substr(0, 4) + " " +
                    Str(static_cast<long long>(r.seed)),
@@ -1710,6 +1838,7 @@ std::string SeasonTable(const std::vector<SeasonResult>& runs) {
     out << Pad(r.advisedShows ? pct(r.AdvisedCrowdShare()) + " of " + Str(r.advisedShows) : "-", 14);
     out << Pad(Str(r.releaseRequestsTotal), 8);
     out << Pad(Str(r.renewalsAccepted) + "/" + Str(r.renewalsOffered) + " " + Str(r.contractsLost), 21);
+    out << Pad(Str(r.bigShowsHeld) + "/" + Str(r.bigShowsCancelled), 11);
     out << Pad(Str(static_cast<long long>(r.stops.size())), 6) << Pad(Str(r.freeAgentsAtHome) + "/" + Str(r.freeAgentsAtHomeLow), 16)
         << Pad(Str(r.daysAt100), 6);
     char secs[16];
@@ -1749,6 +1878,24 @@ std::string SeasonTable(const std::vector<SeasonResult>& runs) {
     }
     out << r.Start() << " " << r.policy << " " << r.seed << ":\n";
     for (const auto& [kind, seen] : kinds) out << "  " << seen.first << "x " << seen.second << "\n";
+  }
+  return out.str();
+}
+
+std::string CareerTable(const std::vector<SeasonResult>& runs) {
+  std::ostringstream out;
+  out << Pad("start", 16) << Pad("seed", 5) << Pad("kept", 20) << Pad("d@100", 6) << Pad("BS held/cx", 11)
+      << Pad("history", 16) << Pad("stops", 6) << "retired by year (where they announced it)\n";
+  for (const SeasonResult& r : runs) {
+    std::string years;
+    for (int n : r.retirementsByYear) years += (years.empty() ? "" : ",") + Str(n);
+    std::string from;
+    for (const auto& [where, n] : r.retiredFrom) from += (from.empty() ? "" : " ") + where + " " + Str(n);
+    out << Pad(r.Start(), 16) << Pad(Str(static_cast<long long>(r.seed)), 5)
+        << Pad(r.fired ? "day " + Str(r.firedDay) + " " + r.firedHow : "yes", 20) << Pad(Str(r.daysAt100), 6)
+        << Pad(Str(r.bigShowsHeld) + "/" + Str(r.bigShowsCancelled), 11)
+        << Pad(Str(static_cast<long long>(r.historyShows.size())) + " shows " + Str((r.historyBytes + 512) / 1024) + " KB", 16)
+        << Pad(Str(static_cast<long long>(r.stops.size())), 6) << (years.empty() ? "-" : years) << " (" << from << ")\n";
   }
   return out.str();
 }

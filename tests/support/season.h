@@ -7,12 +7,15 @@
 // Usage:
 //   test::ScratchFolder dir; dir.CopyAssets();
 //   SeasonResult r = PlaySeason(dir.folder(), {.promotion = "ARC", .seed = 1, .policy = BookingPolicy::Sensible});
+// Each run plays in a folder of its own beside the assets (which it only reads), so that the
+// results history and the saved search it writes are its own.
 //   std::cout << SeasonTable({r});
 // `.promotion = ""` founds a new indie promotion instead of taking over a sample one, based in
 // `.region` (one of the countries the founding screen offers, FoundingRegions).
 // The whole report (every sample promotion and a new indie, three seeds, every policy, two
 // years; then the sensible player's five years):
 //   TB_SEASON_REPORT=1 build/default/tests/rules_tests --gtest_filter='SeasonReport.*'
+// (then ten years of the sensible player at every start, seed 1).
 // The targets the shipped world must meet (tests/calendar/season_test.cpp; each runs with the
 // suite, and one out of reach checks its nearest target, with the figures beside it):
 //   build/default/tests/rules_tests --gtest_filter='SeasonTargets.*'
@@ -20,6 +23,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -110,6 +114,8 @@ struct SeasonFigures {
   int releaseRequestsFirstFortnight = 0;
   int releaseRequestsTotal = 0;
   int renewalsOffered = 0, renewalsAccepted = 0, contractsLost = 0;  // of the workers it books
+  int bigShowsHeld = 0;            // the player's Big Shows played
+  int bigShowsCancelled = 0;       // announced ones that went without being played
   int workersSigned = 0;           // free agents a founder signed
   long long wagesAWeek = 0;        // the weekly wage bill at the end of the span
   DrainSums drains;                // what the month-by-month steps took from the rating and momentum
@@ -141,6 +147,13 @@ struct SeasonResult : SeasonFigures {
   int freeAgentsAtHomeLow = -1;       // the fewest of each week's count and the end's
   std::vector<int> financeReviews;    // the board's monthly reviews' rating changes, before the bounds
   double FinanceReviewAverage() const;
+  // Retirements across the world over the whole run (the rivals' span too), by year of the run,
+  // and by where each worker was when he announced it ("Free Agent" among them).
+  std::vector<int> retirementsByYear;
+  std::map<std::string, int> retiredFrom;
+  // The results history as the run left it, read back: the shows its screen lists and its size.
+  std::vector<std::string> historyShows;
+  long long historyBytes = 0;
   double playerYearSeconds = 0;  // processor time of the player's first year
   double runSeconds = 0;         // processor time of the whole run
 };
@@ -242,8 +255,16 @@ inline constexpr int kFounderFeuds = 3;
 inline constexpr int kAShowLatestDay = 25;
 
 // The entry of the Big Show form's dates to announce on: the first two weeks ahead that also
-// leaves two weeks since the last Big Show.
-int SensibleBigShowDate(const Game& g, const std::vector<std::string>& dates);
+// leaves `spacing` days since the last Big Show (the board wants two weeks) and holds no other
+// show of the player's.
+int SensibleBigShowDate(const Game& g, const std::vector<std::string>& dates, int spacing = 14);
+// The days from one Big Show to the next of a promotion with weekly shows, at the board's pace:
+// the weekly review asks for one after 40 days at level 6 and after 100 at levels 1, 4 and 5 (at
+// levels 2 and 3 it asks for none). A founder without weekly shows holds one a fortnight.
+inline int BigShowSpacing(const std::string& level) { return level == "6" ? 40 : 100; }
+// The entry of the form's advertising list: the dearest that costs no more than a twentieth of
+// the balance, else the least.
+int SensibleAdvertising(const Game& g, const std::vector<std::string>& levels);
 
 struct PlannedMatch {
   std::string type, title;          // entries of the wizard's lists ("Singles", "None", a title)
@@ -261,7 +282,8 @@ SensibleCard PlanSensibleCard(const Game& g, const BookingModel& booking);
 // titles and no feuds.
 SensibleCard PlanPlainCard(const Game& g, const BookingModel& booking);
 
-// Plays one run in a game folder that holds the shipped assets (read only).
+// Plays one run from a game folder that holds the shipped assets, which the run only reads: it
+// plays in a folder of its own (see the top).
 SeasonResult PlaySeason(const GameFolder& folder, const SeasonOptions& options);
 
 // The sample promotions of the shipped pack, by initials.
@@ -281,5 +303,8 @@ std::vector<SeasonResult> PlayEveryStart(const GameFolder& folder, BookingPolicy
 std::string SeasonTable(const std::vector<SeasonResult>& runs);
 // The drains of the runs summed per start: the rating (momentum) each drain moved.
 std::string DrainsTable(const std::vector<SeasonResult>& runs);
+// A career at a glance, one line per run: kept on or the dismissal, days at rating 100, the Big
+// Shows held and cancelled, the results history's shows and size, and the retirements per year.
+std::string CareerTable(const std::vector<SeasonResult>& runs);
 
 }  // namespace tb::test

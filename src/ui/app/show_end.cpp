@@ -59,9 +59,9 @@ ConfirmShowOutcome ConfirmShowClicked(AppContext& ctx, ScreenManager& screens) {
 
 void OpenShowResults(AppContext& ctx, ScreenManager& screens) {
   Game& g = ctx.game;
-  // Every title at stake is settled first, and the segments not reached are written.
-  SettleShowForResults(g, ctx.rng, ctx.folder.Data());
-  if (!AppendResultsHistory(ctx.folder, g.run.ResultsHistory))
+  // Every title at stake is settled first, the segments not reached are written, and the show
+  // joins the results history.
+  if (!SettleAndRecordResults(g, ctx.rng, ctx.folder))
     ctx.prompter.Message("The results of " + g.show.nextshowname + " could not be added to the results history (" +
                              kResultsHistoryFile + "). The show goes on, but it will be missing from the history.",
                          BoxIcon::Warning);
