@@ -22,8 +22,8 @@
 #include "session/load.h"
 #include "session/save.h"
 #include "session/start_load.h"
+#include "shows/after_show.h"
 #include "shows/confirm_show.h"
-#include "shows/highlights_model.h"
 
 namespace {
 
@@ -52,8 +52,7 @@ const std::string& PlayedYearHistory() {
         if (!tb::CanAdvanceDay(g)) {
           g.run.confirmed = false;  // as choosing the day's venue does
           if (tb::bench::BookTenMatches(g) && tb::ConfirmShow(g, rng, nullptr, folder.Data()).played) {
-            tb::SettleShowForResults(g, rng, folder.Data());
-            played = tb::AppendResultsHistory(folder, g.run.ResultsHistory);
+            played = tb::SettleAndRecordResults(g, rng, folder);
           }
           tb::Set(g.maindata, tb::md::DayButtonCaption, "Next Day");
         }
