@@ -793,6 +793,13 @@ class ContentCheck {
         held = held || FullDate(DaysLater(start, d)) == field(prom::NextBigShowDate);
       Expect(held, who + ": next Big Show \"" + field(prom::NextBigShowName) + "\" on " +
                        field(prom::NextBigShowDate) + " lies beyond the start's calendar");
+      // A new game takes the show's brand and logo from the schedule's entry for the month of its
+      // date: the show must be that month's, or it starts with no logo.
+      bool scheduled = false;
+      for (std::size_t m = 1; m <= 12; ++m)
+        scheduled = scheduled || (Contains(field(prom::NextBigShowDate), kMonths[m - 1]) &&
+                                  field(prom::BigShowMonthName(m)) == field(prom::NextBigShowName));
+      Expect(scheduled, who + ": next Big Show \"" + field(prom::NextBigShowName) + "\" is not the schedule's show of its month");
     }
   }
 
