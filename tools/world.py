@@ -637,10 +637,11 @@ def women_in_every_region(group):
 # Veterans near the end of their careers, by years left in the ring: a worker at 0 announces his
 # retirement with a chance of 1 in 20 a month (about 46% of them retire within a year), so the
 # ones of 1 year retire from the second year on and each later count tops up those still going.
-# Without them nobody retired in years two to five and the world only grew.
-VETERANS_BY_YEARS_LEFT = {1: 34, 2: 14, 3: 14, 4: 14}
+# Without them nobody retired in years two to five and the world only grew; with 14 of 4 years
+# one start's fifth year saw only 7 retire across the world.
+VETERANS_BY_YEARS_LEFT = {1: 34, 2: 14, 3: 14, 4: 20}
 # Of them, on each promotion's roster (the rest are free agents); none holds a title.
-VETERANS_PER_PROMOTION = {"ZPG": 5, "IVA": 4, "HKP": 4, "ARC": 3, "DGC": 3, "VTW": 3, "HLW": 2}
+VETERANS_PER_PROMOTION = {"ZPG": 6, "IVA": 5, "HKP": 5, "ARC": 4, "DGC": 4, "VTW": 4, "HLW": 2}
 
 
 def veterans(by_prom, titles):
@@ -651,9 +652,13 @@ def veterans(by_prom, titles):
     def candidates(key):
         pool = [w for w in by_prom[key] if w["kind"] == "wrestler" and w["retire"].isdigit()
                 and w["names"] not in held]
-        # On a roster the lower and middle card, whose decline the card can bear.
+        # On a roster the lower and middle card, whose decline the card can bear. Among the free
+        # agents none of those kept at home for a founder (build_world): his cards there rest on
+        # them.
         if key != "Free Agent":
             pool = [w for w in pool if w["roles"] in ("1", "2")] or pool
+        else:
+            pool = [w for w in pool if not w.get("stays_home")]
         return pool
 
     chosen = []
@@ -1066,7 +1071,8 @@ def build_world():
         # 60-79), so their draw does not drift up: a founder who signs by draw then takes the
         # better wrestlers of his country first. Signed at level 2 for their draw of 40-68, they
         # topped his cards and cost him his momentum.
-        w.update(expires="Free Agent", ent=str(rng.randint(30, 39)), morale=str(60 + i * 7 % 20))
+        w.update(expires="Free Agent", ent=str(rng.randint(30, 39)), morale=str(60 + i * 7 % 20),
+                 stays_home=True)
         by_prom["Free Agent"].append(w)
     women_in_every_region(group)
     # Regulars of the small halls of the UK and the rest of the world, who wrestle well enough to
@@ -1079,7 +1085,7 @@ def build_world():
         region = REGULAR_REGIONS[i % len(REGULAR_REGIONS)]
         w = new_worker("Free Agent", gender_in_turn(i, len(REGULAR_REGIONS)), region, "wrestler",
                        3 if i // len(REGULAR_REGIONS) % 3 == 0 else 2, level=1, home=True)
-        w.update(expires="Free Agent")
+        w.update(expires="Free Agent", stays_home=True)
         by_prom["Free Agent"].append(w)
         group.append(w)
     women_in_every_region(group)

@@ -129,7 +129,7 @@ TEST(Season, ReleaseRequestsAreAnsweredTheMorningTheyCome) {
 // Big Show on a date too close to the last is refused morning after morning.
 TEST(Season, AProblemMetAgainIsCountedOnItsFirstLine) {
   const SeasonResult r =
-      PlaySeason(Assets(), {.promotion = "", .region = "Other", .seed = 1, .policy = BookingPolicy::Careless, .playerDays = 120, .rivalDays = 120});
+      PlaySeason(Assets(), {.promotion = "", .region = "Other", .seed = 2, .policy = BookingPolicy::Careless, .playerDays = 120, .rivalDays = 120});
   std::set<std::string> seen;
   bool repeated = false;
   for (const std::string& p : r.problems) {
