@@ -639,9 +639,17 @@ def women_in_every_region(group):
 # ones of 1 year retire from the second year on and each later count tops up those still going.
 # Without them nobody retired in years two to five and the world only grew; with 14 of 4 years
 # one start's fifth year saw only 7 retire across the world.
-VETERANS_BY_YEARS_LEFT = {1: 34, 2: 14, 3: 14, 4: 20}
-# Of them, on each promotion's roster (the rest are free agents); none holds a title.
-VETERANS_PER_PROMOTION = {"ZPG": 6, "IVA": 5, "HKP": 5, "ARC": 4, "DGC": 4, "VTW": 4, "HLW": 2}
+VETERANS_BY_YEARS_LEFT = {1: 33, 2: 13, 3: 14, 4: 20}
+# Of them, on each promotion's roster (the rest are free agents); none holds a title. Half of them
+# on the rosters, since only the free agents of the lowest draws may be veterans (veterans()).
+VETERANS_PER_PROMOTION = {"ZPG": 8, "IVA": 7, "HKP": 6, "ARC": 5, "DGC": 5, "VTW": 4, "HLW": 5}
+# The free agents who may be veterans draw this much or less (in the UK, whose founder has the
+# fewest free agents at home, UK_VETERAN_DRAW). A founder signs the best draw first, and the
+# better free agents of every country draw 45 or more: drawn from those, his cards lost workers to
+# retirement, shows were cancelled and his skills fell (his days at rating 100 fell by a third in
+# the USA and Japan).
+VETERAN_DRAW = 31
+UK_VETERAN_DRAW = 28
 
 
 def veterans(by_prom, titles):
@@ -653,12 +661,13 @@ def veterans(by_prom, titles):
         pool = [w for w in by_prom[key] if w["kind"] == "wrestler" and w["retire"].isdigit()
                 and w["names"] not in held]
         # On a roster the lower and middle card, whose decline the card can bear. Among the free
-        # agents none of those kept at home for a founder (build_world): his cards there rest on
-        # them.
+        # agents none of those kept at home for a founder (build_world), nor any a founder would
+        # sign first: his cards rest on them.
         if key != "Free Agent":
             pool = [w for w in pool if w["roles"] in ("1", "2")] or pool
         else:
-            pool = [w for w in pool if not w.get("stays_home")]
+            pool = [w for w in pool if not w.get("stays_home") and int(w["pop"]) <= (
+                UK_VETERAN_DRAW if w["base"] == "UK" else VETERAN_DRAW)]
         return pool
 
     chosen = []
