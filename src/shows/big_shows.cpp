@@ -8,14 +8,12 @@
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/promotion.h"
+#include "shows/confirm_show.h"
 
 namespace tb {
 
 namespace {
 
-// Whole dollars by promotion level (rows 1..6) and advertising level (columns 1..3).
-constexpr long long kAdvertisingPrice[6][3] = {{2500, 5000, 10000},    {5000, 10000, 20000},   {10000, 20000, 40000},
-                                               {25000, 50000, 100000}, {50000, 100000, 200000}, {100000, 250000, 500000}};
 constexpr long long kCancellationCharge[6][3] = {{5000, 10000, 15000},   {10000, 20000, 40000},   {20000, 40000, 80000},
                                                  {40000, 80000, 160000}, {75000, 150000, 300000}, {125000, 250000, 500000}};
 
@@ -49,9 +47,9 @@ bool BigShowAnnounced(const Game& g) {
 std::array<std::string, 3> AdvertisingLevels(const std::string& promotionLevel) {
   const int l = LevelIndex(promotionLevel);
   if (l == 0) return {};
-  const auto& price = kAdvertisingPrice[l - 1];
-  return {"Basic (" + MoneyText(static_cast<double>(price[0])) + ")", "Regular (" + MoneyText(static_cast<double>(price[1])) + ")",
-          "Extensive (" + MoneyText(static_cast<double>(price[2])) + ")"};
+  // Priced as confirming the show charges them.
+  const auto price = [&](const char* advertising) { return MoneyText(static_cast<double>(AdvertisingCost(l, advertising))); };
+  return {"Basic (" + price("1") + ")", "Regular (" + price("2") + ")", "Extensive (" + price("3") + ")"};
 }
 
 int MonthOfDate(const std::string& date) {

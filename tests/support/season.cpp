@@ -1358,11 +1358,12 @@ int SensibleBigShowDate(const Game& g, const std::vector<std::string>& dates, in
 }
 
 int SensibleAdvertising(const Game& g, const std::vector<std::string>& levels) {
+  // The form lists the levels in their order, "1" first, at the price the show is charged.
+  const int level = static_cast<int>(IntVal(OwnLevel(g)));
   int best = 0;
   for (std::size_t k = 0; k < levels.size(); ++k) {
-    const std::size_t dollar = levels[k].find('$');
-    const double price = dollar == std::string::npos ? 0 : Val(ReplaceAll(levels[k].substr(dollar + 1), ",", ""));
-    if (price > 0 && price * 20 <= static_cast<double>(g.balance)) best = static_cast<int>(k);
+    const long long price = AdvertisingCost(level, Str(static_cast<long long>(k + 1)));
+    if (price > 0 && static_cast<double>(price) * 20 <= static_cast<double>(g.balance)) best = static_cast<int>(k);
   }
   return best;
 }
