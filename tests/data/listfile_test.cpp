@@ -179,9 +179,8 @@ TEST(ListFile, ReadersReadPlainFilesOnlyAndNeverWaitOnAPipe) {
       const fs::path file = s.path() / "f.tb1";
       s.WriteList("f.tb1", {"a", "b"});
       test::PutInPlace(file, what);
-      const auto got = test::WithinDeadline([&] { return r.read(file); }, {file});
-      ASSERT_TRUE(got.has_value()) << "still waiting at the deadline";
-      EXPECT_EQ(*got, what == test::InPlace::Link ? plain.at(r.name) : r.nothing);
+      const auto got = test::WithinDeadline([&] { return r.read(file); });
+      EXPECT_EQ(got, what == test::InPlace::Link ? plain.at(r.name) : r.nothing);
     }
   }
 }
@@ -198,9 +197,7 @@ TEST(ListFile, ReadersReadNoFileOverTheSizeBound) {
       const fs::path file = s.path() / "f.tb1";
       s.WriteList("f.tb1", {"a", "b"});
       fs::resize_file(file, size);
-      const auto got = test::WithinDeadline([&] { return r.read(file); });
-      if (!got) ADD_FAILURE() << "still reading at the deadline";
-      else EXPECT_EQ(*got, r.nothing);
+      EXPECT_EQ(test::WithinDeadline([&] { return r.read(file); }), r.nothing);
     }
   }
 }

@@ -357,10 +357,8 @@ TEST(SavedCriteria, OnlyAPlainFileIsRead) {
         [&panel] {
           panel.m.UseSavedCriteria(panel.g, panel.s.folder(), panel.p);
           return panel.p.Messages();
-        },
-        {file});
-    if (!told) { ADD_FAILURE() << "the search panel waited on the file"; continue; }
-    EXPECT_EQ(*told, (Names{kNoSavedCriteria}));
+        });
+    EXPECT_EQ(told, (Names{kNoSavedCriteria}));
     EXPECT_EQ(m.Criteria(), before);
   }
 }

@@ -97,10 +97,8 @@ TEST(StartLoad, ALoadListSlotWhoseFileIsNotPlainReadsAsUnreadableAtOnce) {
         [&] {
           const LoadBox box = ShowLoadGameBox(folder);
           return box.slotNames.empty() ? std::string() : SaveDetailsText(folder, box.slotNames[0]);
-        },
-        {file});
-    if (!details) { ADD_FAILURE() << "the load list waited on the file"; continue; }
-    EXPECT_EQ(*details, "Game Info:\r\nThis saved game cannot be read: its file '" + name +
+        });
+    EXPECT_EQ(details, "Game Info:\r\nThis saved game cannot be read: its file '" + name +
                             "' is not a plain file.");
   }
 }
@@ -116,18 +114,15 @@ TEST(StartLoad, ContinueIsNotOfferedWhenTheLastSaveOrItsHeaderIsNotPlainAndNever
     FakePrompter prompter;
     Game game = SmallGame();
     const Game before = game;
-    const auto offered = WithinDeadline([&] { return UsableLastSave(folder).has_value(); }, {file});
-    if (!offered) { ADD_FAILURE() << "the start screen waited on the file"; continue; }
-    EXPECT_FALSE(*offered);
+    const bool offered = WithinDeadline([&] { return UsableLastSave(folder).has_value(); });
+    EXPECT_FALSE(offered);
     // Whatever reaches the box or the load all the same is told and changes nothing.
     const auto loaded = WithinDeadline(
         [&] {
           ShowContinueBox(folder);
           return ContinueGame(game, folder, prompter);
-        },
-        {file});
-    if (!loaded) { ADD_FAILURE() << "the Continue box waited on the file"; continue; }
-    EXPECT_FALSE(*loaded);
+        });
+    EXPECT_FALSE(loaded);
     EXPECT_EQ(prompter.Messages().size(), 1u);
     EXPECT_EQ(game.maindata, before.maindata);
   }

@@ -77,16 +77,12 @@ TEST(StartMenu, GreetingNameAndPackLine) {
   // game-state file at once.
   const fs::path scenario = s.path() / "Data Packs/P/scenario.txt";
   test::PutInPlace(scenario, test::InPlace::Pipe);
-  const auto shown = test::WithinDeadline([&] { return PackLine(f, "P"); }, {scenario});
-  ASSERT_TRUE(shown.has_value()) << "still waiting at the deadline";
-  EXPECT_EQ(*shown, "'P' by Mo");
+  EXPECT_EQ(test::WithinDeadline([&] { return PackLine(f, "P"); }), "'P' by Mo");
 
   // Nor is a game-state file over the size bound, however well its first lines read (the rest is
   // sparse: nothing is written): the pack shows no author.
   test::WriteListOverTheSizeBound(s.path() / "Data Packs/P/maindata.tb1", main);
-  const auto huge = test::WithinDeadline([&] { return PackLine(f, "P"); }, {scenario});
-  ASSERT_TRUE(huge.has_value()) << "still reading at the deadline";
-  EXPECT_EQ(*huge, "'P' by unknown author");
+  EXPECT_EQ(test::WithinDeadline([&] { return PackLine(f, "P"); }), "'P' by unknown author");
 }
 
 TEST(StartMenu, NewGameRefusesNoPackThenBlankNameAndWritesTheNameAsStored) {

@@ -277,10 +277,7 @@ TEST(Startup, OldSaveFolderMovesNeverFollowALink) {
       const GameFolder folder = s.folder();
       SavedGamesOnAnotherDisk acrossDisks(folder.SavedGames());
       SaveFileSystem& files = otherDisk ? acrossDisks : DefaultSaveFiles();
-      if (!test::WithinDeadline([&] { MigrateOldSaveFolders(folder, files); return true; })) {
-        ADD_FAILURE() << "still moving at the deadline";
-        continue;
-      }
+      test::WithinDeadline([&] { MigrateOldSaveFolders(folder, files); });
       EXPECT_EQ(Tree(root, notOutside), outside);  // no working folder left either
       if (!otherDisk || row.copied) {
         EXPECT_FALSE(fs::exists(career));
@@ -371,8 +368,7 @@ TEST(Startup, APackFileOverTheSizeBoundLeavesThePackUnusedAtOnce) {
   ASSERT_TRUE(ReadListFile(huge, main));
   test::WriteListOverTheSizeBound(huge, main);
   const auto result = test::WithinDeadline([&] { return st.Run(); });
-  ASSERT_TRUE(result.has_value()) << "still reading at the deadline";
-  EXPECT_TRUE(result->ok);
+  EXPECT_TRUE(result.ok);
   EXPECT_EQ(st.game.scenario, "");
   EXPECT_EQ(At(st.game.maindata, md::DataPackName), "default");
   EXPECT_TRUE(st.prompter.shown.empty());

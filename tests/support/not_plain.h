@@ -84,21 +84,17 @@ inline constexpr int kStuckExitCode = 3;
 }
 
 // The call's result. When it has not returned within `bound`, the test fails and the test program
-// ends then and there (EndStuckTest), so the result is always there when this returns. `pipes`
-// names the pipes the call may be reading; nothing needs releasing, since nothing outlives the end.
+// ends then and there (EndStuckTest), so nothing the call reads outlives the test.
 template <typename Call>
-auto WithinDeadline(std::chrono::milliseconds bound, Call call,
-                    [[maybe_unused]] const std::vector<std::filesystem::path>& pipes = {})
-    -> std::optional<decltype(call())> {
+auto WithinDeadline(std::chrono::milliseconds bound, Call call) -> decltype(call()) {
   auto done = std::async(std::launch::async, std::move(call));
   if (done.wait_for(bound) != std::future_status::ready) EndStuckTest(bound);
   return done.get();
 }
 
 template <typename Call>
-auto WithinDeadline(Call call, const std::vector<std::filesystem::path>& pipes = {})
-    -> std::optional<decltype(call())> {
-  return WithinDeadline(kHangDeadline, std::move(call), pipes);
+auto WithinDeadline(Call call) -> decltype(call()) {
+  return WithinDeadline(kHangDeadline, std::move(call));
 }
 
 }  // namespace tb::test
