@@ -1,6 +1,5 @@
 #include "session/start_load.h"
 
-
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "session/load.h"

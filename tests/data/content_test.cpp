@@ -20,7 +20,6 @@
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/promrel.h"
-#include "data/promrel.h"
 #include "data/roster_file.h"
 #include "data/stipulations.h"
 #include "data/text.h"
@@ -32,10 +31,10 @@
 #include "session/startup.h"
 #include "shows/after_show.h"
 #include "shows/battle_royal_model.h"
+#include "shows/big_shows.h"
 #include "shows/confirm_show.h"
 #include "shows/show_day.h"
 #include "shows/stipulations.h"
-#include "shows/venues_model.h"
 #include "shows/venues_model.h"
 #include "support/fakes.h"
 #include "world/championship.h"
@@ -795,11 +794,9 @@ class ContentCheck {
                        field(prom::NextBigShowDate) + " lies beyond the start's calendar");
       // A new game takes the show's brand and logo from the schedule's entry for the month of its
       // date: the show must be that month's, or it starts with no logo.
-      bool scheduled = false;
-      for (std::size_t m = 1; m <= 12; ++m)
-        scheduled = scheduled || (Contains(field(prom::NextBigShowDate), kMonths[m - 1]) &&
-                                  field(prom::BigShowMonthName(m)) == field(prom::NextBigShowName));
-      Expect(scheduled, who + ": next Big Show \"" + field(prom::NextBigShowName) + "\" is not the schedule's show of its month");
+      const int month = MonthOfDate(field(prom::NextBigShowDate));
+      Expect(month > 0 && field(prom::BigShowMonthName(static_cast<std::size_t>(month))) == field(prom::NextBigShowName),
+             who + ": next Big Show \"" + field(prom::NextBigShowName) + "\" is not the schedule's show of its month");
     }
   }
 
