@@ -38,6 +38,7 @@ struct Game {
   List momentum;        // parallel to WLNames, 0..100
   List BookingFees;     // 99 entries by draw value - 1
   List PayStructure;    // 101 entries by draw value - 1
+  List figurehistory;   // the player's figures' moves, 6 entries each; data/figure_history.h
 
   // The home screen's values that the rules use.
   GameDate date;             // day, number, month, year
