@@ -453,6 +453,7 @@ foreach(file IN LISTS models)
       string(REGEX MATCH "^(.*[^A-Za-z0-9_])(${id})" decl "${decl}")
       set(name "${CMAKE_MATCH_2}")
       without_start("${decl}" declared)
+      string(REGEX REPLACE "^(public|private|protected)[ \t]*:[ \t]*" "" declared "${declared}")
       if(declared MATCHES "^(return|else|case|throw|delete|new|goto|co_return|co_yield|sizeof)([ \t]|$)"
          OR (declared MATCHES "^(const[ \t]+)?(tb::)?(${holds})[ \t]*(const[ \t]*)?[&*]"))
         continue()
