@@ -43,13 +43,14 @@
 #
 # What it cannot see: a write hidden in a macro; a function of another file that writes what it is
 # handed (it counts as a rule); a reference or pointer that reaches the game without one of the
-# forms above, such as a ternary choosing a writable reference (`List& m = a ? g.x : g.y`), a
-# member bound in a constructor's initialiser list, `const_cast`, `std::tie(...) =`, `std::span`
-# or `std::ref` over a part, a std::function or a function pointer, a lambda called where it is
+# forms above, such as a ternary choosing a writable reference (`List& m = a ? g.x : g.y`), a member
+# bound in a constructor's initialiser list, `const_cast`, `std::tie(...) =`, `std::span` or
+# `std::ref` over a part, a std::function or a function pointer, a lambda called where it is
 # written; a local function whose parameters hold a template's comma, or an overload (the positions
-# of its namesakes are merged). It names some reads too: an iterator of the game handed to a local
-# container's insert or to an algorithm not listed, a search's result kept, a `decltype(auto)`
-# copy of a whole member (write `auto`).
+# of its namesakes are merged); an iterator taken inside a lambda that is itself handed to a reading
+# algorithm (the call's iterators are all read as reads). It names some reads too: an iterator of
+# the game handed to a local container's insert or to an algorithm not listed, a search's result
+# kept, a `decltype(auto)` copy of a whole member (write `auto`).
 cmake_minimum_required(VERSION 3.21)
 
 if(NOT SRC_DIR)
