@@ -1,0 +1,239 @@
+# The three figures a player watches (the promoter rating, a promotion's momentum, a title's value)
+# move only through their writers, run by CTest (cmake -DSRC_DIR=<src> -P figure_writes.cmake; a
+# relative <src> is taken from the folder it runs in). A writer keeps the figure's history and its
+# bounds in one place; a line elsewhere that writes the figure itself goes round both. Every .cpp
+# and .h under <src> is read; a line that writes one of the figures is listed with its file and
+# line, and any one fails the test, as does a tree where no file is read.
+#
+# Where a figure may be written (the allow-list below): the writers' bodies, and the record
+# builders and loaders that make a whole record or read one from a file. A function is given by
+# its file and name; its body is found from its definition (a statement that names it after a type
+# and opens a block) to the brace that closes that block, so a write in any other function of the
+# same file is still named. A file given without a function is allowed whole.
+#
+# The check reads statements, not lines: comments and string literals are blanked, and a statement
+# split over lines is joined before it is read (it is named by the line where the write starts). A
+# figure is its field constant in a spelling of its namespace: `md::PromoterRating`,
+# `prom::Momentum`, `championships::Value` and the `c::`/`ch::` shorthands, any other alias the
+# file declares (`namespace t = championships;`), and the bare name in a file that says
+# `using namespace <it>;` or `using <it>::<field>;` (anywhere in the file). A line writes a figure
+# when it:
+# - assigns to, or changes in place, an entry or a call's result whose index or arguments hold the
+#   field (`x[b + prom::Momentum] = ...`, `MdEntry(g, md::PromoterRating) += ...`,
+#   `P(prom::Momentum) = ...`, `++x[...]`);
+# - binds a non-const reference or pointer to an expression that holds the field
+#   (`std::string& m = g.promotions[b + prom::Momentum];`: named at the binding, the writes through
+#   `m` after it are not), or takes such an entry's address;
+# - hands the field to `Set` as the entry to set, to `MdEntry` at all (its result is writable), or
+#   to a local adder: a `void` function of the same file that takes a `std::size_t` offset
+#   (`c.Add(prom::Momentum, 10)`).
+#
+# What it cannot see: a field index held in a variable (`for (auto f : {ch::Value, ...}) r[f] =
+# ...`, `const auto at = b + prom::Momentum; p[at] = ...`); a whole table or record replaced,
+# inserted, copied or swapped (`g.promotions = ...`, `std::copy`, `insert`); a write through a
+# reference or pointer bound in an earlier statement to the whole table; a function of another
+# file that writes at an offset it is handed, or a local one that returns a value; a macro.
+cmake_minimum_required(VERSION 3.21)
+
+if(NOT SRC_DIR)
+  message(FATAL_ERROR "SRC_DIR is not set")
+endif()
+get_filename_component(SRC_DIR "${SRC_DIR}" ABSOLUTE)
+include(${CMAKE_CURRENT_LIST_DIR}/source_lines.cmake)
+
+# Where the figures may be written: "file" or "file:Function".
+set(ALLOWED
+  # The writers.
+  data/maindata.cpp:ChangePromoterRating
+  data/maindata.cpp:LowerPromoterRating
+  data/maindata.cpp:SetPromoterRating
+  data/promotion.cpp:ChangeMomentum
+  data/promotion.cpp:SetMomentum
+  data/championship.cpp:SetTitleValue
+  # The record builders: a new game's records, a created title (an interim one copies its parent).
+  session/new_game.cpp
+  world/championship.cpp:CreateInterimTitle
+  world/championship.cpp:CreateChampionship
+  # The loaders: a save and a data pack.
+  session/load.cpp
+  data/datapack.cpp)
+
+set(id "[A-Za-z_][A-Za-z0-9_]*")
+set(type "[A-Za-z_][A-Za-z0-9_:]*(<[^@=]*>)?([ \t]+[A-Za-z_][A-Za-z0-9_:]*(<[^@=]*>)?)*")
+set(args "([^()@]|\\([^()@]*\\))*")
+set(assign "[ \t]*([-+*/%&|^]?=[^=]|<<=|>>=|\\+\\+|--)")
+
+# The figures: namespace and field.
+set(FIGURES "md/PromoterRating" "prom/Momentum" "championships/Value")
+
+# The figures' fields as spelt in a file: a list of patterns, each with one group before the field
+# (a CMake expression holds at most nine groups, so each spelling is tried on its own).
+function(field_spellings text out)
+  set(spellings "")
+  foreach(figure IN LISTS FIGURES)
+    string(REPLACE "/" ";" parts "${figure}")
+    list(GET parts 0 ns)
+    list(GET parts 1 field)
+    set(names "${ns}")
+    if(ns STREQUAL "championships")
+      list(APPEND names c ch)
+    endif()
+    string(REGEX MATCHALL "namespace[ \t]+${id}[ \t]*=[ \t]*(::)?(tb::)?${ns}[ \t]*@" aliases "${text}")
+    foreach(alias IN LISTS aliases)
+      string(REGEX REPLACE "^namespace[ \t]+(${id}).*$" "\\1" alias "${alias}")
+      list(APPEND names "${alias}")
+    endforeach()
+    # A shorthand the file gives to another namespace is not this one.
+    string(REGEX MATCHALL "namespace[ \t]+(c|ch)[ \t]*=[ \t]*[A-Za-z_:]+" others "${text}")
+    foreach(other IN LISTS others)
+      if(NOT other MATCHES "=[ \t]*(::)?(tb::)?${ns}$")
+        string(REGEX REPLACE "^namespace[ \t]+(${id}).*$" "\\1" other "${other}")
+        list(REMOVE_ITEM names "${other}")
+      endif()
+    endforeach()
+    list(REMOVE_DUPLICATES names)
+    foreach(name IN LISTS names)
+      list(APPEND spellings "(^|[^A-Za-z0-9_])${name}[ \t]*::[ \t]*${field}")
+    endforeach()
+    if(text MATCHES "using[ \t]+namespace[ \t]+(::)?(tb::)?${ns}[ \t]*@"
+       OR text MATCHES "using[ \t]+(::)?(tb::)?${ns}::${field}[ \t]*@")
+      list(APPEND spellings "(^|[^A-Za-z0-9_:.>]|[^:]:)${field}")
+    endif()
+  endforeach()
+  set(${out} "${spellings}" PARENT_SCOPE)
+endfunction()
+
+# A line of code with every spelling of a figure's field read as ${F}.
+set(F "__figure__")
+function(mark_figures code spellings out)
+  foreach(spelling IN LISTS spellings)
+    set(last "")
+    # A replacement takes the character after a field: a second pass finds the ones it skipped.
+    while(NOT code STREQUAL last)
+      set(last "${code}")
+      string(REGEX REPLACE "${spelling}([^A-Za-z0-9_]|$)" "\\1${F}\\2" code "${code}")
+    endwhile()
+  endforeach()
+  set(${out} "${code}" PARENT_SCOPE)
+endfunction()
+
+set(found "")
+set(read 0)
+file(GLOB_RECURSE sources RELATIVE "${SRC_DIR}" "${SRC_DIR}/*.cpp" "${SRC_DIR}/*.h")
+list(SORT sources)
+foreach(file IN LISTS sources)
+  math(EXPR read "${read} + 1")
+  if(file IN_LIST ALLOWED)
+    continue()
+  endif()
+  set(allowed_functions "")
+  foreach(entry IN LISTS ALLOWED)
+    if(entry MATCHES "^${file}:(.*)$")
+      list(APPEND allowed_functions "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  list(JOIN allowed_functions "|" allowed_functions)
+
+  file(READ "${SRC_DIR}/${file}" whole)
+  string(REPLACE ";" "@" whole "${whole}")
+  # Most files never name a figure.
+  if(NOT whole MATCHES "(PromoterRating|Momentum|Value)")
+    continue()
+  endif()
+  field_spellings("${whole}" spellings)
+  # The local adders: `void` functions of this file that take an offset.
+  string(REGEX MATCHALL "void[ \t]+(${id}::)*${id}[ \t]*\\([^()]*std::size_t[^()]*\\)" adders "${whole}")
+  set(adder_names "")
+  foreach(adder IN LISTS adders)
+    string(REGEX REPLACE "^void[ \t]+(${id}::)*(${id})[ \t]*\\(.*$" "\\2" adder "${adder}")
+    list(APPEND adder_names "${adder}")
+  endforeach()
+  list(REMOVE_DUPLICATES adder_names)
+  list(JOIN adder_names "|" adder_names)
+
+  read_lines("${SRC_DIR}/${file}" lines)
+  set(depth 0)
+  set(allowed_until -1)  # the depth the allowed body closes back to, or -1
+  set(in_comment OFF)
+  set(statement "")
+  set(parts "")
+  set(numbers "")
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    code_of_line("${line}" in_comment code)
+    if(code STREQUAL "")
+      continue()
+    endif()
+    mark_figures("${code}" "${spellings}" code)
+    string(LENGTH "${statement}" offset)
+    list(APPEND parts ${offset})
+    list(APPEND numbers ${number})
+    string(APPEND statement "${code} ")
+    if(NOT code MATCHES "[@{}]$")
+      continue()
+    endif()
+
+    # An allowed function's definition opens its body here (a body on one line is this statement).
+    set(checked ON)
+    if(allowed_until LESS 0 AND allowed_functions AND statement MATCHES "{"
+       AND statement MATCHES "^[ \t]*${type}[ \t*&]+(${id}::)*(${allowed_functions})[ \t]*\\("
+       AND NOT statement MATCHES "^[ \t]*(if|else|for|while|switch|return|do)[^A-Za-z0-9_]")
+      set(allowed_until ${depth})
+    endif()
+    if(allowed_until GREATER_EQUAL 0)
+      set(checked OFF)
+    endif()
+
+    set(hit "")
+    if(checked AND statement MATCHES "${F}")
+      if(statement MATCHES "(^|[@{}(,])[ \t]*(${type})[&*]+[ \t]*${id}[ \t]*(=|\\(|{)[^@]*${F}")
+        set(bind "${CMAKE_MATCH_0}")
+        set(bound_type "${CMAKE_MATCH_2}")
+        if(NOT bound_type MATCHES "(^|[ \t])const([ \t]|$)"
+           AND NOT bound_type MATCHES "^(return|else|case|throw|delete|new)([ \t]|$)")
+          set(hit "${bind}")
+          set(says "binds a writable reference or pointer to the figure")
+        endif()
+      endif()
+      if(NOT hit)
+        set(says "")
+        if(statement MATCHES "${id}[ \t]*(<:|\\()([^()@:<]|\\(${args}\\))*${F}([^]()@:]|:[^>]|\\(${args}\\))*(:>|\\))${assign}")
+          set(says "assigns to the figure")
+        elseif(statement MATCHES "(\\+\\+|--)[ \t]*${id}([.>-]+${id})*[ \t]*(<:|\\()([^@]*[^A-Za-z0-9_]|)${F}")
+          set(says "assigns to the figure")
+        elseif(statement MATCHES "(^|[(,=?:{@]|return)[ \t]*&[ \t]*${id}([.>-]+${id})*[ \t]*<:[^@]*${F}")
+          set(says "takes the address of the figure")
+        elseif(statement MATCHES "(^|[^A-Za-z0-9_.>:])(tb::)?Set[ \t]*\\(([^(),@]|\\(${args}\\))*,([^(),@]|\\(${args}\\))*${F}")
+          set(says "sets the figure")
+        elseif(statement MATCHES "(^|[^A-Za-z0-9_.>:])(tb::)?MdEntry[ \t]*\\(${args}${F}")
+          set(says "hands the figure to MdEntry")
+        elseif(adder_names AND statement MATCHES "(^|[^A-Za-z0-9_])(${adder_names})[ \t]*\\(${args}${F}")
+          set(says "hands the figure to a local adder")
+        endif()
+        if(says)
+          set(hit "${CMAKE_MATCH_0}")
+        endif()
+      endif()
+    endif()
+    if(hit)
+      # Named by the line where the write starts.
+      finding_line("${lines}" "${numbers}" "${parts}" "${statement}" "${hit}" line_number shown)
+      list(APPEND found "${file}:${line_number}: ${says}: ${shown}")
+    endif()
+
+    depth_after("${statement}" ${depth} depth)
+    if(allowed_until GREATER_EQUAL 0 AND NOT depth GREATER allowed_until)
+      set(allowed_until -1)
+    endif()
+    set(statement "")
+    set(parts "")
+    set(numbers "")
+  endforeach()
+endforeach()
+
+list(LENGTH found count)
+include(${CMAKE_CURRENT_LIST_DIR}/source_check_report.cmake)
+report_source_check(${read} "The figure writes check read no source file under ${SRC_DIR}" "${found}"
+  "Lines outside the writers write a figure (${count} lines; call the figure's writer instead)"
+  "No line outside the writers writes a figure (${read} files read)")
