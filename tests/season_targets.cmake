@@ -1,13 +1,13 @@
 # The season targets share their plays: each booking policy's set of runs is played once per
-# test run, in one process that checks every target, and each target is still a test of its own
-# that passes or fails by its name with the messages of its checks.
+# test run, in a run of the program that checks the targets reading it, and each target is still a
+# test of its own that passes or fails by its name with the messages of its checks.
 #
 # MODE=register (included by CTest, with PROGRAM, RESULTS, CMAKE and SCRIPT set): lists the
-#   program's season targets and adds the run that plays them (SeasonTargetsPlay, a fixture
-#   setup) and a test per target that reads its verdict from the run's results.
-# MODE=play (cmake -DMODE=play -DPROGRAM=<rules_tests> -DRESULTS=<json> -P season_targets.cmake):
-#   the run. It fails only when the program ends without its results (a crash, a stuck call); a
-#   target's failure is its own test's.
+#   program's season targets and adds the runs that play them (SeasonTargetsPlay.<policy>, fixture
+#   setups) and a test per target that reads its verdict from its run's results.
+# MODE=play (cmake -DMODE=play -DPROGRAM=<rules_tests> -DFILTER=<targets> -DRESULTS=<json> -P
+#   season_targets.cmake): a run. It fails only when the program ends without its results (a
+#   crash, a stuck call); a target's failure is its own test's.
 # MODE=verdict (cmake -DMODE=verdict -DRESULTS=<json> -DTEST=<name> -P season_targets.cmake):
 #   the target's verdict, with the messages of its failed checks.
 cmake_minimum_required(VERSION 3.21)
@@ -25,16 +25,34 @@ if(MODE STREQUAL "register")
     message(FATAL_ERROR "${PROGRAM} could not list the season targets (${rc}):\n${listed}")
   endif()
   string(REPLACE "\n" ";" listed "${listed}")
-  add_test(${suite}Play "${CMAKE}" -DMODE=play "-DPROGRAM=${PROGRAM}" "-DRESULTS=${RESULTS}" -P "${SCRIPT}")
-  # The longest of the rules tests: started first, so that the short ones fill the other workers.
-  set_tests_properties(${suite}Play PROPERTIES FIXTURES_SETUP ${suite} TIMEOUT 300 COST 1000)
+  # The careless player's targets read only his runs, so they have a run of their own: no run
+  # plays more than two sets (the others', the sensible and the middling player's, which the
+  # middling targets compare), which keeps each within the test limit on a loaded machine.
+  set(policies "")
   foreach(line IN LISTS listed)
     if(line MATCHES "^  ([A-Za-z0-9_]+)")
-      set(name "${suite}.${CMAKE_MATCH_1}")
-      add_test(${name} "${CMAKE}" -DMODE=verdict "-DRESULTS=${RESULTS}" "-DTEST=${name}" -P "${SCRIPT}")
-      set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${suite} TIMEOUT 60
-        SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+      set(test "${CMAKE_MATCH_1}")
+      set(policy SensibleAndMiddling)
+      if(test MATCHES "^Careless")
+        set(policy Careless)
+      endif()
+      list(APPEND policies ${policy})
+      list(APPEND targets_${policy} "${suite}.${test}")
     endif()
+  endforeach()
+  list(REMOVE_DUPLICATES policies)
+  foreach(policy IN LISTS policies)
+    set(play ${suite}Play.${policy})
+    set(results "${RESULTS}_${policy}.json")
+    list(JOIN targets_${policy} ":" filter)
+    add_test(${play} "${CMAKE}" -DMODE=play "-DPROGRAM=${PROGRAM}" "-DFILTER=${filter}" "-DRESULTS=${results}" -P "${SCRIPT}")
+    # The longest of the rules tests: started first, so that the short ones fill the other workers.
+    set_tests_properties(${play} PROPERTIES FIXTURES_SETUP ${play} TIMEOUT 300 COST 1000)
+    foreach(name IN LISTS targets_${policy})
+      add_test(${name} "${CMAKE}" -DMODE=verdict "-DRESULTS=${results}" "-DTEST=${name}" -P "${SCRIPT}")
+      set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${play} TIMEOUT 60
+        SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+    endforeach()
   endforeach()
   return()
 endif()
@@ -42,7 +60,7 @@ endif()
 if(MODE STREQUAL "play")
   # Results of an earlier run are never read as this one's.
   file(REMOVE "${RESULTS}")
-  execute_process(COMMAND "${PROGRAM}" "--gtest_filter=${suite}.*" "--gtest_output=json:${RESULTS}"
+  execute_process(COMMAND "${PROGRAM}" "--gtest_filter=${FILTER}" "--gtest_output=json:${RESULTS}"
     RESULT_VARIABLE rc)
   # gtest ends with 1 when a check failed: the targets' tests tell which.
   if(NOT (rc EQUAL 0 OR rc EQUAL 1) OR NOT EXISTS "${RESULTS}")
