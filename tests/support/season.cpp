@@ -1,15 +1,21 @@
 #include "support/season.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <ctime>
 #include <cstdlib>
 #include <cstdio>
+#include <exception>
 #include <limits>
 #include <map>
 #include <optional>
 #include <set>
 #include <sstream>
+#include <thread>
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include "calendar/calendar.h"
 #include "calendar/message_model.h"
@@ -117,6 +123,13 @@ long long RosterOf(const Game& g, const std::string& initials) {
   for (std::size_t i = 0; i < g.roster.size(); ++i)
     if (g.roster.promotion[i] == initials && At(g.roster.retire, i) != "R") ++n;
   return n;
+}
+
+// The processor time of the calling thread: the runs of a set play side by side.
+std::clock_t RunClock() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<std::clock_t>(t.tv_sec * CLOCKS_PER_SEC + t.tv_nsec / (1'000'000'000 / CLOCKS_PER_SEC));
 }
 
 // A run's own game folder: the assets' folders linked in (copied where links cannot be made),
@@ -1077,7 +1090,7 @@ SeasonResult Season::Play() {
   WatchRetirements(0);
 
   DayPorts ports{rng_, &folder_};
-  const std::clock_t started = std::clock();
+  const std::clock_t started = RunClock();
   const int days = std::max(o_.playerDays, o_.rivalDays);
   bool yearKept = false;
   for (day_ = 0; day_ < days; ++day_) {
@@ -1107,12 +1120,12 @@ SeasonResult Season::Play() {
     if (day_ + 1 == 365) {
       r_.firstYear = r_;
       yearKept = true;
-      r_.playerYearSeconds = static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
+      r_.playerYearSeconds = static_cast<double>(RunClock() - started) / CLOCKS_PER_SEC;
     }
-    if (day_ + 1 == o_.playerDays) r_.runSeconds = static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
+    if (day_ + 1 == o_.playerDays) r_.runSeconds = static_cast<double>(RunClock() - started) / CLOCKS_PER_SEC;
   }
   r_.days = std::min(day_, o_.playerDays);
-  if (r_.runSeconds == 0) r_.runSeconds = static_cast<double>(std::clock() - started) / CLOCKS_PER_SEC;
+  if (r_.runSeconds == 0) r_.runSeconds = static_cast<double>(RunClock() - started) / CLOCKS_PER_SEC;
   if (r_.freeAgentsAtHome < 0) CountFreeAgentsAtHome();
   // Every year of the run has its count, a year with no retirement too.
   r_.retirementsByYear.resize(std::max(r_.retirementsByYear.size(), static_cast<std::size_t>((days + 364) / 365)));
@@ -1779,25 +1792,62 @@ std::vector<std::string> FoundingRegions(const GameFolder& folder) {
   return NewIndieQuestions(g, folder, "").Countries();
 }
 
-std::vector<SeasonResult> PlayEveryStart(const GameFolder& folder, BookingPolicy policy, std::uint64_t seed, int days) {
-  std::vector<SeasonResult> runs;
-  for (const std::string& p : SamplePromotionInitials(folder))
-    runs.push_back(PlaySeason(folder, {.promotion = p, .seed = seed, .policy = policy, .playerDays = days, .rivalDays = days}));
-  for (const std::string& region : FoundingRegions(folder))
-    runs.push_back(PlaySeason(folder, {.promotion = "", .region = region, .seed = seed, .policy = policy, .playerDays = days, .rivalDays = days}));
+namespace {
+
+unsigned Processors() {
+#ifdef __linux__
+  cpu_set_t set;
+  if (sched_getaffinity(0, sizeof set, &set) == 0) return static_cast<unsigned>(std::max(1, CPU_COUNT(&set)));
+#endif
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+// The runs of a set play side by side, one a processor: each has its own folder, game and draws.
+// The results keep the set's order.
+std::vector<SeasonResult> PlayRuns(const GameFolder& folder, const std::vector<SeasonOptions>& options) {
+  std::vector<SeasonResult> runs(options.size());
+  std::vector<std::exception_ptr> failed(options.size());
+  std::atomic<std::size_t> next{0};
+  const auto play = [&] {
+    for (std::size_t i = next++; i < options.size(); i = next++) {
+      try {
+        runs[i] = PlaySeason(folder, options[i]);
+      } catch (...) {
+        failed[i] = std::current_exception();
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> others;
+    for (std::size_t k = 1; k < std::min<std::size_t>(Processors(), options.size()); ++k) others.emplace_back(play);
+    play();
+  }
+  for (const std::exception_ptr& e : failed)
+    if (e) std::rethrow_exception(e);
   return runs;
+}
+
+}  // namespace
+
+std::vector<SeasonResult> PlayEveryStart(const GameFolder& folder, BookingPolicy policy, std::uint64_t seed, int days) {
+  std::vector<SeasonOptions> runs;
+  for (const std::string& p : SamplePromotionInitials(folder))
+    runs.push_back({.promotion = p, .seed = seed, .policy = policy, .playerDays = days, .rivalDays = days});
+  for (const std::string& region : FoundingRegions(folder))
+    runs.push_back({.promotion = "", .region = region, .seed = seed, .policy = policy, .playerDays = days, .rivalDays = days});
+  return PlayRuns(folder, runs);
 }
 
 std::vector<SeasonResult> PlayAllSeasons(const GameFolder& folder, BookingPolicy policy, int seeds) {
   std::vector<std::string> promotions = SamplePromotionInitials(folder);
-  std::vector<SeasonResult> runs;
+  std::vector<SeasonOptions> runs;
   for (const std::string& p : promotions)
     for (int seed = 1; seed <= seeds; ++seed)
-      runs.push_back(PlaySeason(folder, {.promotion = p, .seed = static_cast<std::uint64_t>(seed), .policy = policy}));
+      runs.push_back({.promotion = p, .seed = static_cast<std::uint64_t>(seed), .policy = policy});
   for (const std::string& region : FoundingRegions(folder))
     for (int seed = 1; seed <= seeds; ++seed)
-      runs.push_back(PlaySeason(folder, {.promotion = "", .region = region, .seed = static_cast<std::uint64_t>(seed), .policy = policy}));
-  return runs;
+      runs.push_back({.promotion = "", .region = region, .seed = static_cast<std::uint64_t>(seed), .policy = policy});
+  return PlayRuns(folder, runs);
 }
 
 double SeasonResult::FinanceReviewAverage() const {

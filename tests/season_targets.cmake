@@ -1,0 +1,117 @@
+# The season targets share their plays: each booking policy's set of runs is played once per
+# test run, in a run of the program that checks the targets reading it, and each target is still a
+# test of its own that passes or fails by its name with the messages of its checks.
+#
+# MODE=register (included by CTest, with PROGRAM, RESULTS, CMAKE and SCRIPT set): lists the
+#   program's season targets and adds the runs that play them (SeasonTargetsPlay.<policy>, fixture
+#   setups) and a test per target that reads its verdict from its run's results.
+# MODE=play (cmake -DMODE=play -DPROGRAM=<rules_tests> -DFILTER=<targets> -DRESULTS=<json> -P
+#   season_targets.cmake): a run. It fails only when the program ends without its results (a
+#   crash, a stuck call); a target's failure is its own test's.
+# MODE=verdict (cmake -DMODE=verdict -DRESULTS=<json> -DTEST=<name> -P season_targets.cmake):
+#   the target's verdict, with the messages of its failed checks.
+cmake_minimum_required(VERSION 3.21)
+
+set(suite SeasonTargets)
+
+if(MODE STREQUAL "register")
+  if(NOT EXISTS "${PROGRAM}")
+    add_test(${suite}_NOT_BUILT ${suite}_NOT_BUILT)
+    return()
+  endif()
+  execute_process(COMMAND "${PROGRAM}" --gtest_list_tests "--gtest_filter=${suite}.*"
+    OUTPUT_VARIABLE listed RESULT_VARIABLE rc TIMEOUT 60)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${PROGRAM} could not list the season targets (${rc}):\n${listed}")
+  endif()
+  string(REPLACE "\n" ";" listed "${listed}")
+  # The careless player's targets read only his runs, so they have a run of their own: no run
+  # plays more than two sets (the others', the sensible and the middling player's, which the
+  # middling targets compare), which keeps each within the test limit on a loaded machine.
+  set(policies "")
+  foreach(line IN LISTS listed)
+    if(line MATCHES "^  ([A-Za-z0-9_]+)")
+      set(test "${CMAKE_MATCH_1}")
+      set(policy SensibleAndMiddling)
+      if(test MATCHES "^Careless")
+        set(policy Careless)
+      endif()
+      list(APPEND policies ${policy})
+      list(APPEND targets_${policy} "${suite}.${test}")
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES policies)
+  foreach(policy IN LISTS policies)
+    set(play ${suite}Play.${policy})
+    set(results "${RESULTS}_${policy}.json")
+    list(JOIN targets_${policy} ":" filter)
+    add_test(${play} "${CMAKE}" -DMODE=play "-DPROGRAM=${PROGRAM}" "-DFILTER=${filter}" "-DRESULTS=${results}" -P "${SCRIPT}")
+    # The longest of the rules tests: started first, so that the short ones fill the other workers.
+    set_tests_properties(${play} PROPERTIES FIXTURES_SETUP ${play} TIMEOUT 300 COST 1000)
+    foreach(name IN LISTS targets_${policy})
+      add_test(${name} "${CMAKE}" -DMODE=verdict "-DRESULTS=${results}" "-DTEST=${name}" -P "${SCRIPT}")
+      set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${play} TIMEOUT 60
+        SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
+    endforeach()
+  endforeach()
+  return()
+endif()
+
+if(MODE STREQUAL "play")
+  # Results of an earlier run are never read as this one's.
+  file(REMOVE "${RESULTS}")
+  execute_process(COMMAND "${PROGRAM}" "--gtest_filter=${FILTER}" "--gtest_output=json:${RESULTS}"
+    RESULT_VARIABLE rc)
+  # gtest ends with 1 when a check failed: the targets' tests tell which.
+  if(NOT (rc EQUAL 0 OR rc EQUAL 1) OR NOT EXISTS "${RESULTS}")
+    message(FATAL_ERROR "the season targets' run ended without its results (${rc})")
+  endif()
+  return()
+endif()
+
+if(MODE STREQUAL "verdict")
+  if(NOT EXISTS "${RESULTS}")
+    message(FATAL_ERROR "no results of the season targets' run: ${RESULTS}")
+  endif()
+  file(READ "${RESULTS}" json)
+  string(JSON suites LENGTH "${json}" testsuites)
+  math(EXPR last "${suites} - 1")
+  foreach(s RANGE ${last})
+    string(JSON name GET "${json}" testsuites ${s} name)
+    if(NOT name STREQUAL suite)
+      continue()
+    endif()
+    string(JSON tests LENGTH "${json}" testsuites ${s} testsuite)
+    math(EXPR lastTest "${tests} - 1")
+    foreach(t RANGE ${lastTest})
+      string(JSON name GET "${json}" testsuites ${s} testsuite ${t} name)
+      if(NOT "${suite}.${name}" STREQUAL TEST)
+        continue()
+      endif()
+      string(JSON result GET "${json}" testsuites ${s} testsuite ${t} result)
+      string(JSON time GET "${json}" testsuites ${s} testsuite ${t} time)
+      string(JSON failures ERROR_VARIABLE none LENGTH "${json}" testsuites ${s} testsuite ${t} failures)
+      if(none)
+        set(failures 0)
+      endif()
+      if(failures GREATER 0)
+        math(EXPR lastFailure "${failures} - 1")
+        foreach(f RANGE ${lastFailure})
+          string(JSON text GET "${json}" testsuites ${s} testsuite ${t} failures ${f} failure)
+          message("${text}\n")
+        endforeach()
+        message("[  FAILED  ] ${TEST} (${time} in the shared run)")
+        message(FATAL_ERROR "${TEST} failed")
+      endif()
+      if(result STREQUAL "SKIPPED")
+        message("[  SKIPPED ] ${TEST}")
+      else()
+        message("[       OK ] ${TEST} (${time} in the shared run)")
+      endif()
+      return()
+    endforeach()
+  endforeach()
+  message(FATAL_ERROR "${TEST} is not among the results of the season targets' run")
+endif()
+
+message(FATAL_ERROR "MODE is register, play or verdict")
