@@ -125,23 +125,28 @@ TEST(Season, ReleaseRequestsAreAnsweredTheMorningTheyCome) {
   EXPECT_FALSE(HasProblem(r, "could not be")) << test::SeasonTable({r});
 }
 
-// A refusal met again is counted on its first line, not listed again: the careless founder's
-// Big Show on a date too close to the last is refused morning after morning.
+// A refusal met again is counted on its first line, not listed again: a careless founder's Big
+// Show on a date too close to the last, or his outside workers refused, morning after morning.
+// Which careless run meets a refusal twice moves with the content: the first that does is checked.
 TEST(Season, AProblemMetAgainIsCountedOnItsFirstLine) {
-  const SeasonResult r =
-      PlaySeason(Assets(), {.promotion = "", .region = "Other", .seed = 2, .policy = BookingPolicy::Careless, .playerDays = 120, .rivalDays = 120});
-  std::set<std::string> seen;
   bool repeated = false;
-  for (const std::string& p : r.problems) {
-    const std::size_t colon = p.find(": ");
-    std::string what = p.substr(colon + 2);
-    if (const std::size_t times = what.find(" times, the last on day "); times != std::string::npos) {
-      repeated = true;
-      what.resize(what.rfind(" (", times));
+  for (std::uint64_t seed : {2, 1, 3})
+    for (const char* region : {"Other", "USA", "UK", "Japan"}) {
+      if (repeated) break;
+      const SeasonResult r =
+          PlaySeason(Assets(), {.promotion = "", .region = region, .seed = seed, .policy = BookingPolicy::Careless, .playerDays = 120, .rivalDays = 120});
+      std::set<std::string> seen;
+      for (const std::string& p : r.problems) {
+        const std::size_t colon = p.find(": ");
+        std::string what = p.substr(colon + 2);
+        if (const std::size_t times = what.find(" times, the last on day "); times != std::string::npos) {
+          repeated = true;
+          what.resize(what.rfind(" (", times));
+        }
+        EXPECT_TRUE(seen.insert(what).second) << what << " listed twice\n" << test::SeasonTable({r});
+      }
     }
-    EXPECT_TRUE(seen.insert(what).second) << what << " listed twice\n" << test::SeasonTable({r});
-  }
-  EXPECT_TRUE(repeated) << test::SeasonTable({r});
+  EXPECT_TRUE(repeated) << "no careless founder met a refusal twice";
 }
 
 TEST(Season, ACarelessYearPlaysRandomCards) {
