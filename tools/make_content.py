@@ -194,9 +194,9 @@ def promotion_record(p, world):
     r[124] = p["owner_title"]
     r[125], r[126] = (names["brand1"], names["brand2"]) if p["split"] else ("", "")
     # 127..143 reserved: "-"
-    r[144] = ("<PLAYERFIRSTNAME>, welcome aboard. The board has trusted you, "
-              "<PLAYERFULLNAME>, with the book of " + p["name"] + ". Fill the seats, keep "
-              "the champions strong and do not spend my money like it is yours.")
+    # The game opens the mail with the player's first name on a line of its own: the text follows it.
+    r[144] = ("Welcome aboard. The board has trusted you with the book of " + p["name"] + ". Fill "
+              "the seats, keep the champions strong and do not spend my money like it is yours.")
     r[145], r[146], r[147] = p["camp"], str(p["camp_set"]), str(p["bshow"])
     r[148:152] = ["-", "-", "-", "-"]
     r[152], r[153] = str(p["hprod"]), str(p["pstart"])

@@ -205,8 +205,11 @@ class Names:
                     self.long, lambda: f"{first} {r.choice([g for g in given if g != first])} {last}",
                     own=(first, last))
         else:
-            # Behind a gimmick stands a person of the wrestler's own country.
-            long_name = self._unique(self.long, lambda: f"{r.choice(given)} {r.choice(given)} {sur()}"[:70])
+            # A gimmick's long name is the gimmick itself: the game reads the long name as the
+            # ring name's full form (the show's intro names the main event by it). The civilian
+            # name once drawn here is still drawn, so that every later draw stays as it was.
+            self._unique(self.long, lambda: f"{r.choice(given)} {r.choice(given)} {sur()}"[:70])
+            long_name = ring
         return ring, short, long_name
 
     def plain(self, gender, base):
@@ -640,9 +643,12 @@ def women_in_every_region(group):
 # Without them nobody retired in years two to five and the world only grew; with 14 of 4 years
 # one start's fifth year saw only 7 retire across the world.
 VETERANS_BY_YEARS_LEFT = {1: 33, 2: 13, 3: 14, 4: 20}
-# Of them, on each promotion's roster (the rest are free agents); none holds a title. Half of them
-# on the rosters, since only the free agents of the lowest draws may be veterans (veterans()).
-VETERANS_PER_PROMOTION = {"ZPG": 8, "IVA": 7, "HKP": 6, "ARC": 5, "DGC": 5, "VTW": 4, "HLW": 5}
+# Of them, on each promotion's roster (the rest are free agents); none holds a title. More than
+# half of them on the rosters, since only the free agents of the lowest draws may be veterans and
+# each country only a few (veterans()). The twelve beyond the forty the rosters held before go where
+# the lower and middle cards are deepest (ZPG 14 of them, IVA 10, HKP 9, DGC and HLW 8, ARC 7, VTW
+# 6), most to the largest, whose cards bear a worker's decline best.
+VETERANS_PER_PROMOTION = {"ZPG": 12, "IVA": 9, "HKP": 8, "ARC": 6, "DGC": 7, "VTW": 4, "HLW": 6}
 # The free agents who may be veterans draw this much or less (in the UK, whose founder has the
 # fewest free agents at home, UK_VETERAN_DRAW). A founder signs the best draw first, and the
 # better free agents of every country draw 45 or more: drawn from those, his cards lost workers to
@@ -650,6 +656,11 @@ VETERANS_PER_PROMOTION = {"ZPG": 8, "IVA": 7, "HKP": 6, "ARC": 5, "DGC": 5, "VTW
 # the USA and Japan).
 VETERAN_DRAW = 31
 UK_VETERAN_DRAW = 28
+# At most this share of a country's free agents who wrestle well (ability 60 or more) are
+# veterans: a founder signs the good ones of his own country, and with 16 of Japan's 28 veterans
+# most of his first cards retired within three years and he was dismissed in the third.
+VETERAN_SHARE_AT_HOME = 4  # one in four
+VETERAN_ABILITY = 60
 
 
 def veterans(by_prom, titles):
@@ -674,11 +685,53 @@ def veterans(by_prom, titles):
     for key, n in VETERANS_PER_PROMOTION.items():
         chosen += rng.sample(candidates(key), n)
     free = sum(VETERANS_BY_YEARS_LEFT.values()) - len(chosen)
-    chosen += rng.sample(candidates("Free Agent"), free)
+    # The free agents' share, country by country, each within its cap.
+    pool = candidates("Free Agent")
+    for base in BASES:
+        good = sum(1 for w in by_prom["Free Agent"] if w["kind"] == "wrestler" and w["retire"] != "R"
+                   and w["base"] == base and int(w["ent"]) >= VETERAN_ABILITY)
+        mine = [w for w in pool if w["base"] == base]
+        take = min(len(mine), good // VETERAN_SHARE_AT_HOME, free)
+        chosen += rng.sample(mine, take)
+        free -= take
+    assert free == 0, f"{free} veterans found no place: raise VETERANS_PER_PROMOTION"
     rng.shuffle(chosen)
     years = [y for y, n in sorted(VETERANS_BY_YEARS_LEFT.items()) for _ in range(n)]
     for w, y in zip(chosen, years):
         w["retire"] = str(y)
+
+
+# The days the weekly title review may have counted on a reign when it first sees it: the start is
+# a Monday and the first review a Friday, with a margin.
+FIRST_REVIEW_MARGIN = 7
+
+
+def defence_verdict(reign, defences):
+    """The weekly title review's verdict on how often a reign is defended (the game's rows:
+    src/world/title_upkeep.cpp): "often", "seldom" or None."""
+    def within(lo, hi):
+        return lo < reign <= hi
+    if ((within(6, 13) and defences > 1) or (within(14, 20) and defences > 2)
+            or (within(21, 31) and defences > 3) or (within(31, 61) and defences > 6)):
+        return "often"
+    if within(31, 61) and defences < 1:
+        return "seldom"
+    if reign > 61 and (defences == 0 or reign / defences > 40):
+        return "seldom"
+    return None
+
+
+def defences_for(reign, rng):
+    """The defences of a reign of `reign` days: a count the review finds neither too seldom nor too
+    often on each day up to its first look, drawn from the middle of those it accepts, a long
+    reign defended every four to six weeks."""
+    days = range(reign, reign + FIRST_REVIEW_MARGIN + 1)
+    fair = [d for d in range(0, reign // 20 + 8)
+            if all(defence_verdict(r, d) is None for r in days)]
+    fair = [d for d in fair if d <= max(fair[0], reign // 7)]  # a defence a week at the most
+    if reign + FIRST_REVIEW_MARGIN > 61:
+        fair = [d for d in fair if d <= max(fair[0], (reign + FIRST_REVIEW_MARGIN) // 28)]
+    return rng.choice(fair)
 
 
 def build_world():
@@ -965,6 +1018,7 @@ def build_world():
         return pool[0]
 
     team_titles_used = set()
+    defence_rng = random.Random(SEED + 72)  # a stream of its own: the world's draws stay as they were
     for (key, name, ctitle, typ, gender, weight, hc, level, brand, value, belt) in TITLES:
         p = next(p for p in PROMOTIONS if p["key"] == key)
         lvl_draw = MIN_DRAW[p["level"]][level]
@@ -1018,9 +1072,11 @@ def build_world():
             prev_holder = event if event != "Title Vacated" else None
             reign_start = d
         reign_days = (START - reign_start).days if holder != "Vacant" else 0
+        if holder != "Vacant":
+            rng.randint(0, 12)  # the draw the defences once took: the later draws stay as they were
         titles.append([key, name, ctitle, str(value), str(lvl_draw), brand, holder, m1, m2, m3,
                        str(reign_days), record_holder, str(record_days),
-                       str(rng.randint(0, 12)) if holder != "Vacant" else "0",
+                       str(defences_for(reign_days, defence_rng)) if holder != "Vacant" else "0",
                        hist[-1][1], hist[-1][2], "-", tags, level, belt])
         histories.setdefault(key, []).extend(hist)
 

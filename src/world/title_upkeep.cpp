@@ -64,7 +64,9 @@ int HardcoreAdjustment(long long h) {
   return -3;
 }
 
-enum class Verdict { None, TooMany, TooLess };
+using Verdict = TitleDefences;
+
+}  // namespace
 
 // How often an upper-card singles reign is defended. A defence count that reads as 0 is taken
 // as "0", so the ratio never divides by zero.
@@ -78,6 +80,8 @@ Verdict DefenceVerdict(long long reign, long long defences) {
     return Verdict::TooLess;
   return Verdict::None;
 }
+
+namespace {
 
 void DefenceMessage(Game& g, const std::string& name, Verdict v) {
   FileInboxRecord(g, {.FromText = "Front Office",

@@ -12,4 +12,9 @@ void beltvalues(Game& g);
 // its title's record brings a "New Record" message.
 void recordreignupdate(Game& g);
 
+// The Friday review's word on how often an upper-card singles reign of `reign` days with
+// `defences` defences is defended. A count that reads as 0 is taken as "0".
+enum class TitleDefences { None, TooMany, TooLess };
+TitleDefences DefenceVerdict(long long reign, long long defences);
+
 }  // namespace tb

@@ -125,23 +125,28 @@ TEST(Season, ReleaseRequestsAreAnsweredTheMorningTheyCome) {
   EXPECT_FALSE(HasProblem(r, "could not be")) << test::SeasonTable({r});
 }
 
-// A refusal met again is counted on its first line, not listed again: the careless founder's
-// Big Show on a date too close to the last is refused morning after morning.
+// A refusal met again is counted on its first line, not listed again: a careless founder's Big
+// Show on a date too close to the last, or his outside workers refused, morning after morning.
+// Which careless run meets a refusal twice moves with the content: the first that does is checked.
 TEST(Season, AProblemMetAgainIsCountedOnItsFirstLine) {
-  const SeasonResult r =
-      PlaySeason(Assets(), {.promotion = "", .region = "Other", .seed = 2, .policy = BookingPolicy::Careless, .playerDays = 120, .rivalDays = 120});
-  std::set<std::string> seen;
   bool repeated = false;
-  for (const std::string& p : r.problems) {
-    const std::size_t colon = p.find(": ");
-    std::string what = p.substr(colon + 2);
-    if (const std::size_t times = what.find(" times, the last on day "); times != std::string::npos) {
-      repeated = true;
-      what.resize(what.rfind(" (", times));
+  for (std::uint64_t seed : {2, 1, 3})
+    for (const char* region : {"Other", "USA", "UK", "Japan"}) {
+      if (repeated) break;
+      const SeasonResult r =
+          PlaySeason(Assets(), {.promotion = "", .region = region, .seed = seed, .policy = BookingPolicy::Careless, .playerDays = 120, .rivalDays = 120});
+      std::set<std::string> seen;
+      for (const std::string& p : r.problems) {
+        const std::size_t colon = p.find(": ");
+        std::string what = p.substr(colon + 2);
+        if (const std::size_t times = what.find(" times, the last on day "); times != std::string::npos) {
+          repeated = true;
+          what.resize(what.rfind(" (", times));
+        }
+        EXPECT_TRUE(seen.insert(what).second) << what << " listed twice\n" << test::SeasonTable({r});
+      }
     }
-    EXPECT_TRUE(seen.insert(what).second) << what << " listed twice\n" << test::SeasonTable({r});
-  }
-  EXPECT_TRUE(repeated) << test::SeasonTable({r});
+  EXPECT_TRUE(repeated) << "no careless founder met a refusal twice";
 }
 
 TEST(Season, ACarelessYearPlaysRandomCards) {
@@ -160,6 +165,25 @@ TEST(Season, AFoundedPromotionAnnouncesBigShowsAndBooksOutsideWorkers) {
 
 // At level 2 the founder signs his roster through the screens and puts the granted A-Show on
 // the schedule; the signings then carry his shows (no outside worker needed for the A-Show).
+// An announced Big Show whose date the calendar never holds (here a misspelt weekday) is left
+// behind: the run names the show and its date among its stops, so every target fails.
+TEST(Season, ABigShowLeftBehindIsAStop) {
+  test::SeasonOptions o{.promotion = "ARC", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 50, .rivalDays = 50};
+  std::string name;
+  o.eachDay = [&](Game& g, int day) {
+    if (day != 0) return;
+    name = At(g.maindata, md::NextBigShowName);
+    Set(g.maindata, md::NextBigShowDate, "Sundy 16th February 2025");
+  };
+  const SeasonResult r = PlaySeason(Assets(), o);
+  ASSERT_EQ(name, "Spring Fayre");
+  const bool named = std::any_of(r.stops.begin(), r.stops.end(), [](const std::string& s) {
+    return s.find("Spring Fayre") != std::string::npos && s.find("Sundy 16th February 2025") != std::string::npos;
+  });
+  EXPECT_TRUE(named) << test::SeasonTable({r});
+  EXPECT_EQ(r.bigShowsHeld, 0);
+}
+
 TEST(Season, AFoundedPromotionSignsARosterAndSchedulesItsAShowAtLevelTwo) {
   const SeasonResult r = PlaySeason(Assets(), {.promotion = "", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 420, .rivalDays = 420});
   ASSERT_FALSE(r.levelChanges.empty()) << test::SeasonTable({r});
@@ -514,7 +538,20 @@ TEST(SeasonReport, FiveYearsOfTheSensiblePlayer) {
     all.insert(all.end(), runs.begin(), runs.end());
   }
   std::cout << "\n== sensible, five years ==\n" << test::SeasonTable(all) << "\n== drains per start over five years ==\n"
-            << test::DrainsTable(all) << "\n== five years at a glance ==\n" << test::CareerTable(all);
+            << test::DrainsTable(all) << "\n== five years at a glance ==\n" << test::CareerTable(all)
+            << "\n== the founders' first signings ==\n" << test::SigningsTable(all);
+}
+
+// Seeds 9-11, no target: the five years beside those of the seeds the content was tuned on.
+TEST(SeasonReport, FiveYearsOnOtherSeeds) {
+  if (!std::getenv("TB_SEASON_REPORT")) GTEST_SKIP() << "set TB_SEASON_REPORT=1 to play and print every run";
+  std::vector<SeasonResult> all;
+  for (int seed = 9; seed <= 11; ++seed) {
+    const auto runs = test::PlayEveryStart(Assets(), BookingPolicy::Sensible, static_cast<std::uint64_t>(seed), test::kFiveYears);
+    all.insert(all.end(), runs.begin(), runs.end());
+  }
+  std::cout << "\n== sensible, five years, seeds 9-11 ==\n" << test::SeasonTable(all) << "\n== five years at a glance, seeds 9-11 ==\n"
+            << test::CareerTable(all) << "\n== the founders' first signings, seeds 9-11 ==\n" << test::SigningsTable(all);
 }
 
 // Ten years of the sensible player at every start, seed 1: no target, a look at the long career
@@ -789,9 +826,46 @@ TEST_P(SeasonTargetsFiveYears, SensibleKeepsTheJobFiveYearsAtSixOfTheElevenStart
   ExpectNoStops(runs);
   ASSERT_EQ(runs.size(), 11u);
   EXPECT_GE(Count(runs, [](const SeasonResult& r) { return !r.fired; }), 6) << test::SeasonTable(runs);
+  // The veterans (1-4 years left at the start) retire, so the world does not only grow. Nearest
+  // target: eight or more across the world in each of years two to five in every run but one
+  // year of one run, which retires seven (the founder in Japan, seed 2, year 4). Every spread of
+  // the veterans that met the founders' targets left a year or two of some run at 6-7
+  // (bench/SEASONS.md, "Veterans spread by country").
+  int shortYears = 0;
+  for (const SeasonResult& r : runs)
+    for (std::size_t year = 1; year < 5; ++year) {
+      const int retired = year < r.retirementsByYear.size() ? r.retirementsByYear[year] : 0;
+      EXPECT_GE(retired, 7) << Line(r) << ", year " << year + 1;
+      shortYears += retired < 8;
+    }
+  EXPECT_LE(shortYears, 1) << test::CareerTable(runs);
+  // The founder in Japan, whose country's good free agents were mostly veterans, lasts past day
+  // 1,100 (dismissed in year three before: days 866, 968 and 1,027 in seeds 1-3).
+  for (const SeasonResult& r : runs) {
+    if (r.Start() == "founded/Japan") {
+      EXPECT_TRUE(!r.fired || r.firedDay >= 1100) << Line(r) << " fired on day " << r.firedDay << " (" << r.firedHow << ")";
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Seed, SeasonTargetsFiveYears, testing::Values(1, 2, 3));
+
+// ... and to day 1,300 on the mean of seeds 1-3, a run kept five years counting its 1,825. Only the
+// founder's three runs are played (each run is its own; the same as in the five years of every start).
+TEST(SeasonTargets, TheFounderInJapanLastsToDayThirteenHundredOnTheMean) {
+  TB_SKIP_FIGURES_WHEN_SANITIZED();
+  long long days = 0;
+  std::string line;
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    const SeasonResult r = PlaySeason(Assets(), {.promotion = "", .region = "Japan", .seed = seed, .policy = BookingPolicy::Sensible,
+                                                 .playerDays = test::kFiveYears, .rivalDays = test::kFiveYears});
+    ASSERT_EQ(r.Start(), "founded/Japan");
+    ExpectNoStops({r});
+    days += r.fired ? r.firedDay : test::kFiveYears;
+    line += " " + (r.fired ? Str(r.firedDay) : std::string("kept"));
+  }
+  EXPECT_GE(days, 3 * 1300) << "mean " << days / 3 << " (" << line << " )";
+}
 
 // The rivals' momentum is no target: a rival's weekly show moves it by its roster's score and a
 // random nudge, and nothing pulls it back, so no content holds every rival within 20-95 for two

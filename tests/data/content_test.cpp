@@ -18,6 +18,7 @@
 #include "data/game.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
+#include "data/news.h"
 #include "data/promotion.h"
 #include "data/promrel.h"
 #include "data/roster_file.h"
@@ -37,11 +38,13 @@
 #include "shows/stipulations.h"
 #include "shows/venues_model.h"
 #include "support/fakes.h"
+#include "support/sample_game.h"
 #include "world/championship.h"
 #include "world/feud.h"
 #include "world/monthly_money.h"
 #include "world/owner.h"
 #include "world/rival_shows.h"
+#include "world/title_upkeep.h"
 
 namespace tb {
 namespace {
@@ -401,21 +404,20 @@ class ContentCheck {
     return g.promotions[prom::PPVBuys] != buys;
   }
 
-  // The long name is the person behind the ring name: it never reads as another worker's ring
-  // name (the same first and last word), and a ring name that is a personal name is kept in it.
+  // The long name is the ring name's full form (the show's intro names the main event by it): the
+  // ring name itself, or a personal ring name with one or more middle names; its first and last
+  // words are the ring name's.
   void CheckLongNames() {
     const Roster& r = roster_;
-    std::map<std::pair<std::string, std::string>, std::string> ringEnds;
-    auto ends = [](const std::string& name) {
-      auto words = Split(name, ' ');
-      return std::pair{words.front(), words.back()};
-    };
-    for (std::size_t i = 0; i < r.size(); ++i) ringEnds.emplace(ends(r.names[i]), r.names[i]);
     for (std::size_t i = 0; i < r.size(); ++i) {
-      auto it = ringEnds.find(ends(r.longname[i]));
-      Expect(it == ringEnds.end() || it->second == r.names[i],
-             "wrestlers.tb1: the long name of " + r.names[i] + " reads as " + (it == ringEnds.end() ? "" : it->second));
-      counts["long names keeping the ring name"] += ends(r.longname[i]) == ends(r.names[i]);
+      const auto ring = Split(r.names[i], ' '), full = Split(r.longname[i], ' ');
+      std::size_t k = 0;  // the ring name's words found in order
+      for (const std::string& w : full)
+        if (k < ring.size() && w == ring[k]) ++k;
+      const bool same = r.longname[i] == r.names[i];
+      Expect(same || (ring.size() > 1 && k == ring.size() && full.front() == ring.front() && full.back() == ring.back()),
+             "wrestlers.tb1: the long name of " + r.names[i] + " is " + r.longname[i] + ", not its full form");
+      counts["long names with a middle name"] += !same;
     }
   }
 
@@ -706,6 +708,12 @@ class ContentCheck {
       highest = std::max(highest, ProductionCost(field(f)));
     Expect(IntVal(field(prom::Balance)) * 5 >= highest * 100, who + ": the balance cannot carry the production levels");
     CheckProductionStart(p, b, who);
+    // The game opens the welcome with the player's first name: the text names him once at most.
+    const std::string& welcome = field(prom::WelcomeMessage);
+    int named = 0;
+    for (const char* marker : {"<PLAYERFIRSTNAME>", "<PLAYERFULLNAME>"})
+      for (std::size_t at = welcome.find(marker); at != std::string::npos; at = welcome.find(marker, at + 1)) ++named;
+    Expect(named <= 1, who + ": the welcome names the player " + Str(named) + " times");
     // The first "Next Day" cuts no buy base; the balance keeps the board at least satisfied.
     Expect(field(prom::PPVDeal) != "Yes" || !Capped(field(prom::PPVBuys)), who + ": the pay-per-view buy base is above the cap");
     // The board's benchmark is near the balance (up to half below it): its monthly verdict on the
@@ -1045,6 +1053,16 @@ class ContentCheck {
                  who + ": member " + members[k] + " is not of " + holder);
         }
       }
+      // The weekly review finds a reign defended neither too seldom nor too often on each day up to
+      // its first look (the start is a Monday, the review a Friday; a week for margin).
+      if (holder != "Vacant")
+        for (long long d = 0; d <= 7; ++d) {
+          const long long reign = IntVal(t[i + ch::ReignDays]) + d;
+          const TitleDefences v = DefenceVerdict(reign, IntVal(t[i + ch::Defences]));
+          Expect(v == TitleDefences::None, who + ": " + t[i + ch::Defences] + " defences in " + Str(reign) + " days are too " +
+                                               (v == TitleDefences::TooMany ? "many" : "few") + " for the weekly review");
+          if (v != TitleDefences::None) break;
+        }
       // The current reign is the title's last history entry.
       std::size_t last = h.size();
       for (std::size_t j = 0; j < h.size(); j += 3)
@@ -1143,13 +1161,31 @@ TEST(ShippedContent, HoldsTheWorldItPromises) {
   }
   // As rivals, some promotions hold their momentum and at least one can grow.
   EXPECT_TRUE(std::any_of(check.rivalPoints.begin(), check.rivalPoints.end(), [](auto& r) { return r.second >= 72; }));
-  EXPECT_GE(n["long names keeping the ring name"] * 3, n["workers"]);
+  EXPECT_GT(n["long names with a middle name"], 0);
   EXPECT_EQ(check.roles, (std::set<std::string>{"0", "1", "2", "3"}));
   EXPECT_EQ(check.bases.size(), 4u);
   EXPECT_EQ(check.titleTypes, (std::set<std::string>{"SING", "TAG", "TRIO"}));
   EXPECT_EQ(check.titleCardLevels, (std::set<std::string>{"U", "M", "LM", "L"}));
   EXPECT_GE(n["feuds"], n["promotions"]);
   EXPECT_EQ(check.venueRegions, kRegions);
+}
+
+// A new game's welcome from the owner names the player once: the game's "<first name>," line, then
+// the pack's text.
+TEST(ShippedContent, TheWelcomeNamesThePlayerOnce) {
+  test::SampleGame sample(1);
+  ASSERT_TRUE(sample.game);
+  const List& n = sample.game->newslist;
+  int welcomes = 0;
+  for (std::size_t at = 0; at + inbox::kStride <= n.size(); at += inbox::kStride) {
+    if (n[at + inbox::SubjectText] != "Welcome") continue;
+    ++welcomes;
+    const std::string mail = n[at + inbox::MsgPart1] + " " + n[at + inbox::MsgPart2] + " " + n[at + inbox::MsgPart3];
+    int named = 0;
+    for (const std::string& word : Split(mail, ' ')) named += word.rfind("Sam", 0) == 0;
+    EXPECT_EQ(named, 1) << mail;
+  }
+  EXPECT_EQ(welcomes, 1);
 }
 
 // The check is only worth something if it notices damage: a record cut short and a picture

@@ -86,6 +86,10 @@ std::string Money(long long v) { return MoneyText(static_cast<double>(v)); }
 
 const std::string& Own(const Game& g) { return At(g.maindata, md::OwnPromotion); }
 
+bool Digits(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 int Rating(const Game& g) { return static_cast<int>(IntVal(At(g.maindata, md::PromoterRating))); }
 
 int OwnMomentum(const Game& g) {
@@ -192,6 +196,7 @@ class Season {
   void WatchDay(int day);
   void WatchRivals(int day);
   void WatchBigShow(bool afterDay);
+  void WatchBigShowLeftBehind();
   void WatchRetirements(int day);
   void ReadHistoryBack();
   int Draw(int n) { return n <= 0 ? 0 : choice_.Draw(n) - 1; }  // 0..n-1
@@ -240,6 +245,8 @@ class Season {
   bool bigShowHeld_ = false;      // ... and held that day
   std::set<std::string> retiredSeen_;
   std::map<std::string, std::string> announcedAt_;  // a retirement announced: where he was
+  std::map<std::string, int> yearsLeftAtStart_;      // every worker's years in the ring at the start
+  std::set<std::string> leftBehind_;                 // "name|date" of Big Shows whose date passed
 };
 
 // A problem met again keeps its first line, which counts the repeats: one refusal that comes back
@@ -427,8 +434,11 @@ void Season::AnswerInbox() {
     inbox.Answer(g_, prompter_, rng_, folder_, button);
     if (type == "RELEASE" && button == 2) Choice("release granted: " + worker + " (\"" + asked + "\")");
     if (type == "SIGNEE" && button == 2)
-      if (const auto i = g_.roster.Find(worker); i && At(g_.roster.promotion, *i) == Own(g_) && day_ < o_.playerDays && !r_.fired)
+      if (const auto i = g_.roster.Find(worker); i && At(g_.roster.promotion, *i) == Own(g_) && day_ < o_.playerDays && !r_.fired) {
         ++r_.workersSigned;
+        const auto left = yearsLeftAtStart_.find(worker);
+        r_.signings.push_back({worker, left != yearsLeftAtStart_.end() ? left->second : 0});
+      }
   }
 }
 
@@ -1088,6 +1098,8 @@ SeasonResult Season::Play() {
   monthStartBalance_ = g_.balance;
   WatchRivals(0);
   WatchRetirements(0);
+  for (std::size_t i = 0; i < g_.roster.size(); ++i)
+    if (Digits(At(g_.roster.retire, i))) yearsLeftAtStart_[g_.roster.names[i]] = static_cast<int>(IntVal(At(g_.roster.retire, i)));
 
   DayPorts ports{rng_, &folder_};
   const std::clock_t started = RunClock();
@@ -1114,6 +1126,7 @@ SeasonResult Season::Play() {
     }
     ReadNews();
     WatchBigShow(true);
+    WatchBigShowLeftBehind();
     WatchRetirements(day_ + 1);
     WatchDay(day_ + 1);
     if ((day_ + 1) % 7 == 0) WatchRivals(day_ + 1);
@@ -1146,6 +1159,22 @@ void Season::WatchBigShow(bool afterDay) {
   }
   if (!bigShowAnnounced_.empty() && now != bigShowAnnounced_ && !bigShowHeld_ && day_ < o_.playerDays && !r_.fired)
     ++r_.bigShowsCancelled;
+}
+
+// An announced Big Show whose date has passed without the show held or cancelled (a cancellation
+// names "None") was left behind: the calendar never held it. It fails the targets as a stop does,
+// though the days go on. Read from the game's own fields, not through the Big Shows rules, so that
+// a fault there cannot hide it.
+void Season::WatchBigShowLeftBehind() {
+  if (day_ >= o_.playerDays || r_.fired) return;
+  const std::string& name = At(g_.maindata, md::NextBigShowName);
+  const std::string& date = At(g_.maindata, md::NextBigShowDate);
+  if (name.empty() || name == "None") return;
+  const auto announced = AnnouncedDay(date), today = AnnouncedDay(FullDate(g_.date));
+  if (!announced || !today || *announced >= *today || !leftBehind_.insert(name + "|" + date).second) return;
+  const std::string what = "the Big Show " + name + " announced for " + date + " was left behind";
+  r_.stops.push_back("day " + Str(day_) + ": " + what);
+  Problem(what);
 }
 
 // Retirements across the world: a worker seen retired for the first time, counted in the run's
@@ -1929,6 +1958,39 @@ std::string SeasonTable(const std::vector<SeasonResult>& runs) {
     }
     out << r.Start() << " " << r.policy << " " << r.seed << ":\n";
     for (const auto& [kind, seen] : kinds) out << "  " << seen.first << "x " << seen.second << "\n";
+  }
+  return out.str();
+}
+
+std::optional<long long> AnnouncedDay(const std::string& date) {
+  const std::vector<std::string> w = Split(date, ' ');
+  for (std::size_t k = 1; k + 1 < w.size(); ++k) {
+    const int month = MonthIndex(w[k]);
+    std::string number = w[k - 1];
+    while (!number.empty() && (number.back() < '0' || number.back() > '9')) number.pop_back();
+    if (month == 0 || !Digits(number) || !Digits(w[k + 1])) continue;
+    return (IntVal(w[k + 1]) * 13 + month) * 32 + IntVal(number);
+  }
+  return std::nullopt;
+}
+
+int SeasonResult::VeteransAmongFirstSignings(std::size_t n) const {
+  int veterans = 0;
+  for (std::size_t k = 0; k < signings.size() && k < n; ++k) veterans += signings[k].yearsLeftAtStart >= 1 && signings[k].yearsLeftAtStart <= 4;
+  return veterans;
+}
+
+std::string SigningsTable(const std::vector<SeasonResult>& runs) {
+  std::ostringstream out;
+  out << Pad("start", 16) << Pad("seed", 5) << Pad("veterans", 9) << "first ten signings (years left at the start)\n";
+  for (const SeasonResult& r : runs) {
+    if (!r.founded) continue;
+    std::string names;
+    for (std::size_t k = 0; k < r.signings.size() && k < 10; ++k)
+      names += (names.empty() ? "" : ", ") + r.signings[k].name + " (" + Str(r.signings[k].yearsLeftAtStart) + ")";
+    out << Pad(r.Start(), 16) << Pad(Str(static_cast<long long>(r.seed)), 5)
+        << Pad(Str(r.VeteransAmongFirstSignings()) + "/" + Str(static_cast<long long>(std::min<std::size_t>(r.signings.size(), 10))), 9)
+        << (names.empty() ? "-" : names) << "\n";
   }
   return out.str();
 }

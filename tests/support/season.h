@@ -154,6 +154,14 @@ struct SeasonResult : SeasonFigures {
   // The results history as the run left it, read back: the shows its screen lists and its size.
   std::vector<std::string> historyShows;
   long long historyBytes = 0;
+  // The free agents a founder signed, in order, each with the years he had left in the ring at the
+  // start (a veteran: 1-4).
+  struct Signed {
+    std::string name;
+    int yearsLeftAtStart = 0;
+  };
+  std::vector<Signed> signings;
+  int VeteransAmongFirstSignings(std::size_t n = 10) const;
   double playerYearSeconds = 0;  // processor time of the player's first year
   double runSeconds = 0;         // processor time of the whole run
 };
@@ -303,6 +311,11 @@ std::vector<SeasonResult> PlayEveryStart(const GameFolder& folder, BookingPolicy
 std::string SeasonTable(const std::vector<SeasonResult>& runs);
 // The drains of the runs summed per start: the rating (momentum) each drain moved.
 std::string DrainsTable(const std::vector<SeasonResult>& runs);
+// Each founder's first ten signings: how many were veterans at the start, and their names.
+std::string SigningsTable(const std::vector<SeasonResult>& runs);
+// The day an announced Big Show's date text names, as a count that orders dates; nullopt when the
+// text names no day, month and year. The weekday is not read: a misspelt one or none still dates it.
+std::optional<long long> AnnouncedDay(const std::string& date);
 // A career at a glance, one line per run: kept on or the dismissal, days at rating 100, the Big
 // Shows held and cancelled, the results history's shows and size, and the retirements per year.
 std::string CareerTable(const std::vector<SeasonResult>& runs);
