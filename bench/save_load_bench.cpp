@@ -1,7 +1,8 @@
 // Saving and loading a game of the shipped sample world, and of one twenty times larger, so that
-// growth in their cost shows. A save includes syncing every file to disk. Each also runs on a
-// slot of a played year: its results history is carried into the slot by the save and copied
-// back into the game folder (synced) by the load.
+// growth in their cost shows. A save includes syncing every file to disk (and runs once more
+// without the syncs, to follow the work alone). Each also runs on a slot of a played year: its
+// results history is carried into the slot by the save, and the load finds the same bytes in the
+// game folder it was saved from, so it leaves them there.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -143,13 +144,21 @@ World MakeWorld(int scale, bool playedYear) {
   return w;
 }
 
-void SaveSlot(benchmark::State& state, bool playedYear) {
+// The save's file work without its waits for the disk: every file is written and renamed as
+// usual, but nothing is synced, so the figure follows the work, not the disk's other writers.
+class UnsyncedFiles final : public tb::SaveFileSystem {
+ public:
+  std::error_code SyncFile(const fs::path&) override { return {}; }
+  std::error_code SyncFolder(const fs::path&) override { return {}; }
+};
+
+void SaveSlot(benchmark::State& state, bool playedYear, tb::SaveFileSystem& files = tb::DefaultSaveFiles()) {
   World w = MakeWorld(static_cast<int>(state.range(0)), playedYear);
   if (!w.ok) { state.SkipWithError("no sample pack or no played year"); return; }
   tb::GameFolder folder(w.root);
   StillClock clock;
   for (auto _ : state) {
-    const tb::SaveOutcome out = tb::SaveGame(w.game, folder, "Bench", clock);
+    const tb::SaveOutcome out = tb::SaveGame(w.game, folder, "Bench", clock, files);
     if (!out.saved) { state.SkipWithError(out.error.c_str()); break; }
   }
   fs::remove_all(w.root);
@@ -158,6 +167,11 @@ void BM_SaveGame(benchmark::State& state) { SaveSlot(state, false); }
 BENCHMARK(BM_SaveGame)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 void BM_SavePlayedYear(benchmark::State& state) { SaveSlot(state, true); }
 BENCHMARK(BM_SavePlayedYear)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+void BM_SavePlayedYearUnsynced(benchmark::State& state) {
+  UnsyncedFiles files;
+  SaveSlot(state, true, files);
+}
+BENCHMARK(BM_SavePlayedYearUnsynced)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 
 void LoadSlot(benchmark::State& state, bool playedYear) {
   World w = MakeWorld(static_cast<int>(state.range(0)), playedYear);

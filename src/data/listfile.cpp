@@ -122,6 +122,18 @@ bool ReadWholeFile(const fs::path& path, std::string& bytes) {
   return ok;
 }
 
+std::string FileReadReason(FileRead read) {
+  switch (read) {
+    case FileRead::Ok: return "";
+    case FileRead::Missing: return "is missing";
+    case FileRead::NotAFile: return "is not a plain file";
+    case FileRead::TooLarge: return std::string("is larger than ") + kLargestDataFileText;
+    case FileRead::Unreadable: return "cannot be read";
+    case FileRead::TooManyEntries: return kTooManyEntriesText;
+  }
+  return "cannot be read";
+}
+
 FileRead ReadRegularFile(const fs::path& path, std::string& bytes, std::uintmax_t limit) {
   bytes.clear();
   std::error_code ec;

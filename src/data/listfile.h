@@ -89,6 +89,8 @@ enum class FileRead {
   Unreadable,
   TooManyEntries,  // a list file of more than kMostListEntries: never from ReadRegularFile
 };
+// Why a file was refused, said after its name ("... 'x.tb1' is larger than 64 MB"); "" for Ok.
+std::string FileReadReason(FileRead read);
 // Reads a regular file, never through a link, never a pipe (which would wait for a writer
 // forever) and never one over `limit` bytes; `bytes` is empty unless the read is Ok.
 FileRead ReadRegularFile(const fs::path& path, std::string& bytes, std::uintmax_t limit = kLargestDataFile);

@@ -593,22 +593,35 @@ void Loader::TakeIntoUse() {
   else g.momentum.assign(g.WLNames.size(), "70");
 }
 
+// True when `path` is a plain file of exactly these bytes: the sizes are compared first, and the
+// file is read no further than that size. A pipe, a folder, a link or a file that cannot be read
+// holds nothing.
+bool FileHolds(const fs::path& path, std::string_view bytes) {
+  std::error_code ec;
+  if (fs::symlink_status(path, ec).type() != fs::file_type::regular || ec) return false;
+  if (fs::file_size(path, ec) != bytes.size() || ec) return false;
+  std::string held;
+  return ReadRegularFile(path, held, bytes.size()) == FileRead::Ok && held == bytes;
+}
+
 void Loader::Commit(SaveFileSystem& files) {
   // The running game's results history and search criteria become the loaded game's. The history
   // is copied whole first, as a slot file is written: when it cannot be written the load is
   // refused, saying why, and the running game keeps its own history, never a cut one that a save
-  // would keep.
+  // would keep. A game folder that holds the slot's history already (the game was saved from
+  // here and loaded again) keeps it: over years it grows to megabytes, written and synced again.
   const fs::path root = folder_.Root();
   std::error_code ec;
+  const fs::path history = root / slotfile::kTempHistory;
   if (Has(slotfile::kHistory)) {
-    if (const auto why = ReplaceFileSynced(root / slotfile::kTempHistory, history_, files)) {
+    if (const auto why = FileHolds(history, history_) ? std::error_code() : ReplaceFileSynced(history, history_, files)) {
       const std::string cause = IsOutOfSpace(why) ? "the disk may be full"
                                                   : "the game folder's file '" + std::string(slotfile::kTempHistory) +
                                                         "' cannot be written (" + FileSystemReason(why) + ")";
       Damaged(slotfile::kHistory, "could not be copied: " + cause);
     }
   } else {
-    fs::remove(root / slotfile::kTempHistory, ec);
+    fs::remove(history, ec);
   }
   fs::remove(root / slotfile::kTempCriteria, ec);
 

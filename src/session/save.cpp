@@ -198,6 +198,11 @@ fs::path SlotHeaderPath(const GameFolder& folder, std::string_view slot) {
 
 fs::path SlotWorkingFolder(const GameFolder& folder, std::string_view slot) { return Working(folder, slot, kTmp); }
 
+bool SlotIsThere(const GameFolder& folder, std::string_view slot) {
+  return PathExists(SlotFolder(folder, slot)) || PathExists(Working(folder, slot, kNew)) ||
+         PathExists(Working(folder, slot, kOld));
+}
+
 bool IsUsableSlotName(std::string_view slot) {
   return GameFolder::IsPlainName(slot) && slot.front() != '.';
 }

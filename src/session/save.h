@@ -103,6 +103,10 @@ fs::path SlotHeaderPath(const GameFolder& folder, std::string_view slot);
 // crash leaves of it is removed by RecoverInterruptedSaves.
 fs::path SlotWorkingFolder(const GameFolder& folder, std::string_view slot);
 
+// True when the slot is there: its folder, or what a save of it cut short between its renames
+// left for RecoverInterruptedSaves (the complete new folder or the set-aside old one).
+bool SlotIsThere(const GameFolder& folder, std::string_view slot);
+
 // A slot name that is safe to use as a folder: a single plain name, not one of the hidden
 // working folders a save uses.
 bool IsUsableSlotName(std::string_view slot);

@@ -56,11 +56,8 @@ std::string SaveDetailsText(const GameFolder& folder, const std::string& slot) {
     for (const auto& [file, lines, into] : files) {
       const FileRead read = ReadRegularLines(file, lines, *into);
       if (read == FileRead::Ok || read == FileRead::Missing) continue;
-      const std::string why = read == FileRead::NotAFile ? "is not a plain file"
-                              : read == FileRead::TooLarge ? std::string("is larger than ") + kLargestDataFileText
-                              : read == FileRead::TooManyEntries ? kTooManyEntriesText
-                                                                 : "cannot be opened";
-      return "Game Info:\r\nThis saved game cannot be read: its file '" + file.filename().string() + "' " + why + ".";
+      return "Game Info:\r\nThis saved game cannot be read: its file '" + file.filename().string() + "' " +
+             FileReadReason(read) + ".";
     }
   }
   const std::string& pack = At(maindata, md::DataPackName);

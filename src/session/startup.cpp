@@ -79,14 +79,37 @@ bool CopyFolderSynced(const fs::path& from, const fs::path& to, SaveFileSystem& 
   return !files.SyncFolder(to);
 }
 
+// An old save folder copied into "Saved Games" leaves its name for this hidden one before it is
+// deleted: a deletion cut short then leaves no part of it that looks like a save to move (no header
+// is ever beside it), and the next start finishes the deletion.
+constexpr std::string_view kMovedAway = ".moved";
+
+fs::path MovedAwayFolder(const GameFolder& folder, const std::string& name) {
+  return folder.Root() / ("." + name + std::string(kMovedAway));
+}
+
+// Finishes deleting the old save folders whose deletion a crash cut short.
+void RemoveFoldersMovedAway(const GameFolder& folder) {
+  std::vector<fs::path> found;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.Root(), ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string file = it->path().filename().string();
+    const std::size_t n = file.size(), suffix = kMovedAway.size();
+    if (n <= suffix + 1 || file.front() != '.' || file.compare(n - suffix, suffix, kMovedAway) != 0) continue;
+    if (GameFolder::IsPlainName(file.substr(1, n - suffix - 1)) && IsRealFolder(it->path())) found.push_back(it->path());
+  }
+  for (const fs::path& p : found) fs::remove_all(p, ec);
+}
+
 // Moves an older version's save folder and the header beside it into "Saved Games" as the slot
-// `name`, whole or not at all, and never into a slot that exists. The old folder and header are
-// removed only once the slot is in place; a failure leaves them as they were, for the next start.
+// `name`, whole or not at all, and never into a slot that is there, even as a save cut short. The
+// old folder and header are removed only once the slot is in place; a failure leaves them as they
+// were, for the next start.
 void MoveOldSaveFolder(const GameFolder& folder, const std::string& name, SaveFileSystem& files) {
   const fs::path old = folder.Root() / name, header = folder.Root() / (name + ".sav");
   const fs::path slot = SlotFolder(folder, name), slotHeader = SlotHeaderPath(folder, name);
   std::string headerBytes;
-  if (PathExists(slot) || ReadRegularFile(header, headerBytes) != FileRead::Ok) return;
+  if (SlotIsThere(folder, name) || ReadRegularFile(header, headerBytes) != FileRead::Ok) return;
   std::error_code ec;
   if (!files.Rename(old, slot)) {
     // One file system: the whole folder moved at once; its header follows. Should that fail, the
@@ -105,7 +128,11 @@ void MoveOldSaveFolder(const GameFolder& folder, const std::string& name, SaveFi
   }
   (void)files.SyncFolder(folder.SavedGames());
   // The folder before its header: a header left alone is taken into the slot by the next start.
-  fs::remove_all(old, ec);
+  // A folder that cannot leave its name stays whole, as beside any slot that is there.
+  const fs::path away = MovedAwayFolder(folder, name);
+  if (files.Rename(old, away)) return;
+  (void)files.SyncFolder(folder.Root());
+  fs::remove_all(away, ec);
   fs::remove(header, ec);
 }
 
@@ -125,6 +152,11 @@ bool IsGameFolderName(std::string_view name) {
 
 }  // namespace
 
+std::string MainDataRefusedMessage(const std::string& pack, FileRead read) {
+  const std::string where = pack.empty() ? "in the Data folder" : "in the data pack '" + pack + "'";
+  return "File 'maindata.tb1' " + where + " cannot be used: it " + FileReadReason(read) + ".";
+}
+
 bool IsUnderProgramFiles(std::string_view directory) {
   return Like(directory, "*\\Program Files\\*") || Like(directory, "*\\Program Files (*");
 }
@@ -142,6 +174,7 @@ std::string ChooseCurrentDataPack(const GameFolder& folder) {
 void MigrateOldSaveFolders(const GameFolder& folder, SaveFileSystem& files) {
   const fs::path root = folder.Root();
   const fs::path saved = folder.SavedGames();
+  RemoveFoldersMovedAway(folder);
 
   // Headers in the program's folder whose save folder is already in "Saved Games".
   for (const auto& name : SaveHeaders(root))
@@ -173,9 +206,10 @@ StartupResult RunStartup(Game& game, const GameFolder& folder, Prompter& prompte
   }
 
   game.scenario = ChooseCurrentDataPack(folder);
-  MigrateOldSaveFolders(folder);
-  // A save cut short by a crash is finished or undone before anything reads the slots.
+  // A save cut short by a crash is finished or undone before anything reads the slots, and before
+  // an older version's folder may move into its slot: that slot is the newer world.
   RecoverInterruptedSaves(folder);
+  MigrateOldSaveFolders(folder);
 
   game.maindata.clear();
   const fs::path defaultFile = folder.Data() / "maindata.tb1";
@@ -184,9 +218,15 @@ StartupResult RunStartup(Game& game, const GameFolder& folder, Prompter& prompte
     return result;
   }
   const fs::path source = game.scenario.empty() ? defaultFile : folder.DataPacks() / game.scenario / "maindata.tb1";
-  if (!ReadListFile(source, game.maindata)) {
-    // It existed a moment ago; an unreadable file is as good as missing.
-    prompter.Message(kMissingMainDataMessage, BoxIcon::Warning);
+  // A link to the file is read as the file, as it always was; anything else it cannot be is named.
+  std::error_code ec;
+  const fs::path real = fs::canonical(source, ec);
+  const FileRead read = !ec ? ReadRegularListFile(real, game.maindata)
+                        : ec == std::errc::no_such_file_or_directory ? FileRead::Missing
+                                                                      : FileRead::Unreadable;
+  if (read != FileRead::Ok) {
+    game.maindata.clear();
+    prompter.Message(MainDataRefusedMessage(game.scenario, read), BoxIcon::Warning);
     return result;
   }
   UpgradeMainData(game.maindata, folder, game.scenario);

@@ -15,6 +15,7 @@
 #include "people/pending_offers.h"
 #include "save_fixture.h"
 #include "session/save.h"
+#include "support/not_plain.h"
 
 namespace tb::test {
 namespace {
@@ -221,7 +222,7 @@ TEST_F(LoadTest, DamagedSlotsAreRefusedAndTheRunningGameKept) {
   };
   Game running = SmallGame();
   running.maindata[md::PromoterName] = "Running Game";
-  f.WriteList("temphistory.tb1", {"running history"});
+  f.WriteList("temphistory.tb1", {"running history"});  // not the slot's: a load copies the slot's
   for (const Case& c : cases) {
     ScratchFolder copy;
     fs::copy(f.path(), copy.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
@@ -249,6 +250,7 @@ TEST_F(LoadTest, DamagedSlotsAreRefusedAndTheRunningGameKept) {
 // read-only game folder (made by the file layer: the tests run with every permission) or a
 // folder where the copy belongs. The running game keeps its tables and its history.
 TEST_F(LoadTest, ARefusedHistoryCopyNamesItsCause) {
+  // Each row's game folder holds another history than the slot's, so the copy is tried.
   f.WriteList("temphistory.tb1", {"saved history"});
   Save();
   struct Row {
@@ -293,6 +295,49 @@ TEST_F(LoadTest, ARefusedHistoryCopyNamesItsCause) {
     ExpectSameTables(g, running);
     if (row.error) EXPECT_EQ(ReadLine(history, 1), "running history");
     else EXPECT_TRUE(fs::is_directory(history));
+  }
+}
+
+// A load leaves the game folder's results history as it is when it holds the slot's bytes, and
+// copies it otherwise: a copy the disk refuses shows that it was tried. A pipe in the file's place
+// is never read.
+TEST_F(LoadTest, TheHistoryIsCopiedOnlyWhenTheGameFolderHoldsOtherBytes) {
+  f.WriteList("temphistory.tb1", {"Harbour Brawl: Vex def. Orrin", "Night of Tides: Lyra def. Vex"});
+  Save();
+  std::string saved;
+  ASSERT_TRUE(ReadWholeFile(Dir("Slot1") / "history.tb1", saved));
+  std::string sameSize = saved;
+  sameSize[0] = '#';
+  struct Row {
+    const char* name;
+    std::function<void(const fs::path& history)> put;
+    bool copied;
+  };
+  const Row rows[] = {
+      {"the slot's bytes", [&](const fs::path& h) { WriteWholeFile(h, saved); }, false},
+      {"as many other bytes", [&](const fs::path& h) { WriteWholeFile(h, sameSize); }, true},
+      {"the slot's and more", [&](const fs::path& h) { WriteWholeFile(h, saved + "More\r\n"); }, true},
+      {"the slot's cut short", [&](const fs::path& h) { WriteWholeFile(h, saved.substr(0, saved.size() - 2)); }, true},
+      {"none", [](const fs::path& h) { fs::remove(h); }, true},
+      {"a pipe", [](const fs::path& h) { ASSERT_TRUE(MakePipe(h)); }, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    ScratchFolder copy;
+    fs::copy(f.path(), copy.path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const fs::path history = copy.path() / slotfile::kTempHistory;
+    row.put(history);
+    FailingFiles readOnly;
+    readOnly.failWriteOf = slotfile::kTempHistory;
+    readOnly.error = std::make_error_code(std::errc::read_only_file_system);
+    Game g;
+    const LoadOutcome out = WithinDeadline([&] { return LoadGame(g, copy.folder(), "Slot1", readOnly); });
+    EXPECT_EQ(out.loaded, !row.copied) << out.message;
+    if (!row.copied) {
+      std::string kept;
+      EXPECT_TRUE(ReadWholeFile(history, kept));
+      EXPECT_EQ(kept, saved);
+    }
   }
 }
 

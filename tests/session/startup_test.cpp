@@ -356,6 +356,132 @@ TEST(Startup, AnOldSaveFolderCopiedAcrossDisksIsWholeOrNotThere) {
   }
 }
 
+// A save of "Career" cut between its two renames (the newest world complete in ".Career.new", the
+// one before set aside in ".Career.old") beside an older version's "Career" folder and header that
+// an earlier start could not move: the cut save becomes the slot, and the older folder stays
+// whole where it is, as beside any slot that is there. The move alone, before any recovery, takes
+// either half of a cut save for the slot being there.
+TEST(Startup, ACutSaveIsTheSlotAndNoOlderFolderMovesOverIt) {
+  Start st;
+  const fs::path root = st.s.path(), saved = root / "Saved Games";
+  st.s.WriteList("Saved Games/.Career.new/maindata.tb1", {"newest"});
+  st.s.WriteList("Saved Games/.Career.new/Career.sav", {"newest"});
+  st.s.WriteList("Saved Games/.Career.old/maindata.tb1", {"before"});
+  st.s.WriteList("Saved Games/.Career.old/Career.sav", {"before"});
+  st.s.WriteList("Career/maindata.tb1", {"older version"});
+  st.s.WriteList("Career/pics/pic.bmp", {"p"});
+  st.s.WriteList("Career.sav", {"older version"});
+  const auto older = Tree(root / "Career");
+  ASSERT_TRUE(st.Run().ok);
+  EXPECT_EQ(Tree(saved), (std::map<std::string, std::string>{{"Career", "folder"},
+                                                             {"Career/Career.sav", "file newest\r\n"},
+                                                             {"Career/maindata.tb1", "file newest\r\n"}}));
+  EXPECT_EQ(Tree(root / "Career"), older);
+  EXPECT_FALSE(fs::exists(root / "Career.sav"));
+
+  for (const char* cut : {".Career.new", ".Career.old"}) {
+    SCOPED_TRACE(cut);
+    test::ScratchFolder s;
+    const GameFolder folder = s.folder();
+    s.WriteList(fs::path("Saved Games") / cut / "maindata.tb1", {"cut"});
+    s.WriteList("Career/maindata.tb1", {"older version"});
+    s.WriteList("Career.sav", {"older version"});
+    MigrateOldSaveFolders(folder);
+    EXPECT_FALSE(fs::exists(s.path() / "Saved Games" / "Career"));
+    EXPECT_EQ(ReadLine(s.path() / "Career" / "maindata.tb1", 1), "older version");
+    EXPECT_EQ(ReadLine(s.path() / "Career.sav", 1), "older version");
+    RecoverInterruptedSaves(folder);
+    EXPECT_EQ(ReadLine(s.path() / "Saved Games" / "Career" / "maindata.tb1", 1), "cut");
+  }
+}
+
+// An older version's folder copied across disks leaves its name for a hidden one before it is
+// deleted. A deletion cut short leaves only that hidden folder (what was not yet deleted, no
+// header beside it), which the next start removes first, touching nothing else. A folder that
+// cannot leave its name is not deleted at all: it stays whole, as beside any slot that is there.
+TEST(Startup, AMovedOldFolderIsRemovedWholeOrNotAtAll) {
+  {
+    SCOPED_TRACE("a deletion cut short");
+    Start st;
+    ASSERT_TRUE(st.Run().ok);  // the game folder as a start leaves it
+    const fs::path root = st.s.path();
+    st.s.WriteList("Saved Games/Career/maindata.tb1", {"m"});
+    st.s.WriteList("Saved Games/Career/Career.sav", {"career"});
+    st.s.WriteList(".Career.moved/pics/pic.bmp", {"p"});  // the rest was deleted before the cut
+    st.s.WriteList("Career.sav", {"career"});              // removed after its folder
+    // Names like it that no move made.
+    st.s.WriteList(".notes/keep.txt", {"keep"});
+    st.s.WriteList("Dee.moved/keep.txt", {"keep"});
+    st.s.WriteList(".Eve.moved", {"a file"});
+    fs::create_directory_symlink("Data", root / ".Fay.moved");
+    const std::vector<fs::path> handled = {root / ".Career.moved", root / "Career.sav"};
+    const auto rest = Tree(root, handled);
+    ASSERT_TRUE(st.Run().ok);
+    EXPECT_FALSE(fs::exists(root / ".Career.moved"));
+    EXPECT_FALSE(fs::exists(root / "Career.sav"));
+    EXPECT_EQ(Tree(root, handled), rest);
+  }
+  {
+    SCOPED_TRACE("the old folder cannot leave its name");
+    test::ScratchFolder s;
+    const fs::path root = s.path(), career = root / "Career";
+    s.WriteList("Career.sav", {"career"});
+    s.WriteList("Career/maindata.tb1", {"m"});
+    s.WriteList("Career/pics/pic.bmp", {"p"});
+    fs::create_directories(root / "Saved Games");
+    const auto before = Tree(career);
+    const GameFolder folder = s.folder();
+    SavedGamesOnAnotherDisk failing(folder.SavedGames());
+    failing.failRenameTo = ".Career.moved";
+    failing.error = std::make_error_code(std::errc::permission_denied);
+    MigrateOldSaveFolders(folder, failing);
+    EXPECT_EQ(ListSaveSlots(folder), (std::vector<std::string>{"Career"}));
+    EXPECT_EQ(Tree(career), before);
+    EXPECT_FALSE(fs::exists(root / ".Career.moved"));
+
+    SavedGamesOnAnotherDisk next(folder.SavedGames());
+    MigrateOldSaveFolders(folder, next);
+    EXPECT_EQ(Tree(career), before);
+    EXPECT_FALSE(fs::exists(root / "Career.sav"));
+    EXPECT_EQ(ReadLine(root / "Saved Games" / "Career" / "Career.sav", 1), "career");
+  }
+}
+
+// Start-up ends naming why the game-state file it read cannot be used; only a file that is not
+// there is called missing. A link to the file is read as the file, as it always was.
+TEST(Startup, AGameStateFileThatCannotBeUsedIsNamedWithItsReason) {
+  const std::string missing = kMissingMainDataMessage;
+  const std::string refused = "File 'maindata.tb1' in the Data folder cannot be used: it ";
+  struct Row {
+    const char* name;
+    std::function<void(const fs::path& file)> put;
+    std::string message;  // "": start-up goes on
+  };
+  const Row rows[] = {
+      {"not there", [](const fs::path& f) { fs::remove(f); }, missing},
+      {"a link to nothing", [](const fs::path& f) {
+         fs::remove(f);
+         fs::create_symlink("gone.tb1", f);
+       }, missing},
+      {"a folder", [](const fs::path& f) { test::PutInPlace(f, test::InPlace::Folder); }, refused + "is not a plain file."},
+      {"a pipe", [](const fs::path& f) { test::PutInPlace(f, test::InPlace::Pipe); }, refused + "is not a plain file."},
+      {"over the size bound", [](const fs::path& f) { test::WriteListOverTheSizeBound(f, MainData(md::kCurrentLength, "big")); },
+       refused + "is larger than 64 MB."},
+      {"too many entries", [](const fs::path& f) { WriteWholeFile(f, std::string(kMostListEntries + 1, '\n')); },
+       refused + "holds more than 2,000,000 entries."},
+      {"a link to the file", [](const fs::path& f) { test::PutInPlace(f, test::InPlace::Link); }, ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Start st;
+    row.put(st.s.path() / "Data" / "maindata.tb1");
+    const StartupResult result = test::WithinDeadline([&] { return st.Run(); });
+    EXPECT_EQ(result.ok, row.message.empty());
+    EXPECT_EQ(st.prompter.Messages(), row.message.empty() ? std::vector<std::string>{} : std::vector<std::string>{row.message});
+    EXPECT_EQ(st.game.maindata.size(), row.message.empty() ? md::kCurrentLength : 0u);
+  }
+}
+
 // A pack file over the size bound is not read, however well its first lines read: the pack is not
 // taken into use, at once, and start-up goes on with the game folder's own game-state file. The
 // rest of the file is sparse: nothing is written.

@@ -3,7 +3,11 @@
 // that no screen handled (the game out of memory, say) is caught here, where Qt hands out every
 // event: the player is told, and the program ends at once without saving, so every saved game stays
 // as it was. A save cut short this way is finished or undone at the next start, as after a crash.
+// While the box is up nothing of the game runs: only the box's own events are delivered.
 #include <QApplication>
+#include <QSet>
+
+#include <atomic>
 
 #include "data/ports.h"
 
@@ -27,8 +31,13 @@ class GameApplication : public QApplication {
 
  private:
   [[noreturn]] void Fail(const char* message);
+  // Whether an event for `receiver` is the box's own once the game has failed.
+  bool ForTheBox(const QObject* receiver, const QEvent* event) const;
 
   Prompter* prompter_ = nullptr;
+  std::atomic<bool> failing_{false};
+  // The windows that were open when the game failed: the game's, none of them the box.
+  QSet<const QObject*> gameWindows_;
 };
 
 }  // namespace tb
