@@ -58,6 +58,13 @@ std::string ChampionWarning(const Game& g, const BookingModel& b) {
   return chosen == 0 ? "The champion has not been booked in this match." : "";
 }
 
+// The available-worker grid: who may be booked today, none booked yet.
+std::vector<WorkerRow> FreshWorkerGrid(const Game& g) {
+  std::vector<WorkerRow> rows;
+  for (BookableWorker& w : ListBookableWorkers(g)) rows.push_back({std::move(w.name), std::move(w.gender), "No"});
+  return rows;
+}
+
 void CommitMatch(Game& g, BookingModel& b, Prompter& prompter) {
   b.entry.type = b.matchtype;
   b.entry.stipulation = b.stipulation;
@@ -104,7 +111,7 @@ void PrepareBookingScreen(const Game& g, ShowScreens& s) {
   else b.optionCounts = {5, 6, 7, 8};
   b.optionsVisible = true;
   b.SideLabel = kHowMany;
-  for (BookableWorker& w : ListBookableWorkers(g)) b.workers.push_back({std::move(w.name), std::move(w.gender), "No"});
+  b.workers = FreshWorkerGrid(g);
 }
 
 void ChooseNumberOfMatches(Game& g, ShowScreens& s, int option) {
@@ -188,7 +195,7 @@ void ClearShowScreen(const Game& g, ShowScreens& s) {
   b.sideButtonsVisible = false;
   b.ConfirmShowVisible = false;
   b.clearButtonsVisible = false;
-  for (BookableWorker& w : ListBookableWorkers(g)) b.workers.push_back({std::move(w.name), std::move(w.gender), "No"});
+  b.workers = FreshWorkerGrid(g);
 }
 
 std::string LineUpText(const Game& g, std::size_t base) {
