@@ -33,12 +33,6 @@ std::string WeeklyShowOn(const Game& g, std::string_view weekday) {
   return show;
 }
 
-std::string AnnouncedBigShowOn(const Game& g, std::string_view fulldate) {
-  const std::string& name = At(g.maindata, md::NextBigShowName);
-  if (name.empty() || name == "None" || fulldate.empty() || At(g.maindata, md::NextBigShowDate) != fulldate) return "";
-  return name;
-}
-
 bool MarkAnnouncedBigShow(Game& g) {
   const std::size_t day = CalendarIndex(g, At(g.maindata, md::NextBigShowDate));
   if (day == cal::kDays) return false;

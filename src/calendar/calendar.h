@@ -16,10 +16,9 @@ struct Game;
 // no slot falls on it or the player's promotion has no record.
 std::string WeeklyShowOn(const Game& g, std::string_view weekday);
 
-// The Big Show a calendar day of this date carries: the player's announced Big Show when it is
-// dated that day, otherwise "". A show announced beyond the window is marked on the day its date
-// enters it, so it is held wherever it was announced.
-std::string AnnouncedBigShowOn(const Game& g, std::string_view fulldate);
+// A calendar day carries the Big Show that AnnouncedBigShowOn (data/calendar.h) names for its
+// date. A show announced beyond the window is marked on the day its date enters it, so it is
+// held wherever it was announced.
 
 // Marks the announced Big Show on its calendar day when the window holds its date but the day
 // carries no Big Show (older versions entered such a day unmarked). True when it changed a day.

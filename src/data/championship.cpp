@@ -21,6 +21,21 @@ std::optional<std::size_t> FindTitle(const List& titles, std::string_view name,
   return found;
 }
 
+std::string TitleTagsFor(std::string_view type, std::string_view gender, std::string_view weight, bool hardcore) {
+  std::string t = "<TYP=" + std::string(type) + ">";
+  t += gender == "Male" ? "<GEN=M>" : gender == "Female" ? "<GEN=F>" : "<GEN=A>";
+  t += weight == "Light" ? "<WEI=L>" : weight == "Heavy" ? "<WEI=H>" : "<WEI=A>";
+  if (hardcore) t += "<HC>";
+  return t + "<TITLE>";
+}
+
+std::string TitleGenderOf(std::string_view tags) {
+  if (Contains(tags, "<GEN=M>")) return "Male";
+  if (Contains(tags, "<GEN=F>")) return "Female";
+  if (Contains(tags, "<GEN=A>")) return "All";
+  return "";
+}
+
 bool CloseReign(List& titles, std::size_t base) {
   namespace c = championships;
   if (base + c::kStride > titles.size()) return false;

@@ -33,7 +33,7 @@ enum Field : std::size_t {
   ReignStartDate = 14,
   ReignHistoryText = 15,
   Reserved16 = 16,
-  Tags = 17,          // TitleTags
+  Tags = 17,          // TitleTagsFor
   CardLevel = 18,     // "U", "M", "LM", "L"
   BeltPicture = 19,
 };
@@ -77,6 +77,14 @@ void AddTitleHistory(Game& g, std::string_view title, std::string_view event);
 // Vacates a title with its history: today's "Title Vacated" line, then vacatetitle, in that
 // order (the line comes before any "New Record" message the vacating files).
 void VacateTitleWithHistory(Game& g, std::string_view title, std::string_view promotion);
+
+// A title's tags: "<TYP=" + type + ">" ("SING", "TAG" or "TRIO"), the gender ("Male" M, "Female" F, anything else A), the
+// weight class ("Light" L, "Heavy" H, anything else A), "<HC>" for a hardcore title, "<TITLE>".
+// Every title record is tagged here, whether a pack, an old save or the championship rules make it.
+std::string TitleTagsFor(std::string_view type, std::string_view gender, std::string_view weight, bool hardcore);
+// The gender a title is for, read from its tags: "Male", "Female" or "All"; "" when they carry
+// no gender tag.
+std::string TitleGenderOf(std::string_view tags);
 
 // The column of a card level, from the bottom of the card: "L" 0, "LM" 1, "M" 2, "U" 3; -1 for
 // any other text.

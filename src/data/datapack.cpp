@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "data/championship.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
@@ -38,15 +39,6 @@ constexpr std::size_t kOldRegionFirst = 233;      // 233..237 -> +103..+107
 constexpr std::size_t kOldAnnouncersFirst = 238;  // 238..253 -> +108..+123
 constexpr std::size_t kOldOwnerTitle = 266;       // 266..268 -> +124..+126
 
-std::string TitleTags(bool tagTeam, std::string_view gender, std::string_view weight, std::string_view hardcore) {
-  std::string t = tagTeam ? "<TYP=TAG>" : "<TYP=SING>";
-  t += gender == "Male" ? "<GEN=M>" : gender == "Female" ? "<GEN=F>" : "<GEN=A>";
-  t += weight == "Light" ? "<WEI=L>" : weight == "Heavy" ? "<WEI=H>" : "<WEI=A>";
-  if (hardcore == "Yes") t += "<HC>";
-  t += "<TITLE>";
-  return t;
-}
-
 // One championship record of 20 lines, in the order of the championship table.
 void AppendTitle(List& titles, const List& old, std::size_t b, bool singles, std::string cardLevel,
                  std::string belt) {
@@ -65,7 +57,7 @@ void AppendTitle(List& titles, const List& old, std::size_t b, bool singles, std
   const std::size_t r = singles ? 9 : 12;
   for (std::size_t f = r; f < r + 6; ++f) titles.push_back(e(f));     // reign days .. history text
   titles.push_back("-");
-  titles.push_back(TitleTags(!singles && e(2) == "Tag Team", e(3 + s), e(4 + s), e(5 + s)));
+  titles.push_back(TitleTagsFor(!singles && e(2) == "Tag Team" ? "TAG" : "SING", e(3 + s), e(4 + s), e(5 + s) == "Yes"));
   titles.push_back(std::move(cardLevel));
   titles.push_back(std::move(belt));
 }

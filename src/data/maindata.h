@@ -292,8 +292,9 @@ std::string& MdEntry(Game& g, std::size_t pos);
 
 // maindata.PromoterRating changed by `delta`, kept within 1..100.
 void ChangePromoterRating(Game& g, long long delta);
-// maindata.PromoterRating lowered by `loss`, never below 1. No cap: a penalty leaves a rating
-// above 100 (from an uncapped rise) where the loss puts it.
+// maindata.PromoterRating lowered by `loss`, never below 1. The rating is read as a whole number
+// (IntVal: a fraction in the entry is dropped) and written back whole. No cap: a penalty leaves
+// a rating above 100 (from an uncapped rise) where the loss puts it.
 void LowerPromoterRating(Game& g, long long loss);
 
 // The home screen's day state (maindata.DayButtonCaption .. TodayShow2), written only here so

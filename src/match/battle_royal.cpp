@@ -10,6 +10,7 @@
 
 #include "data/battle_royal_slot.h"
 #include "data/card.h"
+#include "data/championship.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/ports.h"
@@ -537,30 +538,68 @@ std::string BattleRoyalDetailsCaption(const Game& g) {
 
 // ---- Set-up ------------------------------------------------------------------------------------
 
+namespace {
+
+// Today's workers of the show in roster order: `own(i)` for each of the player's fit, unretired
+// wrestlers of the show's brand (any brand on an "All" show), then `outsider(i)` for each outside
+// wrestler booked for today, as often as the bookings name him; an injured one only when
+// `injuredOutsiders`.
+template <class Own, class Outsider>
+void ForTodaysWorkers(const Game& g, bool injuredOutsiders, Own&& own, Outsider&& outsider) {
+  const Roster& ro = g.roster;
+  const std::string& promotion = At(g.maindata, md::OwnPromotion);
+  const std::string& showBrand = g.show.brand;
+  for (std::size_t i = 0; i < ro.names.size(); ++i) {
+    const std::string& brand = At(ro.brand, i);
+    if (At(ro.promotion, i) == promotion && At(ro.injury, i) == "0" && At(ro.retire, i) != "R" &&
+        (brand == showBrand || brand == "All" || showBrand == "All"))
+      own(i);
+  }
+  for (std::size_t r = 0; r + indy::kStride <= g.indydates.size(); r += indy::kStride) {
+    const std::string& name = g.indydates[r + indy::WorkerName];
+    if (name.empty() || g.indydates[r + indy::Date] != g.fulldate) continue;
+    if (auto i = ro.Find(name); i && At(ro.promotion, *i) != promotion && (injuredOutsiders || At(ro.injury, *i) == "0"))
+      outsider(*i);
+  }
+}
+
+}  // namespace
+
 std::vector<EntrantRow> ListBattleRoyalCandidates(const Game& g, bool inRingFromBell) {
   std::vector<EntrantRow> rows;
   std::unordered_set<std::string> listed;
   const Roster& ro = g.roster;
-  const std::string& own = At(g.maindata, md::OwnPromotion);
-  const std::string& showBrand = g.show.brand;
   const auto add = [&](std::size_t i) {
     // A wrestler enters a battle royal once, however often a one-off booking names them.
     if (!listed.insert(ro.names[i]).second) return;
     rows.push_back({ro.names[i], At(ro.gender, i), At(ro.ringstyle, i), At(ro.pop, i), "No",
                     inRingFromBell ? "Yes" : "No", "No", "0", "0", At(ro.ent, i)});
   };
-  for (std::size_t i = 0; i < ro.names.size(); ++i) {
-    const std::string& brand = At(ro.brand, i);
-    if (At(ro.promotion, i) == own && At(ro.injury, i) == "0" && At(ro.retire, i) != "R" &&
-        (brand == showBrand || brand == "All" || showBrand == "All"))
-      add(i);
-  }
-  for (std::size_t r = 0; r + indy::kStride <= g.indydates.size(); r += indy::kStride) {
-    const std::string& name = g.indydates[r + indy::WorkerName];
-    if (name.empty() || g.indydates[r + indy::Date] != g.fulldate) continue;
-    if (auto i = ro.Find(name); i && At(ro.promotion, *i) != own) add(*i);
-  }
+  ForTodaysWorkers(g, true, add, add);
   return rows;
+}
+
+std::vector<BookableWorker> ListBookableWorkers(const Game& g) {
+  const Roster& ro = g.roster;
+  std::vector<BookableWorker> rows;
+  ForTodaysWorkers(
+      g, false, [&](std::size_t i) { rows.push_back({ro.names[i], At(ro.gender, i)}); },
+      [&](std::size_t i) {
+        const std::string& name = ro.names[i];
+        if (std::none_of(rows.begin(), rows.end(), [&](const BookableWorker& w) { return w.name == name; }))
+          rows.push_back({name, At(ro.gender, i)});
+      });
+  std::stable_sort(rows.begin(), rows.end(),
+                   [](const BookableWorker& a, const BookableWorker& b) { return NameLess(a.name, b.name); });
+  return rows;
+}
+
+std::string BattleRoyalGenderOfTitle(const Game& g, std::string_view title, std::string_view promotion) {
+  if (title == "None") return "";
+  const auto t = FindTitle(g.Championships, title, promotion);
+  if (!t) return "";
+  const std::string gender = TitleGenderOf(At(g.Championships, *t + championships::Tags));
+  return gender == "Male" || gender == "Female" ? gender : "";
 }
 
 namespace {
@@ -610,6 +649,11 @@ std::optional<std::string> BattleRoyalEntrantsRefusal(std::string_view stipulati
   }
   if (count < kMinEntrants) return "You must have at least 4 participants in this Battle Royal.";
   if (count > kMaxEntrants) return "The maximum number of participants in this Battle Royal is 60.";
+  return std::nullopt;
+}
+
+std::optional<std::string> BattleRoyalResultsRefusal(std::string_view winner, std::string_view runner) {
+  if (runner == winner && runner != "Auto") return "You cannot choose the same person as winner and runner up!";
   return std::nullopt;
 }
 

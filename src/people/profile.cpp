@@ -294,6 +294,14 @@ std::vector<std::string> ManagerCandidates(const Game& g, const std::string& wor
   return candidates;
 }
 
+std::vector<std::string> ManagerBrands(std::string_view code, std::string_view brandname1,
+                                       std::string_view brandname2) {
+  if (code == "All") return {"All"};
+  if (code != "Brand 1" && code != "Brand 2") return {};
+  if (brandname1 == brandname2) return {"Brand 1", "Brand 2"};
+  return {std::string(code)};
+}
+
 bool IsFavourite(const Game& g, const std::string& worker) {
   const auto i = g.roster.Find(worker);
   return i && Contains(At(g.roster.codeline, *i), "<F>");

@@ -3,6 +3,7 @@
 // to his morale, his brand, manager, stable and tag team, and the editor's names, description,
 // finisher and picture, whose store renames the worker throughout the world.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tb {
@@ -27,6 +28,11 @@ bool ChangeManager(Game& g, const std::string& worker, const std::string& manage
 // of "All", "Brand 1" and "Brand 2") only those of such a brand or of both, every one for "All".
 std::vector<std::string> ManagerCandidates(const Game& g, const std::string& worker,
                                            const std::vector<std::string>* brands);
+// The brands a worker of brand code `code` is shown on, for ManagerCandidates: "All" for both,
+// else his own; when the two brands share a name the profile cannot tell them apart, and he
+// counts as on both. None for any other code.
+std::vector<std::string> ManagerBrands(std::string_view code, std::string_view brandname1,
+                                       std::string_view brandname2);
 // The "x" of the stable row: the worker leaves his stable ("no"). False when no worker has the
 // name.
 bool LeaveStable(Game& g, const std::string& worker);

@@ -210,11 +210,8 @@ void ProfileModel::ChooseBrand(Game& g, const std::string& entry) {
 
 bool ProfileModel::OpenManagerChoice(const Game& g) {
   if (!ChangesEnabled()) return false;
-  // The brand row's caption stands for the worker's brand (both, when the two share a name).
-  std::vector<std::string> shown;
-  if (brand == "Both Brands") shown.push_back("All");
-  if (brand == brandname1_) shown.push_back("Brand 1");
-  if (brand == brandname2_) shown.push_back("Brand 2");
+  const auto i = Worker(g);
+  const std::vector<std::string> shown = ManagerBrands(i ? At(g.roster.brand, *i) : "", brandname1_, brandname2_);
   const std::vector<std::string> candidates = ManagerCandidates(g, name, rostersplityesno_ == "Yes" ? &shown : nullptr);
   managerEntries_ = {"None", "Make No Changes"};
   managerEntries_.insert(managerEntries_.end(), candidates.begin(), candidates.end());

@@ -17,15 +17,15 @@ struct Game;
 // dropped, the small e-acute read as "e"); otherwise "". Makes the People folder when the images
 // folder exists without it. The name need not be a worker's: owners and interviewers are found
 // by the search alone.
-// The picture files (".jpg", ".gif", ".bmp") directly in the People folder, bare names in
-// ascending order of name; none when the folder is missing.
-std::vector<std::string> PeoplePictures(const Game& g, const GameFolder& folder);
-
 std::string FindProfilePic(const Game& g, const GameFolder& folder, std::string_view name);
 // The same with the People folder's pictures listed before (PeoplePictures): a screen that looks
 // up many people reads the folder once as it opens.
 std::string FindProfilePic(const Game& g, const GameFolder& folder, std::string_view name,
                            const std::vector<std::string>& peoplePictures);
+
+// The picture files (".jpg", ".gif", ".bmp") directly in the People folder, bare names in
+// ascending order of name; none when the folder is missing.
+std::vector<std::string> PeoplePictures(const Game& g, const GameFolder& folder);
 
 // The picture a worker's profile shows as it opens (FindProfilePic). A worker whose picture entry
 // is "None" adopts a picture found by name as his own, so he keeps it when automatic pictures are

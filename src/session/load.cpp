@@ -85,13 +85,6 @@ List WidenOldPromotionRecords(const List& promotions) {
 }
 
 List ExtractSaveTitles(const List& promotions) {
-  auto tags = [](bool tagTeam, const std::string& gender, const std::string& weight, const std::string& hc) {
-    std::string t = tagTeam ? "<TYP=TAG>" : "<TYP=SING>";
-    t += gender == "Male" ? "<GEN=M>" : gender == "Female" ? "<GEN=F>" : "<GEN=A>";
-    t += weight == "Light" ? "<WEI=L>" : weight == "Heavy" ? "<WEI=H>" : "<WEI=A>";
-    if (hc == "Yes") t += "<HC>";
-    return t + "<TITLE>";
-  };
   List out;
   for (std::size_t r = 0; r < promotions.size(); r += kOldPromotionStride) {
     auto e = [&](std::size_t off) -> const std::string& { return At(promotions, r + off); };
@@ -103,14 +96,15 @@ List ExtractSaveTitles(const List& promotions) {
       if (e(k).empty()) continue;
       out.insert(out.end(), {e(0), e(k), e(k + 1), e(k + 2), "0", e(k + 7), e(k + 8), "", "", "", e(k + 9),
                              e(k + 10), e(k + 11), e(k + 12), e(k + 13), e(k + 14), "-",
-                             tags(false, e(k + 3), e(k + 4), e(k + 5)), s < 2 ? "U" : "M", e(258 + s)});
+                             TitleTagsFor("SING", e(k + 3), e(k + 4), e(k + 5) == "Yes"), s < 2 ? "U" : "M", e(258 + s)});
     }
     for (std::size_t s = 0; s < 4; ++s) {
       const std::size_t k = 145 + 18 * s;
       if (e(k).empty()) continue;
       out.insert(out.end(), {e(0), e(k), e(k + 1), e(k + 3), "0", e(k + 8), e(k + 9), e(k + 10), e(k + 11), "",
                              e(k + 12), e(k + 13), e(k + 14), e(k + 15), e(k + 16), e(k + 17), "-",
-                             tags(e(k + 2) == "Tag Team", e(k + 4), e(k + 5), e(k + 6)), e(254 + s), e(262 + s)});
+                             TitleTagsFor(e(k + 2) == "Tag Team" ? "TAG" : "SING", e(k + 4), e(k + 5), e(k + 6) == "Yes"),
+                             e(254 + s), e(262 + s)});
     }
   }
   return out;
@@ -279,7 +273,7 @@ bool SettleAnnouncedBigShow(Game& g) {
   const std::string& name = At(g.maindata, md::NextBigShowName);
   if (name.empty() || name == "None") return false;
   if (NextBigShowHasPassed(g)) {
-    ClearAnnouncedBigShow(g);
+    ClearCancelledBigShow(g);
     return true;
   }
   return MarkAnnouncedBigShow(g);

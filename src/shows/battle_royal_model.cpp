@@ -9,7 +9,6 @@
 #include "shows/booking_model.h"
 #include "shows/card_clearing_model.h"
 #include "shows/show_screens_model.h"
-#include "world/championship.h"
 
 namespace tb {
 
@@ -93,8 +92,8 @@ BattleRoyalNext ConfirmMatch(Game& g, ShowScreens& s, Prompter& prompter) {
   BattleRoyalScreenModel& m = s.battleRoyal;
   const int k = CurrentBattleRoyalSlot(g);
   if (k < 0) return BattleRoyalNext::Stay;
-  if (m.runnerChoice == m.winnerChoice && m.runnerChoice != kAuto) {
-    prompter.Message("You cannot choose the same person as winner and runner up!", BoxIcon::Warning);
+  if (const auto no = BattleRoyalResultsRefusal(m.winnerChoice, m.runnerChoice)) {
+    prompter.Message(*no, BoxIcon::Warning);
     return BattleRoyalNext::Stay;
   }
   BookingModel& b = s.booking;
@@ -122,15 +121,14 @@ BattleRoyalNext ConfirmMatch(Game& g, ShowScreens& s, Prompter& prompter) {
 
 }  // namespace
 
-// ---- Slots -------------------------------------------------------------------------------------
-
 // ---- Texts -------------------------------------------------------------------------------------
 
 std::string CountText(int count) { return "Number Of Participants Chosen:  " + Str(count); }
 
 std::string RuleSentence(std::string_view stipulation) {
-  return stipulation == kExactCountVariant ? " This match requires 21 participants."
-                                           : " This match can have between 4 and 60 participants.";
+  return stipulation == kExactCountVariant
+             ? " This match requires " + Str(kExactCountEntrants) + " participants."
+             : " This match can have between " + Str(kMinEntrants) + " and " + Str(kMaxEntrants) + " participants.";
 }
 
 std::string BattleRoyalLineUp(const Game& g, std::size_t base) {
@@ -151,16 +149,8 @@ void StartBattleRoyalSetup(Game& g, ShowScreens& s) {
 
   BattleRoyalScreenModel& m = s.battleRoyal;
   m = BattleRoyalScreenModel{};
-  std::string gender;
   const BookingModel& b = s.booking;
-  if (b.titlename != "None") {
-    if (auto t = FindTitle(g.Championships, b.titlename, b.PromotionCombo)) {
-      const std::string& tags = At(g.Championships, *t + championships::Tags);
-      if (Like(tags, "*<GEN=M>*")) gender = kMale;
-      else if (Like(tags, "*<GEN=F>*")) gender = kFemale;
-    }
-  }
-  if (!gender.empty()) {
+  if (const std::string gender = BattleRoyalGenderOfTitle(g, b.titlename, b.PromotionCombo); !gender.empty()) {
     SetBattleRoyalGender(g, k, gender);
     ToEntryQuestion(m);
   } else {

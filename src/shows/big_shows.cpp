@@ -146,7 +146,7 @@ void CancelBigShow(Game& g) {
   LowerPromoterRating(g, c.penalty);
   if (auto b = PlayerRecord(g))
     g.promotions[*b + prom::Momentum] = Str(std::max(0LL, IntVal(g.promotions[*b + prom::Momentum]) - c.penalty));
-  ClearAnnouncedBigShow(g);
+  ClearCancelledBigShow(g);
 }
 
 bool NextBigShowHasPassed(const Game& g) {
@@ -154,7 +154,7 @@ bool NextBigShowHasPassed(const Game& g) {
   return IsValidDate(show) && IsValidDate(g.date) && DayNumber(show) < DayNumber(g.date);
 }
 
-void ClearAnnouncedBigShow(Game& g) {
+void ClearCancelledBigShow(Game& g) {
   List& m = g.maindata;
   Set(m, md::NextBigShowMentioned, "Yes");
   const std::string& date = At(m, md::NextBigShowDate);
@@ -166,6 +166,18 @@ void ClearAnnouncedBigShow(Game& g) {
   Set(m, md::NextBigShowDaysPromoted, "0");
   Set(m, md::NextBigShowDate, "");
   Set(m, md::NextBigShowLogo, "NA");
+}
+
+void ClearBigShowCancelledOnTheDay(Game& g) {
+  Set(g.maindata, md::NextBigShowName, "None");
+  for (std::size_t i = md::NextBigShowBrand; i <= md::NextBigShowLogo; ++i) Set(g.maindata, i, "");
+}
+
+void ClearHeldBigShow(Game& g) {
+  for (std::size_t i : {md::NextBigShowName, md::NextBigShowBrand, md::NextBigShowPromotion, md::NextBigShowDate,
+                        md::NextBigShowLogo})
+    Set(g.maindata, i, "");
+  Set(g.maindata, md::NextBigShowDaysPromoted, "0");
 }
 
 void SetNextBigShowLogo(Game& g, const std::string& logo) { Set(g.maindata, md::NextBigShowLogo, logo); }

@@ -67,7 +67,22 @@ Cancellation CancellationOf(const Game& g);
 void CancelBigShow(Game& g);
 // True when the announced show is dated on a day before the game date.
 bool NextBigShowHasPassed(const Game& g);
-// Empties the announced show's record and its calendar day, at no cost: the tail of a cancel.
-void ClearAnnouncedBigShow(Game& g);
+
+// The announced show's record is emptied in three ways, one for each way its story ends, each
+// with the values the game has always written there. Every reader takes all three as no show
+// announced but one: the owner's and the office's "time for a Big Show" checks count only "None"
+// as no show planned, so after a held show ("") they stay quiet until a show is next called off.
+// The other differences read alike ("" and "0" days promoted, "" and "NA" for no logo). Only a
+// show cancelled ahead has a calendar day to empty: the calendar starts tomorrow, so on the
+// show's own day it is already past it.
+//
+// Cancelled from the planner, or found dated in the past at load: no cost here (CancelBigShow
+// charges first). "None", "", "", "0", "", "NA", mentioned "Yes", its calendar day emptied.
+void ClearCancelledBigShow(Game& g);
+// Cancelled on its day for want of wrestlers: "None", then "" for the brand, advertising, days
+// promoted, date and logo.
+void ClearBigShowCancelledOnTheDay(Game& g);
+// Held: "" for the name, brand, advertising, date and logo; "0" days promoted.
+void ClearHeldBigShow(Game& g);
 
 }  // namespace tb

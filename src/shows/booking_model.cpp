@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "data/card.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/promrel.h"
-#include "people/indie_bookings.h"
+#include "match/battle_royal.h"
 #include "shows/battle_royal_model.h"
 #include "shows/booking_participants_model.h"
 #include "shows/show_screens_model.h"
@@ -57,6 +58,13 @@ std::string ChampionWarning(const Game& g, const BookingModel& b) {
   return chosen == 0 ? "The champion has not been booked in this match." : "";
 }
 
+// The available-worker grid: who may be booked today, none booked yet.
+std::vector<WorkerRow> FreshWorkerGrid(const Game& g) {
+  std::vector<WorkerRow> rows;
+  for (BookableWorker& w : ListBookableWorkers(g)) rows.push_back({std::move(w.name), std::move(w.gender), "No"});
+  return rows;
+}
+
 void CommitMatch(Game& g, BookingModel& b, Prompter& prompter) {
   b.entry.type = b.matchtype;
   b.entry.stipulation = b.stipulation;
@@ -72,30 +80,6 @@ void CommitMatch(Game& g, BookingModel& b, Prompter& prompter) {
 }  // namespace
 
 // ---- Screen ------------------------------------------------------------------------------------
-
-std::vector<WorkerRow> BuildAvailableWorkers(const Game& g) {
-  const Roster& ro = g.roster;
-  const std::string& own = OwnPromotion(g);
-  const std::string& showBrand = g.show.brand;
-  std::vector<WorkerRow> rows;
-  for (std::size_t i = 0; i < ro.names.size(); ++i) {
-    const std::string& brand = At(ro.brand, i);
-    if (At(ro.promotion, i) != own || At(ro.retire, i) == "R" || At(ro.injury, i) != "0") continue;
-    if (brand != showBrand && brand != "All" && showBrand != "All") continue;
-    rows.push_back({ro.names[i], At(ro.gender, i), "No"});
-  }
-  // Outside wrestlers booked for today, whatever their brand; each listed once.
-  for (std::size_t r = 0; r + indy::kStride <= g.indydates.size(); r += indy::kStride) {
-    if (g.indydates[r + indy::Date] != g.fulldate) continue;
-    const std::string& name = g.indydates[r + indy::WorkerName];
-    const auto i = ro.Find(name);
-    if (!i || At(ro.promotion, *i) == own || At(ro.injury, *i) != "0") continue;
-    if (std::any_of(rows.begin(), rows.end(), [&](const WorkerRow& w) { return w.name == name; })) continue;
-    rows.push_back({name, At(ro.gender, *i), "No"});
-  }
-  std::stable_sort(rows.begin(), rows.end(), [](const WorkerRow& a, const WorkerRow& b) { return NameLess(a.name, b.name); });
-  return rows;
-}
 
 std::string_view StepCaption(WizardStep step) {
   switch (step) {
@@ -127,7 +111,7 @@ void PrepareBookingScreen(const Game& g, ShowScreens& s) {
   else b.optionCounts = {5, 6, 7, 8};
   b.optionsVisible = true;
   b.SideLabel = kHowMany;
-  b.workers = BuildAvailableWorkers(g);
+  b.workers = FreshWorkerGrid(g);
 }
 
 void ChooseNumberOfMatches(Game& g, ShowScreens& s, int option) {
@@ -211,7 +195,7 @@ void ClearShowScreen(const Game& g, ShowScreens& s) {
   b.sideButtonsVisible = false;
   b.ConfirmShowVisible = false;
   b.clearButtonsVisible = false;
-  b.workers = BuildAvailableWorkers(g);
+  b.workers = FreshWorkerGrid(g);
 }
 
 std::string LineUpText(const Game& g, std::size_t base) {

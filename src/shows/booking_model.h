@@ -106,10 +106,9 @@ std::string Label13Text(const BookingModel& b);
 
 // ---- Screen ------------------------------------------------------------------------------------
 
-// The wrestlers bookable on today's show, every flag "No", sorted by name.
-std::vector<WorkerRow> BuildAvailableWorkers(const Game& g);
 // The venue screen's hand-over: the number-of-matches question (5..8, or 7..10 for a Big Show)
-// with everything else hidden, and a fresh available-worker grid.
+// with everything else hidden, and a fresh available-worker grid (ListBookableWorkers, every
+// flag "No").
 void PrepareBookingScreen(const Game& g, ShowScreens& s);
 // A click on option1..option4 (index 0..3): numofmatches := its count; then ShowBookingScreen.
 void ChooseNumberOfMatches(Game& g, ShowScreens& s, int option);

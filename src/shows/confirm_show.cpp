@@ -15,6 +15,7 @@
 #include "match/morale.h"
 #include "match/winners.h"
 #include "shows/after_show.h"
+#include "shows/big_shows.h"
 #include "shows/show_intro.h"
 #include "shows/special_venues.h"
 #include "world/big_events.h"
@@ -426,12 +427,7 @@ void HighlightsHeading(ShowStepContext& c) { c.g.run.highlightsHeading = c.g.sho
 
 void EndOfShow(ShowStepContext& c) {
   Game& g = c.g;
-  if (g.show.nextshowtype == kBigShow) {
-    for (std::size_t pos : {md::NextBigShowName, md::NextBigShowBrand, md::NextBigShowPromotion, md::NextBigShowDate,
-                            md::NextBigShowLogo})
-      MdEntry(g, pos).clear();
-    MdEntry(g, md::NextBigShowDaysPromoted) = "0";
-  }
+  if (g.show.nextshowtype == kBigShow) ClearHeldBigShow(g);
   SetEndOfDayState(g.maindata);
   g.run.confirmed = true;
 }

@@ -1,5 +1,6 @@
 #include "shows/continuation_model.h"
 
+#include "data/calendar.h"
 #include "data/card.h"
 #include "data/game.h"
 #include "data/maindata.h"
@@ -12,8 +13,7 @@ Continuation ContinueAfterBattleRoyalShow(Game& g, ShowScreens& s, const std::fu
   Continuation c;
   // The eliminations view is left in every case.
   s.battleRoyal.stage = BattleRoyalStage::Closed;
-  const bool bigShowFollows =
-      g.fulldate == At(g.maindata, md::NextBigShowDate) && g.show.nextshowtype != kBigShow;
+  const bool bigShowFollows = !AnnouncedBigShowOn(g, g.fulldate).empty() && g.show.nextshowtype != kBigShow;
   if (!bigShowFollows) {
     if (resolveTurns) resolveTurns(g);
     c.next = g.DailyNewsList.empty() ? DayGoesOn::Home : DayGoesOn::News;

@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "data/calendar.h"
 #include "data/card.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "people/indie_bookings.h"
+#include "shows/big_shows.h"
 
 namespace tb {
 
@@ -122,23 +124,13 @@ void FillBigShowContext(Game& g, std::size_t r) {
   s.prodvalue = Pr(g, r, prom::BigShowProduction);
 }
 
-namespace {
-
-// The announced Big Show falls on today.
-bool BigShowIsToday(const Game& g) {
-  const std::string& name = Md(g, md::NextBigShowName);
-  return !name.empty() && name != "None" && Md(g, md::NextBigShowDate) == g.fulldate;
-}
-
-}  // namespace
-
 void ChooseTodaysShow(Game& g, std::size_t r) {
   ShowContext& s = g.show;
   s.posinpromslist = 0;
 
   // After the day's regular show was cancelled the day state names the Big Show as today's
   // only show: it is the day's remaining show, and the cancelled one is not picked again.
-  if (BigShowIsToday(g) && Md(g, md::TodayShow1) == Md(g, md::NextBigShowName) &&
+  if (!AnnouncedBigShowOn(g, g.fulldate).empty() && Md(g, md::TodayShow1) == Md(g, md::NextBigShowName) &&
       Md(g, md::TodayShow2).empty()) {
     FillBigShowContext(g, r);
     return;
@@ -153,7 +145,7 @@ void ChooseTodaysShow(Game& g, std::size_t r) {
   if (s.nextshowtype.empty() && !Md(g, md::TodayCalendarShow).empty()) FillHouseShowContext(g, r);
   // A Big Show the calendar named this morning but that no longer falls on today (cancelled
   // in the planner meanwhile) is not run.
-  if (s.nextshowtype.empty() && !Md(g, md::TodayCalendarBigShow).empty() && BigShowIsToday(g))
+  if (s.nextshowtype.empty() && !Md(g, md::TodayCalendarBigShow).empty() && !AnnouncedBigShowOn(g, g.fulldate).empty())
     FillBigShowContext(g, r);
 }
 
@@ -260,11 +252,6 @@ void AddCancelled(Game& g, int n) {
 // button and the day state names the remaining show, so that a save and load keeps it.
 void SetRemainingShowState(Game& g, std::string show) { SetDayState(g.maindata, std::move(show), ""); }
 
-void ClearNextBigShow(Game& g) {
-  Set(g.maindata, md::NextBigShowName, "None");
-  for (std::size_t i = md::NextBigShowBrand; i <= md::NextBigShowLogo; ++i) Set(g.maindata, i, "");
-}
-
 const char* const kCancelOne =
     "You don't have enough wrestlers available to put on this show, therefore the show has been cancelled.";
 
@@ -297,7 +284,7 @@ bool CheckOneShow(Game& g, Prompter& p, CancelFlags& flags) {
                 : kCancelOne,
             BoxIcon::Warning);
   CancelledShowPenalty(g, flags);
-  if (big) ClearNextBigShow(g);
+  if (big) ClearBigShowCancelledOnTheDay(g);
   return false;
 }
 
@@ -350,7 +337,7 @@ bool CheckTwoShows(Game& g, std::size_t r, Prompter& p, CancelFlags& flags) {
               "have been cancelled.",
               BoxIcon::Warning);
     CancelledShowPenalty(g, flags);
-    ClearNextBigShow(g);
+    ClearBigShowCancelledOnTheDay(g);
   } else if (regularOn) {
     AddCancelled(g, 1);
     SetRemainingShowState(g, s.nextshowname);
@@ -359,7 +346,7 @@ bool CheckTwoShows(Game& g, std::size_t r, Prompter& p, CancelFlags& flags) {
               BoxIcon::None);
     // Charged like every Big Show cancellation: while the record still says it was today.
     CancelledShowPenalty(g, flags);
-    ClearNextBigShow(g);
+    ClearBigShowCancelledOnTheDay(g);
   } else {
     AddCancelled(g, 1);
     const std::string big = Md(g, md::NextBigShowName);
@@ -393,7 +380,7 @@ GoToShowResult GoToShow(Game& g, Prompter& prompter) {
     return result;
   }
 
-  const bool twoShows = BigShowIsToday(g) && g.show.nextshowtype != kBigShow;
+  const bool twoShows = !AnnouncedBigShowOn(g, g.fulldate).empty() && g.show.nextshowtype != kBigShow;
   const bool goesOn = twoShows ? CheckTwoShows(g, *r, prompter, result.cancelled)
                                : CheckOneShow(g, prompter, result.cancelled);
   if (goesOn) PrepareVenueHandOver(g);

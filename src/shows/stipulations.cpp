@@ -1,6 +1,7 @@
 #include "shows/stipulations.h"
 
 #include "data/card.h"
+#include "data/championship.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "world/championship.h"
@@ -8,14 +9,6 @@
 namespace tb {
 
 namespace {
-
-// The gender a title is for: "Male", "Female" or "All"; "" when it carries no gender tag.
-std::string TitleGenderOf(const std::string& tags) {
-  if (Contains(tags, "<GEN=M>")) return "Male";
-  if (Contains(tags, "<GEN=F>")) return "Female";
-  if (Contains(tags, "<GEN=A>")) return "All";
-  return "";
-}
 
 bool TitleAtStakeOnCard(const List& matches, const std::string& name) {
   for (int n = 1; n <= card::kMatchCount; ++n)
@@ -71,9 +64,8 @@ std::vector<std::string> TitlesOffered(const Game& g, std::string_view promotion
     const std::string& tags = t[r + championships::Tags];
     const std::string& brand = t[r + championships::Brand];
     if (t[r + championships::Promotion] != promotion) continue;
-    const bool mixed = Contains(tags, "<GEN=A>");
-    const bool genderFits = (genderWanted == "Female" && Contains(tags, "<GEN=F>")) ||
-                            (genderWanted == "Male" && Contains(tags, "<GEN=M>")) || battleRoyal || mixed;
+    const std::string gender = TitleGenderOf(tags);
+    const bool genderFits = (!gender.empty() && gender == genderWanted) || battleRoyal || gender == "All";
     const bool kindFits = (kindWanted == "Singles" && Contains(tags, "<TYP=SING>")) ||
                           (kindWanted == "Tag Team" && Contains(tags, "<TYP=TAG>")) ||
                           (kindWanted == "Trios" && Contains(tags, "<TYP=TRIO>"));
@@ -81,7 +73,6 @@ std::vector<std::string> TitlesOffered(const Game& g, std::string_view promotion
     if (!genderFits || !kindFits || !brandFits || TitleAtStakeOnCard(g.matches, name)) continue;
     if (battleRoyal) {
       // The second battle royal of a card is for the other gender: no title of the first's.
-      const std::string gender = TitleGenderOf(tags);
       if (gender != "All" && (gender == g.show.BattleRoyalGender1 || gender == g.show.BattleRoyalGender2)) continue;
     }
     out.push_back(name);

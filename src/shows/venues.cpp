@@ -72,7 +72,7 @@ std::vector<VenueRow> ListVenuesForShow(Game& g, const GameFolder& folder) {
   std::vector<VenueRow> rows;
   const std::string& initials = At(g.maindata, md::OwnPromotion);
   std::string level, region;
-  if (const auto r = FindPromotion(g.promotions, initials)) {
+  if (const auto r = PlayerRecord(g)) {
     level = At(g.promotions, *r + prom::Level);
     region = At(g.promotions, *r + prom::Region);
   }

@@ -134,8 +134,10 @@ std::optional<std::string> RenameWeeklyShow(Game& g, std::size_t k, std::string_
   // An empty or marker old name would match fields that hold no show at all.
   const bool follow = IsWorldKey(old);
   if (g.date.day == day && follow) {
-    for (std::size_t e : {md::TodayShow1, md::TodayCalendarShow})
-      if (At(g.maindata, e) == old) Set(g.maindata, e, name);
+    List& m = g.maindata;
+    // Only the name changes: the day keeps its shows' count, so its button and heading stand.
+    if (At(m, md::TodayShow1) == old) SetDayState(m, name, At(m, md::TodayShow2), At(m, md::TodayHeader));
+    if (At(m, md::TodayCalendarShow) == old) Set(m, md::TodayCalendarShow, name);
   }
   Set(g.promotions, r + prom::SlotName(k), name);
   SetWeekdayShow(g.calendar, day, name);

@@ -305,11 +305,11 @@ bool BrandsModel::StartDraft(const Game& g, const GameFolder& folder, Rng& rng) 
   announcer2_.clear();
   shownName_.clear();
   pickNumber_ = 1;
-  if (picker1_ != picker2_) {
+  if (TossIsCalled(picker1_, picker2_)) {
     phase_ = DraftPhase::AwaitingCall;
     label_ = "A coin toss will decide which Brand picks first.";
   } else {
-    const int first = rng.Draw(2) == 2 ? 2 : 1;
+    const int first = FirstPickByToss(rng);
     label_ = "A coin toss has determined that the " + BrandName(first) + " Brand will pick first.";
     order_ = PickOrder(first, picks_);
     phase_ = DraftPhase::OrderDecided;
@@ -322,13 +322,10 @@ bool BrandsModel::StartDraft(const Game& g, const GameFolder& folder, Rng& rng) 
 
 void BrandsModel::CallToss(bool heads, Rng& rng) {
   if (view_ != BrandsView::Draft || phase_ != DraftPhase::AwaitingCall) return;
-  const bool asCalled = rng.Draw(2) == 1;
-  const bool showsHeads = heads == asCalled;
-  const int player = picker1_ == Picker::You ? 1 : 2;
-  const int first = asCalled ? player : 3 - player;
-  label_ = std::string(showsHeads ? "It's Heads!" : "It's Tails!") + "\n\nThe coin toss has determined that the " +
-           BrandName(first) + " Brand will pick first.";
-  order_ = PickOrder(first, picks_);
+  const CalledToss toss = FirstPickByCalledToss(heads, picker1_, rng);
+  label_ = std::string(toss.heads ? "It's Heads!" : "It's Tails!") + "\n\nThe coin toss has determined that the " +
+           BrandName(toss.firstBrand) + " Brand will pick first.";
+  order_ = PickOrder(toss.firstBrand, picks_);
   phase_ = DraftPhase::OrderDecided;
 }
 

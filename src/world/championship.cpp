@@ -26,14 +26,6 @@ int LevelRow(std::string_view level) {
 
 }  // namespace
 
-std::string TitleTagsFor(std::string_view type, std::string_view gender, std::string_view weight, bool hardcore) {
-  std::string t = "<TYP=" + std::string(type) + ">";
-  t += gender == "Male" ? "<GEN=M>" : gender == "Female" ? "<GEN=F>" : "<GEN=A>";
-  t += weight == "Light" ? "<WEI=L>" : weight == "Heavy" ? "<WEI=H>" : "<WEI=A>";
-  if (hardcore) t += "<HC>";
-  return t + "<TITLE>";
-}
-
 std::optional<int> TitleMinDraw(std::string_view level, std::string_view cardLevel) {
   int r = LevelRow(level), c = CardColumn(cardLevel);
   if (r < 0 || c < 0) return std::nullopt;

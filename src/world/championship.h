@@ -15,10 +15,6 @@ namespace tb {
 struct Game;
 class Prompter;
 
-// The tag string of a title: type, gender, weight, optional hardcore, then "<TITLE>".
-// type: "SING", "TAG" or "TRIO"; gender: "Male"/"Female"/other = any; weight: "Light"/"Heavy"/other.
-std::string TitleTagsFor(std::string_view type, std::string_view gender, std::string_view weight, bool hardcore);
-
 // The minimum draw of a card level ("U", "M", "LM", "L") in a promotion of `level` ("1".."6");
 // nullopt for a level or card level outside the table.
 std::optional<int> TitleMinDraw(std::string_view level, std::string_view cardLevel);

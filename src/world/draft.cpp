@@ -250,6 +250,16 @@ std::vector<int> PickOrder(int firstBrand, int picks) {
   return order;
 }
 
+bool TossIsCalled(Picker picker1, Picker picker2) { return picker1 != picker2; }
+
+CalledToss FirstPickByCalledToss(bool calledHeads, Picker picker1, Rng& rng) {
+  const bool asCalled = rng.Draw(2) == 1;
+  const int player = picker1 == Picker::You ? 1 : 2;
+  return {calledHeads == asCalled, asCalled ? player : 3 - player};
+}
+
+int FirstPickByToss(Rng& rng) { return rng.Draw(2) == 2 ? 2 : 1; }
+
 std::size_t ChooseAutomaticPick(const Game& g, const std::vector<DraftCandidate>& grid, int round, int brand,
                                 Picker picker1, Picker picker2, AutoPickMemory& memory, Rng& rng) {
   const std::string& own = At(g.maindata, md::OwnPromotion);

@@ -88,6 +88,17 @@ std::string CandidateText(const Game& g, const DraftCandidate& c, const std::vec
 // The picks still to make: "1" for Brand 1, "2" for Brand 2, the first brand first in every round.
 std::vector<int> PickOrder(int firstBrand, int picks);
 
+// The coin toss for the first pick. The player calls it when exactly one brand's picks are his
+// (TossIsCalled); then the call, if the coin comes up as called, gives his brand the first pick.
+// Otherwise nobody calls and the coin alone names the brand (FirstPickByToss: 1 or 2).
+struct CalledToss {
+  bool heads = false;  // what the coin showed
+  int firstBrand = 1;
+};
+bool TossIsCalled(Picker picker1, Picker picker2);
+CalledToss FirstPickByCalledToss(bool calledHeads, Picker picker1, Rng& rng);
+int FirstPickByToss(Rng& rng);
+
 // What the automatic picks carry from one pick to the next.
 struct AutoPickMemory {
   std::string gender = "All";  // "Male", "Female" or "All"

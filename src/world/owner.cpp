@@ -267,8 +267,8 @@ std::optional<TodaysShow> FindTodaysShow(const Game& g, std::size_t rec, bool bi
     return TodaysShow{name, "a B-show on weekly " + type,
                       StrNum(Val(p[rec + prom::TVAttendance]) * Val(p[rec + prom::BShowPercent]) / 100)};
   }
-  const std::string& big = At(m, md::NextBigShowName);
-  if (big == "None" || big.empty() || At(m, md::NextBigShowDate) != g.fulldate) return std::nullopt;
+  const std::string big = AnnouncedBigShowOn(g, g.fulldate);
+  if (big.empty()) return std::nullopt;
 
   const std::string& base = p[rec + prom::BigShowAttendance];
   const bool ppv = p[rec + prom::PPVDeal] == "Yes";

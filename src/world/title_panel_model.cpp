@@ -1,5 +1,6 @@
 #include "world/title_panel_model.h"
 
+#include "data/championship.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/text.h"
@@ -57,7 +58,8 @@ TitleDetails ShowTitleDetails(const Game& g, const GameFolder& folder, std::stri
   else if (level == "M") t += " (Mid Card)";
   else if (level == "LM") t += " (Lower Mid Card)";
   else if (level == "L") t += " (Lower Card)";
-  t += nl + (has("<GEN=M>") ? "- For Males Only" : has("<GEN=F>") ? "- For Females Only" : "- For Any Gender");
+  const std::string gender = TitleGenderOf(tags);
+  t += nl + (gender == "Male" ? "- For Males Only" : gender == "Female" ? "- For Females Only" : "- For Any Gender");
   t += nl + (has("<WEI=L>") ? "- For Lightweights" : has("<WEI=H>") ? "- For Heavyweights" : "- For Any Weight Class");
   if (has("<HC>")) t += nl + "- Hardcore Style";
   if (split) {

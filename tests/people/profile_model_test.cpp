@@ -282,6 +282,37 @@ TEST(Profile, BrandManagerAndTurnChanges) {
   EXPECT_EQ(w.g.maindata[md::UnsavedChanges], "3");
 }
 
+TEST(Profile, ManagersAreOfferedByTheWorkersBrand) {
+  using Names = std::vector<std::string>;
+  struct Case {
+    const char* what;
+    std::string brand1, brand2, code;
+    Names managers;
+  };
+  const Case cases[] = {
+      {"own brand and both", "Red", "Blue", "Brand 1", {"Abe", "Zed"}},
+      {"the other brand", "Red", "Blue", "Brand 2", {"Abe", "Bo"}},
+      {"on both brands", "Red", "Blue", "All", {"Abe", "Bo", "Zed"}},
+      {"two brands of one name", "Red", "Red", "Brand 2", {"Abe", "Bo", "Zed"}},
+      // A pack's brand may bear the words of the "Both Brands" row: his brand is still one.
+      {"a brand called Both Brands", "Both Brands", "Blue", "Brand 1", {"Abe", "Zed"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ProfileWorld w;
+    test::SplitBrands(w.g, c.brand1, c.brand2);
+    w.Add({.name = "Vex", .brand = c.code});
+    w.Add({.name = "Zed", .brand = "Brand 1"});
+    w.Add({.name = "Abe", .brand = "All"});
+    w.Add({.name = "Bo", .brand = "Brand 2"});
+    w.Open("Vex");
+    ASSERT_TRUE(w.profile.OpenManagerChoice(w.g));
+    Names expected = {"None", "Make No Changes"};
+    expected.insert(expected.end(), c.managers.begin(), c.managers.end());
+    EXPECT_EQ(w.profile.ManagerEntries(), expected);
+  }
+}
+
 TEST(Profile, ClearingATagTeamAsksEachPartner) {
   ProfileWorld w;
   w.Add({.name = "Vex"});

@@ -4,6 +4,7 @@
 
 #include <numeric>
 
+#include "match/battle_royal.h"
 #include "people/indie_bookings.h"
 #include "shows/booking_fixture.h"
 
@@ -100,17 +101,17 @@ TEST(AvailableWorkers, OwnFitUnretiredOfTheBrandPlusTodaysOneOffBookings) {
   w.g.indydates = {"Fay Guest", w.g.fulldate, "500", "Gus Sore", w.g.fulldate, "500",
                    "Hal Later", "Tuesday, 4th March 2025", "500", "Fay Guest", w.g.fulldate, "500"};
 
-  const std::vector<WorkerRow> rows = BuildAvailableWorkers(w.g);
+  const std::vector<BookableWorker> rows = ListBookableWorkers(w.g);
   Names names;
-  for (const WorkerRow& r : rows) {
-    names.push_back(r.name);
-    EXPECT_EQ(r.booked, "No");
-  }
+  for (const BookableWorker& r : rows) names.push_back(r.name);
   EXPECT_EQ(names, (Names{"amy Vale", "Fay Guest", "Zed Rook"}));
   EXPECT_EQ(rows[0].gender, "Female");
 
   w.g.show.brand = "All";  // an all-brand show takes both brands
-  EXPECT_EQ(BuildAvailableWorkers(w.g).size(), 4u);
+  EXPECT_EQ(ListBookableWorkers(w.g).size(), 4u);
+  PrepareBookingScreen(w.g, w.shows);
+  ASSERT_EQ(w.shows.booking.workers.size(), 4u);
+  for (const WorkerRow& r : w.shows.booking.workers) EXPECT_EQ(r.booked, "No");
 }
 
 // ---- Screen states -----------------------------------------------------------------------------

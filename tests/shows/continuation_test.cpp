@@ -79,17 +79,21 @@ TEST_F(Continue, TheDaysBigShowFollowsThroughTheVenueScreen) {
 }
 
 TEST_F(Continue, TheDayEndsAfterABigShowOrOnAnotherDay) {
-  struct Case { const char* what; std::string showType, bigShowDate; bool news; DayGoesOn next; };
+  struct Case { const char* what; std::string showType, bigShowDate; bool news; DayGoesOn next; const char* name = nullptr; };
   const Case cases[] = {
       {"big show just run", "Big Show", "", false, DayGoesOn::Home},
       {"big show another day", "Primary Show", "Friday 6th March 2026", false, DayGoesOn::Home},
       {"news waiting", "House Show", "Friday 6th March 2026", true, DayGoesOn::News},
+      // A record dated today without a show's name announces nothing.
+      {"dated today, named None", "Primary Show", "", false, DayGoesOn::Home, "None"},
+      {"dated today, no name", "Primary Show", "", false, DayGoesOn::Home, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     SetUp();
     g.show.nextshowtype = c.showType;
     if (!c.bigShowDate.empty()) Set(g.maindata, md::NextBigShowDate, c.bigShowDate);
+    if (c.name) Set(g.maindata, md::NextBigShowName, c.name);
     if (c.news) g.DailyNewsList.assign(17, "x");
     EXPECT_EQ(ContinueAfterBattleRoyalShow(g, shows, turns).next, c.next);
     EXPECT_EQ(turnsResolved, 1);

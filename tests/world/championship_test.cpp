@@ -79,6 +79,13 @@ TEST(TitleTags, WrittenInTheirFixedOrder) {
   EXPECT_EQ(TitleTagsFor("SING", "Any", "Heavy", false), "<TYP=SING><GEN=A><WEI=H><TITLE>");
 }
 
+TEST(TitleTags, TheGenderReadsBackAsWritten) {
+  EXPECT_EQ(TitleGenderOf(TitleTagsFor("TRIO", "Male", "", true)), "Male");
+  EXPECT_EQ(TitleGenderOf(TitleTagsFor("TAG", "Female", "Light", false)), "Female");
+  EXPECT_EQ(TitleGenderOf(TitleTagsFor("SING", "Any", "Heavy", true)), "All");
+  EXPECT_EQ(TitleGenderOf("<TYP=SING><TITLE>"), "");  // an edited record without a gender tag
+}
+
 }  // namespace
 }  // namespace tb
 
