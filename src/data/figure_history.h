@@ -30,8 +30,9 @@ enum Field : std::size_t {
 inline constexpr std::string_view kRating = "Rating";
 inline constexpr std::string_view kMomentum = "Momentum";
 inline constexpr std::string_view kTitle = "Title";
-// The most lines kept: the oldest go when a new line would pass it. A year of play records a few
-// hundred lines at the busiest promotion, so this keeps several years.
+// The most lines kept: the oldest go when a new line would pass it. A sensible player's year
+// records 270-350 lines at the busiest promotion (ZPG) and 100-240 at a founded one in its first
+// three years, so this keeps eight years and more.
 inline constexpr std::size_t kMostLines = 3000;
 }  // namespace figurehistory
 static_assert(figurehistory::Cause + 1 == figurehistory::kStride);
