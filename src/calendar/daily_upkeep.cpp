@@ -44,8 +44,8 @@ void badpublicity(Game& g, Rng& rng) {
     return;  // a level outside 1..6 has no wording; such a record does not occur in play
   }
   FileInboxRecord(g, {.FromText = "Front Office", .DateSent = g.fulldate, .SubjectText = "Bad Publicity", .MsgPart1 = text});
-  ChangePromoterRating(g, -6);
-  ChangeMomentum(g, *b, -12);
+  ChangePromoterRating(g, -6, "Bad publicity from " + name);
+  ChangeMomentum(g, *b, -12, MomentumOf::Player, "Bad publicity from " + name);
 }
 
 void capshowfigures(Game& g) {

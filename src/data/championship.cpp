@@ -3,12 +3,35 @@
 #include <array>
 #include <iterator>
 
+#include "data/figure_history.h"
 #include "data/game.h"
+#include "data/maindata.h"
 #include "data/news.h"
 
 namespace tb {
 
 std::size_t TitleCount(const List& titles) { return titles.size() / championships::kStride; }
+
+namespace {
+
+bool PlayersTitle(const Game& g, std::size_t base) {
+  return g.Championships[base + championships::Promotion] == Md(g, md::OwnPromotion);
+}
+
+}  // namespace
+
+void SetTitleValue(Game& g, std::size_t base, std::string value, std::string_view cause) {
+  std::string& v = g.Championships[base + championships::Value];
+  if (PlayersTitle(g, base)) RecordFigureChange(g, TitleFigure(g.Championships[base + championships::Name]), v, value, cause);
+  v = std::move(value);
+}
+
+void SetTitleValue(Game& g, std::size_t base, std::string value, const FigureParts& parts) {
+  std::string& v = g.Championships[base + championships::Value];
+  if (PlayersTitle(g, base))
+    RecordFigureParts(g, TitleFigure(g.Championships[base + championships::Name]), v, value, parts);
+  v = std::move(value);
+}
 
 std::optional<std::size_t> FindTitle(const List& titles, std::string_view name,
                                      std::optional<std::string_view> promotion) {

@@ -12,6 +12,7 @@
 namespace tb {
 
 struct Game;
+struct FigureParts;  // data/figure_history.h
 
 namespace championships {
 inline constexpr std::size_t kStride = 20;
@@ -57,6 +58,13 @@ std::size_t TitleCount(const List& titles);
 // nullopt. With unique names only one record can match; the last match is returned.
 std::optional<std::size_t> FindTitle(const List& titles, std::string_view name,
                                      std::optional<std::string_view> promotion = std::nullopt);
+
+// The title value's writers: Value of the title at `base` set to `value` as its caller computed
+// it, within that caller's bounds. A title of the player's promotion (maindata.OwnPromotion)
+// records the move in the figures' history with `cause`; with parts, a sum applied in one write,
+// a line per part and one for the bounds' cut.
+void SetTitleValue(Game& g, std::size_t base, std::string value, std::string_view cause);
+void SetTitleValue(Game& g, std::size_t base, std::string value, const FigureParts& parts);
 
 // Ends the current reign of the title whose record starts at `base`: a reign longer than the
 // record (strictly) becomes the record, held by the holder text as it reads now; then the reign's

@@ -6,7 +6,7 @@
 
 namespace tb {
 
-void RecordFigureChange(Game& g, Figure figure, std::string_view before, std::string_view after,
+void RecordFigureChange(Game& g, WatchedFigure figure, std::string_view before, std::string_view after,
                         std::string_view cause) {
   if (before == after) return;
   List& h = g.figurehistory;
@@ -19,6 +19,27 @@ void RecordFigureChange(Game& g, Figure figure, std::string_view before, std::st
   }
   h.insert(h.end(), {g.fulldate, std::string(figure.kind), std::string(figure.title), std::string(before),
                      std::string(after), std::string(cause)});
+}
+
+long long FigureParts::Sum() const {
+  long long sum = 0;
+  for (const FigurePart& p : parts) sum += p.amount;
+  return sum;
+}
+
+void RecordFigureParts(Game& g, WatchedFigure figure, std::string_view before, std::string_view after,
+                       const FigureParts& parts) {
+  if (before == after) return;
+  long long running = IntVal(before);
+  std::string from(before);
+  for (const FigurePart& p : parts.parts) {
+    if (p.amount == 0) continue;
+    running += p.amount;
+    std::string to = Str(running);
+    RecordFigureChange(g, figure, from, to, p.cause);
+    from = std::move(to);
+  }
+  RecordFigureChange(g, figure, from, after, parts.bound);
 }
 
 }  // namespace tb

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <system_error>
 
+#include "data/figure_history.h"
 #include "data/game.h"
 
 namespace tb {
@@ -45,13 +46,24 @@ std::string& MdEntry(Game& g, std::size_t pos) {
   return g.maindata[pos];
 }
 
-void ChangePromoterRating(Game& g, long long delta) {
-  const long long r = Clamp(IntVal(At(g.maindata, md::PromoterRating)) + delta, 1LL, 100LL);
-  Set(g.maindata, md::PromoterRating, Str(r));
+void SetPromoterRating(Game& g, std::string value, std::string_view cause) {
+  std::string& rating = MdEntry(g, md::PromoterRating);
+  RecordFigureChange(g, RatingFigure(), rating, value, cause);
+  rating = std::move(value);
 }
 
-void LowerPromoterRating(Game& g, long long loss) {
-  Set(g.maindata, md::PromoterRating, Str(std::max(1LL, IntVal(At(g.maindata, md::PromoterRating)) - loss)));
+void ChangePromoterRating(Game& g, long long delta, std::string_view cause) {
+  SetPromoterRating(g, Str(Clamp(IntVal(Md(g, md::PromoterRating)) + delta, 1LL, 100LL)), cause);
+}
+
+void ChangePromoterRating(Game& g, const FigureParts& parts) {
+  const std::string before = Md(g, md::PromoterRating);
+  Set(g.maindata, md::PromoterRating, Str(Clamp(IntVal(before) + parts.Sum(), 1LL, 100LL)));
+  RecordFigureParts(g, RatingFigure(), before, Md(g, md::PromoterRating), parts);
+}
+
+void LowerPromoterRating(Game& g, long long loss, std::string_view cause) {
+  SetPromoterRating(g, Str(std::max(1LL, IntVal(Md(g, md::PromoterRating)) - loss)), cause);
 }
 
 void SetDayState(List& maindata, std::string show1, std::string show2, std::optional<std::string> header) {

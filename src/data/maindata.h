@@ -284,18 +284,25 @@ static_assert(AttendanceTopFigure(kChartPlaces) == 90);
 namespace tb {
 
 struct Game;
+struct FigureParts;  // data/figure_history.h
 
 // The entry at `pos` of maindata, "" past its end.
 const std::string& Md(const Game& g, std::size_t pos);
 // The entry at `pos` of maindata to read and write in place, the list grown with "" to reach it.
 std::string& MdEntry(Game& g, std::size_t pos);
 
-// maindata.PromoterRating changed by `delta`, kept within 1..100.
-void ChangePromoterRating(Game& g, long long delta);
+// The promoter rating's writers: each records its move in the figures' history with `cause`.
+// maindata.PromoterRating (read as a whole number) changed by `delta`, kept within 1..100.
+void ChangePromoterRating(Game& g, long long delta, std::string_view cause);
+// The same for a sum of parts, applied in one write (each part clamped alone would end elsewhere);
+// each part is recorded, and the bound's cut as a line of its own.
+void ChangePromoterRating(Game& g, const FigureParts& parts);
 // maindata.PromoterRating lowered by `loss`, never below 1. The rating is read as a whole number
 // (IntVal: a fraction in the entry is dropped) and written back whole. No cap: a penalty leaves
 // a rating above 100 (from an uncapped rise) where the loss puts it.
-void LowerPromoterRating(Game& g, long long loss);
+void LowerPromoterRating(Game& g, long long loss, std::string_view cause);
+// maindata.PromoterRating set to `value` as its caller computed it, within that caller's bounds.
+void SetPromoterRating(Game& g, std::string value, std::string_view cause);
 
 // The home screen's day state (maindata.DayButtonCaption .. TodayShow2), written only here so
 // that its four entries agree whoever changes the day. `show1` and `show2` are the shows still to

@@ -1,5 +1,6 @@
 #include "data/promotion.h"
 
+#include "data/figure_history.h"
 #include "data/game.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
@@ -43,9 +44,23 @@ void WriteBigShowMonth(List& p, std::size_t base, std::size_t m, const BigShowMo
   Set(p, base + prom::BigShowMonthLogo(m), show.logo);
 }
 
-void ChangeMomentum(Game& g, std::size_t base, long long delta) {
+void SetMomentum(Game& g, std::size_t base, std::string value, MomentumOf whose, std::string_view cause) {
+  if (g.promotions.size() <= base + prom::Momentum) g.promotions.resize(base + prom::Momentum + 1);
   std::string& m = g.promotions[base + prom::Momentum];
-  m = Str(Clamp(IntVal(m) + delta, 0LL, 100LL));
+  if (whose == MomentumOf::Player) RecordFigureChange(g, MomentumFigure(), m, value, cause);
+  m = std::move(value);
+}
+
+void ChangeMomentum(Game& g, std::size_t base, long long delta, MomentumOf whose, std::string_view cause) {
+  SetMomentum(g, base, Str(Clamp(IntVal(At(g.promotions, base + prom::Momentum)) + delta, 0LL, 100LL)), whose, cause);
+}
+
+void ChangeMomentum(Game& g, std::size_t base, const FigureParts& parts, MomentumOf whose) {
+  if (g.promotions.size() <= base + prom::Momentum) g.promotions.resize(base + prom::Momentum + 1);
+  std::string& m = g.promotions[base + prom::Momentum];
+  const std::string before = m;
+  m = Str(Clamp(IntVal(before) + parts.Sum(), 0LL, 100LL));
+  if (whose == MomentumOf::Player) RecordFigureParts(g, MomentumFigure(), before, m, parts);
 }
 
 bool ReadPromotionFile(const std::filesystem::path& path, List& record) {

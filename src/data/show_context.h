@@ -15,6 +15,17 @@ inline constexpr const char* kSecondaryShow = "Secondary Show";
 inline constexpr const char* kBigShow = "Big Show";
 inline constexpr const char* kHouseShow = "House Show";
 
+// The named parts of a show's two totals (ShowContext::TotalPromRatingChange and
+// TotalMomentumChange), added beside them so that the figures' history can tell each.
+struct ShowTotalParts {
+  int standingRating = 0, standingMomentum = 0;  // the promotion's standing after the show's rating
+  int production = 0;                            // rating: the production fell short of the show's kind
+  int records = 0;                               // rating: +2 for each record beaten
+  int smallVenue = 0;                            // rating: a sell-out in a venue far too small
+  int emptySeatsRating = 0, emptySeatsMomentum = 0;
+  int titleChangeRating = 0, titleChangeMomentum = 0;  // a new champion who draws too little
+};
+
 struct ShowContext {
   // Show identity.
   std::string nextshowtype;   // "Primary Show", "Secondary Show", "Big Show", "House Show"; "" = none
@@ -58,6 +69,7 @@ struct ShowContext {
   std::string titlechange;    // "Yes" / "No"
   int TotalPromRatingChange = 0;
   int TotalMomentumChange = 0;
+  ShowTotalParts TotalParts;  // reset with the two totals
   std::string BestMatchEmailText;
 };
 

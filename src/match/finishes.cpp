@@ -616,7 +616,7 @@ void AddFeudHeat(Game& g, std::size_t k, const std::string& bonus) {
   Set(g.maindata, md::FeudHeat(k), Str(heat));
   if (heat != 100) return;
   Set(g.maindata, md::FeudTags(k), At(g.maindata, md::FeudTags(k)) + "<100>");
-  ChangePromoterRating(g, 2);
+  ChangePromoterRating(g, 2, "A feud reached boiling point");
 }
 
 // ---- The finish of one match -------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/card.h"
+#include "data/championship.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
@@ -174,7 +175,8 @@ std::optional<double> PlayTitleAtStake(Game& g, std::size_t b, double R, CardTot
     double nv = v;
     if (R >= 90) nv += 2;
     if (R < 70) nv -= 2;
-    ts[c + ch::Value] = StrNum(Clamp(nv, 1.0, 100.0));
+    SetTitleValue(g, c, StrNum(Clamp(nv, 1.0, 100.0)),
+                  R >= 90 ? "Title match: rated 90 or more" : R < 70 ? "Title match: rated under 70" : "Title match: kept within 1-100");
   }
   return V;
 }

@@ -49,7 +49,7 @@ void Unify(Game& g, std::size_t title, std::size_t m) {
     if (OneOnOne(type) && (ch == p1 || ch == p2) && (fh == p1 || fh == p2) && ch != fh &&
         Contains(t[j + c::Tags], "<TYP=SING>")) {
       copy = j;
-      t[title + c::Value] = t[j + c::Value];
+      SetTitleValue(g, title, t[j + c::Value], "Unified with its interim title");
       RemoveAll(t[title + c::Tags], "<HASINT>");
     }
   }
@@ -90,11 +90,13 @@ void Reaction(Game& g, const std::string& name, const std::string& holder, int m
   static constexpr int kMomentum[] = {6, 12, 18}, kRating[] = {3, 6, 9}, kValue[] = {8, 18, 27};
   g.show.TotalMomentumChange -= kMomentum[band];
   g.show.TotalPromRatingChange -= kRating[band];
+  g.show.TotalParts.titleChangeMomentum -= kMomentum[band];
+  g.show.TotalParts.titleChangeRating -= kRating[band];
   const auto t = FindTitle(g.Championships, name);
   bool ownTitle = false;
   if (t) {
-    std::string& value = g.Championships[*t + c::Value];
-    value = Str(std::max(0LL, IntVal(value) - kValue[band]));
+    SetTitleValue(g, *t, Str(std::max(0LL, IntVal(g.Championships[*t + c::Value]) - kValue[band])),
+                  "Lost value: the new champion draws too little");
     ownTitle = g.Championships[*t + c::Promotion] == own;
   }
   std::string text;
@@ -177,7 +179,7 @@ void titlecheck(Game& g, std::size_t m) {
   if ((level == "M" || level == "U") && singles) {
     const long long days = IntVal(t[b + c::ReignDays]);
     const int loss = days < 3 ? 10 : days <= 6 ? 6 : days <= 14 ? 3 : 0;
-    t[b + c::Value] = Str(std::max(1LL, IntVal(t[b + c::Value]) - loss));
+    SetTitleValue(g, b, Str(std::max(1LL, IntVal(t[b + c::Value]) - loss)), "Lost value: the reign was short");
   }
   CloseReign(t, b);
   t[b + c::Holder] = winner;

@@ -156,11 +156,13 @@ bool CallUp(Game& g, Prompter& prompter, const std::string& worker) {
   const double ent = Val(At(r.ent, i));
   if (ent >= 80) {
     const long long step = ent >= 90 ? 8 : 4;
-    if (const auto p = PlayerRecord(g))
-      g.promotions[*p + prom::Momentum] = Str(std::min(IntVal(g.promotions[*p + prom::Momentum]) + step, 100LL));
-    ChangePromoterRating(g, ent >= 90 ? 1 : 2);
+    const std::string cause = "Called up " + worker;
+    const auto p = PlayerRecord(g);
+    if (p) SetMomentum(g, *p, Str(std::min(IntVal(g.promotions[*p + prom::Momentum]) + step, 100LL)), MomentumOf::Player, cause);
+    ChangePromoterRating(g, ent >= 90 ? 1 : 2, cause);
     if (const auto d = FindPromotion(g.promotions, developmental))
-      g.promotions[*d + prom::Momentum] = Str(std::max(IntVal(g.promotions[*d + prom::Momentum]) - step, 0LL));
+      SetMomentum(g, *d, Str(std::max(IntVal(g.promotions[*d + prom::Momentum]) - step, 0LL)), MomentumOfRecord(*d, p),
+                  worker + " called up from us");
   }
   Set(r.promotion, i, own);
   Set(r.brand, i, "All");

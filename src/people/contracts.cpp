@@ -177,7 +177,8 @@ int Depart(Game& g, std::size_t i, Departure how, const DepartureLookup& look) {
   Set(r.tagteam, i, "no");
   Set(r.stable, i, "no");
   Set(r.manager, i, "no");
-  if (Val(At(r.ent, i)) > 80) ChangePromoterRating(g, -3);
+  const std::string cause = release ? "Released " + name : name + "'s contract expired";
+  if (Val(At(r.ent, i)) > 80) ChangePromoterRating(g, -3, cause + ": a top entertainer lost");
 
   RemoveWinLossRow(g, name);
 
@@ -187,8 +188,9 @@ int Depart(Game& g, std::size_t i, Departure how, const DepartureLookup& look) {
       List& t = g.Championships;
       if (!HoldsTitle(t, b, name)) continue;
       if (const int rank = CardColumn(t[b + c::CardLevel]); rank >= 0) {
-        if (release) ChangePromoterRating(g, -kTitleRating[rank]);
-        else if (rec) ChangeMomentum(g, *rec, -kTitleMomentum[rank]);
+        const std::string held = cause + ": the " + t[b + c::Name] + " vacated";
+        if (release) ChangePromoterRating(g, -kTitleRating[rank], held);
+        else if (rec) ChangeMomentum(g, *rec, -kTitleMomentum[rank], MomentumOf::Player, held);
       }
       const std::string title = t[b + c::Name];
       VacateTitleWithHistory(g, title, own);
@@ -199,8 +201,8 @@ int Depart(Game& g, std::size_t i, Departure how, const DepartureLookup& look) {
 
   if (!rec) return -1;
   const int band = DrawBand(Val(pop), Val(g.promotions[*rec + prom::MinDraw]));
-  ChangeMomentum(g, *rec, -kBandMomentum[band]);
-  ChangePromoterRating(g, -kBandRating[release ? 0 : 1][band]);
+  ChangeMomentum(g, *rec, -kBandMomentum[band], MomentumOf::Player, cause);
+  ChangePromoterRating(g, -kBandRating[release ? 0 : 1][band], cause);
   return band;
 }
 
@@ -279,7 +281,7 @@ void paywages(Game& g) {
   if (moraleLoss == 0) return;
   for (std::size_t i = 0; i < r.size(); ++i)
     if (At(r.promotion, i) == own) Set(r.morale, i, Str(Clamp(IntVal(At(r.morale, i)) - moraleLoss, 0LL, 100LL)));
-  ChangePromoterRating(g, -ratingLoss);
+  ChangePromoterRating(g, -ratingLoss, "Wages not paid in full");
 }
 
 void contractwarning(Game& g, Rng& rng) {
@@ -355,7 +357,7 @@ void contractexpire(Game& g) {
     if (!proms) proms = PromotionIndex(g.promotions);
     if (auto p = proms->find(At(r.promotion, i)); p != proms->end()) {
       const int band = DrawBand(Val(At(r.pop, i)), Val(g.promotions[p->second + prom::MinDraw]));
-      ChangeMomentum(g, p->second, -kBandMomentum[band]);
+      ChangeMomentum(g, p->second, -kBandMomentum[band], MomentumOf::Rival);  // not ours: ours left above
     }
     Set(r.promotion, i, "Free Agent");
     Set(r.tagteam, i, "no");
@@ -398,7 +400,7 @@ bool GiveRelease(Game& g, Prompter& prompter, const std::string& worker) {
   CountUnsavedChange(g);
   // 5% of the balance read before paying, in whole numbers: balance * 0.05 < cost.
   if (g.balance < 20 * cost) {
-    ChangePromoterRating(g, -6);
+    ChangePromoterRating(g, -6, "Releasing " + worker + " cost more than we could spare");
     FrontOfficeMessage(g, worker + "'s Release",
                        "We are not happy that you have lost us $" + Thousands(static_cast<double>(cost)) +
                            " by releasing " + worker + ".");

@@ -154,7 +154,7 @@ bool signtrainee(Game& g, Prompter& prompter, const TraineeOffer& offer) {
   bool star = false;
   for (std::size_t e : {md::TraineeHardcore, md::TraineeEnt, md::TraineeMicSkills, md::TraineeCharisma})
     star = star || Val(At(m, e)) > 80;
-  if (star) ChangePromoterRating(g, 2);
+  if (star) ChangePromoterRating(g, 2, "A trainee with star quality joined");
   CountUnsavedChange(g);
   prompter.Message(ring + " has signed your contract and is now part of the " + own + " roster.", BoxIcon::None);
   for (std::size_t e = md::TraineeName; e <= md::TraineeCharisma; ++e) Set(m, e, "");

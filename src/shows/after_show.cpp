@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "data/card.h"
+#include "data/figure_history.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/news.h"
@@ -37,6 +38,35 @@ bool StarShow(const Game& g) {
 
 bool OfTheShowsBrand(const Game& g, const std::string& brand) {
   return g.show.rostersplit != "Yes" || brand == "All" || brand == g.show.brand || g.show.brand == "All";
+}
+
+std::string RecordsBeaten(int records) {
+  static constexpr const char* kWords[] = {"no", "one", "two", "three", "four", "five", "six", "seven", "eight", "nine", "ten"};
+  const std::string count = records >= 0 && records <= 10 ? kWords[records] : Str(records);
+  return count + (records == 1 ? " record beaten" : " records beaten");
+}
+
+// A show's total as its named parts, each cause naming the show; what the parts leave of the
+// total (a total set by other means) is a part of its own.
+FigureParts TotalPartsOf(const ShowContext& s, bool rating, std::string_view bounds) {
+  const ShowTotalParts& p = s.TotalParts;
+  const std::string show = s.nextshowname + ": ";
+  FigureParts parts{.parts = {}, .bound = show + "kept within " + std::string(bounds)};
+  const auto add = [&](long long amount, const std::string& cause) { parts.parts.push_back({amount, show + cause}); };
+  if (rating) {
+    add(p.standingRating, "the show's standing");
+    add(p.production, "the production fell short");
+    add(p.records, RecordsBeaten(p.records / 2));
+    add(p.smallVenue, "the venue was too small");
+    add(p.emptySeatsRating, "too many empty seats");
+    add(p.titleChangeRating, "a new champion who draws too little");
+  } else {
+    add(p.standingMomentum, "the show's standing");
+    add(p.emptySeatsMomentum, "too many empty seats");
+    add(p.titleChangeMomentum, "a new champion who draws too little");
+  }
+  add((rating ? s.TotalPromRatingChange : s.TotalMomentumChange) - parts.Sum(), "the rest of the show's total");
+  return parts;
 }
 
 }  // namespace
@@ -100,7 +130,10 @@ void showrating(Game& g) {
     for (int d = 2; d >= -8; --d) {
       if (P != E + d) continue;
       rating += kBonus[2 - d];
-      if (d <= -2) g.show.TotalPromRatingChange += d + 1;
+      if (d <= -2) {
+        g.show.TotalPromRatingChange += d + 1;
+        g.show.TotalParts.production += d + 1;
+      }
     }
   }
   rating = AsText(rating);
@@ -153,16 +186,20 @@ void promotionstanding(Game& g) {
         if (g.promotions[p + prom::SlotDay(k)] == g.date.day) q = Str(IntVal(q) + quality);
       }
     };
+    const auto standing = [&](int momentum, int rating) {
+      g.show.TotalMomentumChange += momentum, g.show.TotalPromRatingChange += rating;
+      g.show.TotalParts.standingMomentum += momentum, g.show.TotalParts.standingRating += rating;
+    };
     if (type == kPrimaryShow) {
-      g.show.TotalMomentumChange += t[0], g.show.TotalPromRatingChange += t[1];
+      standing(t[0], t[1]);
       slots(1, t[2]);
     } else if (type == kSecondaryShow) {
-      g.show.TotalMomentumChange += t[3], g.show.TotalPromRatingChange += t[4];
+      standing(t[3], t[4]);
       slots(3, t[5]);
     } else if (type == kBigShow) {
-      g.show.TotalMomentumChange += t[6], g.show.TotalPromRatingChange += t[7];
+      standing(t[6], t[7]);
     } else if (type == kHouseShow && g.promotions[p + prom::Level] == "1") {
-      g.show.TotalMomentumChange += t[8], g.show.TotalPromRatingChange += t[9];
+      standing(t[8], t[9]);
     }
     for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k) {
       std::string& q = g.promotions[p + prom::SlotQuality(k)];
@@ -230,11 +267,11 @@ void AddShowTotals(Game& g) {
   g.run.resultsShown = true;
   const long long ratingChange = g.show.TotalPromRatingChange, momentumChange = g.show.TotalMomentumChange;
   const long long rating = IntVal(At(g.maindata, md::PromoterRating));
-  ChangePromoterRating(g, ratingChange);
+  ChangePromoterRating(g, TotalPartsOf(g.show, true, "1-100"));
   long long momentum = 0;
   if (const auto p = PlayerRecord(g)) {
     momentum = IntVal(At(g.promotions, *p + prom::Momentum));
-    ChangeMomentum(g, *p, momentumChange);
+    ChangeMomentum(g, *p, TotalPartsOf(g.show, false, "0-100"), MomentumOf::Player);
   }
   NewsItem item;
   item.Header = g.show.nextshowname + " Details";

@@ -143,9 +143,10 @@ void CancelBigShow(Game& g) {
     }
     FileInboxRecord(g, mail);
   }
-  LowerPromoterRating(g, c.penalty);
+  const std::string cause = name + " cancelled after it was promoted";
+  LowerPromoterRating(g, c.penalty, cause);
   if (auto b = PlayerRecord(g))
-    g.promotions[*b + prom::Momentum] = Str(std::max(0LL, IntVal(g.promotions[*b + prom::Momentum]) - c.penalty));
+    SetMomentum(g, *b, Str(std::max(0LL, IntVal(g.promotions[*b + prom::Momentum]) - c.penalty)), MomentumOf::Player, cause);
   ClearCancelledBigShow(g);
 }
 

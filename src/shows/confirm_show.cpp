@@ -35,7 +35,10 @@ std::string Details(const Game& g) { return g.show.nextshowname + " (" + g.fulld
 // A highest record is beaten by a greater figure; +2 promoter rating unless it was never set.
 void HighRecord(Game& g, std::size_t value, std::size_t details, double figure, const std::string& text) {
   if (!(figure > Val(MdEntry(g, value)))) return;
-  if (MdEntry(g, value) != "0") g.show.TotalPromRatingChange += 2;
+  if (MdEntry(g, value) != "0") {
+    g.show.TotalPromRatingChange += 2;
+    g.show.TotalParts.records += 2;
+  }
   MdEntry(g, value) = text;
   MdEntry(g, details) = Details(g);
 }
@@ -64,6 +67,7 @@ void StartValues(ShowStepContext& c) {
   MdEntry(g, md::DaysSinceShow) = "0";
   g.show.TotalPromRatingChange = 0;
   g.show.TotalMomentumChange = 0;
+  g.show.TotalParts = {};
   const int n = Clamp(g.show.numofmatches, 5, 10);
   ShowRun& r = g.run;
   r = ShowRun{};
@@ -243,7 +247,9 @@ void VenueFeedback(Game& g) {
   } else {
     r.CapacityPercentOfDemand = static_cast<int>(Floor(capacity / demand * 100));
     const int pc = r.CapacityPercentOfDemand;
-    s.TotalPromRatingChange -= pc >= 35 ? 0 : pc >= 30 ? 2 : pc >= 25 ? 3 : pc >= 20 ? 4 : pc >= 15 ? 5 : 6;
+    const int small = pc >= 35 ? 0 : pc >= 30 ? 2 : pc >= 25 ? 3 : pc >= 20 ? 4 : pc >= 15 ? 5 : 6;
+    s.TotalPromRatingChange -= small;
+    s.TotalParts.smallVenue -= small;
     if (pc < 35)
       FileInboxRecord(g, FrontOffice(g, "The venue you booked for " + s.nextshowname +
                                             " was too small, and lost us potential ticket sales."));
@@ -265,10 +271,16 @@ void VenueFeedback(Game& g) {
     else if (tv && s.nextshowtype == kSecondaryShow) table = kTvB;
     else if (!tv && topShow) table = kHouseTop;
     else if (!tv && (s.nextshowtype == kSecondaryShow || s.nextshowtype == kHouseShow)) table = kHouseOther;
-    if (table) s.TotalPromRatingChange -= table[band];
+    if (table) {
+      s.TotalPromRatingChange -= table[band];
+      s.TotalParts.emptySeatsRating -= table[band];
+    }
   }
   if (capacity > 2000 && p <= 30) {
-    if (tv && topShow) s.TotalMomentumChange -= 6;
+    if (tv && topShow) {
+      s.TotalMomentumChange -= 6;
+      s.TotalParts.emptySeatsMomentum -= 6;
+    }
     FileInboxRecord(g, FrontOffice(g, "The venue you booked for " + s.nextshowname + " was far too big.",
                                    tv ? "The number of empty seats looked very bad on " + s.televised + "." : ""));
   }

@@ -57,12 +57,12 @@ void NewLookReady(Game& g) {
     OwnerMessage(g, owner, "The Redesign", "I think you pulled the trigger a little early on the new look.",
                  "Our existing look was still quite fresh and we didn't need to spend money on changing it just yet.");
   }
-  if (row <= 1) ChangePromoterRating(g, -5);
+  if (row <= 1) ChangePromoterRating(g, -5, "New TV presentation: the old look was still fresh");
   if (f < 50 && package == "3")
     OwnerMessage(g, owner, "The Redesign", "The new look to our TV presentation is fantastic!",
                  "It's freshened up our product considerably and given us a great momentum boost.");
-  ChangePromoterRating(g, boost / 5);
-  if (b) ChangeMomentum(g, *b, boost);
+  ChangePromoterRating(g, boost / 5, "New TV presentation debuted");
+  if (b) ChangeMomentum(g, *b, boost, MomentumOf::Player, "New TV presentation debuted");
   Set(g.maindata, md::PresentationFreshness, "100");
 }
 
@@ -79,7 +79,7 @@ void presentationfreshness(Game& g, std::string_view level) {
   if (DecayDay(At(g.maindata, md::PresentationPackage), g.date.number)) --fresh;
   // The rating stays within 1..100 here as everywhere, so a stale look cannot push it below the
   // mark at which the dismissal check fires.
-  if (g.date.day == "Tuesday" && level != "1" && fresh < 40) ChangePromoterRating(g, -1);
+  if (g.date.day == "Tuesday" && level != "1" && fresh < 40) ChangePromoterRating(g, -1, "The TV presentation looks stale");
   if (fresh < 0) fresh = 0;
   Set(g.maindata, md::PresentationFreshness, Str(fresh));
 

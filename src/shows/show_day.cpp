@@ -193,7 +193,8 @@ void CancelledShowPenalty(Game& g, const CancelFlags& f) {
     if (f.SecondaryShowCancelled) loss += l.secondary;
     if (f.BigShowCancelled) loss += l.big;
   }
-  LowerPromoterRating(g, loss);
+  constexpr char kCause[] = "Shows cancelled: not enough wrestlers";
+  LowerPromoterRating(g, loss, kCause);
 
   double momentum = Val(Pr(g, r, prom::Momentum));
   if (level == "1") {
@@ -211,7 +212,7 @@ void CancelledShowPenalty(Game& g, const CancelFlags& f) {
     if (f.BigShowCancelled && Md(g, md::NextBigShowDate) == g.fulldate) momentum -= 12;
   }
   if (momentum < 0) momentum = 0;
-  Set(g.promotions, r + prom::Momentum, StrNum(momentum));
+  SetMomentum(g, r, StrNum(momentum), MomentumOf::Player, kCause);
 
   for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k)
     if (Val(Pr(g, r, prom::SlotQuality(k))) < 1) Set(g.promotions, r + prom::SlotQuality(k), "1");
@@ -234,7 +235,7 @@ void ChargeFallback(Game& g, const std::string& kind) {
   if (kind == kPrimaryShow) loss = 4;
   else if (kind == kSecondaryShow) loss = 2;
   else if (kind == kBigShow) loss = 6;
-  LowerPromoterRating(g, loss);
+  LowerPromoterRating(g, loss, "A show held with both brands: too few wrestlers on its own");
 }
 
 void SetFlag(CancelFlags& f, const std::string& kind) {

@@ -42,12 +42,13 @@ void ShakeUpEffect(Game& g, ShakeUp kind) {
   const auto b = PlayerRecord(g);
   if (!b) return;
   const ShakeUpVerdict v = VerdictOf(Val(At(g.maindata, md::DaysSinceBrandSplit)), kind);
-  List& p = g.promotions;
-  long long momentum = IntVal(At(p, *b + prom::Momentum));
-  long long rating = IntVal(At(g.maindata, md::PromoterRating));
+  const std::string what = kind == ShakeUp::Start ? "Roster shake-up" : "Brand Split ended";
+  std::string cause = what + ": kept within bounds";
+  long long momentumStep = 0, ratingStep = 0;
   if (!v.message.empty()) {
-    momentum += v.momentumStep;
-    rating += v.ratingStep;
+    momentumStep = v.momentumStep;
+    ratingStep = v.ratingStep;
+    cause = what + (v.ratingStep < 0 ? ": too soon after the last one" : ": the fans welcomed it");
     FileInboxRecord(g, {.FromText = VerdictSender(g),
                         .DateSent = g.fulldate,
                         .SubjectText = "Brand Split",
@@ -55,9 +56,9 @@ void ShakeUpEffect(Game& g, ShakeUp kind) {
                         .EmailInfo3 = "-"});
   }
   // Kept in range even when the verdict changed nothing.
-  Set(p, *b + prom::Momentum, Str(Clamp(momentum, 0LL, 100LL)));
-  Set(g.maindata, md::PromoterRating, Str(Clamp(rating, 1LL, 100LL)));
-  g.momentumText = At(p, *b + prom::Momentum) + "%";
+  ChangeMomentum(g, *b, momentumStep, MomentumOf::Player, cause);
+  ChangePromoterRating(g, ratingStep, cause);
+  g.momentumText = g.promotions[*b + prom::Momentum] + "%";
 }
 
 }  // namespace

@@ -116,7 +116,7 @@ void completesigning(Game& g, Prompter& prompter, std::size_t index) {
   const std::string old = At(r.promotion, *i);
   if (old != own)
     if (const auto ob = FindPromotion(g.promotions, old)) {
-      ChangeMomentum(g, *ob, -kBandMomentum[DrawBand(pop, Val(g.promotions[*ob + prom::MinDraw]))]);
+      ChangeMomentum(g, *ob, -kBandMomentum[DrawBand(pop, Val(g.promotions[*ob + prom::MinDraw]))], MomentumOf::Rival);
       // He leaves his old employer's titles and posts, as a worker sold by the player does.
       VacateTitlesOf(g, w, old);
       ClearPosts(g.promotions, *ob, w);
@@ -124,9 +124,10 @@ void completesigning(Game& g, Prompter& prompter, std::size_t index) {
   Set(r.promotion, *i, own);
   if (const auto pb = PlayerRecord(g)) {
     const int band = DrawBand(pop, Val(g.promotions[*pb + prom::MinDraw]));
-    ChangeMomentum(g, *pb, kBandMomentum[band]);
-    if (band == 0) ChangePromoterRating(g, 5);
-    if (band == 1) ChangePromoterRating(g, 3);
+    const std::string cause = "Signed " + w;
+    ChangeMomentum(g, *pb, kBandMomentum[band], MomentumOf::Player, cause);
+    if (band == 0) ChangePromoterRating(g, 5, cause);
+    if (band == 1) ChangePromoterRating(g, 3, cause);
     MoveBaseTag(r, *i, g.promotions[*pb + prom::Region]);
   }
   g.balance -= buyOut;
@@ -194,7 +195,7 @@ void acceptbuyoutoffer(Game& g, Prompter& prompter, Rng& rng, std::size_t index)
   const double pop = Val(At(r.pop, *i));
   const std::string card = CardPosition(pop, bb ? Val(g.promotions[*bb + prom::MinDraw]) : 0);
   Set(r.roles, *i, card == "Upper" ? "3" : card == "Mid" ? "2" : "1");
-  if (bb) ChangeMomentum(g, *bb, card == "Upper" ? 15 : card == "Mid" ? 8 : 2);
+  if (bb) ChangeMomentum(g, *bb, card == "Upper" ? 15 : card == "Mid" ? 8 : 2, MomentumOfRecord(*bb, pb), "Signed " + w);
   if (At(r.retire, *i) == "R" || At(r.ringstyle, *i) == "Non-Worker") Set(r.roles, *i, "0");
 
   g.balance += sum;
@@ -202,7 +203,9 @@ void acceptbuyoutoffer(Game& g, Prompter& prompter, Rng& rng, std::size_t index)
   if (pb) ClearPosts(g.promotions, *pb, w);
   VacateTitlesOf(g, w, own);
   LeaveFeuds(g.maindata, w);
-  if (pb) ChangeMomentum(g, *pb, -kBandMomentum[DrawBand(pop, Val(g.promotions[*pb + prom::MinDraw]))]);
+  if (pb)
+    ChangeMomentum(g, *pb, -kBandMomentum[DrawBand(pop, Val(g.promotions[*pb + prom::MinDraw]))], MomentumOf::Player,
+                   w + " sold to " + buyer);
   deletemessage(g.newslist, index);
 }
 

@@ -173,7 +173,7 @@ FinanceReview FinanceReviewOf(const Game& g) {
 void MonthlyFinanceReport(Game& g) {
   const FinanceReview review = FinanceReviewOf(g);
   FrontOfficeMessage(g, "Monthly Financial Report", review.verdict, review.month);
-  ChangePromoterRating(g, review.change);
+  ChangePromoterRating(g, review.change, "Monthly financial report");
 }
 
 void monthstartbalance(Game& g) { Set(g.maindata, md::MonthStartBalance, Str(g.balance)); }

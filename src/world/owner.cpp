@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "data/calendar.h"
+#include "data/figure_history.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/news.h"
@@ -17,9 +18,10 @@ namespace tb {
 
 namespace {
 
-// One verdict of the review: what it does to the rating and the momentum.
+// One verdict of the review: what it does to the rating and the momentum, and why.
 struct Verdict {
   long long rating = 0, momentum = 0;
+  const char* cause = "";
 };
 
 std::string ChangeText(long long delta) {
@@ -48,19 +50,21 @@ Verdict ShowFrequency(Game& g, bool scheduled) {
   const long long d = IntVal(At(m, md::DaysSinceShow));
   if (d > 60 && d < 100) {
     if (d <= 67 && !scheduled) OwnerMail(g, "Lack Of Shows", "We need to put on a show soon, we're losing momentum.");
-    return {-1, -1};
+    return {-1, -1, "Weekly review: no show for two months"};
   }
   if (d >= 100) {
     if (d > 100 && d <= 107 && !scheduled)
       OwnerMail(g, "Lack Of Shows", "We've gone too long without putting on a show, it's hurting our momentum.");
-    return {-2, -2};
+    return {-2, -2, "Weekly review: too long without a show"};
   }
   if (d > 30 && At(m, md::FirstShowPending) == "N") {
     if (d <= 37 && !scheduled) OwnerMail(g, "Our First Show", "We need to put on our first show soon, or we'll lose momentum.");
-    return {-1, -1};
+    return {-1, -1, "Weekly review: the first show is overdue"};
   }
   return {};
 }
+
+constexpr char kNoBigShow[] = "Weekly review: too long without a Big Show";
 
 Verdict BigShowFrequency(Game& g, const std::string& level) {
   const List& m = g.maindata;
@@ -69,16 +73,16 @@ Verdict BigShowFrequency(Game& g, const std::string& level) {
   const std::string own = At(m, md::OwnPromotion);
   if (level == "6" && b > 40) {
     if (b <= 47) OwnerMail(g, "Big Shows", "I think it's time we started promoting a Big Show.");
-    return {-3, -2};
+    return {-3, -2, kNoBigShow};
   }
   if ((level == "5" || level == "4") && b > 100) {
     if (b <= 107) OwnerMail(g, "Big Shows", "I think it's time we started promoting a Big Show.");
-    return {-3, -1};
+    return {-3, -1, kNoBigShow};
   }
   if (level == "1" && b > 100) {
     if (b <= 107)
       OwnerMail(g, "Big Shows", "I think it's time we started promoting a Big Show to keep fans interested in " + own + ".");
-    return {-1, -1};
+    return {-1, -1, kNoBigShow};
   }
   return {};
 }
@@ -94,12 +98,14 @@ Verdict LockerRoomMorale(const Game& g) {
   if (count < 10) return {};
   long long a = sum / count;
   if (sum < 0 && sum % count != 0) --a;  // rounded down, also below zero
-  if (a > 90) return {2, 0};
-  if (a > 80) return {1, 0};
+  static constexpr char kHigh[] = "Weekly review: the locker room is happy";
+  static constexpr char kLow[] = "Weekly review: the locker room is unhappy";
+  if (a > 90) return {2, 0, kHigh};
+  if (a > 80) return {1, 0, kHigh};
   if (a > 60) return {};
-  if (a > 50) return {-1, 0};
-  if (a > 40) return {-2, 0};
-  return {-3, 0};
+  if (a > 50) return {-1, 0, kLow};
+  if (a > 40) return {-2, 0, kLow};
+  return {-3, 0, kLow};
 }
 
 Verdict TitleValues(const Game& g, long long daysSinceShow) {
@@ -112,9 +118,9 @@ Verdict TitleValues(const Game& g, long long daysSinceShow) {
     ++count;
   }
   const long long t = count == 0 ? 55 : sum / count;
-  if (t > 80 && daysSinceShow < 30) return {1, 0};
-  if (t >= 51 && t <= 60) return {-1, 0};
-  if (t <= 50) return {-2, 0};
+  if (t > 80 && daysSinceShow < 30) return {1, 0, "Weekly review: the titles are highly valued"};
+  if (t >= 51 && t <= 60) return {-1, 0, "Weekly review: the titles are worth little"};
+  if (t <= 50) return {-2, 0, "Weekly review: the titles are worth very little"};
   return {};
 }
 
@@ -129,9 +135,9 @@ Verdict Feuds(const Game& g, const std::string& level) {
     if (At(m, md::FeudHeat(k)) == "100") top = true;
     if (At(m, md::FeudState(k)) == "Hot") ++hot;
   }
-  if (feuds == 0) return {-1, -2};
-  if (top) return {2, 2};
-  if (hot >= 3) return {1, 1};
+  if (feuds == 0) return {-1, -2, "Weekly review: no feuds running"};
+  if (top) return {2, 2, "Weekly review: a feud at boiling point"};
+  if (hot >= 3) return {1, 1, "Weekly review: three hot feuds or more"};
   return {};
 }
 
@@ -216,15 +222,13 @@ void WeeklyReview(Game& g) {
   const Verdict feuds = Feuds(g, level);
 
   // The verdicts add up unclamped: only the sum is kept within bounds.
-  long long rating = IntVal(At(m, md::PromoterRating));
-  long long momentum = IntVal(g.promotions[*rec + prom::Momentum]);
+  FigureParts rating{.parts = {}, .bound = "Weekly review: kept within 1-100"}, momentum{.parts = {}, .bound = "Weekly review: kept within 0-100"};
   for (const Verdict& v : {shows, bigShows, morale, titles, feuds}) {
-    rating += v.rating;
-    momentum += v.momentum;
+    rating.parts.push_back({v.rating, v.cause});
+    momentum.parts.push_back({v.momentum, v.cause});
   }
-  Set(m, md::PromoterRating, Str(rating));
-  momentum = Clamp(momentum, 0LL, 100LL);
-  g.promotions[*rec + prom::Momentum] = Str(momentum);
+  ChangePromoterRating(g, rating);
+  ChangeMomentum(g, *rec, momentum, MomentumOf::Player);
 
   NewsItem n{.Header = "Weekly Review", .ScreenLayout = "Weekly Review"};
   const std::pair<const char*, Verdict> lines[] = {{"Locker Room Morale", morale},
@@ -238,10 +242,9 @@ void WeeklyReview(Game& g) {
   }
   AddToNewsList(g, n);
 
-  Evaluation(g, level, momentum);
+  Evaluation(g, level, IntVal(g.promotions[*rec + prom::Momentum]));
 
   if (At(m, md::EvaluationStatus) == "s") Set(m, md::EvaluationStatus, "No");
-  Set(m, md::PromoterRating, Str(Clamp(IntVal(At(m, md::PromoterRating)), 1LL, 100LL)));
 }
 
 // ---- The owner's scripted e-mails ----

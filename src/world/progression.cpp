@@ -27,9 +27,13 @@ struct Climb {
   long long year = 0;
   std::string target5, target6;
   bool recompute = false;
+  std::string goal;  // the goal being reached, named in the figures' history
 
+  std::string Cause() const { return "Goal reached: " + goal; }
   std::string& P(std::size_t offset) { return g.promotions[rec + offset]; }
   void Add(std::size_t offset, long long n) { P(offset) = Str(IntVal(P(offset)) + n); }
+  // Unclamped: the tail of ProgressYourPromotion keeps the momentum in bounds.
+  void AddMomentum(long long n) { SetMomentum(g, rec, Str(IntVal(P(prom::Momentum)) + n), MomentumOf::Player, Cause()); }
   void Mail(const std::string& subject, std::string part1, std::string part2 = "", std::string part3 = "") {
     CreateEmail(g, {.FromText = sender, .DateSent = g.fulldate, .SubjectText = subject, .MsgPart1 = std::move(part1),
                     .MsgPart2 = std::move(part2), .MsgPart3 = std::move(part3)});
@@ -43,7 +47,8 @@ struct Climb {
   // Every reached goal: the rating bonus and the measures start again from nothing.
   void Reset(long long ratingBonus) {
     List& m = g.maindata;
-    Set(m, md::PromoterRating, Str(IntVal(At(m, md::PromoterRating)) + ratingBonus));
+    // Kept within 1..100 here rather than by the tail: nothing reads the rating in between.
+    ChangePromoterRating(g, ratingBonus, Cause());
     for (std::size_t e : {md::DaysSinceLevelChange, md::ProgressPoints, md::TVTargetHitsLevel5, md::TVTargetHitsLevel6})
       Set(m, e, "0");
   }
@@ -108,7 +113,7 @@ Goal IndependentGoal(Climb& c, const std::string& level) {
     c.Attendances(50, 50, 100);
     c.UnlockFirstAShow();
     c.News({"You can now add a weekly A-Show to your schedule.", "Go to the Weekly Shows screen to set it up when you're ready."});
-    c.Add(prom::Momentum, 10);
+    c.AddMomentum(10);
   };
   if (level == "1")
     return {localGoal + " / Become Level 2 Promotion", kMomentumWay, points, 350, false, [](Climb& c) {
@@ -125,7 +130,7 @@ Goal IndependentGoal(Climb& c, const std::string& level) {
                       "You can now add a weekly A-Show on the Weekly Shows screen.",
                       "In addition, you can open a Training Camp and also sign wrestlers to a 1 year contract.",
                       "We recommend that you get at least 10 wrestlers under contract before starting the weekly show."});
-              c.Add(prom::Momentum, 10);
+              c.AddMomentum(10);
             }};
   if (level == "2") {
     if (noLocal) return {localGoal, kMomentumWay, points, 250, false, localTv};
@@ -142,7 +147,7 @@ Goal IndependentGoal(Climb& c, const std::string& level) {
               c.News({c.P(prom::Name) + " is now a Level 3 promotion - Large Independent.",
                       "You can now offer contracts up to 2 years in length."});
               AddTVShowHours(c.g, "<PS1LEN=1>");
-              c.Add(prom::Momentum, 10);
+              c.AddMomentum(10);
             }};
   }
   // Level 3.
@@ -155,7 +160,7 @@ Goal IndependentGoal(Climb& c, const std::string& level) {
               c.P(prom::TVDeal) = "Regional";
               c.Attendances(50, 50, 100);
               if (!Like(c.P(prom::Tags), "*<UNLPS1>*")) c.UnlockFirstAShow();
-              c.Add(prom::Momentum, 10);
+              c.AddMomentum(10);
             }};
   if (streaming && c.P(prom::PPVDeal) == "No")
     return {"Gain Pay-Per-View Streaming Deal For Big Shows", kMomentumWay, points, 200, false, [](Climb& c) {
@@ -166,7 +171,7 @@ Goal IndependentGoal(Climb& c, const std::string& level) {
                      "This will provide a brand-new revenue stream for us, to aid our growth.");
               c.P(prom::PPVDeal) = "Yes";
               c.P(prom::PPVBuys) = FixedOneDecimal(Val(At(c.g.maindata, md::PPVDealBuysLevel4)) * 0.4);
-              c.Add(prom::Momentum, 8);
+              c.AddMomentum(8);
             }};
   return {"Gain National TV Deal / Become Level 4 Promotion", kMomentumWay, points, 600, false, [](Climb& c) {
             c.Mail(At(c.g.maindata, md::OwnPromotion) + " Signs National TV Deal",
@@ -201,7 +206,7 @@ Goal IndependentGoal(Climb& c, const std::string& level) {
                     "In addition, you now have a National TV deal and will be able to see how many people are watching "
                     "your shows."});
             AddTVShowHours(c.g, "<PS1LEN=1>");
-            c.Add(prom::Momentum, 15);
+            c.AddMomentum(15);
           }};
 }
 
@@ -243,7 +248,7 @@ Goal NationalGoal(Climb& c, int level) {
               c.Reset(b.switchRating);
               c.recompute = true;
               c.Attendances(100, 100, 150);
-              c.Add(prom::Momentum, b.switchMomentum);
+              c.AddMomentum(b.switchMomentum);
               static constexpr const char* kTags[] = {"<PS1LEN=2>", "<PS2LEN=2>", "<SS1LEN=1>", "<SS2LEN=1>"};
               int count = 0;
               std::string show;
@@ -272,7 +277,7 @@ Goal NationalGoal(Climb& c, int level) {
             }};
   if (c.P(prom::PPVDeal) == "No")
     return {"Gain Pay-Per-View Deal For Big Shows", kMomentumWay, points, b.dealRequired, false, [b](Climb& c) {
-              c.Add(prom::Momentum, b.dealMomentum);
+              c.AddMomentum(b.dealMomentum);
               c.P(prom::PPVDeal) = "Yes";
               c.P(prom::PPVBuys) = At(c.g.maindata, b.buyBase);
               c.Reset(b.dealRating);
@@ -315,7 +320,7 @@ Goal NationalGoal(Climb& c, int level) {
                          : "You can now offer contracts up to 5 years in length."});
             c.Reset(12);
             c.recompute = true;
-            c.Add(prom::Momentum, five ? 5 : 8);
+            c.AddMomentum(five ? 5 : 8);
             c.Mail(At(c.g.maindata, md::OwnPromotion) + " Levels Up",
                    "Thanks to your hard work, " + c.P(prom::Name) + " has now upgraded to a " +
                        (five ? "Medium" : "Large") + "-sized National promotion! Great job.");
@@ -363,15 +368,18 @@ std::optional<GoalView> ProgressYourPromotion(Game& g, bool makeChanges) {
       v.barWidth = UpdateProgressBar(v.current, v.required);
       view = v;
       const bool reached = goal->strictlyMore ? goal->measure > goal->required : goal->measure >= goal->required;
-      if (makeChanges && goal->reach && reached) goal->reach(c);
+      if (makeChanges && goal->reach && reached) {
+        c.goal = goal->nextGoal;
+        goal->reach(c);
+      }
     }
     // The tail: a momentum below 10 counts as none; TV money follows a new level or deal.
     const long long m = IntVal(c.P(prom::Momentum));
-    if (m < 10) c.P(prom::Momentum) = "0";
-    else if (m > 100) c.P(prom::Momentum) = "100";
+    if (m < 10) SetMomentum(g, *rec, "0", MomentumOf::Player, "Promotion goals: momentum under 10 counts as none");
+    else if (m > 100) SetMomentum(g, *rec, "100", MomentumOf::Player, "Promotion goals: kept within 0-100");
     if (c.recompute) SetWeeklyShowTvMoney(g, *rec, TvMoneyWhen::Later);
   }
-  Set(g.maindata, md::PromoterRating, Str(Clamp(IntVal(At(g.maindata, md::PromoterRating)), 1LL, 100LL)));
+  ChangePromoterRating(g, 0, "Promotion goals: kept within 1-100");
   return view;
 }
 

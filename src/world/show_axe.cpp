@@ -50,14 +50,14 @@ void growandend(Game& g) {
   for (std::size_t k : {4, 3}) {
     if (!AxedSlot(g, *b, k)) continue;
     Axe(g, *b, k, " has been axed due to low ratings. This is not good for the company.");
-    ChangePromoterRating(g, -30);
+    ChangePromoterRating(g, -30, "A weekly show axed for low ratings");
   }
   for (std::size_t k : {2, 1}) {
     if (!AxedSlot(g, *b, k)) continue;
     Axe(g, *b, k, " has been axed due to low ratings. This is a major setback for the company.");
     FileInboxRecord(g, {.FromText = "Board Of Directors", .DateSent = g.fulldate, .SubjectText = "Contract Terminated", .MsgPart1 = kBoardText});
     Set(g.maindata, md::EvaluationStatus, "x");
-    ChangePromoterRating(g, -50);
+    ChangePromoterRating(g, -50, "The A-Show axed for low ratings");
     GetFired(g, kBoardText);
     break;  // one A-Show a pass
   }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/figure_history.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/news.h"
@@ -130,10 +131,16 @@ std::vector<std::vector<std::size_t>> HoldersOf(const Game& g, const std::vector
   return holders;
 }
 
-// The sum of one title's adjustments; `t` is the record's base, `holders` its holders.
-int TitleAdjustment(Game& g, std::size_t t, const std::vector<std::size_t>& holders, bool topLevel, bool bottomLevel) {
+// One title's adjustments, each with its cause, to be applied as one sum; `t` is the record's
+// base, `holders` its holders.
+FigureParts TitleAdjustment(Game& g, std::size_t t, const std::vector<std::size_t>& holders, bool topLevel, bool bottomLevel) {
+  FigureParts parts{.parts = {}, .bound = "Title upkeep: kept within 1-100"};
+  const auto add = [&parts](int amount, const char* cause) { parts.parts.push_back({amount, cause}); };
   const List& c = g.Championships;
-  if (c[t + ch::Holder] == "Vacant") return -2;
+  if (c[t + ch::Holder] == "Vacant") {
+    add(-2, "Title upkeep: the title is vacant");
+    return parts;
+  }
   const std::string& tags = c[t + ch::Tags];
   const bool singles = Contains(tags, "<TYP=SING>");
 
@@ -151,39 +158,50 @@ int TitleAdjustment(Game& g, std::size_t t, const std::vector<std::size_t>& hold
     if (!fits) ++misfits;
   }
 
-  int sum = 0;
+  const char* const retired = singles ? "Title upkeep: the champion no longer wrestles"
+                                      : "Title upkeep: the champions do not all wrestle";
   switch (KindOf(tags, {Kind::Tag, Kind::Trios, Kind::Singles})) {
     case Kind::Tag:
       draw = Average(draw, 2), hardcore = Average(hardcore, 2), charisma = Average(charisma, 2);
-      sum += inactive == 1 ? -5 : (inactive == 2 ? -10 : 0);
+      add(inactive == 1 ? -5 : (inactive == 2 ? -10 : 0), retired);
       break;
     case Kind::Trios:
       draw = Average(draw, 3), hardcore = Average(hardcore, 3), charisma = Average(charisma, 3);
-      sum += inactive == 1 ? -2 : (inactive == 2 ? -5 : (inactive == 3 ? -10 : 0));
+      add(inactive == 1 ? -2 : (inactive == 2 ? -5 : (inactive == 3 ? -10 : 0)), retired);
       break;
     case Kind::Singles:
-      sum += inactive == 1 ? -10 : 0;
+      add(inactive == 1 ? -10 : 0, retired);
       break;
     case Kind::None:
       break;
   }
-  sum += DrawAdjustment(draw - IntVal(c[t + ch::MinDraw]));
+  const int draws = DrawAdjustment(draw - IntVal(c[t + ch::MinDraw]));
+  add(draws, draws > 0 ? "Title upkeep: the champion draws more than the title asks"
+                       : "Title upkeep: the champion draws less than the title asks");
   const bool upperSingles = c[t + ch::CardLevel] == "U" && singles;
-  if (upperSingles && topLevel) sum += CharismaAdjustment(charisma);
+  if (upperSingles && topLevel) {
+    const int charismatic = CharismaAdjustment(charisma);
+    add(charismatic, charismatic > 0 ? "Title upkeep: the champion's charisma" : "Title upkeep: the champion lacks charisma");
+  }
+  const char* const misfit = "Title upkeep: the champion does not fit the title's weight class";
   switch (KindOf(tags, {Kind::Singles, Kind::Tag, Kind::Trios})) {
-    case Kind::Singles: sum += misfits == 1 ? -4 : 0; break;
-    case Kind::Tag: sum += misfits == 1 ? -2 : (misfits == 2 ? -4 : 0); break;
-    case Kind::Trios: sum += misfits == 1 ? -2 : (misfits == 2 ? -3 : (misfits == 3 ? -4 : 0)); break;
+    case Kind::Singles: add(misfits == 1 ? -4 : 0, misfit); break;
+    case Kind::Tag: add(misfits == 1 ? -2 : (misfits == 2 ? -4 : 0), misfit); break;
+    case Kind::Trios: add(misfits == 1 ? -2 : (misfits == 2 ? -3 : (misfits == 3 ? -4 : 0)), misfit); break;
     case Kind::None: break;
   }
-  if (Contains(tags, "<HC>")) sum += HardcoreAdjustment(hardcore);
+  if (Contains(tags, "<HC>")) {
+    const int hard = HardcoreAdjustment(hardcore);
+    add(hard, hard > 0 ? "Title upkeep: a hardcore champion for a hardcore title"
+                       : "Title upkeep: the champion is no hardcore wrestler");
+  }
   if (upperSingles && !Contains(tags, "<HASINT>") && !bottomLevel) {
     const Verdict v = DefenceVerdict(IntVal(c[t + ch::ReignDays]), IntVal(c[t + ch::Defences]));
-    if (v == Verdict::TooMany) sum -= 3;
-    if (v == Verdict::TooLess) sum -= 7;
+    if (v == Verdict::TooMany) add(-3, "Title upkeep: defended too often");
+    if (v == Verdict::TooLess) add(-7, "Title upkeep: not defended often enough");
     if (v != Verdict::None) DefenceMessage(g, c[t + ch::Name], v);
   }
-  return sum;
+  return parts;
 }
 
 }  // namespace
@@ -201,8 +219,10 @@ void beltvalues(Game& g) {
   const auto holders = HoldersOf(g, titles);
   for (std::size_t k = 0; k < titles.size(); ++k) {
     const std::size_t t = titles[k];
-    const long long value = IntVal(g.Championships[t + ch::Value]) + TitleAdjustment(g, t, holders[k], topLevel, bottomLevel);
-    g.Championships[t + ch::Value] = Str(Clamp(value, 1LL, 100LL));
+    // The parts are summed before the bounds apply; the defence mail goes out title by title.
+    const FigureParts parts = TitleAdjustment(g, t, holders[k], topLevel, bottomLevel);
+    const long long value = IntVal(g.Championships[t + ch::Value]) + parts.Sum();
+    SetTitleValue(g, t, Str(Clamp(value, 1LL, 100LL)), parts);
   }
 }
 

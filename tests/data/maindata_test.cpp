@@ -142,7 +142,7 @@ TEST(PromoterRating, LoweredNeverBelowOneAndNeverCapped) {
     Game g;
     g.maindata.assign(md::kCurrentLength, "");
     g.maindata[md::PromoterRating] = c.rating;
-    LowerPromoterRating(g, c.loss);
+    LowerPromoterRating(g, c.loss, "test");
     EXPECT_EQ(g.maindata[md::PromoterRating], c.expect) << c.rating << " - " << c.loss;
   }
 }

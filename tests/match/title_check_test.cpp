@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/figure_history.h"
 #include "match/show_fixture.h"
 #include "world/championship.h"
 
@@ -28,6 +29,15 @@ class TitleCheck : public ShowWorld {
     return b;
   }
   std::string& T(std::size_t b, std::size_t f) { return g.Championships[b + f]; }
+  // The figures' history as "title: before -> after: cause" lines.
+  std::vector<std::string> History() const {
+    std::vector<std::string> out;
+    const tb::List& h = g.figurehistory;
+    for (std::size_t k = 0; k + figurehistory::kStride <= h.size(); k += figurehistory::kStride)
+      out.push_back(h[k + figurehistory::Title] + ": " + h[k + figurehistory::Before] + " -> " + h[k + figurehistory::After] +
+                    ": " + h[k + figurehistory::Cause]);
+    return out;
+  }
   void Check(int n) { titlecheck(g, card::MatchBase(n)); }
 };
 
@@ -87,12 +97,15 @@ TEST_F(TitleCheck, ShortReignsCostTopTitlesValue) {
                                          {"M", "<TYP=SING>", "60", "15", "60"},  {"M", "<TYP=SING>", "5", "1", "1"},
                                          {"LM", "<TYP=SING>", "60", "1", "60"}, {"L", "<TYP=SING>", "60", "1", "60"}}) {
     g.Championships.clear();
+    g.figurehistory.clear();
     const std::size_t b = AddTitle("Crown", k.tags, "Vacant", k.level, k.value, k.reign);
     T(b, c::MinDraw) = "0";
     BookWith(1, "Singles", {"Ann", "Bea"}, "None", "Crown");
     Win(1, "Bea");
     Check(1);
     EXPECT_EQ(T(b, c::Value), k.expected) << k.level << " " << k.reign;
+    const std::vector<std::string> lines = {"Crown: " + k.value + " -> " + k.expected + ": Lost value: the reign was short"};
+    EXPECT_EQ(History(), k.value == k.expected ? std::vector<std::string>{} : lines) << k.level << " " << k.reign;
   }
 }
 
@@ -201,7 +214,11 @@ TEST_F(TitleCheck, ReactionToAnUnworthyTopChampion) {
     Check(1);
     EXPECT_EQ(g.show.TotalMomentumChange, k.momentum) << k.draw;
     EXPECT_EQ(g.show.TotalPromRatingChange, k.rating) << k.draw;
+    EXPECT_EQ(g.show.TotalParts.titleChangeMomentum, k.momentum) << k.draw;
+    EXPECT_EQ(g.show.TotalParts.titleChangeRating, k.rating) << k.draw;
     EXPECT_EQ(T(b, c::Value), k.value) << k.draw;
+    const std::vector<std::string> lines = {"Crown: 60 -> " + k.value + ": Lost value: the new champion draws too little"};
+    EXPECT_EQ(History(), k.value == "60" ? std::vector<std::string>{} : lines) << k.draw;
     ASSERT_EQ(g.newslist.size(), k.mail ? 12u : 0u) << k.draw;
     if (k.mail) {
       EXPECT_EQ(g.newslist[2], "Reaction To Title Change");
@@ -218,6 +235,7 @@ TEST_F(TitleCheck, ReactionToARivalsTitleCostsWithoutMessageAndFloorsAtZero) {
   Win(1, "Bea");
   Check(1);
   EXPECT_EQ(T(b, c::Value), "0");
+  EXPECT_TRUE(g.figurehistory.empty());  // a rival's title is not recorded
   EXPECT_EQ(g.show.TotalMomentumChange, -12);
   EXPECT_TRUE(g.newslist.empty());
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/figure_history.h"
 #include "data/winloss.h"
 #include "match/show_fixture.h"
 #include "people/turns.h"
@@ -63,9 +64,11 @@ TEST_F(AfterShow, ProductionShortfallCostsPromoterRating) {
     Show("Big Show", 6, Str(17 - 1 - d));  // expected 17: E-1 .. E-8
     Ratings({0, 0, 0, 0, 0});
     g.show.TotalPromRatingChange = 0;
+    g.show.TotalParts = {};
     g.run.totals.StarPower = 100;
     showrating(g);
     EXPECT_EQ(g.show.TotalPromRatingChange, d == 0 ? 0 : -d) << d;
+    EXPECT_EQ(g.show.TotalParts.production, d == 0 ? 0 : -d) << d;
   }
   Show("Big Show", 6, "8");
   g.show.TotalPromRatingChange = 0;
@@ -157,6 +160,77 @@ TEST_F(AfterShow, ResultsOkAddsTheTotalsOnce) {
   AddShowTotals(g);
   EXPECT_EQ(g.maindata[md::PromoterRating], "43");
   EXPECT_EQ(g.promotions[prom::Momentum], "100");
+}
+
+// The totals are applied in one write; the history names the show and tells each part, what the
+// parts leave of a total as a line of its own, and what the bounds cut: the lines add up.
+TEST_F(AfterShow, ShowTotalsTellTheirPartsInTheHistory) {
+  struct Case {
+    const char* name;
+    const char* rating;
+    const char* momentum;
+    ShowTotalParts parts;
+    int ratingTotal, momentumTotal;
+    std::vector<std::vector<std::string>> lines;  // figure, before, after, cause
+  };
+  const std::vector<Case> cases = {
+      {"nothing", "50", "50", {}, 0, 0, {}},
+      {"records and standing", "50", "50", {.standingRating = 2, .standingMomentum = 3, .records = 6}, 8, 3,
+       {{"Rating", "50", "52", "Gold Rush: the show's standing"},
+        {"Rating", "52", "58", "Gold Rush: three records beaten"},
+        {"Momentum", "50", "53", "Gold Rush: the show's standing"}}},
+      {"every part", "50", "50",
+       {.standingRating = -1, .standingMomentum = -2, .production = -2, .records = 2, .smallVenue = -3,
+        .emptySeatsRating = -4, .emptySeatsMomentum = -6, .titleChangeRating = -6, .titleChangeMomentum = -12},
+       -14, -20,
+       {{"Rating", "50", "49", "Gold Rush: the show's standing"},
+        {"Rating", "49", "47", "Gold Rush: the production fell short"},
+        {"Rating", "47", "49", "Gold Rush: one record beaten"},
+        {"Rating", "49", "46", "Gold Rush: the venue was too small"},
+        {"Rating", "46", "42", "Gold Rush: too many empty seats"},
+        {"Rating", "42", "36", "Gold Rush: a new champion who draws too little"},
+        {"Momentum", "50", "48", "Gold Rush: the show's standing"},
+        {"Momentum", "48", "42", "Gold Rush: too many empty seats"},
+        {"Momentum", "42", "30", "Gold Rush: a new champion who draws too little"}}},
+      // Totals set without their parts: the rest is told as a line of its own.
+      {"unexplained totals", "50", "98", {.standingRating = 1}, -7, 5,
+       {{"Rating", "50", "51", "Gold Rush: the show's standing"},
+        {"Rating", "51", "43", "Gold Rush: the rest of the show's total"},
+        {"Momentum", "98", "103", "Gold Rush: the rest of the show's total"},
+        {"Momentum", "103", "100", "Gold Rush: kept within 0-100"}}},
+      {"cut at 1", "3", "50", {.smallVenue = -6}, -6, 0,
+       {{"Rating", "3", "-3", "Gold Rush: the venue was too small"}, {"Rating", "-3", "1", "Gold Rush: kept within 1-100"}}},
+  };
+  for (const Case& c : cases) {
+    g.figurehistory.clear();
+    g.run.resultsShown = false;
+    g.show.nextshowname = "Gold Rush";
+    Md(md::PromoterRating, c.rating);
+    Prom(prom::Momentum, c.momentum);
+    g.show.TotalParts = c.parts;
+    g.show.TotalPromRatingChange = c.ratingTotal;
+    g.show.TotalMomentumChange = c.momentumTotal;
+    AddShowTotals(g);
+    std::vector<std::vector<std::string>> lines;
+    const tb::List& h = g.figurehistory;
+    for (std::size_t b = 0; b + figurehistory::kStride <= h.size(); b += figurehistory::kStride)
+      lines.push_back({h[b + figurehistory::Figure], h[b + figurehistory::Before], h[b + figurehistory::After],
+                       h[b + figurehistory::Cause]});
+    EXPECT_EQ(lines, c.lines) << c.name;
+  }
+}
+
+// The standing is gathered as its part where it joins the totals.
+TEST_F(AfterShow, TheStandingIsAPartOfTheTotals) {
+  for (const char* type : {kPrimaryShow, kSecondaryShow, kBigShow}) {
+    g.show = {};
+    g.show.nextshowtype = type;
+    g.run.judgedRating = 30;
+    promotionstanding(g);
+    EXPECT_NE(g.show.TotalPromRatingChange, 0) << type;
+    EXPECT_EQ(g.show.TotalParts.standingRating, g.show.TotalPromRatingChange) << type;
+    EXPECT_EQ(g.show.TotalParts.standingMomentum, g.show.TotalMomentumChange) << type;
+  }
 }
 
 TEST_F(AfterShow, LeftOffTheCard) {

@@ -106,7 +106,9 @@ TEST_F(Confirm, StartValuesCountersAndTheEndOfTheDay) {
     Md(md::DayButtonCaption, "Go To Show");
     Md(md::TodayShow1, "Weekly Clash");
     Md(md::NextBigShowName, "Winter Reckoning");
+    g.show.TotalParts.records = 8;  // a last show's parts start again with the totals
     ConfirmShow(g, rng);
+    EXPECT_EQ(g.show.TotalParts.records, 0);
     // Match 1 is finished (and its title settled) while the show is confirmed; the others wait.
     std::vector<std::string> checks(static_cast<std::size_t>(n), "N");
     checks[0] = "Y";
@@ -377,9 +379,11 @@ TEST_F(Confirm, RecordsWithTheirMends) {
   g.show.attendence = "1000";
   Step("records");
   EXPECT_EQ(g.show.TotalPromRatingChange, 2);
+  EXPECT_EQ(g.show.TotalParts.records, 2);  // the history's part
   g.show.attendence = "1000";
   Step("records");  // a tie replaces nothing
   EXPECT_EQ(g.show.TotalPromRatingChange, 2);
+  EXPECT_EQ(g.show.TotalParts.records, 2);
   EXPECT_EQ(Md(md::RecordLowAttendance), "900");
 
   // TV records: only a figure this show computed.
@@ -572,10 +576,12 @@ TEST_F(Confirm, SellOutAndVenueSize) {
     g.show.capacity = c.capacity;
     g.show.HighestCapacity = c.highest;
     g.show.TotalPromRatingChange = 0;
+    g.show.TotalParts = {};
     g.newslist.clear();
     Step("playerfigures");
     EXPECT_EQ(g.show.soldout, c.soldout);
     EXPECT_EQ(g.show.TotalPromRatingChange, c.prc);
+    EXPECT_EQ(g.show.TotalParts.smallVenue, c.prc);
     EXPECT_EQ(g.newslist.size(), c.messages * inbox::kStride);
     EXPECT_EQ(g.run.introAttendance, c.shown);
   }
@@ -600,10 +606,13 @@ TEST_F(Confirm, EmptyVenueBands) {
     Prom(prom::BShowPercent, "100");
     g.run.drawingPower = 100;
     g.show.TotalPromRatingChange = g.show.TotalMomentumChange = 0;
+    g.show.TotalParts = {};
     g.newslist.clear();
     Step("playerfigures");
     EXPECT_EQ(g.show.TotalPromRatingChange, c.prc);
     EXPECT_EQ(g.show.TotalMomentumChange, c.momentum);
+    EXPECT_EQ(g.show.TotalParts.emptySeatsRating, c.prc);
+    EXPECT_EQ(g.show.TotalParts.emptySeatsMomentum, c.momentum);
     if (Val(c.crowd) <= 750) {
       ASSERT_EQ(g.newslist.size(), inbox::kStride);
       EXPECT_EQ(g.newslist[inbox::MsgPart1], "The venue you booked for Clash was far too big.");

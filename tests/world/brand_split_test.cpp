@@ -6,6 +6,7 @@
 #include <map>
 
 #include "calendar/day_fixture.h"
+#include "data/figure_history.h"
 #include "data/maindata.h"
 #include "data/news.h"
 #include "support/fakes.h"
@@ -92,11 +93,12 @@ TEST(BrandSplit, TheVerdictKeepsMomentumAndRatingInRange) {
     const char* rating;
     const char* momentumAfter;
     const char* ratingAfter;
+    const char* cause;  // of the history's lines
   };
   const Case cases[] = {
-      {"50", "10", "3", "0", "1"},        // a penalty stops at the floor
-      {"1000", "95", "99", "100", "100"},  // a boost stops at the ceiling
-      {"0", "120", "0", "100", "1"},       // no verdict, yet out-of-range figures are mended
+      {"50", "10", "3", "0", "1", "Roster shake-up: too soon after the last one"},  // a penalty stops at the floor
+      {"1000", "95", "99", "100", "100", "Roster shake-up: the fans welcomed it"},  // a boost stops at the ceiling
+      {"0", "120", "0", "100", "1", "Roster shake-up: kept within bounds"},  // no verdict, yet out-of-range figures are mended
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.days);
@@ -107,6 +109,13 @@ TEST(BrandSplit, TheVerdictKeepsMomentumAndRatingInRange) {
     StartSplitEffect(g);
     EXPECT_EQ(Prom(g, 0, prom::Momentum), c.momentumAfter);
     EXPECT_EQ(g.maindata[md::PromoterRating], c.ratingAfter);
+    const List& h = g.figurehistory;
+    ASSERT_EQ(h.size(), 2 * figurehistory::kStride);
+    EXPECT_EQ((List{h[figurehistory::Figure], h[figurehistory::Before], h[figurehistory::After], h[figurehistory::Cause]}),
+              (List{"Momentum", c.momentum, c.momentumAfter, c.cause}));
+    const std::size_t r = figurehistory::kStride;
+    EXPECT_EQ((List{h[r + figurehistory::Figure], h[r + figurehistory::Before], h[r + figurehistory::After], h[r + figurehistory::Cause]}),
+              (List{"Rating", c.rating, c.ratingAfter, c.cause}));
   }
 }
 

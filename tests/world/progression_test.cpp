@@ -3,6 +3,7 @@
 
 #include "calendar/calendar.h"
 #include "calendar/day_fixture.h"
+#include "data/figure_history.h"
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/promotion.h"
@@ -166,6 +167,35 @@ TEST(ProgressYourPromotion, ShowModeOnlyClamps) {
   SetProm(g, 0, prom::Momentum, "10");
   ProgressYourPromotion(g, false);
   EXPECT_EQ(Prom(g, 0, prom::Momentum), "10");
+}
+
+// The history tells a reached goal and the tail that keeps the figures in bounds, on the day and
+// on the Weekly Shows screen's call (which only shows the goal): the tail runs there too.
+TEST(ProgressYourPromotion, HistoryTellsTheGoalAndTheTail) {
+  const auto lines = [](const Game& g) {
+    std::vector<std::string> out;
+    const List& h = g.figurehistory;
+    for (std::size_t b = 0; b + figurehistory::kStride <= h.size(); b += figurehistory::kStride)
+      out.push_back(h[b + figurehistory::Figure] + " " + h[b + figurehistory::Before] + " -> " + h[b + figurehistory::After] +
+                    ": " + h[b + figurehistory::Cause]);
+    return out;
+  };
+  Game g = Climber("2", "9");
+  g.maindata[md::PromoterRating] = "0";
+  ProgressYourPromotion(g, false);
+  EXPECT_EQ(lines(g), (std::vector<std::string>{"Momentum 9 -> 0: Promotion goals: momentum under 10 counts as none",
+                                                "Rating 0 -> 1: Promotion goals: kept within 1-100"}));
+  g.figurehistory.clear();
+  ProgressYourPromotion(g, false);  // nothing left to move
+  EXPECT_TRUE(g.figurehistory.empty());
+
+  g = Climber("1", "95");
+  g.maindata[md::ProgressPoints] = "349";
+  g.maindata[md::PromoterRating] = "95";
+  ProgressYourPromotion(g, true);
+  const std::string goal = "Goal reached: Gain Basic 3rd Party Streaming Deal / Become Level 2 Promotion";
+  EXPECT_EQ(lines(g), (std::vector<std::string>{"Rating 95 -> 100: " + goal, "Momentum 95 -> 105: " + goal,
+                                                "Momentum 105 -> 100: Promotion goals: kept within 0-100"}));
 }
 
 TEST(ProgressYourPromotion, ProgressBar) {

@@ -230,6 +230,9 @@ TEST(RivalShows, MomentumAndQualityStayInBounds) {
   OtherFedsShows(low, r2);
   EXPECT_EQ(Prom(low, kRival, prom::Momentum), "0");
   EXPECT_EQ(Prom(low, kRival, prom::SlotQuality(1)), "1");
+  // A rival's moves are not the player's history.
+  EXPECT_TRUE(high.figurehistory.empty());
+  EXPECT_TRUE(low.figurehistory.empty());
 }
 
 TEST(RivalShows, HouseShowOfARivalWithoutWorkersIsNotListed) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/day_fixture.h"
+#include "data/figure_history.h"
 #include "data/news.h"
 #include "world/championship.h"
 #include "world/title_upkeep.h"
@@ -140,6 +141,45 @@ TEST(BeltValues, TitlesAreJudgedApartAndMessagesComeInTableOrder) {
   ASSERT_EQ(g.newslist.size(), 2 * inbox::kStride);
   EXPECT_EQ(g.newslist[inbox::SubjectText], "The First");
   EXPECT_EQ(g.newslist[inbox::kStride + inbox::SubjectText], "The Second");
+}
+
+// The upkeep's parts are summed before the bounds apply; the history tells each part that moved
+// the value and what the bounds cut, for the player's titles only.
+TEST(BeltValues, HistoryTellsEachPartOfThePlayersTitles) {
+  struct Case {
+    const char* what; Title title; std::vector<Holder> holders;
+    std::vector<std::vector<std::string>> lines;  // before, after, cause
+  };
+  const Case cases[] = {
+      {"vacant", {.holder = "Vacant"}, {}, {{"50", "48", "Title upkeep: the title is vacant"}}},
+      {"a rival's title", {.promotion = "KGW", .holder = "Vacant"}, {}, {}},
+      {"no move", {}, {{"Ada Vance", "54"}}, {}},
+      {"100 +4 -5", {.holder = "A & B", .m1 = "A", .m2 = "B", .tags = kTag, .value = "100", .minDraw = "70"},
+       {{.name = "A", .pop = "90", .retire = "R"}, {"B", "90"}},
+       {{"100", "95", "Title upkeep: the champions do not all wrestle"},
+        {"95", "99", "Title upkeep: the champion draws more than the title asks"}}},
+      {"3 -10 +4", {.value = "3", .minDraw = "70"}, {{.name = "Ada Vance", .pop = "90", .retire = "R"}},
+       {{"3", "-7", "Title upkeep: the champion no longer wrestles"},
+        {"-7", "-3", "Title upkeep: the champion draws more than the title asks"},
+        {"-3", "1", "Title upkeep: kept within 1-100"}}},
+      {"40 days, no defence", {.tags = kUpper, .card = "U", .minDraw = "60", .reign = "40"}, {{"Ada Vance"}},
+       {{"50", "46", "Title upkeep: the champion draws less than the title asks"},
+        {"46", "39", "Title upkeep: not defended often enough"}}},
+  };
+  for (const auto& c : cases) {
+    Game g = DayWorld({"Friday", "7", "April", "2023"});
+    for (const auto& h : c.holders) AddHolder(g, h);
+    AddTitle(g, c.title);
+    beltvalues(g);
+    std::vector<std::vector<std::string>> lines;
+    const List& h = g.figurehistory;
+    for (std::size_t b = 0; b + figurehistory::kStride <= h.size(); b += figurehistory::kStride) {
+      EXPECT_EQ(h[b + figurehistory::Figure], "Title") << c.what;
+      EXPECT_EQ(h[b + figurehistory::Title], "Crown") << c.what;
+      lines.push_back({h[b + figurehistory::Before], h[b + figurehistory::After], h[b + figurehistory::Cause]});
+    }
+    EXPECT_EQ(lines, c.lines) << c.what;
+  }
 }
 
 TEST(ReignRecords, HeldTitlesCountADayAndANewRecordIsAnnouncedOnce) {
