@@ -2,7 +2,8 @@
 // growth in their cost shows. A save includes syncing every file to disk (and runs once more
 // without the syncs, to follow the work alone). Each also runs on a slot of a played year: its
 // results history is carried into the slot by the save, and the load finds the same bytes in the
-// game folder it was saved from, so it leaves them there.
+// game folder it was saved from, so it leaves them there; and on that slot with the figures'
+// history full to its bound. Each save reports the slot's size.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "big_world.h"
 #include "calendar/next_day.h"
 #include "data/date.h"
+#include "data/figure_history.h"
 #include "data/game.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
@@ -76,7 +78,24 @@ struct World {
   bool ok = false;
 };
 
-World MakeWorld(int scale, bool playedYear) {
+// The figures' history at its bound: lines as long as play writes them, the titles' among them.
+void FillFigureHistory(tb::Game& g) {
+  for (std::size_t n = 0; n < tb::figurehistory::kMostLines; ++n) {
+    const std::string before = std::to_string(40 + n % 50), after = std::to_string(41 + n % 50);
+    switch (n % 3) {
+      case 0: tb::RecordFigureChange(g, tb::RatingFigure(), before, after, "Show totals: three records beaten"); break;
+      case 1: tb::RecordFigureChange(g, tb::MomentumFigure(), before, after, "Weekly review: too long without a show"); break;
+      default:
+        tb::RecordFigureChange(g, tb::TitleFigure("Zenthar Heavyweight Championship"), before, after,
+                               "Title upkeep: the champion draws less than the title asks");
+    }
+  }
+}
+
+enum class Slot { Fresh, PlayedYear, FullHistory };
+
+World MakeWorld(int scale, Slot slot) {
+  const bool playedYear = slot != Slot::Fresh;
   World w;
   w.root = fs::temp_directory_path() / ("tb-bench-save-" + std::to_string(::getpid()) + "-" + std::to_string(scale));
   fs::remove_all(w.root);
@@ -140,6 +159,7 @@ World MakeWorld(int scale, bool playedYear) {
     out << history;
     if (history.empty() || !out.flush()) return w;
   }
+  if (slot == Slot::FullHistory) FillFigureHistory(g);
   w.ok = true;
   return w;
 }
@@ -152,8 +172,17 @@ class UnsyncedFiles final : public tb::SaveFileSystem {
   std::error_code SyncFolder(const fs::path&) override { return {}; }
 };
 
-void SaveSlot(benchmark::State& state, bool playedYear, tb::SaveFileSystem& files = tb::DefaultSaveFiles()) {
-  World w = MakeWorld(static_cast<int>(state.range(0)), playedYear);
+// The bytes of every file of the slot, in KB.
+double SlotKb(const tb::GameFolder& folder) {
+  double bytes = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder.SavedGames() / "Bench", ec), end; !ec && it != end; it.increment(ec))
+    bytes += static_cast<double>(it->file_size(ec));
+  return bytes / 1024;
+}
+
+void SaveSlot(benchmark::State& state, Slot slot, tb::SaveFileSystem& files = tb::DefaultSaveFiles()) {
+  World w = MakeWorld(static_cast<int>(state.range(0)), slot);
   if (!w.ok) { state.SkipWithError("no sample pack or no played year"); return; }
   tb::GameFolder folder(w.root);
   StillClock clock;
@@ -161,20 +190,23 @@ void SaveSlot(benchmark::State& state, bool playedYear, tb::SaveFileSystem& file
     const tb::SaveOutcome out = tb::SaveGame(w.game, folder, "Bench", clock, files);
     if (!out.saved) { state.SkipWithError(out.error.c_str()); break; }
   }
+  state.counters["slot_kb"] = SlotKb(folder);
   fs::remove_all(w.root);
 }
-void BM_SaveGame(benchmark::State& state) { SaveSlot(state, false); }
+void BM_SaveGame(benchmark::State& state) { SaveSlot(state, Slot::Fresh); }
 BENCHMARK(BM_SaveGame)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
-void BM_SavePlayedYear(benchmark::State& state) { SaveSlot(state, true); }
+void BM_SavePlayedYear(benchmark::State& state) { SaveSlot(state, Slot::PlayedYear); }
 BENCHMARK(BM_SavePlayedYear)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 void BM_SavePlayedYearUnsynced(benchmark::State& state) {
   UnsyncedFiles files;
-  SaveSlot(state, true, files);
+  SaveSlot(state, Slot::PlayedYear, files);
 }
 BENCHMARK(BM_SavePlayedYearUnsynced)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+void BM_SavePlayedYearFullHistory(benchmark::State& state) { SaveSlot(state, Slot::FullHistory); }
+BENCHMARK(BM_SavePlayedYearFullHistory)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 
-void LoadSlot(benchmark::State& state, bool playedYear) {
-  World w = MakeWorld(static_cast<int>(state.range(0)), playedYear);
+void LoadSlot(benchmark::State& state, Slot slot) {
+  World w = MakeWorld(static_cast<int>(state.range(0)), slot);
   if (!w.ok) { state.SkipWithError("no sample pack or no played year"); return; }
   tb::GameFolder folder(w.root);
   StillClock clock;
@@ -188,17 +220,20 @@ void LoadSlot(benchmark::State& state, bool playedYear) {
   std::error_code ec;
   const auto history = fs::file_size(folder.SavedGames() / "Bench" / tb::slotfile::kHistory, ec);
   state.counters["history_kb"] = ec ? 0.0 : static_cast<double>(history) / 1024;
+  state.counters["slot_kb"] = SlotKb(folder);
   fs::remove_all(w.root);
 }
-void BM_LoadGame(benchmark::State& state) { LoadSlot(state, false); }
+void BM_LoadGame(benchmark::State& state) { LoadSlot(state, Slot::Fresh); }
 BENCHMARK(BM_LoadGame)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
-void BM_LoadPlayedYear(benchmark::State& state) { LoadSlot(state, true); }
+void BM_LoadPlayedYear(benchmark::State& state) { LoadSlot(state, Slot::PlayedYear); }
 BENCHMARK(BM_LoadPlayedYear)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+void BM_LoadPlayedYearFullHistory(benchmark::State& state) { LoadSlot(state, Slot::FullHistory); }
+BENCHMARK(BM_LoadPlayedYearFullHistory)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 
 // "Load This Saved Game" on the start screen: the load box's list, the slot's details as its
 // row is clicked, then the load that refuses with a message.
 void BM_LoadThisSavedGame(benchmark::State& state) {
-  World w = MakeWorld(static_cast<int>(state.range(0)), false);
+  World w = MakeWorld(static_cast<int>(state.range(0)), Slot::Fresh);
   if (!w.ok) { state.SkipWithError("no sample pack"); return; }
   tb::GameFolder folder(w.root);
   StillClock clock;

@@ -1,6 +1,7 @@
 #pragma once
 // The files of the save fuzzer's slot "Fuzz", in the order its input is cut into them: the
-// header first, then the slot files. The seed writer joins a saved slot in the same order.
+// header first, then the slot files. The seed writer joins a saved slot in the same order. The
+// figures' history came last, so inputs cut before it still cut the same.
 #include "session/save.h"
 
 namespace tb::fuzzslot {
@@ -12,6 +13,6 @@ inline constexpr const char* kFiles[] = {
     slotfile::kNegotiations, slotfile::kIndyDates, slotfile::kIndyDates2, slotfile::kStipulations,
     slotfile::kTurns,   slotfile::kWeeklyTop10, slotfile::kPromRel,     slotfile::kWinLoss,
     slotfile::kMomentum, slotfile::kHistory,  slotfile::kCriteria,      slotfile::kPreGameTitleHistory,
-    slotfile::kNegotiationFix, slotfile::kEntryCounts};
+    slotfile::kNegotiationFix, slotfile::kEntryCounts, slotfile::kFigureHistory};
 
 }  // namespace tb::fuzzslot

@@ -8,6 +8,7 @@
 
 #include "calendar/calendar.h"
 #include "data/championship.h"
+#include "data/figure_history.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/news.h"
@@ -394,6 +395,9 @@ void Loader::ReadSlotFiles() {
       Damaged(kEntryCounts, std::string("does not list the file '") + name + "'");
     read(name);
   }
+  // Optional like the results history: slots saved before the figures' history was kept lack it
+  // and their count file does not list it; one that lists it is held to it below.
+  read(kFigureHistory);
   // A save of this version also stamps its data version: without its count file it is damaged,
   // not an older save (which would skip every check of the entries).
   List stamped;  // over the bound it is refused by name once read as a table
@@ -448,6 +452,8 @@ void Loader::ReadTables() {
   Read(kInbox, g.newslist, inbox::kStride);
   if (Has(kWinLoss)) Read(kWinLoss, winLossRows_, winlossfile::kStride);
   if (Has(kMomentum)) Read(kMomentum, g.momentum, 1);
+  g.figurehistory.clear();  // the loaded game starts as a copy of the running one
+  if (Has(kFigureHistory)) Read(kFigureHistory, g.figurehistory, figurehistory::kStride);
 }
 
 void Loader::UpgradeOlderFiles() {

@@ -21,6 +21,7 @@ const std::vector<ScreenPictureSlots>& ScreenPictureTable() {
       {"Form25", "Label1", false, 1},    {"Form26", "Label1", false, 2},
       {"Form27", "Label1", false, 1},    {"Form28", "Label1", false, 2},
       {"Form29", "wrestlername", false, 1}, {"Form31", "Label1", false, 2},
+      {"Form32", "Label1", false, 1},
       {"Form3", "", false, 2},           {"Form4", "Label1", false, 1},
       {"Form5", "Label1", false, 2},     {"Form6", "Label1", false, 1},
       {"Form7", "wrestlername", false, 2}, {"Form8", "Label1", false, 1},

@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "data/figure_history.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/news.h"
@@ -217,10 +218,16 @@ void EditChampionship(Game& g, std::size_t base, const ChampionshipChoices& c) {
   }
   if (c.name != old) {
     AddTitleHistory(g, old, "Renamed " + c.name);
-    // A damaged record's empty or marker name would claim other titles' history.
-    if (IsWorldKey(old) && IsWorldKey(c.name))
-      for (std::size_t i = 0; i + titlehistory::kStride <= g.titlehistory.size(); i += titlehistory::kStride)
-        if (std::string& title = g.titlehistory[i + titlehistory::Title]; title == old) title = c.name;
+    // A damaged record's empty or marker name would claim other titles' history. The figures'
+    // history follows the title as its holders' history does.
+    auto rename = [&](List& lines, std::size_t stride, std::size_t field) {
+      for (std::size_t i = 0; i + stride <= lines.size(); i += stride)
+        if (std::string& title = lines[i + field]; title == old) title = c.name;
+    };
+    if (IsWorldKey(old) && IsWorldKey(c.name)) {
+      rename(g.titlehistory, titlehistory::kStride, titlehistory::Title);
+      rename(g.figurehistory, figurehistory::kStride, figurehistory::Title);
+    }
   }
   const auto pb = FindPromotion(g.promotions, t[base + ch::Promotion]);
   t[base + ch::BeltPicture] = BeltEntry(c.belt);

@@ -69,7 +69,8 @@ TitleDetails ShowTitleDetails(const Game& g, const GameFolder& folder, std::stri
     else if (brand == "Brand 2") t += "- Exclusive To The " + At(g.promotions, *split + prom::Brand2Name) + " Brand";
     else t += "- For Both Brands";
   }
-  if (isOwn && !has("<HASINT>")) t += nl + "- Title Value: " + f(ch::Value) + "%";
+  d.valueShown = isOwn && !has("<HASINT>");
+  if (d.valueShown) t += nl + "- Title Value: " + f(ch::Value) + "%";
   if (has("<TYP=SING>")) {
     t += nl + nl + "- Current Holder: " + f(ch::Holder);
   } else if (has("<TYP=TAG>")) {

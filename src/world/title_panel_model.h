@@ -18,6 +18,7 @@ struct TitleDetails {
   std::optional<std::filesystem::path> belt;  // nullopt: the default belt
   bool vacateEnabled = true, retireEnabled = true;
   bool actionsShown = false;   // only for the player's own titles
+  bool valueShown = false;     // the "- Title Value" line is shown, and with it "Value History"
   bool interimOffered = false;  // a singles holder out for more than 30 days
 };
 

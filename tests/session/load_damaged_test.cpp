@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #endif
 
+#include "data/figure_history.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
@@ -188,6 +189,14 @@ std::vector<DamageRow> DamageRows(const std::map<std::string, std::size_t>& entr
                       fs::resize_file(s / slotfile::kHistory, kLargestDataFile + 1);  // sparse: no disk used
                     }, Want::Refused, {}, older, older});
   }
+  // An older save holding the figures' history is checked by its stride.
+  rows.push_back({"older save, figurehistory.tb1 one entry short", slotfile::kFigureHistory,
+                  [](const fs::path& s, const fs::path&) {
+                    List l;
+                    ReadListFile(s / slotfile::kFigureHistory, l);
+                    l.pop_back();
+                    WriteListFile(s / slotfile::kFigureHistory, l);
+                  }, Want::Refused, {}, true});
   // A file of one entry over the bound (a damaged file of line ends, at its smallest) is refused
   // by its own reason, whichever reader takes it: the entry counts, a table, the roster.
   const std::pair<const char*, bool> overTheBound[] = {{slotfile::kEntryCounts, false}, {slotfile::kTurns, true},
@@ -209,6 +218,9 @@ TEST(LoadDamagedSlot, EachDamageIsRefusedByNameOrLoadsAGameThatPlaysAndSavesAgai
   PlayDaysPastShows(*sample.game, ports, 14);
   if (HasFatalFailure()) return;
   sample.dir.WriteList("temphistory.tb1", {"<INFO> Opening Night", "<END>"});
+  // A few lines of the figures' history, so that its file has whole lines to cut.
+  RecordFigureChange(*sample.game, RatingFigure(), "40", "41", "Weekly review: a good week");
+  RecordFigureChange(*sample.game, MomentumFigure(), "60", "57", "Show totals: the empty seats");
   const Game base = *sample.game;
   FixedClock clock;
   UnsyncedSaveFiles disk;

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <map>
 
 #include "data/calendar.h"
+#include "data/figure_history.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
@@ -42,6 +44,7 @@ void ExpectSameTables(const Game& a, const Game& b) {
   EXPECT_EQ(a.WLWins, b.WLWins);
   EXPECT_EQ(a.WLLosses, b.WLLosses);
   EXPECT_EQ(a.momentum, b.momentum);
+  EXPECT_EQ(a.figurehistory, b.figurehistory);
   EXPECT_EQ(a.date, b.date);
   EXPECT_EQ(a.fulldate, b.fulldate);
   EXPECT_EQ(a.balance, b.balance);
@@ -67,6 +70,8 @@ class LoadTest : public ::testing::Test {
 TEST_F(LoadTest, ASavedGameLoadsEqualAndSavesAgainByteForByte) {
   f.WriteList("Data/stipulations.tb1", game.stipulations);  // nothing to merge
   f.WriteList("temphistory.tb1", {"first show"});
+  RecordFigureChange(game, RatingFigure(), "40", "43", "Show totals: three records beaten");
+  RecordFigureChange(game, TitleFigure("Zenthar Crown"), "80", "79", "Title upkeep: the champion no longer wrestles");
   Save();
   auto first = SlotBytes(Dir("Slot1"));
 
@@ -120,6 +125,50 @@ TEST_F(LoadTest, ARenamedSlotLoadsUnderItsNewNameAndOptionalFilesFallBack) {
   fs::rename(Dir("After"), f.path() / "Saved Games" / ".After.new");
   ASSERT_TRUE(LoadGame(loaded, folder, "After").loaded);
   EXPECT_TRUE(fs::exists(Dir("After") / "maindata.tb1"));
+}
+
+// Slots saved before the figures' history was kept load with none, whatever the running game
+// held, and the load adds no file of it to the slot.
+TEST_F(LoadTest, SlotsWithoutTheFigureHistoryLoadWithAnEmptyOne) {
+  struct Row {
+    const char* name;
+    bool counted;  // saved by the build before the history, which wrote the entry counts
+  };
+  for (const Row& row : {Row{"older save without entry counts", false}, Row{"counted save without the file", true}}) {
+    SCOPED_TRACE(row.name);
+    game.figurehistory.clear();
+    Save();
+    fs::remove(Dir("Slot1") / "figurehistory.tb1");
+    if (row.counted) {
+      List counts;
+      ASSERT_TRUE(ReadListFile(Dir("Slot1") / "entrycounts.tb1", counts));
+      const auto it = std::find(counts.begin(), counts.end(), "figurehistory.tb1");
+      ASSERT_NE(it, counts.end());
+      counts.erase(it, it + 2);
+      ASSERT_TRUE(WriteListFile(Dir("Slot1") / "entrycounts.tb1", counts));
+    } else {
+      MakeOlderSave(Dir("Slot1"));
+    }
+    Game running = game;
+    RecordFigureChange(running, RatingFigure(), "40", "41", "Weekly review: a good week");
+    const LoadOutcome out = LoadGame(running, folder, "Slot1");
+    ASSERT_TRUE(out.loaded) << out.message;
+    EXPECT_TRUE(running.figurehistory.empty());
+    EXPECT_FALSE(fs::exists(Dir("Slot1") / "figurehistory.tb1"));
+  }
+}
+
+// Only recording a line trims the record to its bound: a save and a load keep every line.
+TEST_F(LoadTest, TheFigureHistoryPastItsBoundIsSavedAndLoadedWhole) {
+  for (std::size_t n = 0; n < figurehistory::kMostLines + 2; ++n)
+    game.figurehistory.insert(game.figurehistory.end(), {"d", "Rating", "", std::to_string(n), std::to_string(n + 1), "c"});
+  Save();
+  List file;
+  ASSERT_TRUE(ReadListFile(Dir("Slot1") / "figurehistory.tb1", file));
+  EXPECT_EQ(file, game.figurehistory);
+  Game loaded;
+  ASSERT_TRUE(LoadGame(loaded, folder, "Slot1").loaded);
+  EXPECT_EQ(loaded.figurehistory, game.figurehistory);
 }
 
 TEST_F(LoadTest, StipulationsMergeKeepsTheSavesValues) {

@@ -8,6 +8,7 @@
 #include "calendar/next_day.h"
 #include "data/calendar.h"
 #include "data/championship.h"
+#include "data/figure_history.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/news.h"
@@ -60,6 +61,7 @@ inline std::vector<std::string> SavedTableDifferences(const Game& played, const 
   compare("winloss wins", played.WLWins, loaded.WLWins, 1);
   compare("winloss losses", played.WLLosses, loaded.WLLosses, 1);
   compare("momentum", played.momentum, loaded.momentum, 1);
+  compare("figurehistory", played.figurehistory, loaded.figurehistory, figurehistory::kStride);
   if (played.balance != loaded.balance)
     out.push_back("balance " + std::to_string(played.balance) + " became " + std::to_string(loaded.balance));
   if (!(played.date == loaded.date)) out.push_back("date " + played.fulldate + " became " + loaded.fulldate);

@@ -88,6 +88,7 @@ TEST_F(PicturesFixture, AnUnusableFileTakesTheFallback) {
 TEST(ScreenPictureTable, SharesTheScreensOutAsDesigned) {
   int one = 0, two = 0, headings = 0;
   for (const auto& s : ScreenPictureTable()) {
+    if (s.screen == "Form32") continue;  // the change history, added to the designed thirty
     (s.background == 1 ? one : two)++;
     if (!s.headingLabel.empty()) ++headings;
   }
@@ -96,6 +97,8 @@ TEST(ScreenPictureTable, SharesTheScreensOutAsDesigned) {
   EXPECT_EQ(headings, 27);
   EXPECT_EQ(FindScreenPictures("Form23")->background, 1);  // like Form22, not alternating
   EXPECT_EQ(FindScreenPictures("Form3")->background, 2);   // like Form31
+  EXPECT_EQ(FindScreenPictures("Form32")->background, 1);
+  EXPECT_EQ(FindScreenPictures("Form32")->headingLabel, "Label1");
   EXPECT_EQ(FindScreenPictures("Form30"), nullptr);        // never shown, never given a picture
   EXPECT_TRUE(FindScreenPictures("Form2")->stretchHeading);
   EXPECT_FALSE(FindScreenPictures("Form4")->stretchHeading);

@@ -12,6 +12,8 @@
 #include <QTest>
 
 #include "data/card.h"
+#include "data/championship.h"
+#include "data/figure_history.h"
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/promotion.h"
@@ -168,6 +170,14 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
   w.window.show();
   ScreenManager& screens = w.screens;
   auto& home = *screens.Get<HomeScreen>(screen_id::kHome);
+  // Lines as play records them, so that the change history shows a list.
+  RecordFigureChange(w.game, RatingFigure(), "30", "33", "Show totals: three records beaten");
+  RecordFigureChange(w.game, MomentumFigure(), "50", "46", "Show totals: the empty seats");
+  const List& titles = w.game.Championships;
+  for (std::size_t b = 0; b + championships::kStride <= titles.size(); b += championships::kStride)
+    if (titles[b + championships::Promotion] == w.game.maindata[md::OwnPromotion])
+      RecordFigureChange(w.game, TitleFigure(titles[b + championships::Name]), "70", "68",
+                         "Title upkeep: the champion draws less than the title asks");
   Findings f;
   const auto fromMenu = [&](const char* item, const char* id, const std::string& state) {
     home.ClickItem(QString::fromLatin1(item));
@@ -189,6 +199,11 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
     f.Check(&home, "save panel");
     for (auto* close : home.findChildren<ClickLabel*>(QStringLiteral("CalClose")))
       if (close->isVisible()) QTest::mouseClick(close, Qt::LeftButton);
+    // The change history from the rating figure.
+    QTest::mouseClick(test::ShownChild<QLabel>(screens, "ratingpluspercent"), Qt::LeftButton);
+    f.CheckCurrent(screens, screen_id::kChangeHistory, "change history");
+    f.Shot(&w.window, "change-history");
+    screens.ReturnToHomeScreen();
     fromMenu("DropDown1", screen_id::kRoster, "roster");
     fromMenu("DropDown2", screen_id::kChampionships, "champions");
     // A title's panel, its history and the add form.
@@ -196,6 +211,11 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
     QTest::mouseClick(test::ShownChild<QLabel>(screens, "Label2"), Qt::LeftButton);
     f.CheckCurrent(screens, screen_id::kChampionships, "title panel");
     f.Shot(&w.window, "champions-panel");
+    test::ClickShown(screens, "ValueHistoryButton");
+    f.CheckCurrent(screens, screen_id::kChangeHistory, "value history");
+    f.Shot(&w.window, "change-history-title");
+    test::ClickShown(screens, "Label2");  // "Back To Titles"
+    f.CheckCurrent(screens, screen_id::kChampionships, "title panel again");
     test::ClickShown(screens, "InfoButton1");
     f.CheckCurrent(screens, screen_id::kEditChampionship, "title history");
     f.Shot(&w.window, "champions-history");

@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QTableWidget>
 
+#include "data/figure_history.h"
 #include "data/maindata.h"
 #include "data/promrel.h"
 #include "session/schemes.h"
+#include "ui/app/widgets.h"
 #include "ui/screens/champions_screen.h"
 #include "ui/style/styler.h"
 #include "ui/sample_show_day.h"
@@ -77,6 +79,38 @@ TEST(ChampionsPanel, HistoryAndBack) {
   ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form4"));
   EXPECT_TRUE(w.Shown("Label2"));
   EXPECT_FALSE(w.Shown("Shape2"));
+}
+
+// "Value History" opens the change history on the panel's title; its button comes back to the
+// panel as it was left. A title with an interim shows no value, and no button.
+TEST(ChampionsPanel, ValueHistoryAndBackToThePanel) {
+  World w;
+  RecordFigureChange(w.game, TitleFigure("Gold"), "70", "72", "Title match: a good match");
+  RecordFigureChange(w.game, RatingFigure(), "50", "51", "Weekly review: a good week");
+  w.ClickLabel("Label2");
+  ASSERT_TRUE(w.Shown("ValueHistoryButton"));
+  auto* button = w.Find("ValueHistoryButton");
+  EXPECT_EQ(button->text(), QStringLiteral("Value History"));
+  QWidget probe;
+  PlaceTw(&probe, 11026, 7585, 3120, 495);
+  EXPECT_EQ(button->geometry(), probe.geometry());
+  w.Click("ValueHistoryButton");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form32"));
+  EXPECT_EQ(w.Find<QComboBox>("FigureCombo")->currentText(), QStringLiteral("Gold"));
+  auto* grid = w.Find<QTableWidget>("MSFlexGrid1");
+  ASSERT_EQ(grid->rowCount(), 1);
+  EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("72%"));
+  EXPECT_EQ(w.Find("Label2")->text(), QStringLiteral("Back To Titles"));
+  w.Click("Label2");
+  ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form4"));
+  EXPECT_TRUE(w.Shown("Shape2"));
+  EXPECT_EQ(w.Find("Label17")->text(), QStringLiteral("Gold"));
+
+  w.Click("Label18");
+  w.game.Championships[ch::Tags] += "<HASINT>";
+  w.ClickLabel("Label2");
+  EXPECT_FALSE(w.Find("beltinfo")->text().contains(QStringLiteral("Title Value")));
+  EXPECT_FALSE(w.Shown("ValueHistoryButton"));
 }
 
 TEST(ChampionsPanel, AddThenEditThenCancel) {
@@ -148,7 +182,7 @@ TEST(ChampionsPanel, ARelatedPromotionsTitleOffersNoActions) {
   EXPECT_FALSE(w.Find("Label16")->isEnabled());
   w.ClickLabel("Label2");
   EXPECT_TRUE(w.Shown("Shape2"));
-  for (const char* b : {"InfoButton1", "InfoButton2", "InfoButton3", "InfoButton4", "InterimButton"})
+  for (const char* b : {"InfoButton1", "InfoButton2", "InfoButton3", "InfoButton4", "InterimButton", "ValueHistoryButton"})
     EXPECT_FALSE(w.Shown(b)) << b;
   EXPECT_TRUE(w.Find("beltinfo")->text().endsWith(QStringLiteral("can be defended on ZCW shows.")));
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
+#include <functional>
 #include <QSignalSpy>
 #include <QHeaderView>
 #include <QTest>
 #include <QWheelEvent>
 
+#include "data/figure_history.h"
 #include "support/fakes.h"
 #include "ui/app/main_window.h"
 #include "ui/app/wheel_grid.h"
@@ -130,6 +133,43 @@ TEST(HomeScreen, OnlyTheActiveDayButtonComesBackAfterAPanel) {
     EXPECT_FALSE(w.home.Menu().IsOpen(MenuColumn::Shows));
   }
   EXPECT_EQ(goToShow->text(), QStringLiteral("Go To Shows"));
+}
+
+// The rating and the momentum open the change history on their figure, as does "C" on the rating;
+// the labels keep a plain label's look and take no focus. While a panel is open nothing opens.
+TEST(HomeScreen, TheFiguresAndTheirKeyOpenTheChangeHistory) {
+  HomeWorld w;
+  w.home.EnterHome(HomeReturn::Standard);
+  RecordFigureChange(w.game, RatingFigure(), "48", "50", "Weekly review: a good week");
+  RecordFigureChange(w.game, MomentumFigure(), "70", "73", "Show totals: a full house");
+  RecordFigureChange(w.game, MomentumFigure(), "73", "71", "Weekly review: too long without a show");
+  auto open = [&](const std::function<void()>& how, const char* chosen, int rows) {
+    how();
+    ASSERT_EQ(w.screens.CurrentId(), QStringLiteral("Form32")) << chosen;
+    EXPECT_FALSE(w.home.TickerRunning());
+    EXPECT_EQ(test::ShownChild<QComboBox>(w.screens, "FigureCombo")->currentText(), QString::fromLatin1(chosen));
+    EXPECT_EQ(test::ShownChild<QTableWidget>(w.screens, "MSFlexGrid1")->rowCount(), rows) << chosen;
+    test::ClickShown(w.screens, "Label2");  // "HOME"
+    EXPECT_EQ(w.screens.CurrentId(), QStringLiteral("Form3"));
+    EXPECT_TRUE(w.home.TickerRunning());
+  };
+  auto* rating = w.home.findChild<ClickLabel*>(QStringLiteral("ratingpluspercent"));
+  auto* momentum = w.home.findChild<ClickLabel*>(QStringLiteral("momentum"));
+  ASSERT_TRUE(rating && momentum);
+  for (ClickLabel* figure : {rating, momentum}) {
+    EXPECT_EQ(figure->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(figure->alignment(), Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  open([&] { QTest::mouseClick(rating, Qt::LeftButton); }, "Promoter Rating", 1);
+  open([&] { QTest::mouseClick(momentum, Qt::LeftButton); }, "Momentum", 2);
+  open([&] { QTest::keyClick(&w.home, Qt::Key_C); }, "Promoter Rating", 1);
+
+  ASSERT_TRUE(w.home.OpenPanel(QStringLiteral("Calendar")));
+  QTest::mouseClick(rating, Qt::LeftButton);
+  QTest::mouseClick(momentum, Qt::LeftButton);
+  QTest::keyClick(&w.home, Qt::Key_C);
+  EXPECT_EQ(w.screens.CurrentId(), QStringLiteral("Form3"));
+  EXPECT_TRUE(w.home.Frozen());
 }
 
 TEST(HomeScreen, CalendarBooksAHouseShowFromTheGrid) {

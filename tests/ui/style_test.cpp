@@ -344,15 +344,24 @@ TEST(Styling, ASchemeChangeRestylesTheShownScreenAndTheOthersAsTheyAreShown) {
   ExpectTablePainted(options, *FindRoleTable(screen_id::kOptions), w.ctx.roles);
 }
 
+// The ids of every registered screen but the empty pages standing in for screens not built.
+std::vector<QString> BuiltScreens(MainWindow& window) {
+  std::vector<QString> ids;
+  for (Screen* s : window.findChildren<Screen*>()) {
+    const QString id = s->objectName();
+    if (window.Screens().IsRegistered(id) && window.Screens().Find(id) == s && !qobject_cast<PlaceholderScreen*>(s))
+      ids.push_back(id);
+  }
+  EXPECT_GT(ids.size(), 30u);  // a walk that found no screens would pass
+  return ids;
+}
+
 // A built screen without a role table keeps the toolkit's colours: dark text on the scheme's
 // dark background where the screen stands over the main window.
 TEST(RoleTables, EveryBuiltScreenHasOne) {
   World w;
   MainWindow window(w.ctx);
-  ScreenManager& screens = window.Screens();
-  for (int n = 1; n <= 31; ++n) {
-    const QString id = QStringLiteral("Form%1").arg(n);
-    if (!screens.IsRegistered(id) || qobject_cast<PlaceholderScreen*>(screens.Find(id))) continue;
+  for (const QString& id : BuiltScreens(window)) {
     const auto& tables = RoleTables();
     EXPECT_TRUE(std::any_of(tables.begin(), tables.end(), [&](const ScreenRoleTable& t) { return Q(t.screen) == id; }))
         << id.toStdString() << " has no role table";
@@ -366,9 +375,7 @@ TEST(RoleTables, EveryCaptionedButtonTakesAStyle) {
   MainWindow window(w.ctx);
   ScreenManager& screens = window.Screens();
   SetColourScheme(w.ctx, screens);
-  for (int n = 1; n <= 31; ++n) {
-    const QString id = QStringLiteral("Form%1").arg(n);
-    if (!screens.IsRegistered(id) || qobject_cast<PlaceholderScreen*>(screens.Find(id))) continue;
+  for (const QString& id : BuiltScreens(window)) {
     for (ClickLabel* b : screens.Find(id)->findChildren<ClickLabel*>()) {
       // The options screen's sample button paints itself from the scheme it previews.
       if (b->text().isEmpty() || !b->styleSheet().isEmpty() || (id == "Form10" && b->objectName() == "Label11"))

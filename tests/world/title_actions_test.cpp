@@ -1,6 +1,7 @@
 // The title details panel, the actions on a title, adding and editing titles, and histories.
 #include <gtest/gtest.h>
 
+#include "data/figure_history.h"
 #include "data/listfile.h"
 #include "data/promotion.h"
 #include "data/typed_name.h"
@@ -79,6 +80,7 @@ TEST(TitlePanel, DetailsTextTable) {
     EXPECT_EQ(d.vacateEnabled, c.holder != "Vacant") << c.what;
     EXPECT_EQ(d.retireEnabled, !Contains(c.tags, "<HASINT>")) << c.what;
     EXPECT_TRUE(d.actionsShown);
+    EXPECT_EQ(d.valueShown, Contains(d.text, "- Title Value")) << c.what;  // and "Value History" with it
     EXPECT_FALSE(d.belt) << c.what;
   }
 }
@@ -126,6 +128,7 @@ TEST(TitlePanel, RelatedPromotionsTitleEndsWithOwnershipAndOffersNothing) {
   TitleDetails d = ShowTitleDetails(g, scratch.folder(), "RIV", "R Champion");
   EXPECT_FALSE(d.actionsShown);
   EXPECT_FALSE(d.interimOffered);
+  EXPECT_FALSE(d.valueShown);
   EXPECT_FALSE(Contains(d.text, "Title Value"));
   EXPECT_TRUE(d.text.ends_with("\r\n\r\nThis title belongs to a promotion owned by ZCW and can be defended on ZCW shows."));
 }
@@ -341,6 +344,9 @@ TEST(EditChampionship, RenameMovesHistoryAndTheInterimLink) {
   AddTitle(g, "ZCW", "Interim Gold", "U", "Bo", kSingles + "<HASINT><INTERIM=Gold>");
   Field(g, "Gold", ch::Brand) = "Brand 1";
   g.titlehistory = {"Gold", "d1", "Gold Created", "Other", "d2", "x", "Gold", "d3", "Ana"};
+  RecordFigureChange(g, TitleFigure("Gold"), "70", "72", "Title match");
+  RecordFigureChange(g, TitleFigure("Other"), "50", "49", "Title upkeep");
+  RecordFigureChange(g, RatingFigure(), "40", "41", "Show");
   auto f = OpenEditChampionship(g, scratch.folder(), "ZCW", "Gold Champion");
   ASSERT_TRUE(f);
   EXPECT_EQ(f->heading, "Edit Gold");
@@ -352,6 +358,10 @@ TEST(EditChampionship, RenameMovesHistoryAndTheInterimLink) {
   ASSERT_TRUE(ConfirmChampionship(g, p, *f));
   EXPECT_EQ(g.titlehistory, (List{"Platinum", "d1", "Gold Created", "Other", "d2", "x", "Platinum", "d3", "Ana",
                                   "Platinum", g.fulldate, "Renamed Platinum"}));
+  // The figures' history follows the title; other titles' and figures' lines stay.
+  EXPECT_EQ(g.figurehistory, (List{g.fulldate, "Title", "Platinum", "70", "72", "Title match",
+                                   g.fulldate, "Title", "Other", "50", "49", "Title upkeep",
+                                   g.fulldate, "Rating", "", "40", "41", "Show"}));
   EXPECT_EQ(Field(g, "Interim Gold", ch::Tags), kSingles + "<HASINT><INTERIM=Platinum>");
   EXPECT_EQ(Field(g, "Platinum", ch::Brand), "All");  // no split: "All", also for a "Brand 1" title
   EXPECT_EQ(Field(g, "Platinum", ch::CardLevel), "L");
@@ -380,12 +390,14 @@ TEST(EditChampionship, NamingANamelessRecordLeavesOtherHistoryAlone) {
   Game g = HomeGame();
   AddTitle(g, "ZCW", "", "U", "Vacant", kSingles);
   g.titlehistory = {"", "1 Jan", "Damaged line"};
+  RecordFigureChange(g, RatingFigure(), "40", "41", "Show");  // no title: its name is ""
   ChampionshipChoices c;
   c.name = "Gold";
   c.address = "Gold Champion";
   c.level = "Upper Card";
   EditChampionship(g, 0, c);
   EXPECT_EQ(g.titlehistory[0], "");
+  EXPECT_EQ(g.figurehistory[figurehistory::Title], "");
   EXPECT_EQ(g.Championships[ch::Name], "Gold");
 }
 

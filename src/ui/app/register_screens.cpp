@@ -7,6 +7,7 @@
 #include "ui/screens/booking_screen.h"
 #include "ui/screens/booking_side_views.h"
 #include "ui/screens/brands_screen.h"
+#include "ui/screens/change_history_screen.h"
 #include "ui/screens/champions_screen.h"
 #include "ui/screens/choose_promotion_screen.h"
 #include "ui/screens/contract_offer_screen.h"
@@ -54,6 +55,7 @@ void RegisterScreens(ScreenManager& screens, AppContext& ctx) {
   screens.Register(new LineUpScreen(ctx, screens));
   screens.Register(new HighlightsScreen(ctx, screens));
   screens.Register(new ResultsHistoryScreen(ctx, screens));
+  screens.Register(new ChangeHistoryScreen(ctx, screens));
   auto* roster = new RosterScreen(ctx, screens);
   screens.Register(roster);
   screens.Register(new ProfileScreen(ctx, screens));

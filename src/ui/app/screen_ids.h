@@ -33,5 +33,7 @@ inline constexpr char kContract[] = "Form27";
 inline constexpr char kOtherWrestlers[] = "Form28";
 inline constexpr char kWrestlerInfo[] = "Form29";
 inline constexpr char kBrandSplit[] = "Form31";
+// The game's record of the figures' moves; its id continues the series.
+inline constexpr char kChangeHistory[] = "Form32";
 
 }  // namespace tb::screen_id

@@ -8,6 +8,7 @@
 #include "data/maindata.h"
 #include "people/profile_pic.h"
 #include "ui/app/widgets.h"
+#include "ui/screens/change_history_screen.h"
 #include "ui/screens/edit_championship_screen.h"
 #include "world/championship.h"
 
@@ -187,6 +188,7 @@ void ChampionsScreen::BuildPanel() {
     return b;
   };
   interim_ = action("InterimButton", QStringLiteral("Create Interim Title"), 4398, 7585, 6435);
+  valueHistory_ = action("ValueHistoryButton", QStringLiteral("Value History"), 11026, 7585, 3120);
   history_ = action("InfoButton1", QStringLiteral("Title History"), 1085, 8180, 3120);
   edit_ = action("InfoButton2", QStringLiteral("Edit"), 4398, 8180, 3120);
   vacate_ = action("InfoButton3", QStringLiteral("Vacate"), 7712, 8180, 3120);
@@ -197,6 +199,7 @@ void ChampionsScreen::BuildPanel() {
   connect(vacate_, &ClickLabel::clicked, this, &ChampionsScreen::Vacate);
   connect(retire_, &ClickLabel::clicked, this, &ChampionsScreen::Retire);
   connect(interim_, &ClickLabel::clicked, this, &ChampionsScreen::CreateInterim);
+  connect(valueHistory_, &ClickLabel::clicked, this, &ChampionsScreen::OpenValueHistory);
 }
 
 bool ChampionsScreen::OnOpen() {
@@ -260,6 +263,15 @@ void ChampionsScreen::OpenHistory() {
                       }));
 }
 
+// The change history on this title's value; its button comes back to this panel as it was.
+void ChampionsScreen::OpenValueHistory() {
+  if (!panel_) return;
+  const std::string title = panel_->heading;
+  screens_.OpenScreen(screen_id::kChangeHistory, OpenOptions::Prepared([title](Screen& s) {
+                        return static_cast<ChangeHistoryScreen&>(s).OpenOnTitle(title);
+                      }));
+}
+
 void ChampionsScreen::OpenEdit() {
   const std::string promotion = filters_.promotion, title = selected_;
   screens_.OpenScreen(screen_id::kEditChampionship, OpenOptions::Prepared([promotion, title](Screen& s) {
@@ -288,6 +300,7 @@ void ChampionsScreen::ShowPanel() {
   close_->setVisible(open);
   for (ClickLabel* b : {history_, edit_, vacate_, retire_}) b->setVisible(open && panel_->actionsShown);
   interim_->setVisible(open && panel_->interimOffered);
+  valueHistory_->setVisible(open && panel_->valueShown);
   if (!open) return;
   panelHeading_->setText(Qs(panel_->heading));
   beltInfo_->setText(Qs(panel_->text));

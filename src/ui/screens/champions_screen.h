@@ -54,6 +54,7 @@ class ChampionsScreen : public Screen {
   void Retire();
   void CreateInterim();
   void OpenHistory();
+  void OpenValueHistory();
   void OpenEdit();
   void OpenAdd();
 
@@ -76,7 +77,7 @@ class ChampionsScreen : public Screen {
   std::optional<TitleDetails> panel_;
   std::string selected_;
   QLabel *shape3_, *shape2_, *panelHeading_, *mainBelt_, *beltInfo_;
-  ClickLabel *close_, *history_, *edit_, *vacate_, *retire_, *interim_;
+  ClickLabel *close_, *history_, *edit_, *vacate_, *retire_, *interim_, *valueHistory_;
 };
 
 }  // namespace tb

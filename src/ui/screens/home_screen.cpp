@@ -1,6 +1,7 @@
 #include "ui/screens/home_screen.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QStyle>
 
@@ -8,6 +9,7 @@
 #include "home/momentum_view.h"
 #include "ui/app/day_advance.h"
 #include "ui/screens/calendar_panel.h"
+#include "ui/screens/change_history_screen.h"
 #include "ui/app/go_to_show.h"
 #include "ui/screens/logo_chooser_panel.h"
 #include "ui/screens/save_panel.h"
@@ -66,9 +68,18 @@ void HomeScreen::BuildStatus() {
   label("Label6", QStringLiteral("$"), 3060, 900, 300, 420, 14.25, left);
   label("balance2", {}, 3360, 900, 3000, 420, 14.25, left);
   label("Label23", QStringLiteral("Your Rating:"), 6600, 900, 2400, 420, 14.25, left);
-  label("ratingpluspercent", {}, 9000, 900, 1500, 420, 14.25, left);
+  // The two figures open their change history; they look as plain labels do and take no focus.
+  auto figure = [&](const char* name, int top, std::size_t choice) {
+    auto* f = new ClickLabel(QString::fromLatin1(name), {}, this);
+    PlaceTw(f, 9000, top, 1500, 420);
+    f->setFont(Verdana(14.25));
+    f->setAlignment(left);
+    w_.insert(f->objectName(), f);
+    connect(f, &ClickLabel::clicked, this, [this, choice] { OpenChangeHistory(choice); });
+  };
+  figure("ratingpluspercent", 900, kChangeHistoryRating);
   label("momentumheader", QStringLiteral("Momentum:"), 6600, 1320, 2400, 420, 14.25, left);
-  label("momentum", {}, 9000, 1320, 1500, 420, 14.25, left);
+  figure("momentum", 1320, kChangeHistoryMomentum);
   QLabel* side = label("SideLabel",
                        QStringLiteral("Welcome to your Home screen. From here, you can access everything you need "
                                       "during the game."),
@@ -400,6 +411,22 @@ bool HomeScreen::eventFilter(QObject* watched, QEvent* event) {
     ApplyMenu();
   }
   return Screen::eventFilter(watched, event);
+}
+
+void HomeScreen::OpenChangeHistory(std::size_t choice) {
+  if (frozen_) return;  // a panel is open over the screen
+  screens_.OpenScreen(screen_id::kChangeHistory, OpenOptions::Prepared([choice](Screen& s) {
+                        return static_cast<ChangeHistoryScreen&>(s).OpenFromHome(choice);
+                      }));
+}
+
+void HomeScreen::keyPressEvent(QKeyEvent* e) {
+  // "C": the change history of the rating, as a click on the figure opens it.
+  if (e->key() == Qt::Key_C && e->modifiers() == Qt::NoModifier) {
+    OpenChangeHistory(kChangeHistoryRating);
+    return;
+  }
+  Screen::keyPressEvent(e);
 }
 
 void HomeScreen::mouseMoveEvent(QMouseEvent* e) {

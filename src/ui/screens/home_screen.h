@@ -63,9 +63,12 @@ class HomeScreen : public Screen, public HomeHooks {
   void HoverBackground();
   void ClickItem(const QString& control);
   void ExitGame();
+  // The change history opened on the rating or the momentum (ignored while a panel is open).
+  void OpenChangeHistory(std::size_t choice);
 
  protected:
   void mouseMoveEvent(QMouseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
   // The menu's headers and items report the pointer's leaving them.
   bool eventFilter(QObject* watched, QEvent* event) override;
 

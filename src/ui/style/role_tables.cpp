@@ -134,7 +134,7 @@ ScreenRoleTable ChampionshipsScreen() {
                        "Title8BG2"}},
            {kText2Only, {"Label3", "Label5", "Label7", "Label9", "Label11", "Label13", "champion7", "champion8"}},
            {kButton, {"Label14", "Label16", "PrevPageButton", "NextPageButton", "beltinfo", "InfoButton1", "InfoButton2",
-                      "InfoButton3", "InfoButton4", "InterimButton"}},
+                      "InfoButton3", "InfoButton4", "InterimButton", "ValueHistoryButton"}},
            {kHeading, {"Label17"}},
            {kField, {"PromotionCombo", "brandcombo", "CardLevelCombo", "GenderCombo"}}}};
 }
@@ -239,6 +239,17 @@ ScreenRoleTable ResultsHistoryScreen() {
            {kField, {"Combo1", "Combo2"}},
            {kButton, {"Label2"}},
            {kPlainGridLines, {"MSFlexGrid1"}}}};
+}
+
+// The change history: the figure chosen, the count and the lines of its changes.
+ScreenRoleTable ChangeHistoryScreen() {
+  return {"Form32",
+          {{kScreen, {"Form32"}},
+           {kTitleBar, {"Label1"}},
+           {kText, {"FigureHeader", "CountLabel", "SideLabel"}},
+           {kField, {"FigureCombo"}},
+           {kButton, {"Label2"}},
+           {kGrid, {"MSFlexGrid1"}}}};
 }
 
 // The battle royal set-up and eliminations screen.
@@ -442,7 +453,7 @@ const std::vector<ScreenRoleTable>& RoleTables() {
       BookingDateScreen(), OtherWrestlersScreen(), WrestlerInfoScreen(),
       BrandsScreen(),
       HighlightsScreen(),
-      ResultsHistoryScreen(),
+      ResultsHistoryScreen(), ChangeHistoryScreen(),
       FeedbackScreen(), BigShowsScreen(),
   };
   return kTables;
