@@ -361,14 +361,9 @@ void Loader::ReadSlotFiles() {
                   "Your current game has not been changed."};
   auto read = [&](const std::string& name) {
     std::string bytes;
-    switch (ReadRegularFile(dir_ / name, bytes)) {
-      case FileRead::Ok: break;
-      case FileRead::Missing: return false;
-      case FileRead::NotAFile: Damaged(name, "is not a plain file");
-      case FileRead::TooLarge: Damaged(name, std::string("is larger than ") + kLargestDataFileText);
-      case FileRead::Unreadable: Damaged(name, "cannot be read");
-      case FileRead::TooManyEntries: Damaged(name, kTooManyEntriesText);
-    }
+    const FileRead got = ReadRegularFile(dir_ / name, bytes);
+    if (got == FileRead::Missing) return false;
+    if (got != FileRead::Ok) Damaged(name, FileReadReason(got));
     present_.insert(name);
     bytes_[name] = std::move(bytes);
     return true;
