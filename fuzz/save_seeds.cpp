@@ -1,8 +1,8 @@
 // Writes the save fuzzer's seed slots into the folder given: `current`, a slot exactly as SaveGame
 // writes it (every file, the entry counts and this version's data version included), and `older`,
 // the same slot as an older version left it: data version 1.5, no count file, no mark of the
-// negotiations repair and promotion records from before the second weekly show's share, so that
-// the load's upgrades of older saves run. Each is the slot's files joined with NUL bytes in the
+// negotiations repair, no figures' history and promotion records from before the second weekly
+// show's share, so that the load's upgrades of older saves run. Each is the slot's files joined with NUL bytes in the
 // order the fuzzer cuts them (save_slot_files.h). The game is a new game on the shipped sample
 // pack, played for two weeks (news, charts, win/loss rows), with a saved search and a show in its
 // results history, so that the files a first save may leave out are there too.
@@ -32,9 +32,11 @@ class StillClock final : public tb::Clock {
   tb::LocalDateTime Now() override { return {2024, 1, 15, 1, 12, 0, 0}; }
 };
 
-// The older slot is the current one cut before its last two files.
-static_assert(std::string_view(std::end(tb::fuzzslot::kFiles)[-2]) == tb::slotfile::kNegotiationFix);
-static_assert(std::string_view(std::end(tb::fuzzslot::kFiles)[-1]) == tb::slotfile::kEntryCounts);
+// The older slot is the current one cut before its last three files, which an older version did
+// not write: the mark of the negotiations repair, the count file and the figures' history.
+static_assert(std::string_view(std::end(tb::fuzzslot::kFiles)[-3]) == tb::slotfile::kNegotiationFix);
+static_assert(std::string_view(std::end(tb::fuzzslot::kFiles)[-2]) == tb::slotfile::kEntryCounts);
+static_assert(std::string_view(std::end(tb::fuzzslot::kFiles)[-1]) == tb::slotfile::kFigureHistory);
 
 int Fail(const std::string& why) {
   std::fprintf(stderr, "save_seeds: %s\n", why.c_str());
