@@ -1,0 +1,26 @@
+# Under the sanitizers the rules tests run a suite to a process: the sanitized program takes about
+# half a second to start, and a thousand short tests spent more on starting than on testing. A
+# suite's test fails under its own name with the output of its failed tests; the default build
+# still starts the program once per test, in a random order, so no test can come to rely on
+# another's state.
+#
+# Included by CTest with PROGRAM (the test program) and EXCLUDE (a gtest filter of the tests
+# registered otherwise) set.
+if(NOT EXISTS "${PROGRAM}")
+  add_test(rules_tests_NOT_BUILT rules_tests_NOT_BUILT)
+  return()
+endif()
+execute_process(COMMAND "${PROGRAM}" --gtest_list_tests "--gtest_filter=-${EXCLUDE}"
+  OUTPUT_VARIABLE listed RESULT_VARIABLE rc TIMEOUT 60)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} could not list its tests (${rc}):\n${listed}")
+endif()
+string(REPLACE "\n" ";" listed "${listed}")
+foreach(line IN LISTS listed)
+  # A suite's line: its name and a dot at the start, perhaps a comment on its type after it.
+  if(line MATCHES "^([^ #]+)\\.")
+    set(suite "${CMAKE_MATCH_1}")
+    add_test("${suite}.*" "${PROGRAM}" "--gtest_filter=${suite}.*:-${EXCLUDE}")
+    set_tests_properties("${suite}.*" PROPERTIES TIMEOUT 300)
+  endif()
+endforeach()
