@@ -347,7 +347,7 @@ std::optional<GoalView> ProgressYourPromotion(Game& g, bool makeChanges) {
   if (const auto rec = PlayerRecord(g)) {
     const std::string& indie = At(g.maindata, md::IndieStartDay);
     const std::string& owner = g.promotions[*rec + prom::Owner];
-    Climb c{g, *rec, {}, 0, {}, {}, false};
+    Climb c{g, *rec, {}, 0, {}, {}, false, {}};
     // An owner who is not named (none, or an empty entry) is never a sender: the front office writes.
     c.sender = indie != "-" ? "Board Of Directors" : owner.empty() || owner == "NA" || owner == "-" ? "Front Office" : owner;
     c.year = IntVal(g.date.year);

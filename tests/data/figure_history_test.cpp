@@ -163,7 +163,9 @@ TEST(FigureHistory, ASumRecordsItsPartsAndTheBoundsCut) {
         EXPECT_EQ(lines[k].before, c.lines[k][0]) << c.name << " " << kind << " " << k;
         EXPECT_EQ(lines[k].after, c.lines[k][1]) << c.name << " " << kind << " " << k;
         EXPECT_EQ(lines[k].cause, c.lines[k][2]) << c.name << " " << kind << " " << k;
-        if (k > 0) EXPECT_EQ(lines[k].before, lines[k - 1].after) << c.name;
+        if (k > 0) {
+          EXPECT_EQ(lines[k].before, lines[k - 1].after) << c.name;
+        }
       }
       if (!lines.empty()) {
         EXPECT_EQ(lines.front().before, c.start) << c.name;

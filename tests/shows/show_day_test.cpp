@@ -531,7 +531,6 @@ TEST_F(TwoShowDay, RemainingBigShowIsTheNextShowAlsoAfterALoad) {
   M(md::TodayShow2, "");
   M(md::CancelledShowCount, "1");
   Workers(14, "Brand 2");
-  GoToShowResult res;
   const std::string rating = MdAt(md::PromoterRating), momentum = PrAt(prom::Momentum);
 
   for (int click = 0; click < 2; ++click) {

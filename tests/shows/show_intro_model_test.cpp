@@ -24,20 +24,20 @@ struct IntroScreen : ::testing::Test {
     dir.WriteList("Data Packs/Pack/Images/clash.jpg", {"x"});
     dir.WriteList("Data Packs/Pack/Images/default2.jpg", {"x"});
   }
-  ShowIntroModel Setup(const std::string& image) {
+  ShowIntroModel Open(const std::string& image) {
     g.show.imageforshow = image;
     return SetupShowIntroScreen(g, dir.folder());
   }
 };
 
 TEST_F(IntroScreen, LayoutWithAndWithoutPicture) {
-  const ShowIntroModel with = Setup("clash.jpg");
+  const ShowIntroModel with = Open("clash.jpg");
   EXPECT_TRUE(with.picture);
   EXPECT_EQ(with.nameTop, 3360);
   EXPECT_EQ(with.lineY, 5550);
   EXPECT_EQ(with.nameofshow, "Weekly Clash");
   for (const char* none : {"default2.jpg", "default.jpg", "missing.jpg", "", "..\\..\\clash.jpg"}) {
-    const ShowIntroModel m = Setup(none);
+    const ShowIntroModel m = Open(none);
     EXPECT_FALSE(m.picture) << none;
     EXPECT_EQ(m.nameTop, 2260) << none;
     EXPECT_EQ(m.introTop, 6580) << none;
