@@ -3,7 +3,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh
-cmake --preset default -DTB_BUILD_TESTS=OFF >/dev/null
+# The test command makes warnings errors in the same build folder; the game's build never does.
+cmake --preset default -DTB_BUILD_TESTS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=OFF >/dev/null
 cmake --build --preset default --target turnbrawl
 game="${TB_GAME_DIR:-$PWD/game}"
 mkdir -p "$game"

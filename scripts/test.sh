@@ -28,7 +28,12 @@ report() {
 }
 trap report EXIT
 
-build() { cmake --preset "$1" -DTB_BUILD_TESTS=ON >/dev/null && cmake --build --preset "$1" -j "$jobs"; }
+# A warning fails the build here, so none creeps in; the game's own build (scripts/play.sh) leaves
+# it a warning, so that a newer compiler on a player's machine cannot stop the game from building.
+build() {
+  cmake --preset "$1" -DTB_BUILD_TESTS=ON -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null &&
+    cmake --build --preset "$1" -j "$jobs"
+}
 # In a random order, so that no test can come to rely on another's files or on running after it.
 tests() { ctest --preset "$1" -j "$jobs" --schedule-random; }
 

@@ -127,7 +127,9 @@ std::string FileReadReason(FileRead read) {
     case FileRead::Ok: return "";
     case FileRead::Missing: return "is missing";
     case FileRead::NotAFile: return "is not a plain file";
-    case FileRead::TooLarge: return std::string("is larger than ") + kLargestDataFileText;
+    // Appended, not `+`: gcc 12 misreads the move of the joined temporary as a copy past its end
+    // (-Warray-bounds), a known false report of that compiler.
+    case FileRead::TooLarge: return std::string("is larger than ").append(kLargestDataFileText);
     case FileRead::Unreadable: return "cannot be read";
     case FileRead::TooManyEntries: return kTooManyEntriesText;
   }
