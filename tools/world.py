@@ -646,8 +646,8 @@ VETERANS_BY_YEARS_LEFT = {1: 33, 2: 13, 3: 14, 4: 20}
 # Of them, on each promotion's roster (the rest are free agents); none holds a title. More than
 # half of them on the rosters, since only the free agents of the lowest draws may be veterans and
 # each country only a few (veterans()). The twelve beyond the forty the rosters held before go where
-# the lower and middle cards are deepest (ZPG 14 of them, IVA 10, HKP 9, DGC and HLW 8, ARC 7, VTW
-# 6), most to the largest, whose cards bear a worker's decline best.
+# the lower and middle cards are deepest, most to the largest, whose cards bear a worker's decline
+# best: 52 on the rosters, ZPG 12 of them, IVA 9, HKP 8, DGC 7, ARC and HLW 6, VTW 4.
 VETERANS_PER_PROMOTION = {"ZPG": 12, "IVA": 9, "HKP": 8, "ARC": 6, "DGC": 7, "VTW": 4, "HLW": 6}
 # The free agents who may be veterans draw this much or less (in the UK, whose founder has the
 # fewest free agents at home, UK_VETERAN_DRAW). A founder signs the best draw first, and the
