@@ -298,7 +298,7 @@ PROMOTIONS = [
                    "Maytime Mayhem", "Solstice Slam", "Zenith Heatwave", "Summit Showdown",
                    "Harvest of Havoc", "Nightfall", "Iron Reckoning", "Winter Summit"],
          wrestlers=(24, 10), staff=dict(figures=4, interviewers=2, announcers=4, managers=2),
-         owner_title="Chairwoman", owner_gender="Female", camp="The Zenith Forge", camp_set=3,
+         owner_title="Chairwoman", owner_gender="Female", camp="Zenith Forge", camp_set=3,
          bshow=55, hprod=10, pstart=78, talk=("The Summit Lounge", "Zenith Apex"), score=68),
     dict(key="IVA", name="Ironvale Wrestling Alliance", level=5, region="USA", balance=150000000,
          tags="<UNLPS1><UNLPS2><UNLSS1><PS1LEN=2><PS2LEN=2><SS1LEN=1>",
@@ -366,7 +366,7 @@ PROMOTIONS = [
          bigshows=["-", "Dust Devil", "-", "-", "-", "-", "Barn Burner", "-", "-",
                    "Tumbleweed Tornado", "-", "-"],
          wrestlers=(12, 5), staff=dict(figures=0, interviewers=1, announcers=1, managers=0),
-         owner_title="Owner", owner_gender="Male", camp="The Hay Barn", camp_set=1,
+         owner_title="Owner", owner_gender="Male", camp="Hay Barn", camp_set=1,
          bshow=60, hprod=2, pstart=60, talk=None, score=70),
     dict(key="HLW", name="Harbourlight Wrestling", level=1, region="Other", balance=200000,
          tags="<UNLPS1><PS1LEN=1>",
@@ -467,8 +467,10 @@ STABLE_NAMES = ["The Obsidian Court", "House Varrick", "Midwinter Assembly", "Te
 INJURIES = ["a torn hamstring", "a separated shoulder", "a broken wrist", "a concussion",
             "torn knee ligaments", "cracked ribs", "a dislocated elbow"]
 
-DESC_OPEN = ["A {adj} {style} who {verb}.", "{pron} is a {adj} {style} who {verb}.",
+DESC_OPEN = ["{A} {adj} {style} who {verb}.", "{pron} is {a} {adj} {style} who {verb}.",
              "Known for {pos} {trait}, this {style} {verb}."]
+# A description names the worker by his ring style; a style that is an adjective, by its noun.
+STYLE_NOUN = {"Hardcore": "hardcore brawler", "Powerful": "powerhouse", "Technical": "technician"}
 DESC_ADJ = ["relentless", "crafty", "fearless", "patient", "brash", "cerebral", "explosive",
             "stubborn", "charismatic", "unpredictable", "methodical", "tireless"]
 DESC_VERB = ["never backs down from a fight", "has wrestled in every town on the map",
@@ -646,8 +648,8 @@ VETERANS_BY_YEARS_LEFT = {1: 33, 2: 13, 3: 14, 4: 20}
 # Of them, on each promotion's roster (the rest are free agents); none holds a title. More than
 # half of them on the rosters, since only the free agents of the lowest draws may be veterans and
 # each country only a few (veterans()). The twelve beyond the forty the rosters held before go where
-# the lower and middle cards are deepest (ZPG 14 of them, IVA 10, HKP 9, DGC and HLW 8, ARC 7, VTW
-# 6), most to the largest, whose cards bear a worker's decline best.
+# the lower and middle cards are deepest, most to the largest, whose cards bear a worker's decline
+# best: 52 on the rosters, ZPG 12 of them, IVA 9, HKP 8, DGC 7, ARC and HLW 6, VTW 4.
 VETERANS_PER_PROMOTION = {"ZPG": 12, "IVA": 9, "HKP": 8, "ARC": 6, "DGC": 7, "VTW": 4, "HLW": 6}
 # The free agents who may be veterans draw this much or less (in the UK, whose founder has the
 # fewest free agents at home, UK_VETERAN_DRAW). A founder signs the best draw first, and the
@@ -749,9 +751,12 @@ def build_world():
     def description(gender, style):
         pron = "He" if gender == "Male" else "She"
         pos = "his" if gender == "Male" else "her"
+        # The same draws in the same order as ever, so that no other content moves.
         t = rng.choice(DESC_OPEN)
-        return t.format(adj=rng.choice(DESC_ADJ), style=style.lower(), verb=rng.choice(DESC_VERB),
-                        pron=pron, pos=pos, trait=rng.choice(DESC_TRAIT))
+        adj, verb, trait = rng.choice(DESC_ADJ), rng.choice(DESC_VERB), rng.choice(DESC_TRAIT)
+        a = "an" if adj[0] in "aeiou" else "a"  # every adjective of DESC_ADJ sounds as it is spelt
+        return t.format(A=a.capitalize(), a=a, adj=adj, style=STYLE_NOUN.get(style, style.lower()),
+                        verb=verb, pron=pron, pos=pos, trait=trait)
 
     def base_for(region):
         r = rng.random()

@@ -269,6 +269,11 @@ std::string FirstWord(std::string_view text) {
   return i == std::string::npos ? t : t.substr(0, i);
 }
 
+std::string WithThe(std::string_view the, std::string_view name) {
+  if (ToLower(FirstWord(name)) == "the") return std::string(name);
+  return std::string(the) + " " + std::string(name);
+}
+
 namespace {
 // Windows-1252 0x80..0x9F; 0 marks the five unassigned bytes.
 constexpr char32_t kHigh[32] = {

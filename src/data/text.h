@@ -81,6 +81,9 @@ std::vector<std::string> Split(std::string_view text, char separator);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);
 // First word (up to the first blank) of a text.
 std::string FirstWord(std::string_view text);
+// A name after the article `the` ("the" or "The"): "the Iron Yard", but a name whose first word
+// is its own "the" (any case: a pack's "The Hay Barn") stands alone, so no text reads "the The".
+std::string WithThe(std::string_view the, std::string_view name);
 // An ASCII digit or letter of either case: the characters that are safe in a file name on
 // every disk (bytes from 0x80 are whole Windows-1252 characters and never pass).
 constexpr bool IsAsciiLetterOrDigit(char c) {

@@ -643,12 +643,13 @@ void SetBattleRoyalEntrant(Game& g, int slot, const std::string& name, bool ente
 }
 
 std::optional<std::string> BattleRoyalEntrantsRefusal(std::string_view stipulation, int count) {
+  const std::string inThis = " participants in this Battle Royal";
   if (stipulation == kExactCountVariant) {
-    if (count != kExactCountEntrants) return "You must have 21 participants in this Battle Royal.";
+    if (count != kExactCountEntrants) return "You must have " + Str(kExactCountEntrants) + inThis + ".";
     return std::nullopt;
   }
-  if (count < kMinEntrants) return "You must have at least 4 participants in this Battle Royal.";
-  if (count > kMaxEntrants) return "The maximum number of participants in this Battle Royal is 60.";
+  if (count < kMinEntrants) return "You must have at least " + Str(kMinEntrants) + inThis + ".";
+  if (count > kMaxEntrants) return "The maximum number of" + inThis + " is " + Str(kMaxEntrants) + ".";
   return std::nullopt;
 }
 

@@ -7,6 +7,7 @@
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/promotion.h"
+#include "data/text.h"
 #include "people/worker_names.h"
 
 namespace tb {
@@ -116,7 +117,7 @@ void newprospect(Game& g, Rng& rng) {
   FileInboxRecord(g, {.FromText = "Head Trainer",
                       .DateSent = g.fulldate,
                       .SubjectText = "New Prospect",
-                      .MsgPart1 = "We have a trainee at the " + At(m, md::TrainingCampName) +
+                      .MsgPart1 = "We have a trainee at " + WithThe("the", At(m, md::TrainingCampName)) +
                                   " that we'd like you to come down and take a look at.",
                       .MsgPart2 = ProspectDescription(m),
                       .MsgType = "TRAINEE",

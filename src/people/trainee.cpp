@@ -7,6 +7,7 @@
 #include "data/ports.h"
 #include "data/promotion.h"
 #include "data/roster_file.h"
+#include "data/text.h"
 #include "data/winloss.h"
 
 namespace tb {
@@ -119,8 +120,8 @@ bool signtrainee(Game& g, Prompter& prompter, const TraineeOffer& offer) {
   const std::string ring = TraineeBox(offer.ringName, TraineeBoxKind::Ring).text;
   const std::string& camp = At(m, md::TrainingCampName);
   const std::string debut = g.date.month + " " + g.date.year;
-  const std::string desc = "A product of the " + (camp == "Training Camp" ? own + " Training Camp." : camp + ".") +
-                           " Made their professional debut in " + debut + ".";
+  const std::string school = camp == "Training Camp" ? "the " + own + " Training Camp" : WithThe("the", camp);
+  const std::string desc = "A product of " + school + ". Made their professional debut in " + debut + ".";
   const std::string gender = At(m, md::TraineeGender);
 
   g.roster.AppendWorker({.names = ring,

@@ -2,12 +2,13 @@
 
 #include "data/game.h"
 #include "data/maindata.h"
+#include "data/text.h"
 
 namespace tb {
 
 void TraineeModel::ShowProspect(const Game& g) {
   view_ = TraineeView::Prospect;
-  heading_ = "Latest Prospect Of The " + At(g.maindata, md::TrainingCampName);
+  heading_ = "Latest Prospect Of " + WithThe("The", At(g.maindata, md::TrainingCampName));
   for (std::size_t e = 0; e < 9; ++e) values_[e] = At(g.maindata, md::TraineeName + e);
 }
 

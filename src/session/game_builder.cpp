@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "calendar/calendar.h"
+#include "data/calendar.h"
 #include "data/date.h"
 #include "data/listfile.h"
 #include "data/maindata.h"
@@ -171,6 +172,9 @@ void TodaysShows(Game& g, std::size_t ob) {
   for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k)
     if (g.promotions[ob + prom::SlotDay(k)] == g.date.day && !g.promotions[ob + prom::SlotName(k)].empty())
       show1 = g.promotions[ob + prom::SlotName(k)];
+  // By the date alone, as a new game has always read it: an announcement is dated only while it
+  // names a show (the packs write "None" with no date, and ClearPassedBigShows clears a passed
+  // one's name and date together), so no "None" needs ruling out as the calendar copy below does.
   if (m[md::NextBigShowDate] == g.fulldate) show2 = m[md::NextBigShowName];
   SetDayState(g.maindata, std::move(show1), std::move(show2));
 }
@@ -276,9 +280,7 @@ std::optional<BuiltGame> BuildNewGame(NewGameSession& s, const GameFolder& folde
   // Today's shows are also the day's calendar copies, as the day advance leaves them on every
   // later day: the home panel (the show's logo), a save made today and "Go To Show" read them.
   Set(m, md::TodayCalendarShow, m[md::TodayShow1]);
-  Set(m, md::TodayCalendarBigShow, "");
-  const std::string& next = m[md::NextBigShowName];
-  if (next != "None" && !next.empty() && m[md::NextBigShowDate] == g.fulldate) Set(m, md::TodayCalendarBigShow, next);
+  Set(m, md::TodayCalendarBigShow, AnnouncedBigShowOn(g, g.fulldate));
 
   if (s.founding) {
     const List& c = g.Championships;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/championship.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
 #include "data/promrel.h"
@@ -14,6 +15,10 @@ namespace tb {
 namespace ch = championships;
 
 namespace {
+// Title genders as TitleGenderOf reads them from the tags, in the order of the list and of the
+// gender filter's items after "No Gender Filter".
+const char* const kGenders[] = {"Male", "Female", "All"};
+
 std::string HolderLine(const std::string& holder) {
   return holder.size() >= 48 ? holder.substr(0, 47) + "..." : holder;
 }
@@ -80,20 +85,18 @@ TitleLists FillTempLists(const Game& g, const GameFolder& folder, const TitleFil
     if (f.cardLevel > 0 && f.cardLevel < 5 && field(n, ch::CardLevel) != levels[f.cardLevel]) return false;
     static const char* const brands[] = {"", "Brand 1", "Brand 2", "All"};
     if (f.brand > 0 && f.brand < 4 && field(n, ch::Brand) != brands[f.brand]) return false;
-    static const char* const genders[] = {"", "<GEN=M>", "<GEN=F>", "<GEN=A>"};
-    if (f.gender > 0 && f.gender < 4 && !Contains(field(n, ch::Tags), genders[f.gender])) return false;
+    if (f.gender > 0 && f.gender < 4 && TitleGenderOf(field(n, ch::Tags)) != kGenders[f.gender - 1]) return false;
     return true;
   };
   static const char* const kLevels[] = {"U", "M", "LM", "L"};
   static const char* const kTypes[] = {"<TYP=SING>", "<TYP=TAG>", "<TYP=TRIO>"};
-  static const char* const kGenders[] = {"<GEN=M>", "<GEN=F>", "<GEN=A>"};
   for (const char* level : kLevels)
     for (const char* type : kTypes)
       for (const char* gender : kGenders)
         for (std::size_t n = 0; n < count; ++n) {
           const std::string& tags = field(n, ch::Tags);
           if (field(n, ch::Promotion) != f.promotion || Contains(tags, "<INTERIM=") || field(n, ch::CardLevel) != level ||
-              !Contains(tags, type) || !Contains(tags, gender) || !passes(n))
+              !Contains(tags, type) || TitleGenderOf(tags) != gender || !passes(n))
             continue;
           list(n);
           if (!Contains(tags, "<HASINT>")) continue;

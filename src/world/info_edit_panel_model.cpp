@@ -6,6 +6,7 @@
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "data/text.h"
 #include "data/typed_name.h"
 #include "world/brand_split.h"
 #include "world/general_info.h"
@@ -164,7 +165,7 @@ std::optional<InfoEditPanel> OpenInfoEdit(const Game& g, const GeneralInfo& info
     panel.limit = 30;
     panel.text = info.rows[14].value;
   } else if (kind == K::TrainingCampInvestment) {
-    panel.question1 = "How much investment will you give the " + TrainingCampNameOf(g) + "?";
+    panel.question1 = "How much investment will you give " + WithThe("the", TrainingCampNameOf(g)) + "?";
     panel.combo1Shown = true;
     panel.combo1InTextPlace = true;
     panel.combo1 = {kInvestmentNone};

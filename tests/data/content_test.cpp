@@ -82,6 +82,45 @@ bool TriplesALetter(const std::string& s) {
       return true;
   return false;
 }
+// The first "a" or "an" of a text that disagrees with the sound of the word after it ("a
+// unpredictable", "an brash"), with that word; "" when none does. The spelling gives the sound,
+// but for the few words that start otherwise than they are spelt.
+std::string WrongArticle(const std::string& text) {
+  const std::vector<std::string> words = Split(text, ' ');
+  for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+    const std::string article = ToLower(words[i]), next = ToLower(words[i + 1]);
+    if ((article != "a" && article != "an") || next.empty()) continue;
+    bool vowel = Contains("aeiou", next.substr(0, 1));
+    for (const char* sound : {"one", "uni", "use", "usu", "eu"}) vowel = vowel && !next.starts_with(sound);
+    for (const char* sound : {"hour", "honest", "honour", "heir"}) vowel = vowel || next.starts_with(sound);
+    if ((article == "an") != vowel) return words[i] + " " + words[i + 1];
+  }
+  return "";
+}
+// The ring styles that are adjectives: a description names such a worker by a noun after it
+// ("a crafty technician", "this hardcore brawler"), never by the adjective alone.
+const std::set<std::string> kAdjectiveStyles = {"hardcore", "powerful", "technical"};
+// The first adjective style of a text that stands where its noun belongs, with the word after
+// it: at the end of a clause, or before "who" or a verb ("a crafty technical who", "this powerful
+// never backs down"; a description tells of one worker, so a word in -s or -ed after it is his
+// verb); "" when each is followed by its noun.
+std::string StyleAdjectiveAsNoun(const std::string& text) {
+  const std::vector<std::string> words = Split(text, ' ');
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    std::string word = ToLower(words[i]);
+    const bool clauseEnds = !word.empty() && (word.back() == '.' || word.back() == ',');
+    if (clauseEnds) word.pop_back();
+    if (!kAdjectiveStyles.count(word)) continue;
+    if (clauseEnds || i + 1 == words.size()) return words[i];
+    const std::string next = ToLower(words[i + 1]);
+    if (next == "who" || next == "never" || next.ends_with('s') || next.ends_with("ed")) return words[i] + " " + words[i + 1];
+  }
+  return "";
+}
+// A training camp's name as the game's texts give it after "the": a name of its own "The ..."
+// would read "the The ..." in any text that adds the article itself.
+bool CampTakesTheGamesThe(const std::string& camp) { return WithThe("the", camp) == "the " + camp; }
+
 // A FullDate whose weekday is the one the calendar gives that day.
 bool IsTrueFullDate(const std::string& text) {
   GameDate d = FullDateToParts(text);
@@ -136,6 +175,7 @@ class ContentCheck {
 
   void CheckMainData(const List& m, const std::string& file) {
     Expect(m.size() == md::kCurrentLength, file + ": not 447 lines");
+    Expect(CampTakesTheGamesThe(At(m, md::TrainingCampName)), file + ": the training camp's name starts with \"The\"");
     GameDate start{At(m, md::DateWeekday), At(m, md::DateDay), At(m, md::DateMonth), At(m, md::DateYear)};
     Expect(IsTrueFullDate(FullDate(start)), file + ": the start date's weekday is wrong");
     Expect(At(m, md::NextBigShowName) == "None", file + ": no Big Show should be announced");
@@ -297,6 +337,7 @@ class ContentCheck {
     Expect(!At(indy, prom::Owner).empty() && At(indy, prom::Owner) != "NA", "New Indy.tb1: no owner");
     Expect(IsWhole(At(indy, prom::BShowPercent)), "New Indy.tb1: no B-Show share");
     Expect(At(indy, prom::Level) == "1", "New Indy.tb1: a new promotion starts small");
+    Expect(CampTakesTheGamesThe(At(indy, prom::TrainingCampName)), "New Indy.tb1: the training camp's name starts with \"The\"");
     CheckStipulations();
     CheckScripts();
     CheckVenues(folder_.Data() / "venues.txt", false);
@@ -582,6 +623,10 @@ class ContentCheck {
       const std::string who = "wrestlers.tb1: " + r.names[i];
       Expect(names.insert(r.names[i]).second, who + " is not unique");
       Expect(longs.insert(r.longname[i]).second, who + ": long name not unique");
+      // The description is a sentence: "an" before a vowel sound, a style that is an adjective
+      // before its noun.
+      for (const std::string& wrong : {WrongArticle(r.desc[i]), StyleAdjectiveAsNoun(r.desc[i])})
+        Expect(wrong.empty(), who + ": \"" + wrong + "\" in the description " + r.desc[i]);
       Expect(!r.names[i].empty() && r.names[i].size() <= 50 && r.shortname[i].size() <= 15 &&
                  !r.shortname[i].empty() && r.longname[i].size() <= 70,
              who + ": name lengths");
@@ -784,6 +829,8 @@ class ContentCheck {
     Expect(o && roster_.promotion[*o] == key && Contains(roster_.codeline[*o], "<OWNER>"),
            who + ": the owner must be on its roster with the owner tag");
     Expect(field(prom::OwnerTitle) != "-", who + ": the owner needs a title");
+    Expect(CampTakesTheGamesThe(field(prom::TrainingCampName)),
+           who + ": the training camp's name " + field(prom::TrainingCampName) + " starts with \"The\"");
     for (std::size_t f : {prom::TalkShow1Host, prom::TalkShow2Host, prom::Brand1PowerFigure1,
                           prom::Brand1PowerFigure2, prom::Brand2PowerFigure1,
                           prom::Brand2PowerFigure2, prom::Interviewer1, prom::Interviewer2})
@@ -1226,6 +1273,30 @@ TEST(ShippedContent, ADamagedCopyIsCaught) {
         << d.what << " went unnoticed:\n" << Joined(problems);
     EXPECT_EQ(CheckDataPack(scratch.folder(), kPack), !d.packRefused) << d.what;
   }
+}
+
+// The checks of what a player reads catch the texts the generator once wrote and pass the
+// sentences it writes now.
+TEST(ShippedContent, TheTextChecksCatchWhatReadsWrong) {
+  struct Case { const char* text; bool article, style; };
+  const Case cases[] = {
+      {"A unpredictable cruiserweight who keeps a notebook on every opponent.", true, false},
+      {"He is a explosive big man who trains the rookies after every show.", true, false},
+      {"She is a crafty technical who lives for the roar of a sold-out crowd.", false, true},
+      {"Known for his granite chin, this powerful has a grudge against half the locker room.", false, true},
+      {"Known for her sharp tongue, this hardcore never backs down from a fight.", false, true},
+      {"Known for his lightning counters, this hardcore learned the trade in a barn.", false, true},
+      {"A brawler who is hardcore.", false, true},
+      {"An unpredictable hardcore brawler who keeps a notebook on every opponent.", false, false},
+      {"Known for his granite chin, this powerhouse has a grudge against half the locker room.", false, false},
+      {"An authority figure, a one-off guest and an hour of a uniform union.", false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(!WrongArticle(c.text).empty(), c.article) << c.text;
+    EXPECT_EQ(!StyleAdjectiveAsNoun(c.text).empty(), c.style) << c.text;
+  }
+  EXPECT_TRUE(CampTakesTheGamesThe("Zenith Forge"));
+  EXPECT_FALSE(CampTakesTheGamesThe("The Zenith Forge"));
 }
 
 // Started in a game folder prepared from assets/ (as the run script does) with the pack named

@@ -120,6 +120,17 @@ TEST(Text, ClampTrimSplitReplace) {
   EXPECT_EQ(FirstWord("  Jack Steel "), "Jack");
 }
 
+TEST(Text, WithTheNeverDoublesTheArticle) {
+  struct Case { const char* the; const char* name; const char* want; };
+  const Case cases[] = {
+      {"the", "Iron Yard", "the Iron Yard"},       {"The", "Iron Yard", "The Iron Yard"},
+      {"the", "The Hay Barn", "The Hay Barn"},     {"The", "the forge", "the forge"},
+      {"the", "THE FORGE", "THE FORGE"},           {"the", "The", "The"},
+      {"the", "Theatre Gym", "the Theatre Gym"},   {"the", "Other Place", "the Other Place"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(WithThe(c.the, c.name), c.want) << c.name;
+}
+
 TEST(Text, Windows1252RoundTrip) {
   std::string bytes = "Caf\xE9 \x80 \x93";
   std::string utf8 = Cp1252ToUtf8(bytes);

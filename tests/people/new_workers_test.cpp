@@ -10,6 +10,7 @@
 #include "data/promotion.h"
 #include "people/new_workers.h"
 #include "people/worker_names.h"
+#include "world/general_info.h"
 #include "support/fakes.h"
 
 namespace tb {
@@ -76,6 +77,32 @@ TEST(Prospects, ATraineeIsKeptAndOfferedThroughTheInbox) {
                      "He's a heavyweight with great in-ring ability.", "", "TRAINEE", "5", "Unread", "Show Me",
                      "Not Interested", ""};
   EXPECT_EQ(g.newslist, want);
+}
+
+// The mail names the camp with one "the" however it was named: a pack's promotion record (which
+// a new game copies) may start it with its own "The", and a rename takes a lone "The".
+TEST(Prospects, TheMailNeverDoublesTheCampsThe) {
+  struct Case { const char* camp; bool renamed; const char* sentence; };
+  const Case cases[] = {
+      {"Iron Yard", true, "We have a trainee at the Iron Yard that we'd like you to come down and take a look at."},
+      {"The Hay Barn", false, "We have a trainee at The Hay Barn that we'd like you to come down and take a look at."},
+      {"The", true, "We have a trainee at The that we'd like you to come down and take a look at."},
+  };
+  for (const Case& c : cases) {
+    Game g = CampWorld("6", "3");
+    if (c.renamed) {
+      InfoEdit rename;  // as the information view's "Edit" stores a typed name
+      rename.kind = InfoEditKind::TrainingCampName;
+      rename.text = c.camp;
+      rename.limit = 30;
+      EXPECT_TRUE(StoreInfoEdit(g, rename).empty()) << c.camp;
+    } else {
+      g.maindata[md::TrainingCampName] = c.camp;
+    }
+    test::ScriptedRng rng(ProspectDraws(3, false, 3, 95, 84, 50, 60, 30));
+    newprospect(g, rng);
+    EXPECT_EQ(At(g.newslist, inbox::MsgPart1), c.sentence);
+  }
 }
 
 TEST(Prospects, TagsFixTheGenderAndLevelsTheCeiling) {

@@ -154,13 +154,16 @@ TEST(TraineeSigning, TermsByLevelCampRegionTypeAndRating) {
        "A product of the ZCW Training Camp. Made their professional debut in March 2023.", "<BASE=USA>", "p", "1", "52"},
       {"6", "Iron Yard", "Japan", "Submission", "Non-Wrestling", "99", "99", "35", "400",
        "A product of the Iron Yard. Made their professional debut in March 2023.", "<BASE=JAP>", "s", "0", "100"},
+      // A pack's camp may start with its own "The".
+      {"6", "The Iron Yard", "Japan", "Submission", "Non-Wrestling", "99", "99", "35", "400",
+       "A product of The Iron Yard. Made their professional debut in March 2023.", "<BASE=JAP>", "s", "0", "100"},
       {"5", "training camp", "Other", "Pin", "Wrestling", "80", "100", "30", "350",
        "A product of the training camp. Made their professional debut in March 2023.", "<BASE=OTH>", "p", "1", "100"},
       {"x", "Training Camp", "Moon", "Pin", "Wrestling", "90", "100", "10", "150",
        "A product of the ZCW Training Camp. Made their professional debut in March 2023.", "", "p", "1", "100"},
   };
   for (const Case& k : cases) {
-    SCOPED_TRACE(k.level);
+    SCOPED_TRACE(std::string(k.level) + " " + k.camp);
     Game g = CampGame();
     g.promotions[OwnBase(g) + prom::Level] = k.level;
     g.promotions[OwnBase(g) + prom::Region] = k.region;
@@ -233,6 +236,10 @@ TEST(TraineeScreen, ViewsAndButtons) {
   m.ShowProspect(g);
   EXPECT_EQ(m.View(), TraineeView::Prospect);
   EXPECT_EQ(m.Heading(), "Latest Prospect Of The Iron Yard");
+  g.maindata[md::TrainingCampName] = "The Hay Barn";  // a pack's camp with its own "The"
+  m.ShowProspect(g);
+  EXPECT_EQ(m.Heading(), "Latest Prospect Of The Hay Barn");
+  g.maindata[md::TrainingCampName] = "Iron Yard";
   EXPECT_EQ(m.Value(md::TraineeName), "Kit Varn");
   EXPECT_EQ(m.Value(md::TraineeCharisma), "80");
   EXPECT_EQ(m.MainCaption(), "Offer Contract");

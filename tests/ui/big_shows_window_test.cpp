@@ -74,6 +74,51 @@ TEST(BigShowsWindow, AnnouncedByClicksItShowsAtHomeAndInTheCalendar) {
   EXPECT_TRUE(inCalendar);
 }
 
+// The announced show's poster, with its logo and without: its details, as long as they come
+// (pay-per-view, both brands, the days of promotion), stand within the window and clear of every
+// other widget, in every colour scheme.
+TEST(BigShowsWindow, ThePostersDetailsStandClearOfEveryWidget) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  w.window.show();
+  List& m = w.game.maindata;
+  const std::size_t own = *PlayerRecord(w.game);
+  Set(w.game.promotions, own + prom::PPVDeal, "Yes");
+  Set(w.game.promotions, own + prom::RosterSplit, "Yes");
+  Set(w.game.promotions, own + prom::Brand1Name, "Crownsworth");
+  Set(w.game.promotions, own + prom::Brand2Name, "Thistlemere");
+  Set(m, md::NextBigShowBrand, "All");
+  Set(m, md::NextBigShowPromotion, "3");
+  Set(m, md::NextBigShowDaysPromoted, "38");
+  const std::string logo = At(m, md::NextBigShowLogo);
+  ASSERT_TRUE(logo != "NA" && !logo.empty()) << "the pack's announced show comes with its logo";
+  for (const bool withLogo : {true, false}) {
+    Set(m, md::NextBigShowLogo, withLogo ? logo : "NA");
+    for (const ColourScheme& scheme : ColourSchemes()) {
+      SCOPED_TRACE(std::string(scheme.name) + (withLogo ? ", with the logo" : ", without a logo"));
+      w.screens.ReturnToHomeScreen();
+      w.screens.Get<HomeScreen>(screen_id::kHome)->ClickItem(QStringLiteral("Label18"));
+      ASSERT_EQ(w.screens.CurrentId(), QString::fromLatin1(screen_id::kBigShows));
+      EXPECT_EQ(test::ShownChild<QLabel>(w.screens, "Label4")->text(),
+                withLogo ? QStringLiteral("Change Logo") : QStringLiteral("Set Logo"));
+      EXPECT_EQ(w.Shown("Image1") != nullptr, withLogo);
+      w.ShotInScheme(scheme, withLogo ? "bigshows-poster-logo" : "bigshows-poster-no-logo");
+      auto* details = test::ShownChild<QLabel>(w.screens, "biglab");
+      ASSERT_TRUE(details->text().endsWith(QStringLiteral("This event has been receiving extensive promotion for 38 days.")));
+      const QRect box = details->geometry();
+      EXPECT_TRUE(QRect(0, 0, kWindowWidth, kWindowHeight).contains(box));
+      const QRect text = details->fontMetrics().boundingRect(details->contentsRect(), Qt::AlignHCenter | Qt::TextWordWrap,
+                                                             details->text());
+      EXPECT_LE(text.height(), details->contentsRect().height()) << "the details are cut";
+      for (QWidget* other : w.screens.Current()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != details && other->isVisible() && other != w.screens.Current()->BackgroundPicture()) {
+          EXPECT_FALSE(other->geometry().intersects(box)) << other->objectName().toStdString() << " overlaps the details";
+        }
+      }
+    }
+  }
+}
+
 TEST(FeedbackWindow, TheMenuItemShowsTheReportAndHomeReturns) {
   test::SampleShowDayWindow w;
   ASSERT_TRUE(w.built);

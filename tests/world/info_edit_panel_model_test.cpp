@@ -152,6 +152,8 @@ TEST(InfoEdit, TrainingCamp) {
     EXPECT_FALSE(invest->textShown);
     EXPECT_TRUE(invest->combo1InTextPlace);
   }
+  g.maindata[md::TrainingCampName] = "The Hay Barn";  // a pack's camp with its own "The"
+  EXPECT_EQ(OpenInfoEdit(g, showgeneralinfo(g), 10, prompter)->question1, "How much investment will you give The Hay Barn?");
 }
 
 // The camp is refused by the promotion's level: a camp at level 2 whose chosen name reads like the

@@ -185,9 +185,13 @@ void BigShowsScreen::DrawPoster() {
   PlaceTw(fedname_, 840, 2200 + down, 13455, 500);
   PlaceTw(showName_, 440, 2560 + down, 14255, 2200);
   PlaceTw(date_, 885, 4960 + down, 13455, 500);
-  PlaceTw(details_, 885, 5560 + down, 13455, 3000);
+  // Below a logo the details reach the window's foot, so the button leaves them and stands beside
+  // the logo, level with its foot; without one it stays below them.
+  PlaceTw(details_, 885, 5560 + down, 13455, p.logo ? 2800 : 3000);
   PlaceTw(image_, 5512, 1080, 4200, 3015);
   image_->setVisible(p.logo && ShowPicture(image_, p.logo));
+  if (p.logo) PlaceTw(logoButton_, 9912, 3660, 4200, 435);
+  else PlaceTw(logoButton_, 5512, 9000, 4200, 435);
   logoButton_->setText(Qs(p.logoButton));
   for (QWidget* w : std::initializer_list<QWidget*>{fedname_, showName_, date_, details_, logoButton_}) w->show();
 }
