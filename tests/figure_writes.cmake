@@ -20,19 +20,36 @@
 # when it:
 # - assigns to, or changes in place, an entry or a call's result whose index or arguments hold the
 #   field (`x[b + prom::Momentum] = ...`, `MdEntry(g, md::PromoterRating) += ...`,
-#   `P(prom::Momentum) = ...`, `++x[...]`);
+#   `P(prom::Momentum) = ...`, `++x[...]`), or calls a changing member on it
+#   (`x[...].assign(...)`, `.append`, `.swap`, `.clear`, ...);
 # - binds a non-const reference or pointer to an expression that holds the field
 #   (`std::string& m = g.promotions[b + prom::Momentum];`: named at the binding, the writes through
-#   `m` after it are not), or takes such an entry's address;
+#   `m` after it are not), binds names to it by reference (a structured binding `auto& [...]` or
+#   `auto&& [...]`), captures it by reference in a lambda (`[&m = x[...]]`), or takes such an
+#   entry's address;
+# - swaps it (`std::swap`, `std::ranges::swap`, `std::iter_swap`, or a `swap` found by its
+#   arguments: either argument), hands it to `std::exchange` as the entry to change (its first
+#   argument), or moves its value out (`std::move`);
+# - ties a writable reference to it: `std::ref`, `std::tie`, `std::forward_as_tuple` (assigned at
+#   once, handed on, or bound by a structured binding, by value or not: the tuple holds references);
 # - hands the field to `Set` as the entry to set, to `MdEntry` at all (its result is writable), or
 #   to a local adder: a `void` function of the same file that takes a `std::size_t` offset
 #   (`c.Add(prom::Momentum, 10)`).
+# In a swap, an exchange, a move or a tie the field may stand in a call among the arguments
+# (`std::swap(x.at(b + prom::Momentum), s)`).
+# It names some reads too: a tie or a move whose result is only read (`std::tie(a, n) =
+# std::tie(x[...], n)`, `std::move(x[...]).size()`).
 #
 # What it cannot see: a field index held in a variable (`for (auto f : {ch::Value, ...}) r[f] =
 # ...`, `const auto at = b + prom::Momentum; p[at] = ...`); a whole table or record replaced,
 # inserted, copied or swapped (`g.promotions = ...`, `std::copy`, `insert`); a write through a
-# reference or pointer bound in an earlier statement to the whole table; a function of another
-# file that writes at an offset it is handed, or a local one that returns a value; a macro.
+# reference or pointer bound in an earlier statement to the whole table; an iterator moved to the
+# field (`*(x.begin() + b + prom::Momentum) = ...`); a const or by-value structured binding over a
+# record of references built without the ties above (`const auto& [m, n] =
+# std::pair<std::string&, int>(...)`), a `std::reference_wrapper` declared over the field; a
+# standard function other than those above that writes what it is handed (`std::getline(in,
+# x[...])`); a function of another file that writes at an offset it is handed, or a local one that
+# returns a value; a macro.
 cmake_minimum_required(VERSION 3.21)
 
 if(NOT SRC_DIR)
@@ -58,10 +75,8 @@ set(ALLOWED
   session/load.cpp
   data/datapack.cpp)
 
-set(id "[A-Za-z_][A-Za-z0-9_]*")
-set(type "[A-Za-z_][A-Za-z0-9_:]*(<[^@=]*>)?([ \t]+[A-Za-z_][A-Za-z0-9_:]*(<[^@=]*>)?)*")
-set(args "([^()@]|\\([^()@]*\\))*")
-set(assign "[ \t]*([-+*/%&|^]?=[^=]|<<=|>>=|\\+\\+|--)")
+# A call's arguments up to the figure, which may stand in a call among them.
+set(within "([^()@]|\\(${args}\\))*(\\(${args})?")
 
 # The figures: namespace and field.
 set(FIGURES "md/PromoterRating" "prom/Momentum" "championships/Value")
@@ -151,50 +166,51 @@ foreach(file IN LISTS sources)
   list(REMOVE_DUPLICATES adder_names)
   list(JOIN adder_names "|" adder_names)
 
-  read_lines("${SRC_DIR}/${file}" lines)
-  set(depth 0)
+  read_statements("${SRC_DIR}/${file}" source)
+  set(lines "${source_lines}")
   set(allowed_until -1)  # the depth the allowed body closes back to, or -1
-  set(in_comment OFF)
-  set(statement "")
-  set(parts "")
-  set(numbers "")
-  set(number 0)
-  foreach(line IN LISTS lines)
-    math(EXPR number "${number} + 1")
-    code_of_line("${line}" in_comment code)
-    if(code STREQUAL "")
-      continue()
-    endif()
-    mark_figures("${code}" "${spellings}" code)
-    string(LENGTH "${statement}" offset)
-    list(APPEND parts ${offset})
-    list(APPEND numbers ${number})
-    string(APPEND statement "${code} ")
-    if(NOT code MATCHES "[@{}]$")
-      continue()
-    endif()
-
+  foreach(depth after numbers parts IN ZIP_LISTS source_depths source_afters source_numbers source_codes)
     # An allowed function's definition opens its body here (a body on one line is this statement).
-    set(checked ON)
-    if(allowed_until LESS 0 AND allowed_functions AND statement MATCHES "{"
-       AND statement MATCHES "^[ \t]*${type}[ \t*&]+(${id}::)*(${allowed_functions})[ \t]*\\("
-       AND NOT statement MATCHES "^[ \t]*(if|else|for|while|switch|return|do)[^A-Za-z0-9_]")
-      set(allowed_until ${depth})
-    endif()
-    if(allowed_until GREATER_EQUAL 0)
-      set(checked OFF)
+    if(allowed_until LESS 0 AND allowed_functions AND parts MATCHES "{")
+      string(REPLACE "`" " " code "${parts}")
+      if(code MATCHES "^[ \t]*${type}[ \t*&]+(${id}::)*(${allowed_functions})[ \t]*\\("
+         AND NOT code MATCHES "^[ \t]*(if|else|for|while|switch|return|do)[^A-Za-z0-9_]")
+        set(allowed_until ${depth})
+      endif()
     endif()
 
     set(hit "")
-    if(checked AND statement MATCHES "${F}")
-      if(statement MATCHES "(^|[@{}(,])[ \t]*(${type})[&*]+[ \t]*${id}[ \t]*(=|\\(|{)[^@]*${F}")
-        set(bind "${CMAKE_MATCH_0}")
-        set(bound_type "${CMAKE_MATCH_2}")
-        if(NOT bound_type MATCHES "(^|[ \t])const([ \t]|$)"
-           AND NOT bound_type MATCHES "^(return|else|case|throw|delete|new)([ \t]|$)")
-          set(hit "${bind}")
-          set(says "binds a writable reference or pointer to the figure")
+    set(statement "")
+    # Most statements name no figure.
+    if(allowed_until LESS 0 AND parts MATCHES "(PromoterRating|Momentum|Value)")
+      string(REPLACE "," ";" numbers "${numbers}")
+      string(REPLACE "`" ";" parts "${parts}")
+      set(marked "")
+      foreach(part IN LISTS parts)
+        mark_figures("${part}" "${spellings}" part)
+        list(APPEND marked "${part}")
+      endforeach()
+      join_parts("${marked}" statement offsets)
+    endif()
+    if(statement MATCHES "${F}")
+      # A reference or pointer declared over the figure, or names bound to it by reference.
+      foreach(binding "[&*]+[ \t]*${id}" "[ \t]*&&?[ \t]*<:[^@]*:>")
+        if(NOT hit AND statement MATCHES "(^|[@{}(,])[ \t]*(${type})${binding}[ \t]*(=|\\(|{)[^@]*${F}")
+          set(bind "${CMAKE_MATCH_0}")
+          set(bound_type "${CMAKE_MATCH_2}")
+          if(NOT bound_type MATCHES "(^|[ \t])const([ \t]|$)"
+             AND NOT bound_type MATCHES "^(return|else|case|throw|delete|new)([ \t]|$)")
+            set(hit "${bind}")
+            set(says "binds a writable reference or pointer to the figure")
+            if(bind MATCHES "<:")
+              set(says "binds names to the figure by reference")
+            endif()
+          endif()
         endif()
+      endforeach()
+      if(NOT hit AND statement MATCHES "(<:|,)[ \t]*&[ \t]*${id}[ \t]*=[^@]*${F}")
+        set(hit "${CMAKE_MATCH_0}")
+        set(says "captures the figure by reference")
       endif()
       if(NOT hit)
         set(says "")
@@ -210,6 +226,16 @@ foreach(file IN LISTS sources)
           set(says "hands the figure to MdEntry")
         elseif(adder_names AND statement MATCHES "(^|[^A-Za-z0-9_])(${adder_names})[ \t]*\\(${args}${F}")
           set(says "hands the figure to a local adder")
+        elseif(statement MATCHES "${id}[ \t]*(<:|\\()([^()@:<]|\\(${args}\\))*${F}([^]()@:]|:[^>]|\\(${args}\\))*(:>|\\))[ \t]*-?[.>][ \t]*(${changers})[ \t]*\\(")
+          set(says "changes the figure in place")
+        elseif(statement MATCHES "(^|[^A-Za-z0-9_])(iter_)?swap[ \t]*\\(${within}${F}")
+          set(says "swaps the figure")
+        elseif(statement MATCHES "(^|[^A-Za-z0-9_.>:])std[ \t]*::[ \t]*exchange[ \t]*\\(([^(),@]|\\(${args}\\))*(\\(${args})?${F}")
+          set(says "exchanges the figure's value")
+        elseif(statement MATCHES "(^|[^A-Za-z0-9_.>:])std[ \t]*::[ \t]*(ref|tie|forward_as_tuple)[ \t]*\\(${within}${F}")
+          set(says "ties a writable reference to the figure")
+        elseif(statement MATCHES "(^|[^A-Za-z0-9_.>:])std[ \t]*::[ \t]*move[ \t]*\\(${within}${F}")
+          set(says "moves the figure's value out")
         endif()
         if(says)
           set(hit "${CMAKE_MATCH_0}")
@@ -217,18 +243,12 @@ foreach(file IN LISTS sources)
       endif()
     endif()
     if(hit)
-      # Named by the line where the write starts.
-      finding_line("${lines}" "${numbers}" "${parts}" "${statement}" "${hit}" line_number shown)
-      list(APPEND found "${file}:${line_number}: ${says}: ${shown}")
+      add_finding(found "${file}" "${lines}" "${numbers}" "${offsets}" "${statement}" "${hit}" "${says}")
     endif()
 
-    depth_after("${statement}" ${depth} depth)
-    if(allowed_until GREATER_EQUAL 0 AND NOT depth GREATER allowed_until)
+    if(allowed_until GREATER_EQUAL 0 AND NOT after GREATER allowed_until)
       set(allowed_until -1)
     endif()
-    set(statement "")
-    set(parts "")
-    set(numbers "")
   endforeach()
 endforeach()
 

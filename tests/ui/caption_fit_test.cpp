@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QTableWidget>
 #include <QTest>
 
@@ -86,10 +87,24 @@ struct Findings {
   }
   std::string Report() const { return clipped.join(QLatin1Char('\n')).toStdString(); }
   // A picture of the window for the eye, named by the view and the scheme.
+  QString ShotFile(const char* view) const {
+    return ScreenshotDir() + QLatin1Char('/') + QString::fromLatin1(view) + QLatin1Char('-') +
+           QString::fromStdString(scheme).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".png");
+  }
   void Shot(QWidget* window, const char* view) {
-    const QString file = ScreenshotDir() + QLatin1Char('/') + QString::fromLatin1(view) + QLatin1Char('-') +
-                         QString::fromStdString(scheme).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".png");
+    const QString file = ShotFile(view);
     EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
+  }
+  // The same with a choice list opened: the list is a window of its own, drawn where it lies.
+  void ShotOpen(QWidget* window, QComboBox* choice, const char* view) {
+    ASSERT_NE(choice, nullptr) << view;
+    choice->showPopup();
+    QWidget* list = choice->view()->window();
+    QImage shot = window->grab().toImage();
+    QPainter(&shot).drawPixmap(list->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()), list->grab());
+    choice->hidePopup();
+    const QString file = ShotFile(view);
+    EXPECT_TRUE(shot.save(file)) << file.toStdString();
   }
 };
 
@@ -203,6 +218,7 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
     QTest::mouseClick(test::ShownChild<QLabel>(screens, "ratingpluspercent"), Qt::LeftButton);
     f.CheckCurrent(screens, screen_id::kChangeHistory, "change history");
     f.Shot(&w.window, "change-history");
+    f.ShotOpen(&w.window, test::ShownChild<QComboBox>(screens, "FigureCombo"), "change-history-choice");
     screens.ReturnToHomeScreen();
     fromMenu("DropDown1", screen_id::kRoster, "roster");
     fromMenu("DropDown2", screen_id::kChampionships, "champions");
@@ -214,6 +230,7 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
     test::ClickShown(screens, "ValueHistoryButton");
     f.CheckCurrent(screens, screen_id::kChangeHistory, "value history");
     f.Shot(&w.window, "change-history-title");
+    f.ShotOpen(&w.window, test::ShownChild<QComboBox>(screens, "FigureCombo"), "change-history-title-choice");
     test::ClickShown(screens, "Label2");  // "Back To Titles"
     f.CheckCurrent(screens, screen_id::kChampionships, "title panel again");
     test::ClickShown(screens, "InfoButton1");

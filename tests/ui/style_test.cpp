@@ -10,6 +10,8 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <cctype>
 #include <utility>
@@ -238,6 +240,43 @@ TEST(Styling, EveryKindOfControlTakesItsStylesColours) {
   EXPECT_EQ(Pixel(shaded->viewport(), cell.right() - 2, cell.bottom() - 2), QColor(Qt::magenta));
 }
 
+// A choice list opens below its field in every scheme, its entries where they were the last time
+// it opened whichever entry is chosen (a list laid over the field puts the chosen entry under the
+// pointer and moves the others with it).
+TEST(Styling, AChoiceListOpensBelowItsFieldWithItsEntriesInPlace) {
+  ColourRoles roles;
+  QWidget host;
+  host.resize(400, 300);
+  auto* choice = new QComboBox(&host);
+  choice->setGeometry(20, 40, 200, 24);
+  for (const char* entry : {"Promoter Rating", "Momentum", "Crown Title", "Tag Team Title", "Women's Title"})
+    choice->addItem(QString::fromLatin1(entry));
+  host.show();
+  const auto entryTops = [choice] {
+    std::vector<int> tops;
+    for (int row = 0; row < choice->count(); ++row) {
+      const QRect r = choice->view()->visualRect(choice->model()->index(row, 0));
+      tops.push_back(choice->view()->viewport()->mapToGlobal(r.topLeft()).y());
+    }
+    return tops;
+  };
+  for (const ColourScheme& scheme : ColourSchemes()) {
+    roles.ColourSchemeNames(scheme.name);
+    host.setStyleSheet(QString::fromStdString(SchemeStyleSheet(roles)));
+    std::vector<int> first;
+    for (int chosen : {0, 3, 4, 1}) {
+      choice->setCurrentIndex(chosen);
+      choice->showPopup();
+      const int listTop = choice->view()->window()->mapToGlobal(QPoint()).y();
+      EXPECT_GE(listTop, choice->mapToGlobal(choice->rect().bottomLeft()).y()) << scheme.name << ", entry " << chosen;
+      const std::vector<int> tops = entryTops();
+      choice->hidePopup();
+      if (first.empty()) first = tops;
+      EXPECT_EQ(tops, first) << scheme.name << ", entry " << chosen;
+    }
+  }
+}
+
 // Every built screen in one scheme, one test per scheme so that a failure names it. The scheme
 // comes after another, as a player changes it on the options screen: every screen is shown in the
 // scheme before it in the list first. Applying the scheme again then changes nothing.
@@ -271,6 +310,13 @@ TEST_P(EveryBuiltScreen, TakesTheSchemeAndApplyingItTwiceChangesNothing) {
     screen->BackgroundPicture()->clear();  // the screen's colour, where no picture covers it
     screens.BringStyleUpToDate(screen);    // as it is shown
     ExpectTablePainted(screen, *table, w.ctx.roles);
+    // The sheet's rule reaches every choice list: each drops below its field.
+    for (QComboBox* choice : screen->findChildren<QComboBox*>()) {
+      QStyleOptionComboBox option;
+      option.initFrom(choice);
+      EXPECT_FALSE(choice->style()->styleHint(QStyle::SH_ComboBox_Popup, &option, choice))
+          << table->screen << '.' << choice->objectName().toStdString() << " opens over its field";
+    }
   }
 
   Screen* options = screens.Find(screen_id::kOptions);

@@ -108,7 +108,10 @@ void GridRules(std::string& css, const ColourRoles& roles, const StyleClass& c) 
 }  // namespace
 
 std::string SchemeStyleSheet(const ColourRoles& roles) {
-  std::string css;
+  // Every choice list drops below its field with its entries where they were last time; the
+  // platform's list laid over the field put the current entry under the pointer, so the others
+  // moved with each choice and a player aiming by position picked the wrong one.
+  std::string css = "QComboBox { combobox-popup: 0; }\n";
   for (const StyleClass& c : StyleClasses()) {
     if (c.IsGrid()) GridRules(css, roles, c);
     else PlainRules(css, roles, c);

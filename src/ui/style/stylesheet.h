@@ -1,6 +1,6 @@
 #pragma once
 // The stylesheet of a colour scheme: one rule per style class, selecting widgets by their
-// tbStyle property. Grid cells are not coloured here (no ::item rules): their colours come
+// tbStyle property, and one for every choice list (it opens below its field). Grid cells are not coloured here (no ::item rules): their colours come
 // from the grid's model, and cells without one from the grid delegate.
 #include <string>
 
