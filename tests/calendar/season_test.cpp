@@ -17,6 +17,7 @@
 #include "people/indie_bookings.h"
 #include "people/contract_model.h"
 #include "people/contract_offer.h"
+#include "people/contracts.h"
 #include "people/pending_offers.h"
 #include "match/results.h"
 #include "shows/booking_model.h"
@@ -502,6 +503,185 @@ TEST(Season, AShowShortOfItsCardIsFilledWithABattleRoyalOrStops) {
   }
 }
 
+// The choices the run reported on `day` that start with `kind` ("let go: ...").
+std::vector<std::string> ChoicesOn(const SeasonResult& r, int day, const std::string& kind) {
+  std::vector<std::string> out;
+  const std::string prefix = "day " + std::to_string(day) + ": " + kind;
+  for (const std::string& c : r.choices)
+    if (c.rfind(prefix, 0) == 0) out.push_back(c);
+  return out;
+}
+std::vector<std::string> Choices(const SeasonResult& r, const std::string& kind) {
+  std::vector<std::string> out;
+  for (const std::string& c : r.choices)
+    if (c.find(": " + kind) != std::string::npos) out.push_back(c);
+  return out;
+}
+
+// A star of morale under 40 who draws speaks ill of the promotion on each 9th: from the 7th of the
+// first January the sensible player lets him go, and the signing step offers his replacement the
+// same day. With ten fit workers (the rest hurt, after the pack's Big Show) a release would leave
+// fewer than the owner asks for at his Saturday review: the replacement's offer goes first, and the
+// star goes once it is signed, leaving ten. Either way the release opens no evaluation. The star is
+// the least drawing of those who speak ill and hold no title, whom no title match wants.
+TEST(Season, AnUnhappyStarIsLetGoAndReplacedWithoutThinningTheRoster) {
+  struct Case {
+    const char* name;
+    int from;  // the day he is unhappy from
+    bool tenFit;
+  };
+  for (const Case c : {Case{"a roster to spare", 1, false}, Case{"ten fit", 45, true}}) {
+    std::string star;
+    test::SeasonOptions o{.promotion = "VTW", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = c.from + 21, .rivalDays = c.from + 21};
+    o.eachDay = [&](Game& g, int day) {
+      Roster& ro = g.roster;
+      if (day == c.from) {
+        const auto rec = PlayerRecord(g);
+        const double minDraw = Val(g.promotions[*rec + prom::MinDraw]);
+        double least = 101;
+        for (std::size_t i = 0; i < ro.size(); ++i)
+          if (At(ro.promotion, i) == "VTW" && At(ro.ringstyle, i) != "Non-Worker" && At(ro.injury, i) == "0" &&
+              !Contains(At(ro.codeline, i), "<OWNER>") && Val(At(ro.pop, i)) >= minDraw - 5 && Val(At(ro.pop, i)) < least &&
+              std::find(g.Championships.begin(), g.Championships.end(), ro.names[i]) == g.Championships.end()) {
+            star = ro.names[i];
+            least = Val(At(ro.pop, i));
+          }
+        for (std::size_t i = 0; c.tenFit && i < ro.size() && ActiveRosterCount(g) > 10; ++i)
+          if (At(ro.promotion, i) == "VTW" && ro.names[i] != star && At(ro.ringstyle, i) != "Non-Worker" && At(ro.injury, i) == "0")
+            Set(ro.injury, i, "60");
+      }
+      // Unhappy while he is ours.
+      if (const auto i = ro.Find(star); day >= c.from && i && At(ro.promotion, *i) == "VTW") Set(ro.morale, *i, "30");
+    };
+    const SeasonResult r = PlaySeason(Assets(), o);
+    ASSERT_FALSE(star.empty()) << c.name;
+    const std::string table = std::string(c.name) + "\n" + test::SeasonTable({r});
+    const std::vector<std::string> letGo = Choices(r, "let go: " + star + " ");
+    ASSERT_EQ(letGo.size(), 1u) << table;
+    EXPECT_FALSE(HasProblem(r, "evaluation opened")) << table;
+    EXPECT_FALSE(ChoicesOn(r, c.from, "signing offered: ").empty()) << table;
+    if (!c.tenFit) {
+      EXPECT_EQ(ChoicesOn(r, c.from, "let go: " + star).size(), 1u) << table;
+      EXPECT_TRUE(Choices(r, "replacement first: ").empty()) << table;
+      continue;
+    }
+    EXPECT_EQ(ChoicesOn(r, c.from, "replacement first: " + star).size(), 1u) << table;
+    EXPECT_TRUE(ChoicesOn(r, c.from, "let go: ").empty()) << table;
+    EXPECT_NE(letGo[0].find("; 10 fit left"), std::string::npos) << table;
+  }
+}
+
+// A renewal is judged by what the balance carries: after a month reported at a loss, the sensible
+// player still renews his booked workers at a rise, and each renewal line gives the balance and
+// the weekly bill it was judged on.
+TEST(Season, ARenewalIsJudgedByWhatTheBalanceCarries) {
+  test::SeasonOptions o{.promotion = "VTW", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 22, .rivalDays = 22};
+  o.eachDay = [&](Game& g, int day) {
+    if (day != 0) return;
+    FrontOfficeMessage(g, "Monthly Financial Report", "We are unhappy with our current bank balance.",
+                       "However, in the past month, we made a loss of $250,000.");
+    // Every worker's contract ends in two months, within the renewals' ten weeks.
+    const GameDate later = DaysLater(g.date, 60);
+    const std::string ends = later.month + " " + later.year;
+    Roster& ro = g.roster;
+    for (std::size_t i = 0; i < ro.size(); ++i)
+      if (At(ro.promotion, i) == "VTW" && !Contains(At(ro.codeline, i), "<OWNER>")) Set(ro.expires, i, ends);
+  };
+  const SeasonResult r = PlaySeason(Assets(), o);
+  const std::vector<std::string> renewals = Choices(r, "renewal: ");
+  ASSERT_FALSE(renewals.empty()) << test::SeasonTable({r});
+  int rises = 0;
+  for (const std::string& line : renewals) {
+    EXPECT_NE(line.find("; balance $"), std::string::npos) << line;
+    EXPECT_NE(line.find(", bill $"), std::string::npos) << line;
+    EXPECT_NE(line.find(", last month -$250,000"), std::string::npos) << line;
+    const long long offered = IntVal(line.substr(line.find(" at $") + 5)), now = IntVal(line.substr(line.find("(now $") + 6));
+    rises += offered > now ? 1 : 0;
+  }
+  EXPECT_GT(rises, 0) << test::SeasonTable({r});
+}
+
+// The best eight workers of a sample start, their contracts set to end in one month `days` from the
+// start; the rest of its contracts end years away, so that the months the renewals give are free.
+std::vector<std::string> EightEndingTogether(Game& g, const std::string& promotion, int days) {
+  Roster& ro = g.roster;
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < ro.size(); ++i)
+    if (At(ro.promotion, i) == promotion && !Contains(At(ro.codeline, i), "<OWNER>")) order.push_back(i);
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return Val(At(ro.pop, a)) > Val(At(ro.pop, b)); });
+  const GameDate later = DaysLater(g.date, days);
+  std::vector<std::string> eight;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const bool best = k < 8 && At(ro.ringstyle, order[k]) != "Non-Worker";
+    Set(ro.expires, order[k], best ? later.month + " " + later.year : "June " + Str(IntVal(g.date.year) + 6));
+    if (best) eight.push_back(ro.names[order[k]]);
+  }
+  return eight;
+}
+
+// Contracts that end together cost the rating and momentum together when they run out: the
+// sensible player keeps no more than three ending in one month where he can. VTW's level offers one
+// length, so beyond three a month's contracts are renewed earlier, on days whose end a year on
+// holds fewer than three, and the eight's contracts end in months of three or fewer.
+TEST(Season, ContractsEndingTogetherAreRenewedEarlyIntoMonthsOfThreeOrFewer) {
+  std::vector<std::string> eight;
+  std::map<std::string, int> endsAtTheEnd;  // of those still his
+  constexpr int kDays = 150;
+  test::SeasonOptions o{.promotion = "VTW", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = kDays, .rivalDays = kDays};
+  o.eachDay = [&](Game& g, int day) {
+    if (day == 0) eight = EightEndingTogether(g, "VTW", kDays);
+    if (day == kDays - 1)
+      for (const std::string& name : eight)
+        if (const auto i = g.roster.Find(name); i && At(g.roster.promotion, *i) == "VTW") ++endsAtTheEnd[At(g.roster.expires, *i)];
+  };
+  const SeasonResult r = PlaySeason(Assets(), o);
+  ASSERT_EQ(eight.size(), 8u);
+  EXPECT_FALSE(Choices(r, "renewal early: ").empty()) << test::SeasonTable({r});
+  int kept = 0;
+  for (const auto& [end, n] : endsAtTheEnd) {
+    kept += n;
+    EXPECT_LE(n, 3) << end << "\n" << test::SeasonTable({r});
+  }
+  EXPECT_GE(kept, 6) << test::SeasonTable({r});
+}
+
+// HKP's level offers three lengths: contracts offered together take lengths whose end months hold
+// fewer than three of his, the longest such first; renewals due at once, and the signings that
+// replace four workers gone at once. Read from the first offers, before any answer (a refused one
+// comes again a year shorter).
+TEST(Season, ContractsOfferedTogetherTakeLengthsThatSpreadTheirEnds) {
+  struct Case {
+    const char* kind;  // of the choices read
+    int day;           // of the offers
+  };
+  for (const Case c : {Case{"renewal: ", 7}, Case{"signing offered: ", 0}}) {
+    const bool signings = c.day == 0;
+    test::SeasonOptions o{.promotion = "HKP", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 10, .rivalDays = 10};
+    o.eachDay = [&](Game& g, int day) {
+      if (day != 0) return;
+      const std::vector<std::string> eight = EightEndingTogether(g, "HKP", signings ? 365 : 50);
+      // Four of the lower card leave, for the signing step to replace.
+      Roster& ro = g.roster;
+      for (std::size_t i = ro.size(), gone = 0; signings && i-- > 0 && gone < 4;)
+        if (At(ro.promotion, i) == "HKP" && At(ro.ringstyle, i) != "Non-Worker" && !Contains(At(ro.codeline, i), "<OWNER>") &&
+            std::find(eight.begin(), eight.end(), ro.names[i]) == eight.end() &&
+            std::find(g.Championships.begin(), g.Championships.end(), ro.names[i]) == g.Championships.end() &&
+            releasewrestler(g, ro.names[i], Departure::Release))
+          ++gone;
+    };
+    const SeasonResult r = PlaySeason(Assets(), o);
+    std::map<std::string, int> lengths;
+    int offered = 0;
+    for (const std::string& line : ChoicesOn(r, c.day, c.kind)) {
+      ++offered;
+      ++lengths[line.substr(line.find(" for ") + 5, line.find(" at $") - line.find(" for ") - 5)];
+    }
+    EXPECT_GE(offered, 4) << c.kind << "\n" << test::SeasonTable({r});
+    for (const auto& [length, n] : lengths) EXPECT_LE(n, 3) << c.kind << length << "\n" << test::SeasonTable({r});
+    EXPECT_GE(lengths.size(), 2u) << c.kind << "\n" << test::SeasonTable({r});
+  }
+}
+
 // ---- The whole report ---------------------------------------------------------------------------
 
 const std::vector<SeasonResult>& AllRuns(BookingPolicy policy) {
@@ -517,7 +697,7 @@ const std::vector<SeasonResult>& FiveYearRuns(int seed) {
   static std::map<int, std::vector<SeasonResult>> runs;
   auto it = runs.find(seed);
   if (it == runs.end())
-    it = runs.emplace(seed, test::PlayEveryStart(Assets(), BookingPolicy::Sensible, static_cast<std::uint64_t>(seed), test::kFiveYears)).first;
+    it = runs.emplace(seed, test::PlayEveryStart(Assets(), BookingPolicy::Sensible, {static_cast<std::uint64_t>(seed)}, test::kFiveYears)).first;
   return it->second;
 }
 
@@ -547,7 +727,7 @@ TEST(SeasonReport, FiveYearsOnOtherSeeds) {
   if (!std::getenv("TB_SEASON_REPORT")) GTEST_SKIP() << "set TB_SEASON_REPORT=1 to play and print every run";
   std::vector<SeasonResult> all;
   for (int seed = 9; seed <= 11; ++seed) {
-    const auto runs = test::PlayEveryStart(Assets(), BookingPolicy::Sensible, static_cast<std::uint64_t>(seed), test::kFiveYears);
+    const auto runs = test::PlayEveryStart(Assets(), BookingPolicy::Sensible, {static_cast<std::uint64_t>(seed)}, test::kFiveYears);
     all.insert(all.end(), runs.begin(), runs.end());
   }
   std::cout << "\n== sensible, five years, seeds 9-11 ==\n" << test::SeasonTable(all) << "\n== five years at a glance, seeds 9-11 ==\n"
@@ -558,7 +738,7 @@ TEST(SeasonReport, FiveYearsOnOtherSeeds) {
 // (about 30 seconds of processor time, so only with the report).
 TEST(SeasonReport, TenYearsOfTheSensiblePlayer) {
   if (!std::getenv("TB_SEASON_REPORT")) GTEST_SKIP() << "set TB_SEASON_REPORT=1 to play and print every run";
-  const std::vector<SeasonResult> runs = test::PlayEveryStart(Assets(), BookingPolicy::Sensible, 1, 2 * test::kFiveYears);
+  const std::vector<SeasonResult> runs = test::PlayEveryStart(Assets(), BookingPolicy::Sensible, {1}, 2 * test::kFiveYears);
   std::cout << "\n== sensible, ten years, seed 1 ==\n" << test::CareerTable(runs);
 }
 
