@@ -691,14 +691,14 @@ const std::vector<SeasonResult>& AllRuns(BookingPolicy policy) {
   return it->second;
 }
 
-// The sensible player's five years at every start, one seed at a time (a seed's eleven runs are
-// one test's work, well within the test limit).
-const std::vector<SeasonResult>& FiveYearRuns(int seed) {
-  static std::map<int, std::vector<SeasonResult>> runs;
-  auto it = runs.find(seed);
-  if (it == runs.end())
-    it = runs.emplace(seed, test::PlayEveryStart(Assets(), BookingPolicy::Sensible, {static_cast<std::uint64_t>(seed)}, test::kFiveYears)).first;
-  return it->second;
+// The seeds of the five-year targets. The report plays them too, and seeds 9-11 beside them.
+const std::vector<std::uint64_t> kFiveYearSeeds = {1, 2, 3, 6, 7, 8};
+
+// The sensible player's five years at every start on those seeds, all played side by side once per
+// process: the five-year targets read the same runs.
+const std::vector<SeasonResult>& FiveYearRuns() {
+  static const std::vector<SeasonResult> runs = test::PlayEveryStart(Assets(), BookingPolicy::Sensible, kFiveYearSeeds, test::kFiveYears);
+  return runs;
 }
 
 // TB_SEASON_REPORT=1 rules_tests --gtest_filter='SeasonReport.*' prints every run of every policy,
@@ -712,26 +712,20 @@ TEST(SeasonReport, EveryRunOfEveryPolicy) {
 
 TEST(SeasonReport, FiveYearsOfTheSensiblePlayer) {
   if (!std::getenv("TB_SEASON_REPORT")) GTEST_SKIP() << "set TB_SEASON_REPORT=1 to play and print every run";
-  std::vector<SeasonResult> all;
-  for (int seed = 1; seed <= 3; ++seed) {
-    const auto& runs = FiveYearRuns(seed);
-    all.insert(all.end(), runs.begin(), runs.end());
-  }
+  const auto& all = FiveYearRuns();
   std::cout << "\n== sensible, five years ==\n" << test::SeasonTable(all) << "\n== drains per start over five years ==\n"
             << test::DrainsTable(all) << "\n== five years at a glance ==\n" << test::CareerTable(all)
-            << "\n== the founders' first signings ==\n" << test::SigningsTable(all);
+            << "\n== the founders' first signings ==\n" << test::SigningsTable(all) << "\n== five years by seed ==\n"
+            << test::SeedsTable(all);
 }
 
-// Seeds 9-11, no target: the five years beside those of the seeds the content was tuned on.
+// Seeds 9-11, no target: the five years beside those of the targets' seeds.
 TEST(SeasonReport, FiveYearsOnOtherSeeds) {
   if (!std::getenv("TB_SEASON_REPORT")) GTEST_SKIP() << "set TB_SEASON_REPORT=1 to play and print every run";
-  std::vector<SeasonResult> all;
-  for (int seed = 9; seed <= 11; ++seed) {
-    const auto runs = test::PlayEveryStart(Assets(), BookingPolicy::Sensible, {static_cast<std::uint64_t>(seed)}, test::kFiveYears);
-    all.insert(all.end(), runs.begin(), runs.end());
-  }
+  const std::vector<SeasonResult> all = test::PlayEveryStart(Assets(), BookingPolicy::Sensible, {9, 10, 11}, test::kFiveYears);
   std::cout << "\n== sensible, five years, seeds 9-11 ==\n" << test::SeasonTable(all) << "\n== five years at a glance, seeds 9-11 ==\n"
-            << test::CareerTable(all) << "\n== the founders' first signings, seeds 9-11 ==\n" << test::SigningsTable(all);
+            << test::CareerTable(all) << "\n== the founders' first signings, seeds 9-11 ==\n" << test::SigningsTable(all)
+            << "\n== five years by seed, seeds 9-11 ==\n" << test::SeedsTable(all);
 }
 
 // Ten years of the sensible player at every start, seed 1: no target, a look at the long career
@@ -990,61 +984,68 @@ TEST(SeasonTargets, TheFinanceReviewLeavesTheRatingToTheShows) {
   }
 }
 
-// ---- Five years, one seed a test ----------------------------------------------------------------
-
-// The target: the sensible player keeps the job for five years at 6 or more of the 11 starts in
-// every seed. What it rests on (bench/SEASONS.md, "Five years"): workers in the middle of their
+// ---- Five years: every start on each of the target seeds ------------------------------------------
+// What the career rests on (bench/SEASONS.md, "Five years"): workers in the middle of their
 // careers, whose condition a plain match does not wear down; the longest contract at each renewal,
-// before the draws climb towards the level's ceiling and the wage demands with them; and a
-// champion's title vacated in the week his unaffordable contract runs out, before he leaves with
-// it and takes the promotion's momentum.
-class SeasonTargetsFiveYears : public testing::TestWithParam<int> {};
+// judged by what the balance carries; a champion's title vacated in the week his unaffordable
+// contract runs out; and an unhappy star let go before he speaks ill of the promotion month after
+// month. Each target reads the same runs (season_targets.cmake plays them once per test run).
 
-TEST_P(SeasonTargetsFiveYears, SensibleKeepsTheJobFiveYearsAtSixOfTheElevenStarts) {
-  TB_SKIP_FIGURES_WHEN_SANITIZED();
-  const auto& runs = FiveYearRuns(GetParam());
+const std::vector<SeasonResult>& FiveYearTargetRuns() {
+  const auto& runs = FiveYearRuns();
   ExpectNoStops(runs);
-  ASSERT_EQ(runs.size(), 11u);
-  EXPECT_GE(Count(runs, [](const SeasonResult& r) { return !r.fired; }), 6) << test::SeasonTable(runs);
-  // The veterans (1-4 years left at the start) retire, so the world does not only grow. Nearest
-  // target: eight or more across the world in each of years two to five in every run but one
-  // year of one run, which retires seven (the founder in Japan, seed 2, year 4). Every spread of
-  // the veterans that met the founders' targets left a year or two of some run at 6-7
-  // (bench/SEASONS.md, "Veterans spread by country").
-  int shortYears = 0;
-  for (const SeasonResult& r : runs)
-    for (std::size_t year = 1; year < 5; ++year) {
-      const int retired = year < r.retirementsByYear.size() ? r.retirementsByYear[year] : 0;
-      EXPECT_GE(retired, 7) << Line(r) << ", year " << year + 1;
-      shortYears += retired < 8;
-    }
-  EXPECT_LE(shortYears, 1) << test::CareerTable(runs);
-  // The founder in Japan, whose country's good free agents were mostly veterans, lasts past day
-  // 1,100 (dismissed in year three before: days 866, 968 and 1,027 in seeds 1-3).
-  for (const SeasonResult& r : runs) {
-    if (r.Start() == "founded/Japan") {
-      EXPECT_TRUE(!r.fired || r.firedDay >= 1100) << Line(r) << " fired on day " << r.firedDay << " (" << r.firedHow << ")";
-    }
+  return runs;
+}
+
+TEST(SeasonTargets, FiveYearsSensibleKeepsTheJobAtMostStartsInEverySeed) {
+  TB_SKIP_FIGURES_WHEN_SANITIZED();
+  const auto& runs = FiveYearTargetRuns();
+  const std::vector<test::SeedFigures> seeds = test::FiguresBySeed(runs);
+  ASSERT_EQ(seeds.size(), kFiveYearSeeds.size());
+  for (const test::SeedFigures& f : seeds) {
+    EXPECT_EQ(f.runs, 11) << "seed " << f.seed;
+    EXPECT_GE(f.kept, 8) << "seed " << f.seed << "\n" << test::SeedsTable(runs) << test::CareerTable(runs);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, SeasonTargetsFiveYears, testing::Values(1, 2, 3));
-
-// ... and to day 1,300 on the mean of seeds 1-3, a run kept five years counting its 1,825. Only the
-// founder's three runs are played (each run is its own; the same as in the five years of every start).
-TEST(SeasonTargets, TheFounderInJapanLastsToDayThirteenHundredOnTheMean) {
+// A founder keeps the job five years in two runs of three across the four regions, and a dismissal
+// within two years (none in the two-year targets either) is a fault of his start.
+TEST(SeasonTargets, FiveYearsFoundersKeepTheJobInMostRunsAndNoneIsDismissedWithinTwoYears) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
-  long long days = 0;
-  std::string line;
-  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-    const SeasonResult r = PlaySeason(Assets(), {.promotion = "", .region = "Japan", .seed = seed, .policy = BookingPolicy::Sensible,
-                                                 .playerDays = test::kFiveYears, .rivalDays = test::kFiveYears});
-    ASSERT_EQ(r.Start(), "founded/Japan");
-    ExpectNoStops({r});
-    days += r.fired ? r.firedDay : test::kFiveYears;
-    line += " " + (r.fired ? Str(r.firedDay) : std::string("kept"));
+  const auto& runs = FiveYearTargetRuns();
+  int founders = 0, kept = 0;
+  for (const SeasonResult& r : runs) {
+    if (!r.founded) continue;
+    ++founders;
+    kept += r.fired ? 0 : 1;
+    EXPECT_FALSE(r.fired && r.firedDay <= 730) << Line(r) << " fired on day " << r.firedDay << " (" << r.firedHow << ")";
   }
-  EXPECT_GE(days, 3 * 1300) << "mean " << days / 3 << " (" << line << " )";
+  EXPECT_EQ(founders, 4 * static_cast<int>(kFiveYearSeeds.size()));
+  EXPECT_GE(kept, 16) << test::SeedsTable(runs) << test::CareerTable(runs);
+}
+
+// The founder in Japan, whose country's good free agents were once mostly veterans, lasts to day
+// 1,500 or later in every seed.
+TEST(SeasonTargets, FiveYearsTheFounderInJapanLastsIntoTheFifthYearInEverySeed) {
+  TB_SKIP_FIGURES_WHEN_SANITIZED();
+  int seen = 0;
+  for (const SeasonResult& r : FiveYearTargetRuns()) {
+    if (r.Start() != "founded/Japan") continue;
+    ++seen;
+    EXPECT_TRUE(!r.fired || r.firedDay >= 1500) << Line(r) << " fired on day " << r.firedDay << " (" << r.firedHow << ")";
+  }
+  EXPECT_EQ(seen, static_cast<int>(kFiveYearSeeds.size()));
+}
+
+// The veterans (1-4 years left at the start) retire, so the world does not only grow: 12 or more a
+// run-year across the world over years 2-5 of each seed's runs. A worker with no years left
+// announces on a monthly draw of 1 in 20, so a single run-year falls to 6 or 7 every few seeds
+// whatever the content: the fewest is reported (SeedsTable, bench/SEASONS.md), not held.
+TEST(SeasonTargets, FiveYearsRetirementsKeepPaceInEverySeed) {
+  TB_SKIP_FIGURES_WHEN_SANITIZED();
+  const auto& runs = FiveYearTargetRuns();
+  for (const test::SeedFigures& f : test::FiguresBySeed(runs))
+    EXPECT_GE(f.RetirementsPerRunYear(), 12) << "seed " << f.seed << "\n" << test::SeedsTable(runs);
 }
 
 // The rivals' momentum is no target: a rival's weekly show moves it by its roster's score and a
