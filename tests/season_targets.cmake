@@ -29,8 +29,10 @@ if(MODE STREQUAL "register")
   # careless player's targets only his two years, the five-year targets only the sensible player's
   # five years; the others read the sensible and the middling player's two years (the middling
   # targets compare the two). No run plays more than two sets, which keeps each within the test
-  # limit on a loaded machine.
+  # limit on a loaded machine; the five years' 66 runs (about two minutes of processor time, twice
+  # the others together) have a longer limit.
   set(own_sets Careless FiveYears)
+  set(timeout_FiveYears 600)
   set(plays "")
   foreach(line IN LISTS listed)
     if(line MATCHES "^  ([A-Za-z0-9_]+)")
@@ -51,8 +53,12 @@ if(MODE STREQUAL "register")
     set(results "${RESULTS}_${play}.json")
     list(JOIN targets_${play} ":" filter)
     add_test(${run} "${CMAKE}" -DMODE=play "-DPROGRAM=${PROGRAM}" "-DFILTER=${filter}" "-DRESULTS=${results}" -P "${SCRIPT}")
+    set(timeout 300)
+    if(DEFINED timeout_${play})
+      set(timeout ${timeout_${play}})
+    endif()
     # The longest of the rules tests: started first, so that the short ones fill the other workers.
-    set_tests_properties(${run} PROPERTIES FIXTURES_SETUP ${run} TIMEOUT 300 COST 1000)
+    set_tests_properties(${run} PROPERTIES FIXTURES_SETUP ${run} TIMEOUT ${timeout} COST 1000)
     foreach(name IN LISTS targets_${play})
       add_test(${name} "${CMAKE}" -DMODE=verdict "-DRESULTS=${results}" "-DTEST=${name}" -P "${SCRIPT}")
       set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${run} TIMEOUT 60
