@@ -1,9 +1,9 @@
-# The season targets share their plays: each booking policy's set of runs is played once per
-# test run, in a run of the program that checks the targets reading it, and each target is still a
-# test of its own that passes or fails by its name with the messages of its checks.
+# The season targets share their plays: each set of runs is played once per test run, in a run of
+# the program that checks the targets reading it, and each target is still a test of its own that
+# passes or fails by its name with the messages of its checks.
 #
 # MODE=register (included by CTest, with PROGRAM, RESULTS, CMAKE and SCRIPT set): lists the
-#   program's season targets and adds the runs that play them (SeasonTargetsPlay.<policy>, fixture
+#   program's season targets and adds the runs that play them (SeasonTargetsPlay.<set>, fixture
 #   setups) and a test per target that reads its verdict from its run's results.
 # MODE=play (cmake -DMODE=play -DPROGRAM=<rules_tests> -DFILTER=<targets> -DRESULTS=<json> -P
 #   season_targets.cmake): a run. It fails only when the program ends without its results (a
@@ -25,32 +25,43 @@ if(MODE STREQUAL "register")
     message(FATAL_ERROR "${PROGRAM} could not list the season targets (${rc}):\n${listed}")
   endif()
   string(REPLACE "\n" ";" listed "${listed}")
-  # The careless player's targets read only his runs, so they have a run of their own: no run
-  # plays more than two sets (the others', the sensible and the middling player's, which the
-  # middling targets compare), which keeps each within the test limit on a loaded machine.
-  set(policies "")
+  # Each set of runs has a run of its own, and a target reads the set its name starts with: the
+  # careless player's targets only his two years, the five-year targets only the sensible player's
+  # five years; the others read the sensible and the middling player's two years (the middling
+  # targets compare the two). No run plays more than two sets, which keeps each within the test
+  # limit on a loaded machine; the five years' 66 runs (about two minutes of processor time, twice
+  # the others together) have a longer limit.
+  set(own_sets Careless FiveYears)
+  set(timeout_FiveYears 600)
+  set(plays "")
   foreach(line IN LISTS listed)
     if(line MATCHES "^  ([A-Za-z0-9_]+)")
       set(test "${CMAKE_MATCH_1}")
-      set(policy SensibleAndMiddling)
-      if(test MATCHES "^Careless")
-        set(policy Careless)
-      endif()
-      list(APPEND policies ${policy})
-      list(APPEND targets_${policy} "${suite}.${test}")
+      set(play SensibleAndMiddling)
+      foreach(own IN LISTS own_sets)
+        if(test MATCHES "^${own}")
+          set(play ${own})
+        endif()
+      endforeach()
+      list(APPEND plays ${play})
+      list(APPEND targets_${play} "${suite}.${test}")
     endif()
   endforeach()
-  list(REMOVE_DUPLICATES policies)
-  foreach(policy IN LISTS policies)
-    set(play ${suite}Play.${policy})
-    set(results "${RESULTS}_${policy}.json")
-    list(JOIN targets_${policy} ":" filter)
-    add_test(${play} "${CMAKE}" -DMODE=play "-DPROGRAM=${PROGRAM}" "-DFILTER=${filter}" "-DRESULTS=${results}" -P "${SCRIPT}")
+  list(REMOVE_DUPLICATES plays)
+  foreach(play IN LISTS plays)
+    set(run ${suite}Play.${play})
+    set(results "${RESULTS}_${play}.json")
+    list(JOIN targets_${play} ":" filter)
+    add_test(${run} "${CMAKE}" -DMODE=play "-DPROGRAM=${PROGRAM}" "-DFILTER=${filter}" "-DRESULTS=${results}" -P "${SCRIPT}")
+    set(timeout 300)
+    if(DEFINED timeout_${play})
+      set(timeout ${timeout_${play}})
+    endif()
     # The longest of the rules tests: started first, so that the short ones fill the other workers.
-    set_tests_properties(${play} PROPERTIES FIXTURES_SETUP ${play} TIMEOUT 300 COST 1000)
-    foreach(name IN LISTS targets_${policy})
+    set_tests_properties(${run} PROPERTIES FIXTURES_SETUP ${run} TIMEOUT ${timeout} COST 1000)
+    foreach(name IN LISTS targets_${play})
       add_test(${name} "${CMAKE}" -DMODE=verdict "-DRESULTS=${results}" "-DTEST=${name}" -P "${SCRIPT}")
-      set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${play} TIMEOUT 60
+      set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${run} TIMEOUT 60
         SKIP_REGULAR_EXPRESSION "\\[  SKIPPED \\]")
     endforeach()
   endforeach()

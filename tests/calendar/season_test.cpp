@@ -17,6 +17,7 @@
 #include "people/indie_bookings.h"
 #include "people/contract_model.h"
 #include "people/contract_offer.h"
+#include "people/contracts.h"
 #include "people/pending_offers.h"
 #include "match/results.h"
 #include "shows/booking_model.h"
@@ -502,6 +503,185 @@ TEST(Season, AShowShortOfItsCardIsFilledWithABattleRoyalOrStops) {
   }
 }
 
+// The choices the run reported on `day` that start with `kind` ("let go: ...").
+std::vector<std::string> ChoicesOn(const SeasonResult& r, int day, const std::string& kind) {
+  std::vector<std::string> out;
+  const std::string prefix = "day " + std::to_string(day) + ": " + kind;
+  for (const std::string& c : r.choices)
+    if (c.rfind(prefix, 0) == 0) out.push_back(c);
+  return out;
+}
+std::vector<std::string> Choices(const SeasonResult& r, const std::string& kind) {
+  std::vector<std::string> out;
+  for (const std::string& c : r.choices)
+    if (c.find(": " + kind) != std::string::npos) out.push_back(c);
+  return out;
+}
+
+// A star of morale under 40 who draws speaks ill of the promotion on each 9th: from the 7th of the
+// first January the sensible player lets him go, and the signing step offers his replacement the
+// same day. With ten fit workers (the rest hurt, after the pack's Big Show) a release would leave
+// fewer than the owner asks for at his Saturday review: the replacement's offer goes first, and the
+// star goes once it is signed, leaving ten. Either way the release opens no evaluation. The star is
+// the least drawing of those who speak ill and hold no title, whom no title match wants.
+TEST(Season, AnUnhappyStarIsLetGoAndReplacedWithoutThinningTheRoster) {
+  struct Case {
+    const char* name;
+    int from;  // the day he is unhappy from
+    bool tenFit;
+  };
+  for (const Case c : {Case{"a roster to spare", 1, false}, Case{"ten fit", 45, true}}) {
+    std::string star;
+    test::SeasonOptions o{.promotion = "VTW", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = c.from + 21, .rivalDays = c.from + 21};
+    o.eachDay = [&](Game& g, int day) {
+      Roster& ro = g.roster;
+      if (day == c.from) {
+        const auto rec = PlayerRecord(g);
+        const double minDraw = Val(g.promotions[*rec + prom::MinDraw]);
+        double least = 101;
+        for (std::size_t i = 0; i < ro.size(); ++i)
+          if (At(ro.promotion, i) == "VTW" && At(ro.ringstyle, i) != "Non-Worker" && At(ro.injury, i) == "0" &&
+              !Contains(At(ro.codeline, i), "<OWNER>") && Val(At(ro.pop, i)) >= minDraw - 5 && Val(At(ro.pop, i)) < least &&
+              std::find(g.Championships.begin(), g.Championships.end(), ro.names[i]) == g.Championships.end()) {
+            star = ro.names[i];
+            least = Val(At(ro.pop, i));
+          }
+        for (std::size_t i = 0; c.tenFit && i < ro.size() && ActiveRosterCount(g) > 10; ++i)
+          if (At(ro.promotion, i) == "VTW" && ro.names[i] != star && At(ro.ringstyle, i) != "Non-Worker" && At(ro.injury, i) == "0")
+            Set(ro.injury, i, "60");
+      }
+      // Unhappy while he is ours.
+      if (const auto i = ro.Find(star); day >= c.from && i && At(ro.promotion, *i) == "VTW") Set(ro.morale, *i, "30");
+    };
+    const SeasonResult r = PlaySeason(Assets(), o);
+    ASSERT_FALSE(star.empty()) << c.name;
+    const std::string table = std::string(c.name) + "\n" + test::SeasonTable({r});
+    const std::vector<std::string> letGo = Choices(r, "let go: " + star + " ");
+    ASSERT_EQ(letGo.size(), 1u) << table;
+    EXPECT_FALSE(HasProblem(r, "evaluation opened")) << table;
+    EXPECT_FALSE(ChoicesOn(r, c.from, "signing offered: ").empty()) << table;
+    if (!c.tenFit) {
+      EXPECT_EQ(ChoicesOn(r, c.from, "let go: " + star).size(), 1u) << table;
+      EXPECT_TRUE(Choices(r, "replacement first: ").empty()) << table;
+      continue;
+    }
+    EXPECT_EQ(ChoicesOn(r, c.from, "replacement first: " + star).size(), 1u) << table;
+    EXPECT_TRUE(ChoicesOn(r, c.from, "let go: ").empty()) << table;
+    EXPECT_NE(letGo[0].find("; 10 fit left"), std::string::npos) << table;
+  }
+}
+
+// A renewal is judged by what the balance carries: after a month reported at a loss, the sensible
+// player still renews his booked workers at a rise, and each renewal line gives the balance and
+// the weekly bill it was judged on.
+TEST(Season, ARenewalIsJudgedByWhatTheBalanceCarries) {
+  test::SeasonOptions o{.promotion = "VTW", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 22, .rivalDays = 22};
+  o.eachDay = [&](Game& g, int day) {
+    if (day != 0) return;
+    FrontOfficeMessage(g, "Monthly Financial Report", "We are unhappy with our current bank balance.",
+                       "However, in the past month, we made a loss of $250,000.");
+    // Every worker's contract ends in two months, within the renewals' ten weeks.
+    const GameDate later = DaysLater(g.date, 60);
+    const std::string ends = later.month + " " + later.year;
+    Roster& ro = g.roster;
+    for (std::size_t i = 0; i < ro.size(); ++i)
+      if (At(ro.promotion, i) == "VTW" && !Contains(At(ro.codeline, i), "<OWNER>")) Set(ro.expires, i, ends);
+  };
+  const SeasonResult r = PlaySeason(Assets(), o);
+  const std::vector<std::string> renewals = Choices(r, "renewal: ");
+  ASSERT_FALSE(renewals.empty()) << test::SeasonTable({r});
+  int rises = 0;
+  for (const std::string& line : renewals) {
+    EXPECT_NE(line.find("; balance $"), std::string::npos) << line;
+    EXPECT_NE(line.find(", bill $"), std::string::npos) << line;
+    EXPECT_NE(line.find(", last month -$250,000"), std::string::npos) << line;
+    const long long offered = IntVal(line.substr(line.find(" at $") + 5)), now = IntVal(line.substr(line.find("(now $") + 6));
+    rises += offered > now ? 1 : 0;
+  }
+  EXPECT_GT(rises, 0) << test::SeasonTable({r});
+}
+
+// The best eight workers of a sample start, their contracts set to end in one month `days` from the
+// start; the rest of its contracts end years away, so that the months the renewals give are free.
+std::vector<std::string> EightEndingTogether(Game& g, const std::string& promotion, int days) {
+  Roster& ro = g.roster;
+  std::vector<std::size_t> order;
+  for (std::size_t i = 0; i < ro.size(); ++i)
+    if (At(ro.promotion, i) == promotion && !Contains(At(ro.codeline, i), "<OWNER>")) order.push_back(i);
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return Val(At(ro.pop, a)) > Val(At(ro.pop, b)); });
+  const GameDate later = DaysLater(g.date, days);
+  std::vector<std::string> eight;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const bool best = k < 8 && At(ro.ringstyle, order[k]) != "Non-Worker";
+    Set(ro.expires, order[k], best ? later.month + " " + later.year : "June " + Str(IntVal(g.date.year) + 6));
+    if (best) eight.push_back(ro.names[order[k]]);
+  }
+  return eight;
+}
+
+// Contracts that end together cost the rating and momentum together when they run out: the
+// sensible player keeps no more than three ending in one month where he can. VTW's level offers one
+// length, so beyond three a month's contracts are renewed earlier, on days whose end a year on
+// holds fewer than three, and the eight's contracts end in months of three or fewer.
+TEST(Season, ContractsEndingTogetherAreRenewedEarlyIntoMonthsOfThreeOrFewer) {
+  std::vector<std::string> eight;
+  std::map<std::string, int> endsAtTheEnd;  // of those still his
+  constexpr int kDays = 150;
+  test::SeasonOptions o{.promotion = "VTW", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = kDays, .rivalDays = kDays};
+  o.eachDay = [&](Game& g, int day) {
+    if (day == 0) eight = EightEndingTogether(g, "VTW", kDays);
+    if (day == kDays - 1)
+      for (const std::string& name : eight)
+        if (const auto i = g.roster.Find(name); i && At(g.roster.promotion, *i) == "VTW") ++endsAtTheEnd[At(g.roster.expires, *i)];
+  };
+  const SeasonResult r = PlaySeason(Assets(), o);
+  ASSERT_EQ(eight.size(), 8u);
+  EXPECT_FALSE(Choices(r, "renewal early: ").empty()) << test::SeasonTable({r});
+  int kept = 0;
+  for (const auto& [end, n] : endsAtTheEnd) {
+    kept += n;
+    EXPECT_LE(n, 3) << end << "\n" << test::SeasonTable({r});
+  }
+  EXPECT_GE(kept, 6) << test::SeasonTable({r});
+}
+
+// HKP's level offers three lengths: contracts offered together take lengths whose end months hold
+// fewer than three of his, the longest such first; renewals due at once, and the signings that
+// replace four workers gone at once. Read from the first offers, before any answer (a refused one
+// comes again a year shorter).
+TEST(Season, ContractsOfferedTogetherTakeLengthsThatSpreadTheirEnds) {
+  struct Case {
+    const char* kind;  // of the choices read
+    int day;           // of the offers
+  };
+  for (const Case c : {Case{"renewal: ", 7}, Case{"signing offered: ", 0}}) {
+    const bool signings = c.day == 0;
+    test::SeasonOptions o{.promotion = "HKP", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 10, .rivalDays = 10};
+    o.eachDay = [&](Game& g, int day) {
+      if (day != 0) return;
+      const std::vector<std::string> eight = EightEndingTogether(g, "HKP", signings ? 365 : 50);
+      // Four of the lower card leave, for the signing step to replace.
+      Roster& ro = g.roster;
+      for (std::size_t i = ro.size(), gone = 0; signings && i-- > 0 && gone < 4;)
+        if (At(ro.promotion, i) == "HKP" && At(ro.ringstyle, i) != "Non-Worker" && !Contains(At(ro.codeline, i), "<OWNER>") &&
+            std::find(eight.begin(), eight.end(), ro.names[i]) == eight.end() &&
+            std::find(g.Championships.begin(), g.Championships.end(), ro.names[i]) == g.Championships.end() &&
+            releasewrestler(g, ro.names[i], Departure::Release))
+          ++gone;
+    };
+    const SeasonResult r = PlaySeason(Assets(), o);
+    std::map<std::string, int> lengths;
+    int offered = 0;
+    for (const std::string& line : ChoicesOn(r, c.day, c.kind)) {
+      ++offered;
+      ++lengths[line.substr(line.find(" for ") + 5, line.find(" at $") - line.find(" for ") - 5)];
+    }
+    EXPECT_GE(offered, 4) << c.kind << "\n" << test::SeasonTable({r});
+    for (const auto& [length, n] : lengths) EXPECT_LE(n, 3) << c.kind << length << "\n" << test::SeasonTable({r});
+    EXPECT_GE(lengths.size(), 2u) << c.kind << "\n" << test::SeasonTable({r});
+  }
+}
+
 // ---- The whole report ---------------------------------------------------------------------------
 
 const std::vector<SeasonResult>& AllRuns(BookingPolicy policy) {
@@ -511,14 +691,14 @@ const std::vector<SeasonResult>& AllRuns(BookingPolicy policy) {
   return it->second;
 }
 
-// The sensible player's five years at every start, one seed at a time (a seed's eleven runs are
-// one test's work, well within the test limit).
-const std::vector<SeasonResult>& FiveYearRuns(int seed) {
-  static std::map<int, std::vector<SeasonResult>> runs;
-  auto it = runs.find(seed);
-  if (it == runs.end())
-    it = runs.emplace(seed, test::PlayEveryStart(Assets(), BookingPolicy::Sensible, static_cast<std::uint64_t>(seed), test::kFiveYears)).first;
-  return it->second;
+// The seeds of the five-year targets. The report plays them too, and seeds 9-11 beside them.
+const std::vector<std::uint64_t> kFiveYearSeeds = {1, 2, 3, 6, 7, 8};
+
+// The sensible player's five years at every start on those seeds, all played side by side once per
+// process: the five-year targets read the same runs.
+const std::vector<SeasonResult>& FiveYearRuns() {
+  static const std::vector<SeasonResult> runs = test::PlayEveryStart(Assets(), BookingPolicy::Sensible, kFiveYearSeeds, test::kFiveYears);
+  return runs;
 }
 
 // TB_SEASON_REPORT=1 rules_tests --gtest_filter='SeasonReport.*' prints every run of every policy,
@@ -532,33 +712,27 @@ TEST(SeasonReport, EveryRunOfEveryPolicy) {
 
 TEST(SeasonReport, FiveYearsOfTheSensiblePlayer) {
   if (!std::getenv("TB_SEASON_REPORT")) GTEST_SKIP() << "set TB_SEASON_REPORT=1 to play and print every run";
-  std::vector<SeasonResult> all;
-  for (int seed = 1; seed <= 3; ++seed) {
-    const auto& runs = FiveYearRuns(seed);
-    all.insert(all.end(), runs.begin(), runs.end());
-  }
+  const auto& all = FiveYearRuns();
   std::cout << "\n== sensible, five years ==\n" << test::SeasonTable(all) << "\n== drains per start over five years ==\n"
             << test::DrainsTable(all) << "\n== five years at a glance ==\n" << test::CareerTable(all)
-            << "\n== the founders' first signings ==\n" << test::SigningsTable(all);
+            << "\n== the founders' first signings ==\n" << test::SigningsTable(all) << "\n== five years by seed ==\n"
+            << test::SeedsTable(all);
 }
 
-// Seeds 9-11, no target: the five years beside those of the seeds the content was tuned on.
+// Seeds 9-11, no target: the five years beside those of the targets' seeds.
 TEST(SeasonReport, FiveYearsOnOtherSeeds) {
   if (!std::getenv("TB_SEASON_REPORT")) GTEST_SKIP() << "set TB_SEASON_REPORT=1 to play and print every run";
-  std::vector<SeasonResult> all;
-  for (int seed = 9; seed <= 11; ++seed) {
-    const auto runs = test::PlayEveryStart(Assets(), BookingPolicy::Sensible, static_cast<std::uint64_t>(seed), test::kFiveYears);
-    all.insert(all.end(), runs.begin(), runs.end());
-  }
+  const std::vector<SeasonResult> all = test::PlayEveryStart(Assets(), BookingPolicy::Sensible, {9, 10, 11}, test::kFiveYears);
   std::cout << "\n== sensible, five years, seeds 9-11 ==\n" << test::SeasonTable(all) << "\n== five years at a glance, seeds 9-11 ==\n"
-            << test::CareerTable(all) << "\n== the founders' first signings, seeds 9-11 ==\n" << test::SigningsTable(all);
+            << test::CareerTable(all) << "\n== the founders' first signings, seeds 9-11 ==\n" << test::SigningsTable(all)
+            << "\n== five years by seed, seeds 9-11 ==\n" << test::SeedsTable(all);
 }
 
 // Ten years of the sensible player at every start, seed 1: no target, a look at the long career
 // (about 30 seconds of processor time, so only with the report).
 TEST(SeasonReport, TenYearsOfTheSensiblePlayer) {
   if (!std::getenv("TB_SEASON_REPORT")) GTEST_SKIP() << "set TB_SEASON_REPORT=1 to play and print every run";
-  const std::vector<SeasonResult> runs = test::PlayEveryStart(Assets(), BookingPolicy::Sensible, 1, 2 * test::kFiveYears);
+  const std::vector<SeasonResult> runs = test::PlayEveryStart(Assets(), BookingPolicy::Sensible, {1}, 2 * test::kFiveYears);
   std::cout << "\n== sensible, ten years, seed 1 ==\n" << test::CareerTable(runs);
 }
 
@@ -810,61 +984,68 @@ TEST(SeasonTargets, TheFinanceReviewLeavesTheRatingToTheShows) {
   }
 }
 
-// ---- Five years, one seed a test ----------------------------------------------------------------
-
-// The target: the sensible player keeps the job for five years at 6 or more of the 11 starts in
-// every seed. What it rests on (bench/SEASONS.md, "Five years"): workers in the middle of their
+// ---- Five years: every start on each of the target seeds ------------------------------------------
+// What the career rests on (bench/SEASONS.md, "Five years"): workers in the middle of their
 // careers, whose condition a plain match does not wear down; the longest contract at each renewal,
-// before the draws climb towards the level's ceiling and the wage demands with them; and a
-// champion's title vacated in the week his unaffordable contract runs out, before he leaves with
-// it and takes the promotion's momentum.
-class SeasonTargetsFiveYears : public testing::TestWithParam<int> {};
+// judged by what the balance carries; a champion's title vacated in the week his unaffordable
+// contract runs out; and an unhappy star let go before he speaks ill of the promotion month after
+// month. Each target reads the same runs (season_targets.cmake plays them once per test run).
 
-TEST_P(SeasonTargetsFiveYears, SensibleKeepsTheJobFiveYearsAtSixOfTheElevenStarts) {
-  TB_SKIP_FIGURES_WHEN_SANITIZED();
-  const auto& runs = FiveYearRuns(GetParam());
+const std::vector<SeasonResult>& FiveYearTargetRuns() {
+  const auto& runs = FiveYearRuns();
   ExpectNoStops(runs);
-  ASSERT_EQ(runs.size(), 11u);
-  EXPECT_GE(Count(runs, [](const SeasonResult& r) { return !r.fired; }), 6) << test::SeasonTable(runs);
-  // The veterans (1-4 years left at the start) retire, so the world does not only grow. Nearest
-  // target: eight or more across the world in each of years two to five in every run but one
-  // year of one run, which retires seven (the founder in Japan, seed 2, year 4). Every spread of
-  // the veterans that met the founders' targets left a year or two of some run at 6-7
-  // (bench/SEASONS.md, "Veterans spread by country").
-  int shortYears = 0;
-  for (const SeasonResult& r : runs)
-    for (std::size_t year = 1; year < 5; ++year) {
-      const int retired = year < r.retirementsByYear.size() ? r.retirementsByYear[year] : 0;
-      EXPECT_GE(retired, 7) << Line(r) << ", year " << year + 1;
-      shortYears += retired < 8;
-    }
-  EXPECT_LE(shortYears, 1) << test::CareerTable(runs);
-  // The founder in Japan, whose country's good free agents were mostly veterans, lasts past day
-  // 1,100 (dismissed in year three before: days 866, 968 and 1,027 in seeds 1-3).
-  for (const SeasonResult& r : runs) {
-    if (r.Start() == "founded/Japan") {
-      EXPECT_TRUE(!r.fired || r.firedDay >= 1100) << Line(r) << " fired on day " << r.firedDay << " (" << r.firedHow << ")";
-    }
+  return runs;
+}
+
+TEST(SeasonTargets, FiveYearsSensibleKeepsTheJobAtMostStartsInEverySeed) {
+  TB_SKIP_FIGURES_WHEN_SANITIZED();
+  const auto& runs = FiveYearTargetRuns();
+  const std::vector<test::SeedFigures> seeds = test::FiguresBySeed(runs);
+  ASSERT_EQ(seeds.size(), kFiveYearSeeds.size());
+  for (const test::SeedFigures& f : seeds) {
+    EXPECT_EQ(f.runs, 11) << "seed " << f.seed;
+    EXPECT_GE(f.kept, 8) << "seed " << f.seed << "\n" << test::SeedsTable(runs) << test::CareerTable(runs);
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seed, SeasonTargetsFiveYears, testing::Values(1, 2, 3));
-
-// ... and to day 1,300 on the mean of seeds 1-3, a run kept five years counting its 1,825. Only the
-// founder's three runs are played (each run is its own; the same as in the five years of every start).
-TEST(SeasonTargets, TheFounderInJapanLastsToDayThirteenHundredOnTheMean) {
+// A founder keeps the job five years in two runs of three across the four regions, and a dismissal
+// within two years (none in the two-year targets either) is a fault of his start.
+TEST(SeasonTargets, FiveYearsFoundersKeepTheJobInMostRunsAndNoneIsDismissedWithinTwoYears) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
-  long long days = 0;
-  std::string line;
-  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
-    const SeasonResult r = PlaySeason(Assets(), {.promotion = "", .region = "Japan", .seed = seed, .policy = BookingPolicy::Sensible,
-                                                 .playerDays = test::kFiveYears, .rivalDays = test::kFiveYears});
-    ASSERT_EQ(r.Start(), "founded/Japan");
-    ExpectNoStops({r});
-    days += r.fired ? r.firedDay : test::kFiveYears;
-    line += " " + (r.fired ? Str(r.firedDay) : std::string("kept"));
+  const auto& runs = FiveYearTargetRuns();
+  int founders = 0, kept = 0;
+  for (const SeasonResult& r : runs) {
+    if (!r.founded) continue;
+    ++founders;
+    kept += r.fired ? 0 : 1;
+    EXPECT_FALSE(r.fired && r.firedDay <= 730) << Line(r) << " fired on day " << r.firedDay << " (" << r.firedHow << ")";
   }
-  EXPECT_GE(days, 3 * 1300) << "mean " << days / 3 << " (" << line << " )";
+  EXPECT_EQ(founders, 4 * static_cast<int>(kFiveYearSeeds.size()));
+  EXPECT_GE(kept, 16) << test::SeedsTable(runs) << test::CareerTable(runs);
+}
+
+// The founder in Japan, whose country's good free agents were once mostly veterans, lasts to day
+// 1,500 or later in every seed.
+TEST(SeasonTargets, FiveYearsTheFounderInJapanLastsIntoTheFifthYearInEverySeed) {
+  TB_SKIP_FIGURES_WHEN_SANITIZED();
+  int seen = 0;
+  for (const SeasonResult& r : FiveYearTargetRuns()) {
+    if (r.Start() != "founded/Japan") continue;
+    ++seen;
+    EXPECT_TRUE(!r.fired || r.firedDay >= 1500) << Line(r) << " fired on day " << r.firedDay << " (" << r.firedHow << ")";
+  }
+  EXPECT_EQ(seen, static_cast<int>(kFiveYearSeeds.size()));
+}
+
+// The veterans (1-4 years left at the start) retire, so the world does not only grow: 12 or more a
+// run-year across the world over years 2-5 of each seed's runs. A worker with no years left
+// announces on a monthly draw of 1 in 20, so a single run-year falls to 6 or 7 every few seeds
+// whatever the content: the fewest is reported (SeedsTable, bench/SEASONS.md), not held.
+TEST(SeasonTargets, FiveYearsRetirementsKeepPaceInEverySeed) {
+  TB_SKIP_FIGURES_WHEN_SANITIZED();
+  const auto& runs = FiveYearTargetRuns();
+  for (const test::SeedFigures& f : test::FiguresBySeed(runs))
+    EXPECT_GE(f.RetirementsPerRunYear(), 12) << "seed " << f.seed << "\n" << test::SeedsTable(runs);
 }
 
 // The rivals' momentum is no target: a rival's weekly show moves it by its roster's score and a

@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstdio>
 #include <exception>
-#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -149,6 +148,12 @@ GameFolder RunFolder(const GameFolder& assets, const ScratchFolder& dir) {
   return dir.folder();
 }
 
+// The sensible player's contracts: renewed once this few weeks are left, and no more than three
+// ending in one month where he can help it (renewing some earlier, up to half a year before).
+constexpr long long kRenewalWeeks = 10;
+constexpr long long kEarliestRenewalWeeks = 26;
+constexpr int kContractsEndingTogether = 3;
+
 class Season {
  public:
   Season(const GameFolder& assets, const SeasonOptions& o)
@@ -165,10 +170,17 @@ class Season {
   void RefreshPresentation();
   void AnswerInbox();
   int AnswerButton(std::size_t at);
+  bool HoldsOwnTitle(const std::string& worker) const;
+  bool InFeud(const std::string& worker) const;
   bool CardCanSpare(const std::string& worker) const;
+  bool RosterCoversRelease(const std::string& worker) const;
   void LetUnhappyStarGo();
   void ReadMonthlyReport();
-  long long MonthlyMargin() const;
+  long long CommittedWeeklyBill() const;
+  std::map<std::string, int> ContractEnds() const;
+  int StaggeredShorterBy(const std::map<std::string, int>& ends, int atLeast = 0) const;
+  long long WeeklyBillWithinMeans(long long committed) const;
+  std::string MeansText(long long committed) const;
   void AnnounceBigShow();
   void SignWorkers();
   void ScheduleAShow();
@@ -198,6 +210,7 @@ class Season {
   void WatchBigShow(bool afterDay);
   void WatchBigShowLeftBehind();
   void WatchRetirements(int day);
+  void WatchContractEnds(int day);
   void ReadHistoryBack();
   int Draw(int n) { return n <= 0 ? 0 : choice_.Draw(n) - 1; }  // 0..n-1
 
@@ -229,6 +242,12 @@ class Season {
   };
   std::map<std::string, Pending> renewing_;
   std::set<std::string> signing_;  // free agents the player offered a contract
+  std::set<std::string> replacing_;  // unhappy stars who go once their replacement has signed
+  struct LetGo {
+    std::string name;
+    int day = 0;
+  };
+  std::optional<LetGo> lastLetGo_;  // for what follows a release
   long long rosterWanted_ = 0;     // a sample start's workers under contract at the start
   // The last monthly financial report as the inbox gave it: its date and the month's profit
   // (negative: a loss); the rises in wages offered since come off it.
@@ -247,6 +266,7 @@ class Season {
   std::map<std::string, std::string> announcedAt_;  // a retirement announced: where he was
   std::map<std::string, int> yearsLeftAtStart_;      // every worker's years in the ring at the start
   std::set<std::string> leftBehind_;                 // "name|date" of Big Shows whose date passed
+  std::map<std::string, std::string> ownContracts_;  // the player's workers and their contracts' ends, as the day left them
 };
 
 // A problem met again keeps its first line, which counts the repeats: one refusal that comes back
@@ -347,25 +367,51 @@ void Season::RefreshPresentation() {
            Str(g_.balance) + " left");
 }
 
-// The card can do without a worker who holds no title and is in no feud while the fit roster
-// without him still fills a Big Show with two to spare.
-bool Season::CardCanSpare(const std::string& worker) const {
-  if (static_cast<long long>(ActiveRosterCount(g_)) - 1 < kBigShowMinimum + 2) return false;
+bool Season::HoldsOwnTitle(const std::string& worker) const {
   const List& t = g_.Championships;
   for (std::size_t b = 0; b + championships::kStride <= t.size(); b += championships::kStride)
     if (t[b + championships::Promotion] == Own(g_)) {
       const std::vector<std::string> holders = TitleHolders(g_, Own(g_), t[b + championships::Name]);
-      if (std::find(holders.begin(), holders.end(), worker) != holders.end()) return false;
+      if (std::find(holders.begin(), holders.end(), worker) != holders.end()) return true;
     }
-  for (std::size_t k = 1; k <= md::kFeudSlots; ++k)
-    for (std::size_t at : {md::FeudWrestler1(k), md::FeudWrestler2(k), md::FeudWrestler3(k), md::FeudWrestler4(k)})
-      if (At(g_.maindata, at) == worker) return false;
-  return true;
+  return false;
 }
 
-// A star whose morale fell under 40 speaks ill of the promotion on the 9th: the sensible player
-// looks at his roster's morale and lets him go on the contract screen before then, when the card
-// can do without him (a signing replaces him).
+bool Season::InFeud(const std::string& worker) const {
+  for (std::size_t k = 1; k <= md::kFeudSlots; ++k)
+    for (std::size_t at : {md::FeudWrestler1(k), md::FeudWrestler2(k), md::FeudWrestler3(k), md::FeudWrestler4(k)})
+      if (At(g_.maindata, at) == worker) return true;
+  return false;
+}
+
+// A release request is granted when the card can do without him: he holds no title, is in no feud,
+// and the fit roster without him still fills a Big Show with two to spare.
+bool Season::CardCanSpare(const std::string& worker) const {
+  return static_cast<long long>(ActiveRosterCount(g_)) - 1 >= kBigShowMinimum + 2 && !HoldsOwnTitle(worker) && !InFeud(worker);
+}
+
+// The roster a release leaves: at least the fit workers the owner asks for, and an announced Big
+// Show still filled by the fit roster and the outside workers booked for it (a founder still books
+// them beside his roster five days or more before it).
+bool Season::RosterCoversRelease(const std::string& worker) const {
+  const Roster& ro = g_.roster;
+  const auto i = ro.Find(worker);
+  const bool fit = i && At(ro.injury, *i) == "0" && At(ro.ringstyle, *i) != "Non-Worker";
+  const long long left = static_cast<long long>(ActiveRosterCount(g_)) - (fit ? 1 : 0);
+  if (left < kOwnersRosterMinimum) return false;
+  if (!BigShowAnnounced(g_)) return true;
+  const std::string& date = At(g_.maindata, md::NextBigShowDate);
+  if (left + OutsideWorkersBooked(g_, date) >= kBigShowMinimum) return true;
+  const auto ahead = DaysAhead(g_, date);
+  return r_.founded && (!ahead || *ahead >= 5);
+}
+
+// A star whose morale fell under 40 and who draws speaks ill of the promotion on the 9th, month
+// after month: the sensible player reads his roster's morale and lets him go on the contract screen
+// before then, unless he holds one of the player's titles; the signing step replaces him the same
+// day. A feud member goes too: a founder keeps three feuds among his ten workers, and those kept
+// for their feuds spoke ill for years (bench/SEASONS.md). When the roster without him would be too
+// thin (RosterCoversRelease), the replacement's offer goes first and he goes once it is signed.
 void Season::LetUnhappyStarGo() {
   const auto rec = PlayerRecord(g_);
   if (!rec || IntVal(OwnLevel(g_)) < 2) return;
@@ -374,15 +420,26 @@ void Season::LetUnhappyStarGo() {
   std::vector<std::string> unhappy;
   for (std::size_t i = 0; i < ro.size(); ++i)
     if (At(ro.promotion, i) == Own(g_) && At(ro.retire, i) != "R" && Val(At(ro.morale, i)) < 40 && Val(At(ro.pop, i)) >= minDraw - 5 &&
-        !Contains(At(ro.codeline, i), "<OWNER>"))
+        !Contains(At(ro.codeline, i), "<OWNER>") && !HoldsOwnTitle(ro.names[i]))
       unhappy.push_back(ro.names[i]);
+  // One who cheered up, left or won a title waits for no replacement.
+  std::erase_if(replacing_, [&](const std::string& name) { return std::find(unhappy.begin(), unhappy.end(), name) == unhappy.end(); });
   for (const std::string& name : unhappy) {
-    if (!CardCanSpare(name)) continue;
     const auto i = ro.Find(name);
     const std::string seen = "morale " + At(ro.morale, *i) + ", draw " + At(ro.pop, *i);
+    if (!RosterCoversRelease(name)) {
+      if (replacing_.insert(name).second)
+        Choice("replacement first: " + name + " (" + seen + "; " + Str(ActiveRosterCount(g_)) + " fit)");
+      continue;
+    }
+    const int rating = Rating(g_), momentum = OwnMomentum(g_);
     ContractModel m;
     if (!m.ViewContract(g_, prompter_, name)) continue;
-    if (m.GiveRelease(g_, prompter_) == ContractExit::Roster) Choice("let go: " + name + " (" + seen + "; \"" + FirstLine(prompter_.last) + "\")");
+    if (m.GiveRelease(g_, prompter_) != ContractExit::Roster) continue;
+    replacing_.erase(name);
+    lastLetGo_ = LetGo{name, day_};
+    Choice("let go: " + name + " (" + seen + "; " + Str(ActiveRosterCount(g_)) + " fit left, rating " + Str(rating) + " to " +
+           Str(Rating(g_)) + ", momentum " + Str(momentum) + " to " + Str(OwnMomentum(g_)) + "; \"" + FirstLine(prompter_.last) + "\")");
   }
 }
 
@@ -404,10 +461,62 @@ void Season::ReadMonthlyReport() {
   }
 }
 
-// What last month's result leaves for new wages this month, by the month: none before the first
-// report limits nothing.
-long long Season::MonthlyMargin() const {
-  return monthResult_ ? *monthResult_ - risesSinceReport_ : std::numeric_limits<long long>::max() / 4;
+// The weekly wage bill with every offer still waiting for an answer: a signing's wages, a
+// renewal's rise.
+long long Season::CommittedWeeklyBill() const {
+  long long bill = WeeklyWageBill(g_);
+  const List& n = g_.negotiations;
+  for (std::size_t b = 0; b + negotiation::kStride <= n.size(); b += negotiation::kStride) {
+    const auto i = g_.roster.Find(n[b + negotiation::WorkerName]);
+    const long long offered = std::max(IntVal(n[b + negotiation::Wages]), 0LL);
+    const bool ours = i && At(g_.roster.promotion, *i) == Own(g_);
+    bill += ours ? std::max(offered - IntVal(At(g_.roster.wages, *i)), 0LL) : offered;
+  }
+  return bill;
+}
+
+// The player's contracts (the owner's has no end) by the month they end; one with an offer waiting
+// for an answer by the end the offer gives it.
+std::map<std::string, int> Season::ContractEnds() const {
+  std::map<std::string, int> ends;
+  const Roster& ro = g_.roster;
+  std::map<std::string, std::string> offered;
+  const List& n = g_.negotiations;
+  for (std::size_t b = 0; b + negotiation::kStride <= n.size(); b += negotiation::kStride)
+    offered[n[b + negotiation::WorkerName]] = n[b + negotiation::Expires];
+  for (std::size_t i = 0; i < ro.size(); ++i)
+    if (At(ro.promotion, i) == Own(g_) && At(ro.retire, i) != "R" && !Contains(At(ro.codeline, i), "<OWNER>")) {
+      const auto o = offered.find(ro.names[i]);
+      ++ends[o != offered.end() ? o->second : At(ro.expires, i)];
+      if (o != offered.end()) offered.erase(o);
+    }
+  for (const auto& [name, end] : offered) ++ends[end];  // signings waiting
+  return ends;
+}
+
+// How many entries shorter than the longest (`atLeast` or more) the length is whose end month (a
+// contract offered today) holds fewer than three of his contracts, the longest such; -1 when none
+// does.
+int Season::StaggeredShorterBy(const std::map<std::string, int>& ends, int atLeast) const {
+  const int lengths = static_cast<int>(ContractLengths(IntVal(OwnLevel(g_))).size());
+  for (int years = lengths - atLeast; years >= 1; --years) {
+    const auto e = ends.find(g_.date.month + " " + Str(IntVal(g_.date.year) + years));
+    if (e == ends.end() || e->second < kContractsEndingTogether) return lengths - years;
+  }
+  return -1;
+}
+
+// The weekly wage bill the sensible player lets himself reach: what the balance carries, or the
+// bill with what last month's result leaves (less the rises offered since), whichever is more.
+long long Season::WeeklyBillWithinMeans(long long committed) const {
+  const long long byMonth = monthResult_ ? committed + std::max(*monthResult_ - risesSinceReport_, 0LL) * 12 / 52 : 0;
+  return std::max(CarriedWeeklyWages(g_.balance), byMonth);
+}
+
+// What a wage decision was judged on, for the report.
+std::string Season::MeansText(long long committed) const {
+  return "balance " + Money(g_.balance) + ", bill " + Money(committed) + " a week of " + Money(WeeklyBillWithinMeans(committed)) +
+         (monthResult_ ? ", last month " + Money(*monthResult_) : std::string());
 }
 
 // The inbox as the window shows it: it opens on the newest message, and one that waits for an
@@ -496,26 +605,22 @@ void Season::AnnounceBigShow() {
 
 // Once the game lets the founder offer contracts, he signs free agents through the other
 // wrestlers screen and the contract offer screen (SigningSearch, OfferSigning) until ten fit
-// workers are under contract or waiting to answer, each within the wages his balance carries.
-// At a sample start the player keeps his roster at its starting size the same way (a star who
-// left or retired is replaced), within what last month's result leaves for wages.
+// workers are under contract or waiting to answer. At a sample start the player keeps his roster
+// at its starting size the same way (a star who left or retired is replaced). One more is signed
+// for each unhappy star who waits for his replacement. Each within his means (WeeklyBillWithinMeans).
 void Season::SignWorkers() {
   if (o_.policy != BookingPolicy::Sensible || IntVal(OwnLevel(g_)) < 2) return;
-  // A sample start signs within what last month's result leaves: nothing before the first report.
-  if (!r_.founded && !monthResult_) return;
   int waiting = 0;
-  long long bill = WeeklyWageBill(g_), offered = 0;
   const List& n = g_.negotiations;
   for (std::size_t b = 0; b + negotiation::kStride <= n.size(); b += negotiation::kStride)
-    if (signing_.count(n[b + negotiation::WorkerName])) {
-      ++waiting;
-      offered += IntVal(n[b + negotiation::Wages]);
-    }
-  bill += offered;
-  int wanted = r_.founded ? kSignedRosterWanted - static_cast<int>(ActiveRosterCount(g_)) - waiting
-                          : static_cast<int>(rosterWanted_ - RosterOf(g_, Own(g_))) - waiting;
+    waiting += signing_.count(n[b + negotiation::WorkerName]) ? 1 : 0;
+  long long bill = CommittedWeeklyBill();
+  int wanted = (r_.founded ? kSignedRosterWanted - static_cast<int>(ActiveRosterCount(g_)) - waiting
+                           : static_cast<int>(rosterWanted_ - RosterOf(g_, Own(g_))) - waiting) +
+               static_cast<int>(replacing_.size());
   if (wanted <= 0) return;
-  const long long carried = r_.founded ? CarriedWeeklyWages(g_.balance) : bill + std::max(MonthlyMargin(), 0LL) * 12 / 52;
+  const long long carried = WeeklyBillWithinMeans(bill);
+  std::map<std::string, int> ends = ContractEnds();
   for (const std::string& name : SigningSearch(g_, folder_, prompter_)) {
     if (wanted <= 0) break;
     if (HasNegotiation(g_.negotiations, name)) continue;
@@ -524,18 +629,20 @@ void Season::SignWorkers() {
       if (r_.founded) Problem("no wages left for a signing ($" + Str(bill) + " a week of $" + Str(carried) + ")");
       break;
     }
-    const Signing s = OfferSigning(g_, folder_, prompter_, rng_, name, perHead);
+    const int shorterBy = std::max(StaggeredShorterBy(ends), 0);
+    const Signing s = OfferSigning(g_, folder_, prompter_, rng_, name, perHead, shorterBy);
     if (!s.offered) {
       if (!s.reply.empty()) Problem("no contract offered to " + name + " (" + FirstLine(s.reply) + ")");
       continue;
     }
+    ++ends[g_.date.month + " " + Str(IntVal(g_.date.year) + IntVal(s.length))];
     signing_.insert(name);
     bill += s.wages;
     --wanted;
-    if (!r_.founded) {
-      risesSinceReport_ += s.wages * 52 / 12;
-      Choice("signing offered: " + name + " at $" + Str(s.wages) + " a week (\"" + FirstLine(s.reply) + "\")");
-    }
+    risesSinceReport_ += s.wages * 52 / 12;
+    if (!r_.founded || !replacing_.empty())
+      Choice("signing offered: " + name + " for " + s.length + " at $" + Str(s.wages) + " a week" +
+             (replacing_.empty() ? std::string() : " (to replace " + *replacing_.begin() + ")") + " (\"" + FirstLine(s.reply) + "\")");
   }
 }
 
@@ -652,9 +759,12 @@ void Season::HomeDecisions() {
 }
 
 // The workers the sensible player books, champions first, are offered the longest contract on the
-// contract screen once fewer than ten weeks are left; a refused offer is made again a little higher
-// and a year shorter. No offer whose rise in wages would turn last month's result (the monthly
-// financial report) into a loss: the contract runs out.
+// contract screen once fewer than ten weeks are left, of a length whose end month holds fewer than
+// three of his contracts if one does; a refused offer is made again a little higher and a year
+// shorter. A month's contracts beyond three are renewed earlier, up to half a year before their
+// end, each on a day a length gives a month that holds fewer than three. No offer takes the weekly
+// bill (with the offers waiting for an answer) beyond his means, what the balance carries or last
+// month's result leaves (WeeklyBillWithinMeans): the contract runs out.
 void Season::RenewContracts() {
   const Roster& ro = g_.roster;
   // Answers that came in: a changed end date is an accepted offer.
@@ -683,31 +793,51 @@ void Season::RenewContracts() {
     const bool ca = champions.count(ro.names[a]) > 0, cb = champions.count(ro.names[b]) > 0;
     return ca != cb ? ca : Val(At(ro.pop, a)) > Val(At(ro.pop, b));
   });
+  std::map<std::string, int> ends = ContractEnds();
+  std::map<std::string, int> ranked;  // of each month's contracts, those met in the order so far
   for (std::size_t i : order) {
     const std::string name = ro.names[i];
-    if (HasNegotiation(g_.negotiations, name) || WeeksLeft(g_.date, At(ro.expires, i)) > 10) continue;
+    const std::string expires = At(ro.expires, i);
+    const int rank = ranked[expires]++;
+    const long long weeks = WeeksLeft(g_.date, expires);
+    if (HasNegotiation(g_.negotiations, name) || weeks > kEarliestRenewalWeeks) continue;
+    // A refused offer comes again a little higher and a year shorter: he may not want to be tied.
+    const auto known = renewing_.find(name);
+    const int attempts = known != renewing_.end() && known->second.expires == expires ? known->second.attempts : 0;
+    const int stagger = StaggeredShorterBy(ends, attempts);
+    // Beyond the first three of a month, a contract is renewed early, on a day whose end a length
+    // away holds fewer than three: the ends spread over the months.
+    if (weeks > kRenewalWeeks &&
+        (ends[expires] <= kContractsEndingTogether || rank < kContractsEndingTogether || stagger < 0))
+      continue;
     Pending& p = renewing_[name];
-    if (p.expires != At(ro.expires, i)) p = Pending{At(ro.expires, i), 0};
+    if (p.expires != expires) p = Pending{expires, 0};
     const double over[] = {0.1, 0.25, 0.45};
     const long long wages = IntVal(At(ro.wages, i));
-    const long long margin = MonthlyMargin();
-    const long long affordable = wages + std::max(margin, 0LL) * 12 / 52;
-    // A refused offer comes again a little higher and a year shorter: he may not want to be tied.
-    Renewal done = RenewContract(g_, prompter_, rng_, name, over[std::min(p.attempts, 2)], affordable, p.attempts);
+    // The bill with his new wage instead of today's stays within the means.
+    const long long committed = CommittedWeeklyBill();
+    const long long affordable = WeeklyBillWithinMeans(committed) - committed + wages;
+    const int shorterBy = stagger >= 0 ? stagger : p.attempts;
+    Renewal done = RenewContract(g_, prompter_, rng_, name, over[std::min(p.attempts, 2)], affordable, shorterBy);
     // The board blocks a wage beyond what the balance carries: the demand itself, then no more.
-    if (!done.offered) done = RenewContract(g_, prompter_, rng_, name, 0, affordable, p.attempts);
+    if (!done.offered) done = RenewContract(g_, prompter_, rng_, name, 0, affordable, shorterBy);
     ++p.attempts;
-    if (done.offered) risesSinceReport_ += std::max(done.wages - wages, 0LL) * 52 / 12;
+    if (done.offered) {
+      risesSinceReport_ += std::max(done.wages - wages, 0LL) * 52 / 12;
+      --ends[expires];
+      ++ends[g_.date.month + " " + Str(IntVal(g_.date.year) + IntVal(done.length))];
+    }
     if (!done.offered && done.wages > affordable) {
       if (!p.beyondMeans)
-        Choice("renewal let go: " + name + " asked for $" + Str(done.wages) + " a week (now $" + Str(wages) +
-               ") against last month's " + (monthResult_ ? Money(*monthResult_) : std::string("?")) + " (\"" + FirstLine(done.demandsText) + "\")");
+        Choice("renewal let go: " + name + " asked for $" + Str(done.wages) + " a week (now $" + Str(wages) + "; " +
+               MeansText(committed) + ") (\"" + FirstLine(done.demandsText) + "\")");
       p.beyondMeans = true;
       continue;
     }
     if (done.offered && day_ < o_.playerDays && !r_.fired) ++r_.renewalsOffered;
-    if (done.offered && done.length != "1 Year")
-      Choice("renewal for " + done.length + ": " + name + " at $" + Str(done.wages) + " a week (\"" + FirstLine(done.demandsText) + "\")");
+    if (done.offered)
+      Choice(std::string(weeks > kRenewalWeeks ? "renewal early: " : "renewal: ") + name + " for " + done.length + " at $" +
+             Str(done.wages) + " a week (now $" + Str(wages) + "; " + MeansText(committed) + ") (\"" + FirstLine(done.demandsText) + "\")");
     if (!done.offered && !p.blocked) {
       p.blocked = true;
       Problem("no renewal offered to " + name + " (" + FirstLine(prompter_.last) + ")");
@@ -976,6 +1106,10 @@ void Season::WatchDay(int day) {
     if (!r_.evaluated) r_.firstEvaluationDay = day;
     r_.evaluated = true;
     r_.lastEvaluationDay = day;
+    // What follows a release is reported with it.
+    if (lastLetGo_ && day - lastLetGo_->day <= 28)
+      Problem("the owner's evaluation opened " + Str(day - lastLetGo_->day) + " days after " + lastLetGo_->name + " was let go (" +
+              Str(ActiveRosterCount(g_)) + " fit)");
   }
   evaluationStatus_ = status;
   if (r_.fired) return;
@@ -1035,6 +1169,31 @@ void Season::WatchDay(int day) {
     monthStartBalance_ = g_.balance;
   }
   if (day % 7 == 0 || day == o_.playerDays) CountFreeAgentsAtHome();
+  WatchContractEnds(day);
+}
+
+// The player's contracts (the owner's has no end) by the month they end: how many share one, read
+// weekly, and how many of those the roster held the day before ran out on a 1st.
+void Season::WatchContractEnds(int day) {
+  const Roster& ro = g_.roster;
+  std::map<std::string, std::string> now;
+  for (std::size_t i = 0; i < ro.size(); ++i)
+    if (At(ro.promotion, i) == Own(g_) && At(ro.retire, i) != "R" && !Contains(At(ro.codeline, i), "<OWNER>"))
+      now.emplace(ro.names[i], At(ro.expires, i));
+  if (g_.date.number == "1") {
+    const std::string ending = g_.date.month + " " + g_.date.year;
+    int ran = 0;
+    for (const auto& [name, expires] : ownContracts_) ran += expires == ending && !now.count(name) ? 1 : 0;
+    r_.contractsRunOutInADay = std::max(r_.contractsRunOutInADay, ran);
+  }
+  if (day % 7 == 0) {
+    std::vector<int>& most = r_.contractsEndingInOneMonth;
+    const auto year = static_cast<std::size_t>((day - 1) / 365);
+    if (most.size() <= year) most.resize(year + 1);
+    std::map<std::string, int> byEnd;
+    for (const auto& [name, expires] : now) most[year] = std::max(most[year], ++byEnd[expires]);
+  }
+  ownContracts_ = std::move(now);
 }
 
 void Season::WatchRivals(int day) {
@@ -1211,6 +1370,13 @@ std::string Pad(std::string text, std::size_t width) {
   return text;
 }
 
+// Counts joined by commas: "3,12,13".
+std::string Joined(const std::vector<int>& counts) {
+  std::string out;
+  for (int n : counts) out += (out.empty() ? "" : ",") + Str(n);
+  return out;
+}
+
 std::string DrainsLine(const DrainSums& d) {
   std::string line;
   for (std::size_t k = 0; k < kDrains; ++k)
@@ -1314,7 +1480,7 @@ std::vector<std::string> SigningSearch(Game& g, const GameFolder& folder, Prompt
 }
 
 Signing OfferSigning(Game& g, const GameFolder& folder, Prompter& prompter, Rng& rng, const std::string& worker,
-                     long long maxWage) {
+                     long long maxWage, int shorterBy) {
   Signing out;
   WrestlerInfoModel info;
   if (!info.Open(g, folder, worker) || !info.Info().standing.signEnabled) return out;
@@ -1333,7 +1499,9 @@ Signing OfferSigning(Game& g, const GameFolder& folder, Prompter& prompter, Rng&
   m.MoveBar(static_cast<int>((wants + m.ScrollMultiple - 1) / m.ScrollMultiple));
   const std::string& group = m.figures.wrgroup;
   m.ChooseRole(group == "upper" ? 3 : group == "mid" ? 2 : group == "lower" ? 1 : 0);
-  m.ChooseLength(static_cast<int>(m.Lengths().size()) - 1);
+  const int length = std::max(0, static_cast<int>(m.Lengths().size()) - 1 - shorterBy);
+  m.ChooseLength(length);
+  out.length = m.Lengths()[static_cast<std::size_t>(length)];
   out.wages = m.offeredwages;
   out.role = m.RoleIndex();
   m.Confirm(g, prompter, rng);
@@ -1858,13 +2026,57 @@ std::vector<SeasonResult> PlayRuns(const GameFolder& folder, const std::vector<S
 
 }  // namespace
 
-std::vector<SeasonResult> PlayEveryStart(const GameFolder& folder, BookingPolicy policy, std::uint64_t seed, int days) {
+std::vector<SeasonResult> PlayEveryStart(const GameFolder& folder, BookingPolicy policy, const std::vector<std::uint64_t>& seeds,
+                                         int days) {
   std::vector<SeasonOptions> runs;
-  for (const std::string& p : SamplePromotionInitials(folder))
-    runs.push_back({.promotion = p, .seed = seed, .policy = policy, .playerDays = days, .rivalDays = days});
-  for (const std::string& region : FoundingRegions(folder))
-    runs.push_back({.promotion = "", .region = region, .seed = seed, .policy = policy, .playerDays = days, .rivalDays = days});
+  for (const std::uint64_t seed : seeds) {
+    for (const std::string& p : SamplePromotionInitials(folder))
+      runs.push_back({.promotion = p, .seed = seed, .policy = policy, .playerDays = days, .rivalDays = days});
+    for (const std::string& region : FoundingRegions(folder))
+      runs.push_back({.promotion = "", .region = region, .seed = seed, .policy = policy, .playerDays = days, .rivalDays = days});
+  }
   return PlayRuns(folder, runs);
+}
+
+std::vector<SeedFigures> FiguresBySeed(const std::vector<SeasonResult>& runs) {
+  std::vector<SeedFigures> seeds;
+  for (const SeasonResult& r : runs) {
+    auto f = std::find_if(seeds.begin(), seeds.end(), [&](const SeedFigures& s) { return s.seed == r.seed; });
+    if (f == seeds.end()) f = seeds.insert(seeds.end(), SeedFigures{.seed = r.seed});
+    ++f->runs;
+    f->kept += r.fired ? 0 : 1;
+    if (r.founded) {
+      ++f->founders;
+      f->foundersKept += r.fired ? 0 : 1;
+      f->foundersDismissedWithinTwoYears += r.fired && r.firedDay <= 730 ? 1 : 0;
+    }
+    if (r.Start() == "founded/Japan") {
+      f->japanFounderDays = r.fired ? r.firedDay : r.days;
+      f->japanFounderKept = !r.fired;
+    }
+    for (std::size_t year = 1; year < 5; ++year) {
+      const int retired = year < r.retirementsByYear.size() ? r.retirementsByYear[year] : 0;
+      f->retirementsYears2To5 += retired;
+      int& fewest = f->fewestRetirementsInARunYear;
+      fewest = fewest < 0 ? retired : std::min(fewest, retired);
+    }
+  }
+  return seeds;
+}
+
+std::string SeedsTable(const std::vector<SeasonResult>& runs) {
+  std::ostringstream out;
+  out << Pad("seed", 5) << Pad("kept", 8) << Pad("founders kept", 14) << Pad("founders out by day 730", 24)
+      << Pad("Japan founder", 14) << Pad("retired a run-year, years 2-5", 31) << "fewest in a run-year\n";
+  for (const SeedFigures& f : FiguresBySeed(runs)) {
+    char mean[16];
+    std::snprintf(mean, sizeof mean, "%.1f", f.RetirementsPerRunYear());
+    out << Pad(Str(static_cast<long long>(f.seed)), 5) << Pad(Str(f.kept) + "/" + Str(f.runs), 8)
+        << Pad(Str(f.foundersKept) + "/" + Str(f.founders), 14) << Pad(Str(f.foundersDismissedWithinTwoYears), 24)
+        << Pad(f.japanFounderKept ? "kept" : f.japanFounderDays > 0 ? "day " + Str(f.japanFounderDays) : "-", 14) << Pad(mean, 31)
+        << f.fewestRetirementsInARunYear << "\n";
+  }
+  return out.str();
 }
 
 std::vector<SeasonResult> PlayAllSeasons(const GameFolder& folder, BookingPolicy policy, int seeds) {
@@ -1998,15 +2210,19 @@ std::string SigningsTable(const std::vector<SeasonResult>& runs) {
 std::string CareerTable(const std::vector<SeasonResult>& runs) {
   std::ostringstream out;
   out << Pad("start", 16) << Pad("seed", 5) << Pad("kept", 20) << Pad("d@100", 6) << Pad("BS held/cx", 11)
-      << Pad("history", 16) << Pad("stops", 6) << "retired by year (where they announced it)\n";
+      << Pad("publicity/expiries", 19) << Pad("ends by year/ran out", 21) << Pad("history", 16) << Pad("stops", 6)
+      << "retired by year (where they announced it)\n";
   for (const SeasonResult& r : runs) {
-    std::string years;
-    for (int n : r.retirementsByYear) years += (years.empty() ? "" : ",") + Str(n);
+    const std::string years = Joined(r.retirementsByYear);
     std::string from;
     for (const auto& [where, n] : r.retiredFrom) from += (from.empty() ? "" : " ") + where + " " + Str(n);
     out << Pad(r.Start(), 16) << Pad(Str(static_cast<long long>(r.seed)), 5)
         << Pad(r.fired ? "day " + Str(r.firedDay) + " " + r.firedHow : "yes", 20) << Pad(Str(r.daysAt100), 6)
         << Pad(Str(r.bigShowsHeld) + "/" + Str(r.bigShowsCancelled), 11)
+        << Pad(Str(r.drains.momentum[static_cast<std::size_t>(Drain::Publicity)]) + "/" +
+                   Str(r.drains.momentum[static_cast<std::size_t>(Drain::Expiries)]),
+               19)
+        << Pad(Joined(r.contractsEndingInOneMonth) + "/" + Str(r.contractsRunOutInADay), 21)
         << Pad(Str(static_cast<long long>(r.historyShows.size())) + " shows " + Str((r.historyBytes + 512) / 1024) + " KB", 16)
         << Pad(Str(static_cast<long long>(r.stops.size())), 6) << (years.empty() ? "-" : years) << " (" << from << ")\n";
   }

@@ -13,7 +13,7 @@
 // `.promotion = ""` founds a new indie promotion instead of taking over a sample one, based in
 // `.region` (one of the countries the founding screen offers, FoundingRegions).
 // The whole report (every sample promotion and a new indie, three seeds, every policy, two
-// years; then the sensible player's five years):
+// years; then the sensible player's five years on the targets' six seeds and on seeds 9-11):
 //   TB_SEASON_REPORT=1 build/default/tests/rules_tests --gtest_filter='SeasonReport.*'
 // (then ten years of the sensible player at every start, seed 1).
 // The targets the shipped world must meet (tests/calendar/season_test.cpp; each runs with the
@@ -43,10 +43,12 @@ enum class BookingPolicy {
   // What the game tells a newcomer: venues from what the window shows (the owner's advice, the
   // crowds of earlier shows), production at the expected level set before a Big Show is
   // announced, the best workers of the card's needs, champions defending, feuds booked, the
-  // contracts of the workers it books renewed through the contract screen within its means and
-  // for the longest length, requests answered, the presentation refreshed, an unhappy star let go
-  // and replaced, the roster kept at its size by signing, the titles of retired champions and of
-  // departing ones (whose renewal was beyond its means) vacated.
+  // contracts of the workers it books renewed through the contract screen within what the balance
+  // carries and for the longest length, requests answered, the presentation refreshed, an unhappy
+  // star let go before he speaks ill (unless he holds a title) and replaced, his
+  // replacement signed first where the roster would be too thin without him, the roster kept at
+  // its size by signing, the titles of retired champions and of departing ones (whose renewal was
+  // beyond its means) vacated.
   Sensible,
   // The largest venue, a random card, production left where it starts, the inbox left alone.
   Careless,
@@ -118,6 +120,10 @@ struct SeasonFigures {
   int bigShowsCancelled = 0;       // announced ones that went without being played
   int workersSigned = 0;           // free agents a founder signed
   long long wagesAWeek = 0;        // the weekly wage bill at the end of the span
+  // The player's contracts that end together: in each year of the span, the most whose end the
+  // roster gave as one month (read weekly); and the most that ran out on one 1st of the month.
+  std::vector<int> contractsEndingInOneMonth;
+  int contractsRunOutInADay = 0;
   DrainSums drains;                // what the month-by-month steps took from the rating and momentum
 
   double CrowdShare() const { return seats ? static_cast<double>(attendance) / static_cast<double>(seats) : 0; }
@@ -228,6 +234,9 @@ inline constexpr int kOutsideAsksPerShow = 20;
 // founder signs free agents until this many fit workers are under contract or waiting to answer,
 // as many as the owner asks; an injured one is replaced.
 inline constexpr int kSignedRosterWanted = 10;
+// At level 2 or more the owner opens an evaluation at his weekly review when fewer fit workers than
+// this are under contract: no release of the sensible player's leaves fewer.
+inline constexpr int kOwnersRosterMinimum = 10;
 // The wages the player pays each week, as the front office's weekly message gives them.
 long long WeeklyWageBill(const Game& g);
 // The weekly wage bill a balance carries: half a year of it.
@@ -238,16 +247,18 @@ long long CarriedWeeklyWages(long long balance);
 // names in the list's order, those already offered a contract (shown in blue) left out.
 std::vector<std::string> SigningSearch(Game& g, const GameFolder& folder, Prompter& prompter);
 // The information screen's sign button and the contract offer screen: the bar at the wage the
-// screen says he wants, the role he wants, the longest length offered, "Offer Contract". No
-// offer (the screen cancelled) when he wants more than `maxWage` a week.
+// screen says he wants, the role he wants, the longest length offered (`shorterBy` entries
+// shorter, at least one year), "Offer Contract". No offer (the screen cancelled) when he wants
+// more than `maxWage` a week.
 struct Signing {
   bool offered = false;
   long long wages = 0;  // as the bar showed it
   int role = 0;
+  std::string length;   // as the length list showed it
   std::string reply;    // the screen's words: the refusal, or "will consider"
 };
 Signing OfferSigning(Game& g, const GameFolder& folder, Prompter& prompter, Rng& rng, const std::string& worker,
-                     long long maxWage);
+                     long long maxWage, int shorterBy = 0);
 // The weekly shows screen: the first A-Show slot, the first weekday offered. True when the
 // show is on the schedule.
 bool ScheduleWeeklyAShow(Game& g, const GameFolder& folder, Prompter& prompter);
@@ -303,8 +314,27 @@ std::vector<std::string> FoundingRegions(const GameFolder& folder);
 // Every sample promotion and a new indie in each founding region, seeds 1..`seeds`, for one
 // policy (two years each).
 std::vector<SeasonResult> PlayAllSeasons(const GameFolder& folder, BookingPolicy policy, int seeds = 3);
-// Every start (the sample promotions, then a founder in each region) with one seed, `days` long.
-std::vector<SeasonResult> PlayEveryStart(const GameFolder& folder, BookingPolicy policy, std::uint64_t seed, int days);
+// Every start (the sample promotions, then a founder in each region) with each seed, `days` long,
+// seed after seed; all the runs play side by side.
+std::vector<SeasonResult> PlayEveryStart(const GameFolder& folder, BookingPolicy policy, const std::vector<std::uint64_t>& seeds,
+                                         int days);
+
+// The five-year figures of each seed's runs (every start), in the order the seeds first come.
+struct SeedFigures {
+  std::uint64_t seed = 0;
+  int runs = 0, kept = 0;  // kept: not dismissed
+  int founders = 0, foundersKept = 0, foundersDismissedWithinTwoYears = 0;
+  int japanFounderDays = 0;  // the days the founder in Japan lasted (his whole span when kept on); 0: no such run
+  bool japanFounderKept = false;
+  // Retirements across the world in years 2-5 of every run (year 1 retires those the content announced).
+  int retirementsYears2To5 = 0, fewestRetirementsInARunYear = -1;
+  double RetirementsPerRunYear() const { return runs ? retirementsYears2To5 / (4.0 * runs) : 0; }
+};
+std::vector<SeedFigures> FiguresBySeed(const std::vector<SeasonResult>& runs);
+// One line per seed: its starts kept on, the founders kept on and those dismissed within two
+// years, the founder in Japan's last day, and the retirements per run-year over years 2-5 (the
+// mean, and the fewest of any run-year).
+std::string SeedsTable(const std::vector<SeasonResult>& runs);
 
 // The table of runs: one line per run, then each run's rivals and every problem of its road,
 // then each run's drains and the sensible player's choices.
@@ -317,7 +347,9 @@ std::string SigningsTable(const std::vector<SeasonResult>& runs);
 // text names no day, month and year. The weekday is not read: a misspelt one or none still dates it.
 std::optional<long long> AnnouncedDay(const std::string& date);
 // A career at a glance, one line per run: kept on or the dismissal, days at rating 100, the Big
-// Shows held and cancelled, the results history's shows and size, and the retirements per year.
+// Shows held and cancelled, the momentum bad publicity and expiries took, the most contracts
+// ending in one month in each year and run out on one day, the results history's shows and size,
+// and the retirements per year.
 std::string CareerTable(const std::vector<SeasonResult>& runs);
 
 }  // namespace tb::test
