@@ -15,16 +15,8 @@ cmake_minimum_required(VERSION 3.21)
 set(suite SeasonTargets)
 
 if(MODE STREQUAL "register")
-  if(NOT EXISTS "${PROGRAM}")
-    add_test(${suite}_NOT_BUILT ${suite}_NOT_BUILT)
-    return()
-  endif()
-  execute_process(COMMAND "${PROGRAM}" --gtest_list_tests "--gtest_filter=${suite}.*"
-    OUTPUT_VARIABLE listed RESULT_VARIABLE rc TIMEOUT 60)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${PROGRAM} could not list the season targets (${rc}):\n${listed}")
-  endif()
-  string(REPLACE "\n" ";" listed "${listed}")
+  include("${CMAKE_CURRENT_LIST_DIR}/listed_tests.cmake")
+  tb_listed_tests("${PROGRAM}" "${suite}.*" ${suite}_NOT_BUILT listed)
   # Each set of runs has a run of its own, and a target reads the set its name starts with: the
   # careless player's targets only his two years, the five-year targets only the sensible player's
   # five years; the others read the sensible and the middling player's two years (the middling

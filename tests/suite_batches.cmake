@@ -6,16 +6,8 @@
 #
 # Included by CTest with PROGRAM (the test program) and EXCLUDE (a gtest filter of the tests
 # registered otherwise) set.
-if(NOT EXISTS "${PROGRAM}")
-  add_test(rules_tests_NOT_BUILT rules_tests_NOT_BUILT)
-  return()
-endif()
-execute_process(COMMAND "${PROGRAM}" --gtest_list_tests "--gtest_filter=-${EXCLUDE}"
-  OUTPUT_VARIABLE listed RESULT_VARIABLE rc TIMEOUT 60)
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "${PROGRAM} could not list its tests (${rc}):\n${listed}")
-endif()
-string(REPLACE "\n" ";" listed "${listed}")
+include("${CMAKE_CURRENT_LIST_DIR}/listed_tests.cmake")
+tb_listed_tests("${PROGRAM}" "-${EXCLUDE}" rules_tests_NOT_BUILT listed)
 foreach(line IN LISTS listed)
   # A suite's line: its name and a dot at the start, perhaps a comment on its type after it.
   if(line MATCHES "^([^ #]+)\\.")
