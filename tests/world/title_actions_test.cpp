@@ -7,6 +7,7 @@
 #include "data/typed_name.h"
 #include "home/home_fixture.h"
 #include "support/fakes.h"
+#include "support/figure_moves.h"
 #include "support/not_plain.h"
 #include "world/edit_championship_model.h"
 #include "world/title_panel_model.h"
@@ -358,10 +359,10 @@ TEST(EditChampionship, RenameMovesHistoryAndTheInterimLink) {
   ASSERT_TRUE(ConfirmChampionship(g, p, *f));
   EXPECT_EQ(g.titlehistory, (List{"Platinum", "d1", "Gold Created", "Other", "d2", "x", "Platinum", "d3", "Ana",
                                   "Platinum", g.fulldate, "Renamed Platinum"}));
-  // The figures' history follows the title; other titles' and figures' lines stay.
-  EXPECT_EQ(g.figurehistory, (List{g.fulldate, "Title", "Platinum", "70", "72", "Title match",
-                                   g.fulldate, "Title", "Other", "50", "49", "Title upkeep",
-                                   g.fulldate, "Rating", "", "40", "41", "Show"}));
+  // The figures' history follows the title; other titles' and figures' moves stay.
+  EXPECT_EQ(test::MovesText(g.figurehistory),
+            (std::vector<std::string>{"Title Platinum 70 -> 72: Title match", "Title Other 50 -> 49: Title upkeep",
+                                      "Rating 40 -> 41: Show"}));
   EXPECT_EQ(Field(g, "Interim Gold", ch::Tags), kSingles + "<HASINT><INTERIM=Platinum>");
   EXPECT_EQ(Field(g, "Platinum", ch::Brand), "All");  // no split: "All", also for a "Brand 1" title
   EXPECT_EQ(Field(g, "Platinum", ch::CardLevel), "L");
