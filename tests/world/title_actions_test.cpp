@@ -374,6 +374,56 @@ TEST(EditChampionship, RenameMovesHistoryAndTheInterimLink) {
   EXPECT_EQ(g.titlehistory.size(), 12u);
 }
 
+// A title made again under a name the record knows: the player's continues its story from its
+// last recorded value; a name the record does not know starts none; another promotion's title
+// leaves the retired title's moves a name of their own.
+TEST(EditChampionship, AReinstatedTitleContinuesItsStory) {
+  Game g = HomeGame();
+  g.titlehistory = {"Old Gold", "1 May", "Title Retired"};
+  RecordFigureChange(g, TitleFigure("Old Gold"), "20", "15", "Title upkeep");
+  RecordFigureChange(g, RatingFigure(), "40", "41", "Show");
+  ChampionshipChoices c;
+  c.name = "Old Gold";
+  c.address = "Old Gold Champion";
+  CreateChampionship(g, "ZCW", c);
+  c.name = "New Gold";
+  c.address = "New Gold Champion";
+  CreateChampionship(g, "ZCW", c);
+  const std::vector<std::string> moves = {"Title Old Gold 20 -> 15: Title upkeep", "Rating 40 -> 41: Show",
+                                          "Title Old Gold 15 -> 70: Reinstated"};
+  EXPECT_EQ(test::MovesText(g.figurehistory), moves);
+  EXPECT_EQ(test::FigureHistoryFaults(g.figurehistory), std::vector<std::string>{});
+
+  g = HomeGame();
+  RecordFigureChange(g, TitleFigure("Old Gold"), "20", "15", "Title upkeep");
+  c.name = "Old Gold";
+  c.address = "Old Gold Champion";
+  CreateChampionship(g, "KGW", c);
+  EXPECT_EQ(test::MovesText(g.figurehistory), std::vector<std::string>{"Title Old Gold (retired) 20 -> 15: Title upkeep"});
+}
+
+// A live title renamed to a retired title's name: the retired title's moves take a name of their
+// own ("(retired 2)" where "(retired)" is taken), so the two stories stay apart and each chain holds.
+TEST(EditChampionship, ARenameOntoARetiredNameKeepsTheTwoStoriesApart) {
+  Game g = HomeGame();
+  AddTitle(g, "ZCW", "Gold", "U", "Ana", kSingles);
+  RecordFigureChange(g, TitleFigure("Old Gold (retired)"), "90", "88", "Title upkeep");
+  RecordFigureChange(g, TitleFigure("Old Gold"), "20", "15", "Title upkeep");
+  RecordFigureChange(g, TitleFigure("Gold"), "70", "72", "Title match");
+  RecordFigureChange(g, TitleFigure("Old Gold"), "15", "12", "Title upkeep");
+  RecordFigureChange(g, TitleFigure("Gold"), "72", "73", "Title match");
+  ChampionshipChoices c;
+  c.name = "Old Gold";
+  c.address = "Gold Champion";
+  c.level = "Upper Card";
+  EditChampionship(g, 0, c);
+  EXPECT_EQ(test::MovesText(g.figurehistory),
+            (std::vector<std::string>{"Title Old Gold (retired) 90 -> 88: Title upkeep",
+                                      "Title Old Gold (retired 2) 20 -> 15: Title upkeep", "Title Old Gold 70 -> 72: Title match",
+                                      "Title Old Gold (retired 2) 15 -> 12: Title upkeep", "Title Old Gold 72 -> 73: Title match"}));
+  EXPECT_EQ(test::FigureHistoryFaults(g.figurehistory), std::vector<std::string>{});
+}
+
 TEST(EditChampionship, RenameRewritesTheLinkOfANameWithPatternCharacters) {
   Game g = HomeGame();
   AddTitle(g, "ZCW", "Gold [A]", "U", "Ana", kSingles + "<HASINT>");
