@@ -222,9 +222,14 @@ TEST(TitleActions, InterimCopyCarriesTheParentAndCountsNoChange) {
   Field(g, "XYZ World Championship", ch::Value) = "83";
   Field(g, "XYZ World Championship", ch::MinDraw) = "70";
   Field(g, "XYZ World Championship", ch::BeltPicture) = "gold.jpg";
+  // An interim title of this name was unified before: its story goes on from where it ended.
+  RecordFigureChange(g, TitleFigure("XYZ Interim World Championship"), "45", "40", "Title upkeep");
   test::FakePrompter p;
   p.ExpectAsk(true);
   ASSERT_TRUE(CreateInterimTitle(g, p, "XYZ World Championship"));
+  EXPECT_EQ(test::MovesText(g.figurehistory),
+            (std::vector<std::string>{"Title XYZ Interim World Championship 45 -> 40: Title upkeep",
+                                      "Title XYZ Interim World Championship 40 -> 83: Made again"}));
   ASSERT_EQ(g.Championships.size(), 40u);
   const std::size_t c = 20;
   EXPECT_EQ(g.Championships[ch::Tags], kSingles + "<HASINT>");
