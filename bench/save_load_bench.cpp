@@ -79,9 +79,10 @@ struct World {
   bool ok = false;
 };
 
-// The figures' history at its bound, moves and parts as a year at the busiest promotion writes
-// them (about 146 bytes a move with its parts, 1.2 parts a move): title upkeeps of one to three
-// parts, title matches and short reigns named for their show, show totals and weekly reviews.
+// The figures' history at its bound, its moves and parts as long as a year of play writes them
+// (139 bytes a move with its parts and 1.2 parts a move here; 137 and 1.1 on the mean of a year at
+// four starts, 146 and 1.2 at the busiest): title upkeeps of one to three parts, title matches
+// and short reigns named for their show, show totals and weekly reviews.
 void FillFigureHistory(tb::Game& g) {
   struct Move {
     tb::WatchedFigure figure;
@@ -102,6 +103,9 @@ void FillFigureHistory(tb::Game& g) {
       {tb::RatingFigure(), "Weekly review", {{1, "a feud at boiling point"}}},
       {tb::MomentumFigure(), "Apex Overdrive", {{1, "the show's standing"}}},
   };
+  // Dated as play dates them: the bench's world holds no date text of its own.
+  const std::string today = g.fulldate;
+  g.fulldate = "Wednesday 10th September 2025";
   for (std::size_t n = 0; n < tb::figurehistory::kMostMoves; ++n) {
     const Move& m = cycle[n % cycle.size()];
     const long long before = 40 + static_cast<long long>(n % 50);
@@ -113,6 +117,7 @@ void FillFigureHistory(tb::Game& g) {
     for (const tb::FigurePart& p : m.parts) parts.Add(p.amount, p.cause);
     tb::RecordFigureSum(g, m.figure, std::to_string(before), std::to_string(before + parts.Sum()), parts);
   }
+  g.fulldate = today;
 }
 
 enum class Slot { Fresh, PlayedYear, FullHistory };
