@@ -357,7 +357,7 @@ void contractexpire(Game& g) {
     if (!proms) proms = PromotionIndex(g.promotions);
     if (auto p = proms->find(At(r.promotion, i)); p != proms->end()) {
       const int band = DrawBand(Val(At(r.pop, i)), Val(g.promotions[p->second + prom::MinDraw]));
-      ChangeMomentum(g, p->second, -kBandMomentum[band], name + "'s contract expired");  // not ours: ours left above
+      ChangeMomentum(g, p->second, -kBandMomentum[band], "A contract expired");  // not ours: ours left above
     }
     Set(r.promotion, i, "Free Agent");
     Set(r.tagteam, i, "no");
