@@ -11,6 +11,7 @@
 #include <iterator>
 #include <string>
 #include <unistd.h>
+#include <vector>
 
 #include "big_world.h"
 #include "calendar/next_day.h"
@@ -78,18 +79,45 @@ struct World {
   bool ok = false;
 };
 
-// The figures' history at its bound: lines as long as play writes them, the titles' among them.
+// The figures' history at its bound, its moves and parts as long as a year of play writes them
+// (139 bytes a move with its parts and 1.2 parts a move here; 137 and 1.1 on the mean of a year at
+// four starts, 146 and 1.2 at the busiest): title upkeeps of one to three parts, title matches
+// and short reigns named for their show, show totals and weekly reviews.
 void FillFigureHistory(tb::Game& g) {
-  for (std::size_t n = 0; n < tb::figurehistory::kMostLines; ++n) {
-    const std::string before = std::to_string(40 + n % 50), after = std::to_string(41 + n % 50);
-    switch (n % 3) {
-      case 0: tb::RecordFigureChange(g, tb::RatingFigure(), before, after, "Show totals: three records beaten"); break;
-      case 1: tb::RecordFigureChange(g, tb::MomentumFigure(), before, after, "Weekly review: too long without a show"); break;
-      default:
-        tb::RecordFigureChange(g, tb::TitleFigure("Zenthar Heavyweight Championship"), before, after,
-                               "Title upkeep: the champion draws less than the title asks");
+  struct Move {
+    tb::WatchedFigure figure;
+    const char* cause;
+    std::vector<tb::FigurePart> parts;  // none: a single write
+  };
+  const std::vector<Move> cycle = {
+      {tb::TitleFigure("Zenith World Championship"), "Title upkeep", {{3, "the champion's charisma"}}},
+      {tb::TitleFigure("Vortex Grand Championship"), "Title upkeep",
+       {{-4, "the champion draws less than the title asks"}, {-3, "defended too often"}, {2, "the champion's charisma"}}},
+      {tb::TitleFigure("Zenith Women's Championship"), "Title upkeep",
+       {{-5, "the champion lacks charisma"}, {2, "the champion draws more than the title asks"}}},
+      {tb::TitleFigure("Zenith Frontier Championship"), "Title upkeep", {{2, "the champion draws more than the title asks"}}},
+      {tb::TitleFigure("Vortex Grand Championship"), "Zenith Vortex: title match rated 90 or more", {}},
+      {tb::TitleFigure("Zenith Crossroads Championship"), "Apex Overdrive: lost value, the reign was short", {}},
+      {tb::RatingFigure(), "Zenith Vortex", {{2, "the show's standing"}}},
+      {tb::MomentumFigure(), "Zenith Vortex", {{2, "the show's standing"}, {-1, "too many empty seats"}}},
+      {tb::RatingFigure(), "Weekly review", {{1, "a feud at boiling point"}}},
+      {tb::MomentumFigure(), "Apex Overdrive", {{1, "the show's standing"}}},
+  };
+  // Dated as play dates them: the bench's world holds no date text of its own.
+  const std::string today = g.fulldate;
+  g.fulldate = "Wednesday 10th September 2025";
+  for (std::size_t n = 0; n < tb::figurehistory::kMostMoves; ++n) {
+    const Move& m = cycle[n % cycle.size()];
+    const long long before = 40 + static_cast<long long>(n % 50);
+    if (m.parts.empty()) {
+      tb::RecordFigureChange(g, m.figure, std::to_string(before), std::to_string(before + 2), m.cause);
+      continue;
     }
+    tb::FigureParts parts(m.cause, "kept within 1-100");
+    for (const tb::FigurePart& p : m.parts) parts.Add(p.amount, p.cause);
+    tb::RecordFigureSum(g, m.figure, std::to_string(before), std::to_string(before + parts.Sum()), parts);
   }
+  g.fulldate = today;
 }
 
 enum class Slot { Fresh, PlayedYear, FullHistory };

@@ -45,7 +45,7 @@ void badpublicity(Game& g, Rng& rng) {
   }
   FileInboxRecord(g, {.FromText = "Front Office", .DateSent = g.fulldate, .SubjectText = "Bad Publicity", .MsgPart1 = text});
   ChangePromoterRating(g, -6, "Bad publicity from " + name);
-  ChangeMomentum(g, *b, -12, MomentumOf::Player, "Bad publicity from " + name);
+  ChangeMomentum(g, *b, -12, "Bad publicity from " + name);
 }
 
 void capshowfigures(Game& g) {

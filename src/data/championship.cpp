@@ -29,8 +29,18 @@ void SetTitleValue(Game& g, std::size_t base, std::string value, std::string_vie
 void SetTitleValue(Game& g, std::size_t base, std::string value, const FigureParts& parts) {
   std::string& v = g.Championships[base + championships::Value];
   if (PlayersTitle(g, base))
-    RecordFigureParts(g, TitleFigure(g.Championships[base + championships::Name]), v, value, parts);
+    RecordFigureSum(g, TitleFigure(g.Championships[base + championships::Name]), v, value, parts);
   v = std::move(value);
+}
+
+void RecordTitleMadeAgain(Game& g, std::size_t base, std::string_view cause) {
+  const std::string& name = g.Championships[base + championships::Name];
+  if (!PlayersTitle(g, base)) {
+    SetRetiredTitleApart(g, name);
+    return;
+  }
+  if (const auto last = LastRecordedValue(g.figurehistory, TitleFigure(name)))
+    RecordFigureChange(g, TitleFigure(name), *last, g.Championships[base + championships::Value], cause);
 }
 
 std::optional<std::size_t> FindTitle(const List& titles, std::string_view name,

@@ -12,7 +12,7 @@
 namespace tb {
 
 struct Game;
-struct FigureParts;  // data/figure_history.h
+class FigureParts;  // data/figure_history.h
 
 namespace championships {
 inline constexpr std::size_t kStride = 20;
@@ -62,9 +62,15 @@ std::optional<std::size_t> FindTitle(const List& titles, std::string_view name,
 // The title value's writers: Value of the title at `base` set to `value` as its caller computed
 // it, within that caller's bounds. A title of the player's promotion (maindata.OwnPromotion)
 // records the move in the figures' history with `cause`; with parts, a sum applied in one write,
-// a line per part and one for the bounds' cut.
+// one move with its parts and the bounds' cut.
 void SetTitleValue(Game& g, std::size_t base, std::string value, std::string_view cause);
 void SetTitleValue(Game& g, std::size_t base, std::string value, const FigureParts& parts);
+// A title record made at `base` under a name the figures' history knows (a title reinstated, an
+// interim title made again): a title of the player's promotion continues its story with a move
+// from its last recorded value to its value now because of `cause`; another promotion's leaves
+// the old moves a name of their own (SetRetiredTitleApart). Nothing when the record holds no
+// move of the name.
+void RecordTitleMadeAgain(Game& g, std::size_t base, std::string_view cause);
 
 // Ends the current reign of the title whose record starts at `base`: a reign longer than the
 // record (strictly) becomes the record, held by the holder text as it reads now; then the reign's

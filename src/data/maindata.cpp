@@ -59,7 +59,7 @@ void ChangePromoterRating(Game& g, long long delta, std::string_view cause) {
 void ChangePromoterRating(Game& g, const FigureParts& parts) {
   const std::string before = Md(g, md::PromoterRating);
   Set(g.maindata, md::PromoterRating, Str(Clamp(IntVal(before) + parts.Sum(), 1LL, 100LL)));
-  RecordFigureParts(g, RatingFigure(), before, Md(g, md::PromoterRating), parts);
+  RecordFigureSum(g, RatingFigure(), before, Md(g, md::PromoterRating), parts);
 }
 
 void LowerPromoterRating(Game& g, long long loss, std::string_view cause) {

@@ -284,7 +284,7 @@ static_assert(AttendanceTopFigure(kChartPlaces) == 90);
 namespace tb {
 
 struct Game;
-struct FigureParts;  // data/figure_history.h
+class FigureParts;  // data/figure_history.h
 
 // The entry at `pos` of maindata, "" past its end.
 const std::string& Md(const Game& g, std::size_t pos);
@@ -294,8 +294,8 @@ std::string& MdEntry(Game& g, std::size_t pos);
 // The promoter rating's writers: each records its move in the figures' history with `cause`.
 // maindata.PromoterRating (read as a whole number) changed by `delta`, kept within 1..100.
 void ChangePromoterRating(Game& g, long long delta, std::string_view cause);
-// The same for a sum of parts, applied in one write (each part clamped alone would end elsewhere);
-// each part is recorded, and the bound's cut as a line of its own.
+// The same for a sum of parts, applied in one write (each part clamped alone would end elsewhere):
+// one move, its parts and the bounds' cut recorded with it.
 void ChangePromoterRating(Game& g, const FigureParts& parts);
 // maindata.PromoterRating lowered by `loss`, never below 1. The rating is read as a whole number
 // (IntVal: a fraction in the entry is dropped) and written back whole. No cap: a penalty leaves

@@ -44,23 +44,34 @@ void WriteBigShowMonth(List& p, std::size_t base, std::size_t m, const BigShowMo
   Set(p, base + prom::BigShowMonthLogo(m), show.logo);
 }
 
-void SetMomentum(Game& g, std::size_t base, std::string value, MomentumOf whose, std::string_view cause) {
+namespace {
+
+bool PlayersRecord(const Game& g, std::size_t base) {
+  return At(g.promotions, base + prom::Initials) == Md(g, md::OwnPromotion);
+}
+
+std::string& MomentumEntry(Game& g, std::size_t base) {
   if (g.promotions.size() <= base + prom::Momentum) g.promotions.resize(base + prom::Momentum + 1);
-  std::string& m = g.promotions[base + prom::Momentum];
-  if (whose == MomentumOf::Player) RecordFigureChange(g, MomentumFigure(), m, value, cause);
+  return g.promotions[base + prom::Momentum];
+}
+
+}  // namespace
+
+void SetMomentum(Game& g, std::size_t base, std::string value, std::string_view cause) {
+  std::string& m = MomentumEntry(g, base);
+  if (PlayersRecord(g, base)) RecordFigureChange(g, MomentumFigure(), m, value, cause);
   m = std::move(value);
 }
 
-void ChangeMomentum(Game& g, std::size_t base, long long delta, MomentumOf whose, std::string_view cause) {
-  SetMomentum(g, base, Str(Clamp(IntVal(At(g.promotions, base + prom::Momentum)) + delta, 0LL, 100LL)), whose, cause);
+void ChangeMomentum(Game& g, std::size_t base, long long delta, std::string_view cause) {
+  SetMomentum(g, base, Str(Clamp(IntVal(At(g.promotions, base + prom::Momentum)) + delta, 0LL, 100LL)), cause);
 }
 
-void ChangeMomentum(Game& g, std::size_t base, const FigureParts& parts, MomentumOf whose) {
-  if (g.promotions.size() <= base + prom::Momentum) g.promotions.resize(base + prom::Momentum + 1);
-  std::string& m = g.promotions[base + prom::Momentum];
+void ChangeMomentum(Game& g, std::size_t base, const FigureParts& parts) {
+  std::string& m = MomentumEntry(g, base);
   const std::string before = m;
   m = Str(Clamp(IntVal(before) + parts.Sum(), 0LL, 100LL));
-  if (whose == MomentumOf::Player) RecordFigureParts(g, MomentumFigure(), before, m, parts);
+  if (PlayersRecord(g, base)) RecordFigureSum(g, MomentumFigure(), before, m, parts);
 }
 
 bool ReadPromotionFile(const std::filesystem::path& path, List& record) {

@@ -12,7 +12,7 @@
 namespace tb {
 
 struct Game;
-struct FigureParts;  // data/figure_history.h
+class FigureParts;  // data/figure_history.h
 
 inline constexpr std::size_t kPromotionStride = 164;
 // The two older layouts that packs and saves may still hold; they are converted when read.
@@ -168,22 +168,17 @@ BigShowMonth BigShowMonthOf(const List& promotions, std::size_t base, std::size_
 // Writes month `m` (1..12) of the schedule of the record at `base`: the one writer of the Big
 // Show month schedule, whether a show is announced, a month is edited or the brand split ends.
 void WriteBigShowMonth(List& promotions, std::size_t base, std::size_t m, const BigShowMonth& show);
-// Whose momentum a write moves. Only the player's is recorded in the figures' history: a caller
-// finds the player's record once (PlayerRecord) and says so for each write; rivals' moves, which
-// come every day, go through the same writers unrecorded.
-enum class MomentumOf { Player, Rival };
-// Player when `base` is the record `player` (the caller's PlayerRecord), Rival otherwise.
-inline MomentumOf MomentumOfRecord(std::size_t base, std::optional<std::size_t> player) {
-  return player && *player == base ? MomentumOf::Player : MomentumOf::Rival;
-}
+// The momentum's writers, the player's and the rivals' alike. A write records its move in the
+// figures' history with `cause` when the record at `base` is the player's (its initials are
+// maindata.OwnPromotion, compared in place: rivals write every day); a rival's leaves no line.
 // promotions.Momentum of the record at `base` (read as a whole number) changed by `delta`, kept
-// within 0..100; the player's move is recorded with `cause`.
-void ChangeMomentum(Game& g, std::size_t base, long long delta, MomentumOf whose, std::string_view cause = {});
-// The same for a sum of parts, applied in one write; each part is recorded, and the bound's cut.
-void ChangeMomentum(Game& g, std::size_t base, const FigureParts& parts, MomentumOf whose);
+// within 0..100.
+void ChangeMomentum(Game& g, std::size_t base, long long delta, std::string_view cause);
+// The same for a sum of parts, applied in one write: one move, its parts and the bounds' cut.
+void ChangeMomentum(Game& g, std::size_t base, const FigureParts& parts);
 // promotions.Momentum of the record at `base` set to `value` as its caller computed it, within
-// that caller's bounds; the player's move is recorded with `cause`.
-void SetMomentum(Game& g, std::size_t base, std::string value, MomentumOf whose, std::string_view cause = {});
+// that caller's bounds.
+void SetMomentum(Game& g, std::size_t base, std::string value, std::string_view cause);
 // Reads a promotion file (".fed", "New Indy.tb1") into `record`. False, with `record` empty,
 // when the file cannot be read or is not exactly one record long: a record of another length
 // would shift every record after it in the table.

@@ -6,6 +6,7 @@
 // of show.
 #include <array>
 #include <string>
+#include <string_view>
 
 namespace tb {
 
@@ -72,5 +73,11 @@ struct ShowContext {
   ShowTotalParts TotalParts;  // reset with the two totals
   std::string BestMatchEmailText;
 };
+
+// The cause of a move made on the show being run, naming the show as the figures' history names
+// it: "<show>: <what>".
+inline std::string ShowCause(const ShowContext& s, std::string_view what) {
+  return s.nextshowname.empty() ? std::string(what) : s.nextshowname + ": " + std::string(what);
+}
 
 }  // namespace tb

@@ -24,17 +24,24 @@ std::string Shown(const std::string& value) {
 void Fill(const Game& g, ChangeHistoryView& v) {
   v.rows.clear();
   const List& h = g.figurehistory;
-  const std::size_t lines = FigureChangeCount(h);
+  const std::size_t lines = h.size() / fh::kStride;
   const bool title = v.chosen >= kFirstTitle;
   const std::string_view kind = v.chosen == kChangeHistoryRating     ? fh::kRating
                                 : v.chosen == kChangeHistoryMomentum ? fh::kMomentum
                                                                      : fh::kTitle;
-  // The record is kept in the order the moves happened: read backwards, newest first. Dates are
-  // not parsed, so lines of one day keep their order.
+  // The record is kept in the order the moves happened: read backwards, newest first, each
+  // move's parts (the lines after it) gathered on the way. Dates are not parsed, so moves of one
+  // day keep their order.
+  std::vector<std::string> parts;
   for (std::size_t n = lines; n-- > 0;) {
     const std::size_t i = n * fh::kStride;
-    if (h[i + fh::Figure] != kind || (title && h[i + fh::Title] != v.choices[v.chosen])) continue;
-    v.rows.push_back({h[i + fh::Date], Shown(h[i + fh::Before]), Shown(h[i + fh::After]), h[i + fh::Cause]});
+    if (IsFigurePart(h, i)) {
+      parts.insert(parts.begin(), h[i + fh::Amount] + " " + h[i + fh::Cause]);
+      continue;
+    }
+    if (h[i + fh::Figure] == kind && (!title || h[i + fh::Title] == v.choices[v.chosen]))
+      v.rows.push_back({h[i + fh::Date], Shown(h[i + fh::Before]), Shown(h[i + fh::After]), h[i + fh::Cause], std::move(parts)});
+    parts.clear();
   }
   const std::size_t n = v.rows.size();
   v.count = n == 0 ? "No changes recorded yet."
@@ -54,7 +61,7 @@ ChangeHistoryView OpenChangeHistory(const Game& g, ChangeHistoryBack back, std::
   std::vector<std::string> titles;
   const List& h = g.figurehistory;
   for (std::size_t i = 0; i + fh::kStride <= h.size(); i += fh::kStride)
-    if (h[i + fh::Figure] == fh::kTitle && !h[i + fh::Title].empty()) titles.push_back(h[i + fh::Title]);
+    if (!IsFigurePart(h, i) && h[i + fh::Figure] == fh::kTitle && !h[i + fh::Title].empty()) titles.push_back(h[i + fh::Title]);
   if (!title.empty()) titles.emplace_back(title);
   std::sort(titles.begin(), titles.end());
   titles.erase(std::unique(titles.begin(), titles.end()), titles.end());

@@ -1,7 +1,8 @@
 #pragma once
 // The change history screen: the recorded moves of the promoter rating, the momentum or one
 // title's value (Game::figurehistory), newest first, each with its date, the value before and
-// after and its cause. Opened from the home screen's figures or from a title's panel.
+// after, its cause and, for a sum applied in one write, its parts as signed amounts that add up
+// to the move. Opened from the home screen's figures or from a title's panel.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -21,6 +22,7 @@ std::string ChangeHistoryBackCaption(ChangeHistoryBack back);
 
 struct ChangeHistoryRow {
   std::string date, before, after, cause;
+  std::vector<std::string> parts;  // a sum's parts, "+1 the locker room is happy", in order
 };
 
 struct ChangeHistoryView {
@@ -29,7 +31,7 @@ struct ChangeHistoryView {
   std::vector<std::string> choices;
   std::size_t chosen = 0;
   std::vector<ChangeHistoryRow> rows;  // newest first
-  std::string count;                   // the line above the list
+  std::string count;                   // the line above the list: the moves shown
   ChangeHistoryBack back = ChangeHistoryBack::Home;
 };
 

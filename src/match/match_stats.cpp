@@ -176,7 +176,9 @@ std::optional<double> PlayTitleAtStake(Game& g, std::size_t b, double R, CardTot
     if (R >= 90) nv += 2;
     if (R < 70) nv -= 2;
     SetTitleValue(g, c, StrNum(Clamp(nv, 1.0, 100.0)),
-                  R >= 90 ? "Title match: rated 90 or more" : R < 70 ? "Title match: rated under 70" : "Title match: kept within 1-100");
+                  ShowCause(g.show, R >= 90 ? "title match rated 90 or more"
+                                    : R < 70 ? "title match rated under 70"
+                                             : "title match, kept within 1-100"));
   }
   return V;
 }

@@ -49,7 +49,7 @@ void Unify(Game& g, std::size_t title, std::size_t m) {
     if (OneOnOne(type) && (ch == p1 || ch == p2) && (fh == p1 || fh == p2) && ch != fh &&
         Contains(t[j + c::Tags], "<TYP=SING>")) {
       copy = j;
-      SetTitleValue(g, title, t[j + c::Value], "Unified with its interim title");
+      SetTitleValue(g, title, t[j + c::Value], ShowCause(g.show, "unified with its interim title"));
       RemoveAll(t[title + c::Tags], "<HASINT>");
     }
   }
@@ -96,7 +96,7 @@ void Reaction(Game& g, const std::string& name, const std::string& holder, int m
   bool ownTitle = false;
   if (t) {
     SetTitleValue(g, *t, Str(std::max(0LL, IntVal(g.Championships[*t + c::Value]) - kValue[band])),
-                  "Lost value: the new champion draws too little");
+                  ShowCause(g.show, "lost value, the new champion draws too little"));
     ownTitle = g.Championships[*t + c::Promotion] == own;
   }
   std::string text;
@@ -179,7 +179,7 @@ void titlecheck(Game& g, std::size_t m) {
   if ((level == "M" || level == "U") && singles) {
     const long long days = IntVal(t[b + c::ReignDays]);
     const int loss = days < 3 ? 10 : days <= 6 ? 6 : days <= 14 ? 3 : 0;
-    SetTitleValue(g, b, Str(std::max(1LL, IntVal(t[b + c::Value]) - loss)), "Lost value: the reign was short");
+    SetTitleValue(g, b, Str(std::max(1LL, IntVal(t[b + c::Value]) - loss)), ShowCause(g.show, "lost value, the reign was short"));
   }
   CloseReign(t, b);
   t[b + c::Holder] = winner;

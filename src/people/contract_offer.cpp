@@ -158,10 +158,10 @@ bool CallUp(Game& g, Prompter& prompter, const std::string& worker) {
     const long long step = ent >= 90 ? 8 : 4;
     const std::string cause = "Called up " + worker;
     const auto p = PlayerRecord(g);
-    if (p) SetMomentum(g, *p, Str(std::min(IntVal(g.promotions[*p + prom::Momentum]) + step, 100LL)), MomentumOf::Player, cause);
+    if (p) SetMomentum(g, *p, Str(std::min(IntVal(g.promotions[*p + prom::Momentum]) + step, 100LL)), cause);
     ChangePromoterRating(g, ent >= 90 ? 1 : 2, cause);
     if (const auto d = FindPromotion(g.promotions, developmental))
-      SetMomentum(g, *d, Str(std::max(IntVal(g.promotions[*d + prom::Momentum]) - step, 0LL)), MomentumOfRecord(*d, p),
+      SetMomentum(g, *d, Str(std::max(IntVal(g.promotions[*d + prom::Momentum]) - step, 0LL)),
                   worker + " called up from us");
   }
   Set(r.promotion, i, own);

@@ -190,7 +190,7 @@ int Depart(Game& g, std::size_t i, Departure how, const DepartureLookup& look) {
       if (const int rank = CardColumn(t[b + c::CardLevel]); rank >= 0) {
         const std::string held = cause + ": the " + t[b + c::Name] + " vacated";
         if (release) ChangePromoterRating(g, -kTitleRating[rank], held);
-        else if (rec) ChangeMomentum(g, *rec, -kTitleMomentum[rank], MomentumOf::Player, held);
+        else if (rec) ChangeMomentum(g, *rec, -kTitleMomentum[rank], held);
       }
       const std::string title = t[b + c::Name];
       VacateTitleWithHistory(g, title, own);
@@ -201,7 +201,7 @@ int Depart(Game& g, std::size_t i, Departure how, const DepartureLookup& look) {
 
   if (!rec) return -1;
   const int band = DrawBand(Val(pop), Val(g.promotions[*rec + prom::MinDraw]));
-  ChangeMomentum(g, *rec, -kBandMomentum[band], MomentumOf::Player, cause);
+  ChangeMomentum(g, *rec, -kBandMomentum[band], cause);
   ChangePromoterRating(g, -kBandRating[release ? 0 : 1][band], cause);
   return band;
 }
@@ -357,7 +357,7 @@ void contractexpire(Game& g) {
     if (!proms) proms = PromotionIndex(g.promotions);
     if (auto p = proms->find(At(r.promotion, i)); p != proms->end()) {
       const int band = DrawBand(Val(At(r.pop, i)), Val(g.promotions[p->second + prom::MinDraw]));
-      ChangeMomentum(g, p->second, -kBandMomentum[band], MomentumOf::Rival);  // not ours: ours left above
+      ChangeMomentum(g, p->second, -kBandMomentum[band], "A contract expired");  // not ours: ours left above
     }
     Set(r.promotion, i, "Free Agent");
     Set(r.tagteam, i, "no");

@@ -54,7 +54,7 @@ bool trainingcamp(Game& g, Rng& rng) {
 void turnfreshnessloss(Game& g) {
   const std::string& pool = At(g.maindata, md::TurnFreshness);
   if (Val(pool) > 5) return;
-  if (auto b = PlayerRecord(g)) ChangeMomentum(g, *b, -1, MomentumOf::Player, "Too many heel and face turns");
+  if (auto b = PlayerRecord(g)) ChangeMomentum(g, *b, -1, "Too many heel and face turns");
   if (pool == "0")
     FrontOfficeMessage(g, "Turns",
                        "We would recommend that you don't do anymore heel or face turns for a few months. If done "

@@ -391,8 +391,9 @@ void Loader::ReadSlotFiles() {
     read(name);
   }
   // Optional like the results history: slots saved before the figures' history was kept lack it
-  // and their count file does not list it; one that lists it is held to it below.
-  read(kFigureHistory);
+  // and their count file does not list it; one that lists it is held to it below. The file's name
+  // tells its layout: the older one is read only where the current one is missing.
+  if (!read(kFigureMoves)) read(kFigureLines);
   // A save of this version also stamps its data version: without its count file it is damaged,
   // not an older save (which would skip every check of the entries).
   List stamped;  // over the bound it is refused by name once read as a table
@@ -448,7 +449,14 @@ void Loader::ReadTables() {
   if (Has(kWinLoss)) Read(kWinLoss, winLossRows_, winlossfile::kStride);
   if (Has(kMomentum)) Read(kMomentum, g.momentum, 1);
   g.figurehistory.clear();  // the loaded game starts as a copy of the running one
-  if (Has(kFigureHistory)) Read(kFigureHistory, g.figurehistory, figurehistory::kStride);
+  if (Has(kFigureMoves)) {
+    Read(kFigureMoves, g.figurehistory, figurehistory::kStride);
+    if (!IsWholeFigureHistory(g.figurehistory)) Damaged(kFigureMoves);
+  } else if (Has(kFigureLines)) {
+    List lines;
+    Read(kFigureLines, lines, figurelines::kStride);
+    g.figurehistory = FigureHistoryFromLines(lines);
+  }
 }
 
 void Loader::UpgradeOlderFiles() {

@@ -412,7 +412,7 @@ SaveOutcome SaveGame(Game& game, const GameFolder& folder, std::string_view slot
   add(slotfile::kWrestlers, FormatListText(RosterLines(game.roster)));
   add(slotfile::kTitleHistory, FormatListText(game.titlehistory));
   add(slotfile::kInbox, FormatListText(game.newslist));
-  add(slotfile::kFigureHistory, FormatListText(game.figurehistory));
+  add(slotfile::kFigureMoves, FormatListText(game.figurehistory));
   add(slotfile::kEntryCounts, FormatListText(EntryCountLines(content)));
 
   if (!WriteSlotAtomically(folder, slot, content, files, out.error)) return out;

@@ -39,8 +39,11 @@ inline constexpr const char* kPromRel = "promrel.tb1";
 inline constexpr const char* kWinLoss = "winloss.tb1";
 inline constexpr const char* kMomentum = "momentum.tb1";
 inline constexpr const char* kHistory = "history.tb1";
-// The figures' history (data/figure_history.h); slots saved before it was kept lack it.
-inline constexpr const char* kFigureHistory = "figurehistory.tb1";
+// The figures' history (data/figure_history.h), its moves with their parts. Slots saved before
+// it was kept lack it; slots saved before a sum's parts were kept with their move hold
+// kFigureLines instead, in the older layout (figurelines), which a load converts.
+inline constexpr const char* kFigureMoves = "figuremoves.tb1";
+inline constexpr const char* kFigureLines = "figurehistory.tb1";
 inline constexpr const char* kCriteria = "criteria.tb1";
 inline constexpr const char* kPreGameTitleHistory = "pregametitlehistory.tb1";
 inline constexpr const char* kNegotiationFix = "neglistfix25jun2022.tb1";

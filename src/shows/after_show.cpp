@@ -46,26 +46,24 @@ std::string RecordsBeaten(int records) {
   return count + (records == 1 ? " record beaten" : " records beaten");
 }
 
-// A show's total as its named parts, each cause naming the show; what the parts leave of the
-// total (a total set by other means) is a part of its own.
+// A show's total as one move named for the show, with its named parts; what the parts leave of
+// the total (a total set by other means) is a part of its own.
 FigureParts TotalPartsOf(const ShowContext& s, bool rating, std::string_view bounds) {
   const ShowTotalParts& p = s.TotalParts;
-  const std::string show = s.nextshowname + ": ";
-  FigureParts parts{.parts = {}, .bound = show + "kept within " + std::string(bounds)};
-  const auto add = [&](long long amount, const std::string& cause) { parts.parts.push_back({amount, show + cause}); };
+  FigureParts parts(s.nextshowname, "kept within " + std::string(bounds));
   if (rating) {
-    add(p.standingRating, "the show's standing");
-    add(p.production, "the production fell short");
-    add(p.records, RecordsBeaten(p.records / 2));
-    add(p.smallVenue, "the venue was too small");
-    add(p.emptySeatsRating, "too many empty seats");
-    add(p.titleChangeRating, "a new champion who draws too little");
+    parts.Add(p.standingRating, "the show's standing");
+    parts.Add(p.production, "the production fell short");
+    parts.Add(p.records, RecordsBeaten(p.records / 2));
+    parts.Add(p.smallVenue, "the venue was too small");
+    parts.Add(p.emptySeatsRating, "too many empty seats");
+    parts.Add(p.titleChangeRating, "a new champion who draws too little");
   } else {
-    add(p.standingMomentum, "the show's standing");
-    add(p.emptySeatsMomentum, "too many empty seats");
-    add(p.titleChangeMomentum, "a new champion who draws too little");
+    parts.Add(p.standingMomentum, "the show's standing");
+    parts.Add(p.emptySeatsMomentum, "too many empty seats");
+    parts.Add(p.titleChangeMomentum, "a new champion who draws too little");
   }
-  add((rating ? s.TotalPromRatingChange : s.TotalMomentumChange) - parts.Sum(), "the rest of the show's total");
+  parts.Add((rating ? s.TotalPromRatingChange : s.TotalMomentumChange) - parts.Sum(), "the rest of the show's total");
   return parts;
 }
 
@@ -271,7 +269,7 @@ void AddShowTotals(Game& g) {
   long long momentum = 0;
   if (const auto p = PlayerRecord(g)) {
     momentum = IntVal(At(g.promotions, *p + prom::Momentum));
-    ChangeMomentum(g, *p, TotalPartsOf(g.show, false, "0-100"), MomentumOf::Player);
+    ChangeMomentum(g, *p, TotalPartsOf(g.show, false, "0-100"));
   }
   NewsItem item;
   item.Header = g.show.nextshowname + " Details";

@@ -146,7 +146,7 @@ void CancelBigShow(Game& g) {
   const std::string cause = name + " cancelled after it was promoted";
   LowerPromoterRating(g, c.penalty, cause);
   if (auto b = PlayerRecord(g))
-    SetMomentum(g, *b, Str(std::max(0LL, IntVal(g.promotions[*b + prom::Momentum]) - c.penalty)), MomentumOf::Player, cause);
+    SetMomentum(g, *b, Str(std::max(0LL, IntVal(g.promotions[*b + prom::Momentum]) - c.penalty)), cause);
   ClearCancelledBigShow(g);
 }
 

@@ -62,7 +62,7 @@ void NewLookReady(Game& g) {
     OwnerMessage(g, owner, "The Redesign", "The new look to our TV presentation is fantastic!",
                  "It's freshened up our product considerably and given us a great momentum boost.");
   ChangePromoterRating(g, boost / 5, "New TV presentation debuted");
-  if (b) ChangeMomentum(g, *b, boost, MomentumOf::Player, "New TV presentation debuted");
+  if (b) ChangeMomentum(g, *b, boost, "New TV presentation debuted");
   Set(g.maindata, md::PresentationFreshness, "100");
 }
 

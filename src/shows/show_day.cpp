@@ -168,7 +168,7 @@ AvailableCount CountAvailableWrestlers(const Game& g, std::string_view brand) {
   return c;
 }
 
-void CancelledShowPenalty(Game& g, const CancelFlags& f) {
+void CancelledShowPenalty(Game& g, const CancelFlags& f, std::string_view shows) {
   const auto found = PlayerRecord(g);
   if (!found) return;
   const std::size_t r = *found;
@@ -193,8 +193,8 @@ void CancelledShowPenalty(Game& g, const CancelFlags& f) {
     if (f.SecondaryShowCancelled) loss += l.secondary;
     if (f.BigShowCancelled) loss += l.big;
   }
-  constexpr char kCause[] = "Shows cancelled: not enough wrestlers";
-  LowerPromoterRating(g, loss, kCause);
+  const std::string cause = std::string(shows) + ": cancelled, not enough wrestlers";
+  LowerPromoterRating(g, loss, cause);
 
   double momentum = Val(Pr(g, r, prom::Momentum));
   if (level == "1") {
@@ -212,7 +212,7 @@ void CancelledShowPenalty(Game& g, const CancelFlags& f) {
     if (f.BigShowCancelled && Md(g, md::NextBigShowDate) == g.fulldate) momentum -= 12;
   }
   if (momentum < 0) momentum = 0;
-  SetMomentum(g, r, StrNum(momentum), MomentumOf::Player, kCause);
+  SetMomentum(g, r, StrNum(momentum), cause);
 
   for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k)
     if (Val(Pr(g, r, prom::SlotQuality(k))) < 1) Set(g.promotions, r + prom::SlotQuality(k), "1");
@@ -230,12 +230,12 @@ Verdict Check(const Game& g, int threshold, const std::string& brand) {
 }
 
 // The rating an All-Brand show costs, by kind.
-void ChargeFallback(Game& g, const std::string& kind) {
+void ChargeFallback(Game& g, const std::string& kind, const std::string& show) {
   int loss = 0;
   if (kind == kPrimaryShow) loss = 4;
   else if (kind == kSecondaryShow) loss = 2;
   else if (kind == kBigShow) loss = 6;
-  LowerPromoterRating(g, loss, "A show held with both brands: too few wrestlers on its own");
+  LowerPromoterRating(g, loss, show + ": held with both brands, too few wrestlers on its own");
 }
 
 void SetFlag(CancelFlags& f, const std::string& kind) {
@@ -271,7 +271,7 @@ bool CheckOneShow(Game& g, Prompter& p, CancelFlags& flags) {
                     : "You do not have enough wrestlers to put on this show for its designated Brand, so it will "
                       "need to be an All-Brand show today.",
                 BoxIcon::Information);
-      ChargeFallback(g, s.nextshowtype);
+      ChargeFallback(g, s.nextshowtype, s.nextshowname);
       return true;
     case Verdict::Cancel:
       break;
@@ -284,7 +284,7 @@ bool CheckOneShow(Game& g, Prompter& p, CancelFlags& flags) {
                   "cancelled."
                 : kCancelOne,
             BoxIcon::Warning);
-  CancelledShowPenalty(g, flags);
+  CancelledShowPenalty(g, flags, s.nextshowname);
   if (big) ClearBigShowCancelledOnTheDay(g);
   return false;
 }
@@ -309,7 +309,7 @@ bool CheckTwoShows(Game& g, std::size_t r, Prompter& p, CancelFlags& flags) {
     case Verdict::Fallback:
       s.brand = "All";
       p.Message(TwoShowFallbackText(s.nextshowname), BoxIcon::Information);
-      ChargeFallback(g, s.nextshowtype);
+      ChargeFallback(g, s.nextshowtype, s.nextshowname);
       break;
     case Verdict::Cancel:
       SetFlag(flags, s.nextshowtype);
@@ -322,7 +322,7 @@ bool CheckTwoShows(Game& g, std::size_t r, Prompter& p, CancelFlags& flags) {
       // The Big Show's context is filled later, from the record: it takes "All" from there.
       Set(g.maindata, md::NextBigShowBrand, "All");
       p.Message(TwoShowFallbackText(Md(g, md::NextBigShowName)), BoxIcon::Information);
-      ChargeFallback(g, kBigShow);
+      ChargeFallback(g, kBigShow, Md(g, md::NextBigShowName));
       break;
     case Verdict::Cancel:
       flags.BigShowCancelled = true;
@@ -331,31 +331,31 @@ bool CheckTwoShows(Game& g, std::size_t r, Prompter& p, CancelFlags& flags) {
   }
 
   if (regularOn && bigOn) return true;
+  const std::string regular = s.nextshowname, big = Md(g, md::NextBigShowName);
   if (!regularOn && !bigOn) {
     AddCancelled(g, 2);
     SetEndOfDayState(g.maindata);
     p.Message("You don't have enough wrestlers available to put on either of today's shows, therefore both shows "
               "have been cancelled.",
               BoxIcon::Warning);
-    CancelledShowPenalty(g, flags);
+    CancelledShowPenalty(g, flags, regular + " and " + big);
     ClearBigShowCancelledOnTheDay(g);
   } else if (regularOn) {
     AddCancelled(g, 1);
     SetRemainingShowState(g, s.nextshowname);
-    p.Message(NotEnoughFor(Md(g, md::NextBigShowName)) +
+    p.Message(NotEnoughFor(big) +
                   "However, you do have enough wrestlers to put on the show before it.",
               BoxIcon::None);
     // Charged like every Big Show cancellation: while the record still says it was today.
-    CancelledShowPenalty(g, flags);
+    CancelledShowPenalty(g, flags, big);
     ClearBigShowCancelledOnTheDay(g);
   } else {
     AddCancelled(g, 1);
-    const std::string big = Md(g, md::NextBigShowName);
     SetRemainingShowState(g, big);
     p.Message(NotEnoughFor(s.nextshowname) + "However, you do have enough wrestlers to put on " + big + ".",
               BoxIcon::None);
     FillBigShowContext(g, r);
-    CancelledShowPenalty(g, flags);
+    CancelledShowPenalty(g, flags, regular);
   }
   return false;
 }

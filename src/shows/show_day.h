@@ -44,9 +44,10 @@ struct CancelFlags {
   bool HouseShowCancelled = false;
   bool Any() const { return PrimaryShowCancelled || SecondaryShowCancelled || BigShowCancelled || HouseShowCancelled; }
 };
-// Charges the cancellations: promoter rating, momentum and today's weekly slot qualities.
+// Charges the cancellations: promoter rating, momentum and today's weekly slot qualities, the
+// figures' moves naming `shows` (the show cancelled, or "<show> and <show>").
 // maindata.CancelledShowCount must already count them.
-void CancelledShowPenalty(Game& g, const CancelFlags& flags);
+void CancelledShowPenalty(Game& g, const CancelFlags& flags, std::string_view shows);
 
 // ---- "Go To Show" -----------------------------------------------------------------------------
 

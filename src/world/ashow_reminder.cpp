@@ -17,7 +17,7 @@ void ashowreminder(Game& g) {
                     .MsgPart2 = "I recommend that you get the show started as soon as possible."});
   }
   if (days > 30)
-    if (auto b = PlayerRecord(g)) ChangeMomentum(g, *b, -1, MomentumOf::Player, "No A-Show on the schedule yet");
+    if (auto b = PlayerRecord(g)) ChangeMomentum(g, *b, -1, "No A-Show on the schedule yet");
 }
 
 }  // namespace tb

@@ -56,7 +56,7 @@ void ShakeUpEffect(Game& g, ShakeUp kind) {
                         .EmailInfo3 = "-"});
   }
   // Kept in range even when the verdict changed nothing.
-  ChangeMomentum(g, *b, momentumStep, MomentumOf::Player, cause);
+  ChangeMomentum(g, *b, momentumStep, cause);
   ChangePromoterRating(g, ratingStep, cause);
   g.momentumText = g.promotions[*b + prom::Momentum] + "%";
 }

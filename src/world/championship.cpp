@@ -135,6 +135,7 @@ bool CreateInterimTitle(Game& g, Prompter& prompter, std::string_view parent) {
   copy[ch::Tags] = t[*p + ch::Tags] + "<INTERIM=" + std::string(parent) + ">";
   t.insert(t.end(), copy.begin(), copy.end());
   AddTitleHistory(g, name, name + " Created");
+  RecordTitleMadeAgain(g, t.size() - ch::kStride, "Made again");
   prompter.Message("Interim Title created successfully.", BoxIcon::Information);
   return true;
 }
@@ -205,6 +206,7 @@ void CreateChampionship(Game& g, std::string_view promotion, const ChampionshipC
     known = h[i + titlehistory::Title] == c.name;
   g.Championships.insert(g.Championships.end(), r.begin(), r.end());
   AddTitleHistory(g, c.name, c.name + (known ? " Reinstated" : " Created"));
+  RecordTitleMadeAgain(g, g.Championships.size() - ch::kStride, "Reinstated");
 }
 
 void EditChampionship(Game& g, std::size_t base, const ChampionshipChoices& c) {
@@ -219,13 +221,15 @@ void EditChampionship(Game& g, std::size_t base, const ChampionshipChoices& c) {
   if (c.name != old) {
     AddTitleHistory(g, old, "Renamed " + c.name);
     // A damaged record's empty or marker name would claim other titles' history. The figures'
-    // history follows the title as its holders' history does.
+    // history follows the title as its holders' history does; the moves of a retired title of
+    // the new name keep a name of their own, so that two titles' moves never read as one.
     auto rename = [&](List& lines, std::size_t stride, std::size_t field) {
       for (std::size_t i = 0; i + stride <= lines.size(); i += stride)
         if (std::string& title = lines[i + field]; title == old) title = c.name;
     };
     if (IsWorldKey(old) && IsWorldKey(c.name)) {
       rename(g.titlehistory, titlehistory::kStride, titlehistory::Title);
+      SetRetiredTitleApart(g, c.name);
       rename(g.figurehistory, figurehistory::kStride, figurehistory::Title);
     }
   }

@@ -116,7 +116,8 @@ void completesigning(Game& g, Prompter& prompter, std::size_t index) {
   const std::string old = At(r.promotion, *i);
   if (old != own)
     if (const auto ob = FindPromotion(g.promotions, old)) {
-      ChangeMomentum(g, *ob, -kBandMomentum[DrawBand(pop, Val(g.promotions[*ob + prom::MinDraw]))], MomentumOf::Rival);
+      ChangeMomentum(g, *ob, -kBandMomentum[DrawBand(pop, Val(g.promotions[*ob + prom::MinDraw]))],
+                     w + " signed by " + own);
       // He leaves his old employer's titles and posts, as a worker sold by the player does.
       VacateTitlesOf(g, w, old);
       ClearPosts(g.promotions, *ob, w);
@@ -125,7 +126,7 @@ void completesigning(Game& g, Prompter& prompter, std::size_t index) {
   if (const auto pb = PlayerRecord(g)) {
     const int band = DrawBand(pop, Val(g.promotions[*pb + prom::MinDraw]));
     const std::string cause = "Signed " + w;
-    ChangeMomentum(g, *pb, kBandMomentum[band], MomentumOf::Player, cause);
+    ChangeMomentum(g, *pb, kBandMomentum[band], cause);
     if (band == 0) ChangePromoterRating(g, 5, cause);
     if (band == 1) ChangePromoterRating(g, 3, cause);
     MoveBaseTag(r, *i, g.promotions[*pb + prom::Region]);
@@ -195,7 +196,7 @@ void acceptbuyoutoffer(Game& g, Prompter& prompter, Rng& rng, std::size_t index)
   const double pop = Val(At(r.pop, *i));
   const std::string card = CardPosition(pop, bb ? Val(g.promotions[*bb + prom::MinDraw]) : 0);
   Set(r.roles, *i, card == "Upper" ? "3" : card == "Mid" ? "2" : "1");
-  if (bb) ChangeMomentum(g, *bb, card == "Upper" ? 15 : card == "Mid" ? 8 : 2, MomentumOfRecord(*bb, pb), "Signed " + w);
+  if (bb) ChangeMomentum(g, *bb, card == "Upper" ? 15 : card == "Mid" ? 8 : 2, "Signed " + w);
   if (At(r.retire, *i) == "R" || At(r.ringstyle, *i) == "Non-Worker") Set(r.roles, *i, "0");
 
   g.balance += sum;
@@ -204,8 +205,7 @@ void acceptbuyoutoffer(Game& g, Prompter& prompter, Rng& rng, std::size_t index)
   VacateTitlesOf(g, w, own);
   LeaveFeuds(g.maindata, w);
   if (pb)
-    ChangeMomentum(g, *pb, -kBandMomentum[DrawBand(pop, Val(g.promotions[*pb + prom::MinDraw]))], MomentumOf::Player,
-                   w + " sold to " + buyer);
+    ChangeMomentum(g, *pb, -kBandMomentum[DrawBand(pop, Val(g.promotions[*pb + prom::MinDraw]))], w + " sold to " + buyer);
   deletemessage(g.newslist, index);
 }
 

@@ -50,21 +50,21 @@ Verdict ShowFrequency(Game& g, bool scheduled) {
   const long long d = IntVal(At(m, md::DaysSinceShow));
   if (d > 60 && d < 100) {
     if (d <= 67 && !scheduled) OwnerMail(g, "Lack Of Shows", "We need to put on a show soon, we're losing momentum.");
-    return {-1, -1, "Weekly review: no show for two months"};
+    return {-1, -1, "no show for two months"};
   }
   if (d >= 100) {
     if (d > 100 && d <= 107 && !scheduled)
       OwnerMail(g, "Lack Of Shows", "We've gone too long without putting on a show, it's hurting our momentum.");
-    return {-2, -2, "Weekly review: too long without a show"};
+    return {-2, -2, "too long without a show"};
   }
   if (d > 30 && At(m, md::FirstShowPending) == "N") {
     if (d <= 37 && !scheduled) OwnerMail(g, "Our First Show", "We need to put on our first show soon, or we'll lose momentum.");
-    return {-1, -1, "Weekly review: the first show is overdue"};
+    return {-1, -1, "the first show is overdue"};
   }
   return {};
 }
 
-constexpr char kNoBigShow[] = "Weekly review: too long without a Big Show";
+constexpr char kNoBigShow[] = "too long without a Big Show";
 
 Verdict BigShowFrequency(Game& g, const std::string& level) {
   const List& m = g.maindata;
@@ -98,8 +98,8 @@ Verdict LockerRoomMorale(const Game& g) {
   if (count < 10) return {};
   long long a = sum / count;
   if (sum < 0 && sum % count != 0) --a;  // rounded down, also below zero
-  static constexpr char kHigh[] = "Weekly review: the locker room is happy";
-  static constexpr char kLow[] = "Weekly review: the locker room is unhappy";
+  static constexpr char kHigh[] = "the locker room is happy";
+  static constexpr char kLow[] = "the locker room is unhappy";
   if (a > 90) return {2, 0, kHigh};
   if (a > 80) return {1, 0, kHigh};
   if (a > 60) return {};
@@ -118,9 +118,9 @@ Verdict TitleValues(const Game& g, long long daysSinceShow) {
     ++count;
   }
   const long long t = count == 0 ? 55 : sum / count;
-  if (t > 80 && daysSinceShow < 30) return {1, 0, "Weekly review: the titles are highly valued"};
-  if (t >= 51 && t <= 60) return {-1, 0, "Weekly review: the titles are worth little"};
-  if (t <= 50) return {-2, 0, "Weekly review: the titles are worth very little"};
+  if (t > 80 && daysSinceShow < 30) return {1, 0, "the titles are highly valued"};
+  if (t >= 51 && t <= 60) return {-1, 0, "the titles are worth little"};
+  if (t <= 50) return {-2, 0, "the titles are worth very little"};
   return {};
 }
 
@@ -135,9 +135,9 @@ Verdict Feuds(const Game& g, const std::string& level) {
     if (At(m, md::FeudHeat(k)) == "100") top = true;
     if (At(m, md::FeudState(k)) == "Hot") ++hot;
   }
-  if (feuds == 0) return {-1, -2, "Weekly review: no feuds running"};
-  if (top) return {2, 2, "Weekly review: a feud at boiling point"};
-  if (hot >= 3) return {1, 1, "Weekly review: three hot feuds or more"};
+  if (feuds == 0) return {-1, -2, "no feuds running"};
+  if (top) return {2, 2, "a feud at boiling point"};
+  if (hot >= 3) return {1, 1, "three hot feuds or more"};
   return {};
 }
 
@@ -222,13 +222,13 @@ void WeeklyReview(Game& g) {
   const Verdict feuds = Feuds(g, level);
 
   // The verdicts add up unclamped: only the sum is kept within bounds.
-  FigureParts rating{.parts = {}, .bound = "Weekly review: kept within 1-100"}, momentum{.parts = {}, .bound = "Weekly review: kept within 0-100"};
+  FigureParts rating("Weekly review", "kept within 1-100"), momentum("Weekly review", "kept within 0-100");
   for (const Verdict& v : {shows, bigShows, morale, titles, feuds}) {
-    rating.parts.push_back({v.rating, v.cause});
-    momentum.parts.push_back({v.momentum, v.cause});
+    rating.Add(v.rating, v.cause);
+    momentum.Add(v.momentum, v.cause);
   }
   ChangePromoterRating(g, rating);
-  ChangeMomentum(g, *rec, momentum, MomentumOf::Player);
+  ChangeMomentum(g, *rec, momentum);
 
   NewsItem n{.Header = "Weekly Review", .ScreenLayout = "Weekly Review"};
   const std::pair<const char*, Verdict> lines[] = {{"Locker Room Morale", morale},

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/calendar.h"
+#include "data/figure_history.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/news.h"
@@ -28,12 +29,13 @@ struct Climb {
   std::string target5, target6;
   bool recompute = false;
   std::string goal;  // the goal being reached, named in the figures' history
+  long long momentumBonus = 0;  // the goal's, written by the tail of ProgressYourPromotion
 
   std::string Cause() const { return "Goal reached: " + goal; }
   std::string& P(std::size_t offset) { return g.promotions[rec + offset]; }
   void Add(std::size_t offset, long long n) { P(offset) = Str(IntVal(P(offset)) + n); }
-  // Unclamped: the tail of ProgressYourPromotion keeps the momentum in bounds.
-  void AddMomentum(long long n) { SetMomentum(g, rec, Str(IntVal(P(prom::Momentum)) + n), MomentumOf::Player, Cause()); }
+  // Unclamped: the tail of ProgressYourPromotion writes it with the momentum's bounds.
+  void AddMomentum(long long n) { momentumBonus += n; }
   void Mail(const std::string& subject, std::string part1, std::string part2 = "", std::string part3 = "") {
     CreateEmail(g, {.FromText = sender, .DateSent = g.fulldate, .SubjectText = subject, .MsgPart1 = std::move(part1),
                     .MsgPart2 = std::move(part2), .MsgPart3 = std::move(part3)});
@@ -347,7 +349,7 @@ std::optional<GoalView> ProgressYourPromotion(Game& g, bool makeChanges) {
   if (const auto rec = PlayerRecord(g)) {
     const std::string& indie = At(g.maindata, md::IndieStartDay);
     const std::string& owner = g.promotions[*rec + prom::Owner];
-    Climb c{g, *rec, {}, 0, {}, {}, false, {}};
+    Climb c{g, *rec, {}, 0, {}, {}, false, {}, 0};
     // An owner who is not named (none, or an empty entry) is never a sender: the front office writes.
     c.sender = indie != "-" ? "Board Of Directors" : owner.empty() || owner == "NA" || owner == "-" ? "Front Office" : owner;
     c.year = IntVal(g.date.year);
@@ -373,10 +375,22 @@ std::optional<GoalView> ProgressYourPromotion(Game& g, bool makeChanges) {
         goal->reach(c);
       }
     }
-    // The tail: a momentum below 10 counts as none; TV money follows a new level or deal.
+    // The tail: the goal's bonus, kept within bounds in the same write when it passes them (the
+    // figure never holds more than 100); a momentum below 10 counts as none; TV money follows a
+    // new level or deal.
+    if (c.momentumBonus != 0) {
+      const long long bonused = IntVal(c.P(prom::Momentum)) + c.momentumBonus;
+      if (bonused < 0 || bonused > 100) {
+        FigureParts parts(c.Cause(), "kept within 0-100");
+        parts.Add(c.momentumBonus, "the goal's bonus");
+        ChangeMomentum(g, *rec, parts);
+      } else {
+        SetMomentum(g, *rec, Str(bonused), c.Cause());
+      }
+    }
     const long long m = IntVal(c.P(prom::Momentum));
-    if (m < 10) SetMomentum(g, *rec, "0", MomentumOf::Player, "Promotion goals: momentum under 10 counts as none");
-    else if (m > 100) SetMomentum(g, *rec, "100", MomentumOf::Player, "Promotion goals: kept within 0-100");
+    if (m < 10) SetMomentum(g, *rec, "0", "Promotion goals: momentum under 10 counts as none");
+    else if (m > 100) SetMomentum(g, *rec, "100", "Promotion goals: kept within 0-100");
     if (c.recompute) SetWeeklyShowTvMoney(g, *rec, TvMoneyWhen::Later);
   }
   ChangePromoterRating(g, 0, "Promotion goals: kept within 1-100");

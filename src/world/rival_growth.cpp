@@ -41,7 +41,7 @@ struct Rival {
     }
     return "Saturday";
   }
-  void MomentumUp() { SetMomentum(g, b, Str(std::min(IntVal(F(prom::Momentum)) + 7, 100LL)), MomentumOf::Rival); }
+  void MomentumUp() { SetMomentum(g, b, Str(std::min(IntVal(F(prom::Momentum)) + 7, 100LL)), "The promotion grew"); }
   void RaiseBases(long long house, long long tv, long long bigShow) {
     Add(prom::HouseAttendance, house);
     Add(prom::TVAttendance, tv);

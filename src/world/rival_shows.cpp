@@ -156,7 +156,7 @@ void OtherFedsShows(Game& g, Rng& rng) {
     }
 
     const int change = ScoreChange(score, slot >= 3);
-    ChangeMomentum(g, b, change, MomentumOf::Rival);
+    ChangeMomentum(g, b, change, "The weekly show's score");
     if (!houseShow) {
       const std::size_t q = b + prom::SlotQuality(slot);
       Set(p, q, Str(Clamp<long long>(IntVal(p[q]) + change, 1, 100)));

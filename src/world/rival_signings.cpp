@@ -215,9 +215,9 @@ struct Sign {
     s.relation = relation;
     s.former = employer;
     if (employer != At(g.maindata, md::OwnPromotion)) {
-      ChangeMomentum(g, eb, position == 3 ? -10 : position == 2 ? -5 : -2, MomentumOf::Rival);
+      ChangeMomentum(g, eb, position == 3 ? -10 : position == 2 ? -5 : -2, "A worker bought out by another promotion");
       Move(w, rng.Draw(s.level - 1));
-      ChangeMomentum(g, s.b, 15, MomentumOf::Rival);
+      ChangeMomentum(g, s.b, 15, "A worker bought out");
       return;
     }
     Offer(w, relation);
@@ -270,7 +270,7 @@ struct Sign {
     const int m = Val(At(r.retire, w)) < s.level - 1 ? 2 : s.level - 1;
     Move(w, rng.Draw(m));
     s.former = "Free Agent";
-    ChangeMomentum(g, s.b, s.need == 1 ? 2 : s.need == 2 ? 5 : 10, MomentumOf::Rival);
+    ChangeMomentum(g, s.b, s.need == 1 ? 2 : s.need == 2 ? 5 : 10, "A free agent signed");
   }
 
   void News();
@@ -283,7 +283,7 @@ struct Sign {
     if (rng.Draw(20) == 20) BuyOut();
     else FreeAgent();
     if (!s.signedWorker.empty()) News();
-    if (IntVal(P(prom::Momentum)) > 100) SetMomentum(g, s.b, "100", MomentumOf::Rival);
+    if (IntVal(P(prom::Momentum)) > 100) SetMomentum(g, s.b, "100", "Kept within 0-100");
   }
 };
 

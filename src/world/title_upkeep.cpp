@@ -134,11 +134,11 @@ std::vector<std::vector<std::size_t>> HoldersOf(const Game& g, const std::vector
 // One title's adjustments, each with its cause, to be applied as one sum; `t` is the record's
 // base, `holders` its holders.
 FigureParts TitleAdjustment(Game& g, std::size_t t, const std::vector<std::size_t>& holders, bool topLevel, bool bottomLevel) {
-  FigureParts parts{.parts = {}, .bound = "Title upkeep: kept within 1-100"};
-  const auto add = [&parts](int amount, const char* cause) { parts.parts.push_back({amount, cause}); };
+  FigureParts parts("Title upkeep", "kept within 1-100");
+  const auto add = [&parts](int amount, const char* cause) { parts.Add(amount, cause); };
   const List& c = g.Championships;
   if (c[t + ch::Holder] == "Vacant") {
-    add(-2, "Title upkeep: the title is vacant");
+    add(-2, "the title is vacant");
     return parts;
   }
   const std::string& tags = c[t + ch::Tags];
@@ -158,8 +158,8 @@ FigureParts TitleAdjustment(Game& g, std::size_t t, const std::vector<std::size_
     if (!fits) ++misfits;
   }
 
-  const char* const retired = singles ? "Title upkeep: the champion no longer wrestles"
-                                      : "Title upkeep: the champions do not all wrestle";
+  const char* const retired = singles ? "the champion no longer wrestles"
+                                      : "the champions do not all wrestle";
   switch (KindOf(tags, {Kind::Tag, Kind::Trios, Kind::Singles})) {
     case Kind::Tag:
       draw = Average(draw, 2), hardcore = Average(hardcore, 2), charisma = Average(charisma, 2);
@@ -176,14 +176,14 @@ FigureParts TitleAdjustment(Game& g, std::size_t t, const std::vector<std::size_
       break;
   }
   const int draws = DrawAdjustment(draw - IntVal(c[t + ch::MinDraw]));
-  add(draws, draws > 0 ? "Title upkeep: the champion draws more than the title asks"
-                       : "Title upkeep: the champion draws less than the title asks");
+  add(draws, draws > 0 ? "the champion draws more than the title asks"
+                       : "the champion draws less than the title asks");
   const bool upperSingles = c[t + ch::CardLevel] == "U" && singles;
   if (upperSingles && topLevel) {
     const int charismatic = CharismaAdjustment(charisma);
-    add(charismatic, charismatic > 0 ? "Title upkeep: the champion's charisma" : "Title upkeep: the champion lacks charisma");
+    add(charismatic, charismatic > 0 ? "the champion's charisma" : "the champion lacks charisma");
   }
-  const char* const misfit = "Title upkeep: the champion does not fit the title's weight class";
+  const char* const misfit = "the champion does not fit the title's weight class";
   switch (KindOf(tags, {Kind::Singles, Kind::Tag, Kind::Trios})) {
     case Kind::Singles: add(misfits == 1 ? -4 : 0, misfit); break;
     case Kind::Tag: add(misfits == 1 ? -2 : (misfits == 2 ? -4 : 0), misfit); break;
@@ -192,13 +192,13 @@ FigureParts TitleAdjustment(Game& g, std::size_t t, const std::vector<std::size_
   }
   if (Contains(tags, "<HC>")) {
     const int hard = HardcoreAdjustment(hardcore);
-    add(hard, hard > 0 ? "Title upkeep: a hardcore champion for a hardcore title"
-                       : "Title upkeep: the champion is no hardcore wrestler");
+    add(hard, hard > 0 ? "a hardcore champion for a hardcore title"
+                       : "the champion is no hardcore wrestler");
   }
   if (upperSingles && !Contains(tags, "<HASINT>") && !bottomLevel) {
     const Verdict v = DefenceVerdict(IntVal(c[t + ch::ReignDays]), IntVal(c[t + ch::Defences]));
-    if (v == Verdict::TooMany) add(-3, "Title upkeep: defended too often");
-    if (v == Verdict::TooLess) add(-7, "Title upkeep: not defended often enough");
+    if (v == Verdict::TooMany) add(-3, "defended too often");
+    if (v == Verdict::TooLess) add(-7, "not defended often enough");
     if (v != Verdict::None) DefenceMessage(g, c[t + ch::Name], v);
   }
   return parts;

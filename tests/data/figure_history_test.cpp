@@ -1,5 +1,6 @@
-// The figures' history: its writers record the player's real moves with their cause, a rival's
-// none, and a sum's parts add up to the move.
+// The figures' history: its writers record the player's real moves with their cause and a rival's
+// none; a sum is one move whose parts add up to it; the bound drops whole moves; a record of the
+// older layout reads as moves.
 #include "data/figure_history.h"
 
 #include <gtest/gtest.h>
@@ -12,31 +13,19 @@
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "support/figure_moves.h"
 
 namespace tb {
 namespace {
 
 namespace fh = figurehistory;
 namespace ch = championships;
+using test::FigureHistoryFaults;
+using test::MovesText;
+using Moves = std::vector<std::string>;
 
-struct Line {
-  std::string figure, title, before, after, cause;
-  bool operator==(const Line&) const = default;
-};
-
-void PrintTo(const Line& l, std::ostream* os) {
-  *os << l.figure << "|" << l.title << "|" << l.before << "->" << l.after << "|" << l.cause;
-}
-
-std::vector<Line> Lines(const Game& g) {
-  std::vector<Line> out;
-  const List& h = g.figurehistory;
-  for (std::size_t b = 0; b + fh::kStride <= h.size(); b += fh::kStride)
-    out.push_back({h[b + fh::Figure], h[b + fh::Title], h[b + fh::Before], h[b + fh::After], h[b + fh::Cause]});
-  return out;
-}
-
-// The player's promotion "OWN" (record 0) beside a rival "RIV" (record 1), a title of each.
+// A rival "RIV" (record 0) beside the player's promotion "OWN" (record 1), a title of each; the
+// player's second, so that no writer takes the first record for his.
 Game TwoPromotions() {
   Game g;
   g.fulldate = "Friday 6th January 2023";
@@ -44,11 +33,11 @@ Game TwoPromotions() {
   g.maindata[md::OwnPromotion] = "OWN";
   g.maindata[md::PromoterRating] = "50";
   g.promotions.assign(2 * kPromotionStride, "");
-  g.promotions[prom::Initials] = "OWN";
-  g.promotions[kPromotionStride + prom::Initials] = "RIV";
+  g.promotions[prom::Initials] = "RIV";
+  g.promotions[kPromotionStride + prom::Initials] = "OWN";
   g.promotions[prom::Momentum] = "50";
   g.promotions[kPromotionStride + prom::Momentum] = "50";
-  for (const char* p : {"OWN", "RIV"}) {
+  for (const char* p : {"RIV", "OWN"}) {
     List t(ch::kStride, "");
     t[ch::Promotion] = p;
     t[ch::Name] = std::string(p) + " Title";
@@ -58,139 +47,205 @@ Game TwoPromotions() {
   return g;
 }
 
-constexpr std::size_t kRival = kPromotionStride;
-constexpr std::size_t kRivalTitle = ch::kStride;
+constexpr std::size_t kRival = 0, kOwn = kPromotionStride;
+constexpr std::size_t kRivalTitle = 0, kOwnTitle = ch::kStride;
 
-TEST(FigureHistory, EachWriterRecordsThePlayersMoveWithItsCause) {
+FigureParts Parts(std::vector<FigurePart> parts) {
+  FigureParts out("Weekly review", "kept within bounds");
+  for (FigurePart& p : parts) out.Add(p.amount, p.cause);
+  return out;
+}
+
+// Every writer of the three figures records the player's move with its cause, and a rival's move
+// through the same writer leaves no line while it moves the figure all the same.
+TEST(FigureHistory, EachWriterRecordsThePlayersMoveAndNoRivals) {
   struct Case {
     const char* name;
     const char* start;  // the figure's value before
-    std::function<void(Game&)> move;
-    std::vector<Line> lines;
+    std::function<void(Game&, std::size_t promotion, std::size_t title)> move;
+    const char* end;
+    Moves moves;  // of the player's move; a rival's leaves none
   };
-  const auto rating = [](Game& g) -> std::string& { return g.maindata[md::PromoterRating]; };
-  const auto momentum = [](Game& g) -> std::string& { return g.promotions[prom::Momentum]; };
   const std::vector<Case> cases = {
-      {"rating raised", "50", [](Game& g) { ChangePromoterRating(g, 3, "Signed Ace"); }, {{"Rating", "", "50", "53", "Signed Ace"}}},
-      {"rating cut at 100", "99", [](Game& g) { ChangePromoterRating(g, 5, "Signed Ace"); }, {{"Rating", "", "99", "100", "Signed Ace"}}},
-      {"rating at 100 unmoved", "100", [](Game& g) { ChangePromoterRating(g, 5, "Signed Ace"); }, {}},
-      {"rating clamped by 0", "130", [](Game& g) { ChangePromoterRating(g, 0, "Promotion goals: kept within 1-100"); },
-       {{"Rating", "", "130", "100", "Promotion goals: kept within 1-100"}}},
-      {"rating lowered, no cap", "130", [](Game& g) { LowerPromoterRating(g, 10, "Wages"); }, {{"Rating", "", "130", "120", "Wages"}}},
-      {"rating lowered to its floor", "5", [](Game& g) { LowerPromoterRating(g, 10, "Wages"); }, {{"Rating", "", "5", "1", "Wages"}}},
-      {"rating set", "50", [](Game& g) { SetPromoterRating(g, "64", "Because"); }, {{"Rating", "", "50", "64", "Because"}}},
-      {"momentum changed", "50", [](Game& g) { ChangeMomentum(g, 0, -12, MomentumOf::Player, "Bad publicity"); },
-       {{"Momentum", "", "50", "38", "Bad publicity"}}},
-      {"momentum kept at 0", "5", [](Game& g) { ChangeMomentum(g, 0, -12, MomentumOf::Player, "Bad publicity"); },
-       {{"Momentum", "", "5", "0", "Bad publicity"}}},
+      {"rating raised", "50", [](Game& g, std::size_t, std::size_t) { ChangePromoterRating(g, 3, "Signed Ace"); }, "53",
+       {"Rating 50 -> 53: Signed Ace"}},
+      {"rating cut at 100", "99", [](Game& g, std::size_t, std::size_t) { ChangePromoterRating(g, 5, "Signed Ace"); }, "100",
+       {"Rating 99 -> 100: Signed Ace"}},
+      {"rating at 100 unmoved", "100", [](Game& g, std::size_t, std::size_t) { ChangePromoterRating(g, 5, "Signed Ace"); },
+       "100", {}},
+      {"rating lowered to its floor", "5", [](Game& g, std::size_t, std::size_t) { LowerPromoterRating(g, 10, "Wages"); },
+       "1", {"Rating 5 -> 1: Wages"}},
+      {"rating set", "50", [](Game& g, std::size_t, std::size_t) { SetPromoterRating(g, "64", "Because"); }, "64",
+       {"Rating 50 -> 64: Because"}},
+      {"momentum changed", "50", [](Game& g, std::size_t p, std::size_t) { ChangeMomentum(g, p, -12, "Bad publicity"); },
+       "38", {"Momentum 50 -> 38: Bad publicity"}},
+      {"momentum kept at 0", "5", [](Game& g, std::size_t p, std::size_t) { ChangeMomentum(g, p, -12, "Bad publicity"); },
+       "0", {"Momentum 5 -> 0: Bad publicity"}},
       {"momentum set as the caller computed it", "50",
-       [](Game& g) { SetMomentum(g, 0, "37.5", MomentumOf::Player, "Shows cancelled"); },
-       {{"Momentum", "", "50", "37.5", "Shows cancelled"}}},
-      {"momentum by record", "50",
-       [](Game& g) { ChangeMomentum(g, 0, 4, MomentumOfRecord(0, PlayerRecord(g)), "Signed Ace"); },
-       {{"Momentum", "", "50", "54", "Signed Ace"}}},
-      {"own title", "50", [](Game& g) { SetTitleValue(g, 0, "40", "Lost value: the reign was short"); },
-       {{"Title", "OWN Title", "50", "40", "Lost value: the reign was short"}}},
-      // Rivals go through the same writers and leave no line.
-      {"rival momentum changed", "50", [](Game& g) { ChangeMomentum(g, kRival, 7, MomentumOf::Rival); }, {}},
-      {"rival momentum set", "50", [](Game& g) { SetMomentum(g, kRival, "100", MomentumOf::Rival); }, {}},
-      {"rival momentum by record", "50",
-       [](Game& g) { ChangeMomentum(g, kRival, 4, MomentumOfRecord(kRival, PlayerRecord(g)), "Signed Ace"); }, {}},
-      {"rival title", "50", [](Game& g) { SetTitleValue(g, kRivalTitle, "52", "Title match: rated 90 or more"); }, {}},
+       [](Game& g, std::size_t p, std::size_t) { SetMomentum(g, p, "37.5", "Shows cancelled"); }, "37.5",
+       {"Momentum 50 -> 37.5: Shows cancelled"}},
+      {"momentum's sum", "50",
+       [](Game& g, std::size_t p, std::size_t) { ChangeMomentum(g, p, Parts({{5, "A"}, {-1, "B"}})); }, "54",
+       {"Momentum 50 -> 54: Weekly review | +5 A | -1 B"}},
+      {"title set", "50",
+       [](Game& g, std::size_t, std::size_t t) { SetTitleValue(g, t, "40", "Lost value: the reign was short"); }, "40",
+       {"Title OWN Title 50 -> 40: Lost value: the reign was short"}},
+      {"title's sum", "50",
+       [](Game& g, std::size_t, std::size_t t) { SetTitleValue(g, t, "46", Parts({{-4, "A"}})); }, "46",
+       {"Title OWN Title 50 -> 46: Weekly review | -4 A"}},
   };
   for (const Case& c : cases) {
-    Game g = TwoPromotions();
-    rating(g) = c.start;
-    momentum(g) = c.start;
-    g.Championships[ch::Value] = c.start;
-    c.move(g);
-    EXPECT_EQ(Lines(g), c.lines) << c.name;
-    for (std::size_t b = 0; b + fh::kStride <= g.figurehistory.size(); b += fh::kStride)
-      EXPECT_EQ(g.figurehistory[b + fh::Date], "Friday 6th January 2023") << c.name;
+    for (const bool player : {true, false}) {
+      Game g = TwoPromotions();
+      g.maindata[md::PromoterRating] = c.start;
+      const std::size_t p = player ? kOwn : kRival, t = player ? kOwnTitle : kRivalTitle;
+      g.promotions[p + prom::Momentum] = c.start;
+      g.Championships[t + ch::Value] = c.start;
+      c.move(g, p, t);
+      const bool rating = std::string(c.name).starts_with("rating");
+      // The rating is the player's alone: its rows run once.
+      if (rating && !player) continue;
+      EXPECT_EQ(MovesText(g.figurehistory), player ? c.moves : Moves{}) << c.name << (player ? "" : ", a rival");
+      const std::string& after = rating                                    ? g.maindata[md::PromoterRating]
+                                 : std::string(c.name).starts_with("title") ? g.Championships[t + ch::Value]
+                                                                            : g.promotions[p + prom::Momentum];
+      EXPECT_EQ(after, c.end) << c.name << (player ? "" : ", a rival");
+      for (std::size_t b = 0; b < g.figurehistory.size(); b += fh::kStride) {
+        if (!IsFigurePart(g.figurehistory, b)) {
+          EXPECT_EQ(g.figurehistory[b + fh::Date], "Friday 6th January 2023") << c.name;
+        }
+      }
+    }
   }
-  // A rival's figures move all the same.
-  Game g = TwoPromotions();
-  ChangeMomentum(g, kRival, 7, MomentumOf::Rival);
-  SetTitleValue(g, kRivalTitle, "52", "x");
-  EXPECT_EQ(g.promotions[kRival + prom::Momentum], "57");
-  EXPECT_EQ(g.Championships[kRivalTitle + ch::Value], "52");
 }
 
-// A sum applied in one write: 99 with +2 and -3 ends at 98 (97 part by part); the lines run from
-// part to part and a bound line takes what the bounds cut, so they add up to the move.
-TEST(FigureHistory, ASumRecordsItsPartsAndTheBoundsCut) {
+// A sum applied in one write is one move from the value before to the value after, with its
+// parts and the bounds' cut as a part: they add up to the move, and no value the figure never
+// held is shown. A title may hold 0 (a new champion's reaction) and the upkeep lifts it to 1.
+TEST(FigureHistory, ASumIsOneMoveWhosePartsAddUpToIt) {
   struct Case {
     const char* name;
     const char* start;
     std::vector<FigurePart> parts;
     const char* end;
-    std::vector<std::vector<std::string>> lines;  // before, after, cause
+    std::string moves;  // "" for none; the figure's name and the cause go before it
   };
   const std::vector<Case> cases = {
-      {"inside the bounds", "99", {{2, "A"}, {0, "none"}, {-3, "B"}}, "98", {{"99", "101", "A"}, {"101", "98", "B"}}},
-      {"cut by the cap", "95", {{4, "A"}, {3, "B"}}, "100", {{"95", "99", "A"}, {"99", "102", "B"}, {"102", "100", "kept"}}},
-      {"one part cut", "99", {{5, "A"}}, "100", {{"99", "104", "A"}, {"104", "100", "kept"}}},
-      {"parts that cancel", "60", {{2, "A"}, {-2, "B"}}, "60", {}},
-      {"all cut away", "100", {{3, "A"}}, "100", {}},
-      {"only the bound", "0", {{0, "A"}}, "1", {{"0", "1", "kept"}}},
+      {"inside the bounds", "99", {{2, "A"}, {0, "none"}, {-3, "B"}}, "98", "99 -> 98: Weekly review | +2 A | -3 B"},
+      {"past the cap", "95", {{4, "A"}, {3, "B"}}, "100", "95 -> 100: Weekly review | +4 A | +3 B | -2 kept within bounds"},
+      {"one part cut", "99", {{5, "A"}}, "100", "99 -> 100: Weekly review | +5 A | -4 kept within bounds"},
+      {"parts that cancel", "60", {{2, "A"}, {-2, "B"}}, "60", ""},
+      {"all cut away", "100", {{3, "A"}}, "100", ""},
+      {"a title from 0", "0", {{-2, "A"}}, "1", "0 -> 1: Weekly review | -2 A | +3 kept within bounds"},
   };
   for (const Case& c : cases) {
-    for (int figure = 0; figure < 3; ++figure) {
+    for (const std::string kind : {"Rating", "Momentum", "Title"}) {
+      // Of the three, only a title holds 0 in play (the momentum's floor, below the rating's).
+      if (kind != "Title" && c.start == std::string("0")) continue;
       Game g = TwoPromotions();
-      const FigureParts parts{c.parts, "kept"};
-      std::string kind;
-      if (figure == 0) {
+      const FigureParts parts = Parts(c.parts);
+      std::string after;
+      if (kind == "Rating") {
         g.maindata[md::PromoterRating] = c.start;
         ChangePromoterRating(g, parts);
-        EXPECT_EQ(g.maindata[md::PromoterRating], c.end) << c.name;
-        kind = "Rating";
-      } else if (figure == 1) {
-        // The momentum's floor is 0: the last row holds no move there.
-        if (std::string(c.name) == "only the bound") continue;
-        g.promotions[prom::Momentum] = c.start;
-        ChangeMomentum(g, 0, parts, MomentumOf::Player);
-        EXPECT_EQ(g.promotions[prom::Momentum], c.end) << c.name;
-        kind = "Momentum";
+        after = g.maindata[md::PromoterRating];
+      } else if (kind == "Momentum") {
+        g.promotions[kOwn + prom::Momentum] = c.start;
+        ChangeMomentum(g, kOwn, parts);
+        after = g.promotions[kOwn + prom::Momentum];
       } else {
-        g.Championships[ch::Value] = c.start;
-        SetTitleValue(g, 0, c.end, parts);
-        kind = "Title";
+        g.Championships[kOwnTitle + ch::Value] = c.start;
+        SetTitleValue(g, kOwnTitle, c.end, parts);  // the upkeep computes the value: the writer takes it
+        after = g.Championships[kOwnTitle + ch::Value];
       }
-      const std::vector<Line> lines = Lines(g);
-      ASSERT_EQ(lines.size(), c.lines.size()) << c.name << " " << kind;
-      for (std::size_t k = 0; k < lines.size(); ++k) {
-        EXPECT_EQ(lines[k].figure, kind) << c.name;
-        EXPECT_EQ(lines[k].before, c.lines[k][0]) << c.name << " " << kind << " " << k;
-        EXPECT_EQ(lines[k].after, c.lines[k][1]) << c.name << " " << kind << " " << k;
-        EXPECT_EQ(lines[k].cause, c.lines[k][2]) << c.name << " " << kind << " " << k;
-        if (k > 0) {
-          EXPECT_EQ(lines[k].before, lines[k - 1].after) << c.name;
-        }
-      }
-      if (!lines.empty()) {
-        EXPECT_EQ(lines.front().before, c.start) << c.name;
-        EXPECT_EQ(lines.back().after, c.end) << c.name;
-      }
+      EXPECT_EQ(after, c.end) << c.name << " " << kind;
+      const std::string figure = kind == "Title" ? "Title OWN Title " : kind + " ";
+      EXPECT_EQ(MovesText(g.figurehistory), c.moves.empty() ? Moves{} : Moves{figure + c.moves}) << c.name << " " << kind;
+      EXPECT_EQ(FigureHistoryFaults(g.figurehistory), Moves{}) << c.name << " " << kind;
     }
   }
-  // A rival's sum leaves nothing.
-  Game g = TwoPromotions();
-  ChangeMomentum(g, kRival, FigureParts{{{5, "A"}, {-1, "B"}}, "kept"}, MomentumOf::Rival);
-  EXPECT_EQ(g.promotions[kRival + prom::Momentum], "54");
-  EXPECT_TRUE(g.figurehistory.empty());
 }
 
-TEST(FigureHistory, KeepsTheNewestLinesUpToItsBound) {
+// The bound counts moves: the oldest go with their parts, so the record never starts with a part.
+TEST(FigureHistory, KeepsTheNewestMovesUpToItsBoundWithTheirParts) {
   Game g = TwoPromotions();
-  for (std::size_t k = 0; k <= fh::kMostLines + 1; ++k) ChangePromoterRating(g, k % 2 ? 1 : -1, "Step " + Str(static_cast<long long>(k)));
-  ASSERT_EQ(FigureChangeCount(g.figurehistory), fh::kMostLines);
-  EXPECT_EQ(g.figurehistory[fh::Cause], "Step 2");
-  EXPECT_EQ(g.figurehistory[g.figurehistory.size() - 1], "Step " + Str(static_cast<long long>(fh::kMostLines + 1)));
-  // A damaged tail goes with the oldest line, so the table stays in whole lines.
+  for (std::size_t k = 0; k <= fh::kMostMoves + 1; ++k) {
+    FigureParts parts("Step " + Str(static_cast<long long>(k)), "kept");
+    parts.Add(k % 2 ? 2 : -2, "up or down");
+    parts.Add(k % 2 ? -1 : 1, "back a little");
+    ChangePromoterRating(g, parts);
+  }
+  const List& h = g.figurehistory;
+  ASSERT_EQ(FigureMoveCount(h), fh::kMostMoves);
+  EXPECT_EQ(h.size(), 3 * fh::kMostMoves * fh::kStride);
+  EXPECT_FALSE(IsFigurePart(h, 0));
+  EXPECT_EQ(h[fh::Cause], "Step 2");
+  EXPECT_EQ(MovesText(h).back(), "Rating 49 -> 50: Step 3001 | +2 up or down | -1 back a little");
+  // A damaged tail goes before the oldest move, so the record stays in whole lines.
   g.figurehistory.push_back("torn");
   ChangePromoterRating(g, 1, "After the tear");
-  EXPECT_EQ(g.figurehistory.size(), fh::kMostLines * fh::kStride);
-  EXPECT_EQ(g.figurehistory.back(), "After the tear");
+  EXPECT_EQ(FigureMoveCount(h), fh::kMostMoves);
+  EXPECT_EQ(h.size() % fh::kStride, 0u);
+  EXPECT_FALSE(IsFigurePart(h, 0));
+  EXPECT_EQ(h.back(), "After the tear");
+}
+
+// A record a load takes: whole lines, and every part after its move holding only its amount and cause.
+TEST(FigureHistory, AWholeRecordHasNoPartWithoutItsMove) {
+  const List move = {"d", "Rating", "", "50", "51", "", "Weekly review"};
+  const List part = {"", "", "", "", "", "+1", "the locker room is happy"};
+  const auto join = [](std::initializer_list<List> lines) {
+    List out;
+    for (const List& l : lines) out.insert(out.end(), l.begin(), l.end());
+    return out;
+  };
+  List dated = part;
+  dated[fh::Date] = "d";
+  List valued = part;
+  valued[fh::After] = "51";
+  struct Case {
+    const char* name;
+    List record;
+    bool whole;
+  };
+  const std::vector<Case> cases = {
+      {"empty", {}, true},
+      {"a move and its parts", join({move, part, part, move}), true},
+      {"a part first", join({part, move}), false},
+      {"a part with a date", join({move, dated}), false},
+      {"a part with a value", join({move, valued}), false},
+      {"an entry short", List(move.begin(), move.end() - 1), false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsWholeFigureHistory(c.record), c.whole) << c.name;
+}
+
+// A record of the older layout: the sums it holds part by part, with their bounds' cut as a line,
+// become one move each; a lone line stays as it was; lines of other figures or days stay apart.
+TEST(FigureHistory, TheOlderLayoutReadsAsMovesWithTheirParts) {
+  const List lines = {
+      "Mon", "Rating",   "",      "99",  "101", "Weekly review: the locker room is happy",
+      "Mon", "Rating",   "",      "101", "103", "Weekly review: a feud at boiling point",
+      "Mon", "Rating",   "",      "103", "100", "Weekly review: kept within 1-100",
+      "Mon", "Momentum", "",      "50",  "52",  "Weekly review: a feud at boiling point",
+      "Mon", "Title",    "Crown", "2",   "-3",  "Title upkeep: the champions do not all wrestle",
+      "Mon", "Title",    "Crown", "-3",  "-7",  "Title upkeep: the champion draws less than the title asks",
+      "Mon", "Title",    "Crown", "-7",  "1",   "Title upkeep: kept within 1-100",
+      "Tue", "Momentum", "",      "52",  "60",  "Goal reached: Become Level 2 Promotion",
+      "Tue", "Momentum", "",      "60",  "52",  "Promotion goals: kept within 0-100",
+      "Tue", "Rating",   "",      "100", "99",  "Title match: rated under 70",
+      "Wed", "Rating",   "",      "99",  "98",  "Weekly review: no feuds running",
+      "Wed", "Rating",   "",      "98",  "97",  "Lost value: the reign was short",
+  };
+  EXPECT_EQ(MovesText(FigureHistoryFromLines(lines)),
+            (Moves{"Rating 99 -> 100: Weekly review | +2 the locker room is happy | +2 a feud at boiling point | "
+                   "-3 kept within 1-100",
+                   "Momentum 50 -> 52: Weekly review: a feud at boiling point",
+                   "Title Crown 2 -> 1: Title upkeep | -5 the champions do not all wrestle | "
+                   "-4 the champion draws less than the title asks | +8 kept within 1-100",
+                   "Rating 100 -> 99: Title match: rated under 70", "Rating 99 -> 98: Weekly review: no feuds running",
+                   "Rating 98 -> 97: Lost value: the reign was short"}));
+  EXPECT_EQ(FigureHistoryFaults(FigureHistoryFromLines(lines)), Moves{});
+  EXPECT_TRUE(IsWholeFigureHistory(FigureHistoryFromLines(lines)));
 }
 
 }  // namespace

@@ -7,8 +7,15 @@
 namespace tb::test {
 namespace {
 
-// A record as play leaves it: the figures' lines mixed, two on one day, a title renamed away and
-// a title retired (no longer in the championships table), and a damaged line without a name.
+FigureParts Sum(const char* cause, std::initializer_list<FigurePart> parts) {
+  FigureParts out(cause, "kept within 1-100");
+  for (const FigurePart& p : parts) out.Add(p.amount, p.cause);
+  return out;
+}
+
+// A record as play leaves it: the figures' moves mixed, sums with their parts among them, two on
+// one day, a title renamed away and a title retired (no longer in the championships table), and
+// a damaged move without a name.
 Game RecordedGame() {
   Game g;
   auto on = [&](const char* date) { g.fulldate = date; };
@@ -16,12 +23,13 @@ Game RecordedGame() {
   RecordFigureChange(g, RatingFigure(), "50", "52", "Show totals: the promotion's standing");
   RecordFigureChange(g, TitleFigure("Old Gold"), "70", "72", "Title match: a good match");
   on("Monday 9th January 2023");
-  RecordFigureChange(g, MomentumFigure(), "60", "57", "Show totals: the empty seats");
+  RecordFigureSum(g, MomentumFigure(), "60", "57", Sum("Friday Fury", {{-4, "too many empty seats"}, {1, "the show's standing"}}));
   RecordFigureChange(g, RatingFigure(), "52", "51", "Weekly review: too long without a show");
   on("Monday 2nd January 2023");  // an earlier date written later: the file's order decides
-  RecordFigureChange(g, RatingFigure(), "51", "100", "Kept within 1-100");
+  RecordFigureSum(g, RatingFigure(), "51", "100",
+                  Sum("Weekly review", {{45, "the locker room is happy"}, {5, "a feud at boiling point"}}));
   RecordFigureChange(g, TitleFigure("Crown"), "80", "79", "Title upkeep: the champion no longer wrestles");
-  g.figurehistory.insert(g.figurehistory.end(), {"d", "Title", "", "1", "2", "damaged"});
+  g.figurehistory.insert(g.figurehistory.end(), {"d", "Title", "", "1", "2", "", "damaged"});
   return g;
 }
 
@@ -35,8 +43,12 @@ TEST(ChangeHistoryModel, ListsTheChosenFiguresLinesNewestFirstInFileOrder) {
   EXPECT_EQ(v.rows[0].date, "Monday 2nd January 2023");  // recorded last, shown first
   EXPECT_EQ(v.rows[0].before, "51%");
   EXPECT_EQ(v.rows[0].after, "100%");
-  EXPECT_EQ(v.rows[0].cause, "Kept within 1-100");
+  // A sum's parts belong to their move alone, in the order recorded, adding up to it.
+  EXPECT_EQ(v.rows[0].cause, "Weekly review");
+  EXPECT_EQ(v.rows[0].parts,
+            (std::vector<std::string>{"+45 the locker room is happy", "+5 a feud at boiling point", "-1 kept within 1-100"}));
   EXPECT_EQ(v.rows[1].cause, "Weekly review: too long without a show");
+  EXPECT_TRUE(v.rows[1].parts.empty());
   EXPECT_EQ(v.rows[2].cause, "Show totals: the promotion's standing");
   EXPECT_EQ(v.count, "3 changes recorded, the newest first.");
   EXPECT_EQ(ChangeHistoryBackCaption(v.back), "HOME");
@@ -44,6 +56,8 @@ TEST(ChangeHistoryModel, ListsTheChosenFiguresLinesNewestFirstInFileOrder) {
   ChooseChangeHistoryFigure(g, v, kChangeHistoryMomentum);
   ASSERT_EQ(v.rows.size(), 1u);
   EXPECT_EQ(v.rows[0].before, "60%");
+  EXPECT_EQ(v.rows[0].after, "57%");
+  EXPECT_EQ(v.rows[0].parts, (std::vector<std::string>{"-4 too many empty seats", "+1 the show's standing"}));
   EXPECT_EQ(v.count, "1 change recorded, the newest first.");
   ChooseChangeHistoryFigure(g, v, 3);
   ASSERT_EQ(v.rows.size(), 1u);

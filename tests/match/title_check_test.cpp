@@ -13,6 +13,10 @@ namespace c = championships;
 
 class TitleCheck : public ShowWorld {
  public:
+  void SetUp() override {
+    ShowWorld::SetUp();
+    g.show.nextshowname = "Friday Fury";  // the title's moves name it
+  }
   std::size_t AddTitle(const std::string& name, const std::string& tags, const std::string& holder,
                        const std::string& level = "M", const std::string& value = "60", const std::string& reign = "30",
                        const std::string& promotion = "ZWA") {
@@ -104,7 +108,7 @@ TEST_F(TitleCheck, ShortReignsCostTopTitlesValue) {
     Win(1, "Bea");
     Check(1);
     EXPECT_EQ(T(b, c::Value), k.expected) << k.level << " " << k.reign;
-    const std::vector<std::string> lines = {"Crown: " + k.value + " -> " + k.expected + ": Lost value: the reign was short"};
+    const std::vector<std::string> lines = {"Crown: " + k.value + " -> " + k.expected + ": Friday Fury: lost value, the reign was short"};
     EXPECT_EQ(History(), k.value == k.expected ? std::vector<std::string>{} : lines) << k.level << " " << k.reign;
   }
 }
@@ -170,6 +174,7 @@ TEST_F(TitleCheck, UnificationFoldsTheInterimCopy) {
   EXPECT_EQ(TitleCount(g.Championships), 2u);
   EXPECT_FALSE(FindTitle(g.Championships, "Crown Interim"));
   EXPECT_EQ(T(full, c::Value), "75");
+  EXPECT_EQ(History(), std::vector<std::string>{"Crown: 60 -> 75: Friday Fury: unified with its interim title"});
   EXPECT_EQ(T(full, c::Tags), "<TYP=SING><TITLE>");
   EXPECT_EQ(g.show.titlechange, "No");
   EXPECT_TRUE(g.titlehistory.empty());
@@ -204,6 +209,7 @@ TEST_F(TitleCheck, ReactionToAnUnworthyTopChampion) {
                                          {"4", "60", "42", -12, -6, true}, {"4", "59", "33", -18, -9, true},
                                          {"3", "10", "60", 0, 0, false}}) {
     static_cast<BookingWorld&>(*this) = BookingWorld{};
+    g.show.nextshowname = "Friday Fury";
     Prom(prom::Level, k.level);
     Md(md::PromoterName, "Max");
     Add({.name = "Ann", .pop = "90"});
@@ -217,7 +223,7 @@ TEST_F(TitleCheck, ReactionToAnUnworthyTopChampion) {
     EXPECT_EQ(g.show.TotalParts.titleChangeMomentum, k.momentum) << k.draw;
     EXPECT_EQ(g.show.TotalParts.titleChangeRating, k.rating) << k.draw;
     EXPECT_EQ(T(b, c::Value), k.value) << k.draw;
-    const std::vector<std::string> lines = {"Crown: 60 -> " + k.value + ": Lost value: the new champion draws too little"};
+    const std::vector<std::string> lines = {"Crown: 60 -> " + k.value + ": Friday Fury: lost value, the new champion draws too little"};
     EXPECT_EQ(History(), k.value == "60" ? std::vector<std::string>{} : lines) << k.draw;
     ASSERT_EQ(g.newslist.size(), k.mail ? 12u : 0u) << k.draw;
     if (k.mail) {

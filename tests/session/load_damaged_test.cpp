@@ -189,14 +189,22 @@ std::vector<DamageRow> DamageRows(const std::map<std::string, std::size_t>& entr
                       fs::resize_file(s / slotfile::kHistory, kLargestDataFile + 1);  // sparse: no disk used
                     }, Want::Refused, {}, older, older});
   }
-  // An older save holding the figures' history is checked by its stride.
-  rows.push_back({"older save, figurehistory.tb1 one entry short", slotfile::kFigureHistory,
+  // An older save holding the figures' history is checked by its stride; a counted one whose
+  // record starts with a part (its count unchanged) is refused by its layout.
+  rows.push_back({"older save, figuremoves.tb1 one entry short", slotfile::kFigureMoves,
                   [](const fs::path& s, const fs::path&) {
                     List l;
-                    ReadListFile(s / slotfile::kFigureHistory, l);
+                    ReadListFile(s / slotfile::kFigureMoves, l);
                     l.pop_back();
-                    WriteListFile(s / slotfile::kFigureHistory, l);
+                    WriteListFile(s / slotfile::kFigureMoves, l);
                   }, Want::Refused, {}, true});
+  rows.push_back({"figuremoves.tb1 starting with a part", slotfile::kFigureMoves,
+                  [](const fs::path& s, const fs::path&) {
+                    List l;
+                    ReadListFile(s / slotfile::kFigureMoves, l);
+                    l[figurehistory::Amount] = "+1";
+                    WriteListFile(s / slotfile::kFigureMoves, l);
+                  }, Want::Refused, {}, false, true});
   // A file of one entry over the bound (a damaged file of line ends, at its smallest) is refused
   // by its own reason, whichever reader takes it: the entry counts, a table, the roster.
   const std::pair<const char*, bool> overTheBound[] = {{slotfile::kEntryCounts, false}, {slotfile::kTurns, true},
@@ -218,9 +226,12 @@ TEST(LoadDamagedSlot, EachDamageIsRefusedByNameOrLoadsAGameThatPlaysAndSavesAgai
   PlayDaysPastShows(*sample.game, ports, 14);
   if (HasFatalFailure()) return;
   sample.dir.WriteList("temphistory.tb1", {"<INFO> Opening Night", "<END>"});
-  // A few lines of the figures' history, so that its file has whole lines to cut.
-  RecordFigureChange(*sample.game, RatingFigure(), "40", "41", "Weekly review: a good week");
-  RecordFigureChange(*sample.game, MomentumFigure(), "60", "57", "Show totals: the empty seats");
+  // A few moves of the figures' history, one with parts, so that its file has whole lines to cut.
+  FigureParts parts("Weekly review", "kept within 1-100");
+  parts.Add(1, "the locker room is happy");
+  parts.Add(1, "a feud at boiling point");
+  RecordFigureSum(*sample.game, RatingFigure(), "40", "42", parts);
+  RecordFigureChange(*sample.game, MomentumFigure(), "60", "57", "Friday Fury: too many empty seats");
   const Game base = *sample.game;
   FixedClock clock;
   UnsyncedSaveFiles disk;

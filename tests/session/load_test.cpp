@@ -17,6 +17,7 @@
 #include "people/pending_offers.h"
 #include "save_fixture.h"
 #include "session/save.h"
+#include "support/figure_moves.h"
 #include "support/not_plain.h"
 
 namespace tb::test {
@@ -70,7 +71,9 @@ class LoadTest : public ::testing::Test {
 TEST_F(LoadTest, ASavedGameLoadsEqualAndSavesAgainByteForByte) {
   f.WriteList("Data/stipulations.tb1", game.stipulations);  // nothing to merge
   f.WriteList("temphistory.tb1", {"first show"});
-  RecordFigureChange(game, RatingFigure(), "40", "43", "Show totals: three records beaten");
+  FigureParts parts("Friday Fury", "kept within 1-100");
+  parts.Add(6, "three records beaten");
+  RecordFigureSum(game, RatingFigure(), "97", "100", parts);
   RecordFigureChange(game, TitleFigure("Zenthar Crown"), "80", "79", "Title upkeep: the champion no longer wrestles");
   Save();
   auto first = SlotBytes(Dir("Slot1"));
@@ -138,11 +141,11 @@ TEST_F(LoadTest, SlotsWithoutTheFigureHistoryLoadWithAnEmptyOne) {
     SCOPED_TRACE(row.name);
     game.figurehistory.clear();
     Save();
-    fs::remove(Dir("Slot1") / "figurehistory.tb1");
+    fs::remove(Dir("Slot1") / slotfile::kFigureMoves);
     if (row.counted) {
       List counts;
       ASSERT_TRUE(ReadListFile(Dir("Slot1") / "entrycounts.tb1", counts));
-      const auto it = std::find(counts.begin(), counts.end(), "figurehistory.tb1");
+      const auto it = std::find(counts.begin(), counts.end(), slotfile::kFigureMoves);
       ASSERT_NE(it, counts.end());
       counts.erase(it, it + 2);
       ASSERT_TRUE(WriteListFile(Dir("Slot1") / "entrycounts.tb1", counts));
@@ -154,17 +157,74 @@ TEST_F(LoadTest, SlotsWithoutTheFigureHistoryLoadWithAnEmptyOne) {
     const LoadOutcome out = LoadGame(running, folder, "Slot1");
     ASSERT_TRUE(out.loaded) << out.message;
     EXPECT_TRUE(running.figurehistory.empty());
-    EXPECT_FALSE(fs::exists(Dir("Slot1") / "figurehistory.tb1"));
+    EXPECT_FALSE(fs::exists(Dir("Slot1") / slotfile::kFigureMoves));
+    EXPECT_FALSE(fs::exists(Dir("Slot1") / slotfile::kFigureLines));
   }
 }
 
-// Only recording a line trims the record to its bound: a save and a load keep every line.
+// A slot saved while the history was kept a line per part (figurehistory.tb1, six entries a
+// line) loads with its history as moves, its sums whole; its file named by the name, never
+// guessed from its length. Damaged, it is refused by name and the running game keeps its own.
+TEST_F(LoadTest, ASlotOfTheLineLayoutLoadsWithItsHistoryAsMoves) {
+  const List lines = {"Monday 2nd", "Rating", "", "99",  "101", "Weekly review: the locker room is happy",
+                      "Monday 2nd", "Rating", "", "101", "100", "Weekly review: kept within 1-100",
+                      "Tuesday 3rd", "Title", "Zenthar Crown", "80", "79", "Title upkeep: the champion no longer wrestles"};
+  struct Row {
+    const char* name;
+    bool counted;  // with the entry counts, as the build that wrote this layout saved
+    bool cut;      // one entry short, the counts written to match
+  };
+  for (const Row& row : {Row{"counted", true, false}, Row{"older save without entry counts", false, false},
+                         Row{"one entry short", true, true}}) {
+    SCOPED_TRACE(row.name);
+    Save();
+    const fs::path slot = Dir("Slot1");
+    fs::remove(slot / slotfile::kFigureMoves);
+    List file = lines;
+    if (row.cut) file.pop_back();
+    ASSERT_TRUE(WriteListFile(slot / slotfile::kFigureLines, file));
+    List counts;
+    ASSERT_TRUE(ReadListFile(slot / slotfile::kEntryCounts, counts));
+    const auto it = std::find(counts.begin(), counts.end(), slotfile::kFigureMoves);
+    ASSERT_NE(it, counts.end());
+    *it = slotfile::kFigureLines;
+    *(it + 1) = std::to_string(file.size());
+    ASSERT_TRUE(WriteListFile(slot / slotfile::kEntryCounts, counts));
+    if (!row.counted) MakeOlderSave(slot);
+
+    Game running = game;
+    RecordFigureChange(running, RatingFigure(), "40", "41", "Weekly review: a good week");
+    const List before = running.figurehistory;
+    const LoadOutcome out = LoadGame(running, folder, "Slot1");
+    if (row.cut) {
+      EXPECT_FALSE(out.loaded);
+      EXPECT_NE(out.message.find("'figurehistory.tb1'"), std::string::npos) << out.message;
+      EXPECT_EQ(running.figurehistory, before);
+      continue;
+    }
+    ASSERT_TRUE(out.loaded) << out.message;
+    EXPECT_EQ(MovesText(running.figurehistory),
+              (std::vector<std::string>{"Rating 99 -> 100: Weekly review | +2 the locker room is happy | -1 kept within 1-100",
+                                        "Title Zenthar Crown 80 -> 79: Title upkeep: the champion no longer wrestles"}));
+    // The next save writes the history in its own layout only.
+    ASSERT_TRUE(SaveGame(running, folder, "Slot2", clock).saved);
+    EXPECT_FALSE(fs::exists(Dir("Slot2") / slotfile::kFigureLines));
+    Game again;
+    ASSERT_TRUE(LoadGame(again, folder, "Slot2").loaded);
+    EXPECT_EQ(again.figurehistory, running.figurehistory);
+  }
+}
+
+// Only recording a move trims the record to its bound: a save and a load keep every line.
 TEST_F(LoadTest, TheFigureHistoryPastItsBoundIsSavedAndLoadedWhole) {
-  for (std::size_t n = 0; n < figurehistory::kMostLines + 2; ++n)
-    game.figurehistory.insert(game.figurehistory.end(), {"d", "Rating", "", std::to_string(n), std::to_string(n + 1), "c"});
+  for (std::size_t n = 0; n < figurehistory::kMostMoves + 2; ++n) {
+    game.figurehistory.insert(game.figurehistory.end(),
+                              {"d", "Rating", "", std::to_string(n), std::to_string(n + 1), "", "Weekly review"});
+    game.figurehistory.insert(game.figurehistory.end(), {"", "", "", "", "", "+1", "the locker room is happy"});
+  }
   Save();
   List file;
-  ASSERT_TRUE(ReadListFile(Dir("Slot1") / "figurehistory.tb1", file));
+  ASSERT_TRUE(ReadListFile(Dir("Slot1") / slotfile::kFigureMoves, file));
   EXPECT_EQ(file, game.figurehistory);
   Game loaded;
   ASSERT_TRUE(LoadGame(loaded, folder, "Slot1").loaded);

@@ -54,7 +54,7 @@ TEST_F(SaveTest, FirstSaveWritesEverySlotFileAndStampsTheGame) {
                                    "wrestlers.tb1", "calendar.tb1", "titlehistory.tb1", "inbox.tb1", "neglist.tb1",
                                    "indydates.tb1", "indydates2.tb1", "stipulations.tb1", "turns.tb1",
                                    "weeklytop10.tb1", "promrel.tb1", "winloss.tb1", "momentum.tb1", "history.tb1",
-                                   "criteria.tb1", "pregametitlehistory.tb1", "neglistfix25jun2022.tb1", "figurehistory.tb1",
+                                   "criteria.tb1", "pregametitlehistory.tb1", "neglistfix25jun2022.tb1", "figuremoves.tb1",
                                    "entrycounts.tb1"}));
   EXPECT_EQ(ReadSlot(f, "Slot1", "Slot1.sav"),
             (List{"Slot1", "Ada Quill (ZWF) Tuesday 3rd January 2023", "05/03/2024", "09:07:03"}));

@@ -6,6 +6,7 @@
 #include "data/winloss.h"
 #include "match/show_fixture.h"
 #include "people/turns.h"
+#include "support/figure_moves.h"
 
 namespace tb::test {
 namespace {
@@ -162,8 +163,9 @@ TEST_F(AfterShow, ResultsOkAddsTheTotalsOnce) {
   EXPECT_EQ(g.promotions[prom::Momentum], "100");
 }
 
-// The totals are applied in one write; the history names the show and tells each part, what the
-// parts leave of a total as a line of its own, and what the bounds cut: the lines add up.
+// The totals are applied in one write: the history's move is named for the show and tells each
+// part, what the parts leave of a total as a part of its own, and what the bounds cut: the parts
+// add up to the move, which shows only values the figure held.
 TEST_F(AfterShow, ShowTotalsTellTheirPartsInTheHistory) {
   struct Case {
     const char* name;
@@ -171,35 +173,27 @@ TEST_F(AfterShow, ShowTotalsTellTheirPartsInTheHistory) {
     const char* momentum;
     ShowTotalParts parts;
     int ratingTotal, momentumTotal;
-    std::vector<std::vector<std::string>> lines;  // figure, before, after, cause
+    std::vector<std::string> moves;
   };
   const std::vector<Case> cases = {
       {"nothing", "50", "50", {}, 0, 0, {}},
       {"records and standing", "50", "50", {.standingRating = 2, .standingMomentum = 3, .records = 6}, 8, 3,
-       {{"Rating", "50", "52", "Gold Rush: the show's standing"},
-        {"Rating", "52", "58", "Gold Rush: three records beaten"},
-        {"Momentum", "50", "53", "Gold Rush: the show's standing"}}},
+       {"Rating 50 -> 58: Gold Rush | +2 the show's standing | +6 three records beaten",
+        "Momentum 50 -> 53: Gold Rush | +3 the show's standing"}},
       {"every part", "50", "50",
        {.standingRating = -1, .standingMomentum = -2, .production = -2, .records = 2, .smallVenue = -3,
         .emptySeatsRating = -4, .emptySeatsMomentum = -6, .titleChangeRating = -6, .titleChangeMomentum = -12},
        -14, -20,
-       {{"Rating", "50", "49", "Gold Rush: the show's standing"},
-        {"Rating", "49", "47", "Gold Rush: the production fell short"},
-        {"Rating", "47", "49", "Gold Rush: one record beaten"},
-        {"Rating", "49", "46", "Gold Rush: the venue was too small"},
-        {"Rating", "46", "42", "Gold Rush: too many empty seats"},
-        {"Rating", "42", "36", "Gold Rush: a new champion who draws too little"},
-        {"Momentum", "50", "48", "Gold Rush: the show's standing"},
-        {"Momentum", "48", "42", "Gold Rush: too many empty seats"},
-        {"Momentum", "42", "30", "Gold Rush: a new champion who draws too little"}}},
-      // Totals set without their parts: the rest is told as a line of its own.
+       {"Rating 50 -> 36: Gold Rush | -1 the show's standing | -2 the production fell short | +2 one record beaten | "
+        "-3 the venue was too small | -4 too many empty seats | -6 a new champion who draws too little",
+        "Momentum 50 -> 30: Gold Rush | -2 the show's standing | -6 too many empty seats | "
+        "-12 a new champion who draws too little"}},
+      // Totals set without their parts: the rest is told as a part of its own.
       {"unexplained totals", "50", "98", {.standingRating = 1}, -7, 5,
-       {{"Rating", "50", "51", "Gold Rush: the show's standing"},
-        {"Rating", "51", "43", "Gold Rush: the rest of the show's total"},
-        {"Momentum", "98", "103", "Gold Rush: the rest of the show's total"},
-        {"Momentum", "103", "100", "Gold Rush: kept within 0-100"}}},
+       {"Rating 50 -> 43: Gold Rush | +1 the show's standing | -8 the rest of the show's total",
+        "Momentum 98 -> 100: Gold Rush | +5 the rest of the show's total | -3 kept within 0-100"}},
       {"cut at 1", "3", "50", {.smallVenue = -6}, -6, 0,
-       {{"Rating", "3", "-3", "Gold Rush: the venue was too small"}, {"Rating", "-3", "1", "Gold Rush: kept within 1-100"}}},
+       {"Rating 3 -> 1: Gold Rush | -6 the venue was too small | +4 kept within 1-100"}},
   };
   for (const Case& c : cases) {
     g.figurehistory.clear();
@@ -211,12 +205,7 @@ TEST_F(AfterShow, ShowTotalsTellTheirPartsInTheHistory) {
     g.show.TotalPromRatingChange = c.ratingTotal;
     g.show.TotalMomentumChange = c.momentumTotal;
     AddShowTotals(g);
-    std::vector<std::vector<std::string>> lines;
-    const tb::List& h = g.figurehistory;
-    for (std::size_t b = 0; b + figurehistory::kStride <= h.size(); b += figurehistory::kStride)
-      lines.push_back({h[b + figurehistory::Figure], h[b + figurehistory::Before], h[b + figurehistory::After],
-                       h[b + figurehistory::Cause]});
-    EXPECT_EQ(lines, c.lines) << c.name;
+    EXPECT_EQ(test::MovesText(g.figurehistory), c.moves) << c.name;
   }
 }
 

@@ -5,6 +5,7 @@
 #include "shows/battle_royal_model.h"
 #include "shows/highlights_model.h"
 #include "shows/results_model.h"
+#include "support/figure_moves.h"
 #include "world/big_events.h"
 
 namespace tb {
@@ -84,6 +85,27 @@ TEST_F(Confirm, TheFirstShowKeepsItsVenueAndAttendanceAndEveryShowCountsAChange)
   ConfirmShow(g, rng);
   EXPECT_FALSE(g.show.attendence.empty());
   EXPECT_EQ(Md(md::FirstShowAttendance), g.show.attendence);
+}
+
+// A title match that changes the title on the show: both of the title's moves name the show, as
+// the rating's and momentum's do, each from where the last one ended.
+TEST_F(Confirm, ATitleMatchAndATitleChangeNameTheShow) {
+  g.show.nextshowname = "Friday Fury";
+  Title("ZWA", "Crown", "<TYP=SING><WEI=A>", "All", "Ash");
+  Set(g.Championships, championships::Value, "60");
+  Set(g.Championships, championships::CardLevel, "M");
+  Set(g.Championships, championships::ReignDays, "2");
+  for (const char* name : {"Ash", "Bo"})
+    Add({.name = name, .ent = "100", .hardcore = "100", .morale = "95", .cond = "95", .charisma = "100"});
+  FullCard(5);
+  BookWith(1, "Singles", {"Ash", "Bo"}, "None", "Crown");
+  Win(1, "Bo");
+  ASSERT_TRUE(ConfirmShow(g, rng).played);
+  EXPECT_EQ(At(g.Championships, championships::Holder), "Bo");
+  EXPECT_EQ(test::MovesText(g.figurehistory),
+            (std::vector<std::string>{"Title Crown 60 -> 62: Friday Fury: title match rated 90 or more",
+                                      "Title Crown 62 -> 52: Friday Fury: lost value, the reign was short"}));
+  EXPECT_EQ(test::FigureHistoryFaults(g.figurehistory), std::vector<std::string>{});
 }
 
 TEST_F(Confirm, RefusesACardNotFullyBooked) {

@@ -11,6 +11,7 @@
 #include "session/save.h"
 #include "session/save_fixture.h"
 #include "support/fakes.h"
+#include "support/figure_moves.h"
 #include "home/home_model.h"
 
 namespace tb {
@@ -429,6 +430,9 @@ TEST_F(ShowDay, OneShowCancelledEndsTheDay) {
   EXPECT_EQ(p.Messages(), std::vector<std::string>{kCancelThis});
   EXPECT_EQ(Icons(), std::vector<BoxIcon>{BoxIcon::Warning});
   EXPECT_EQ(MdAt(md::PromoterRating), "36");  // level 3 A-Show: 14
+  EXPECT_EQ(test::MovesText(g.figurehistory), (std::vector<std::string>{
+                                                  "Rating 50 -> 36: Tuesday Thunder: cancelled, not enough wrestlers",
+                                                  "Momentum 50 -> 42: Tuesday Thunder: cancelled, not enough wrestlers"}));
 }
 
 TEST_F(ShowDay, BigShowAloneCancelled) {
@@ -491,6 +495,8 @@ TEST_F(TwoShowDay, BothCancelled) {
   EXPECT_EQ(MdAt(md::PromoterRating), "22");  // 14 + 14
   EXPECT_EQ(PrAt(prom::Momentum), "30");      // 8 (A-Show 1 today) + 12 (Big Show today)
   EXPECT_EQ(PrAt(prom::Slot1Quality), "25");
+  const std::string cause = ": Tuesday Thunder and Iron Harvest: cancelled, not enough wrestlers";
+  EXPECT_EQ(test::MovesText(g.figurehistory), (std::vector<std::string>{"Rating 50 -> 22" + cause, "Momentum 50 -> 30" + cause}));
 }
 
 TEST_F(TwoShowDay, BigShowCancelledAfterTheRegularShowFellBack) {
@@ -513,6 +519,10 @@ TEST_F(TwoShowDay, BigShowCancelledAfterTheRegularShowFellBack) {
   // Fallback 4, Big Show 14, and the Big Show's momentum loss like any Big Show cancellation.
   EXPECT_EQ(MdAt(md::PromoterRating), "32");
   EXPECT_EQ(PrAt(prom::Momentum), "38");
+  EXPECT_EQ(test::MovesText(g.figurehistory),
+            (std::vector<std::string>{"Rating 50 -> 46: Tuesday Thunder: held with both brands, too few wrestlers on its own",
+                                      "Rating 46 -> 32: Iron Harvest: cancelled, not enough wrestlers",
+                                      "Momentum 50 -> 38: Iron Harvest: cancelled, not enough wrestlers"}));
 
   // The next click finds the regular show on a one-show day and opens the venue screen.
   p.shown.clear();
@@ -638,7 +648,7 @@ TEST_F(ShowDay, CancelledShowPenaltyTable) {
     P(prom::Slot2Quality, "30");
     M(md::PromoterRating, "50");
     M(md::CancelledShowCount, c.count);
-    CancelledShowPenalty(g, c.flags);
+    CancelledShowPenalty(g, c.flags, "Tuesday Thunder");
     EXPECT_EQ(MdAt(md::PromoterRating), c.rating);
     EXPECT_EQ(HomeStatusOf(g).rating, std::string(c.rating) + "%");
     EXPECT_EQ(PrAt(prom::Momentum), c.momentum);
@@ -659,7 +669,7 @@ TEST_F(ShowDay, CancelledShowPenaltyFloors) {
   P(prom::Slot2Quality, "40");
   P(prom::Slot3Quality, "");
   P(prom::Slot4Quality, "0");
-  CancelledShowPenalty(g, primary);
+  CancelledShowPenalty(g, primary, "Tuesday Thunder");
   EXPECT_EQ(MdAt(md::PromoterRating), "1");
   EXPECT_EQ(HomeStatusOf(g).rating, "1%");
   EXPECT_EQ(PrAt(prom::Momentum), "0");  // both A-Show slots are today: -16
@@ -675,13 +685,13 @@ TEST_F(ShowDay, CancelledShowPenaltyFloors) {
   M(md::PromoterRating, "50");
   P(prom::Momentum, "50");
   BigShowToday();
-  CancelledShowPenalty(g, big);
+  CancelledShowPenalty(g, big, "Iron Harvest");
   EXPECT_EQ(MdAt(md::PromoterRating), "32");
   EXPECT_EQ(PrAt(prom::Momentum), "38");
 
   // Without the player's record nothing changes.
   M(md::OwnPromotion, "NOBODY");
-  CancelledShowPenalty(g, big);
+  CancelledShowPenalty(g, big, "Iron Harvest");
   EXPECT_EQ(MdAt(md::PromoterRating), "32");
 }
 

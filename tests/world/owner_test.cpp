@@ -15,6 +15,7 @@
 #include "world/big_events.h"
 #include "world/championship.h"
 #include "world/owner.h"
+#include "support/figure_moves.h"
 
 namespace tb {
 namespace {
@@ -192,45 +193,41 @@ TEST(WeeklyReview, VerdictsTable) {
   }
 }
 
-// The review's sum is applied in one write; the history tells each verdict that moved a figure,
-// and what the bounds cut, so that its lines add up to the move.
+// The review's sum is applied in one write: one move from the value before to the value after,
+// each verdict that moved the figure a part of it, and what the bounds cut, so that its parts add
+// up to the move and no value outside the bounds is shown.
 TEST(WeeklyReview, HistoryTellsEachVerdictAndTheBoundsCut) {
   struct Case {
     const char* name;
     std::function<void(Game&)> setUp;
-    std::vector<std::vector<std::string>> lines;  // figure, before, after, cause
+    std::vector<std::string> moves;
   };
   const std::vector<Case> cases = {
       {"nothing moves", [](Game&) {}, {}},
       {"two verdicts", [](Game& g) { g.maindata[md::NextBigShowName] = "None"; g.maindata[md::DaysSinceShow] = "100";
                                      SetWorkers(g, 10, "85"); },
-       {{"Rating", "50", "48", "Weekly review: too long without a show"},
-        {"Rating", "48", "49", "Weekly review: the locker room is happy"},
-        {"Momentum", "50", "48", "Weekly review: too long without a show"}}},
-      {"rating cut at 100", [](Game& g) { g.maindata[md::PromoterRating] = "99"; SetWorkers(g, 10, "95");
-                                          SetFeud(g, 2, "100", "Cold"); },
-       {{"Rating", "99", "101", "Weekly review: the locker room is happy"},
-        {"Rating", "101", "103", "Weekly review: a feud at boiling point"},
-        {"Rating", "103", "100", "Weekly review: kept within 1-100"},
-        {"Momentum", "50", "52", "Weekly review: a feud at boiling point"}}},
+       {"Rating 50 -> 49: Weekly review | -2 too long without a show | +1 the locker room is happy",
+        "Momentum 50 -> 48: Weekly review | -2 too long without a show"}},
+      {"rating past 100", [](Game& g) { g.maindata[md::PromoterRating] = "99"; SetWorkers(g, 10, "95");
+                                        SetFeud(g, 2, "100", "Cold"); },
+       {"Rating 99 -> 100: Weekly review | +2 the locker room is happy | +2 a feud at boiling point | -3 kept within 1-100",
+        "Momentum 50 -> 52: Weekly review | +2 a feud at boiling point"}},
       {"parts that cancel", [](Game& g) { SetWorkers(g, 10, "95"); g.Championships.clear(); AddTitle(g, "50"); }, {}},
-      {"momentum floored at 0", [](Game& g) { SetProm(g, 0, prom::Momentum, "1"); g.maindata[md::FeudType(1)] = ""; },
-       {{"Rating", "50", "49", "Weekly review: no feuds running"},
-        {"Momentum", "1", "-1", "Weekly review: no feuds running"},
-        {"Momentum", "-1", "0", "Weekly review: kept within 0-100"}}},
+      {"momentum past 0", [](Game& g) { SetProm(g, 0, prom::Momentum, "1"); g.maindata[md::FeudType(1)] = ""; },
+       {"Rating 50 -> 49: Weekly review | -1 no feuds running",
+        "Momentum 1 -> 0: Weekly review | -2 no feuds running | +1 kept within 0-100"}},
   };
   for (const Case& c : cases) {
     Game g = QuietSaturday();
     c.setUp(g);
     WeeklyReview(g);
-    std::vector<std::vector<std::string>> lines;
+    EXPECT_EQ(test::MovesText(g.figurehistory), c.moves) << c.name;
     const List& h = g.figurehistory;
     for (std::size_t b = 0; b + figurehistory::kStride <= h.size(); b += figurehistory::kStride) {
-      EXPECT_EQ(h[b + figurehistory::Date], g.fulldate) << c.name;
-      lines.push_back({h[b + figurehistory::Figure], h[b + figurehistory::Before], h[b + figurehistory::After],
-                       h[b + figurehistory::Cause]});
+      if (!IsFigurePart(h, b)) {
+        EXPECT_EQ(h[b + figurehistory::Date], g.fulldate) << c.name;
+      }
     }
-    EXPECT_EQ(lines, c.lines) << c.name;
   }
 }
 

@@ -8,6 +8,7 @@
 #include "data/news.h"
 #include "data/promotion.h"
 #include "support/fakes.h"
+#include "support/figure_moves.h"
 #include "world/ashow_reminder.h"
 #include "world/owner.h"
 #include "world/progression.h"
@@ -170,32 +171,36 @@ TEST(ProgressYourPromotion, ShowModeOnlyClamps) {
 }
 
 // The history tells a reached goal and the tail that keeps the figures in bounds, on the day and
-// on the Weekly Shows screen's call (which only shows the goal): the tail runs there too.
+// on the Weekly Shows screen's call (which only shows the goal): the tail runs there too. A goal's
+// bonus that passes the momentum's bound is one move with the bound's cut as its part: the
+// momentum never shows a value above 100.
 TEST(ProgressYourPromotion, HistoryTellsTheGoalAndTheTail) {
-  const auto lines = [](const Game& g) {
-    std::vector<std::string> out;
-    const List& h = g.figurehistory;
-    for (std::size_t b = 0; b + figurehistory::kStride <= h.size(); b += figurehistory::kStride)
-      out.push_back(h[b + figurehistory::Figure] + " " + h[b + figurehistory::Before] + " -> " + h[b + figurehistory::After] +
-                    ": " + h[b + figurehistory::Cause]);
-    return out;
-  };
   Game g = Climber("2", "9");
   g.maindata[md::PromoterRating] = "0";
   ProgressYourPromotion(g, false);
-  EXPECT_EQ(lines(g), (std::vector<std::string>{"Momentum 9 -> 0: Promotion goals: momentum under 10 counts as none",
-                                                "Rating 0 -> 1: Promotion goals: kept within 1-100"}));
+  EXPECT_EQ(test::MovesText(g.figurehistory),
+            (std::vector<std::string>{"Momentum 9 -> 0: Promotion goals: momentum under 10 counts as none",
+                                      "Rating 0 -> 1: Promotion goals: kept within 1-100"}));
   g.figurehistory.clear();
   ProgressYourPromotion(g, false);  // nothing left to move
   EXPECT_TRUE(g.figurehistory.empty());
 
-  g = Climber("1", "95");
-  g.maindata[md::ProgressPoints] = "349";
-  g.maindata[md::PromoterRating] = "95";
-  ProgressYourPromotion(g, true);
   const std::string goal = "Goal reached: Gain Basic 3rd Party Streaming Deal / Become Level 2 Promotion";
-  EXPECT_EQ(lines(g), (std::vector<std::string>{"Rating 95 -> 100: " + goal, "Momentum 95 -> 105: " + goal,
-                                                "Momentum 105 -> 100: Promotion goals: kept within 0-100"}));
+  struct Case {
+    const char* momentum;
+    std::vector<std::string> moves;
+  };
+  for (const Case& c : {Case{"95", {"Rating 95 -> 100: " + goal,
+                                    "Momentum 95 -> 100: " + goal + " | +10 the goal's bonus | -5 kept within 0-100"}},
+                        Case{"100", {"Rating 95 -> 100: " + goal}},
+                        Case{"80", {"Rating 95 -> 100: " + goal, "Momentum 80 -> 90: " + goal}}}) {
+    g = Climber("1", c.momentum);
+    g.maindata[md::ProgressPoints] = "349";
+    g.maindata[md::PromoterRating] = "95";
+    ProgressYourPromotion(g, true);
+    EXPECT_EQ(Prom(g, 0, prom::Momentum), std::to_string(std::min(100, std::stoi(c.momentum) + 10))) << c.momentum;
+    EXPECT_EQ(test::MovesText(g.figurehistory), c.moves) << c.momentum;
+  }
 }
 
 TEST(ProgressYourPromotion, ProgressBar) {

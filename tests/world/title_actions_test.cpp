@@ -7,6 +7,7 @@
 #include "data/typed_name.h"
 #include "home/home_fixture.h"
 #include "support/fakes.h"
+#include "support/figure_moves.h"
 #include "support/not_plain.h"
 #include "world/edit_championship_model.h"
 #include "world/title_panel_model.h"
@@ -221,9 +222,14 @@ TEST(TitleActions, InterimCopyCarriesTheParentAndCountsNoChange) {
   Field(g, "XYZ World Championship", ch::Value) = "83";
   Field(g, "XYZ World Championship", ch::MinDraw) = "70";
   Field(g, "XYZ World Championship", ch::BeltPicture) = "gold.jpg";
+  // An interim title of this name was unified before: its story goes on from where it ended.
+  RecordFigureChange(g, TitleFigure("XYZ Interim World Championship"), "45", "40", "Title upkeep");
   test::FakePrompter p;
   p.ExpectAsk(true);
   ASSERT_TRUE(CreateInterimTitle(g, p, "XYZ World Championship"));
+  EXPECT_EQ(test::MovesText(g.figurehistory),
+            (std::vector<std::string>{"Title XYZ Interim World Championship 45 -> 40: Title upkeep",
+                                      "Title XYZ Interim World Championship 40 -> 83: Made again"}));
   ASSERT_EQ(g.Championships.size(), 40u);
   const std::size_t c = 20;
   EXPECT_EQ(g.Championships[ch::Tags], kSingles + "<HASINT>");
@@ -358,10 +364,10 @@ TEST(EditChampionship, RenameMovesHistoryAndTheInterimLink) {
   ASSERT_TRUE(ConfirmChampionship(g, p, *f));
   EXPECT_EQ(g.titlehistory, (List{"Platinum", "d1", "Gold Created", "Other", "d2", "x", "Platinum", "d3", "Ana",
                                   "Platinum", g.fulldate, "Renamed Platinum"}));
-  // The figures' history follows the title; other titles' and figures' lines stay.
-  EXPECT_EQ(g.figurehistory, (List{g.fulldate, "Title", "Platinum", "70", "72", "Title match",
-                                   g.fulldate, "Title", "Other", "50", "49", "Title upkeep",
-                                   g.fulldate, "Rating", "", "40", "41", "Show"}));
+  // The figures' history follows the title; other titles' and figures' moves stay.
+  EXPECT_EQ(test::MovesText(g.figurehistory),
+            (std::vector<std::string>{"Title Platinum 70 -> 72: Title match", "Title Other 50 -> 49: Title upkeep",
+                                      "Rating 40 -> 41: Show"}));
   EXPECT_EQ(Field(g, "Interim Gold", ch::Tags), kSingles + "<HASINT><INTERIM=Platinum>");
   EXPECT_EQ(Field(g, "Platinum", ch::Brand), "All");  // no split: "All", also for a "Brand 1" title
   EXPECT_EQ(Field(g, "Platinum", ch::CardLevel), "L");
@@ -371,6 +377,56 @@ TEST(EditChampionship, RenameMovesHistoryAndTheInterimLink) {
   ASSERT_TRUE(f);
   ASSERT_TRUE(ConfirmChampionship(g, p, *f));
   EXPECT_EQ(g.titlehistory.size(), 12u);
+}
+
+// A title made again under a name the record knows: the player's continues its story from its
+// last recorded value; a name the record does not know starts none; another promotion's title
+// leaves the retired title's moves a name of their own.
+TEST(EditChampionship, AReinstatedTitleContinuesItsStory) {
+  Game g = HomeGame();
+  g.titlehistory = {"Old Gold", "1 May", "Title Retired"};
+  RecordFigureChange(g, TitleFigure("Old Gold"), "20", "15", "Title upkeep");
+  RecordFigureChange(g, RatingFigure(), "40", "41", "Show");
+  ChampionshipChoices c;
+  c.name = "Old Gold";
+  c.address = "Old Gold Champion";
+  CreateChampionship(g, "ZCW", c);
+  c.name = "New Gold";
+  c.address = "New Gold Champion";
+  CreateChampionship(g, "ZCW", c);
+  const std::vector<std::string> moves = {"Title Old Gold 20 -> 15: Title upkeep", "Rating 40 -> 41: Show",
+                                          "Title Old Gold 15 -> 70: Reinstated"};
+  EXPECT_EQ(test::MovesText(g.figurehistory), moves);
+  EXPECT_EQ(test::FigureHistoryFaults(g.figurehistory), std::vector<std::string>{});
+
+  g = HomeGame();
+  RecordFigureChange(g, TitleFigure("Old Gold"), "20", "15", "Title upkeep");
+  c.name = "Old Gold";
+  c.address = "Old Gold Champion";
+  CreateChampionship(g, "KGW", c);
+  EXPECT_EQ(test::MovesText(g.figurehistory), std::vector<std::string>{"Title Old Gold (retired) 20 -> 15: Title upkeep"});
+}
+
+// A live title renamed to a retired title's name: the retired title's moves take a name of their
+// own ("(retired 2)" where "(retired)" is taken), so the two stories stay apart and each chain holds.
+TEST(EditChampionship, ARenameOntoARetiredNameKeepsTheTwoStoriesApart) {
+  Game g = HomeGame();
+  AddTitle(g, "ZCW", "Gold", "U", "Ana", kSingles);
+  RecordFigureChange(g, TitleFigure("Old Gold (retired)"), "90", "88", "Title upkeep");
+  RecordFigureChange(g, TitleFigure("Old Gold"), "20", "15", "Title upkeep");
+  RecordFigureChange(g, TitleFigure("Gold"), "70", "72", "Title match");
+  RecordFigureChange(g, TitleFigure("Old Gold"), "15", "12", "Title upkeep");
+  RecordFigureChange(g, TitleFigure("Gold"), "72", "73", "Title match");
+  ChampionshipChoices c;
+  c.name = "Old Gold";
+  c.address = "Gold Champion";
+  c.level = "Upper Card";
+  EditChampionship(g, 0, c);
+  EXPECT_EQ(test::MovesText(g.figurehistory),
+            (std::vector<std::string>{"Title Old Gold (retired) 90 -> 88: Title upkeep",
+                                      "Title Old Gold (retired 2) 20 -> 15: Title upkeep", "Title Old Gold 70 -> 72: Title match",
+                                      "Title Old Gold (retired 2) 15 -> 12: Title upkeep", "Title Old Gold 72 -> 73: Title match"}));
+  EXPECT_EQ(test::FigureHistoryFaults(g.figurehistory), std::vector<std::string>{});
 }
 
 TEST(EditChampionship, RenameRewritesTheLinkOfANameWithPatternCharacters) {

@@ -6,6 +6,7 @@
 #include "data/news.h"
 #include "world/championship.h"
 #include "world/title_upkeep.h"
+#include "support/figure_moves.h"
 
 namespace tb {
 namespace {
@@ -143,42 +144,38 @@ TEST(BeltValues, TitlesAreJudgedApartAndMessagesComeInTableOrder) {
   EXPECT_EQ(g.newslist[inbox::kStride + inbox::SubjectText], "The Second");
 }
 
-// The upkeep's parts are summed before the bounds apply; the history tells each part that moved
-// the value and what the bounds cut, for the player's titles only.
+// The upkeep's parts are summed before the bounds apply: one move, each part that moved the value
+// and what the bounds cut a part of it, for the player's titles only.
 TEST(BeltValues, HistoryTellsEachPartOfThePlayersTitles) {
   struct Case {
     const char* what; Title title; std::vector<Holder> holders;
-    std::vector<std::vector<std::string>> lines;  // before, after, cause
+    std::vector<std::string> moves;
   };
   const Case cases[] = {
-      {"vacant", {.holder = "Vacant"}, {}, {{"50", "48", "Title upkeep: the title is vacant"}}},
+      {"vacant", {.holder = "Vacant"}, {}, {"Title Crown 50 -> 48: Title upkeep | -2 the title is vacant"}},
       {"a rival's title", {.promotion = "KGW", .holder = "Vacant"}, {}, {}},
       {"no move", {}, {{"Ada Vance", "54"}}, {}},
-      {"100 +4 -5", {.holder = "A & B", .m1 = "A", .m2 = "B", .tags = kTag, .value = "100", .minDraw = "70"},
+      {"100 -5 +4", {.holder = "A & B", .m1 = "A", .m2 = "B", .tags = kTag, .value = "100", .minDraw = "70"},
        {{.name = "A", .pop = "90", .retire = "R"}, {"B", "90"}},
-       {{"100", "95", "Title upkeep: the champions do not all wrestle"},
-        {"95", "99", "Title upkeep: the champion draws more than the title asks"}}},
-      {"3 -10 +4", {.value = "3", .minDraw = "70"}, {{.name = "Ada Vance", .pop = "90", .retire = "R"}},
-       {{"3", "-7", "Title upkeep: the champion no longer wrestles"},
-        {"-7", "-3", "Title upkeep: the champion draws more than the title asks"},
-        {"-3", "1", "Title upkeep: kept within 1-100"}}},
+       {"Title Crown 100 -> 99: Title upkeep | -5 the champions do not all wrestle | "
+        "+4 the champion draws more than the title asks"}},
+      {"3 -10 +4, past the floor", {.value = "3", .minDraw = "70"}, {{.name = "Ada Vance", .pop = "90", .retire = "R"}},
+       {"Title Crown 3 -> 1: Title upkeep | -10 the champion no longer wrestles | "
+        "+4 the champion draws more than the title asks | +4 kept within 1-100"}},
+      // A new champion's reaction leaves a title at 0: the upkeep lifts it from there.
+      {"0 -10 +4, from below the floor", {.value = "0", .minDraw = "70"}, {{.name = "Ada Vance", .pop = "90", .retire = "R"}},
+       {"Title Crown 0 -> 1: Title upkeep | -10 the champion no longer wrestles | "
+        "+4 the champion draws more than the title asks | +7 kept within 1-100"}},
       {"40 days, no defence", {.tags = kUpper, .card = "U", .minDraw = "60", .reign = "40"}, {{"Ada Vance"}},
-       {{"50", "46", "Title upkeep: the champion draws less than the title asks"},
-        {"46", "39", "Title upkeep: not defended often enough"}}},
+       {"Title Crown 50 -> 39: Title upkeep | -4 the champion draws less than the title asks | "
+        "-7 not defended often enough"}},
   };
   for (const auto& c : cases) {
     Game g = DayWorld({"Friday", "7", "April", "2023"});
     for (const auto& h : c.holders) AddHolder(g, h);
     AddTitle(g, c.title);
     beltvalues(g);
-    std::vector<std::vector<std::string>> lines;
-    const List& h = g.figurehistory;
-    for (std::size_t b = 0; b + figurehistory::kStride <= h.size(); b += figurehistory::kStride) {
-      EXPECT_EQ(h[b + figurehistory::Figure], "Title") << c.what;
-      EXPECT_EQ(h[b + figurehistory::Title], "Crown") << c.what;
-      lines.push_back({h[b + figurehistory::Before], h[b + figurehistory::After], h[b + figurehistory::Cause]});
-    }
-    EXPECT_EQ(lines, c.lines) << c.what;
+    EXPECT_EQ(test::MovesText(g.figurehistory), c.moves) << c.what;
   }
 }
 

@@ -35,6 +35,7 @@ ChangeHistoryScreen::ChangeHistoryScreen(AppContext& ctx, ScreenManager& screens
 
   MakeSideHelp(this, QStringLiteral("SideLabel"),
                QStringLiteral("Every change of your rating, your momentum and your titles' values, with its cause. "
+                              "A change made of several parts lists them beneath it; they add up to the change. "
                               "Choose a figure to see its changes, the newest first."));
   back_ = MakeColumnButton(this, "Label2", QStringLiteral("HOME"), 15.75, 9240);
 
@@ -75,8 +76,14 @@ void ChangeHistoryScreen::Refresh() {
   grid_->setRowCount(static_cast<int>(view_.rows.size()));
   for (std::size_t r = 0; r < view_.rows.size(); ++r) {
     const ChangeHistoryRow& row = view_.rows[r];
+    // A sum's parts stand beneath its cause, one a line, indented.
+    const std::string cause = [&row] {
+      std::string text = row.cause;
+      for (const std::string& part : row.parts) text += "\n    " + part;
+      return text;
+    }();
     int c = 0;
-    for (const std::string* text : {&row.date, &row.before, &row.after, &row.cause}) {
+    for (const std::string* text : {&row.date, &row.before, &row.after, &cause}) {
       auto* item = new QTableWidgetItem(Qs(*text));
       item->setTextAlignment((c == 1 || c == 2 ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignTop);
       grid_->setItem(static_cast<int>(r), c++, item);

@@ -1,0 +1,151 @@
+// The figures' history against the tables over a year of real play: the season harness plays a
+// year at two sample promotions and two founded ones with each booking policy, and the probe reads
+// the rating, the momentum and every title's value from the tables at the start of each day. Every
+// value a move shows is within its figure's bounds, each figure's last move ends at the value the
+// table holds, the moves of a figure chain, a sum's parts add up to it, and every title move made
+// on the show road names its show.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "data/championship.h"
+#include "data/figure_history.h"
+#include "data/game.h"
+#include "data/maindata.h"
+#include "data/promotion.h"
+#include "support/fakes.h"
+#include "support/figure_moves.h"
+#include "support/season.h"
+
+namespace tb {
+namespace {
+
+namespace fh = figurehistory;
+namespace ch = championships;
+using test::BookingPolicy;
+
+struct ProbeCounts {
+  int runs = 0, readings = 0;
+  long long moves = 0, parts = 0, summed = 0;  // summed: moves with parts
+  long long titleMoves = 0, titleMovesOnShows = 0, moveBytes = 0, partBytes = 0;
+  std::vector<std::string> faults;
+};
+
+// The title moves the day's steps make; every other title move is made on the show road.
+bool DayStepCause(const std::string& cause) {
+  return cause == "Title upkeep" || cause == "Reinstated" || cause == "Made again";
+}
+
+long long Bytes(const List& h, std::size_t b) {
+  long long n = 0;
+  for (std::size_t f = 0; f < fh::kStride; ++f) n += static_cast<long long>(h[b + f].size()) + 2;  // CR LF
+  return n;
+}
+
+class Probe {
+ public:
+  Probe(ProbeCounts& counts, std::string run) : c_(counts), run_(std::move(run)) {}
+
+  // At the start of each day: what the previous day's show road and steps recorded.
+  void Read(const Game& g, int day, bool last) {
+    ++c_.readings;
+    const List& h = g.figurehistory;
+    for (std::size_t b = seen_; b + fh::kStride <= h.size(); b += fh::kStride) {
+      if (IsFigurePart(h, b)) {
+        ++c_.parts;
+        c_.partBytes += Bytes(h, b);
+        if (b == seen_ || !IsFigurePart(h, b - fh::kStride)) ++c_.summed;
+        continue;
+      }
+      ++c_.moves;
+      c_.moveBytes += Bytes(h, b);
+      if (h[b + fh::Figure] != fh::kTitle) continue;
+      ++c_.titleMoves;
+      const std::string& cause = h[b + fh::Cause];
+      if (DayStepCause(cause)) continue;
+      bool named = false;
+      for (const std::string& show : shows_) named = named || cause.starts_with(show + ": ");
+      if (named) ++c_.titleMovesOnShows;
+      else Fault(day, "a title's move on the show road names no show: " + cause);
+    }
+    seen_ = h.size() / fh::kStride * fh::kStride;
+
+    const std::string& own = At(g.maindata, md::OwnPromotion);
+    Expect(g, day, RatingFigure(), At(g.maindata, md::PromoterRating));
+    if (const auto rec = PlayerRecord(g)) {
+      Expect(g, day, MomentumFigure(), At(g.promotions, *rec + prom::Momentum));
+      for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k) Remember(At(g.promotions, *rec + prom::SlotName(k)));
+    }
+    Remember(At(g.maindata, md::NextBigShowName));
+    for (std::size_t b = 0; b + ch::kStride <= g.Championships.size(); b += ch::kStride)
+      if (g.Championships[b + ch::Promotion] == own)
+        Expect(g, day, TitleFigure(g.Championships[b + ch::Name]), g.Championships[b + ch::Value]);
+    if (last)
+      for (const std::string& f : test::FigureHistoryFaults(h)) c_.faults.push_back(run_ + ": " + f);
+  }
+
+ private:
+  void Remember(const std::string& show) {
+    if (!show.empty() && show != "None" && show != "-") shows_.insert(show);
+  }
+  // The figure's last move ends at the value the table holds.
+  void Expect(const Game& g, int day, WatchedFigure figure, const std::string& value) {
+    const auto last = LastRecordedValue(g.figurehistory, figure);
+    if (last && *last != value)
+      Fault(day, std::string(figure.kind) + " " + std::string(figure.title) + " is " + value + ", its last move ended at " + *last);
+  }
+  void Fault(int day, const std::string& what) { c_.faults.push_back(run_ + " day " + std::to_string(day) + ": " + what); }
+
+  ProbeCounts& c_;
+  std::string run_;
+  std::size_t seen_ = 0;
+  std::set<std::string> shows_;  // the player's shows named so far: weekly slots and Big Shows
+};
+
+TEST(FigureHistoryProbe, AYearOfPlayRecordsOnlyValuesTheFiguresHeld) {
+  const bool sanitized =
+#if defined(TB_SANITIZED_BUILD)
+      true;
+#else
+      false;
+#endif
+  test::ScratchFolder assets;
+  assets.CopyAssets();
+  struct Start {
+    const char* promotion;
+    const char* region;
+  };
+  const std::vector<Start> starts = {{"ARC", "USA"}, {"ZPG", "USA"}, {"", "USA"}, {"", "UK"}};
+  const std::vector<std::uint64_t> seeds = sanitized ? std::vector<std::uint64_t>{1} : std::vector<std::uint64_t>{1, 2};
+  const int days = sanitized ? 60 : 365;
+  ProbeCounts counts;
+  for (const Start& s : starts)
+    for (const BookingPolicy policy : {BookingPolicy::Sensible, BookingPolicy::Middling, BookingPolicy::Careless})
+      for (const std::uint64_t seed : seeds) {
+        const std::string run = std::string(*s.promotion ? s.promotion : "founded/") + (*s.promotion ? "" : s.region) + " " +
+                                test::PolicyName(policy) + " seed " + std::to_string(seed);
+        Probe probe(counts, run);
+        // One day more than the year: the last reading sees the year's last day.
+        const test::SeasonResult r =
+            test::PlaySeason(assets.folder(), {.promotion = s.promotion, .region = s.region, .seed = seed, .policy = policy,
+                                               .playerDays = days + 1, .rivalDays = days + 1,
+                                               .eachDay = [&](Game& g, int day) { probe.Read(g, day, day == days); }});
+        EXPECT_TRUE(r.stops.empty()) << run << ": " << (r.stops.empty() ? "" : r.stops.front());
+        ++counts.runs;
+      }
+  for (const std::string& f : counts.faults) ADD_FAILURE() << f;
+  EXPECT_GT(counts.summed, 0);
+  EXPECT_GT(counts.titleMovesOnShows, 0);
+  std::cout << counts.runs << " runs, " << counts.readings << " readings: " << counts.moves << " moves (" << counts.summed
+            << " with parts), " << counts.parts << " parts; " << counts.titleMoves << " title moves, "
+            << counts.titleMovesOnShows << " of them on the show road naming their show; " << counts.faults.size()
+            << " faults; bytes a move " << (counts.moves ? counts.moveBytes / counts.moves : 0) << ", a part "
+            << (counts.parts ? counts.partBytes / counts.parts : 0) << "\n";
+}
+
+}  // namespace
+}  // namespace tb
