@@ -1,9 +1,10 @@
 // The figures' history against the tables over a year of real play: the season harness plays a
 // year at two sample promotions and two founded ones with each booking policy, and the probe reads
-// the rating, the momentum and every title's value from the tables at the start of each day. Every
-// value a move shows is within its figure's bounds, each figure's last move ends at the value the
-// table holds, the moves of a figure chain, a sum's parts add up to it, and every title move made
-// on the show road names its show.
+// the rating, the momentum and every title's value from the tables after every step of each day
+// (the player's decisions at home, "Go To Show", each show put on and each "Next Day" step that
+// ran). Every value a move shows is within its figure's bounds, each figure's last move ends at
+// the value the table holds after each step, the moves of a figure chain, a sum's parts add up to
+// it, and every title move made on the show road names its show.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string_view>
 
 #include "data/championship.h"
 #include "data/figure_history.h"
@@ -50,10 +52,15 @@ class Probe {
  public:
   Probe(ProbeCounts& counts, std::string run) : c_(counts), run_(std::move(run)) {}
 
-  // At the start of each day: what the previous day's show road and steps recorded.
-  void Read(const Game& g, int day, bool last) {
+  // After a step: what it recorded, then the figures as the tables hold them.
+  void Read(const Game& g, int day, std::string_view step) {
     ++c_.readings;
     const List& h = g.figurehistory;
+    // The record is only appended to in a year of play; read anew should its front ever go.
+    if (h.size() < seen_) {
+      seen_ = 0;
+      last_.clear();
+    }
     for (std::size_t b = seen_; b + fh::kStride <= h.size(); b += fh::kStride) {
       if (IsFigurePart(h, b)) {
         ++c_.parts;
@@ -63,6 +70,7 @@ class Probe {
       }
       ++c_.moves;
       c_.moveBytes += Bytes(h, b);
+      last_[h[b + fh::Figure] + "|" + h[b + fh::Title]] = h[b + fh::After];
       if (h[b + fh::Figure] != fh::kTitle) continue;
       ++c_.titleMoves;
       const std::string& cause = h[b + fh::Cause];
@@ -70,22 +78,23 @@ class Probe {
       bool named = false;
       for (const std::string& show : shows_) named = named || cause.starts_with(show + ": ");
       if (named) ++c_.titleMovesOnShows;
-      else Fault(day, "a title's move on the show road names no show: " + cause);
+      else Fault(day, step, "a title's move on the show road names no show: " + cause);
     }
     seen_ = h.size() / fh::kStride * fh::kStride;
 
     const std::string& own = At(g.maindata, md::OwnPromotion);
-    Expect(g, day, RatingFigure(), At(g.maindata, md::PromoterRating));
+    Expect(day, step, RatingFigure(), At(g.maindata, md::PromoterRating));
     if (const auto rec = PlayerRecord(g)) {
-      Expect(g, day, MomentumFigure(), At(g.promotions, *rec + prom::Momentum));
+      Expect(day, step, MomentumFigure(), At(g.promotions, *rec + prom::Momentum));
       for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k) Remember(At(g.promotions, *rec + prom::SlotName(k)));
     }
     Remember(At(g.maindata, md::NextBigShowName));
     for (std::size_t b = 0; b + ch::kStride <= g.Championships.size(); b += ch::kStride)
       if (g.Championships[b + ch::Promotion] == own)
-        Expect(g, day, TitleFigure(g.Championships[b + ch::Name]), g.Championships[b + ch::Value]);
-    if (last)
-      for (const std::string& f : test::FigureHistoryFaults(h)) c_.faults.push_back(run_ + ": " + f);
+        Expect(day, step, TitleFigure(g.Championships[b + ch::Name]), g.Championships[b + ch::Value]);
+  }
+  void End(const Game& g) {
+    for (const std::string& f : test::FigureHistoryFaults(g.figurehistory)) c_.faults.push_back(run_ + ": " + f);
   }
 
  private:
@@ -93,16 +102,20 @@ class Probe {
     if (!show.empty() && show != "None" && show != "-") shows_.insert(show);
   }
   // The figure's last move ends at the value the table holds.
-  void Expect(const Game& g, int day, WatchedFigure figure, const std::string& value) {
-    const auto last = LastRecordedValue(g.figurehistory, figure);
-    if (last && *last != value)
-      Fault(day, std::string(figure.kind) + " " + std::string(figure.title) + " is " + value + ", its last move ended at " + *last);
+  void Expect(int day, std::string_view step, WatchedFigure figure, const std::string& value) {
+    const auto last = last_.find(std::string(figure.kind) + "|" + std::string(figure.title));
+    if (last != last_.end() && last->second != value)
+      Fault(day, step,
+            std::string(figure.kind) + " " + std::string(figure.title) + " is " + value + ", its last move ended at " + last->second);
   }
-  void Fault(int day, const std::string& what) { c_.faults.push_back(run_ + " day " + std::to_string(day) + ": " + what); }
+  void Fault(int day, std::string_view step, const std::string& what) {
+    c_.faults.push_back(run_ + " day " + std::to_string(day) + " after " + std::string(step) + ": " + what);
+  }
 
   ProbeCounts& c_;
   std::string run_;
   std::size_t seen_ = 0;
+  std::map<std::string, std::string> last_;  // "<figure>|<title>": where its last move ended
   std::set<std::string> shows_;  // the player's shows named so far: weekly slots and Big Shows
 };
 
@@ -129,11 +142,15 @@ TEST(FigureHistoryProbe, AYearOfPlayRecordsOnlyValuesTheFiguresHeld) {
         const std::string run = std::string(*s.promotion ? s.promotion : "founded/") + (*s.promotion ? "" : s.region) + " " +
                                 test::PolicyName(policy) + " seed " + std::to_string(seed);
         Probe probe(counts, run);
-        // One day more than the year: the last reading sees the year's last day.
-        const test::SeasonResult r =
-            test::PlaySeason(assets.folder(), {.promotion = s.promotion, .region = s.region, .seed = seed, .policy = policy,
-                                               .playerDays = days + 1, .rivalDays = days + 1,
-                                               .eachDay = [&](Game& g, int day) { probe.Read(g, day, day == days); }});
+        // One day more than the year: the last day's first look sees the record the year left.
+        const test::SeasonResult r = test::PlaySeason(
+            assets.folder(), {.promotion = s.promotion, .region = s.region, .seed = seed, .policy = policy,
+                              .playerDays = days + 1, .rivalDays = days + 1,
+                              .eachDay = [&](Game& g, int day) {
+                                probe.Read(g, day, "the day's start");
+                                if (day == days) probe.End(g);
+                              },
+                              .eachStep = [&](const Game& g, int day, std::string_view step) { probe.Read(g, day, step); }});
         EXPECT_TRUE(r.stops.empty()) << run << ": " << (r.stops.empty() ? "" : r.stops.front());
         ++counts.runs;
       }

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <stdexcept>
 #include <utility>
 
 #include "data/game.h"
@@ -52,22 +53,49 @@ constexpr std::array<StepFn, kWatchedSteps> Wrappers(std::index_sequence<K...>) 
   return {&WatchedStep<K>...};
 }
 
+// Every step that runs is observed: one wrapper per place in the table, up to this many places.
+constexpr std::size_t kMostSteps = 96;
+StepFn gStepRun[kMostSteps] = {};
+const char* gStepName[kMostSteps] = {};
+thread_local const StepObserver* gStepObserver = nullptr;
+
+template <std::size_t K>
+void ObservedStep(DayContext& c) {
+  gStepRun[K](c);
+  if (gStepObserver) (*gStepObserver)(c.g, gStepName[K]);
+}
+
+template <std::size_t... K>
+constexpr std::array<StepFn, kMostSteps> ObservedWrappers(std::index_sequence<K...>) {
+  return {&ObservedStep<K>...};
+}
+
 }  // namespace
 
 std::span<const DayStep> DayStepsWatchingFinanceReview() {
   static const std::vector<DayStep> steps = [] {
     constexpr std::array<StepFn, kWatchedSteps> wrappers = Wrappers(std::make_index_sequence<kWatchedSteps>());
+    constexpr std::array<StepFn, kMostSteps> observed = ObservedWrappers(std::make_index_sequence<kMostSteps>());
     std::vector<DayStep> s = DaySteps();
-    for (DayStep& step : s)
+    if (s.size() > kMostSteps) throw std::logic_error("the day has more steps than the watch has places for");
+    for (std::size_t place = 0; place < s.size(); ++place) {
+      DayStep& step = s[place];
+      if (!step.run) continue;
       for (std::size_t k = 0; k < kWatchedSteps; ++k)
-        if (std::strcmp(step.name, kWatched[k].step) == 0 && step.run) {
+        if (std::strcmp(step.name, kWatched[k].step) == 0) {
           gOriginal[k] = step.run;
           step.run = wrappers[k];
         }
+      gStepRun[place] = step.run;
+      gStepName[place] = step.name;
+      step.run = observed[place];
+    }
     return s;
   }();
   return steps;
 }
+
+void WatchSteps(const StepObserver* observer) { gStepObserver = observer; }
 
 void WatchFinanceReviews(std::vector<int>* sink) { gFinanceSink = sink; }
 

@@ -1,10 +1,13 @@
 #pragma once
 // The "Next Day" table with the board's monthly finance review watched: a season run reads how
 // much of the promoter's rating came from the money rather than the shows, and what the other
-// steps that move the rating month by month took or gave (the drains).
+// steps that move the rating month by month took or gave (the drains). A probe may also look at
+// the world after each step that ran.
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "calendar/next_day.h"
@@ -14,6 +17,11 @@ namespace tb::test {
 // The day's steps as the game runs them, the monthly finance review's rating change (before the
 // rating's bounds) appended to the sink while one is set; the review's own step runs unchanged.
 std::span<const DayStep> DayStepsWatchingFinanceReview();
+
+// Called after each of the day's steps that ran, with its name, while set; nullptr stops it. One
+// observer per thread.
+using StepObserver = std::function<void(const Game&, std::string_view step)>;
+void WatchSteps(const StepObserver* observer);
 
 // Where the reviews' rating changes go; nullptr stops the watch. One sink per thread.
 void WatchFinanceReviews(std::vector<int>* sink);

@@ -187,6 +187,9 @@ class Season {
   void KeepTitlesAndFeuds();
   void BookOutsideWorkers();
   bool PlayShowDay();
+  void Observe(std::string_view step) {
+    if (o_.eachStep) o_.eachStep(g_, day_, step);
+  }
   void RenewContracts();
   // A worker of the player's whose renewal was let go as beyond means, in his contract's last week.
   bool LeavesThisWeek(const std::string& worker) const;
@@ -1076,13 +1079,17 @@ bool Season::PlayFromVenue(bool firstOfDay) {
 bool Season::PlayShowDay() {
   for (int guard = 0; guard < 4 && !CanAdvanceDay(g_); ++guard) {
     const GoToShowResult go = GoToShow(g_, prompter_);
+    Observe("Go To Show");
     if (go.end == ShowDayEnd::NoShow) break;
     if (go.end == ShowDayEnd::Home) {
       if (day_ < o_.playerDays && !r_.fired) ++r_.showsNotPlayed;
       Problem("cancelled: " + FirstLine(prompter_.last));
       continue;
     }
-    if (!PlayFromVenue(true)) {
+    const std::string show = g_.show.nextshowname;
+    const bool played = PlayFromVenue(true);
+    Observe(show);
+    if (!played) {
       // A show the window would have let a player put on is never given up: one the road could
       // not put on is a stop, on which every target fails.
       if (day_ < o_.playerDays && !r_.fired) {
@@ -1267,6 +1274,7 @@ SeasonResult Season::Play() {
   for (day_ = 0; day_ < days; ++day_) {
     if (o_.eachDay) o_.eachDay(g_, day_);
     HomeDecisions();
+    Observe("home decisions");
     WatchBigShow(false);
     if (!CanAdvanceDay(g_) && !PlayShowDay()) {
       Stop("the show road stopped and \"Go To Show\" stays up" +
@@ -1276,7 +1284,10 @@ SeasonResult Season::Play() {
     const bool watched = day_ < o_.playerDays && !r_.fired;
     WatchFinanceReviews(watched ? &r_.financeReviews : nullptr);
     WatchDrains(watched ? &r_.drains : nullptr);
+    const StepObserver observer = [this](const Game&, std::string_view step) { Observe(step); };
+    WatchSteps(o_.eachStep ? &observer : nullptr);
     const bool advanced = NextDay(g_, ports, DayStepsWatchingFinanceReview()).advanced;
+    WatchSteps(nullptr);
     WatchFinanceReviews(nullptr);
     WatchDrains(nullptr);
     if (!advanced) {

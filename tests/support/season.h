@@ -68,6 +68,10 @@ struct SeasonOptions {
   // A test's change to the world at the start of each day (before the player's decisions), for a
   // fixture that needs the world in a state the shipped assets reach only by chance.
   std::function<void(Game&, int day)> eachDay = nullptr;
+  // A probe's look at the world after each step of the day: the player's decisions at home
+  // ("home decisions"), "Go To Show", each show put on (its name), and each "Next Day" step that
+  // ran (its name in the day's table).
+  std::function<void(const Game&, int day, std::string_view step)> eachStep = nullptr;
 };
 
 // Five years: the span of the long-career target.
