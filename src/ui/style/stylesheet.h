@@ -1,7 +1,8 @@
 #pragma once
 // The stylesheet of a colour scheme: one rule per style class, selecting widgets by their
-// tbStyle property, and one for every choice list (it opens below its field). Grid cells are not coloured here (no ::item rules): their colours come
-// from the grid's model, and cells without one from the grid delegate.
+// tbStyle property, and one for every choice list (it opens below its field). Grid cells are not
+// coloured here (no ::item rules): their colours come from the grid's model, and cells without
+// one from the grid delegate.
 #include <string>
 
 #include "session/schemes.h"
