@@ -130,8 +130,8 @@ std::string PossessiveBeforeArticle(const std::string& text) {
   }
   return "";
 }
-// The first word written twice in a row ("the the"), twice; "" when none. A word that ends its
-// clause ("run, run") is not doubled.
+// The first word written twice in a row ("the the"), both times as written; "" when none. A word
+// that ends its clause ("run, run") is not doubled.
 std::string DoubledWord(const std::string& text) {
   const std::vector<std::string> words = Split(text, ' ');
   for (std::size_t i = 0; i + 1 < words.size(); ++i) {
