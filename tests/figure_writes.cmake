@@ -34,11 +34,17 @@
 #   once, handed on, or bound by a structured binding, by value or not: the tuple holds references);
 # - hands the field to `Set` as the entry to set, to `MdEntry` at all (its result is writable), or
 #   to a local adder: a `void` function of the same file that takes a `std::size_t` offset
-#   (`c.Add(prom::Momentum, 10)`).
+#   (`c.Add(prom::Momentum, 10)`);
+# - returns it from a function whose return type is a non-const reference or pointer
+#   (`std::string& Entry(Game& g, std::size_t b) { ... return g.promotions[b + prom::Momentum]; }`,
+#   its header and body over any number of lines: named at the `return`), or calls such a function
+#   of the same file by its name (`Entry(g, b) = "40"`: its result is writable). The momentum's
+#   writers share one, allowed below; a call to it from any other function of its file is named.
 # In a swap, an exchange, a move or a tie the field may stand in a call among the arguments
 # (`std::swap(x.at(b + prom::Momentum), s)`).
 # It names some reads too: a tie or a move whose result is only read (`std::tie(a, n) =
-# std::tie(x[...], n)`, `std::move(x[...]).size()`).
+# std::tie(x[...], n)`, `std::move(x[...]).size()`), and a call that only reads what such a
+# function hands out.
 #
 # What it cannot see: a field index held in a variable (`for (auto f : {ch::Value, ...}) r[f] =
 # ...`, `const auto at = b + prom::Momentum; p[at] = ...`); a whole table or record replaced,
@@ -49,7 +55,10 @@
 # std::pair<std::string&, int>(...)`), a `std::reference_wrapper` declared over the field; a
 # standard function other than those above that writes what it is handed (`std::getline(in,
 # x[...])`); a function of another file that writes at an offset it is handed, or a local one that
-# returns a value; a macro.
+# returns a value; a function that hands out a figure to write with its return type after its
+# parameters (`auto Entry(...) -> std::string&`), deduced (`decltype(auto)`) or named by an alias,
+# and a call to one from another file or as a member (`r.Entry(...)`); a macro. A `return` in a
+# lambda inside a function that returns a writable reference is read as the function's.
 cmake_minimum_required(VERSION 3.21)
 
 if(NOT SRC_DIR)
@@ -66,6 +75,7 @@ set(ALLOWED
   data/maindata.cpp:SetPromoterRating
   data/promotion.cpp:ChangeMomentum
   data/promotion.cpp:SetMomentum
+  data/promotion.cpp:MomentumEntry  # the entry both momentum writers write through
   data/championship.cpp:SetTitleValue
   # The record builders: a new game's records, a created title (an interim one copies its parent).
   session/new_game.cpp
@@ -132,6 +142,58 @@ function(mark_figures code spellings out)
   set(${out} "${code}" PARENT_SCOPE)
 endfunction()
 
+# The name of the function a statement defines when it returns a writable reference or pointer
+# (`std::string& Entry(Game& g) {`, its header over any number of lines), or "".
+function(writable_function_defined parts out)
+  set(name "")
+  string(REPLACE "`" " " code "${parts}")
+  if(code MATCHES "{" AND code MATCHES "^[ \t]*(${type})[ \t]*[&*]+[ \t]*(${id}::)*(${id})[ \t]*\\(")
+    set(returns "${CMAKE_MATCH_1}")
+    set(function "${CMAKE_MATCH_6}")
+    if(NOT returns MATCHES "(^|[ \t])const([ \t]|$)"
+       AND NOT returns MATCHES "^(if|else|for|while|switch|return|do|case|throw|delete|new)([ \t]|$)")
+      set(name "${function}")
+    endif()
+  endif()
+  set(${out} "${name}" PARENT_SCOPE)
+endfunction()
+
+# The functions of a file's statements (read_statements) that return a writable reference or
+# pointer: `<out>_marks`, for each statement, "defines" where one's definition opens, "inside" in
+# its body, "outside" elsewhere; `<out>_names`, those that return a figure (a call to one hands out
+# the figure to write).
+function(writable_functions prefix spellings out)
+  set(names "")
+  set(marks "")
+  set(inside "")
+  set(until -1)
+  foreach(depth after parts IN ZIP_LISTS ${prefix}_depths ${prefix}_afters ${prefix}_codes)
+    set(mark inside)
+    if(until LESS 0)
+      set(mark outside)
+      writable_function_defined("${parts}" inside)
+      if(inside)
+        set(until ${depth})
+        set(mark defines)
+      endif()
+    endif()
+    list(APPEND marks ${mark})
+    if(until GREATER_EQUAL 0 AND parts MATCHES "(^|[^A-Za-z0-9_])return[^A-Za-z0-9_]")
+      string(REPLACE "`" " " code "${parts}")
+      mark_figures("${code}" "${spellings}" code)
+      if(code MATCHES "(^|[^A-Za-z0-9_])return[^A-Za-z0-9_][^@]*${F}")
+        list(APPEND names "${inside}")
+      endif()
+    endif()
+    if(until GREATER_EQUAL 0 AND NOT after GREATER until)
+      set(until -1)
+    endif()
+  endforeach()
+  list(REMOVE_DUPLICATES names)
+  set(${out}_names "${names}" PARENT_SCOPE)
+  set(${out}_marks "${marks}" PARENT_SCOPE)
+endfunction()
+
 set(found "")
 set(read 0)
 file(GLOB_RECURSE sources RELATIVE "${SRC_DIR}" "${SRC_DIR}/*.cpp" "${SRC_DIR}/*.h")
@@ -168,8 +230,15 @@ foreach(file IN LISTS sources)
 
   read_statements("${SRC_DIR}/${file}" source)
   set(lines "${source_lines}")
+  writable_functions(source "${spellings}" writable)
+  list(JOIN writable_names "|" accessors)
+  set(names_figure "(PromoterRating|Momentum|Value)")
+  if(accessors)
+    set(names_figure "(PromoterRating|Momentum|Value|${accessors})")
+  endif()
   set(allowed_until -1)  # the depth the allowed body closes back to, or -1
-  foreach(depth after numbers parts IN ZIP_LISTS source_depths source_afters source_numbers source_codes)
+  foreach(depth after numbers parts in_writable IN ZIP_LISTS source_depths source_afters source_numbers source_codes
+          writable_marks)
     # An allowed function's definition opens its body here (a body on one line is this statement).
     if(allowed_until LESS 0 AND allowed_functions AND parts MATCHES "{")
       string(REPLACE "`" " " code "${parts}")
@@ -182,7 +251,7 @@ foreach(file IN LISTS sources)
     set(hit "")
     set(statement "")
     # Most statements name no figure.
-    if(allowed_until LESS 0 AND parts MATCHES "(PromoterRating|Momentum|Value)")
+    if(allowed_until LESS 0 AND parts MATCHES "${names_figure}")
       string(REPLACE "," ";" numbers "${numbers}")
       string(REPLACE "`" ";" parts "${parts}")
       set(marked "")
@@ -192,7 +261,15 @@ foreach(file IN LISTS sources)
       endforeach()
       join_parts("${marked}" statement offsets)
     endif()
-    if(statement MATCHES "${F}")
+    if(NOT in_writable STREQUAL "defines" AND accessors AND statement MATCHES "(^|[^A-Za-z0-9_.>:])(${accessors})[ \t]*\\(")
+      set(hit "${CMAKE_MATCH_0}")
+      set(says "calls a function of this file that hands out the figure to write")
+    endif()
+    if(NOT hit AND NOT in_writable STREQUAL "outside" AND statement MATCHES "(^|[^A-Za-z0-9_])return[^A-Za-z0-9_][^@]*${F}")
+      set(hit "${CMAKE_MATCH_0}")
+      set(says "returns the figure by writable reference or pointer")
+    endif()
+    if(NOT hit AND statement MATCHES "${F}")
       # A reference or pointer declared over the figure, or names bound to it by reference.
       foreach(binding "[&*]+[ \t]*${id}" "[ \t]*&&?[ \t]*<:[^@]*:>")
         if(NOT hit AND statement MATCHES "(^|[@{}(,])[ \t]*(${type})${binding}[ \t]*(=|\\(|{)[^@]*${F}")

@@ -480,8 +480,9 @@ DESC_VERB = ["never backs down from a fight", "has wrestled in every town on the
              "has a grudge against half the locker room",
              "trains the rookies after every show", "talks a better fight than most can wrestle",
              "keeps a notebook on every opponent"]
-DESC_TRAIT = ["lightning counters", "thunderous strikes", "a granite chin",
-              "death-defying dives", "a sharp tongue", "ruthless submissions"]
+# Each trait reads after "his" or "her": no article of its own.
+DESC_TRAIT = ["lightning counters", "thunderous strikes", "granite chin",
+              "death-defying dives", "sharp tongue", "ruthless submissions"]
 
 STAFF_DESC = {
     "owner": "The owner of {prom}, and the one who signs every cheque.",

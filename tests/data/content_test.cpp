@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -116,6 +117,86 @@ std::string StyleAdjectiveAsNoun(const std::string& text) {
     if (next == "who" || next == "never" || next.ends_with('s') || next.ends_with("ed")) return words[i] + " " + words[i + 1];
   }
   return "";
+}
+// The first article after "for his", "for her" or "for their" ("for his a granite chin": the
+// possessive already stands for it), with the words before it; "" when none.
+std::string PossessiveBeforeArticle(const std::string& text) {
+  const std::vector<std::string> words = Split(text, ' ');
+  for (std::size_t i = 0; i + 2 < words.size(); ++i) {
+    const std::string possessive = ToLower(words[i + 1]), article = ToLower(words[i + 2]);
+    if (ToLower(words[i]) == "for" && (possessive == "his" || possessive == "her" || possessive == "their") &&
+        (article == "a" || article == "an" || article == "the"))
+      return words[i] + " " + words[i + 1] + " " + words[i + 2];
+  }
+  return "";
+}
+// The first word written twice in a row ("the the"), both times as written; "" when none. A word
+// that ends its clause ("run, run") is not doubled.
+std::string DoubledWord(const std::string& text) {
+  const std::vector<std::string> words = Split(text, ' ');
+  for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+    const std::string word = ToLower(words[i]);
+    std::string next = ToLower(words[i + 1]);
+    while (!next.empty() && !std::isalnum(static_cast<unsigned char>(next.back()))) next.pop_back();
+    if (!word.empty() && next == word) return words[i] + " " + words[i + 1];
+  }
+  return "";
+}
+// What reads wrong in a description: each check's finding, "" for those that find nothing.
+std::vector<std::string> DescriptionFaults(const std::string& text) {
+  return {WrongArticle(text), StyleAdjectiveAsNoun(text), PossessiveBeforeArticle(text), DoubledWord(text)};
+}
+
+// The lists of description parts in the generator's source (`DESC_OPEN = ["...", ...]`): each
+// list's name and its strings. A list ends at the line that closes its bracket.
+std::map<std::string, std::vector<std::string>> DescriptionLists(const fs::path& source) {
+  std::map<std::string, std::vector<std::string>> lists;
+  std::ifstream in(source);
+  std::string line, name;
+  while (std::getline(in, line)) {
+    if (name.empty() && line.starts_with("DESC_") && Contains(line, " = [")) name = line.substr(0, line.find(' '));
+    if (name.empty()) continue;
+    for (std::size_t open = line.find('"'); open != std::string::npos; open = line.find('"', open)) {
+      const std::size_t close = line.find('"', open + 1);
+      if (close == std::string::npos) break;
+      lists[name].push_back(line.substr(open + 1, close - open - 1));
+      open = close + 1;
+    }
+    if (Contains(line, "]")) name.clear();
+  }
+  return lists;
+}
+
+// Every sentence DESC_OPEN's templates make with the parts of the other lists (`{trait}` takes
+// each of DESC_TRAIT) and each possessive (`{pos}`), checked as the descriptions are. A
+// placeholder without a list stays as written. One line per template and fault.
+std::vector<std::string> DescriptionTemplateProblems(const fs::path& source) {
+  const auto lists = DescriptionLists(source);
+  if (!lists.count("DESC_OPEN")) return {source.string() + ": no DESC_OPEN templates read"};
+  std::vector<std::string> problems;
+  for (const std::string& open : lists.at("DESC_OPEN")) {
+    std::set<std::string> faults;
+    std::function<void(const std::string&)> expand = [&](const std::string& text) {
+      const std::size_t at = text.find('{'), end = text.find('}', at);
+      if (at == std::string::npos || end == std::string::npos) {
+        for (const std::string& fault : DescriptionFaults(text))
+          if (!fault.empty()) faults.insert(fault);
+        return;
+      }
+      const std::string key = text.substr(at + 1, end - at - 1);
+      std::string upper = key;
+      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+      std::vector<std::string> parts;
+      if (key == "pos") parts = {"his", "her", "their"};
+      else if (lists.count("DESC_" + upper)) parts = lists.at("DESC_" + upper);
+      else parts = {"<" + key + ">"};  // read as one word, left for the pack's own check
+      for (const std::string& part : parts) expand(text.substr(0, at) + part + text.substr(end + 1));
+    };
+    expand(open);
+    for (const std::string& fault : faults)
+      problems.push_back(source.filename().string() + ": \"" + fault + "\" in a sentence of the template " + open);
+  }
+  return problems;
 }
 // A training camp's name as the game's texts give it after "the": a name of its own "The ..."
 // would read "the The ..." in any text that adds the article itself.
@@ -624,8 +705,8 @@ class ContentCheck {
       Expect(names.insert(r.names[i]).second, who + " is not unique");
       Expect(longs.insert(r.longname[i]).second, who + ": long name not unique");
       // The description is a sentence: "an" before a vowel sound, a style that is an adjective
-      // before its noun.
-      for (const std::string& wrong : {WrongArticle(r.desc[i]), StyleAdjectiveAsNoun(r.desc[i])})
+      // before its noun, no article after a possessive, no word twice.
+      for (const std::string& wrong : DescriptionFaults(r.desc[i]))
         Expect(wrong.empty(), who + ": \"" + wrong + "\" in the description " + r.desc[i]);
       Expect(!r.names[i].empty() && r.names[i].size() <= 50 && r.shortname[i].size() <= 15 &&
                  !r.shortname[i].empty() && r.longname[i].size() <= 70,
@@ -1183,10 +1264,15 @@ std::string Joined(const std::vector<std::string>& lines) {
   return out;
 }
 
+// The generator's source beside the assets it writes.
+const fs::path kGeneratorSource = fs::path(TB_ASSETS_DIR).parent_path() / "tools" / "world.py";
+
 TEST(ShippedContent, PassesEveryCheck) {
   ContentCheck check(TB_ASSETS_DIR);
   auto problems = check.Run();
   EXPECT_TRUE(problems.empty()) << Joined(problems);
+  auto templates = DescriptionTemplateProblems(kGeneratorSource);
+  EXPECT_TRUE(templates.empty()) << Joined(templates);
 }
 
 TEST(ShippedContent, HoldsTheWorldItPromises) {
@@ -1278,25 +1364,68 @@ TEST(ShippedContent, ADamagedCopyIsCaught) {
 // The checks of what a player reads catch the texts the generator once wrote and pass the
 // sentences it writes now.
 TEST(ShippedContent, TheTextChecksCatchWhatReadsWrong) {
-  struct Case { const char* text; bool article, style; };
+  struct Case { const char* text; bool article, style, possessive, doubled; };
   const Case cases[] = {
-      {"A unpredictable cruiserweight who keeps a notebook on every opponent.", true, false},
-      {"He is a explosive big man who trains the rookies after every show.", true, false},
-      {"She is a crafty technical who lives for the roar of a sold-out crowd.", false, true},
-      {"Known for his granite chin, this powerful has a grudge against half the locker room.", false, true},
-      {"Known for her sharp tongue, this hardcore never backs down from a fight.", false, true},
-      {"Known for his lightning counters, this hardcore learned the trade in a barn.", false, true},
-      {"A brawler who is hardcore.", false, true},
-      {"An unpredictable hardcore brawler who keeps a notebook on every opponent.", false, false},
-      {"Known for his granite chin, this powerhouse has a grudge against half the locker room.", false, false},
-      {"An authority figure, a one-off guest and an hour of a uniform union.", false, false},
+      {"A unpredictable cruiserweight who keeps a notebook on every opponent.", true, false, false, false},
+      {"He is a explosive big man who trains the rookies after every show.", true, false, false, false},
+      {"She is a crafty technical who lives for the roar of a sold-out crowd.", false, true, false, false},
+      {"Known for his granite chin, this powerful has a grudge against half the locker room.", false, true, false, false},
+      {"Known for her sharp tongue, this hardcore never backs down from a fight.", false, true, false, false},
+      {"Known for his lightning counters, this hardcore learned the trade in a barn.", false, true, false, false},
+      {"A brawler who is hardcore.", false, true, false, false},
+      // The wording the pack once shipped for 43 workers.
+      {"Known for his a granite chin, this powerhouse has a grudge against half the locker room.", false, false, true, false},
+      {"Known for her a sharp tongue, this high flyer trains the rookies after every show.", false, false, true, false},
+      {"Known for their the loudest entrance, this team never backs down.", false, false, true, false},
+      {"A crafty technician who lives for the the roar of a sold-out crowd.", false, false, false, true},
+      {"He is a brash big man who trains trains the rookies.", false, false, false, true},
+      {"An unpredictable hardcore brawler who keeps a notebook on every opponent.", false, false, false, false},
+      {"Known for his granite chin, this powerhouse has a grudge against half the locker room.", false, false, false, false},
+      {"An authority figure, a one-off guest and an hour of a uniform union.", false, false, false, false},
+      {"She gave her a title shot, run, run and the thunder of the crowd.", false, false, false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(!WrongArticle(c.text).empty(), c.article) << c.text;
     EXPECT_EQ(!StyleAdjectiveAsNoun(c.text).empty(), c.style) << c.text;
+    EXPECT_EQ(!PossessiveBeforeArticle(c.text).empty(), c.possessive) << c.text;
+    EXPECT_EQ(!DoubledWord(c.text).empty(), c.doubled) << c.text;
   }
   EXPECT_TRUE(CampTakesTheGamesThe("Zenith Forge"));
   EXPECT_FALSE(CampTakesTheGamesThe("The Zenith Forge"));
+}
+
+// The generator's description templates are read with every part their lists give them: a trait
+// that brings its own article reads wrong after "his" though no worker drew it yet.
+TEST(ShippedContent, TheTemplateCheckReadsEverySentenceTheGeneratorCanWrite) {
+  struct Case { const char* what; std::vector<std::string> source; std::vector<std::string> expected; };
+  const Case cases[] = {
+      {"a trait with its article (the generator's old list)",
+       {"DESC_OPEN = [\"{A} {adj} brawler.\", \"Known for {pos} {trait}, this {style} {verb}.\"]",
+        "DESC_ADJ = [\"crafty\"]", "DESC_VERB = [\"wins\"]",
+        "DESC_TRAIT = [\"lightning counters\",", "              \"a granite chin\"]"},
+       {"\"for her a\"", "\"for his a\"", "\"for their a\""}},
+      {"a word twice where two parts meet",
+       {"DESC_OPEN = [\"{pron} wins the {verb}.\"]", "DESC_VERB = [\"belt\", \"the belt\"]"},
+       {"\"the the\""}},
+      {"an adjective style as its noun", {"DESC_OPEN = [\"This {adj} hardcore {verb}.\"]", "DESC_ADJ = [\"crafty\"]",
+                                         "DESC_VERB = [\"never backs down\"]"},
+       {"\"hardcore never\""}},
+      {"the templates as the generator writes them now",
+       {"DESC_OPEN = [\"Known for {pos} {trait}, this {style} {verb}.\"]", "DESC_TRAIT = [\"granite chin\"]",
+        "DESC_VERB = [\"never backs down\"]"},
+       {}},
+      {"no templates", {"OTHER = [\"Known for his a granite chin.\"]"}, {"no DESC_OPEN templates read"}},
+  };
+  for (const Case& c : cases) {
+    test::ScratchFolder scratch;
+    const fs::path source = scratch.path() / "world.py";
+    std::ofstream(source) << Joined(c.source);
+    const auto problems = DescriptionTemplateProblems(source);
+    EXPECT_EQ(problems.size(), c.expected.size()) << c.what << ":\n" << Joined(problems);
+    for (const std::string& expected : c.expected)
+      EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return Contains(p, expected); }))
+          << c.what << ": " << expected << " not named in\n" << Joined(problems);
+  }
 }
 
 // Started in a game folder prepared from assets/ (as the run script does) with the pack named
