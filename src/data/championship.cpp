@@ -56,16 +56,18 @@ std::optional<std::size_t> FindTitle(const List& titles, std::string_view name,
 
 std::string TitleTagsFor(std::string_view type, std::string_view gender, std::string_view weight, bool hardcore) {
   std::string t = "<TYP=" + std::string(type) + ">";
-  t += gender == "Male" ? "<GEN=M>" : gender == "Female" ? "<GEN=F>" : "<GEN=A>";
+  std::string_view genderTag = kTitleGenders.back().tag;  // any other gender: a title for all
+  for (const TitleGender& k : kTitleGenders)
+    if (gender == k.name) genderTag = k.tag;
+  t += genderTag;
   t += weight == "Light" ? "<WEI=L>" : weight == "Heavy" ? "<WEI=H>" : "<WEI=A>";
   if (hardcore) t += "<HC>";
   return t + "<TITLE>";
 }
 
 std::string TitleGenderOf(std::string_view tags) {
-  if (Contains(tags, "<GEN=M>")) return "Male";
-  if (Contains(tags, "<GEN=F>")) return "Female";
-  if (Contains(tags, "<GEN=A>")) return "All";
+  for (const TitleGender& k : kTitleGenders)
+    if (Contains(tags, k.tag)) return std::string(k.name);
   return "";
 }
 

@@ -2,6 +2,7 @@
 // The championship record (20 entries per title in Game::Championships) and the operations on
 // one record that every floor uses: finding a title, closing a reign, vacating it; the title
 // history's line layout and its one writer.
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -96,8 +97,13 @@ void VacateTitleWithHistory(Game& g, std::string_view title, std::string_view pr
 // weight class ("Light" L, "Heavy" H, anything else A), "<HC>" for a hardcore title, "<TITLE>".
 // Every title record is tagged here, whether a pack, an old save or the championship rules make it.
 std::string TitleTagsFor(std::string_view type, std::string_view gender, std::string_view weight, bool hardcore);
-// The gender a title is for, read from its tags: "Male", "Female" or "All"; "" when they carry
-// no gender tag.
+// The genders a title can be for, each with its tag, in the order the lists show them.
+struct TitleGender {
+  std::string_view name, tag;
+};
+inline constexpr std::array<TitleGender, 3> kTitleGenders{{{"Male", "<GEN=M>"}, {"Female", "<GEN=F>"}, {"All", "<GEN=A>"}}};
+// The gender a title is for, read from its tags: a name of kTitleGenders; "" when they carry no
+// gender tag.
 std::string TitleGenderOf(std::string_view tags);
 
 // The column of a card level, from the bottom of the card: "L" 0, "LM" 1, "M" 2, "U" 3; -1 for
