@@ -60,18 +60,26 @@ std::size_t TitleCount(const List& titles);
 std::optional<std::size_t> FindTitle(const List& titles, std::string_view name,
                                      std::optional<std::string_view> promotion = std::nullopt);
 
+// True when the title at `base` is the player's promotion's (maindata.OwnPromotion): its moves
+// are recorded in the figures' history.
+bool IsPlayersTitle(const Game& g, std::size_t base);
+
 // The title value's writers: Value of the title at `base` set to `value` as its caller computed
-// it, within that caller's bounds. A title of the player's promotion (maindata.OwnPromotion)
-// records the move in the figures' history with `cause`; with parts, a sum applied in one write,
-// one move with its parts and the bounds' cut.
+// it, within that caller's bounds. A title of the player's promotion records the move in the
+// figures' history with `cause`; with parts, a sum applied in one write, one move with its parts
+// and the bounds' cut.
 void SetTitleValue(Game& g, std::size_t base, std::string value, std::string_view cause);
 void SetTitleValue(Game& g, std::size_t base, std::string value, const FigureParts& parts);
-// A title record made at `base` under a name the figures' history knows (a title reinstated, an
-// interim title made again): a title of the player's promotion continues its story with a move
-// from its last recorded value to its value now because of `cause`; another promotion's leaves
-// the old moves a name of their own (SetRetiredTitleApart). Nothing when the record holds no
-// move of the name.
-void RecordTitleMadeAgain(Game& g, std::size_t base, std::string_view cause);
+// A title of the player's made at `base` under a name the figures' history knows (a title
+// reinstated, an interim title made again) goes on with its story: a move from its last recorded
+// value to its value now because of `cause`. Nothing for another promotion's title, or when the
+// record holds no move of the name.
+void ResumeTitleMoves(Game& g, std::size_t base, std::string_view cause);
+// The moves the record holds of a title called `name` are given a name of their own, "<name>
+// (retired)" ("(retired 2)", ... when that is taken by a title or the record), for a title of that
+// name that is another title (another promotion's, or one renamed to it), so that the two stories
+// stay apart. Nothing when the record holds no move of the name.
+void SetRetiredTitleApart(Game& g, std::string_view name);
 
 // Ends the current reign of the title whose record starts at `base`: a reign longer than the
 // record (strictly) becomes the record, held by the holder text as it reads now; then the reign's

@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "data/championship.h"
 #include "data/game.h"
 
 namespace tb {
@@ -76,26 +75,6 @@ std::optional<std::string> LastRecordedValue(const List& h, WatchedFigure figure
       return h[b + fh::After];
   }
   return std::nullopt;
-}
-
-void SetRetiredTitleApart(Game& g, std::string_view name) {
-  List& h = g.figurehistory;
-  const auto named = [&](const std::string& n) {
-    for (std::size_t b = 0; b + fh::kStride <= h.size(); b += fh::kStride)
-      if (h[b + fh::Figure] == fh::kTitle && h[b + fh::Title] == n) return true;
-    return false;
-  };
-  if (name.empty() || !named(std::string(name))) return;
-  const auto taken = [&](const std::string& n) {
-    if (named(n)) return true;
-    for (std::size_t b = 0; b + championships::kStride <= g.Championships.size(); b += championships::kStride)
-      if (g.Championships[b + championships::Name] == n) return true;
-    return false;
-  };
-  std::string apart = std::string(name) + " (retired)";
-  for (long long k = 2; taken(apart); ++k) apart = std::string(name) + " (retired " + Str(k) + ")";
-  for (std::size_t b = 0; b + fh::kStride <= h.size(); b += fh::kStride)
-    if (h[b + fh::Figure] == fh::kTitle && h[b + fh::Title] == name) h[b + fh::Title] = apart;
 }
 
 bool IsWholeFigureHistory(const List& h) {

@@ -106,11 +106,6 @@ std::size_t FigureMoveCount(const List& h);
 // The value the last recorded move of `figure` ended at; nullopt when the record holds none.
 std::optional<std::string> LastRecordedValue(const List& h, WatchedFigure figure);
 
-// A live title takes the name of a title the record holds moves of (a retired one): those moves
-// are given a name of their own, "<name> (retired)" ("(retired 2)", ... when that is taken by a
-// title or the record), so that the two stories stay apart.
-void SetRetiredTitleApart(Game& g, std::string_view name);
-
 // True when `h` is a record this layout can hold: whole lines, no part without its move, and a
 // part that holds only its amount and cause.
 bool IsWholeFigureHistory(const List& h);
