@@ -67,6 +67,7 @@ set(ALLOWED
   data/promotion.cpp:ChangeMomentum
   data/promotion.cpp:SetMomentum
   data/championship.cpp:SetTitleValue
+  data/championship.cpp:AddToTitleValue
   # The record builders: a new game's records, a created title (an interim one copies its parent).
   session/new_game.cpp
   world/championship.cpp:CreateInterimTitle

@@ -25,9 +25,11 @@ void SetTitleValue(Game& g, std::size_t base, std::string value, std::string_vie
   v = std::move(value);
 }
 
-void SetTitleValue(Game& g, std::size_t base, std::string value, const FigureParts& parts) {
+void AddToTitleValue(Game& g, std::size_t base, double start, const FigureParts& parts) {
   std::string& v = g.Championships[base + ch::Value];
-  if (IsPlayersTitle(g, base)) RecordFigureSum(g, TitleFigure(g.Championships[base + ch::Name]), v, value, parts);
+  std::string value = StrNum(kTitleBounds.Keep(start + static_cast<double>(parts.Sum())));
+  if (IsPlayersTitle(g, base))
+    RecordFigureSum(g, TitleFigure(g.Championships[base + ch::Name]), {.before = v, .start = start, .after = value, .bounds = kTitleBounds}, parts);
   v = std::move(value);
 }
 

@@ -64,12 +64,13 @@ std::optional<std::size_t> FindTitle(const List& titles, std::string_view name,
 // are recorded in the figures' history.
 bool IsPlayersTitle(const Game& g, std::size_t base);
 
-// The title value's writers: Value of the title at `base` set to `value` as its caller computed
-// it, within that caller's bounds. A title of the player's promotion records the move in the
-// figures' history with `cause`; with parts, a sum applied in one write, one move with its parts
-// and the bounds' cut.
+// The title value's writers. SetTitleValue: Value of the title at `base` set to `value` as its
+// caller computed it, within that caller's bounds; a player's title records the move with `cause`.
+// AddToTitleValue: a sum applied in one write, its parts added to `start` (the value, or its whole
+// number where the caller counts whole points) and kept within kTitleBounds; a player's title
+// records one move with its parts, the bounds' cut among them.
 void SetTitleValue(Game& g, std::size_t base, std::string value, std::string_view cause);
-void SetTitleValue(Game& g, std::size_t base, std::string value, const FigureParts& parts);
+void AddToTitleValue(Game& g, std::size_t base, double start, const FigureParts& parts);
 // A title of the player's made at `base` under a name the figures' history knows (a title
 // reinstated, an interim title made again) goes on with its story: a move from its last recorded
 // value to its value now because of `cause`. Nothing for another promotion's title, or when the

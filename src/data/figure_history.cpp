@@ -52,14 +52,15 @@ long long FigureParts::Sum() const {
   return sum;
 }
 
-void RecordFigureSum(Game& g, WatchedFigure figure, std::string_view before, std::string_view after,
-                     const FigureParts& parts) {
-  if (before == after) return;
-  AppendMove(g, figure, before, after, parts.Cause());
+void RecordFigureSum(Game& g, WatchedFigure figure, const FigureSum& sum, const FigureParts& parts) {
+  if (sum.before == sum.after) return;
+  AppendMove(g, figure, sum.before, sum.after, parts.Cause());
   for (const FigurePart& p : parts.Parts()) AppendPart(g.figurehistory, SignedAmount(static_cast<double>(p.amount)), p.cause);
-  // What the bounds took, and a fraction the sum dropped with the old value's.
-  const double cut = Val(after) - Val(before) - static_cast<double>(parts.Sum());
-  if (cut != 0) AppendPart(g.figurehistory, SignedAmount(cut), parts.Bound());
+  if (const double dropped = sum.start - Val(sum.before); dropped != 0)
+    AppendPart(g.figurehistory, SignedAmount(dropped), "a fraction dropped, the sum counts whole points");
+  const double cut = Val(sum.after) - sum.start - static_cast<double>(parts.Sum());
+  if (cut != 0)
+    AppendPart(g.figurehistory, SignedAmount(cut), "kept within " + Str(sum.bounds.low) + "-" + Str(sum.bounds.high));
 }
 
 std::size_t FigureMoveCount(const List& h) {
