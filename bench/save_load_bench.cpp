@@ -113,9 +113,11 @@ void FillFigureHistory(tb::Game& g) {
       tb::RecordFigureChange(g, m.figure, std::to_string(before), std::to_string(before + 2), m.cause);
       continue;
     }
-    tb::FigureParts parts(m.cause, "kept within 1-100");
+    tb::FigureParts parts(m.cause);
     for (const tb::FigurePart& p : m.parts) parts.Add(p.amount, p.cause);
-    tb::RecordFigureSum(g, m.figure, std::to_string(before), std::to_string(before + parts.Sum()), parts);
+    tb::RecordFigureSum(g, m.figure,
+                        {std::to_string(before), static_cast<double>(before), std::to_string(before + parts.Sum()), tb::kRatingBounds},
+                        parts);
   }
   g.fulldate = today;
 }

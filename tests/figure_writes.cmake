@@ -77,6 +77,7 @@ set(ALLOWED
   data/promotion.cpp:SetMomentum
   data/promotion.cpp:MomentumEntry  # the entry both momentum writers write through
   data/championship.cpp:SetTitleValue
+  data/championship.cpp:AddToTitleValue
   # The record builders: a new game's records, a created title (an interim one copies its parent).
   session/new_game.cpp
   world/championship.cpp:CreateInterimTitle

@@ -12,35 +12,52 @@ namespace tb {
 
 std::size_t TitleCount(const List& titles) { return titles.size() / championships::kStride; }
 
-namespace {
+namespace ch = championships;
+namespace fh = figurehistory;
 
-bool PlayersTitle(const Game& g, std::size_t base) {
-  return g.Championships[base + championships::Promotion] == Md(g, md::OwnPromotion);
+bool IsPlayersTitle(const Game& g, std::size_t base) {
+  return g.Championships[base + ch::Promotion] == Md(g, md::OwnPromotion);
 }
-
-}  // namespace
 
 void SetTitleValue(Game& g, std::size_t base, std::string value, std::string_view cause) {
-  std::string& v = g.Championships[base + championships::Value];
-  if (PlayersTitle(g, base)) RecordFigureChange(g, TitleFigure(g.Championships[base + championships::Name]), v, value, cause);
+  std::string& v = g.Championships[base + ch::Value];
+  if (IsPlayersTitle(g, base)) RecordFigureChange(g, TitleFigure(g.Championships[base + ch::Name]), v, value, cause);
   v = std::move(value);
 }
 
-void SetTitleValue(Game& g, std::size_t base, std::string value, const FigureParts& parts) {
-  std::string& v = g.Championships[base + championships::Value];
-  if (PlayersTitle(g, base))
-    RecordFigureSum(g, TitleFigure(g.Championships[base + championships::Name]), v, value, parts);
+void AddToTitleValue(Game& g, std::size_t base, double start, const FigureParts& parts) {
+  std::string& v = g.Championships[base + ch::Value];
+  std::string value = StrNum(kTitleBounds.Keep(start + static_cast<double>(parts.Sum())));
+  if (IsPlayersTitle(g, base))
+    RecordFigureSum(g, TitleFigure(g.Championships[base + ch::Name]), {.before = v, .start = start, .after = value, .bounds = kTitleBounds}, parts);
   v = std::move(value);
 }
 
-void RecordTitleMadeAgain(Game& g, std::size_t base, std::string_view cause) {
-  const std::string& name = g.Championships[base + championships::Name];
-  if (!PlayersTitle(g, base)) {
-    SetRetiredTitleApart(g, name);
-    return;
-  }
+void ResumeTitleMoves(Game& g, std::size_t base, std::string_view cause) {
+  if (!IsPlayersTitle(g, base)) return;
+  const std::string& name = g.Championships[base + ch::Name];
   if (const auto last = LastRecordedValue(g.figurehistory, TitleFigure(name)))
-    RecordFigureChange(g, TitleFigure(name), *last, g.Championships[base + championships::Value], cause);
+    RecordFigureChange(g, TitleFigure(name), *last, g.Championships[base + ch::Value], cause);
+}
+
+void SetRetiredTitleApart(Game& g, std::string_view name) {
+  List& h = g.figurehistory;
+  const auto named = [&](const std::string& n) {
+    for (std::size_t b = 0; b + fh::kStride <= h.size(); b += fh::kStride)
+      if (h[b + fh::Figure] == fh::kTitle && h[b + fh::Title] == n) return true;
+    return false;
+  };
+  if (name.empty() || !named(std::string(name))) return;
+  const auto taken = [&](const std::string& n) {
+    if (named(n)) return true;
+    for (std::size_t b = 0; b + ch::kStride <= g.Championships.size(); b += ch::kStride)
+      if (g.Championships[b + ch::Name] == n) return true;
+    return false;
+  };
+  std::string apart = std::string(name) + " (retired)";
+  for (long long k = 2; taken(apart); ++k) apart = std::string(name) + " (retired " + Str(k) + ")";
+  for (std::size_t b = 0; b + fh::kStride <= h.size(); b += fh::kStride)
+    if (h[b + fh::Figure] == fh::kTitle && h[b + fh::Title] == name) h[b + fh::Title] = apart;
 }
 
 std::optional<std::size_t> FindTitle(const List& titles, std::string_view name,
@@ -56,16 +73,18 @@ std::optional<std::size_t> FindTitle(const List& titles, std::string_view name,
 
 std::string TitleTagsFor(std::string_view type, std::string_view gender, std::string_view weight, bool hardcore) {
   std::string t = "<TYP=" + std::string(type) + ">";
-  t += gender == "Male" ? "<GEN=M>" : gender == "Female" ? "<GEN=F>" : "<GEN=A>";
+  std::string_view genderTag = kTitleGenders.back().tag;  // any other gender: a title for all
+  for (const TitleGender& k : kTitleGenders)
+    if (gender == k.name) genderTag = k.tag;
+  t += genderTag;
   t += weight == "Light" ? "<WEI=L>" : weight == "Heavy" ? "<WEI=H>" : "<WEI=A>";
   if (hardcore) t += "<HC>";
   return t + "<TITLE>";
 }
 
 std::string TitleGenderOf(std::string_view tags) {
-  if (Contains(tags, "<GEN=M>")) return "Male";
-  if (Contains(tags, "<GEN=F>")) return "Female";
-  if (Contains(tags, "<GEN=A>")) return "All";
+  for (const TitleGender& k : kTitleGenders)
+    if (Contains(tags, k.tag)) return std::string(k.name);
   return "";
 }
 

@@ -2,6 +2,7 @@
 // The championship record (20 entries per title in Game::Championships) and the operations on
 // one record that every floor uses: finding a title, closing a reign, vacating it; the title
 // history's line layout and its one writer.
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -59,18 +60,27 @@ std::size_t TitleCount(const List& titles);
 std::optional<std::size_t> FindTitle(const List& titles, std::string_view name,
                                      std::optional<std::string_view> promotion = std::nullopt);
 
-// The title value's writers: Value of the title at `base` set to `value` as its caller computed
-// it, within that caller's bounds. A title of the player's promotion (maindata.OwnPromotion)
-// records the move in the figures' history with `cause`; with parts, a sum applied in one write,
-// one move with its parts and the bounds' cut.
+// True when the title at `base` is the player's promotion's (maindata.OwnPromotion): its moves
+// are recorded in the figures' history.
+bool IsPlayersTitle(const Game& g, std::size_t base);
+
+// The title value's writers. SetTitleValue: Value of the title at `base` set to `value` as its
+// caller computed it, within that caller's bounds; a player's title records the move with `cause`.
+// AddToTitleValue: a sum applied in one write, its parts added to `start` (the value, or its whole
+// number where the caller counts whole points) and kept within kTitleBounds; a player's title
+// records one move with its parts, the bounds' cut among them.
 void SetTitleValue(Game& g, std::size_t base, std::string value, std::string_view cause);
-void SetTitleValue(Game& g, std::size_t base, std::string value, const FigureParts& parts);
-// A title record made at `base` under a name the figures' history knows (a title reinstated, an
-// interim title made again): a title of the player's promotion continues its story with a move
-// from its last recorded value to its value now because of `cause`; another promotion's leaves
-// the old moves a name of their own (SetRetiredTitleApart). Nothing when the record holds no
-// move of the name.
-void RecordTitleMadeAgain(Game& g, std::size_t base, std::string_view cause);
+void AddToTitleValue(Game& g, std::size_t base, double start, const FigureParts& parts);
+// A title of the player's made at `base` under a name the figures' history knows (a title
+// reinstated, an interim title made again) goes on with its story: a move from its last recorded
+// value to its value now because of `cause`. Nothing for another promotion's title, or when the
+// record holds no move of the name.
+void ResumeTitleMoves(Game& g, std::size_t base, std::string_view cause);
+// The moves the record holds of a title called `name` are given a name of their own, "<name>
+// (retired)" ("(retired 2)", ... when that is taken by a title or the record), for a title of that
+// name that is another title (another promotion's, or one renamed to it), so that the two stories
+// stay apart. Nothing when the record holds no move of the name.
+void SetRetiredTitleApart(Game& g, std::string_view name);
 
 // Ends the current reign of the title whose record starts at `base`: a reign longer than the
 // record (strictly) becomes the record, held by the holder text as it reads now; then the reign's
@@ -96,8 +106,13 @@ void VacateTitleWithHistory(Game& g, std::string_view title, std::string_view pr
 // weight class ("Light" L, "Heavy" H, anything else A), "<HC>" for a hardcore title, "<TITLE>".
 // Every title record is tagged here, whether a pack, an old save or the championship rules make it.
 std::string TitleTagsFor(std::string_view type, std::string_view gender, std::string_view weight, bool hardcore);
-// The gender a title is for, read from its tags: "Male", "Female" or "All"; "" when they carry
-// no gender tag.
+// The genders a title can be for, each with its tag, in the order the lists show them.
+struct TitleGender {
+  std::string_view name, tag;
+};
+inline constexpr std::array<TitleGender, 3> kTitleGenders{{{"Male", "<GEN=M>"}, {"Female", "<GEN=F>"}, {"All", "<GEN=A>"}}};
+// The gender a title is for, read from its tags: a name of kTitleGenders; "" when they carry no
+// gender tag.
 std::string TitleGenderOf(std::string_view tags);
 
 // The column of a card level, from the bottom of the card: "L" 0, "LM" 1, "M" 2, "U" 3; -1 for

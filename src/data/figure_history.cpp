@@ -2,7 +2,6 @@
 
 #include <iterator>
 
-#include "data/championship.h"
 #include "data/game.h"
 
 namespace tb {
@@ -53,14 +52,15 @@ long long FigureParts::Sum() const {
   return sum;
 }
 
-void RecordFigureSum(Game& g, WatchedFigure figure, std::string_view before, std::string_view after,
-                     const FigureParts& parts) {
-  if (before == after) return;
-  AppendMove(g, figure, before, after, parts.Cause());
+void RecordFigureSum(Game& g, WatchedFigure figure, const FigureSum& sum, const FigureParts& parts) {
+  if (sum.before == sum.after) return;
+  AppendMove(g, figure, sum.before, sum.after, parts.Cause());
   for (const FigurePart& p : parts.Parts()) AppendPart(g.figurehistory, SignedAmount(static_cast<double>(p.amount)), p.cause);
-  // What the bounds took, and a fraction the sum dropped with the old value's.
-  const double cut = Val(after) - Val(before) - static_cast<double>(parts.Sum());
-  if (cut != 0) AppendPart(g.figurehistory, SignedAmount(cut), parts.Bound());
+  if (const double dropped = sum.start - Val(sum.before); dropped != 0)
+    AppendPart(g.figurehistory, SignedAmount(dropped), "a fraction dropped, the sum counts whole points");
+  const double cut = Val(sum.after) - sum.start - static_cast<double>(parts.Sum());
+  if (cut != 0)
+    AppendPart(g.figurehistory, SignedAmount(cut), "kept within " + Str(sum.bounds.low) + "-" + Str(sum.bounds.high));
 }
 
 std::size_t FigureMoveCount(const List& h) {
@@ -76,26 +76,6 @@ std::optional<std::string> LastRecordedValue(const List& h, WatchedFigure figure
       return h[b + fh::After];
   }
   return std::nullopt;
-}
-
-void SetRetiredTitleApart(Game& g, std::string_view name) {
-  List& h = g.figurehistory;
-  const auto named = [&](const std::string& n) {
-    for (std::size_t b = 0; b + fh::kStride <= h.size(); b += fh::kStride)
-      if (h[b + fh::Figure] == fh::kTitle && h[b + fh::Title] == n) return true;
-    return false;
-  };
-  if (name.empty() || !named(std::string(name))) return;
-  const auto taken = [&](const std::string& n) {
-    if (named(n)) return true;
-    for (std::size_t b = 0; b + championships::kStride <= g.Championships.size(); b += championships::kStride)
-      if (g.Championships[b + championships::Name] == n) return true;
-    return false;
-  };
-  std::string apart = std::string(name) + " (retired)";
-  for (long long k = 2; taken(apart); ++k) apart = std::string(name) + " (retired " + Str(k) + ")";
-  for (std::size_t b = 0; b + fh::kStride <= h.size(); b += fh::kStride)
-    if (h[b + fh::Figure] == fh::kTitle && h[b + fh::Title] == name) h[b + fh::Title] = apart;
 }
 
 bool IsWholeFigureHistory(const List& h) {

@@ -74,30 +74,46 @@ struct FigurePart {
   long long amount = 0;
   std::string cause;
 };
-// A sum applied in one write: the move's cause ("Weekly review"), its parts, and the cause of the
-// part the figure's bounds cut ("kept within 1-100").
+// A sum applied in one write: the move's cause ("Weekly review") and its parts.
 class FigureParts {
  public:
-  FigureParts(std::string cause, std::string bound) : cause_(std::move(cause)), bound_(std::move(bound)) {}
+  explicit FigureParts(std::string cause) : cause_(std::move(cause)) {}
   // A part that moves nothing is not kept.
   void Add(long long amount, std::string cause) {
     if (amount != 0) parts_.push_back({amount, std::move(cause)});
   }
   long long Sum() const;
   const std::string& Cause() const { return cause_; }
-  const std::string& Bound() const { return bound_; }
   const std::vector<FigurePart>& Parts() const { return parts_; }
 
  private:
-  std::string cause_, bound_;
+  std::string cause_;
   std::vector<FigurePart> parts_;
 };
 
-// Records a sum's move from `before` to `after` (texts as the table holds them) with its parts,
-// then the bounds' cut as a part when the sum and the move differ, so that the parts add up to
-// the move. Nothing is recorded when the figure did not move.
-void RecordFigureSum(Game& g, WatchedFigure figure, std::string_view before, std::string_view after,
-                     const FigureParts& parts);
+// The bounds a sum keeps a figure within; what they cut is a part of the move, "kept within 1-100".
+struct FigureBounds {
+  long long low = 0, high = 0;
+  template <class T>
+  constexpr T Keep(T value) const { return Clamp(value, static_cast<T>(low), static_cast<T>(high)); }
+};
+inline constexpr FigureBounds kRatingBounds{1, 100};
+inline constexpr FigureBounds kMomentumBounds{0, 100};
+// A title's sums (its upkeep, a title match); a new champion's reaction alone may leave it at 0.
+inline constexpr FigureBounds kTitleBounds{1, 100};
+
+// How a sum moved a figure: from `before` (the text the table held) to `after`, its parts added to
+// `start`: the whole number of `before` for a writer that counts in whole points, else `before`.
+struct FigureSum {
+  std::string_view before;
+  double start = 0;
+  std::string_view after;
+  FigureBounds bounds;
+};
+// Records a sum's move from its before to its after with its parts, then, each as a part of its
+// own so that the parts add up to the move, the fraction of the value before that the sum left
+// out, and the bounds' cut. Nothing is recorded when the figure did not move.
+void RecordFigureSum(Game& g, WatchedFigure figure, const FigureSum& sum, const FigureParts& parts);
 
 // True when the line at `base` is a part of the move before it.
 inline bool IsFigurePart(const List& h, std::size_t base) { return !h[base + figurehistory::Amount].empty(); }
@@ -105,11 +121,6 @@ inline bool IsFigurePart(const List& h, std::size_t base) { return !h[base + fig
 std::size_t FigureMoveCount(const List& h);
 // The value the last recorded move of `figure` ended at; nullopt when the record holds none.
 std::optional<std::string> LastRecordedValue(const List& h, WatchedFigure figure);
-
-// A live title takes the name of a title the record holds moves of (a retired one): those moves
-// are given a name of their own, "<name> (retired)" ("(retired 2)", ... when that is taken by a
-// title or the record), so that the two stories stay apart.
-void SetRetiredTitleApart(Game& g, std::string_view name);
 
 // True when `h` is a record this layout can hold: whole lines, no part without its move, and a
 // part that holds only its amount and cause.

@@ -58,8 +58,11 @@ void ChangePromoterRating(Game& g, long long delta, std::string_view cause) {
 
 void ChangePromoterRating(Game& g, const FigureParts& parts) {
   const std::string before = Md(g, md::PromoterRating);
-  Set(g.maindata, md::PromoterRating, Str(Clamp(IntVal(before) + parts.Sum(), 1LL, 100LL)));
-  RecordFigureSum(g, RatingFigure(), before, Md(g, md::PromoterRating), parts);
+  const long long start = IntVal(before);
+  Set(g.maindata, md::PromoterRating, Str(kRatingBounds.Keep(start + parts.Sum())));
+  RecordFigureSum(g, RatingFigure(),
+                  {.before = before, .start = static_cast<double>(start), .after = Md(g, md::PromoterRating), .bounds = kRatingBounds},
+                  parts);
 }
 
 void LowerPromoterRating(Game& g, long long loss, std::string_view cause) {

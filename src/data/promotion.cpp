@@ -70,8 +70,11 @@ void ChangeMomentum(Game& g, std::size_t base, long long delta, std::string_view
 void ChangeMomentum(Game& g, std::size_t base, const FigureParts& parts) {
   std::string& m = MomentumEntry(g, base);
   const std::string before = m;
-  m = Str(Clamp(IntVal(before) + parts.Sum(), 0LL, 100LL));
-  if (PlayersRecord(g, base)) RecordFigureSum(g, MomentumFigure(), before, m, parts);
+  const long long start = IntVal(before);
+  m = Str(kMomentumBounds.Keep(start + parts.Sum()));
+  if (PlayersRecord(g, base))
+    RecordFigureSum(g, MomentumFigure(), {.before = before, .start = static_cast<double>(start), .after = m, .bounds = kMomentumBounds},
+                    parts);
 }
 
 bool ReadPromotionFile(const std::filesystem::path& path, List& record) {

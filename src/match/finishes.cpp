@@ -10,6 +10,7 @@
 #include "data/listfile.h"
 #include "data/maindata.h"
 #include "data/news.h"
+#include "data/show_context.h"
 #include "data/stipulations.h"
 #include "match/title_check.h"
 #include "people/turns.h"
@@ -616,7 +617,7 @@ void AddFeudHeat(Game& g, std::size_t k, const std::string& bonus) {
   Set(g.maindata, md::FeudHeat(k), Str(heat));
   if (heat != 100) return;
   Set(g.maindata, md::FeudTags(k), At(g.maindata, md::FeudTags(k)) + "<100>");
-  ChangePromoterRating(g, 2, "A feud reached boiling point");
+  ChangePromoterRating(g, 2, ShowCause(g.show, "a feud reached boiling point"));
 }
 
 // ---- The finish of one match -------------------------------------------------------------------

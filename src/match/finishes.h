@@ -61,7 +61,7 @@ FinishContext GatherFinishContext(Game& g, Rng& rng, std::size_t base);
 // side's names and the slot (0 when none fits).
 void FindFinishFeud(const Game& g, std::size_t base, FinishContext& c);
 // A script's heat bonus reaches a "Hot" feud (whole numbers, at most 100); at 100 the feud is
-// tagged "<100>" and the promoter rating rises by 2.
+// tagged "<100>" and the promoter rating rises by 2, a move that names the show.
 void AddFeudHeat(Game& g, std::size_t slot, const std::string& bonus);
 
 // The finish of match g.show.thismatchnum (1..10), appended to g.commentary. A match no script

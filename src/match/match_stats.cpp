@@ -7,6 +7,7 @@
 
 #include "data/card.h"
 #include "data/championship.h"
+#include "data/figure_history.h"
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
@@ -172,13 +173,11 @@ std::optional<double> PlayTitleAtStake(Game& g, std::size_t b, double R, CardTot
     V = v;
     t.TotalTitleValue += v;
     if (ts[c + ch::Holder] != "Vacant") ts[c + ch::Defences] = Str(IntVal(ts[c + ch::Defences]) + 1);
-    double nv = v;
-    if (R >= 90) nv += 2;
-    if (R < 70) nv -= 2;
-    SetTitleValue(g, c, StrNum(Clamp(nv, 1.0, 100.0)),
-                  ShowCause(g.show, R >= 90 ? "title match rated 90 or more"
-                                    : R < 70 ? "title match rated under 70"
-                                             : "title match, kept within 1-100"));
+    // Any title match keeps the value within 1-100: a title at 0 comes back to 1.
+    FigureParts parts(ShowCause(g.show, "title match"));
+    if (R >= 90) parts.Add(2, "title match rated 90 or more");
+    if (R < 70) parts.Add(-2, "title match rated under 70");
+    AddToTitleValue(g, c, v, parts);
   }
   return V;
 }

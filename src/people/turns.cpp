@@ -5,6 +5,7 @@
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "data/show_context.h"
 
 namespace tb {
 
@@ -73,7 +74,7 @@ TurnReaction TurnResponse(long long v, const std::string& who, bool team) {
 void RewardTurn(Game& g, long long gain, long long interest) {
   if (const auto p = PlayerRecord(g)) {
     SetMomentum(g, *p, Str(std::min(100LL, IntVal(g.promotions[*p + prom::Momentum]) + gain)),
-                "A heel or face turn the fans took to");
+                ShowCause(g.show, "a heel or face turn the fans took to"));
     const std::string& type = g.show.nextshowtype;
     const std::size_t first = type == kPrimaryShow ? 1 : type == kSecondaryShow ? 3 : 0;
     for (std::size_t k = first; first && k < first + 2; ++k)

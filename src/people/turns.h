@@ -54,9 +54,9 @@ std::string CardPosition(double pop, double minDraw);
 // never more than the appetite left (maindata.TurnFreshness).
 long long TurnInterest(const Game& g, const std::string& cardPosition);
 TurnReaction TurnResponse(long long interest, const std::string& name, bool team);
-// A told turn's bonus reaches the player's momentum and, on a weekly show, today's slot quality
-// of that show's kind; all four slot qualities stay at most 100. The appetite falls by the
-// interest, never below 1.
+// A told turn's bonus reaches the player's momentum (a move that names the show) and, on a weekly
+// show, today's slot quality of that show's kind; all four slot qualities stay at most 100. The
+// appetite falls by the interest, never below 1.
 void RewardTurn(Game& g, long long bonus, long long interest);
 // "Face" becomes "Heel"; anything else becomes "Face".
 void FlipAlignment(Game& g, const std::string& name);

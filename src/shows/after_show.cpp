@@ -48,9 +48,9 @@ std::string RecordsBeaten(int records) {
 
 // A show's total as one move named for the show, with its named parts; what the parts leave of
 // the total (a total set by other means) is a part of its own.
-FigureParts TotalPartsOf(const ShowContext& s, bool rating, std::string_view bounds) {
+FigureParts TotalPartsOf(const ShowContext& s, bool rating) {
   const ShowTotalParts& p = s.TotalParts;
-  FigureParts parts(s.nextshowname, "kept within " + std::string(bounds));
+  FigureParts parts(s.nextshowname);
   if (rating) {
     parts.Add(p.standingRating, "the show's standing");
     parts.Add(p.production, "the production fell short");
@@ -265,11 +265,11 @@ void AddShowTotals(Game& g) {
   g.run.resultsShown = true;
   const long long ratingChange = g.show.TotalPromRatingChange, momentumChange = g.show.TotalMomentumChange;
   const long long rating = IntVal(At(g.maindata, md::PromoterRating));
-  ChangePromoterRating(g, TotalPartsOf(g.show, true, "1-100"));
+  ChangePromoterRating(g, TotalPartsOf(g.show, true));
   long long momentum = 0;
   if (const auto p = PlayerRecord(g)) {
     momentum = IntVal(At(g.promotions, *p + prom::Momentum));
-    ChangeMomentum(g, *p, TotalPartsOf(g.show, false, "0-100"));
+    ChangeMomentum(g, *p, TotalPartsOf(g.show, false));
   }
   NewsItem item;
   item.Header = g.show.nextshowname + " Details";

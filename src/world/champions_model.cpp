@@ -15,10 +15,6 @@ namespace tb {
 namespace ch = championships;
 
 namespace {
-// Title genders as TitleGenderOf reads them from the tags, in the order of the list and of the
-// gender filter's items after "No Gender Filter".
-const char* const kGenders[] = {"Male", "Female", "All"};
-
 std::string HolderLine(const std::string& holder) {
   return holder.size() >= 48 ? holder.substr(0, 47) + "..." : holder;
 }
@@ -85,18 +81,19 @@ TitleLists FillTempLists(const Game& g, const GameFolder& folder, const TitleFil
     if (f.cardLevel > 0 && f.cardLevel < 5 && field(n, ch::CardLevel) != levels[f.cardLevel]) return false;
     static const char* const brands[] = {"", "Brand 1", "Brand 2", "All"};
     if (f.brand > 0 && f.brand < 4 && field(n, ch::Brand) != brands[f.brand]) return false;
-    if (f.gender > 0 && f.gender < 4 && TitleGenderOf(field(n, ch::Tags)) != kGenders[f.gender - 1]) return false;
+    if (f.gender > 0 && f.gender < 4 && TitleGenderOf(field(n, ch::Tags)) != kTitleGenders[f.gender - 1].name) return false;
     return true;
   };
   static const char* const kLevels[] = {"U", "M", "LM", "L"};
   static const char* const kTypes[] = {"<TYP=SING>", "<TYP=TAG>", "<TYP=TRIO>"};
   for (const char* level : kLevels)
     for (const char* type : kTypes)
-      for (const char* gender : kGenders)
+      // The gender filter's items after "No Gender Filter" stand in the same order.
+      for (const TitleGender& gender : kTitleGenders)
         for (std::size_t n = 0; n < count; ++n) {
           const std::string& tags = field(n, ch::Tags);
           if (field(n, ch::Promotion) != f.promotion || Contains(tags, "<INTERIM=") || field(n, ch::CardLevel) != level ||
-              !Contains(tags, type) || TitleGenderOf(tags) != gender || !passes(n))
+              !Contains(tags, type) || TitleGenderOf(tags) != gender.name || !passes(n))
             continue;
           list(n);
           if (!Contains(tags, "<HASINT>")) continue;

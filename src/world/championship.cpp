@@ -20,6 +20,13 @@ constexpr int kMinDraws[6][4] = {
     {50, 60, 70, 80}, {60, 70, 75, 85}, {65, 75, 80, 90},
 };
 
+// A title made at `base` under a name the figures' history may hold moves of: the player's goes on
+// from where the record left it; another promotion's is another title, whose moves stay apart.
+void TakeUpKnownTitleName(Game& g, std::size_t base, std::string_view cause) {
+  if (IsPlayersTitle(g, base)) ResumeTitleMoves(g, base, cause);
+  else SetRetiredTitleApart(g, g.Championships[base + championships::Name]);
+}
+
 int LevelRow(std::string_view level) {
   if (level.size() == 1 && level[0] >= '1' && level[0] <= '6') return level[0] - '1';
   return -1;
@@ -135,7 +142,7 @@ bool CreateInterimTitle(Game& g, Prompter& prompter, std::string_view parent) {
   copy[ch::Tags] = t[*p + ch::Tags] + "<INTERIM=" + std::string(parent) + ">";
   t.insert(t.end(), copy.begin(), copy.end());
   AddTitleHistory(g, name, name + " Created");
-  RecordTitleMadeAgain(g, t.size() - ch::kStride, "Made again");
+  TakeUpKnownTitleName(g, t.size() - ch::kStride, "Made again");
   prompter.Message("Interim Title created successfully.", BoxIcon::Information);
   return true;
 }
@@ -206,7 +213,7 @@ void CreateChampionship(Game& g, std::string_view promotion, const ChampionshipC
     known = h[i + titlehistory::Title] == c.name;
   g.Championships.insert(g.Championships.end(), r.begin(), r.end());
   AddTitleHistory(g, c.name, c.name + (known ? " Reinstated" : " Created"));
-  RecordTitleMadeAgain(g, g.Championships.size() - ch::kStride, "Reinstated");
+  TakeUpKnownTitleName(g, g.Championships.size() - ch::kStride, "Reinstated");
 }
 
 void EditChampionship(Game& g, std::size_t base, const ChampionshipChoices& c) {

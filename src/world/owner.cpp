@@ -222,7 +222,7 @@ void WeeklyReview(Game& g) {
   const Verdict feuds = Feuds(g, level);
 
   // The verdicts add up unclamped: only the sum is kept within bounds.
-  FigureParts rating("Weekly review", "kept within 1-100"), momentum("Weekly review", "kept within 0-100");
+  FigureParts rating("Weekly review"), momentum("Weekly review");
   for (const Verdict& v : {shows, bigShows, morale, titles, feuds}) {
     rating.Add(v.rating, v.cause);
     momentum.Add(v.momentum, v.cause);

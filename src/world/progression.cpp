@@ -381,7 +381,7 @@ std::optional<GoalView> ProgressYourPromotion(Game& g, bool makeChanges) {
     if (c.momentumBonus != 0) {
       const long long bonused = IntVal(c.P(prom::Momentum)) + c.momentumBonus;
       if (bonused < 0 || bonused > 100) {
-        FigureParts parts(c.Cause(), "kept within 0-100");
+        FigureParts parts(c.Cause());
         parts.Add(c.momentumBonus, "the goal's bonus");
         ChangeMomentum(g, *rec, parts);
       } else {

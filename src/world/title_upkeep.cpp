@@ -134,7 +134,7 @@ std::vector<std::vector<std::size_t>> HoldersOf(const Game& g, const std::vector
 // One title's adjustments, each with its cause, to be applied as one sum; `t` is the record's
 // base, `holders` its holders.
 FigureParts TitleAdjustment(Game& g, std::size_t t, const std::vector<std::size_t>& holders, bool topLevel, bool bottomLevel) {
-  FigureParts parts("Title upkeep", "kept within 1-100");
+  FigureParts parts("Title upkeep");
   const auto add = [&parts](int amount, const char* cause) { parts.Add(amount, cause); };
   const List& c = g.Championships;
   if (c[t + ch::Holder] == "Vacant") {
@@ -221,8 +221,7 @@ void beltvalues(Game& g) {
     const std::size_t t = titles[k];
     // The parts are summed before the bounds apply; the defence mail goes out title by title.
     const FigureParts parts = TitleAdjustment(g, t, holders[k], topLevel, bottomLevel);
-    const long long value = IntVal(g.Championships[t + ch::Value]) + parts.Sum();
-    SetTitleValue(g, t, Str(Clamp(value, 1LL, 100LL)), parts);
+    AddToTitleValue(g, t, static_cast<double>(IntVal(g.Championships[t + ch::Value])), parts);
   }
 }
 

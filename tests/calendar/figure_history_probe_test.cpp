@@ -4,7 +4,8 @@
 // (the player's decisions at home, "Go To Show", each show put on and each "Next Day" step that
 // ran). Every value a move shows is within its figure's bounds, each figure's last move ends at
 // the value the table holds after each step, the moves of a figure chain, a sum's parts add up to
-// it, and every title move made on the show road names its show.
+// it, every move made on the show road names the show that made it, and no title move gives the
+// bounds as its cause (their cut is a part of a move with a cause of its own).
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -19,6 +20,7 @@
 #include "data/game.h"
 #include "data/maindata.h"
 #include "data/promotion.h"
+#include "people/turns.h"
 #include "support/fakes.h"
 #include "support/figure_moves.h"
 #include "support/season.h"
@@ -33,13 +35,35 @@ using test::BookingPolicy;
 struct ProbeCounts {
   int runs = 0, readings = 0;
   long long moves = 0, parts = 0, summed = 0;  // summed: moves with parts
-  long long titleMoves = 0, titleMovesOnShows = 0, moveBytes = 0, partBytes = 0;
+  long long titleMoves = 0, titleMovesOnShows = 0, movesOnShows = 0, moveBytes = 0, partBytes = 0;
+  long long boilingPoints = 0, turns = 0;  // the moves of the planted feuds and turns
   std::vector<std::string> faults;
 };
 
 // The title moves the day's steps make; every other title move is made on the show road.
 bool DayStepCause(const std::string& cause) {
   return cause == "Title upkeep" || cause == "Reinstated" || cause == "Made again";
+}
+
+// The probe's own look at the start of each day, before the player's decisions.
+constexpr std::string_view kDayStart = "the day's start";
+
+// The cause of a move made on `show`: "<show>: ...", or its totals' "<show>" over their parts.
+bool Names(const std::string& cause, const std::string& show) {
+  return !show.empty() && (cause == show || cause.starts_with(show + ": "));
+}
+
+// A year of the shipped world seldom brings a feud to boiling point or a planned turn to a show:
+// every tenth day a hot feud of the player's stands a point short of it and one of his workers
+// plans a turn, so that the moves they make on the show road are read too.
+void PlantFeudAndTurn(Game& g, int day) {
+  if (day % 10 != 0) return;
+  for (std::size_t k = 1; k <= md::kFeudSlots; ++k)
+    if (At(g.maindata, md::FeudState(k)) == "Hot" && !Contains(At(g.maindata, md::FeudTags(k)), "<100>"))
+      Set(g.maindata, md::FeudHeat(k), "99");
+  const std::string& own = At(g.maindata, md::OwnPromotion);
+  for (std::size_t i = 0; i < g.roster.size(); ++i)
+    if (At(g.roster.promotion, i) == own && PlanTurn(g, g.roster.names[i])) break;
 }
 
 long long Bytes(const List& h, std::size_t b) {
@@ -61,6 +85,23 @@ class Probe {
       seen_ = 0;
       last_.clear();
     }
+    // The day's shows as its start names them, before any step of the show road or of the night.
+    if (day != day_) {
+      day_ = day;
+      todaysShows_.clear();
+    }
+    if (step == kDayStart || step == "home decisions")
+      for (std::size_t k : {md::TodayShow1, md::TodayShow2})
+        if (const std::string& show = At(g.maindata, k); !show.empty()) todaysShows_.insert(show);
+    // A show's step is named after it. Where one step puts on both of a day's shows, the moves of
+    // the second follow those of the first and name the second.
+    const std::string stepName(step);
+    const bool showStep = todaysShows_.contains(stepName) || stepName == g.show.nextshowname;
+    std::string second;  // the day's other show, when the step is named after one of the day's
+    if (todaysShows_.contains(stepName))
+      for (const std::string& show : todaysShows_)
+        if (show != stepName) second = show;
+    bool secondBegun = false;
     for (std::size_t b = seen_; b + fh::kStride <= h.size(); b += fh::kStride) {
       if (IsFigurePart(h, b)) {
         ++c_.parts;
@@ -71,12 +112,27 @@ class Probe {
       ++c_.moves;
       c_.moveBytes += Bytes(h, b);
       last_[h[b + fh::Figure] + "|" + h[b + fh::Title]] = h[b + fh::After];
+      const std::string& cause = h[b + fh::Cause];
+      c_.boilingPoints += Contains(cause, "boiling point");
+      c_.turns += Contains(cause, "turn the fans took to");
+      if (showStep) {
+        secondBegun = secondBegun || Names(cause, second);
+        if (Names(cause, secondBegun ? second : stepName)) ++c_.movesOnShows;
+        else Fault(day, step, "a move made on the show does not name it: " + cause);
+      } else if (step == "Go To Show") {
+        // A show cancelled names itself, or both of the day's: "<show> and <show>: cancelled, ...".
+        bool named = false;
+        for (const std::string& show : todaysShows_)
+          named = named || Names(cause, show) || cause.starts_with(show + " and ");
+        if (named) ++c_.movesOnShows;
+        else Fault(day, step, "a move made going to the show names none of the day's shows: " + cause);
+      }
       if (h[b + fh::Figure] != fh::kTitle) continue;
       ++c_.titleMoves;
-      const std::string& cause = h[b + fh::Cause];
+      if (Contains(cause, "kept within")) Fault(day, step, "a title's move gives the bounds as its cause: " + cause);
       if (DayStepCause(cause)) continue;
       bool named = false;
-      for (const std::string& show : shows_) named = named || cause.starts_with(show + ": ");
+      for (const std::string& show : shows_) named = named || Names(cause, show);
       if (named) ++c_.titleMovesOnShows;
       else Fault(day, step, "a title's move on the show road names no show: " + cause);
     }
@@ -117,6 +173,8 @@ class Probe {
   std::size_t seen_ = 0;
   std::map<std::string, std::string> last_;  // "<figure>|<title>": where its last move ended
   std::set<std::string> shows_;  // the player's shows named so far: weekly slots and Big Shows
+  int day_ = -1;
+  std::set<std::string> todaysShows_;  // the shows the day holds, as its start named them
 };
 
 TEST(FigureHistoryProbe, AYearOfPlayRecordsOnlyValuesTheFiguresHeld) {
@@ -147,7 +205,8 @@ TEST(FigureHistoryProbe, AYearOfPlayRecordsOnlyValuesTheFiguresHeld) {
             assets.folder(), {.promotion = s.promotion, .region = s.region, .seed = seed, .policy = policy,
                               .playerDays = days + 1, .rivalDays = days + 1,
                               .eachDay = [&](Game& g, int day) {
-                                probe.Read(g, day, "the day's start");
+                                PlantFeudAndTurn(g, day);
+                                probe.Read(g, day, kDayStart);
                                 if (day == days) probe.End(g);
                               },
                               .eachStep = [&](const Game& g, int day, std::string_view step) { probe.Read(g, day, step); }});
@@ -157,9 +216,14 @@ TEST(FigureHistoryProbe, AYearOfPlayRecordsOnlyValuesTheFiguresHeld) {
   for (const std::string& f : counts.faults) ADD_FAILURE() << f;
   EXPECT_GT(counts.summed, 0);
   EXPECT_GT(counts.titleMovesOnShows, 0);
+  EXPECT_GT(counts.movesOnShows, counts.titleMovesOnShows);
+  EXPECT_GT(counts.boilingPoints, 0);
+  EXPECT_GT(counts.turns, 0);
   std::cout << counts.runs << " runs, " << counts.readings << " readings: " << counts.moves << " moves (" << counts.summed
             << " with parts), " << counts.parts << " parts; " << counts.titleMoves << " title moves, "
-            << counts.titleMovesOnShows << " of them on the show road naming their show; " << counts.faults.size()
+            << counts.titleMovesOnShows << " of them on the show road naming their show; " << counts.movesOnShows
+            << " moves on the show road, each naming its show (" << counts.boilingPoints << " feuds at boiling point, "
+            << counts.turns << " turns); " << counts.faults.size()
             << " faults; bytes a move " << (counts.moves ? counts.moveBytes / counts.moves : 0) << ", a part "
             << (counts.parts ? counts.partBytes / counts.parts : 0) << "\n";
 }

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "data/championship.h"
@@ -50,8 +51,11 @@ Game TwoPromotions() {
 constexpr std::size_t kRival = 0, kOwn = kPromotionStride;
 constexpr std::size_t kRivalTitle = 0, kOwnTitle = ch::kStride;
 
+// A sum's cause and the bounds that cut it cannot change places: the bounds are no text.
+static_assert(!std::is_constructible_v<FigureParts, std::string, std::string>);
+
 FigureParts Parts(std::vector<FigurePart> parts) {
-  FigureParts out("Weekly review", "kept within bounds");
+  FigureParts out("Weekly review");
   for (FigurePart& p : parts) out.Add(p.amount, p.cause);
   return out;
 }
@@ -91,7 +95,7 @@ TEST(FigureHistory, EachWriterRecordsThePlayersMoveAndNoRivals) {
        [](Game& g, std::size_t, std::size_t t) { SetTitleValue(g, t, "40", "Lost value: the reign was short"); }, "40",
        {"Title OWN Title 50 -> 40: Lost value: the reign was short"}},
       {"title's sum", "50",
-       [](Game& g, std::size_t, std::size_t t) { SetTitleValue(g, t, "46", Parts({{-4, "A"}})); }, "46",
+       [](Game& g, std::size_t, std::size_t t) { AddToTitleValue(g, t, 50, Parts({{-4, "A"}})); }, "46",
        {"Title OWN Title 50 -> 46: Weekly review | -4 A"}},
   };
   for (const Case& c : cases) {
@@ -128,15 +132,21 @@ TEST(FigureHistory, ASumIsOneMoveWhosePartsAddUpToIt) {
     const char* start;
     std::vector<FigurePart> parts;
     const char* end;
-    std::string moves;  // "" for none; the figure's name and the cause go before it
+    std::string moves;  // "" for none; the figure's name and the cause go before it, its bounds for "{bounds}"
   };
   const std::vector<Case> cases = {
       {"inside the bounds", "99", {{2, "A"}, {0, "none"}, {-3, "B"}}, "98", "99 -> 98: Weekly review | +2 A | -3 B"},
-      {"past the cap", "95", {{4, "A"}, {3, "B"}}, "100", "95 -> 100: Weekly review | +4 A | +3 B | -2 kept within bounds"},
-      {"one part cut", "99", {{5, "A"}}, "100", "99 -> 100: Weekly review | +5 A | -4 kept within bounds"},
+      {"past the cap", "95", {{4, "A"}, {3, "B"}}, "100", "95 -> 100: Weekly review | +4 A | +3 B | -2 kept within {bounds}"},
+      {"one part cut", "99", {{5, "A"}}, "100", "99 -> 100: Weekly review | +5 A | -4 kept within {bounds}"},
       {"parts that cancel", "60", {{2, "A"}, {-2, "B"}}, "60", ""},
       {"all cut away", "100", {{3, "A"}}, "100", ""},
-      {"a title from 0", "0", {{-2, "A"}}, "1", "0 -> 1: Weekly review | -2 A | +3 kept within bounds"},
+      {"a title from 0", "0", {{-2, "A"}}, "1", "0 -> 1: Weekly review | -2 A | +3 kept within {bounds}"},
+      // A value an edited file left with a fraction: the sum counts from its whole number, and what
+      // it dropped is a part of its own, apart from the bounds' cut.
+      {"a fraction dropped", "50.5", {{2, "A"}}, "52",
+       "50.5 -> 52: Weekly review | +2 A | -0.5 a fraction dropped, the sum counts whole points"},
+      {"a fraction dropped and the cap", "99.5", {{3, "A"}}, "100",
+       "99.5 -> 100: Weekly review | +3 A | -0.5 a fraction dropped, the sum counts whole points | -2 kept within {bounds}"},
   };
   for (const Case& c : cases) {
     for (const std::string kind : {"Rating", "Momentum", "Title"}) {
@@ -155,12 +165,14 @@ TEST(FigureHistory, ASumIsOneMoveWhosePartsAddUpToIt) {
         after = g.promotions[kOwn + prom::Momentum];
       } else {
         g.Championships[kOwnTitle + ch::Value] = c.start;
-        SetTitleValue(g, kOwnTitle, c.end, parts);  // the upkeep computes the value: the writer takes it
+        // As the upkeep counts: whole points.
+        AddToTitleValue(g, kOwnTitle, static_cast<double>(IntVal(c.start)), parts);
         after = g.Championships[kOwnTitle + ch::Value];
       }
       EXPECT_EQ(after, c.end) << c.name << " " << kind;
       const std::string figure = kind == "Title" ? "Title OWN Title " : kind + " ";
-      EXPECT_EQ(MovesText(g.figurehistory), c.moves.empty() ? Moves{} : Moves{figure + c.moves}) << c.name << " " << kind;
+      const std::string moves = ReplaceAll(c.moves, "{bounds}", kind == "Momentum" ? "0-100" : "1-100");
+      EXPECT_EQ(MovesText(g.figurehistory), moves.empty() ? Moves{} : Moves{figure + moves}) << c.name << " " << kind;
       EXPECT_EQ(FigureHistoryFaults(g.figurehistory), Moves{}) << c.name << " " << kind;
     }
   }
@@ -170,7 +182,7 @@ TEST(FigureHistory, ASumIsOneMoveWhosePartsAddUpToIt) {
 TEST(FigureHistory, KeepsTheNewestMovesUpToItsBoundWithTheirParts) {
   Game g = TwoPromotions();
   for (std::size_t k = 0; k <= fh::kMostMoves + 1; ++k) {
-    FigureParts parts("Step " + Str(static_cast<long long>(k)), "kept");
+    FigureParts parts("Step " + Str(static_cast<long long>(k)));
     parts.Add(k % 2 ? 2 : -2, "up or down");
     parts.Add(k % 2 ? -1 : 1, "back a little");
     ChangePromoterRating(g, parts);

@@ -8,7 +8,7 @@ namespace tb::test {
 namespace {
 
 FigureParts Sum(const char* cause, std::initializer_list<FigurePart> parts) {
-  FigureParts out(cause, "kept within 1-100");
+  FigureParts out(cause);
   for (const FigurePart& p : parts) out.Add(p.amount, p.cause);
   return out;
 }
@@ -23,10 +23,10 @@ Game RecordedGame() {
   RecordFigureChange(g, RatingFigure(), "50", "52", "Show totals: the promotion's standing");
   RecordFigureChange(g, TitleFigure("Old Gold"), "70", "72", "Title match: a good match");
   on("Monday 9th January 2023");
-  RecordFigureSum(g, MomentumFigure(), "60", "57", Sum("Friday Fury", {{-4, "too many empty seats"}, {1, "the show's standing"}}));
+  RecordFigureSum(g, MomentumFigure(), {"60", 60, "57", kMomentumBounds}, Sum("Friday Fury", {{-4, "too many empty seats"}, {1, "the show's standing"}}));
   RecordFigureChange(g, RatingFigure(), "52", "51", "Weekly review: too long without a show");
   on("Monday 2nd January 2023");  // an earlier date written later: the file's order decides
-  RecordFigureSum(g, RatingFigure(), "51", "100",
+  RecordFigureSum(g, RatingFigure(), {"51", 51, "100", kRatingBounds},
                   Sum("Weekly review", {{45, "the locker room is happy"}, {5, "a feud at boiling point"}}));
   RecordFigureChange(g, TitleFigure("Crown"), "80", "79", "Title upkeep: the champion no longer wrestles");
   g.figurehistory.insert(g.figurehistory.end(), {"d", "Title", "", "1", "2", "", "damaged"});

@@ -1,6 +1,7 @@
 #include "match/match_stats.h"
 
 #include "match/show_fixture.h"
+#include "support/figure_moves.h"
 
 namespace tb {
 namespace {
@@ -60,6 +61,51 @@ TEST_F(MatchStats, TitleValueMovesWithTheRatingWithinOneToHundred) {
   EXPECT_EQ(At(g.Championships, championships::kStride + championships::Defences), "");  // vacant: no defence
   EXPECT_EQ(t.TitleMatchCount, 2);
   EXPECT_DOUBLE_EQ(t.TotalTitleValue, 101);
+}
+
+// A title match's move: the match's change and the bounds' cut are parts of one move named for
+// the show, never the bounds alone as its cause. A title at 0 (a new champion's reaction) comes
+// back to 1 whatever the rating.
+TEST_F(MatchStats, ATitleMatchsMoveHasTheBoundsCutAsAPart) {
+  // Their matches rate 99, 80 and 41.
+  const Fighter strong{.name = "", .ent = "100", .hardcore = "100", .morale = "95", .cond = "95", .charisma = "100"};
+  const Fighter middling{.name = ""};
+  const Fighter weak{.name = "", .ent = "20", .hardcore = "20"};
+  struct Case {
+    const char* name;
+    const char* value;
+    Fighter fighters;
+    const char* after;
+    std::vector<std::string> moves;
+  };
+  const std::vector<Case> cases = {
+      {"under 70 at 0", "0", weak, "1",
+       {"Title Crown 0 -> 1: Friday Fury: title match | -2 title match rated under 70 | +3 kept within 1-100"}},
+      {"70 to 89 at 0", "0", middling, "1", {"Title Crown 0 -> 1: Friday Fury: title match | +1 kept within 1-100"}},
+      {"90 or more at 99", "99", strong, "100",
+       {"Title Crown 99 -> 100: Friday Fury: title match | +2 title match rated 90 or more | -1 kept within 1-100"}},
+      {"under 70 at 50", "50", weak, "48", {"Title Crown 50 -> 48: Friday Fury: title match | -2 title match rated under 70"}},
+      {"70 to 89 at 50", "50", middling, "50", {}},
+      // The match counts the value as it stands: a fraction an edited file left is kept.
+      {"a fraction", "70.5", strong, "72.5",
+       {"Title Crown 70.5 -> 72.5: Friday Fury: title match | +2 title match rated 90 or more"}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    g.show.nextshowname = "Friday Fury";
+    Title("ZWA", "Crown", "<TYP=SING>", "All", "Ash");
+    Set(g.Championships, championships::Value, c.value);
+    for (const char* name : {"Ash", "Bo"}) {
+      Fighter f = c.fighters;
+      f.name = name;
+      Add(f);
+    }
+    BookWith(1, "Singles", {"Ash", "Bo"}, "None", "Crown");
+    matchstats(g, rng);
+    EXPECT_EQ(At(g.Championships, championships::Value), c.after) << c.name;
+    EXPECT_EQ(test::MovesText(g.figurehistory), c.moves) << c.name;
+    EXPECT_EQ(test::FigureHistoryFaults(g.figurehistory), std::vector<std::string>{}) << c.name;
+  }
 }
 
 TEST_F(MatchStats, DrawBonusTables) {

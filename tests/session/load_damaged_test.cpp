@@ -227,10 +227,10 @@ TEST(LoadDamagedSlot, EachDamageIsRefusedByNameOrLoadsAGameThatPlaysAndSavesAgai
   if (HasFatalFailure()) return;
   sample.dir.WriteList("temphistory.tb1", {"<INFO> Opening Night", "<END>"});
   // A few moves of the figures' history, one with parts, so that its file has whole lines to cut.
-  FigureParts parts("Weekly review", "kept within 1-100");
+  FigureParts parts("Weekly review");
   parts.Add(1, "the locker room is happy");
   parts.Add(1, "a feud at boiling point");
-  RecordFigureSum(*sample.game, RatingFigure(), "40", "42", parts);
+  RecordFigureSum(*sample.game, RatingFigure(), {"40", 40, "42", kRatingBounds}, parts);
   RecordFigureChange(*sample.game, MomentumFigure(), "60", "57", "Friday Fury: too many empty seats");
   const Game base = *sample.game;
   FixedClock clock;

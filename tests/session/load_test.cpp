@@ -71,9 +71,9 @@ class LoadTest : public ::testing::Test {
 TEST_F(LoadTest, ASavedGameLoadsEqualAndSavesAgainByteForByte) {
   f.WriteList("Data/stipulations.tb1", game.stipulations);  // nothing to merge
   f.WriteList("temphistory.tb1", {"first show"});
-  FigureParts parts("Friday Fury", "kept within 1-100");
+  FigureParts parts("Friday Fury");
   parts.Add(6, "three records beaten");
-  RecordFigureSum(game, RatingFigure(), "97", "100", parts);
+  RecordFigureSum(game, RatingFigure(), {"97", 97, "100", kRatingBounds}, parts);
   RecordFigureChange(game, TitleFigure("Zenthar Crown"), "80", "79", "Title upkeep: the champion no longer wrestles");
   Save();
   auto first = SlotBytes(Dir("Slot1"));

@@ -103,7 +103,7 @@ TEST_F(Confirm, ATitleMatchAndATitleChangeNameTheShow) {
   ASSERT_TRUE(ConfirmShow(g, rng).played);
   EXPECT_EQ(At(g.Championships, championships::Holder), "Bo");
   EXPECT_EQ(test::MovesText(g.figurehistory),
-            (std::vector<std::string>{"Title Crown 60 -> 62: Friday Fury: title match rated 90 or more",
+            (std::vector<std::string>{"Title Crown 60 -> 62: Friday Fury: title match | +2 title match rated 90 or more",
                                       "Title Crown 62 -> 52: Friday Fury: lost value, the reign was short"}));
   EXPECT_EQ(test::FigureHistoryFaults(g.figurehistory), std::vector<std::string>{});
 }

@@ -187,24 +187,24 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
   auto& home = *screens.Get<HomeScreen>(screen_id::kHome);
   // Moves as play records them, sums with their parts among them, so that the change history
   // shows a list.
-  const auto sum = [](const char* cause, const char* bound, std::initializer_list<FigurePart> parts) {
-    FigureParts out(cause, bound);
+  const auto sum = [](const char* cause, std::initializer_list<FigurePart> parts) {
+    FigureParts out(cause);
     for (const FigurePart& p : parts) out.Add(p.amount, p.cause);
     return out;
   };
-  RecordFigureSum(w.game, RatingFigure(), "30", "33",
-                  sum("Friday Fury", "kept within 1-100", {{1, "the show's standing"}, {2, "one record beaten"}}));
+  RecordFigureSum(w.game, RatingFigure(), {"30", 30, "33", kRatingBounds},
+                  sum("Friday Fury", {{1, "the show's standing"}, {2, "one record beaten"}}));
   RecordFigureChange(w.game, RatingFigure(), "33", "35", "Signed Tobin Tarnery");
-  RecordFigureSum(w.game, RatingFigure(), "35", "34",
-                  sum("Winter Reckoning", "kept within 1-100",
+  RecordFigureSum(w.game, RatingFigure(), {"35", 35, "34", kRatingBounds},
+                  sum("Winter Reckoning",
                       {{1, "the show's standing"}, {2, "one record beaten"}, {-4, "the venue was too small"}}));
-  RecordFigureSum(w.game, MomentumFigure(), "50", "46",
-                  sum("Friday Fury", "kept within 0-100", {{2, "the show's standing"}, {-6, "too many empty seats"}}));
+  RecordFigureSum(w.game, MomentumFigure(), {"50", 50, "46", kMomentumBounds},
+                  sum("Friday Fury", {{2, "the show's standing"}, {-6, "too many empty seats"}}));
   const List& titles = w.game.Championships;
   for (std::size_t b = 0; b + championships::kStride <= titles.size(); b += championships::kStride)
     if (titles[b + championships::Promotion] == w.game.maindata[md::OwnPromotion])
-      RecordFigureSum(w.game, TitleFigure(titles[b + championships::Name]), "70", "68",
-                      sum("Title upkeep", "kept within 1-100", {{-2, "the champion draws less than the title asks"}}));
+      RecordFigureSum(w.game, TitleFigure(titles[b + championships::Name]), {"70", 70, "68", kTitleBounds},
+                      sum("Title upkeep", {{-2, "the champion draws less than the title asks"}}));
   Findings f;
   const auto fromMenu = [&](const char* item, const char* id, const std::string& state) {
     home.ClickItem(QString::fromLatin1(item));
