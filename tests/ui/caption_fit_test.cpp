@@ -8,7 +8,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QTableWidget>
 #include <QTest>
 
@@ -19,6 +18,7 @@
 #include "data/news.h"
 #include "data/promotion.h"
 #include "people/roster_fixture.h"
+#include "open_list.h"
 #include "screenshots.h"
 #include "session/new_game.h"
 #include "session/startup.h"
@@ -80,6 +80,11 @@ struct Findings {
     // A screen checked without being opened is first given the style it shows when it opens.
     if (auto* page = qobject_cast<Screen*>(screen)) page->Screens().BringStyleUpToDate(page);
     for (const QString& c : ClippedCaptions(screen)) clipped << QString::fromStdString(scheme + ", " + state + ": ") + c;
+    // Every choice list on show, opened: its entries whole and all shown, or its bar.
+    for (QComboBox* choice : screen->findChildren<QComboBox*>())
+      if (choice->isVisibleTo(screen) && choice->count() > 0)
+        for (const QString& c : test::OpenListFaults(choice))
+          clipped << QString::fromStdString(scheme + ", " + state + ": ") + screen->objectName() + '.' + c;
   }
   void CheckCurrent(ScreenManager& screens, const char* expectedId, const std::string& state) {
     ASSERT_EQ(screens.CurrentId(), QString::fromLatin1(expectedId)) << scheme << ", " << state;
@@ -87,24 +92,16 @@ struct Findings {
   }
   std::string Report() const { return clipped.join(QLatin1Char('\n')).toStdString(); }
   // A picture of the window for the eye, named by the view and the scheme.
-  QString ShotFile(const char* view) const {
-    return ScreenshotDir() + QLatin1Char('/') + QString::fromLatin1(view) + QLatin1Char('-') +
-           QString::fromStdString(scheme).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".png");
-  }
+  QString ShotFile(const char* view) const { return SchemeShotFile(QString::fromLatin1(view), scheme); }
   void Shot(QWidget* window, const char* view) {
     const QString file = ShotFile(view);
     EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
   }
-  // The same with a choice list opened: the list is a window of its own, drawn where it lies.
+  // The same with a choice list opened.
   void ShotOpen(QWidget* window, QComboBox* choice, const char* view) {
     ASSERT_NE(choice, nullptr) << view;
-    choice->showPopup();
-    QWidget* list = choice->view()->window();
-    QImage shot = window->grab().toImage();
-    QPainter(&shot).drawPixmap(list->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()), list->grab());
-    choice->hidePopup();
     const QString file = ShotFile(view);
-    EXPECT_TRUE(shot.save(file)) << file.toStdString();
+    EXPECT_TRUE(test::OpenShot(window, choice).save(file)) << file.toStdString();
   }
 };
 
@@ -154,7 +151,10 @@ TEST(CaptionsFit, StartUpScreensInEveryScheme) {
     for (std::size_t k = 0; k < tiles; ++k) {
       choose->ClickTile(k);
       f.Check(choose, "promotion " + std::to_string(k + 1));
-      if (k == 0) f.Shot(choose, "captions-choose");
+      if (k == 0) {
+        f.Shot(choose, "captions-choose");
+        f.ShotOpen(choose, choose->findChild<QComboBox*>(QStringLiteral("LevelFilter")), "captions-choose-levels");
+      }
     }
   }
 

@@ -31,9 +31,7 @@ QLabel* Framed(QLabel* l, double points, bool bold = true) {
 }
 
 QComboBox* Combo(QWidget* parent, const char* name) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(QString::fromLatin1(name));
-  c->setFont(Verdana(11.25, false));
+  QComboBox* c = MakeChoiceList(parent, QString::fromLatin1(name), Verdana(11.25, false));
   c->hide();
   return c;
 }
