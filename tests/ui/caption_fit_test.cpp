@@ -205,6 +205,10 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
     if (titles[b + championships::Promotion] == w.game.maindata[md::OwnPromotion])
       RecordFigureSum(w.game, TitleFigure(titles[b + championships::Name]), "70", "68",
                       sum("Title upkeep", "kept within 1-100", {{-2, "the champion draws less than the title asks"}}));
+  // A retired title's moves, under the name that sets them apart: longer than the list's field.
+  const std::string retired = "Harbourlight Mixed Tag Championship";
+  RecordFigureChange(w.game, TitleFigure(retired), "60", "58", "Title upkeep");
+  SetRetiredTitleApart(w.game, retired);
   Findings f;
   const auto fromMenu = [&](const char* item, const char* id, const std::string& state) {
     home.ClickItem(QString::fromLatin1(item));
@@ -231,6 +235,15 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
     f.CheckCurrent(screens, screen_id::kChangeHistory, "change history");
     f.Shot(&w.window, "change-history");
     f.ShotOpen(&w.window, test::ShownChild<QComboBox>(screens, "FigureCombo"), "change-history-choice");
+    // The retired title chosen: its field keeps "(retired)", cut in the middle.
+    auto* figure = test::ShownChild<ChoiceList>(screens, "FigureCombo");
+    const int retiredIndex = figure->findText(QString::fromStdString(retired + " (retired)"));
+    ASSERT_GE(retiredIndex, 0);
+    figure->setCurrentIndex(retiredIndex);
+    emit figure->activated(retiredIndex);
+    f.CheckCurrent(screens, screen_id::kChangeHistory, "retired title's history");
+    EXPECT_TRUE(figure->FieldText().endsWith(QStringLiteral("(retired)"))) << figure->FieldText().toStdString();
+    f.Shot(&w.window, "change-history-retired");
     screens.ReturnToHomeScreen();
     fromMenu("DropDown1", screen_id::kRoster, "roster");
     fromMenu("DropDown2", screen_id::kChampionships, "champions");

@@ -2,7 +2,12 @@
 // always at the same place; a long one shows its scroll bar; no entry is cut.
 #include <gtest/gtest.h>
 
+#include <QHelpEvent>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOptionComboBox>
 #include <QTest>
+#include <QToolTip>
 
 #include "open_list.h"
 #include "screenshots.h"
@@ -65,6 +70,56 @@ TEST(ChoiceListWindow, TheColourSchemesStandStillAndWholeAndTheBigShowDatesScrol
     EXPECT_TRUE(open.cut.isEmpty()) << scheme.name << ": " << open.cut.join(", ").toStdString();
     EXPECT_TRUE(test::OpenShot(&w.window, dates).save(SchemeShotFile(QStringLiteral("choice-bigshow-dates"), scheme.name)));
   }
+}
+
+// The platform's style, noting the text a choice list's field draws.
+class FieldTextStyle : public QProxyStyle {
+ public:
+  FieldTextStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+  void drawControl(ControlElement e, const QStyleOption* option, QPainter* p, const QWidget* w) const override {
+    if (e == CE_ComboBoxLabel)
+      if (const auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option)) drawn = box->currentText;
+    QProxyStyle::drawControl(e, option, p, w);
+  }
+  mutable QString drawn;
+};
+
+// A retired title's name in the change history's field (6000 twips at 12 points): cut in the
+// middle, so "(retired)" stays, with the whole name as the field's tip; a name that fits is drawn
+// whole and has no tip.
+TEST(ChoiceList, AFieldTooNarrowCutsItsMiddleAndTipsTheWhole) {
+  FieldTextStyle style;
+  ChoiceList choice;
+  choice.setStyle(&style);
+  choice.setFont(Verdana(12));
+  choice.resize(Tw(6000), Tw(435));
+  const QString retired = QStringLiteral("Harbourlight Mixed Tag Championship (retired)");
+  choice.addItems({QStringLiteral("Promoter Rating"), retired});
+  choice.show();
+  const auto tip = [&choice] {
+    QToolTip::hideText();
+    QHelpEvent help(QEvent::ToolTip, QPoint(10, 10), choice.mapToGlobal(QPoint(10, 10)));
+    QApplication::sendEvent(&choice, &help);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+  };
+
+  choice.setCurrentIndex(0);
+  choice.grab();
+  EXPECT_EQ(style.drawn, QStringLiteral("Promoter Rating"));
+  EXPECT_EQ(tip(), QString());
+
+  choice.setCurrentIndex(1);
+  choice.grab();
+  QStyleOptionComboBox option;
+  option.initFrom(&choice);
+  const int room = style.subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &choice).width();
+  ASSERT_GT(choice.fontMetrics().horizontalAdvance(retired), room) << "the name is longer than the field";
+  EXPECT_LE(choice.fontMetrics().horizontalAdvance(style.drawn), room) << style.drawn.toStdString();
+  EXPECT_TRUE(style.drawn.startsWith(QStringLiteral("Harbourlight"))) << style.drawn.toStdString();
+  EXPECT_TRUE(style.drawn.endsWith(QStringLiteral("(retired)"))) << style.drawn.toStdString();
+  EXPECT_TRUE(style.drawn.contains(QChar(0x2026))) << style.drawn.toStdString();
+  EXPECT_EQ(tip(), retired);
+  QToolTip::hideText();
 }
 
 }  // namespace
