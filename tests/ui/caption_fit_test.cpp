@@ -10,6 +10,8 @@
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
+#include <set>
 
 #include "data/card.h"
 #include "data/championship.h"
@@ -17,6 +19,7 @@
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/promotion.h"
+#include "match/injuries.h"
 #include "people/roster_fixture.h"
 #include "open_list.h"
 #include "screenshots.h"
@@ -730,23 +733,70 @@ TEST(CaptionsFit, ContractAndTraineeScreensInEveryScheme) {
 }
 
 // The profile of a worker with long texts, and its editor.
+// Every status an injury writes: each injury and each of its lengths, from every day of a year.
+std::vector<std::string> InjuryStatuses(Game g, std::size_t w) {
+  std::set<std::string> statuses;
+  test::ScriptedRng rng;
+  g.date = {"Wednesday", "1", "January", "2025"};
+  const GameDate first = g.date;
+  for (int n = 1; n <= 151; ++n) {
+    const InjuryKind kind = InjuryOfDraw(n);
+    if (n > 1 && std::string_view(kind.text) == InjuryOfDraw(n - 1).text) continue;  // a row spans several draws
+    std::set<int> lengths;
+    for (int s = 1; s <= kind.secondDraw; ++s) {
+      const int days = InjuryDays(n, s);
+      if (!lengths.insert(days).second) continue;
+      std::set<std::string> periods;
+      g.date = first;
+      for (int day = 0; day < 366; ++day, g.date = DaysLater(g.date, 1)) {
+        if (!periods.insert(ReturnPeriod(g.date, days)).second) continue;
+        rng.QueueDraw(n, 151);
+        rng.QueueDraw(s, kind.secondDraw);
+        createinjury(g, rng, w);
+        statuses.insert(At(g.roster.status, w));
+      }
+    }
+  }
+  return {statuses.begin(), statuses.end()};
+}
+
+// The profile of a wrestler with a long name, a team, a low morale and the status that needs
+// the most lines of all an injury writes; the status cell, the last of its column, grows down to
+// hold it, within the window and over nothing else.
 TEST(CaptionsFit, ProfileInEveryScheme) {
   test::HomeWindowWorld w;
   test::SplitBrands(w.game, "Northern Iron", "Southern Steel");
   test::AddToRoster(w.game, {.name = "Wilhelmina Ashcroft-Delacroix", .gender = "Female", .roles = "3",
                              .ringstyle = "High Flyer", .morale = "25", .wages = "188000"});
   w.game.roster.tagteam.back() = "The Northern Lights";
-  w.game.roster.status.back() = "Injured";
   w.ctx.roster.OpenFromHome(w.game);
   w.ctx.roster.profileName = "Wilhelmina Ashcroft-Delacroix";
   w.prompter.lenient = true;
   w.window.show();
+  QWidget* profile = w.screens.Find(screen_id::kProfile);
+  auto* status = profile->findChild<QLabel*>(QStringLiteral("status"));
+  const auto lines = [status](const std::string& text) {
+    const QRect need = status->fontMetrics().boundingRect(QRect(0, 0, status->contentsRect().width(), 100000),
+                                                          Qt::TextWordWrap, Qs(text));
+    return std::pair(need.height(), need.width());
+  };
+  const std::vector<std::string> statuses = InjuryStatuses(w.game, w.game.roster.names.size() - 1);
+  ASSERT_GT(statuses.size(), 100u);
+  w.game.roster.status.back() = *std::max_element(statuses.begin(), statuses.end(),
+                                                  [&](const auto& a, const auto& b) { return lines(a) < lines(b); });
   Findings f;
   for (const ColourScheme& scheme : ColourSchemes()) {
     f.scheme = scheme.name;
     Restyle(w.ctx, w.screens, w.game, scheme.name);
     ASSERT_TRUE(w.screens.OpenScreen(screen_id::kProfile));
     f.CheckCurrent(w.screens, screen_id::kProfile, "profile");
+    f.Shot(&w.window, "captions-profile");
+    EXPECT_LE(status->geometry().bottom(), profile->height()) << scheme.name;
+    for (QWidget* other : profile->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (other != status && other->isVisible() && other->geometry() != profile->rect()) {
+        EXPECT_FALSE(other->geometry().intersects(status->geometry()))
+            << scheme.name << ": the status runs over " << other->objectName().toStdString();
+      }
     test::ClickShown(w.screens, "Label6");
     f.CheckCurrent(w.screens, screen_id::kProfile, "profile editor");
   }

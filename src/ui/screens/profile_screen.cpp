@@ -128,6 +128,8 @@ void ProfileScreen::BuildRows() {
   auto clickable = [this](const char* name) { return findChild<ClickLabel*>(QString::fromLatin1(name)); };
   role_ = clickable("role"), tagteam_ = clickable("tagteam"), stable_ = clickable("faction");
   manager_ = clickable("manager"), brand_ = clickable("brand");
+  status_ = findChild<QLabel*>(QStringLiteral("status"));
+  status_->setWordWrap(true);
 }
 
 // The choices over the clickable rows: role, brand and manager lists, and the "x" that clears a
@@ -408,6 +410,8 @@ void ProfileScreen::Draw() {
   wins_->setText(Qs(m.wins));
   losses_->setText(Qs(m.losses));
   for (const Row& r : rows_) r.value->setText(Qs(m.*(r.field)));
+  // A few pixels above and below the wrapped lines, as a one-line cell has.
+  status_->resize(status_->width(), std::max(Tw(kRowHeight), status_->heightForWidth(status_->width()) + 6));
   const bool pic = !m.picture.empty() &&
                    ShowPicture(picture_, ctx_.folder.Resolve(PicturePath(ctx_.game, m.picture)));
   picture_->setVisible(pic);
