@@ -94,17 +94,16 @@ struct Findings {
     Check(screens.Current(), state);
   }
   std::string Report() const { return clipped.join(QLatin1Char('\n')).toStdString(); }
-  // A picture of the window for the eye, named by the view and the scheme.
-  QString ShotFile(const char* view) const { return SchemeShotFile(QString::fromLatin1(view), scheme); }
+  // A picture of the window for the eye, named by the view and the scheme; then one with each
+  // choice list on show opened, named by the view and the list.
   void Shot(QWidget* window, const char* view) {
-    const QString file = ShotFile(view);
+    const QString file = SchemeShotFile(QString::fromLatin1(view), scheme);
     EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
-  }
-  // The same with a choice list opened.
-  void ShotOpen(QWidget* window, QComboBox* choice, const char* view) {
-    ASSERT_NE(choice, nullptr) << view;
-    const QString file = ShotFile(view);
-    EXPECT_TRUE(test::OpenShot(window, choice).save(file)) << file.toStdString();
+    for (QComboBox* choice : window->findChildren<QComboBox*>()) {
+      if (!choice->isVisibleTo(window) || choice->count() == 0) continue;
+      const QString open = SchemeShotFile(QString::fromLatin1(view) + QLatin1Char('-') + choice->objectName(), scheme);
+      EXPECT_TRUE(test::OpenShot(window, choice).save(open)) << open.toStdString();
+    }
   }
 };
 
@@ -141,6 +140,7 @@ TEST(CaptionsFit, StartUpScreensInEveryScheme) {
     Restyle(w.ctx, screens, w.game, scheme.name);
     title->ShowNewGameBox();
     f.Check(title, "new game box");
+    f.Shot(&window, "start-new-game");
     title->ShowLoadGameBox();
     f.Check(title, "load box");
     title->ShowOptionsBox();
@@ -154,10 +154,7 @@ TEST(CaptionsFit, StartUpScreensInEveryScheme) {
     for (std::size_t k = 0; k < tiles; ++k) {
       choose->ClickTile(k);
       f.Check(choose, "promotion " + std::to_string(k + 1));
-      if (k == 0) {
-        f.Shot(choose, "captions-choose");
-        f.ShotOpen(choose, choose->findChild<QComboBox*>(QStringLiteral("LevelFilter")), "captions-choose-levels");
-      }
+      if (k == 0) f.Shot(choose, "captions-choose");
     }
   }
 
@@ -213,9 +210,10 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
   RecordFigureChange(w.game, TitleFigure(retired), "60", "58", "Title upkeep");
   SetRetiredTitleApart(w.game, retired);
   Findings f;
-  const auto fromMenu = [&](const char* item, const char* id, const std::string& state) {
+  const auto fromMenu = [&](const char* item, const char* id, const std::string& state, const char* shot = nullptr) {
     home.ClickItem(QString::fromLatin1(item));
     f.CheckCurrent(screens, id, state);
+    if (shot) f.Shot(&w.window, shot);
     screens.ReturnToHomeScreen();
   };
   for (const ColourScheme& scheme : ColourSchemes()) {
@@ -237,7 +235,6 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
     QTest::mouseClick(test::ShownChild<QLabel>(screens, "ratingpluspercent"), Qt::LeftButton);
     f.CheckCurrent(screens, screen_id::kChangeHistory, "change history");
     f.Shot(&w.window, "change-history");
-    f.ShotOpen(&w.window, test::ShownChild<QComboBox>(screens, "FigureCombo"), "change-history-choice");
     // The retired title chosen: its field keeps "(retired)", cut in the middle.
     auto* figure = test::ShownChild<ChoiceList>(screens, "FigureCombo");
     const int retiredIndex = figure->findText(QString::fromStdString(retired + " (retired)"));
@@ -248,8 +245,8 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
     EXPECT_TRUE(figure->FieldText().endsWith(QStringLiteral("(retired)"))) << figure->FieldText().toStdString();
     f.Shot(&w.window, "change-history-retired");
     screens.ReturnToHomeScreen();
-    fromMenu("DropDown1", screen_id::kRoster, "roster");
-    fromMenu("DropDown2", screen_id::kChampionships, "champions");
+    fromMenu("DropDown1", screen_id::kRoster, "roster", "roster");
+    fromMenu("DropDown2", screen_id::kChampionships, "champions", "champions");
     // A title's panel, its history and the add form.
     home.ClickItem(QStringLiteral("DropDown2"));
     QTest::mouseClick(test::ShownChild<QLabel>(screens, "Label2"), Qt::LeftButton);
@@ -258,7 +255,6 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
     test::ClickShown(screens, "ValueHistoryButton");
     f.CheckCurrent(screens, screen_id::kChangeHistory, "value history");
     f.Shot(&w.window, "change-history-title");
-    f.ShotOpen(&w.window, test::ShownChild<QComboBox>(screens, "FigureCombo"), "change-history-title-choice");
     test::ClickShown(screens, "Label2");  // "Back To Titles"
     f.CheckCurrent(screens, screen_id::kChampionships, "title panel again");
     test::ClickShown(screens, "InfoButton1");
@@ -277,6 +273,7 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
     test::ClickShown(screens, split ? "edit4" : "edit3");
     if (!test::ShownChild<QWidget>(screens, "EditInfoBG")->isVisible()) test::ClickShown(screens, split ? "edit2" : "edit1");
     f.CheckCurrent(screens, screen_id::kGeneralInfo, "info edit panel");
+    f.Shot(&w.window, "info-edit");
     test::ClickShown(screens, "InfoButton2");
     screens.ReturnToHomeScreen();
     fromMenu("DropDown9", screen_id::kGeneralInfo, "records");
@@ -291,6 +288,7 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
     home.ClickItem(QStringLiteral("Label10"));
     if (auto* teams = test::ShownChild<QListWidget>(screens, "teamnames")) teams->setCurrentRow(1);
     f.CheckCurrent(screens, screen_id::kGeneralInfo, "team naming panel");
+    f.Shot(&w.window, "teams-naming");
     test::ClickShown(screens, "InfoButton2");
     screens.ReturnToHomeScreen();
     home.ClickItem(QStringLiteral("Label11"));
@@ -623,22 +621,23 @@ TEST(CaptionsFit, BookingScreensInEveryScheme) {
   ASSERT_TRUE(w.screens.OpenScreen(screen_id::kBooking));
   w.window.show();
   Findings f;
-  const auto everyScheme = [&](const char* id, const std::string& state) {
+  const auto everyScheme = [&](const char* id, const std::string& state, const char* shot = nullptr) {
     for (const ColourScheme& scheme : ColourSchemes()) {
       f.scheme = scheme.name;
       Restyle(w.ctx, w.screens, w.g, scheme.name);
       f.CheckCurrent(w.screens, id, state);
+      if (shot) f.Shot(&w.window, shot);
     }
   };
   everyScheme(screen_id::kBooking, "number of matches");
   w.ClickOn("option1");
-  everyScheme(screen_id::kBooking, "card");
+  everyScheme(screen_id::kBooking, "card", "booking-card");
   w.ClickOn("match2");
   everyScheme(screen_id::kBooking, "match types");
   w.ClickEntry(QStringLiteral("Battle Royal"));
   w.ClickEntry(QStringLiteral("None"));
   w.ClickEntry(QStringLiteral("None"));
-  everyScheme(screen_id::kBattleRoyal, "battle royal");
+  everyScheme(screen_id::kBattleRoyal, "battle royal", "battle-royal");
   w.screens.ShowScreen(screen_id::kBooking);
   w.ClickOn("Label18");
   everyScheme(screen_id::kLineUp, "line-up");
@@ -723,11 +722,13 @@ TEST(CaptionsFit, ContractAndTraineeScreensInEveryScheme) {
     f.CheckCurrent(screens, screen_id::kContract, "contract details");
     test::ClickShown(screens, "Label10");
     f.CheckCurrent(screens, screen_id::kContract, "contract offer");
+    f.Shot(&w.window, "contract-offer");
     test::ClickShown(screens, "Label12");
     ASSERT_TRUE(OpenTraineeScreen(screens));
     f.CheckCurrent(screens, screen_id::kTrainee, "trainee prospect");
     test::ClickShown(screens, "Label15");
     f.CheckCurrent(screens, screen_id::kTrainee, "trainee offer");
+    f.Shot(&w.window, "trainee-offer");
   }
   EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
 }
@@ -799,6 +800,7 @@ TEST(CaptionsFit, ProfileInEveryScheme) {
       }
     test::ClickShown(w.screens, "Label6");
     f.CheckCurrent(w.screens, screen_id::kProfile, "profile editor");
+    f.Shot(&w.window, "captions-profile-editor");
   }
   EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
 }
@@ -833,17 +835,18 @@ TEST(CaptionsFit, OtherWrestlersScreensInEveryScheme) {
   w.window.show();
   ScreenManager& screens = w.screens;
   Findings f;
-  const auto everyScheme = [&](const char* id, const std::string& state) {
+  const auto everyScheme = [&](const char* id, const std::string& state, const char* shot = nullptr) {
     for (const ColourScheme& scheme : ColourSchemes()) {
       f.scheme = scheme.name;
       Restyle(w.ctx, screens, w.game, scheme.name);
       f.CheckCurrent(screens, id, state);
+      if (shot) f.Shot(&w.window, shot);
     }
   };
   screens.Get<HomeScreen>(screen_id::kHome)->ClickItem(QStringLiteral("Label14"));
   everyScheme(screen_id::kOtherWrestlers, "other wrestlers");
   test::ClickShown(screens, "Label3");
-  everyScheme(screen_id::kOtherWrestlers, "search panel");
+  everyScheme(screen_id::kOtherWrestlers, "search panel", "others-search");
   test::ClickShown(screens, "Label37");  // Cancel
   // The longest captions: a wrestler under contract, then a free agent's booking.
   const auto& rows = w.ctx.otherWrestlers.Rows();
@@ -856,7 +859,7 @@ TEST(CaptionsFit, OtherWrestlersScreensInEveryScheme) {
     everyScheme(screen_id::kWrestlerInfo, std::string("information, ") + who);
     if (std::string(who) == "free agent") {
       test::ClickShown(screens, "Label4");  // Approach To Book
-      everyScheme(screen_id::kOneOffBooking, "booking date");
+      everyScheme(screen_id::kOneOffBooking, "booking date", "booking-date");
       test::ClickShown(screens, "Label9");  // Cancel
     }
     test::ClickShown(screens, "Label24");  // Back
