@@ -86,7 +86,7 @@ class FieldTextStyle : public QProxyStyle {
 
 // A retired title's name in the change history's field (6000 twips at 12 points): cut in the
 // middle, so "(retired)" stays, with the whole name as the field's tip; a name that fits is drawn
-// whole and has no tip.
+// whole and has no tip; a tip given to the list stands.
 TEST(ChoiceList, AFieldTooNarrowCutsItsMiddleAndTipsTheWhole) {
   FieldTextStyle style;
   ChoiceList choice;
@@ -119,6 +119,8 @@ TEST(ChoiceList, AFieldTooNarrowCutsItsMiddleAndTipsTheWhole) {
   EXPECT_TRUE(style.drawn.endsWith(QStringLiteral("(retired)"))) << style.drawn.toStdString();
   EXPECT_TRUE(style.drawn.contains(QChar(0x2026))) << style.drawn.toStdString();
   EXPECT_EQ(tip(), retired);
+  choice.setToolTip(QStringLiteral("The figure whose changes show"));
+  EXPECT_EQ(tip(), QStringLiteral("The figure whose changes show"));
   QToolTip::hideText();
 }
 

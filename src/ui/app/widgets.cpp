@@ -102,7 +102,6 @@ void ChoiceList::showPopup() {
   // The list may have been made while the platform's style laid lists over their field, which
   // turns the bar off for good; the sheet's lists drop below the field and scroll by the bar.
   list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   const int bar = rows > maxVisibleItems() ? list->verticalScrollBar()->sizeHint().width() : 0;
   list->setMinimumWidth(list->sizeHintForColumn(modelColumn()) + 2 * list->frameWidth() + bar);
   QComboBox::showPopup();
@@ -122,12 +121,13 @@ void ChoiceList::paintEvent(QPaintEvent*) {
   QStyleOptionComboBox option;
   initStyleOption(&option);
   painter.drawComplexControl(QStyle::CC_ComboBox, option);
-  if (!isEditable()) option.currentText = FieldText();
+  option.currentText = FieldText();
   painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 bool ChoiceList::event(QEvent* e) {
-  if (e->type() == QEvent::ToolTip && toolTip().isEmpty() && !isEditable()) {
+  // A tip of the list's own stands.
+  if (e->type() == QEvent::ToolTip && toolTip().isEmpty()) {
     const QString whole = currentText();
     if (FieldText() != whole) QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), whole, this);
     else QToolTip::hideText();
