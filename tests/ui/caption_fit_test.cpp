@@ -94,15 +94,19 @@ struct Findings {
     Check(screens.Current(), state);
   }
   std::string Report() const { return clipped.join(QLatin1Char('\n')).toStdString(); }
-  // A picture of the window for the eye, named by the view and the scheme; then one with each
-  // choice list on show opened, named by the view and the list.
+  // A picture of the window for the eye, named by the view and the scheme; then, named by the
+  // view and the list, each choice list on show opened, with what lies around it.
   void Shot(QWidget* window, const char* view) {
     const QString file = SchemeShotFile(QString::fromLatin1(view), scheme);
     EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
     for (QComboBox* choice : window->findChildren<QComboBox*>()) {
       if (!choice->isVisibleTo(window) || choice->count() == 0) continue;
       const QString open = SchemeShotFile(QString::fromLatin1(view) + QLatin1Char('-') + choice->objectName(), scheme);
-      EXPECT_TRUE(test::OpenShot(window, choice).save(open)) << open.toStdString();
+      const QImage shot = test::OpenShot(window, choice);
+      const QRect field(choice->mapTo(window, QPoint()), choice->size());
+      const QWidget* list = choice->view()->window();
+      const QRect around = field.united(QRect(list->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()), list->size()));
+      EXPECT_TRUE(shot.copy(around.adjusted(-80, -80, 80, 80) & shot.rect()).save(open)) << open.toStdString();
     }
   }
 };
