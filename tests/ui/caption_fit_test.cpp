@@ -8,9 +8,10 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
-#include <QPainter>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
+#include <set>
 
 #include "data/card.h"
 #include "data/championship.h"
@@ -18,7 +19,9 @@
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/promotion.h"
+#include "match/injuries.h"
 #include "people/roster_fixture.h"
+#include "open_list.h"
 #include "screenshots.h"
 #include "session/new_game.h"
 #include "session/startup.h"
@@ -80,31 +83,31 @@ struct Findings {
     // A screen checked without being opened is first given the style it shows when it opens.
     if (auto* page = qobject_cast<Screen*>(screen)) page->Screens().BringStyleUpToDate(page);
     for (const QString& c : ClippedCaptions(screen)) clipped << QString::fromStdString(scheme + ", " + state + ": ") + c;
+    // Every choice list on show, opened: its entries whole and all shown, or its bar.
+    for (QComboBox* choice : screen->findChildren<QComboBox*>())
+      if (choice->isVisibleTo(screen) && choice->count() > 0)
+        for (const QString& c : test::OpenListFaults(choice))
+          clipped << QString::fromStdString(scheme + ", " + state + ": ") + screen->objectName() + '.' + c;
   }
   void CheckCurrent(ScreenManager& screens, const char* expectedId, const std::string& state) {
     ASSERT_EQ(screens.CurrentId(), QString::fromLatin1(expectedId)) << scheme << ", " << state;
     Check(screens.Current(), state);
   }
   std::string Report() const { return clipped.join(QLatin1Char('\n')).toStdString(); }
-  // A picture of the window for the eye, named by the view and the scheme.
-  QString ShotFile(const char* view) const {
-    return ScreenshotDir() + QLatin1Char('/') + QString::fromLatin1(view) + QLatin1Char('-') +
-           QString::fromStdString(scheme).replace(QLatin1Char(' '), QLatin1Char('-')) + QStringLiteral(".png");
-  }
+  // A picture of the window for the eye, named by the view and the scheme; then, named by the
+  // view and the list, each choice list on show opened, with what lies around it.
   void Shot(QWidget* window, const char* view) {
-    const QString file = ShotFile(view);
+    const QString file = SchemeShotFile(QString::fromLatin1(view), scheme);
     EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
-  }
-  // The same with a choice list opened: the list is a window of its own, drawn where it lies.
-  void ShotOpen(QWidget* window, QComboBox* choice, const char* view) {
-    ASSERT_NE(choice, nullptr) << view;
-    choice->showPopup();
-    QWidget* list = choice->view()->window();
-    QImage shot = window->grab().toImage();
-    QPainter(&shot).drawPixmap(list->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()), list->grab());
-    choice->hidePopup();
-    const QString file = ShotFile(view);
-    EXPECT_TRUE(shot.save(file)) << file.toStdString();
+    for (QComboBox* choice : window->findChildren<QComboBox*>()) {
+      if (!choice->isVisibleTo(window) || choice->count() == 0) continue;
+      const QString open = SchemeShotFile(QString::fromLatin1(view) + QLatin1Char('-') + choice->objectName(), scheme);
+      const QImage shot = test::OpenShot(window, choice);
+      const QRect field(choice->mapTo(window, QPoint()), choice->size());
+      const QWidget* list = choice->view()->window();
+      const QRect around = field.united(QRect(list->mapToGlobal(QPoint()) - window->mapToGlobal(QPoint()), list->size()));
+      EXPECT_TRUE(shot.copy(around.adjusted(-80, -80, 80, 80) & shot.rect()).save(open)) << open.toStdString();
+    }
   }
 };
 
@@ -141,6 +144,7 @@ TEST(CaptionsFit, StartUpScreensInEveryScheme) {
     Restyle(w.ctx, screens, w.game, scheme.name);
     title->ShowNewGameBox();
     f.Check(title, "new game box");
+    f.Shot(&window, "start-new-game");
     title->ShowLoadGameBox();
     f.Check(title, "load box");
     title->ShowOptionsBox();
@@ -205,10 +209,15 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
     if (titles[b + championships::Promotion] == w.game.maindata[md::OwnPromotion])
       RecordFigureSum(w.game, TitleFigure(titles[b + championships::Name]), {"70", 70, "68", kTitleBounds},
                       sum("Title upkeep", {{-2, "the champion draws less than the title asks"}}));
+  // A retired title's moves, under the name that sets them apart: longer than the list's field.
+  const std::string retired = "Harbourlight Mixed Tag Championship";
+  RecordFigureChange(w.game, TitleFigure(retired), "60", "58", "Title upkeep");
+  SetRetiredTitleApart(w.game, retired);
   Findings f;
-  const auto fromMenu = [&](const char* item, const char* id, const std::string& state) {
+  const auto fromMenu = [&](const char* item, const char* id, const std::string& state, const char* shot = nullptr) {
     home.ClickItem(QString::fromLatin1(item));
     f.CheckCurrent(screens, id, state);
+    if (shot) f.Shot(&w.window, shot);
     screens.ReturnToHomeScreen();
   };
   for (const ColourScheme& scheme : ColourSchemes()) {
@@ -230,10 +239,18 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
     QTest::mouseClick(test::ShownChild<QLabel>(screens, "ratingpluspercent"), Qt::LeftButton);
     f.CheckCurrent(screens, screen_id::kChangeHistory, "change history");
     f.Shot(&w.window, "change-history");
-    f.ShotOpen(&w.window, test::ShownChild<QComboBox>(screens, "FigureCombo"), "change-history-choice");
+    // The retired title chosen: its field keeps "(retired)", cut in the middle.
+    auto* figure = test::ShownChild<ChoiceList>(screens, "FigureCombo");
+    const int retiredIndex = figure->findText(QString::fromStdString(retired + " (retired)"));
+    ASSERT_GE(retiredIndex, 0);
+    figure->setCurrentIndex(retiredIndex);
+    emit figure->activated(retiredIndex);
+    f.CheckCurrent(screens, screen_id::kChangeHistory, "retired title's history");
+    EXPECT_TRUE(figure->FieldText().endsWith(QStringLiteral("(retired)"))) << figure->FieldText().toStdString();
+    f.Shot(&w.window, "change-history-retired");
     screens.ReturnToHomeScreen();
-    fromMenu("DropDown1", screen_id::kRoster, "roster");
-    fromMenu("DropDown2", screen_id::kChampionships, "champions");
+    fromMenu("DropDown1", screen_id::kRoster, "roster", "roster");
+    fromMenu("DropDown2", screen_id::kChampionships, "champions", "champions");
     // A title's panel, its history and the add form.
     home.ClickItem(QStringLiteral("DropDown2"));
     QTest::mouseClick(test::ShownChild<QLabel>(screens, "Label2"), Qt::LeftButton);
@@ -242,7 +259,6 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
     test::ClickShown(screens, "ValueHistoryButton");
     f.CheckCurrent(screens, screen_id::kChangeHistory, "value history");
     f.Shot(&w.window, "change-history-title");
-    f.ShotOpen(&w.window, test::ShownChild<QComboBox>(screens, "FigureCombo"), "change-history-title-choice");
     test::ClickShown(screens, "Label2");  // "Back To Titles"
     f.CheckCurrent(screens, screen_id::kChampionships, "title panel again");
     test::ClickShown(screens, "InfoButton1");
@@ -261,6 +277,7 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
     test::ClickShown(screens, split ? "edit4" : "edit3");
     if (!test::ShownChild<QWidget>(screens, "EditInfoBG")->isVisible()) test::ClickShown(screens, split ? "edit2" : "edit1");
     f.CheckCurrent(screens, screen_id::kGeneralInfo, "info edit panel");
+    f.Shot(&w.window, "info-edit");
     test::ClickShown(screens, "InfoButton2");
     screens.ReturnToHomeScreen();
     fromMenu("DropDown9", screen_id::kGeneralInfo, "records");
@@ -275,6 +292,7 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
     home.ClickItem(QStringLiteral("Label10"));
     if (auto* teams = test::ShownChild<QListWidget>(screens, "teamnames")) teams->setCurrentRow(1);
     f.CheckCurrent(screens, screen_id::kGeneralInfo, "team naming panel");
+    f.Shot(&w.window, "teams-naming");
     test::ClickShown(screens, "InfoButton2");
     screens.ReturnToHomeScreen();
     home.ClickItem(QStringLiteral("Label11"));
@@ -607,22 +625,23 @@ TEST(CaptionsFit, BookingScreensInEveryScheme) {
   ASSERT_TRUE(w.screens.OpenScreen(screen_id::kBooking));
   w.window.show();
   Findings f;
-  const auto everyScheme = [&](const char* id, const std::string& state) {
+  const auto everyScheme = [&](const char* id, const std::string& state, const char* shot = nullptr) {
     for (const ColourScheme& scheme : ColourSchemes()) {
       f.scheme = scheme.name;
       Restyle(w.ctx, w.screens, w.g, scheme.name);
       f.CheckCurrent(w.screens, id, state);
+      if (shot) f.Shot(&w.window, shot);
     }
   };
   everyScheme(screen_id::kBooking, "number of matches");
   w.ClickOn("option1");
-  everyScheme(screen_id::kBooking, "card");
+  everyScheme(screen_id::kBooking, "card", "booking-card");
   w.ClickOn("match2");
   everyScheme(screen_id::kBooking, "match types");
   w.ClickEntry(QStringLiteral("Battle Royal"));
   w.ClickEntry(QStringLiteral("None"));
   w.ClickEntry(QStringLiteral("None"));
-  everyScheme(screen_id::kBattleRoyal, "battle royal");
+  everyScheme(screen_id::kBattleRoyal, "battle royal", "battle-royal");
   w.screens.ShowScreen(screen_id::kBooking);
   w.ClickOn("Label18");
   everyScheme(screen_id::kLineUp, "line-up");
@@ -707,35 +726,85 @@ TEST(CaptionsFit, ContractAndTraineeScreensInEveryScheme) {
     f.CheckCurrent(screens, screen_id::kContract, "contract details");
     test::ClickShown(screens, "Label10");
     f.CheckCurrent(screens, screen_id::kContract, "contract offer");
+    f.Shot(&w.window, "contract-offer");
     test::ClickShown(screens, "Label12");
     ASSERT_TRUE(OpenTraineeScreen(screens));
     f.CheckCurrent(screens, screen_id::kTrainee, "trainee prospect");
     test::ClickShown(screens, "Label15");
     f.CheckCurrent(screens, screen_id::kTrainee, "trainee offer");
+    f.Shot(&w.window, "trainee-offer");
   }
   EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
 }
 
 // The profile of a worker with long texts, and its editor.
+// Every status an injury writes: each injury and each of its lengths, from every day of a year.
+std::vector<std::string> InjuryStatuses(Game g, std::size_t w) {
+  std::set<std::string> statuses;
+  test::ScriptedRng rng;
+  g.date = {"Wednesday", "1", "January", "2025"};
+  const GameDate first = g.date;
+  for (int n = 1; n <= 151; ++n) {
+    const InjuryKind kind = InjuryOfDraw(n);
+    if (n > 1 && std::string_view(kind.text) == InjuryOfDraw(n - 1).text) continue;  // a row spans several draws
+    std::set<int> lengths;
+    for (int s = 1; s <= kind.secondDraw; ++s) {
+      const int days = InjuryDays(n, s);
+      if (!lengths.insert(days).second) continue;
+      std::set<std::string> periods;
+      g.date = first;
+      for (int day = 0; day < 366; ++day, g.date = DaysLater(g.date, 1)) {
+        if (!periods.insert(ReturnPeriod(g.date, days)).second) continue;
+        rng.QueueDraw(n, 151);
+        rng.QueueDraw(s, kind.secondDraw);
+        createinjury(g, rng, w);
+        statuses.insert(At(g.roster.status, w));
+      }
+    }
+  }
+  return {statuses.begin(), statuses.end()};
+}
+
+// The profile of a wrestler with a long name, a team, a low morale and the status that needs
+// the most lines of all an injury writes; the status cell, the last of its column, grows down to
+// hold it, within the window and over nothing else.
 TEST(CaptionsFit, ProfileInEveryScheme) {
   test::HomeWindowWorld w;
   test::SplitBrands(w.game, "Northern Iron", "Southern Steel");
   test::AddToRoster(w.game, {.name = "Wilhelmina Ashcroft-Delacroix", .gender = "Female", .roles = "3",
                              .ringstyle = "High Flyer", .morale = "25", .wages = "188000"});
   w.game.roster.tagteam.back() = "The Northern Lights";
-  w.game.roster.status.back() = "Injured";
   w.ctx.roster.OpenFromHome(w.game);
   w.ctx.roster.profileName = "Wilhelmina Ashcroft-Delacroix";
   w.prompter.lenient = true;
   w.window.show();
+  QWidget* profile = w.screens.Find(screen_id::kProfile);
+  auto* status = profile->findChild<QLabel*>(QStringLiteral("status"));
+  const auto lines = [status](const std::string& text) {
+    const QRect need = status->fontMetrics().boundingRect(QRect(0, 0, status->contentsRect().width(), 100000),
+                                                          Qt::TextWordWrap, Qs(text));
+    return std::pair(need.height(), need.width());
+  };
+  const std::vector<std::string> statuses = InjuryStatuses(w.game, w.game.roster.names.size() - 1);
+  ASSERT_GT(statuses.size(), 100u);
+  w.game.roster.status.back() = *std::max_element(statuses.begin(), statuses.end(),
+                                                  [&](const auto& a, const auto& b) { return lines(a) < lines(b); });
   Findings f;
   for (const ColourScheme& scheme : ColourSchemes()) {
     f.scheme = scheme.name;
     Restyle(w.ctx, w.screens, w.game, scheme.name);
     ASSERT_TRUE(w.screens.OpenScreen(screen_id::kProfile));
     f.CheckCurrent(w.screens, screen_id::kProfile, "profile");
+    f.Shot(&w.window, "captions-profile");
+    EXPECT_LE(status->geometry().bottom(), profile->height()) << scheme.name;
+    for (QWidget* other : profile->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (other != status && other->isVisible() && other->geometry() != profile->rect()) {
+        EXPECT_FALSE(other->geometry().intersects(status->geometry()))
+            << scheme.name << ": the status runs over " << other->objectName().toStdString();
+      }
     test::ClickShown(w.screens, "Label6");
     f.CheckCurrent(w.screens, screen_id::kProfile, "profile editor");
+    f.Shot(&w.window, "captions-profile-editor");
   }
   EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
 }
@@ -770,17 +839,18 @@ TEST(CaptionsFit, OtherWrestlersScreensInEveryScheme) {
   w.window.show();
   ScreenManager& screens = w.screens;
   Findings f;
-  const auto everyScheme = [&](const char* id, const std::string& state) {
+  const auto everyScheme = [&](const char* id, const std::string& state, const char* shot = nullptr) {
     for (const ColourScheme& scheme : ColourSchemes()) {
       f.scheme = scheme.name;
       Restyle(w.ctx, screens, w.game, scheme.name);
       f.CheckCurrent(screens, id, state);
+      if (shot) f.Shot(&w.window, shot);
     }
   };
   screens.Get<HomeScreen>(screen_id::kHome)->ClickItem(QStringLiteral("Label14"));
   everyScheme(screen_id::kOtherWrestlers, "other wrestlers");
   test::ClickShown(screens, "Label3");
-  everyScheme(screen_id::kOtherWrestlers, "search panel");
+  everyScheme(screen_id::kOtherWrestlers, "search panel", "others-search");
   test::ClickShown(screens, "Label37");  // Cancel
   // The longest captions: a wrestler under contract, then a free agent's booking.
   const auto& rows = w.ctx.otherWrestlers.Rows();
@@ -793,7 +863,7 @@ TEST(CaptionsFit, OtherWrestlersScreensInEveryScheme) {
     everyScheme(screen_id::kWrestlerInfo, std::string("information, ") + who);
     if (std::string(who) == "free agent") {
       test::ClickShown(screens, "Label4");  // Approach To Book
-      everyScheme(screen_id::kOneOffBooking, "booking date");
+      everyScheme(screen_id::kOneOffBooking, "booking date", "booking-date");
       test::ClickShown(screens, "Label9");  // Cancel
     }
     test::ClickShown(screens, "Label24");  // Back

@@ -5,9 +5,12 @@
 #include <functional>
 #include <QSignalSpy>
 #include <QHeaderView>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTest>
 #include <QWheelEvent>
 
+#include "data/date.h"
 #include "data/figure_history.h"
 #include "support/fakes.h"
 #include "ui/app/main_window.h"
@@ -17,6 +20,7 @@
 #include "ui/screens/home_screen.h"
 #include "ui/style/styler.h"
 #include "home/home_fixture.h"
+#include "screenshots.h"
 #include "ui_world.h"
 
 namespace tb {
@@ -184,6 +188,40 @@ TEST(HomeScreen, CalendarBooksAHouseShowFromTheGrid) {
   EXPECT_EQ(panel->Grid()->item(1, 1)->text(), QStringLiteral("House Show"));
   EXPECT_EQ(w.game.calendar[3 + cal::FirstShow], "House Show");
   EXPECT_EQ(w.game.maindata[md::UnsavedChanges], "1");
+}
+
+// The calendar's two columns stand beside its vertical bar: it shows no horizontal bar, and a
+// click on an event, which brings the clicked cell into view, leaves every date whole, in every
+// scheme.
+TEST(HomeScreen, TheCalendarsDatesReadWholeAfterAClick) {
+  HomeWorld w;
+  w.prompter.lenient = true;
+  w.window.show();
+  QStringList leapYear;
+  GameDate day{"Saturday", "1", "January", "2028"};
+  for (int n = 0; n < 366; ++n, day = DaysLater(day, 1)) leapYear << Qs(FullDate(day));
+  for (const ColourScheme& scheme : ColourSchemes()) {
+    Set(w.game.maindata, md::ColourScheme, std::string(scheme.name));
+    SetColourScheme(w.ctx, w.screens);
+    w.home.ClickItem(QStringLiteral("Label15"));
+    auto* panel = qobject_cast<CalendarPanel*>(w.home.OpenedPanel());
+    ASSERT_NE(panel, nullptr);
+    WheelGrid* grid = panel->Grid();
+    ASSERT_TRUE(grid->verticalScrollBar()->isVisible()) << "the calendar holds more days than it shows";
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << scheme.name;
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(5, 1)).center());
+    EXPECT_FALSE(grid->horizontalScrollBar()->isVisible()) << scheme.name;
+    EXPECT_EQ(grid->columnViewportPosition(0), 0) << scheme.name;
+    EXPECT_LE(grid->columnViewportPosition(1) + grid->columnWidth(1), grid->viewport()->width()) << scheme.name;
+    // The dates shown, and every date of a year, fit their column with the cell's margins.
+    QStringList dates = leapYear;
+    for (int row = 0; row < grid->rowCount(); ++row) dates << grid->item(row, 0)->text();
+    const int margins = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+    for (const QString& date : dates)
+      EXPECT_LE(grid->fontMetrics().horizontalAdvance(date) + margins, grid->columnWidth(0)) << date.toStdString();
+    EXPECT_TRUE(w.window.grab().save(SchemeShotFile(QStringLiteral("calendar-clicked"), scheme.name)));
+    emit panel->closeRequested();
+  }
 }
 
 // Ctrl and the wheel page the calendar by the rows of the heading row's height that fit in the

@@ -12,6 +12,7 @@
 #include "data/card.h"
 #include "data/maindata.h"
 #include "data/news.h"
+#include "open_list.h"
 #include "screenshots.h"
 #include "session/schemes.h"
 #include "session/startup.h"
@@ -32,6 +33,15 @@ namespace tb::test {
 namespace {
 
 constexpr char kWalkPack[] = "Zenthar Circuit";
+
+// Picks entry `index` of a choice list as the player does: the list opens, whole or with its
+// bar and no entry cut, and the entry is chosen.
+void Choose(QComboBox* list, int index) {
+  const QStringList faults = OpenListFaults(list);
+  EXPECT_TRUE(faults.isEmpty()) << faults.join(QStringLiteral("; ")).toStdString();
+  list->setCurrentIndex(index);
+  emit list->activated(index);
+}
 
 // The buttons (or the grid) that move on from each screen a walk passes.
 struct WayOn {
@@ -118,8 +128,7 @@ void MonthWalk::Shot(const QString& view) {
     Set(game.maindata, md::ColourScheme, std::string(scheme.name));
     SetColourScheme(*ctx, Screens());
     SetBackgroundPics(*ctx, Screens());
-    const QString name = QString::fromStdString(std::string(scheme.name)).replace(QLatin1Char(' '), QLatin1Char('-'));
-    EXPECT_TRUE(window->grab().save(ScreenshotFile(view + QLatin1Char('-') + name + QStringLiteral(".png"))));
+    EXPECT_TRUE(window->grab().save(SchemeShotFile(view, scheme.name)));
   }
   Set(game.maindata, md::ColourScheme, was);
   SetColourScheme(*ctx, Screens());
@@ -238,8 +247,7 @@ void SetExpectedProduction(MonthWalk& w) {
     auto* combo = w.Child<QComboBox>(("ProdValuesCombo" + QByteArray::number(row + 1)).constData());
     ASSERT_NE(combo, nullptr);
     if (!combo->isVisible() || !combo->isEnabled() || entry < 0 || entry >= combo->count()) return;
-    combo->setCurrentIndex(entry);
-    emit combo->activated(entry);
+    Choose(combo, entry);
   };
   const std::array<int, 4> entries = SensibleProductionEntries(w.game);
   for (int row = 0; row < 4; ++row) choose(row, entries[static_cast<std::size_t>(row)]);
@@ -268,14 +276,11 @@ void AnnounceBigShowByClicks(MonthWalk& w) {
   std::vector<std::string> offered;
   for (int i = 0; i < dates->count(); ++i) offered.push_back(Stored(dates->itemText(i)));
   const int index = SensibleBigShowDate(w.game, offered);
-  dates->setCurrentIndex(index);
-  emit dates->activated(index);
+  Choose(dates, index);
   auto* name = w.Child<QLineEdit>("BigShowText1");
   // A month without a default event offers no name: the player types one.
   if (name->text().isEmpty()) QTest::keyClicks(name, QStringLiteral("Harbour Lights %1").arg(offered[static_cast<std::size_t>(index)].size()));
-  auto* level = w.Child<QComboBox>("BigShowCombo3");
-  level->setCurrentIndex(0);
-  emit level->activated(0);
+  Choose(w.Child<QComboBox>("BigShowCombo3"), 0);
   const std::string typed = Stored(name->text());
   w.Click("BigShowButton1");  // "Confirm Show"
   const std::string now = At(w.game.maindata, md::NextBigShowName);
@@ -314,8 +319,7 @@ void BookOutsideWorkersByClicks(MonthWalk& w, WalkFigures& f) {
         auto* dates = w.Child<QComboBox>("Combo1");
         const int index = dates->findText(Qs(plan.date));
         if (index >= 0) {
-          dates->setCurrentIndex(index);
-          emit dates->activated(index);
+          Choose(dates, index);
           const int before = OutsideWorkersBooked(w.game, plan.date);
           w.Click("Label8");  // "Confirm"
           ++asked;

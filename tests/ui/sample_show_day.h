@@ -1,7 +1,6 @@
 #pragma once
 // The game window over a new game on the shipped sample pack, for walks that start at the first
 // show day's "Go To Show".
-#include <QDir>
 #include <QImage>
 #include <QLabel>
 #include <functional>
@@ -49,12 +48,9 @@ struct SampleShowDayWindow {
     SetColourScheme(ctx, screens);
     SetBackgroundPics(ctx, screens);
     if (repaint) repaint();
-    const QString dir = ScreenshotDir();
-    const QString file = dir + QLatin1Char('/') + QString::fromStdString(view) + QLatin1Char('-') +
-                         QString::fromStdString(std::string(scheme.name)).replace(QLatin1Char(' '), QLatin1Char('-')) +
-                         QStringLiteral(".png");
+    const QString file = SchemeShotFile(QString::fromStdString(view), scheme.name);
     const QImage shot = window.grab().toImage();
-    return QDir().mkpath(dir) && shot.save(file) ? shot : QImage();
+    return shot.save(file) ? shot : QImage();
   }
 
   // Plays Next Day up to the first day with a show and returns to the home screen; false when

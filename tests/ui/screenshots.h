@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QString>
+#include <string>
+#include <string_view>
 
 inline QString ScreenshotDir() {
   const QString dir = QStringLiteral(TB_SCREENSHOT_DIR);
@@ -12,3 +14,9 @@ inline QString ScreenshotDir() {
 }
 
 inline QString ScreenshotFile(const QString& name) { return ScreenshotDir() + QLatin1Char('/') + name; }
+// A view's picture in a colour scheme: "<view>-<scheme>.png", the scheme's blanks as dashes.
+inline QString SchemeShotFile(const QString& view, std::string_view scheme) {
+  return ScreenshotFile(view + QLatin1Char('-') +
+                        QString::fromStdString(std::string(scheme)).replace(QLatin1Char(' '), QLatin1Char('-')) +
+                        QStringLiteral(".png"));
+}

@@ -23,6 +23,7 @@
 #include "support/fakes.h"
 #include "ui/app/main_window.h"
 #include "ui/app/placeholder_screen.h"
+#include "ui/app/widgets.h"
 #include "ui/screens/options_screen.h"
 #include "ui/style/styler.h"
 #include "ui_world.h"
@@ -316,6 +317,9 @@ TEST_P(EveryBuiltScreen, TakesTheSchemeAndApplyingItTwiceChangesNothing) {
       option.initFrom(choice);
       EXPECT_FALSE(choice->style()->styleHint(QStyle::SH_ComboBox_Popup, &option, choice))
           << table->screen << '.' << choice->objectName().toStdString() << " opens over its field";
+      // Every list is made by the one helper, which opens short lists whole and long ones with their bar.
+      EXPECT_NE(qobject_cast<ChoiceList*>(choice), nullptr)
+          << table->screen << '.' << choice->objectName().toStdString() << " is not a ChoiceList";
     }
   }
 

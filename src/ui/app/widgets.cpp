@@ -1,8 +1,13 @@
 #include "ui/app/widgets.h"
 
-#include <QComboBox>
+#include <QAbstractItemView>
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScrollBar>
+#include <QStylePainter>
+#include <QToolTip>
+#include <algorithm>
 
 #include "data/text.h"
 #include "data/typed_name.h"
@@ -88,10 +93,58 @@ QLabel* MakeFormField(QWidget* parent, const char* objectName, int topTw, int wi
   return l;
 }
 
+ChoiceList::ChoiceList(QWidget* parent) : QComboBox(parent) {}
+
+void ChoiceList::showPopup() {
+  const int rows = count();
+  setMaxVisibleItems(std::clamp(rows, 1, kWholeListRows));
+  QAbstractItemView* list = view();
+  // The list may have been made while the platform's style laid lists over their field, which
+  // turns the bar off for good; the sheet's lists drop below the field and scroll by the bar.
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  const int bar = rows > maxVisibleItems() ? list->verticalScrollBar()->sizeHint().width() : 0;
+  list->setMinimumWidth(list->sizeHintForColumn(modelColumn()) + 2 * list->frameWidth() + bar);
+  QComboBox::showPopup();
+}
+
+QString ChoiceList::FieldText() const {
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+  // The styles draw the text a pixel in from each side of the field.
+  return fontMetrics().elidedText(option.currentText, Qt::ElideMiddle, field.width() - 2);
+}
+
+void ChoiceList::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  painter.setPen(palette().color(QPalette::Text));
+  QStyleOptionComboBox option;
+  initStyleOption(&option);
+  painter.drawComplexControl(QStyle::CC_ComboBox, option);
+  option.currentText = FieldText();
+  painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+}
+
+bool ChoiceList::event(QEvent* e) {
+  // A tip of the list's own stands.
+  if (e->type() == QEvent::ToolTip && toolTip().isEmpty()) {
+    const QString whole = currentText();
+    if (FieldText() != whole) QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), whole, this);
+    else QToolTip::hideText();
+    return true;
+  }
+  return QComboBox::event(e);
+}
+
+QComboBox* MakeChoiceList(QWidget* parent, const QString& objectName, const QFont& font) {
+  auto* c = new ChoiceList(parent);
+  c->setObjectName(objectName);
+  c->setFont(font);
+  return c;
+}
+
 QComboBox* MakeFormCombo(QWidget* parent, const char* objectName, int topTw) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(QString::fromLatin1(objectName));
-  c->setFont(Verdana(12, false));
+  QComboBox* c = MakeChoiceList(parent, QString::fromLatin1(objectName), Verdana(12, false));
   c->setCursor(Qt::PointingHandCursor);
   PlaceTw(c, 4300, topTw, 4400, 435);
   return c;

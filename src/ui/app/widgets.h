@@ -1,13 +1,12 @@
 #pragma once
 // Small building blocks shared by every screen: twips placement, clickable labels, pictures,
 // and the Windows-1252 <-> UTF-8 boundary.
+#include <QComboBox>
 #include <QLabel>
 #include <QString>
 #include <filesystem>
 #include <optional>
 #include <string>
-
-class QComboBox;
 
 namespace tb {
 
@@ -35,6 +34,28 @@ class ClickLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* e) override;
   void mouseMoveEvent(QMouseEvent* e) override;
 };
+
+// A choice list. A list of kWholeListRows entries or fewer opens whole, so every entry stands at
+// the same place each time it opens; a longer one shows that many rows and its scroll bar. The
+// open list is at least as wide as its longest entry. A field too narrow for the chosen entry
+// cuts it in the middle, keeping both ends, and gives the whole entry as its tooltip. All of this
+// is worked out as the list opens or is drawn, so it holds for a list filled or refilled later.
+class ChoiceList : public QComboBox {
+  Q_OBJECT
+ public:
+  static constexpr int kWholeListRows = 20;
+  explicit ChoiceList(QWidget* parent = nullptr);
+  void showPopup() override;
+  // The chosen entry as the field draws it.
+  QString FieldText() const;
+
+ protected:
+  void paintEvent(QPaintEvent* e) override;
+  bool event(QEvent* e) override;
+};
+
+// Every choice list of the game is made here: a ChoiceList with the given objectName and font.
+QComboBox* MakeChoiceList(QWidget* parent, const QString& objectName, const QFont& font);
 
 // Stored text whose line breaks are CR LF, with the screen's line breaks.
 QString QsLines(const std::string& stored);

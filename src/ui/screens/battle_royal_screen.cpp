@@ -93,9 +93,7 @@ BattleRoyalScreen::BattleRoyalScreen(AppContext& ctx, ScreenManager& screens)
     choiceLabels_[i] = MakeLabel(this, QString::fromLatin1(choiceNames[k]), questions[k]);
     choiceLabels_[i]->setFont(Verdana(12));
     PlaceTw(choiceLabels_[i], 885, 2400 + 1500 * k, 7000, 420);
-    combos_[i] = new QComboBox(this);
-    combos_[i]->setObjectName(QString::fromLatin1(comboNames[k]));
-    combos_[i]->setFont(Verdana(12, false));
+    combos_[i] = MakeChoiceList(this, QString::fromLatin1(comboNames[k]), Verdana(12, false));
     PlaceTw(combos_[i], 885, 2880 + 1500 * k, 5895, 390);
     connect(combos_[i], &QComboBox::currentTextChanged, this, [this, k](const QString& text) {
       if (!filling_) ResultChosen(ctx_.shows, k, Stored(text));

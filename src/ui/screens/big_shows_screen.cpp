@@ -61,15 +61,12 @@ BigShowsScreen::BigShowsScreen(AppContext& ctx, ScreenManager& screens) : Screen
     captions_[i] = MakeLabel(this, QString::fromLatin1(captionNames[i]));
     captions_[i]->setFont(Verdana(14.25));
   }
-  dates_ = new QComboBox(this);
-  dates_->setObjectName(QStringLiteral("BigShowCombo1"));
-  brands_ = new QComboBox(this);
-  brands_->setObjectName(QStringLiteral("BigShowCombo2"));
-  levels_ = new QComboBox(this);
-  levels_->setObjectName(QStringLiteral("BigShowCombo3"));
+  dates_ = MakeChoiceList(this, QStringLiteral("BigShowCombo1"), Verdana(12));
+  brands_ = MakeChoiceList(this, QStringLiteral("BigShowCombo2"), Verdana(12));
+  levels_ = MakeChoiceList(this, QStringLiteral("BigShowCombo3"), Verdana(12));
   name_ = new QLineEdit(this);
   name_->setObjectName(QStringLiteral("BigShowText1"));
-  for (QWidget* w : std::initializer_list<QWidget*>{dates_, brands_, levels_, name_}) w->setFont(Verdana(12));
+  name_->setFont(Verdana(12));
   const char* buttonNames[] = {"BigShowButton1", "BigShowButton2", "BigShowButton3"};
   for (std::size_t i = 0; i < formButtons_.size(); ++i) formButtons_[i] = button(buttonNames[i], QString(), 8980, 4970, 5355, 500);
   logos_ = new QListWidget(this);

@@ -49,9 +49,7 @@ BookingDateScreen::BookingDateScreen(AppContext& ctx, ScreenManager& screens)
   question_->setAlignment(Qt::AlignCenter);
   PlaceTw(question_, 885, 3000, 13455, 900);
 
-  dates_ = new QComboBox(this);
-  dates_->setObjectName(QStringLiteral("Combo1"));
-  dates_->setFont(Verdana(15.75));
+  dates_ = MakeChoiceList(this, QStringLiteral("Combo1"), Verdana(15.75));
   dates_->setCursor(Qt::PointingHandCursor);
   PlaceTw(dates_, 2685, 4080, 9855, 495);
   connect(dates_, &QComboBox::activated, this, &BookingDateScreen::ChooseDate);

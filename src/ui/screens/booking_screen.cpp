@@ -54,9 +54,7 @@ BookingScreen::BookingScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
     ListClicked(ctx_.game, ctx_.shows, ctx_.prompter, Stored(item->text()));
     Refresh();
   });
-  chooser_ = new QComboBox(this);
-  chooser_->setObjectName(QStringLiteral("PromotionCombo"));
-  chooser_->setFont(Verdana(10, false));
+  chooser_ = MakeChoiceList(this, QStringLiteral("PromotionCombo"), Verdana(10, false));
   PlaceTw(chooser_, kChooserLeft, kListTop, kChooserWidth, kChooserBoxHeight);
   connect(chooser_, &QComboBox::activated, this, [this](int index) {
     PromotionComboClicked(ctx_.game, ctx_.shows, Stored(chooser_->itemText(index)));

@@ -47,10 +47,7 @@ QListWidget* MakeList(QWidget* parent, const char* name, int left, int top, int 
 }
 
 QComboBox* Combo(QWidget* parent, const char* name) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(QString::fromLatin1(name));
-  c->setFont(Verdana(12, false));
-  return c;
+  return MakeChoiceList(parent, QString::fromLatin1(name), Verdana(12, false));
 }
 
 void Fill(QComboBox* combo, const QStringList& items, const QString& current) {

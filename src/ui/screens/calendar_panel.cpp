@@ -1,6 +1,7 @@
 #include "ui/screens/calendar_panel.h"
 
 #include <QHeaderView>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "ui/app/wheel_grid.h"
@@ -25,7 +26,6 @@ CalendarPanel::CalendarPanel(AppContext& ctx, QWidget* home) : HomePanel(home), 
   PlaceTw(help, 0, 0, kHelpWidth, kHelpRise);
   grid_ = new WheelGrid(QStringLiteral("MSFlexGrid1"), 2, this);
   grid_->setFont(Verdana(12, false));
-  PlaceTw(grid_, 0, kHelpRise, kWidth, kHeight);
   grid_->setHorizontalHeaderLabels({QStringLiteral("Date"), QStringLiteral("Event")});
   QFont bold = grid_->horizontalHeader()->font();
   bold.setBold(true);
@@ -35,12 +35,22 @@ CalendarPanel::CalendarPanel(AppContext& ctx, QWidget* home) : HomePanel(home), 
   grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
   connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int) { ClickRow(row); });
 
-  auto* close =
-      MakeButton(this, QStringLiteral("CalClose"), QStringLiteral("X"), 14.25, kWidth, kHelpRise, kCloseWidth, 420);
-  connect(close, &ClickLabel::clicked, this, &HomePanel::closeRequested);
+  close_ = MakeButton(this, QStringLiteral("CalClose"), QStringLiteral("X"), 14.25, kWidth, kHelpRise, kCloseWidth, 420);
+  connect(close_, &ClickLabel::clicked, this, &HomePanel::closeRequested);
+  PlaceGrid();
+}
+
+// The two columns fill the grid's width; the grid is wider by its vertical bar, the close button
+// beside it. A grid only as wide as its columns also showed a horizontal bar, and a click on an
+// event scrolled the dates out of view.
+void CalendarPanel::PlaceGrid() {
+  const int bar = grid_->verticalScrollBar()->sizeHint().width();
+  grid_->setGeometry(0, Tw(kHelpRise), Tw(kWidth) + bar, Tw(kHeight));
+  close_->move(grid_->geometry().right() + 1, Tw(kHelpRise));
 }
 
 bool CalendarPanel::Opened() {
+  PlaceGrid();  // the bar as the scheme's sheet draws it
   rows_ = CalendarRows(ctx_.game);
   grid_->clearContents();
   grid_->setRowCount(static_cast<int>(rows_.size()));

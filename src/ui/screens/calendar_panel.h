@@ -9,6 +9,7 @@
 
 namespace tb {
 
+class ClickLabel;
 class WheelGrid;
 
 class CalendarPanel : public HomePanel {
@@ -21,8 +22,11 @@ class CalendarPanel : public HomePanel {
   void ClickRow(int row);
 
  private:
+  void PlaceGrid();
+
   AppContext& ctx_;
   WheelGrid* grid_;
+  ClickLabel* close_;
   std::vector<CalendarRow> rows_;
 };
 

@@ -126,9 +126,7 @@ void ChampionsScreen::BuildFilters() {
   filterCaption->setFont(Verdana(12));
   PlaceTw(filterCaption, 14200, 1100, 4500, 400);
   auto combo = [this](const char* name, int top) {
-    auto* c = new QComboBox(this);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setFont(Verdana(11.25, false));
+    QComboBox* c = MakeChoiceList(this, QString::fromLatin1(name), Verdana(11.25, false));
     PlaceTw(c, 14200, top, 4500, 420);
     connect(c, &QComboBox::activated, this, [this] { FilterChanged(); });
     return c;

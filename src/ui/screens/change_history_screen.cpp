@@ -14,9 +14,7 @@ ChangeHistoryScreen::ChangeHistoryScreen(AppContext& ctx, ScreenManager& screens
     : Screen(ctx, screens, screen_id::kChangeHistory) {
   MakeTitleBar(this, QStringLiteral("Label1"), QStringLiteral("Change History"));
   MakeText(this, QStringLiteral("FigureHeader"), QStringLiteral("Figure"), 12, 885, 1080, 1200, 375, false);
-  figure_ = new QComboBox(this);
-  figure_->setObjectName(QStringLiteral("FigureCombo"));
-  figure_->setFont(Verdana(12));
+  figure_ = MakeChoiceList(this, QStringLiteral("FigureCombo"), Verdana(12));
   PlaceTw(figure_, 2100, 1020, 6000, 435);
   count_ = MakeText(this, QStringLiteral("CountLabel"), {}, 11.25, 8300, 1040, 6040, 395, false,
                     Qt::AlignRight | Qt::AlignVCenter);

@@ -13,9 +13,7 @@ namespace tb {
 namespace {
 
 QComboBox* Filter(QWidget* parent, const QString& name, const std::vector<std::string>& entries, int l) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(name);
-  c->setFont(Verdana(11));
+  QComboBox* c = MakeChoiceList(parent, name, Verdana(11));
   for (const auto& e : entries) c->addItem(Qs(e));
   PlaceTw(c, l, 1320, 2760, 400);
   return c;

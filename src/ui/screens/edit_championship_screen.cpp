@@ -52,9 +52,7 @@ EditChampionshipScreen::EditChampionshipScreen(AppContext& ctx, ScreenManager& s
     return l;
   };
   auto combo = [this](const char* name, int row) {
-    auto* c = new QComboBox(this);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setFont(Verdana(11.25, false));
+    QComboBox* c = MakeChoiceList(this, QString::fromLatin1(name), Verdana(11.25, false));
     PlaceTw(c, 5400, 1300 + 780 * row, 6000, 420);
     return c;
   };

@@ -94,9 +94,7 @@ FeudsScreen::FeudsScreen(AppContext& ctx, ScreenManager& screens) : Screen(ctx, 
   genderCaption_->setFont(Verdana(14.25));
   PlaceTw(genderCaption_, 2550, 3105, 4935, 465);
   auto combo = [this](const char* name, int top, QStringList items) {
-    auto* c = new QComboBox(this);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setFont(Verdana(12, false));
+    QComboBox* c = MakeChoiceList(this, QString::fromLatin1(name), Verdana(12, false));
     c->addItems(items);
     PlaceTw(c, 5760, top, 4875, 465);
     connect(c, &QComboBox::activated, this, &FeudsScreen::KindChanged);

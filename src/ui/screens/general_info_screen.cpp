@@ -110,11 +110,8 @@ void GeneralInfoScreen::BuildEditPanel() {
   infoText1_ = new QLineEdit(this);
   infoText1_->setObjectName(QStringLiteral("InfoText1"));
   infoText1_->setFont(Verdana(11.25, false));
-  infoCombo1_ = new QComboBox(this);
-  infoCombo1_->setObjectName(QStringLiteral("InfoCombo1"));
-  infoCombo2_ = new QComboBox(this);
-  infoCombo2_->setObjectName(QStringLiteral("InfoCombo2"));
-  for (QComboBox* c : {infoCombo1_, infoCombo2_}) c->setFont(Verdana(11.25, false));
+  infoCombo1_ = MakeChoiceList(this, QStringLiteral("InfoCombo1"), Verdana(11.25, false));
+  infoCombo2_ = MakeChoiceList(this, QStringLiteral("InfoCombo2"), Verdana(11.25, false));
   infoOk_ = MakeButton(this, QStringLiteral("InfoButton1"), QStringLiteral("OK"), 12, 2985, 7070, 4575, 450);
   infoCancel_ = MakeButton(this, QStringLiteral("InfoButton2"), QStringLiteral("Cancel"), 12, 7663, 7070, 4575, 450);
   infoThird_ =
@@ -127,8 +124,7 @@ void GeneralInfoScreen::BuildEditPanel() {
 
 // The tag teams and stables view: the kind, the teams, their members and the team buttons.
 void GeneralInfoScreen::BuildTeams() {
-  combo1_ = new QComboBox(this);
-  combo1_->setObjectName(QStringLiteral("Combo1"));
+  combo1_ = MakeChoiceList(this, QStringLiteral("Combo1"), font());
   combo1_->addItems({QStringLiteral("Show Tag Teams"), QStringLiteral("Show Stables")});
   PlaceTw(combo1_, 885, 1620, 4400, 420);
   connect(combo1_, &QComboBox::activated, this, [this] { Combo1Click(); });

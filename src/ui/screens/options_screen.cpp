@@ -21,9 +21,7 @@ QLabel* Caption(QWidget* parent, const char* name, const char* text, int l, int 
 
 template <typename Items>
 QComboBox* Combo(QWidget* parent, const char* name, const Items& items, int l, int t, int w, int h) {
-  auto* combo = new QComboBox(parent);
-  combo->setObjectName(QString::fromLatin1(name));
-  combo->setFont(Verdana(11));
+  QComboBox* combo = MakeChoiceList(parent, QString::fromLatin1(name), Verdana(11));
   for (const auto& item : items) combo->addItem(Q(item));
   PlaceTw(combo, l, t, w, h);
   return combo;

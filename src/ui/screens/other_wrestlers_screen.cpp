@@ -124,9 +124,7 @@ void OtherWrestlersScreen::BuildSearchChoices() {
     const ChoiceSpec& s = kChoices[c];
     const int left = s.right ? 10650 : 4650;
     panel_ << Caption(this, s.label, s.caption, left, s.top, s.right ? 2900 : 3600);
-    auto* combo = new QComboBox(this);
-    combo->setObjectName(QString::fromLatin1(s.combo));
-    combo->setFont(Verdana(12, false));
+    QComboBox* combo = MakeChoiceList(this, QString::fromLatin1(s.combo), Verdana(12, false));
     combo->setCursor(Qt::PointingHandCursor);
     PlaceTw(combo, left, s.top, s.wide ? 8655 : 2655, 435);
     connect(combo, &QComboBox::activated, this, [this, c, combo](int) {

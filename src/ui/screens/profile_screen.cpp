@@ -31,9 +31,7 @@ QLabel* Framed(QLabel* l, double points, bool bold = true) {
 }
 
 QComboBox* Combo(QWidget* parent, const char* name) {
-  auto* c = new QComboBox(parent);
-  c->setObjectName(QString::fromLatin1(name));
-  c->setFont(Verdana(11.25, false));
+  QComboBox* c = MakeChoiceList(parent, QString::fromLatin1(name), Verdana(11.25, false));
   c->hide();
   return c;
 }
@@ -130,6 +128,8 @@ void ProfileScreen::BuildRows() {
   auto clickable = [this](const char* name) { return findChild<ClickLabel*>(QString::fromLatin1(name)); };
   role_ = clickable("role"), tagteam_ = clickable("tagteam"), stable_ = clickable("faction");
   manager_ = clickable("manager"), brand_ = clickable("brand");
+  status_ = findChild<QLabel*>(QStringLiteral("status"));
+  status_->setWordWrap(true);
 }
 
 // The choices over the clickable rows: role, brand and manager lists, and the "x" that clears a
@@ -410,6 +410,8 @@ void ProfileScreen::Draw() {
   wins_->setText(Qs(m.wins));
   losses_->setText(Qs(m.losses));
   for (const Row& r : rows_) r.value->setText(Qs(m.*(r.field)));
+  // A few pixels above and below the wrapped lines, as a one-line cell has.
+  status_->resize(status_->width(), std::max(Tw(kRowHeight), status_->heightForWidth(status_->width()) + 6));
   const bool pic = !m.picture.empty() &&
                    ShowPicture(picture_, ctx_.folder.Resolve(PicturePath(ctx_.game, m.picture)));
   picture_->setVisible(pic);

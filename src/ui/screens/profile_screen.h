@@ -58,6 +58,8 @@ class ProfileScreen : public Screen {
   };
   std::vector<Row> rows_;
   ClickLabel *role_, *tagteam_, *stable_, *manager_, *brand_, *tagX_, *stableX_;
+  // The status, the last of its column: its lines wrap and it grows downward to hold them.
+  QLabel* status_;
   QComboBox *roleCombo_, *managerCombo_, *brandCombo_;
   ClickLabel *edit_, *turn_, *contract_, *back_;
   // The editor.

@@ -34,13 +34,9 @@ ResultsHistoryScreen::ResultsHistoryScreen(AppContext& ctx, ScreenManager& scree
   QLabel* yearHeader = MakeLabel(this, QStringLiteral("YearHeader"), QStringLiteral("Year"));
   yearHeader->setFont(Verdana(12));
   PlaceTw(yearHeader, 885, 1080, 900, 375);
-  years_ = new QComboBox(this);
-  years_->setObjectName(QStringLiteral("Combo1"));
-  years_->setFont(Verdana(12));
+  years_ = MakeChoiceList(this, QStringLiteral("Combo1"), Verdana(12));
   PlaceTw(years_, 1800, 1020, 1500, 435);
-  shows_ = new QComboBox(this);
-  shows_->setObjectName(QStringLiteral("Combo2"));
-  shows_->setFont(Verdana(12));
+  shows_ = MakeChoiceList(this, QStringLiteral("Combo2"), Verdana(12));
   PlaceTw(shows_, 3480, 1020, 10860, 435);
 
   grid_ = MakeResultsGrid(this, 1620, 8100);

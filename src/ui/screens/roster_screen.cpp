@@ -35,11 +35,8 @@ RosterScreen::RosterScreen(AppContext& ctx, ScreenManager& screens)
   filterHeader_->setFont(Verdana(18));
   PlaceTw(filterHeader_, 885, 1320, 2775, 465);
 
-  combo_ = new QComboBox(this);
-  combo_->setObjectName(QStringLiteral("Combo1"));
-  combo_->setFont(Verdana(15.75));
+  combo_ = MakeChoiceList(this, QStringLiteral("Combo1"), Verdana(15.75));
   combo_->setCursor(Qt::PointingHandCursor);
-  combo_->setMaxVisibleItems(20);
   PlaceTw(combo_, 3720, 1320, 10605, 465);
   connect(combo_, &QComboBox::activated, this, &RosterScreen::ChooseView);
 

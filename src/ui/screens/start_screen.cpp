@@ -160,12 +160,9 @@ void StartScreen::BuildStartBox() {
     savePicked_ = true;
     button3_->setEnabled(true);
   });
-  country_ = new QComboBox(this);
-  country_->setObjectName("NewIndyCountry");
-  gender_ = new QComboBox(this);
-  gender_->setObjectName("TitleGenderCombo");
+  country_ = MakeChoiceList(this, "NewIndyCountry", Verdana(14.25));
+  gender_ = MakeChoiceList(this, "TitleGenderCombo", Verdana(14.25));
   gender_->addItems({"Male", "Female", "Any"});
-  for (QComboBox* c : {country_, gender_}) c->setFont(Verdana(14.25));
   aboutLogo_ = MakeLabel(this, "AboutLogo");
   aboutLogo_->setPixmap(BuiltIn("about_logo.png"));
   aboutLogo_->setScaledContents(true);

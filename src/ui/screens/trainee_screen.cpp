@@ -69,9 +69,7 @@ TraineeScreen::TraineeScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
     return e;
   };
   auto choice = [this](const char* name, int left, int top, QStringList items, std::string TraineeOffer::*field) {
-    auto* c = new QComboBox(this);
-    c->setObjectName(QString::fromLatin1(name));
-    c->setFont(Verdana(12, false));
+    QComboBox* c = MakeChoiceList(this, QString::fromLatin1(name), Verdana(12, false));
     c->setCursor(Qt::PointingHandCursor);
     c->addItems(items);
     PlaceTw(c, left, top, 3640, 435);

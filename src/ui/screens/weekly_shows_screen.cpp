@@ -381,10 +381,7 @@ ClickLabel* WeeklyShowsScreen::ViewButton(const char* name, const QString& text,
 }
 
 QComboBox* WeeklyShowsScreen::ViewCombo(const char* name) {
-  auto* c = new QComboBox(this);
-  c->setObjectName(QString::fromLatin1(name));
-  c->setFont(Verdana(12, false));
-  c->setMaxVisibleItems(20);
+  QComboBox* c = MakeChoiceList(this, QString::fromLatin1(name), Verdana(12, false));
   TrackView(c);
   return c;
 }
