@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 
+#include "data/championship.h"
 #include "ui/app/wheel_grid.h"
 #include "ui/app/widgets.h"
 #include "ui/screens/champions_screen.h"
@@ -83,7 +84,8 @@ EditChampionshipScreen::EditChampionshipScreen(AppContext& ctx, ScreenManager& s
   hardcore_ = combo("EditCombo7", 7);
   beltCaption_ = caption("EditLabel10", QStringLiteral("Belt Image"), 8);
   belt_ = combo("EditCombo10", 8);
-  for (const char* g : {"Male", "Female", "All"}) gender_->addItem(QString::fromLatin1(g));
+  for (const TitleGender& g : kTitleGenders)
+    gender_->addItem(QString::fromLatin1(g.name.data(), qsizetype(g.name.size())));
   for (const char* w : {"Light", "Heavy", "All"}) weight_->addItem(QString::fromLatin1(w));
   for (const char* h : {"Yes", "No"}) hardcore_->addItem(QString::fromLatin1(h));
   preview_ = MakeLabel(this, QStringLiteral("BeltPicPreview"));
