@@ -716,7 +716,7 @@ TEST(SeasonReport, FiveYearsOfTheSensiblePlayer) {
   std::cout << "\n== sensible, five years ==\n" << test::SeasonTable(all) << "\n== drains per start over five years ==\n"
             << test::DrainsTable(all) << "\n== five years at a glance ==\n" << test::CareerTable(all)
             << "\n== the founders' first signings ==\n" << test::SigningsTable(all) << "\n== five years by seed ==\n"
-            << test::SeedsTable(all);
+            << test::SeedsTable(all) << "\n== the founders by region ==\n" << test::FoundersTable(all);
 }
 
 // Seeds 9-11, no target: the five years beside those of the targets' seeds.

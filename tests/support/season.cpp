@@ -176,12 +176,15 @@ class Season {
   bool RosterCoversRelease(const std::string& worker) const;
   void LetUnhappyStarGo();
   void ReadMonthlyReport();
+  void LetGoOf(const std::string& worker);
   long long CommittedWeeklyBill() const;
   std::map<std::string, int> ContractEnds() const;
   int StaggeredShorterBy(const std::map<std::string, int>& ends, int atLeast = 0) const;
   long long WeeklyBillWithinMeans(long long committed) const;
   std::string MeansText(long long committed) const;
   void AnnounceBigShow();
+  int FitRoster() const { return static_cast<int>(ActiveRosterCount(g_)); }
+  int OutsideBookable() const;
   void SignWorkers();
   void ScheduleAShow();
   void KeepTitlesAndFeuds();
@@ -251,6 +254,10 @@ class Season {
     int day = 0;
   };
   std::optional<LetGo> lastLetGo_;  // for what follows a release
+  std::set<std::string> letGo_;     // every worker the player let go
+  bool wantOfWrestlers_ = false;    // the day's road cancelled a show for want of wrestlers
+  std::string bigShowDayFit_;       // the wrestlers the Big Show's day began with
+  std::map<std::string, std::string> bigShowAnnouncedWith_;  // "name|date": the wrestlers seen when the player announced it
   long long rosterWanted_ = 0;     // a sample start's workers under contract at the start
   // The last monthly financial report as the inbox gave it: its date and the month's profit
   // (negative: a loss); the rises in wages offered since come off it.
@@ -441,9 +448,15 @@ void Season::LetUnhappyStarGo() {
     if (m.GiveRelease(g_, prompter_) != ContractExit::Roster) continue;
     replacing_.erase(name);
     lastLetGo_ = LetGo{name, day_};
+    LetGoOf(name);
     Choice("let go: " + name + " (" + seen + "; " + Str(ActiveRosterCount(g_)) + " fit left, rating " + Str(rating) + " to " +
            Str(Rating(g_)) + ", momentum " + Str(momentum) + " to " + Str(OwnMomentum(g_)) + "; \"" + FirstLine(prompter_.last) + "\")");
   }
+}
+
+void Season::LetGoOf(const std::string& worker) {
+  letGo_.insert(worker);
+  if (day_ < o_.playerDays && !r_.fired) ++r_.releases;
 }
 
 // The newest monthly financial report in the inbox: "... we made a profit of $X." (or a loss, or
@@ -544,7 +557,10 @@ void Season::AnswerInbox() {
     const std::string type = n[at + inbox::MsgType], worker = n[at + inbox::EmailInfo1], asked = FirstLine(n[at + inbox::MsgPart1]);
     const int button = AnswerButton(at);
     inbox.Answer(g_, prompter_, rng_, folder_, button);
-    if (type == "RELEASE" && button == 2) Choice("release granted: " + worker + " (\"" + asked + "\")");
+    if (type == "RELEASE" && button == 2) {
+      LetGoOf(worker);
+      Choice("release granted: " + worker + " (\"" + asked + "\")");
+    }
     if (type == "SIGNEE" && button == 2)
       if (const auto i = g_.roster.Find(worker); i && At(g_.roster.promotion, *i) == Own(g_) && day_ < o_.playerDays && !r_.fired) {
         ++r_.workersSigned;
@@ -564,6 +580,15 @@ int Season::AnswerButton(std::size_t at) {
   if (type == "RELEASE") return o_.policy == BookingPolicy::Sensible && CardCanSpare(worker) ? 2 : 3;
   if (type == "SIGNEE") return signing_.count(worker) ? 2 : 3;
   return 3;
+}
+
+// The outside workers the player could book for a coming show beside his fit roster, as his
+// booking plans count them: a founder books them beside his roster, a sample start only while his
+// contracts cannot fill a show.
+int Season::OutsideBookable() const {
+  const bool besideRoster = r_.founded && o_.policy == BookingPolicy::Sensible;
+  const bool books = besideRoster || RosterOf(g_, Own(g_)) < kRegularShowMinimum;
+  return books ? static_cast<int>(OutsideCandidates(g_, o_.policy != BookingPolicy::Careless, besideRoster).size()) : 0;
 }
 
 // Whenever no Big Show is announced the player announces one on the Big Shows screen: a founder,
@@ -599,9 +624,13 @@ void Season::AnnounceBigShow() {
   if (m.Name().empty()) m.SetName("Big Show " + std::to_string(++bigShowsNamed_));
   m.SetLevel(founded ? 0 : SensibleAdvertising(g_, m.Levels()));
   m.ClickConfirm(g_, folder_, prompter_);
-  if (At(g_.maindata, md::NextBigShowName).empty() || At(g_.maindata, md::NextBigShowName) == "None")
+  if (At(g_.maindata, md::NextBigShowName).empty() || At(g_.maindata, md::NextBigShowName) == "None") {
     Problem("the Big Show was not announced (" + prompter_.last + ")");
-  else if (!founded)
+    return;
+  }
+  bigShowAnnouncedWith_[At(g_.maindata, md::NextBigShowName) + "|" + At(g_.maindata, md::NextBigShowDate)] =
+      Str(FitRoster()) + " fit and " + Str(OutsideBookable()) + " outside workers bookable";
+  if (!founded)
     Choice("Big Show announced: " + At(g_.maindata, md::NextBigShowName) + " on " + At(g_.maindata, md::NextBigShowDate) +
            ", advertising " + m.Levels()[static_cast<std::size_t>(m.LevelIndex())]);
 }
@@ -640,6 +669,7 @@ void Season::SignWorkers() {
     }
     ++ends[g_.date.month + " " + Str(IntVal(g_.date.year) + IntVal(s.length))];
     signing_.insert(name);
+    if (letGo_.count(name) && day_ < o_.playerDays && !r_.fired) ++r_.reSignings;
     bill += s.wages;
     --wanted;
     risesSinceReport_ += s.wages * 52 / 12;
@@ -1081,6 +1111,7 @@ bool Season::PlayShowDay() {
     const GoToShowResult go = GoToShow(g_, prompter_);
     Observe("Go To Show");
     if (go.end == ShowDayEnd::NoShow) break;
+    if (prompter_.last.find("enough wrestlers available") != std::string::npos) wantOfWrestlers_ = true;
     if (go.end == ShowDayEnd::Home) {
       if (day_ < o_.playerDays && !r_.fired) ++r_.showsNotPlayed;
       Problem("cancelled: " + FirstLine(prompter_.last));
@@ -1113,6 +1144,7 @@ void Season::WatchDay(int day) {
     if (!r_.evaluated) r_.firstEvaluationDay = day;
     r_.evaluated = true;
     r_.lastEvaluationDay = day;
+    r_.evaluationsFit.push_back(static_cast<int>(ActiveRosterCount(g_)));
     // What follows a release is reported with it.
     if (lastLetGo_ && day - lastLetGo_->day <= 28)
       Problem("the owner's evaluation opened " + Str(day - lastLetGo_->day) + " days after " + lastLetGo_->name + " was let go (" +
@@ -1131,7 +1163,10 @@ void Season::WatchDay(int day) {
     return;
   }
   r_.ratingLow = std::min(r_.ratingLow, Rating(g_));
-  if (Rating(g_) >= 100) ++r_.daysAt100;
+  if (Rating(g_) >= 100) {
+    ++r_.daysAt100;
+    if (day <= 730) ++r_.daysAt100TwoYears;
+  }
   r_.momentumLow = std::min(r_.momentumLow, OwnMomentum(g_));
   r_.ratingEnd = Rating(g_);
   r_.momentumEnd = OwnMomentum(g_);
@@ -1325,10 +1360,19 @@ void Season::WatchBigShow(bool afterDay) {
   if (!afterDay) {
     bigShowAnnounced_ = now;
     bigShowHeld_ = false;
+    wantOfWrestlers_ = false;
+    const std::string& date = At(m, md::NextBigShowDate);
+    bigShowDayFit_ = "on the day " + Str(FitRoster()) + " fit and " + Str(OutsideWorkersBooked(g_, date)) + " outside workers booked";
     return;
   }
-  if (!bigShowAnnounced_.empty() && now != bigShowAnnounced_ && !bigShowHeld_ && day_ < o_.playerDays && !r_.fired)
-    ++r_.bigShowsCancelled;
+  if (bigShowAnnounced_.empty() || now == bigShowAnnounced_ || bigShowHeld_ || day_ >= o_.playerDays || r_.fired) return;
+  ++r_.bigShowsCancelled;
+  if (!wantOfWrestlers_) return;
+  ++r_.bigShowsCancelledForWant;
+  // What was foreseen when it was announced beside what the day brought.
+  const auto seen = bigShowAnnouncedWith_.find(bigShowAnnounced_);
+  Problem("the Big Show " + bigShowAnnounced_.substr(0, bigShowAnnounced_.find('|')) + " was cancelled for want of wrestlers (" +
+          (seen != bigShowAnnouncedWith_.end() ? "announced with " + seen->second + "; " : std::string()) + bigShowDayFit_ + ")");
 }
 
 // An announced Big Show whose date has passed without the show held or cancelled (a cancellation
@@ -1405,11 +1449,7 @@ int OutsideWorkersBooked(const Game& g, const std::string& date) {
   return n;
 }
 
-std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible, bool besideRoster) {
-  std::vector<OutsideBookingPlan> plans;
-  // Beside a roster only its fit workers count: an injured one takes no place on the card.
-  const long long roster = besideRoster ? ActiveRosterCount(g) : RosterOf(g, Own(g));
-  if (roster >= (besideRoster ? kBigShowMinimum : kRegularShowMinimum)) return plans;
+std::vector<std::string> OutsideCandidates(const Game& g, bool sensible, bool besideRoster) {
   const Roster& ro = g.roster;
   const auto rec = PlayerRecord(g);
   const std::string region = rec ? At(g.promotions, *rec + prom::Region) : "";
@@ -1437,6 +1477,15 @@ std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible
   }
   std::vector<std::string> names;
   for (std::size_t i : candidates) names.push_back(ro.names[i]);
+  return names;
+}
+
+std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible, bool besideRoster) {
+  std::vector<OutsideBookingPlan> plans;
+  // Beside a roster only its fit workers count: an injured one takes no place on the card.
+  const long long roster = besideRoster ? ActiveRosterCount(g) : RosterOf(g, Own(g));
+  if (roster >= (besideRoster ? kBigShowMinimum : kRegularShowMinimum)) return plans;
+  const std::vector<std::string> names = OutsideCandidates(g, sensible, besideRoster);
   for (std::size_t d = 1; d < cal::kDays; ++d) {
     const std::size_t b = d * cal::kStride;
     const std::string date = At(g.calendar, b + cal::DayDate);
@@ -2053,7 +2102,7 @@ std::vector<SeedFigures> FiguresBySeed(const std::vector<SeasonResult>& runs) {
   std::vector<SeedFigures> seeds;
   for (const SeasonResult& r : runs) {
     auto f = std::find_if(seeds.begin(), seeds.end(), [&](const SeedFigures& s) { return s.seed == r.seed; });
-    if (f == seeds.end()) f = seeds.insert(seeds.end(), SeedFigures{.seed = r.seed});
+    if (f == seeds.end()) f = seeds.insert(seeds.end(), SeedFigures{.seed = r.seed, .dismissals = {}});
     ++f->runs;
     f->kept += r.fired ? 0 : 1;
     if (r.founded) {
@@ -2065,6 +2114,20 @@ std::vector<SeedFigures> FiguresBySeed(const std::vector<SeasonResult>& runs) {
       f->japanFounderDays = r.fired ? r.firedDay : r.days;
       f->japanFounderKept = !r.fired;
     }
+    f->bigShowsHeld += r.bigShowsHeld;
+    f->bigShowsCancelled += r.bigShowsCancelled;
+    f->bigShowsCancelledForWant += r.bigShowsCancelledForWant;
+    f->bigShowsNotAnnounced += r.bigShowsNotAnnounced;
+    f->releases += r.releases;
+    f->reSignings += r.reSignings;
+    f->daysAt100TwoYears += r.daysAt100TwoYears;
+    for (const int fit : r.evaluationsFit) {
+      ++f->evaluations;
+      f->evaluationsUnderMinimum += fit < kOwnersRosterMinimum ? 1 : 0;
+      int& fewest = f->fewestFitAtAFounderEvaluation;
+      if (r.founded) fewest = fewest < 0 ? fit : std::min(fewest, fit);
+    }
+    if (r.fired) f->dismissals.push_back(r.Start() + " d" + Str(r.firedDay) + " " + r.firedHow);
     for (std::size_t year = 1; year < 5; ++year) {
       const int retired = year < r.retirementsByYear.size() ? r.retirementsByYear[year] : 0;
       f->retirementsYears2To5 += retired;
@@ -2087,6 +2150,41 @@ std::string SeedsTable(const std::vector<SeasonResult>& runs) {
         << Pad(f.japanFounderKept ? "kept" : f.japanFounderDays > 0 ? "day " + Str(f.japanFounderDays) : "-", 14) << Pad(mean, 31)
         << f.fewestRetirementsInARunYear << "\n";
   }
+  out << "\n" << Pad("seed", 5) << Pad("BS held/cx/want/held back", 26) << Pad("released/re-signed", 19)
+      << Pad("evaluations/under min/fewest fit (founders)", 44) << Pad("d@100 2y a start", 17) << "dismissals\n";
+  for (const SeedFigures& f : FiguresBySeed(runs)) {
+    std::string gone;
+    for (const std::string& d : f.dismissals) gone += (gone.empty() ? "" : ", ") + d;
+    out << Pad(Str(static_cast<long long>(f.seed)), 5)
+        << Pad(Str(f.bigShowsHeld) + "/" + Str(f.bigShowsCancelled) + "/" + Str(f.bigShowsCancelledForWant) + "/" +
+                   Str(f.bigShowsNotAnnounced),
+               26)
+        << Pad(Str(f.releases) + "/" + Str(f.reSignings), 19)
+        << Pad(Str(f.evaluations) + "/" + Str(f.evaluationsUnderMinimum) + "/" +
+                   (f.fewestFitAtAFounderEvaluation < 0 ? std::string("-") : Str(f.fewestFitAtAFounderEvaluation)),
+               44)
+        << Pad(Str(f.runs ? f.daysAt100TwoYears / f.runs : 0), 17) << (gone.empty() ? "-" : gone) << "\n";
+  }
+  return out.str();
+}
+
+std::string FoundersTable(const std::vector<SeasonResult>& runs) {
+  std::map<std::string, std::pair<int, int>> kept;  // region: kept, runs
+  std::map<std::string, std::string> days;
+  std::vector<std::string> order;
+  for (const SeasonResult& r : runs) {
+    if (!r.founded) continue;
+    auto [it, fresh] = kept.try_emplace(r.region);
+    if (fresh) order.push_back(r.region);
+    ++it->second.second;
+    it->second.first += r.fired ? 0 : 1;
+    if (r.fired) days[r.region] += (days[r.region].empty() ? "" : ", ") + ("d" + Str(r.firedDay) + " seed " + Str(static_cast<long long>(r.seed)));
+  }
+  std::ostringstream out;
+  out << Pad("region", 8) << Pad("kept", 7) << "dismissed\n";
+  for (const std::string& region : order)
+    out << Pad(region, 8) << Pad(Str(kept[region].first) + "/" + Str(kept[region].second), 7)
+        << (days[region].empty() ? "-" : days[region]) << "\n";
   return out.str();
 }
 
@@ -2220,7 +2318,8 @@ std::string SigningsTable(const std::vector<SeasonResult>& runs) {
 
 std::string CareerTable(const std::vector<SeasonResult>& runs) {
   std::ostringstream out;
-  out << Pad("start", 16) << Pad("seed", 5) << Pad("kept", 20) << Pad("d@100", 6) << Pad("BS held/cx", 11)
+  out << Pad("start", 16) << Pad("seed", 5) << Pad("kept", 20) << Pad("d@100", 6) << Pad("BS held/cx/want/back", 21)
+      << Pad("rel/re-signed", 14) << Pad("evaluations: fit", 24)
       << Pad("publicity/expiries", 19) << Pad("ends by year/ran out", 21) << Pad("history", 16) << Pad("stops", 6)
       << "retired by year (where they announced it)\n";
   for (const SeasonResult& r : runs) {
@@ -2229,7 +2328,12 @@ std::string CareerTable(const std::vector<SeasonResult>& runs) {
     for (const auto& [where, n] : r.retiredFrom) from += (from.empty() ? "" : " ") + where + " " + Str(n);
     out << Pad(r.Start(), 16) << Pad(Str(static_cast<long long>(r.seed)), 5)
         << Pad(r.fired ? "day " + Str(r.firedDay) + " " + r.firedHow : "yes", 20) << Pad(Str(r.daysAt100), 6)
-        << Pad(Str(r.bigShowsHeld) + "/" + Str(r.bigShowsCancelled), 11)
+        << Pad(Str(r.bigShowsHeld) + "/" + Str(r.bigShowsCancelled) + "/" + Str(r.bigShowsCancelledForWant) + "/" +
+                   Str(r.bigShowsNotAnnounced),
+               21)
+        << Pad(Str(r.releases) + "/" + Str(r.reSignings), 14) << Pad(Str(static_cast<long long>(r.evaluationsFit.size())) +
+                                                                        (r.evaluationsFit.empty() ? "" : ": " + Joined(r.evaluationsFit)),
+                                                                    24)
         << Pad(Str(r.drains.momentum[static_cast<std::size_t>(Drain::Publicity)]) + "/" +
                    Str(r.drains.momentum[static_cast<std::size_t>(Drain::Expiries)]),
                19)

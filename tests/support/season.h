@@ -122,6 +122,12 @@ struct SeasonFigures {
   int renewalsOffered = 0, renewalsAccepted = 0, contractsLost = 0;  // of the workers it books
   int bigShowsHeld = 0;            // the player's Big Shows played
   int bigShowsCancelled = 0;       // announced ones that went without being played
+  int bigShowsCancelledForWant = 0;  // of those, cancelled on the day for want of wrestlers
+  int bigShowsNotAnnounced = 0;    // held back while too few wrestlers could fill one (once a wait)
+  int releases = 0;                // workers the player let go: unhappy stars, release requests granted
+  int reSignings = 0;              // contracts offered to a worker he had let go
+  std::vector<int> evaluationsFit;  // the fit workers under contract the day each evaluation opened
+  int daysAt100TwoYears = 0;       // days at rating 100 within the first two years
   int workersSigned = 0;           // free agents a founder signed
   long long wagesAWeek = 0;        // the weekly wage bill at the end of the span
   // The player's contracts that end together: in each year of the span, the most whose end the
@@ -229,6 +235,8 @@ struct OutsideBookingPlan {
   std::vector<std::string> candidates;  // in the order asked
 };
 std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible, bool besideRoster = false);
+// The outside workers those plans ask, in the order asked.
+std::vector<std::string> OutsideCandidates(const Game& g, bool sensible, bool besideRoster = false);
 // Outside workers booked for `date`.
 int OutsideWorkersBooked(const Game& g, const std::string& date);
 // No more are asked for one show on one day.
@@ -333,12 +341,23 @@ struct SeedFigures {
   // Retirements across the world in years 2-5 of every run (year 1 retires those the content announced).
   int retirementsYears2To5 = 0, fewestRetirementsInARunYear = -1;
   double RetirementsPerRunYear() const { return runs ? retirementsYears2To5 / (4.0 * runs) : 0; }
+  int bigShowsHeld = 0, bigShowsCancelled = 0, bigShowsCancelledForWant = 0, bigShowsNotAnnounced = 0;
+  int releases = 0, reSignings = 0;
+  int evaluations = 0, evaluationsUnderMinimum = 0;  // opened with fewer fit workers than the owner's minimum
+  int fewestFitAtAFounderEvaluation = -1;            // -1: no founder was evaluated
+  int daysAt100TwoYears = 0;                         // summed over the runs
+  std::vector<std::string> dismissals;               // "HLW d1713 evaluation"
 };
 std::vector<SeedFigures> FiguresBySeed(const std::vector<SeasonResult>& runs);
 // One line per seed: its starts kept on, the founders kept on and those dismissed within two
 // years, the founder in Japan's last day, and the retirements per run-year over years 2-5 (the
-// mean, and the fewest of any run-year).
+// mean, and the fewest of any run-year); then a line per seed of the player's margins: the Big
+// Shows held, cancelled (for want of wrestlers) and held back, the releases and re-signings, the
+// evaluations (opened under the owner's minimum; the fewest fit at a founder's), the days at rating
+// 100 over two years a start, and each dismissal.
 std::string SeedsTable(const std::vector<SeasonResult>& runs);
+// The founders by region over the runs' seeds: kept on of runs, and each dismissal's day.
+std::string FoundersTable(const std::vector<SeasonResult>& runs);
 
 // The table of runs: one line per run, then each run's rivals and every problem of its road,
 // then each run's drains and the sensible player's choices.
