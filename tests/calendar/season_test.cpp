@@ -691,8 +691,8 @@ const std::vector<SeasonResult>& AllRuns(BookingPolicy policy) {
   return it->second;
 }
 
-// The seeds of the five-year targets. The report plays them too, and seeds 9-11 beside them.
-const std::vector<std::uint64_t> kFiveYearSeeds = {1, 2, 3, 6, 7, 8};
+// The seeds of the five-year targets. The report plays them too.
+const std::vector<std::uint64_t> kFiveYearSeeds = {1, 2, 3, 6, 7, 8, 9, 10, 11};
 
 // The sensible player's five years at every start on those seeds, all played side by side once per
 // process: the five-year targets read the same runs.
@@ -717,15 +717,6 @@ TEST(SeasonReport, FiveYearsOfTheSensiblePlayer) {
             << test::DrainsTable(all) << "\n== five years at a glance ==\n" << test::CareerTable(all)
             << "\n== the founders' first signings ==\n" << test::SigningsTable(all) << "\n== five years by seed ==\n"
             << test::SeedsTable(all) << "\n== the founders by region ==\n" << test::FoundersTable(all);
-}
-
-// Seeds 9-11, no target: the five years beside those of the targets' seeds.
-TEST(SeasonReport, FiveYearsOnOtherSeeds) {
-  if (!std::getenv("TB_SEASON_REPORT")) GTEST_SKIP() << "set TB_SEASON_REPORT=1 to play and print every run";
-  const std::vector<SeasonResult> all = test::PlayEveryStart(Assets(), BookingPolicy::Sensible, {9, 10, 11}, test::kFiveYears);
-  std::cout << "\n== sensible, five years, seeds 9-11 ==\n" << test::SeasonTable(all) << "\n== five years at a glance, seeds 9-11 ==\n"
-            << test::CareerTable(all) << "\n== the founders' first signings, seeds 9-11 ==\n" << test::SigningsTable(all)
-            << "\n== five years by seed, seeds 9-11 ==\n" << test::SeedsTable(all);
 }
 
 // Ten years of the sensible player at every start, seed 1: no target, a look at the long career
@@ -1021,7 +1012,7 @@ TEST(SeasonTargets, FiveYearsFoundersKeepTheJobInMostRunsAndNoneIsDismissedWithi
     EXPECT_FALSE(r.fired && r.firedDay <= 730) << Line(r) << " fired on day " << r.firedDay << " (" << r.firedHow << ")";
   }
   EXPECT_EQ(founders, 4 * static_cast<int>(kFiveYearSeeds.size()));
-  EXPECT_GE(kept, 16) << test::SeedsTable(runs) << test::CareerTable(runs);
+  EXPECT_GE(3 * kept, 2 * founders) << kept << " of " << founders << " kept\n" << test::SeedsTable(runs) << test::CareerTable(runs);
 }
 
 // The founder in Japan, whose country's good free agents were once mostly veterans, lasts to day

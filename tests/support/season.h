@@ -13,7 +13,7 @@
 // `.promotion = ""` founds a new indie promotion instead of taking over a sample one, based in
 // `.region` (one of the countries the founding screen offers, FoundingRegions).
 // The whole report (every sample promotion and a new indie, three seeds, every policy, two
-// years; then the sensible player's five years on the targets' six seeds and on seeds 9-11):
+// years; then the sensible player's five years on the targets' nine seeds):
 //   TB_SEASON_REPORT=1 build/default/tests/rules_tests --gtest_filter='SeasonReport.*'
 // (then ten years of the sensible player at every start, seed 1).
 // The targets the shipped world must meet (tests/calendar/season_test.cpp; each runs with the
