@@ -177,6 +177,7 @@ class Season {
   void LetUnhappyStarGo();
   void ReadMonthlyReport();
   void LetGoOf(const std::string& worker);
+  std::string StripTitles(const std::string& worker);
   long long CommittedWeeklyBill() const;
   std::map<std::string, int> ContractEnds() const;
   int StaggeredShorterBy(const std::map<std::string, int>& ends, int atLeast = 0) const;
@@ -256,6 +257,7 @@ class Season {
   std::optional<LetGo> lastLetGo_;  // for what follows a release
   std::set<std::string> letGo_;     // every worker the player let go
   bool wantOfWrestlers_ = false;    // the day's road cancelled a show for want of wrestlers
+  bool heldBack_ = false;           // a Big Show waits for wrestlers to fill it
   std::string bigShowDayFit_;       // the wrestlers the Big Show's day began with
   std::map<std::string, std::string> bigShowAnnouncedWith_;  // "name|date": the wrestlers seen when the player announced it
   long long rosterWanted_ = 0;     // a sample start's workers under contract at the start
@@ -418,10 +420,12 @@ bool Season::RosterCoversRelease(const std::string& worker) const {
 
 // A star whose morale fell under 40 and who draws speaks ill of the promotion on the 9th, month
 // after month: the sensible player reads his roster's morale and lets him go on the contract screen
-// before then, unless he holds one of the player's titles; the signing step replaces him the same
-// day. A feud member goes too: a founder keeps three feuds among his ten workers, and those kept
-// for their feuds spoke ill for years (bench/SEASONS.md). When the roster without him would be too
-// thin (RosterCoversRelease), the replacement's offer goes first and he goes once it is signed.
+// before then; the signing step replaces him the same day, never with one he let go. A champion
+// goes too, stripped of his titles first (StripTitles): one kept for his belt spoke ill for a year
+// and a half until the owner let the player go. A feud member goes too: a founder keeps three feuds
+// among his workers, and those kept for their feuds spoke ill for years (bench/SEASONS.md). When
+// the roster without him would be too thin (RosterCoversRelease), the replacement's offer goes
+// first and he goes once it is signed.
 void Season::LetUnhappyStarGo() {
   const auto rec = PlayerRecord(g_);
   if (!rec || IntVal(OwnLevel(g_)) < 2) return;
@@ -430,7 +434,7 @@ void Season::LetUnhappyStarGo() {
   std::vector<std::string> unhappy;
   for (std::size_t i = 0; i < ro.size(); ++i)
     if (At(ro.promotion, i) == Own(g_) && At(ro.retire, i) != "R" && Val(At(ro.morale, i)) < 40 && Val(At(ro.pop, i)) >= minDraw - 5 &&
-        !Contains(At(ro.codeline, i), "<OWNER>") && !HoldsOwnTitle(ro.names[i]))
+        !Contains(At(ro.codeline, i), "<OWNER>"))
       unhappy.push_back(ro.names[i]);
   // One who cheered up, left or won a title waits for no replacement.
   std::erase_if(replacing_, [&](const std::string& name) { return std::find(unhappy.begin(), unhappy.end(), name) == unhappy.end(); });
@@ -443,15 +447,34 @@ void Season::LetUnhappyStarGo() {
       continue;
     }
     const int rating = Rating(g_), momentum = OwnMomentum(g_);
+    const std::string titles = StripTitles(name);
     ContractModel m;
     if (!m.ViewContract(g_, prompter_, name)) continue;
     if (m.GiveRelease(g_, prompter_) != ContractExit::Roster) continue;
     replacing_.erase(name);
     lastLetGo_ = LetGo{name, day_};
     LetGoOf(name);
-    Choice("let go: " + name + " (" + seen + "; " + Str(ActiveRosterCount(g_)) + " fit left, rating " + Str(rating) + " to " +
+    Choice("let go: " + name + titles + " (" + seen + "; " + Str(ActiveRosterCount(g_)) + " fit left, rating " + Str(rating) + " to " +
            Str(Rating(g_)) + ", momentum " + Str(momentum) + " to " + Str(OwnMomentum(g_)) + "; \"" + FirstLine(prompter_.last) + "\")");
   }
+}
+
+// An unhappy champion is stripped on the championships screen before he goes; the card crowns
+// another in the ring. The titles vacated, for the report.
+std::string Season::StripTitles(const std::string& worker) {
+  std::string vacated;
+  const List& t = g_.Championships;
+  for (std::size_t b = 0; b + championships::kStride <= t.size(); b += championships::kStride) {
+    if (t[b + championships::Promotion] != Own(g_)) continue;
+    const std::vector<std::string> holders = TitleHolders(g_, Own(g_), t[b + championships::Name]);
+    if (std::find(holders.begin(), holders.end(), worker) == holders.end()) continue;
+    const std::string title = t[b + championships::Name];
+    if (VacateTitleAction(g_, prompter_, Own(g_), std::string(t[b + championships::ChampionTitle])))
+      vacated += ", stripped of the " + title;
+    else
+      Problem("the title " + title + " could not be vacated (" + FirstLine(prompter_.last) + ")");
+  }
+  return vacated;
 }
 
 void Season::LetGoOf(const std::string& worker) {
@@ -524,7 +547,9 @@ int Season::StaggeredShorterBy(const std::map<std::string, int>& ends, int atLea
 
 // The weekly wage bill the sensible player lets himself reach: what the balance carries, or the
 // bill with what last month's result leaves (less the rises offered since), whichever is more.
+// After a month at a loss, no rise at all unless the balance carries a year of such months.
 long long Season::WeeklyBillWithinMeans(long long committed) const {
+  if (monthResult_ && *monthResult_ < 0 && g_.balance < -*monthResult_ * 12) return committed;
   const long long byMonth = monthResult_ ? committed + std::max(*monthResult_ - risesSinceReport_, 0LL) * 12 / 52 : 0;
   return std::max(CarriedWeeklyWages(g_.balance), byMonth);
 }
@@ -595,12 +620,20 @@ int Season::OutsideBookable() const {
 // who has no weekly show, on the first date two weeks ahead (the careless one on any date
 // offered) with the least advertising, as every policy of his; the sensible player of a sample
 // start at the pace his board asks for (BigShowSpacing), on a day of no other show of his, with the
-// advertising his balance carries, while his fit roster fills a Big Show with two to spare.
+// advertising his balance carries. The sensible player of every start announces one only while
+// his fit roster and the outside workers he could book (OutsideBookable) fill it with two to
+// spare; a wait for wrestlers is counted once.
 void Season::AnnounceBigShow() {
   const bool founded = o_.promotion.empty();
-  if (!founded && (o_.policy != BookingPolicy::Sensible || ActiveRosterCount(g_) < kBigShowMinimum + 2)) return;
+  if (!founded && o_.policy != BookingPolicy::Sensible) return;
   const std::string& next = At(g_.maindata, md::NextBigShowName);
   if (!next.empty() && next != "None") return;
+  // Only one he can fill with two to spare: his fit roster and the outside workers he could book.
+  if (o_.policy == BookingPolicy::Sensible && FitRoster() + OutsideBookable() < kBigShowMinimum + 2) {
+    if (!heldBack_ && day_ < o_.playerDays && !r_.fired) ++r_.bigShowsNotAnnounced;
+    heldBack_ = true;
+    return;
+  }
   BigShowsModel m;
   m.Open(g_, folder_);
   m.ClickAnnounce(g_, folder_, prompter_);
@@ -628,6 +661,7 @@ void Season::AnnounceBigShow() {
     Problem("the Big Show was not announced (" + prompter_.last + ")");
     return;
   }
+  heldBack_ = false;
   bigShowAnnouncedWith_[At(g_.maindata, md::NextBigShowName) + "|" + At(g_.maindata, md::NextBigShowDate)] =
       Str(FitRoster()) + " fit and " + Str(OutsideBookable()) + " outside workers bookable";
   if (!founded)
@@ -647,15 +681,15 @@ void Season::SignWorkers() {
   for (std::size_t b = 0; b + negotiation::kStride <= n.size(); b += negotiation::kStride)
     waiting += signing_.count(n[b + negotiation::WorkerName]) ? 1 : 0;
   long long bill = CommittedWeeklyBill();
-  int wanted = (r_.founded ? kSignedRosterWanted - static_cast<int>(ActiveRosterCount(g_)) - waiting
-                           : static_cast<int>(rosterWanted_ - RosterOf(g_, Own(g_))) - waiting) +
+  int wanted = (r_.founded ? kSignedRosterWanted - FitRoster() : static_cast<int>(rosterWanted_ - RosterOf(g_, Own(g_)))) - waiting +
                static_cast<int>(replacing_.size());
   if (wanted <= 0) return;
   const long long carried = WeeklyBillWithinMeans(bill);
   std::map<std::string, int> ends = ContractEnds();
   for (const std::string& name : SigningSearch(g_, folder_, prompter_)) {
     if (wanted <= 0) break;
-    if (HasNegotiation(g_.negotiations, name)) continue;
+    // Whom he let go he passes over, though the search lists him.
+    if (HasNegotiation(g_.negotiations, name) || letGo_.count(name)) continue;
     const long long perHead = (carried - bill) / wanted;
     if (perHead < 100) {
       if (r_.founded) Problem("no wages left for a signing ($" + Str(bill) + " a week of $" + Str(carried) + ")");
@@ -910,6 +944,9 @@ void Season::CountFreeAgentsAtHome() {
       ++n;
   r_.freeAgentsAtHome = n;
   r_.freeAgentsAtHomeLow = r_.freeAgentsAtHomeLow < 0 ? n : std::min(r_.freeAgentsAtHomeLow, n);
+  const int beside = n + (r_.founded ? std::max(FitRoster() - kOwnersRosterMinimum, 0) : 0);
+  int& low = r_.freeAgentsAtHomeBesideMarginLow;
+  low = low < 0 ? beside : std::min(low, beside);
 }
 
 // ---- The show road ------------------------------------------------------------------------------
@@ -1484,7 +1521,9 @@ std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible
   std::vector<OutsideBookingPlan> plans;
   // Beside a roster only its fit workers count: an injured one takes no place on the card.
   const long long roster = besideRoster ? ActiveRosterCount(g) : RosterOf(g, Own(g));
-  if (roster >= (besideRoster ? kBigShowMinimum : kRegularShowMinimum)) return plans;
+  // Beside a roster two to spare, as a show with no outside worker booked is lost to one injury.
+  const int spare = besideRoster ? 2 : 0;
+  if (roster >= (besideRoster ? kBigShowMinimum + spare : kRegularShowMinimum)) return plans;
   const std::vector<std::string> names = OutsideCandidates(g, sensible, besideRoster);
   for (std::size_t d = 1; d < cal::kDays; ++d) {
     const std::size_t b = d * cal::kStride;
@@ -1496,7 +1535,7 @@ std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible
     const int needs = date == At(g.maindata, md::NextBigShowDate) ? kBigShowMinimum : kRegularShowMinimum;
     // The fit workers of his own roster take their places on the card.
     const int fit = besideRoster ? static_cast<int>(ActiveRosterCount(g)) : 0;
-    if (besideRoster && fit >= needs) continue;
+    if (besideRoster && fit >= needs + spare) continue;
     const int wanted = needs + 2 - fit;
     plans.push_back({date, wanted, names});
   }

@@ -44,11 +44,13 @@ enum class BookingPolicy {
   // crowds of earlier shows), production at the expected level set before a Big Show is
   // announced, the best workers of the card's needs, champions defending, feuds booked, the
   // contracts of the workers it books renewed through the contract screen within what the balance
-  // carries and for the longest length, requests answered, the presentation refreshed, an unhappy
-  // star let go before he speaks ill (unless he holds a title) and replaced, his
-  // replacement signed first where the roster would be too thin without him, the roster kept at
-  // its size by signing, the titles of retired champions and of departing ones (whose renewal was
-  // beyond its means) vacated.
+  // carries and for the longest length (no rise after a losing month unless the balance carries a
+  // year of such months), requests answered, the presentation refreshed, an unhappy star let go
+  // before he speaks ill (a champion stripped of his title first) and replaced, never by one he let
+  // go, his replacement signed first where the roster would be too thin without him, the roster
+  // kept at its size by signing (a founder's two over the owner's minimum), a Big Show announced
+  // only when his fit roster and the outside workers he could book fill it with two to spare, the
+  // titles of retired champions and of departing ones (whose renewal was beyond its means) vacated.
   Sensible,
   // The largest venue, a random card, production left where it starts, the inbox left alone.
   Careless,
@@ -161,6 +163,9 @@ struct SeasonResult : SeasonFigures {
   std::vector<std::string> choices;   // the sensible player's choices beyond the show road: day, what, what the screen showed
   int freeAgentsAtHome = -1;          // bookable free agents based at home at the end
   int freeAgentsAtHomeLow = -1;       // the fewest of each week's count and the end's
+  // The same with a founder's fit workers beyond the owner's minimum counted back (his margin came
+  // from them); the count itself at a sample start.
+  int freeAgentsAtHomeBesideMarginLow = -1;
   std::vector<int> financeReviews;    // the board's monthly reviews' rating changes, before the bounds
   double FinanceReviewAverage() const;
   // Retirements across the world over the whole run (the rivals' span too), by year of the run,
@@ -228,7 +233,7 @@ Renewal RenewContract(Game& g, Prompter& prompter, Rng& rng, const std::string& 
 // nearer the date, the likelier "unavailable"), until two more than the show needs are booked;
 // the careless one anyone for the coming week. None while the roster fills a show. A founder who
 // signed a roster (`besideRoster`) books them beside its fit workers for a show they cannot fill
-// alone (a Big Show, or any show in a week of injuries).
+// alone with two to spare (a Big Show, or any show in a week of injuries).
 struct OutsideBookingPlan {
   std::string date;                     // as the date screen offers it
   int wanted = 0;                       // workers booked for the date
@@ -244,8 +249,9 @@ inline constexpr int kOutsideAsksPerShow = 20;
 
 // A founded promotion's roster, once the game lets it offer contracts (level 2): the sensible
 // founder signs free agents until this many fit workers are under contract or waiting to answer,
-// as many as the owner asks; an injured one is replaced.
-inline constexpr int kSignedRosterWanted = 10;
+// two more than the owner asks, so that an injury or two opens no evaluation; an injured one is
+// replaced. Fourteen cost a founder at level 2 more wages than his shows brought (bench/SEASONS.md).
+inline constexpr int kSignedRosterWanted = 12;
 // At level 2 or more the owner opens an evaluation at his weekly review when fewer fit workers than
 // this are under contract: no release of the sensible player's leaves fewer.
 inline constexpr int kOwnersRosterMinimum = 10;
