@@ -676,6 +676,41 @@ TEST(Season, AFounderAnnouncesNoBigShowHeCannotFill) {
   }
 }
 
+// A day's Big Show after its weekly show is a step of its own for a probe, named after it: the
+// pack's announced Big Show moved onto the first weekly show's day a week ahead.
+TEST(Season, EachShowOfADayIsAStepOfItsOwn) {
+  std::string weekly, big;
+  std::map<int, std::vector<std::string>> steps;
+  test::SeasonOptions o{.promotion = "ARC", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 21, .rivalDays = 21};
+  o.eachDay = [&](Game& g, int day) {
+    if (day != 0) return;
+    big = At(g.maindata, md::NextBigShowName);
+    for (std::size_t d = 7; d < cal::kDays && weekly.empty(); ++d) {
+      const std::string& show = At(g.calendar, d * cal::kStride + cal::FirstShow);
+      for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k)
+        if (!show.empty() && show == At(g.promotions, *PlayerRecord(g) + prom::SlotName(k))) {
+          weekly = show;
+          Set(g.maindata, md::NextBigShowDate, At(g.calendar, d * cal::kStride + cal::DayDate));
+        }
+    }
+  };
+  o.eachStep = [&](const Game&, int day, std::string_view step) { steps[day].emplace_back(step); };
+  const SeasonResult r = PlaySeason(Assets(), o);
+  ASSERT_FALSE(weekly.empty());
+  ASSERT_FALSE(big.empty());
+  EXPECT_EQ(r.bigShowsHeld, 1) << test::SeasonTable({r});
+  // The Big Show's day: "Go To Show", the weekly show, then the Big Show.
+  const auto held = std::find_if(steps.begin(), steps.end(), [&](const auto& d) {
+    return std::find(d.second.begin(), d.second.end(), big) != d.second.end();
+  });
+  ASSERT_NE(held, steps.end());
+  const std::vector<std::string>& day = held->second;
+  const auto go = std::find(day.begin(), day.end(), "Go To Show");
+  ASSERT_TRUE(go != day.end() && go + 2 < day.end()) << "day " << held->first;
+  EXPECT_EQ(*(go + 1), weekly) << "day " << held->first;
+  EXPECT_EQ(*(go + 2), big) << "day " << held->first;
+}
+
 // A renewal is judged by what the balance carries: after a month reported at a loss, the sensible
 // player still renews his booked workers at a rise while the balance (VTW's $1,050,000) carries a
 // year of such months, and at no rise when it does not; each renewal line gives the balance and

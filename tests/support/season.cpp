@@ -201,7 +201,9 @@ class Season {
   void ReadNews();
   void Stop(const std::string& what);
   void CountFreeAgentsAtHome();
-  bool PlayFromVenue(bool firstOfDay);
+  // How a show's road ended: stopped on the way, the day's shows done, or the day's Big Show next.
+  enum class ShowEnd { Stopped, Done, BigShowFollows };
+  ShowEnd PlayFromVenue(bool firstOfDay);
   std::optional<std::size_t> PickVenue(bool bigShow);
   bool BookCard();
   bool BookPlannedCard(bool plain);
@@ -1093,29 +1095,29 @@ bool Season::BookCard() {
   return ok;
 }
 
-// From the venue screen to the end of one show; false when the road stopped on the way.
-bool Season::PlayFromVenue(bool firstOfDay) {
+// From the venue screen to the end of one show.
+Season::ShowEnd Season::PlayFromVenue(bool firstOfDay) {
   const bool bigShow = g_.show.nextshowtype == kBigShow;
   if (firstOfDay) OpenVenueScreenForShow(g_, s_, folder_);
   else SpecialEventLayout(g_, s_);
   // The owner's size for today, for the table only: the policies never read it.
   const auto advice = TodaysVenueAdvice(g_, bigShow);
   if (s_.venues.specialEvent != 0) {
-    if (!ProceedWithSpecialVenue(g_, s_)) return false;
+    if (!ProceedWithSpecialVenue(g_, s_)) return ShowEnd::Stopped;
   } else {
     const auto row = PickVenue(bigShow);
     if (!row || ChooseVenue(g_, s_, prompter_, *row) != VenueChoice::Confirmed) {
       Problem("no venue for " + g_.show.nextshowname + (prompter_.last.empty() ? "" : " (" + FirstLine(prompter_.last) + ")"));
-      return false;
+      return ShowEnd::Stopped;
     }
   }
   if (!BookCard()) {
     Problem("no card for " + g_.show.nextshowname);
-    return false;
+    return ShowEnd::Stopped;
   }
   if (!ConfirmShow(g_, rng_, nullptr, folder_.Data()).played) {
     Problem("Confirm Show refused " + g_.show.nextshowname);
-    return false;
+    return ShowEnd::Stopped;
   }
   // The results step, as the window's: the show settled and added to the results history.
   if (!SettleAndRecordResults(g_, rng_, folder_)) Problem("the results history could not be written");
@@ -1135,10 +1137,9 @@ bool Season::PlayFromVenue(bool firstOfDay) {
   const ResultsClick click = ResultsButtonClicked(g_, s_, AnyOtherTurns);
   if (click.next == ResultsNext::Eliminations) {
     const Continuation c = ContinueAfterBattleRoyalShow(g_, s_, AnyOtherTurns);
-    if (c.next == DayGoesOn::BigShowVenue) return PlayFromVenue(false);
+    if (c.next == DayGoesOn::BigShowVenue) return ShowEnd::BigShowFollows;
   }
-  if (click.next == ResultsNext::BigShowVenue) return PlayFromVenue(false);
-  return true;
+  return click.next == ResultsNext::BigShowVenue ? ShowEnd::BigShowFollows : ShowEnd::Done;
 }
 
 // The show day as the window plays it; false when the road stopped with "Go To Show" still up
@@ -1154,10 +1155,14 @@ bool Season::PlayShowDay() {
       Problem("cancelled: " + FirstLine(prompter_.last));
       continue;
     }
-    const std::string show = g_.show.nextshowname;
-    const bool played = PlayFromVenue(true);
-    Observe(show);
-    if (!played) {
+    // Each show of the day is a step of its own, named after it: a Big Show after the weekly show too.
+    ShowEnd end = ShowEnd::BigShowFollows;
+    for (bool first = true; end == ShowEnd::BigShowFollows; first = false) {
+      const std::string show = g_.show.nextshowname;
+      end = PlayFromVenue(first);
+      Observe(show);
+    }
+    if (end == ShowEnd::Stopped) {
       // A show the window would have let a player put on is never given up: one the road could
       // not put on is a stop, on which every target fails.
       if (day_ < o_.playerDays && !r_.fired) {

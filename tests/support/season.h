@@ -71,8 +71,9 @@ struct SeasonOptions {
   // fixture that needs the world in a state the shipped assets reach only by chance.
   std::function<void(Game&, int day)> eachDay = nullptr;
   // A probe's look at the world after each step of the day: the player's decisions at home
-  // ("home decisions"), "Go To Show", each show put on (its name), and each "Next Day" step that
-  // ran (its name in the day's table).
+  // ("home decisions"), "Go To Show", each show put on (its name; a day's Big Show after its weekly
+  // show is a step of its own, after the weekly show's), and each "Next Day" step that ran (its
+  // name in the day's table).
   std::function<void(const Game&, int day, std::string_view step)> eachStep = nullptr;
 };
 
