@@ -214,6 +214,30 @@ TEST(Season, AFoundedPromotionSignsARosterAndSchedulesItsAShowAtLevelTwo) {
   }
 }
 
+// A founder holds a Big Show a fortnight while it is his only show, and one every six weeks once
+// his weekly A-Show is on the schedule (a fortnightly one beside it cost the founder in Japan his
+// momentum in years 3-5).
+TEST(Season, AFounderWithAWeeklyShowHoldsABigShowEverySixWeeks) {
+  std::vector<int> before, after;  // the days of his Big Shows, before and after his A-Show
+  bool weekly = false;
+  test::SeasonOptions o{.promotion = "", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 500, .rivalDays = 500};
+  o.eachDay = [&](Game& g, int) {
+    const auto rec = PlayerRecord(g);
+    for (std::size_t k = 1; rec && k <= prom::kWeeklySlots; ++k) {
+      const std::string& name = At(g.promotions, *rec + prom::SlotName(k));
+      weekly = weekly || (!name.empty() && name != "-");
+    }
+  };
+  o.eachStep = [&](const Game& g, int day, std::string_view step) {
+    if (step == g.show.nextshowname && g.show.nextshowtype == kBigShow) (weekly ? after : before).push_back(day);
+  };
+  const SeasonResult r = PlaySeason(Assets(), o);
+  ASSERT_GE(before.size(), 10u) << test::SeasonTable({r});
+  ASSERT_GE(after.size(), 2u) << test::SeasonTable({r});
+  EXPECT_LE(before[1] - before[0], 21);
+  for (std::size_t k = 1; k < after.size(); ++k) EXPECT_GE(after[k] - after[k - 1], test::kFounderBigShowSpacing) << after[k];
+}
+
 // VTW as the player takes it over: a level 2 promotion with a roster.
 struct LevelTwoGame {
   AgreeingPrompter prompter;

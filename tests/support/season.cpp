@@ -101,6 +101,16 @@ std::string OwnLevel(const Game& g) {
   return r ? At(g.promotions, *r + prom::Level) : "";
 }
 
+// A weekly show of the player's on the schedule.
+bool OwnWeeklyShow(const Game& g) {
+  const auto r = PlayerRecord(g);
+  for (std::size_t k = 1; r && k <= prom::kWeeklySlots; ++k) {
+    const std::string& name = At(g.promotions, *r + prom::SlotName(k));
+    if (!name.empty() && name != "-") return true;
+  }
+  return false;
+}
+
 bool OwnPPVDeal(const Game& g) {
   const auto r = PlayerRecord(g);
   return r && At(g.promotions, *r + prom::PPVDeal) == "Yes";
@@ -619,8 +629,9 @@ int Season::OutsideBookable() const {
 }
 
 // Whenever no Big Show is announced the player announces one on the Big Shows screen: a founder,
-// who has no weekly show, on the first date two weeks ahead (the careless one on any date
-// offered) with the least advertising, as every policy of his; the sensible player of a sample
+// while he has no weekly show, on the first date two weeks ahead (the careless one on any date
+// offered) with the least advertising, as every policy of his, the sensible one every six weeks
+// once his A-Show is on the schedule (kFounderBigShowSpacing); the sensible player of a sample
 // start at the pace his board asks for (BigShowSpacing), on a day of no other show of his, with the
 // advertising his balance carries. The sensible player of every start announces one only while
 // his fit roster and the outside workers he could book (OutsideBookable) fill it with two to
@@ -644,13 +655,16 @@ void Season::AnnounceBigShow() {
     return;
   }
   // The board wants two weeks between Big Shows, counted from the last one to the date's place
-  // in the list: the sensible player picks the first date two weeks ahead that also allows.
+  // in the list: the sensible player picks the first date two weeks ahead that also allows. A
+  // sensible founder whose weekly A-Show is on the schedule holds one every six weeks.
+  const bool paced = !founded || (o_.policy == BookingPolicy::Sensible && OwnWeeklyShow(g_));
+  const int spacing = founded ? kFounderBigShowSpacing : BigShowSpacing(OwnLevel(g_));
   const int index = o_.policy == BookingPolicy::Careless ? Draw(static_cast<int>(m.Dates().size()))
-                    : founded                             ? SensibleBigShowDate(g_, m.Dates())
-                                                          : SensibleBigShowDate(g_, m.Dates(), BigShowSpacing(OwnLevel(g_)));
+                    : paced                               ? SensibleBigShowDate(g_, m.Dates(), spacing)
+                                                          : SensibleBigShowDate(g_, m.Dates());
   // Too soon after the last one: a later morning announces it.
-  if (!founded && DaysAhead(g_, m.Dates()[static_cast<std::size_t>(index)]).value_or(0) +
-                          IntVal(At(g_.maindata, md::DaysSinceBigShow)) < BigShowSpacing(OwnLevel(g_))) {
+  if (paced && DaysAhead(g_, m.Dates()[static_cast<std::size_t>(index)]).value_or(0) +
+                       IntVal(At(g_.maindata, md::DaysSinceBigShow)) < spacing) {
     m.ClickCancel(g_, folder_);
     return;
   }

@@ -49,7 +49,8 @@ enum class BookingPolicy {
   // before he speaks ill (a champion stripped of his title first) and replaced, never by one he let
   // go, his replacement signed first where the roster would be too thin without him, the roster
   // kept at its size by signing (a founder's two over the owner's minimum), a Big Show announced
-  // only when his fit roster and the outside workers he could book fill it with two to spare, the
+  // only when his fit roster and the outside workers he could book fill it with two to spare (a
+  // founder's every six weeks once his weekly A-Show is on the schedule), the
   // titles of retired champions and of departing ones (whose renewal was beyond its means) vacated.
   Sensible,
   // The largest venue, a random card, production left where it starts, the inbox left alone.
@@ -300,6 +301,10 @@ int SensibleBigShowDate(const Game& g, const std::vector<std::string>& dates, in
 // the weekly review asks for one after 40 days at level 6 and after 100 at levels 1, 4 and 5 (at
 // levels 2 and 3 it asks for none). A founder without weekly shows holds one a fortnight.
 inline int BigShowSpacing(const std::string& level) { return level == "6" ? 40 : 100; }
+// A sensible founder's, once his weekly A-Show is on the schedule: his Big Shows, rated a little
+// under the fans' hopes from level 3, cost momentum one by one, and a fortnightly one beside the
+// weekly show took the founder in Japan from 100 to under 50 in years 3-5 (bench/SEASONS.md).
+inline constexpr int kFounderBigShowSpacing = 42;
 // The entry of the form's advertising list: the dearest that costs no more than a twentieth of
 // the balance, else the least.
 int SensibleAdvertising(const Game& g, const std::vector<std::string>& levels);
