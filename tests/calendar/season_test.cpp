@@ -1115,16 +1115,10 @@ TEST(SeasonTargets, SensibleShowsFillTheAdvisedHalls) {
 // 10 or more at home through two years in every country, counted weekly, with the rivals as they
 // are in that start (a founder in each country included). Japan and the rest of the world keep
 // the journeymen the largest rivals do not sign; the UK and the rest of the world their regulars.
-// Nearest target at a founder's start: his margin of two fit workers over the owner's minimum
-// (test::kSignedRosterWanted) comes from the same free agents, and the UK's, 10 at the low with
-// a roster of ten, fell to 7 (seed 2): they are counted back, the count itself beside.
 TEST(SeasonTargets, FreeAgentsStayBookableAtHome) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   for (const SeasonResult& r : TargetRuns(BookingPolicy::Sensible)) {
-    EXPECT_GE(r.freeAgentsAtHomeBesideMarginLow, 10) << Line(r) << ": " << r.freeAgentsAtHomeLow << " at the low";
-    if (!r.founded) {
-      EXPECT_EQ(r.freeAgentsAtHomeBesideMarginLow, r.freeAgentsAtHomeLow) << Line(r);
-    }
+    EXPECT_GE(r.freeAgentsAtHomeLow, 10) << Line(r);
   }
 }
 

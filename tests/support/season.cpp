@@ -960,9 +960,6 @@ void Season::CountFreeAgentsAtHome() {
       ++n;
   r_.freeAgentsAtHome = n;
   r_.freeAgentsAtHomeLow = r_.freeAgentsAtHomeLow < 0 ? n : std::min(r_.freeAgentsAtHomeLow, n);
-  const int beside = n + (r_.founded ? std::max(FitRoster() - kOwnersRosterMinimum, 0) : 0);
-  int& low = r_.freeAgentsAtHomeBesideMarginLow;
-  low = low < 0 ? beside : std::min(low, beside);
 }
 
 // ---- The show road ------------------------------------------------------------------------------

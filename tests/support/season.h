@@ -165,9 +165,6 @@ struct SeasonResult : SeasonFigures {
   std::vector<std::string> choices;   // the sensible player's choices beyond the show road: day, what, what the screen showed
   int freeAgentsAtHome = -1;          // bookable free agents based at home at the end
   int freeAgentsAtHomeLow = -1;       // the fewest of each week's count and the end's
-  // The same with a founder's fit workers beyond the owner's minimum counted back (his margin came
-  // from them); the count itself at a sample start.
-  int freeAgentsAtHomeBesideMarginLow = -1;
   std::vector<int> financeReviews;    // the board's monthly reviews' rating changes, before the bounds
   double FinanceReviewAverage() const;
   // Retirements across the world over the whole run (the rivals' span too), by year of the run,
