@@ -21,8 +21,8 @@ if(MODE STREQUAL "register")
   # careless player's targets only his two years, the five-year targets only the sensible player's
   # five years; the others read the sensible and the middling player's two years (the middling
   # targets compare the two). No run plays more than two sets, which keeps each within the test
-  # limit on a loaded machine; the five years' 66 runs (about two minutes of processor time, twice
-  # the others together) have a longer limit.
+  # limit on a loaded machine; the five years' 99 runs on nine seeds (about three minutes of
+  # processor time, three times the others together) have a longer limit.
   set(own_sets Careless FiveYears)
   set(timeout_FiveYears 600)
   set(plays "")

@@ -10,6 +10,8 @@
 #include <set>
 
 #include "calendar/next_day.h"
+#include "data/calendar.h"
+#include "data/championship.h"
 #include "data/maindata.h"
 #include "data/news.h"
 #include "data/promotion.h"
@@ -21,6 +23,7 @@
 #include "people/pending_offers.h"
 #include "match/results.h"
 #include "shows/booking_model.h"
+#include "shows/booking_participants_model.h"
 #include "shows/show_day.h"
 #include "shows/show_screens_model.h"
 #include "shows/venues_model.h"
@@ -164,8 +167,6 @@ TEST(Season, AFoundedPromotionAnnouncesBigShowsAndBooksOutsideWorkers) {
   EXPECT_GT(r.shows + r.showsNotPlayed, 0) << test::SeasonTable({r});
 }
 
-// At level 2 the founder signs his roster through the screens and puts the granted A-Show on
-// the schedule; the signings then carry his shows (no outside worker needed for the A-Show).
 // An announced Big Show whose date the calendar never holds (here a misspelt weekday) is left
 // behind: the run names the show and its date among its stops, so every target fails.
 TEST(Season, ABigShowLeftBehindIsAStop) {
@@ -185,8 +186,20 @@ TEST(Season, ABigShowLeftBehindIsAStop) {
   EXPECT_EQ(r.bigShowsHeld, 0);
 }
 
+// At level 2 the founder signs his roster through the screens, two fit workers over the owner's
+// minimum, and puts the granted A-Show on the schedule; the signings then carry his shows (no
+// outside worker needed for the A-Show). With ten, one injury left him nine for five days.
 TEST(Season, AFoundedPromotionSignsARosterAndSchedulesItsAShowAtLevelTwo) {
-  const SeasonResult r = PlaySeason(Assets(), {.promotion = "", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 420, .rivalDays = 420});
+  // The fit roster from a month after the signings began (day 350) to the end.
+  std::vector<int> fit;
+  test::SeasonOptions o{.promotion = "", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 420, .rivalDays = 420};
+  o.eachDay = [&](Game& g, int day) {
+    if (day >= 380) fit.push_back(static_cast<int>(ActiveRosterCount(g)));
+  };
+  const SeasonResult r = PlaySeason(Assets(), o);
+  ASSERT_FALSE(fit.empty());
+  // His margin over the owner's minimum: an injury leaves him more than the owner asks.
+  EXPECT_GT(*std::min_element(fit.begin(), fit.end()), test::kOwnersRosterMinimum) << test::SeasonTable({r});
   ASSERT_FALSE(r.levelChanges.empty()) << test::SeasonTable({r});
   EXPECT_FALSE(r.fired) << test::SeasonTable({r});
   EXPECT_GE(r.workersSigned, test::kSignedRosterWanted) << test::SeasonTable({r});
@@ -199,6 +212,30 @@ TEST(Season, AFoundedPromotionSignsARosterAndSchedulesItsAShowAtLevelTwo) {
       EXPECT_NE(p.find("The Board of Directors have blocked"), std::string::npos) << p;
     }
   }
+}
+
+// A founder holds a Big Show a fortnight while it is his only show, and one every six weeks once
+// his weekly A-Show is on the schedule (a fortnightly one beside it cost the founder in Japan his
+// momentum in years 3-5).
+TEST(Season, AFounderWithAWeeklyShowHoldsABigShowEverySixWeeks) {
+  std::vector<int> before, after;  // the days of his Big Shows, before and after his A-Show
+  bool weekly = false;
+  test::SeasonOptions o{.promotion = "", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 500, .rivalDays = 500};
+  o.eachDay = [&](Game& g, int) {
+    const auto rec = PlayerRecord(g);
+    for (std::size_t k = 1; rec && k <= prom::kWeeklySlots; ++k) {
+      const std::string& name = At(g.promotions, *rec + prom::SlotName(k));
+      weekly = weekly || (!name.empty() && name != "-");
+    }
+  };
+  o.eachStep = [&](const Game& g, int day, std::string_view step) {
+    if (step == g.show.nextshowname && g.show.nextshowtype == kBigShow) (weekly ? after : before).push_back(day);
+  };
+  const SeasonResult r = PlaySeason(Assets(), o);
+  ASSERT_GE(before.size(), 10u) << test::SeasonTable({r});
+  ASSERT_GE(after.size(), 2u) << test::SeasonTable({r});
+  EXPECT_LE(before[1] - before[0], 21);
+  for (std::size_t k = 1; k < after.size(); ++k) EXPECT_GE(after[k] - after[k - 1], test::kFounderBigShowSpacing) << after[k];
 }
 
 // VTW as the player takes it over: a level 2 promotion with a roster.
@@ -229,6 +266,27 @@ TEST(Season, OutsideWorkersAreBookedBesideARosterThinnedByInjuries) {
     EXPECT_GE(p.wanted, kRegularShowMinimum + 2 - static_cast<int>(ActiveRosterCount(g))) << p.date;
     EXPECT_FALSE(p.candidates.empty()) << p.date;
   }
+}
+
+// Beside a roster that fills a Big Show with none to spare, two outside workers are booked for it:
+// a founder with fourteen fit booked none, and one injury on the day cancelled the show.
+TEST(Season, ABigShowFilledWithNoneToSpareTakesTwoOutsideWorkers) {
+  LevelTwoGame start;
+  ASSERT_TRUE(start.game);
+  Game& g = *start.game;
+  Roster& ro = g.roster;
+  for (std::size_t i = 0; i < ro.size() && ActiveRosterCount(g) > kBigShowMinimum; ++i)
+    if (At(ro.promotion, i) == "VTW" && At(ro.ringstyle, i) != "Non-Worker") Set(ro.injury, i, "4");
+  ASSERT_EQ(ActiveRosterCount(g), kBigShowMinimum);
+  std::string date;
+  for (std::size_t d = 7; d < 14 && date.empty(); ++d)
+    if (!At(g.calendar, d * cal::kStride + cal::FirstShow).empty()) date = At(g.calendar, d * cal::kStride + cal::DayDate);
+  ASSERT_FALSE(date.empty());
+  Set(g.maindata, md::NextBigShowDate, date);
+  const std::vector<test::OutsideBookingPlan> plans = test::OutsideBookingPlans(g, true, true);
+  ASSERT_EQ(plans.size(), 1u) << "the weekly shows are filled";
+  EXPECT_EQ(plans[0].date, date);
+  EXPECT_EQ(plans[0].wanted, 2);
 }
 
 // The signing search lists what the other wrestlers screen shows for it, and the contract offer
@@ -571,34 +629,154 @@ TEST(Season, AnUnhappyStarIsLetGoAndReplacedWithoutThinningTheRoster) {
   }
 }
 
-// A renewal is judged by what the balance carries: after a month reported at a loss, the sensible
-// player still renews his booked workers at a rise, and each renewal line gives the balance and
-// the weekly bill it was judged on.
-TEST(Season, ARenewalIsJudgedByWhatTheBalanceCarries) {
-  test::SeasonOptions o{.promotion = "VTW", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 22, .rivalDays = 22};
+// A champion of morale under 40 who draws is no longer kept for his belt (HLW's spoke ill for a
+// year and a half until the owner let the player go): the championships screen's vacate strips
+// him, then he goes as any unhappy star, and the title waits for the ring to crown another. The
+// signing search lists him among the free agents the same day: the player passes him over.
+TEST(Season, AnUnhappyChampionIsStrippedAndLetGo) {
+  std::string champion, title;
+  bool stillHolds = true;
+  test::SeasonOptions o{.promotion = "VTW", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 14, .rivalDays = 14};
   o.eachDay = [&](Game& g, int day) {
-    if (day != 0) return;
-    FrontOfficeMessage(g, "Monthly Financial Report", "We are unhappy with our current bank balance.",
-                       "However, in the past month, we made a loss of $250,000.");
-    // Every worker's contract ends in two months, within the renewals' ten weeks.
-    const GameDate later = DaysLater(g.date, 60);
-    const std::string ends = later.month + " " + later.year;
-    Roster& ro = g.roster;
-    for (std::size_t i = 0; i < ro.size(); ++i)
-      if (At(ro.promotion, i) == "VTW" && !Contains(At(ro.codeline, i), "<OWNER>")) Set(ro.expires, i, ends);
+    const List& t = g.Championships;
+    if (day == 0) {
+      const double minDraw = Val(g.promotions[*PlayerRecord(g) + prom::MinDraw]);
+      for (std::size_t b = 0; champion.empty() && b + championships::kStride <= t.size(); b += championships::kStride) {
+        if (t[b + championships::Promotion] != "VTW") continue;
+        const std::vector<std::string> holders = TitleHolders(g, "VTW", t[b + championships::Name]);
+        const auto i = holders.size() == 1 ? g.roster.Find(holders[0]) : std::nullopt;
+        if (i && Val(At(g.roster.pop, *i)) >= minDraw - 5 && !Contains(At(g.roster.codeline, *i), "<OWNER>")) {
+          champion = holders[0];
+          title = t[b + championships::Name];
+        }
+      }
+    }
+    if (const auto i = g.roster.Find(champion); i && At(g.roster.promotion, *i) == "VTW") Set(g.roster.morale, *i, "30");
+    if (!title.empty()) {
+      const std::vector<std::string> holders = TitleHolders(g, "VTW", title);
+      stillHolds = std::find(holders.begin(), holders.end(), champion) != holders.end();
+    }
   };
   const SeasonResult r = PlaySeason(Assets(), o);
-  const std::vector<std::string> renewals = Choices(r, "renewal: ");
-  ASSERT_FALSE(renewals.empty()) << test::SeasonTable({r});
-  int rises = 0;
-  for (const std::string& line : renewals) {
-    EXPECT_NE(line.find("; balance $"), std::string::npos) << line;
-    EXPECT_NE(line.find(", bill $"), std::string::npos) << line;
-    EXPECT_NE(line.find(", last month -$250,000"), std::string::npos) << line;
-    const long long offered = IntVal(line.substr(line.find(" at $") + 5)), now = IntVal(line.substr(line.find("(now $") + 6));
-    rises += offered > now ? 1 : 0;
+  ASSERT_FALSE(champion.empty());
+  const std::string table = champion + " of the " + title + "\n" + test::SeasonTable({r});
+  EXPECT_EQ(Choices(r, "let go: " + champion + ", stripped of the " + title + " (").size(), 1u) << table;
+  EXPECT_FALSE(stillHolds) << table;
+  EXPECT_EQ(r.releases, 1) << table;
+  EXPECT_TRUE(Choices(r, "signing offered: " + champion + " ").empty()) << table;
+  EXPECT_EQ(r.reSignings, 0) << table;
+}
+
+// A founder announces a Big Show only when his fit roster and the outside workers he could book
+// fill it with two to spare: with thirteen bookable at home (the rest hurt) he waits, counted once,
+// where he announced one a fortnight and lost each for want of wrestlers. One announced with the
+// home free agents fit, all of whom are hurt from the next day and whose bookings go, is cancelled
+// for want of wrestlers, and the report says what was seen when it was announced and what the day
+// brought.
+TEST(Season, AFounderAnnouncesNoBigShowHeCannotFill) {
+  struct Case {
+    const char* name;
+    std::size_t fit;  // home free agents left fit
+    int from;         // the day they are hurt from
+  };
+  for (const Case c : {Case{"thirteen bookable", 13, 0}, Case{"all hurt after the announcement", 0, 1}}) {
+    test::SeasonOptions o{.promotion = "", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 45, .rivalDays = 45};
+    o.eachDay = [&](Game& g, int day) {
+      if (day < c.from) return;
+      const std::vector<std::string> bookable = test::OutsideCandidates(g, true, true);
+      for (std::size_t k = c.fit; k < bookable.size(); ++k) Set(g.roster.injury, *g.roster.Find(bookable[k]), "30");
+      if (c.fit == 0) g.indydates.clear();
+    };
+    const SeasonResult r = PlaySeason(Assets(), o);
+    const std::string table = std::string(c.name) + "\n" + test::SeasonTable({r});
+    if (c.fit > 0) {
+      EXPECT_EQ(r.bigShowsNotAnnounced, 1) << table;
+      EXPECT_EQ(r.bigShowsHeld + r.bigShowsCancelled, 0) << table;
+      continue;
+    }
+    EXPECT_GE(r.bigShowsCancelledForWant, 1) << table;
+    EXPECT_TRUE(HasProblem(r, "was cancelled for want of wrestlers (announced with 0 fit and ")) << table;
+    EXPECT_TRUE(HasProblem(r, " outside workers bookable; on the day 0 fit and 0 outside workers booked)")) << table;
   }
-  EXPECT_GT(rises, 0) << test::SeasonTable({r});
+}
+
+// A day's Big Show after its weekly show is a step of its own for a probe, named after it: the
+// pack's announced Big Show moved onto the first weekly show's day a week ahead.
+TEST(Season, EachShowOfADayIsAStepOfItsOwn) {
+  std::string weekly, big;
+  std::map<int, std::vector<std::string>> steps;
+  test::SeasonOptions o{.promotion = "ARC", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 21, .rivalDays = 21};
+  o.eachDay = [&](Game& g, int day) {
+    if (day != 0) return;
+    big = At(g.maindata, md::NextBigShowName);
+    for (std::size_t d = 7; d < cal::kDays && weekly.empty(); ++d) {
+      const std::string& show = At(g.calendar, d * cal::kStride + cal::FirstShow);
+      for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k)
+        if (!show.empty() && show == At(g.promotions, *PlayerRecord(g) + prom::SlotName(k))) {
+          weekly = show;
+          Set(g.maindata, md::NextBigShowDate, At(g.calendar, d * cal::kStride + cal::DayDate));
+        }
+    }
+  };
+  o.eachStep = [&](const Game&, int day, std::string_view step) { steps[day].emplace_back(step); };
+  const SeasonResult r = PlaySeason(Assets(), o);
+  ASSERT_FALSE(weekly.empty());
+  ASSERT_FALSE(big.empty());
+  EXPECT_EQ(r.bigShowsHeld, 1) << test::SeasonTable({r});
+  // The Big Show's day: "Go To Show", the weekly show, then the Big Show.
+  const auto held = std::find_if(steps.begin(), steps.end(), [&](const auto& d) {
+    return std::find(d.second.begin(), d.second.end(), big) != d.second.end();
+  });
+  ASSERT_NE(held, steps.end());
+  const std::vector<std::string>& day = held->second;
+  const auto go = std::find(day.begin(), day.end(), "Go To Show");
+  ASSERT_TRUE(go != day.end() && go + 2 < day.end()) << "day " << held->first;
+  EXPECT_EQ(*(go + 1), weekly) << "day " << held->first;
+  EXPECT_EQ(*(go + 2), big) << "day " << held->first;
+}
+
+// A renewal is judged by what the balance carries: after a month reported at a loss, the sensible
+// player still renews his booked workers at a rise while the balance (VTW's $1,050,000) carries a
+// year of such months, and at no rise when it does not; each renewal line gives the balance and
+// the weekly bill it was judged on.
+TEST(Season, ARenewalIsJudgedByWhatTheBalanceCarries) {
+  for (const std::string loss : {"$50,000", "$250,000"}) {
+    const bool carried = loss == "$50,000";
+    test::SeasonOptions o{.promotion = "VTW", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 22, .rivalDays = 22};
+    o.eachDay = [&](Game& g, int day) {
+      if (day != 0) return;
+      FrontOfficeMessage(g, "Monthly Financial Report", "We are unhappy with our current bank balance.",
+                         "However, in the past month, we made a loss of " + loss + ".");
+      // Every worker's contract ends in two months, within the renewals' ten weeks.
+      const GameDate later = DaysLater(g.date, 60);
+      const std::string ends = later.month + " " + later.year;
+      Roster& ro = g.roster;
+      for (std::size_t i = 0; i < ro.size(); ++i)
+        if (At(ro.promotion, i) == "VTW" && !Contains(At(ro.codeline, i), "<OWNER>")) Set(ro.expires, i, ends);
+    };
+    const SeasonResult r = PlaySeason(Assets(), o);
+    const std::string table = "a loss of " + loss + "\n" + test::SeasonTable({r});
+    std::vector<std::string> judged = Choices(r, "renewal: ");
+    const std::vector<std::string> letGo = Choices(r, "renewal let go: ");
+    ASSERT_FALSE(judged.empty() && letGo.empty()) << table;
+    int rises = 0;
+    for (const std::string& line : judged) {
+      const long long offered = IntVal(line.substr(line.find(" at $") + 5)), now = IntVal(line.substr(line.find("(now $") + 6));
+      rises += offered > now ? 1 : 0;
+    }
+    judged.insert(judged.end(), letGo.begin(), letGo.end());
+    for (const std::string& line : judged) {
+      EXPECT_NE(line.find("; balance $"), std::string::npos) << line;
+      EXPECT_NE(line.find(", bill $"), std::string::npos) << line;
+      EXPECT_NE(line.find(", last month -" + loss), std::string::npos) << line;
+    }
+    if (carried) {
+      EXPECT_GT(rises, 0) << table;
+    } else {
+      EXPECT_EQ(rises, 0) << table;
+      EXPECT_FALSE(letGo.empty()) << table;
+    }
+  }
 }
 
 // The best eight workers of a sample start, their contracts set to end in one month `days` from the
@@ -691,8 +869,8 @@ const std::vector<SeasonResult>& AllRuns(BookingPolicy policy) {
   return it->second;
 }
 
-// The seeds of the five-year targets. The report plays them too, and seeds 9-11 beside them.
-const std::vector<std::uint64_t> kFiveYearSeeds = {1, 2, 3, 6, 7, 8};
+// The seeds of the five-year targets. The report plays them too.
+const std::vector<std::uint64_t> kFiveYearSeeds = {1, 2, 3, 6, 7, 8, 9, 10, 11};
 
 // The sensible player's five years at every start on those seeds, all played side by side once per
 // process: the five-year targets read the same runs.
@@ -716,16 +894,7 @@ TEST(SeasonReport, FiveYearsOfTheSensiblePlayer) {
   std::cout << "\n== sensible, five years ==\n" << test::SeasonTable(all) << "\n== drains per start over five years ==\n"
             << test::DrainsTable(all) << "\n== five years at a glance ==\n" << test::CareerTable(all)
             << "\n== the founders' first signings ==\n" << test::SigningsTable(all) << "\n== five years by seed ==\n"
-            << test::SeedsTable(all);
-}
-
-// Seeds 9-11, no target: the five years beside those of the targets' seeds.
-TEST(SeasonReport, FiveYearsOnOtherSeeds) {
-  if (!std::getenv("TB_SEASON_REPORT")) GTEST_SKIP() << "set TB_SEASON_REPORT=1 to play and print every run";
-  const std::vector<SeasonResult> all = test::PlayEveryStart(Assets(), BookingPolicy::Sensible, {9, 10, 11}, test::kFiveYears);
-  std::cout << "\n== sensible, five years, seeds 9-11 ==\n" << test::SeasonTable(all) << "\n== five years at a glance, seeds 9-11 ==\n"
-            << test::CareerTable(all) << "\n== the founders' first signings, seeds 9-11 ==\n" << test::SigningsTable(all)
-            << "\n== five years by seed, seeds 9-11 ==\n" << test::SeedsTable(all);
+            << test::SeedsTable(all) << "\n== the founders by region ==\n" << test::FoundersTable(all);
 }
 
 // Ten years of the sensible player at every start, seed 1: no target, a look at the long career
@@ -1021,7 +1190,7 @@ TEST(SeasonTargets, FiveYearsFoundersKeepTheJobInMostRunsAndNoneIsDismissedWithi
     EXPECT_FALSE(r.fired && r.firedDay <= 730) << Line(r) << " fired on day " << r.firedDay << " (" << r.firedHow << ")";
   }
   EXPECT_EQ(founders, 4 * static_cast<int>(kFiveYearSeeds.size()));
-  EXPECT_GE(kept, 16) << test::SeedsTable(runs) << test::CareerTable(runs);
+  EXPECT_GE(3 * kept, 2 * founders) << kept << " of " << founders << " kept\n" << test::SeedsTable(runs) << test::CareerTable(runs);
 }
 
 // The founder in Japan, whose country's good free agents were once mostly veterans, lasts to day

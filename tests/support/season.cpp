@@ -101,6 +101,16 @@ std::string OwnLevel(const Game& g) {
   return r ? At(g.promotions, *r + prom::Level) : "";
 }
 
+// A weekly show of the player's on the schedule.
+bool OwnWeeklyShow(const Game& g) {
+  const auto r = PlayerRecord(g);
+  for (std::size_t k = 1; r && k <= prom::kWeeklySlots; ++k) {
+    const std::string& name = At(g.promotions, *r + prom::SlotName(k));
+    if (!name.empty() && name != "-") return true;
+  }
+  return false;
+}
+
 bool OwnPPVDeal(const Game& g) {
   const auto r = PlayerRecord(g);
   return r && At(g.promotions, *r + prom::PPVDeal) == "Yes";
@@ -176,12 +186,16 @@ class Season {
   bool RosterCoversRelease(const std::string& worker) const;
   void LetUnhappyStarGo();
   void ReadMonthlyReport();
+  void LetGoOf(const std::string& worker);
+  std::string StripTitles(const std::string& worker);
   long long CommittedWeeklyBill() const;
   std::map<std::string, int> ContractEnds() const;
   int StaggeredShorterBy(const std::map<std::string, int>& ends, int atLeast = 0) const;
   long long WeeklyBillWithinMeans(long long committed) const;
   std::string MeansText(long long committed) const;
   void AnnounceBigShow();
+  int FitRoster() const { return static_cast<int>(ActiveRosterCount(g_)); }
+  int OutsideBookable() const;
   void SignWorkers();
   void ScheduleAShow();
   void KeepTitlesAndFeuds();
@@ -197,7 +211,9 @@ class Season {
   void ReadNews();
   void Stop(const std::string& what);
   void CountFreeAgentsAtHome();
-  bool PlayFromVenue(bool firstOfDay);
+  // How a show's road ended: stopped on the way, the day's shows done, or the day's Big Show next.
+  enum class ShowEnd { Stopped, Done, BigShowFollows };
+  ShowEnd PlayFromVenue(bool firstOfDay);
   std::optional<std::size_t> PickVenue(bool bigShow);
   bool BookCard();
   bool BookPlannedCard(bool plain);
@@ -251,6 +267,11 @@ class Season {
     int day = 0;
   };
   std::optional<LetGo> lastLetGo_;  // for what follows a release
+  std::set<std::string> letGo_;     // every worker the player let go
+  bool wantOfWrestlers_ = false;    // the day's road cancelled a show for want of wrestlers
+  bool heldBack_ = false;           // a Big Show waits for wrestlers to fill it
+  std::string bigShowDayFit_;       // the wrestlers the Big Show's day began with
+  std::map<std::string, std::string> bigShowAnnouncedWith_;  // "name|date": the wrestlers seen when the player announced it
   long long rosterWanted_ = 0;     // a sample start's workers under contract at the start
   // The last monthly financial report as the inbox gave it: its date and the month's profit
   // (negative: a loss); the rises in wages offered since come off it.
@@ -411,10 +432,12 @@ bool Season::RosterCoversRelease(const std::string& worker) const {
 
 // A star whose morale fell under 40 and who draws speaks ill of the promotion on the 9th, month
 // after month: the sensible player reads his roster's morale and lets him go on the contract screen
-// before then, unless he holds one of the player's titles; the signing step replaces him the same
-// day. A feud member goes too: a founder keeps three feuds among his ten workers, and those kept
-// for their feuds spoke ill for years (bench/SEASONS.md). When the roster without him would be too
-// thin (RosterCoversRelease), the replacement's offer goes first and he goes once it is signed.
+// before then; the signing step replaces him the same day, never with one he let go. A champion
+// goes too, stripped of his titles first (StripTitles): one kept for his belt spoke ill for a year
+// and a half until the owner let the player go. A feud member goes too: a founder keeps three feuds
+// among his workers, and those kept for their feuds spoke ill for years (bench/SEASONS.md). When
+// the roster without him would be too thin (RosterCoversRelease), the replacement's offer goes
+// first and he goes once it is signed.
 void Season::LetUnhappyStarGo() {
   const auto rec = PlayerRecord(g_);
   if (!rec || IntVal(OwnLevel(g_)) < 2) return;
@@ -423,7 +446,7 @@ void Season::LetUnhappyStarGo() {
   std::vector<std::string> unhappy;
   for (std::size_t i = 0; i < ro.size(); ++i)
     if (At(ro.promotion, i) == Own(g_) && At(ro.retire, i) != "R" && Val(At(ro.morale, i)) < 40 && Val(At(ro.pop, i)) >= minDraw - 5 &&
-        !Contains(At(ro.codeline, i), "<OWNER>") && !HoldsOwnTitle(ro.names[i]))
+        !Contains(At(ro.codeline, i), "<OWNER>"))
       unhappy.push_back(ro.names[i]);
   // One who cheered up, left or won a title waits for no replacement.
   std::erase_if(replacing_, [&](const std::string& name) { return std::find(unhappy.begin(), unhappy.end(), name) == unhappy.end(); });
@@ -436,14 +459,39 @@ void Season::LetUnhappyStarGo() {
       continue;
     }
     const int rating = Rating(g_), momentum = OwnMomentum(g_);
+    const std::string titles = StripTitles(name);
     ContractModel m;
     if (!m.ViewContract(g_, prompter_, name)) continue;
     if (m.GiveRelease(g_, prompter_) != ContractExit::Roster) continue;
     replacing_.erase(name);
     lastLetGo_ = LetGo{name, day_};
-    Choice("let go: " + name + " (" + seen + "; " + Str(ActiveRosterCount(g_)) + " fit left, rating " + Str(rating) + " to " +
+    LetGoOf(name);
+    Choice("let go: " + name + titles + " (" + seen + "; " + Str(ActiveRosterCount(g_)) + " fit left, rating " + Str(rating) + " to " +
            Str(Rating(g_)) + ", momentum " + Str(momentum) + " to " + Str(OwnMomentum(g_)) + "; \"" + FirstLine(prompter_.last) + "\")");
   }
+}
+
+// An unhappy champion is stripped on the championships screen before he goes; the card crowns
+// another in the ring. The titles vacated, for the report.
+std::string Season::StripTitles(const std::string& worker) {
+  std::string vacated;
+  const List& t = g_.Championships;
+  for (std::size_t b = 0; b + championships::kStride <= t.size(); b += championships::kStride) {
+    if (t[b + championships::Promotion] != Own(g_)) continue;
+    const std::vector<std::string> holders = TitleHolders(g_, Own(g_), t[b + championships::Name]);
+    if (std::find(holders.begin(), holders.end(), worker) == holders.end()) continue;
+    const std::string title = t[b + championships::Name];
+    if (VacateTitleAction(g_, prompter_, Own(g_), std::string(t[b + championships::ChampionTitle])))
+      vacated += ", stripped of the " + title;
+    else
+      Problem("the title " + title + " could not be vacated (" + FirstLine(prompter_.last) + ")");
+  }
+  return vacated;
+}
+
+void Season::LetGoOf(const std::string& worker) {
+  letGo_.insert(worker);
+  if (day_ < o_.playerDays && !r_.fired) ++r_.releases;
 }
 
 // The newest monthly financial report in the inbox: "... we made a profit of $X." (or a loss, or
@@ -511,7 +559,9 @@ int Season::StaggeredShorterBy(const std::map<std::string, int>& ends, int atLea
 
 // The weekly wage bill the sensible player lets himself reach: what the balance carries, or the
 // bill with what last month's result leaves (less the rises offered since), whichever is more.
+// After a month at a loss, no rise at all unless the balance carries a year of such months.
 long long Season::WeeklyBillWithinMeans(long long committed) const {
+  if (monthResult_ && *monthResult_ < 0 && g_.balance < -*monthResult_ * 12) return committed;
   const long long byMonth = monthResult_ ? committed + std::max(*monthResult_ - risesSinceReport_, 0LL) * 12 / 52 : 0;
   return std::max(CarriedWeeklyWages(g_.balance), byMonth);
 }
@@ -544,7 +594,10 @@ void Season::AnswerInbox() {
     const std::string type = n[at + inbox::MsgType], worker = n[at + inbox::EmailInfo1], asked = FirstLine(n[at + inbox::MsgPart1]);
     const int button = AnswerButton(at);
     inbox.Answer(g_, prompter_, rng_, folder_, button);
-    if (type == "RELEASE" && button == 2) Choice("release granted: " + worker + " (\"" + asked + "\")");
+    if (type == "RELEASE" && button == 2) {
+      LetGoOf(worker);
+      Choice("release granted: " + worker + " (\"" + asked + "\")");
+    }
     if (type == "SIGNEE" && button == 2)
       if (const auto i = g_.roster.Find(worker); i && At(g_.roster.promotion, *i) == Own(g_) && day_ < o_.playerDays && !r_.fired) {
         ++r_.workersSigned;
@@ -566,16 +619,34 @@ int Season::AnswerButton(std::size_t at) {
   return 3;
 }
 
+// The outside workers the player could book for a coming show beside his fit roster, as his
+// booking plans count them: a founder books them beside his roster, a sample start only while his
+// contracts cannot fill a show.
+int Season::OutsideBookable() const {
+  const bool besideRoster = r_.founded && o_.policy == BookingPolicy::Sensible;
+  const bool books = besideRoster || RosterOf(g_, Own(g_)) < kRegularShowMinimum;
+  return books ? static_cast<int>(OutsideCandidates(g_, o_.policy != BookingPolicy::Careless, besideRoster).size()) : 0;
+}
+
 // Whenever no Big Show is announced the player announces one on the Big Shows screen: a founder,
-// who has no weekly show, on the first date two weeks ahead (the careless one on any date
-// offered) with the least advertising, as every policy of his; the sensible player of a sample
+// while he has no weekly show, on the first date two weeks ahead (the careless one on any date
+// offered) with the least advertising, as every policy of his, the sensible one every six weeks
+// once his A-Show is on the schedule (kFounderBigShowSpacing); the sensible player of a sample
 // start at the pace his board asks for (BigShowSpacing), on a day of no other show of his, with the
-// advertising his balance carries, while his fit roster fills a Big Show with two to spare.
+// advertising his balance carries. The sensible player of every start announces one only while
+// his fit roster and the outside workers he could book (OutsideBookable) fill it with two to
+// spare; a wait for wrestlers is counted once.
 void Season::AnnounceBigShow() {
   const bool founded = o_.promotion.empty();
-  if (!founded && (o_.policy != BookingPolicy::Sensible || ActiveRosterCount(g_) < kBigShowMinimum + 2)) return;
+  if (!founded && o_.policy != BookingPolicy::Sensible) return;
   const std::string& next = At(g_.maindata, md::NextBigShowName);
   if (!next.empty() && next != "None") return;
+  // Only one he can fill with two to spare: his fit roster and the outside workers he could book.
+  if (o_.policy == BookingPolicy::Sensible && FitRoster() + OutsideBookable() < kBigShowMinimum + 2) {
+    if (!heldBack_ && day_ < o_.playerDays && !r_.fired) ++r_.bigShowsNotAnnounced;
+    heldBack_ = true;
+    return;
+  }
   BigShowsModel m;
   m.Open(g_, folder_);
   m.ClickAnnounce(g_, folder_, prompter_);
@@ -584,13 +655,16 @@ void Season::AnnounceBigShow() {
     return;
   }
   // The board wants two weeks between Big Shows, counted from the last one to the date's place
-  // in the list: the sensible player picks the first date two weeks ahead that also allows.
+  // in the list: the sensible player picks the first date two weeks ahead that also allows. A
+  // sensible founder whose weekly A-Show is on the schedule holds one every six weeks.
+  const bool paced = !founded || (o_.policy == BookingPolicy::Sensible && OwnWeeklyShow(g_));
+  const int spacing = founded ? kFounderBigShowSpacing : BigShowSpacing(OwnLevel(g_));
   const int index = o_.policy == BookingPolicy::Careless ? Draw(static_cast<int>(m.Dates().size()))
-                    : founded                             ? SensibleBigShowDate(g_, m.Dates())
-                                                          : SensibleBigShowDate(g_, m.Dates(), BigShowSpacing(OwnLevel(g_)));
+                    : paced                               ? SensibleBigShowDate(g_, m.Dates(), spacing)
+                                                          : SensibleBigShowDate(g_, m.Dates());
   // Too soon after the last one: a later morning announces it.
-  if (!founded && DaysAhead(g_, m.Dates()[static_cast<std::size_t>(index)]).value_or(0) +
-                          IntVal(At(g_.maindata, md::DaysSinceBigShow)) < BigShowSpacing(OwnLevel(g_))) {
+  if (paced && DaysAhead(g_, m.Dates()[static_cast<std::size_t>(index)]).value_or(0) +
+                       IntVal(At(g_.maindata, md::DaysSinceBigShow)) < spacing) {
     m.ClickCancel(g_, folder_);
     return;
   }
@@ -599,9 +673,14 @@ void Season::AnnounceBigShow() {
   if (m.Name().empty()) m.SetName("Big Show " + std::to_string(++bigShowsNamed_));
   m.SetLevel(founded ? 0 : SensibleAdvertising(g_, m.Levels()));
   m.ClickConfirm(g_, folder_, prompter_);
-  if (At(g_.maindata, md::NextBigShowName).empty() || At(g_.maindata, md::NextBigShowName) == "None")
+  if (At(g_.maindata, md::NextBigShowName).empty() || At(g_.maindata, md::NextBigShowName) == "None") {
     Problem("the Big Show was not announced (" + prompter_.last + ")");
-  else if (!founded)
+    return;
+  }
+  heldBack_ = false;
+  bigShowAnnouncedWith_[At(g_.maindata, md::NextBigShowName) + "|" + At(g_.maindata, md::NextBigShowDate)] =
+      Str(FitRoster()) + " fit and " + Str(OutsideBookable()) + " outside workers bookable";
+  if (!founded)
     Choice("Big Show announced: " + At(g_.maindata, md::NextBigShowName) + " on " + At(g_.maindata, md::NextBigShowDate) +
            ", advertising " + m.Levels()[static_cast<std::size_t>(m.LevelIndex())]);
 }
@@ -618,15 +697,15 @@ void Season::SignWorkers() {
   for (std::size_t b = 0; b + negotiation::kStride <= n.size(); b += negotiation::kStride)
     waiting += signing_.count(n[b + negotiation::WorkerName]) ? 1 : 0;
   long long bill = CommittedWeeklyBill();
-  int wanted = (r_.founded ? kSignedRosterWanted - static_cast<int>(ActiveRosterCount(g_)) - waiting
-                           : static_cast<int>(rosterWanted_ - RosterOf(g_, Own(g_))) - waiting) +
+  int wanted = (r_.founded ? kSignedRosterWanted - FitRoster() : static_cast<int>(rosterWanted_ - RosterOf(g_, Own(g_)))) - waiting +
                static_cast<int>(replacing_.size());
   if (wanted <= 0) return;
   const long long carried = WeeklyBillWithinMeans(bill);
   std::map<std::string, int> ends = ContractEnds();
   for (const std::string& name : SigningSearch(g_, folder_, prompter_)) {
     if (wanted <= 0) break;
-    if (HasNegotiation(g_.negotiations, name)) continue;
+    // Whom he let go he passes over, though the search lists him.
+    if (HasNegotiation(g_.negotiations, name) || letGo_.count(name)) continue;
     const long long perHead = (carried - bill) / wanted;
     if (perHead < 100) {
       if (r_.founded) Problem("no wages left for a signing ($" + Str(bill) + " a week of $" + Str(carried) + ")");
@@ -640,6 +719,7 @@ void Season::SignWorkers() {
     }
     ++ends[g_.date.month + " " + Str(IntVal(g_.date.year) + IntVal(s.length))];
     signing_.insert(name);
+    if (letGo_.count(name) && day_ < o_.playerDays && !r_.fired) ++r_.reSignings;
     bill += s.wages;
     --wanted;
     risesSinceReport_ += s.wages * 52 / 12;
@@ -1026,29 +1106,29 @@ bool Season::BookCard() {
   return ok;
 }
 
-// From the venue screen to the end of one show; false when the road stopped on the way.
-bool Season::PlayFromVenue(bool firstOfDay) {
+// From the venue screen to the end of one show.
+Season::ShowEnd Season::PlayFromVenue(bool firstOfDay) {
   const bool bigShow = g_.show.nextshowtype == kBigShow;
   if (firstOfDay) OpenVenueScreenForShow(g_, s_, folder_);
   else SpecialEventLayout(g_, s_);
   // The owner's size for today, for the table only: the policies never read it.
   const auto advice = TodaysVenueAdvice(g_, bigShow);
   if (s_.venues.specialEvent != 0) {
-    if (!ProceedWithSpecialVenue(g_, s_)) return false;
+    if (!ProceedWithSpecialVenue(g_, s_)) return ShowEnd::Stopped;
   } else {
     const auto row = PickVenue(bigShow);
     if (!row || ChooseVenue(g_, s_, prompter_, *row) != VenueChoice::Confirmed) {
       Problem("no venue for " + g_.show.nextshowname + (prompter_.last.empty() ? "" : " (" + FirstLine(prompter_.last) + ")"));
-      return false;
+      return ShowEnd::Stopped;
     }
   }
   if (!BookCard()) {
     Problem("no card for " + g_.show.nextshowname);
-    return false;
+    return ShowEnd::Stopped;
   }
   if (!ConfirmShow(g_, rng_, nullptr, folder_.Data()).played) {
     Problem("Confirm Show refused " + g_.show.nextshowname);
-    return false;
+    return ShowEnd::Stopped;
   }
   // The results step, as the window's: the show settled and added to the results history.
   if (!SettleAndRecordResults(g_, rng_, folder_)) Problem("the results history could not be written");
@@ -1068,10 +1148,9 @@ bool Season::PlayFromVenue(bool firstOfDay) {
   const ResultsClick click = ResultsButtonClicked(g_, s_, AnyOtherTurns);
   if (click.next == ResultsNext::Eliminations) {
     const Continuation c = ContinueAfterBattleRoyalShow(g_, s_, AnyOtherTurns);
-    if (c.next == DayGoesOn::BigShowVenue) return PlayFromVenue(false);
+    if (c.next == DayGoesOn::BigShowVenue) return ShowEnd::BigShowFollows;
   }
-  if (click.next == ResultsNext::BigShowVenue) return PlayFromVenue(false);
-  return true;
+  return click.next == ResultsNext::BigShowVenue ? ShowEnd::BigShowFollows : ShowEnd::Done;
 }
 
 // The show day as the window plays it; false when the road stopped with "Go To Show" still up
@@ -1081,15 +1160,20 @@ bool Season::PlayShowDay() {
     const GoToShowResult go = GoToShow(g_, prompter_);
     Observe("Go To Show");
     if (go.end == ShowDayEnd::NoShow) break;
+    if (prompter_.last.find("enough wrestlers available") != std::string::npos) wantOfWrestlers_ = true;
     if (go.end == ShowDayEnd::Home) {
       if (day_ < o_.playerDays && !r_.fired) ++r_.showsNotPlayed;
       Problem("cancelled: " + FirstLine(prompter_.last));
       continue;
     }
-    const std::string show = g_.show.nextshowname;
-    const bool played = PlayFromVenue(true);
-    Observe(show);
-    if (!played) {
+    // Each show of the day is a step of its own, named after it: a Big Show after the weekly show too.
+    ShowEnd end = ShowEnd::BigShowFollows;
+    for (bool first = true; end == ShowEnd::BigShowFollows; first = false) {
+      const std::string show = g_.show.nextshowname;
+      end = PlayFromVenue(first);
+      Observe(show);
+    }
+    if (end == ShowEnd::Stopped) {
       // A show the window would have let a player put on is never given up: one the road could
       // not put on is a stop, on which every target fails.
       if (day_ < o_.playerDays && !r_.fired) {
@@ -1113,6 +1197,7 @@ void Season::WatchDay(int day) {
     if (!r_.evaluated) r_.firstEvaluationDay = day;
     r_.evaluated = true;
     r_.lastEvaluationDay = day;
+    r_.evaluationsFit.push_back(static_cast<int>(ActiveRosterCount(g_)));
     // What follows a release is reported with it.
     if (lastLetGo_ && day - lastLetGo_->day <= 28)
       Problem("the owner's evaluation opened " + Str(day - lastLetGo_->day) + " days after " + lastLetGo_->name + " was let go (" +
@@ -1131,7 +1216,10 @@ void Season::WatchDay(int day) {
     return;
   }
   r_.ratingLow = std::min(r_.ratingLow, Rating(g_));
-  if (Rating(g_) >= 100) ++r_.daysAt100;
+  if (Rating(g_) >= 100) {
+    ++r_.daysAt100;
+    if (day <= 730) ++r_.daysAt100TwoYears;
+  }
   r_.momentumLow = std::min(r_.momentumLow, OwnMomentum(g_));
   r_.ratingEnd = Rating(g_);
   r_.momentumEnd = OwnMomentum(g_);
@@ -1325,10 +1413,19 @@ void Season::WatchBigShow(bool afterDay) {
   if (!afterDay) {
     bigShowAnnounced_ = now;
     bigShowHeld_ = false;
+    wantOfWrestlers_ = false;
+    const std::string& date = At(m, md::NextBigShowDate);
+    bigShowDayFit_ = "on the day " + Str(FitRoster()) + " fit and " + Str(OutsideWorkersBooked(g_, date)) + " outside workers booked";
     return;
   }
-  if (!bigShowAnnounced_.empty() && now != bigShowAnnounced_ && !bigShowHeld_ && day_ < o_.playerDays && !r_.fired)
-    ++r_.bigShowsCancelled;
+  if (bigShowAnnounced_.empty() || now == bigShowAnnounced_ || bigShowHeld_ || day_ >= o_.playerDays || r_.fired) return;
+  ++r_.bigShowsCancelled;
+  if (!wantOfWrestlers_) return;
+  ++r_.bigShowsCancelledForWant;
+  // What was foreseen when it was announced beside what the day brought.
+  const auto seen = bigShowAnnouncedWith_.find(bigShowAnnounced_);
+  Problem("the Big Show " + bigShowAnnounced_.substr(0, bigShowAnnounced_.find('|')) + " was cancelled for want of wrestlers (" +
+          (seen != bigShowAnnouncedWith_.end() ? "announced with " + seen->second + "; " : std::string()) + bigShowDayFit_ + ")");
 }
 
 // An announced Big Show whose date has passed without the show held or cancelled (a cancellation
@@ -1405,11 +1502,7 @@ int OutsideWorkersBooked(const Game& g, const std::string& date) {
   return n;
 }
 
-std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible, bool besideRoster) {
-  std::vector<OutsideBookingPlan> plans;
-  // Beside a roster only its fit workers count: an injured one takes no place on the card.
-  const long long roster = besideRoster ? ActiveRosterCount(g) : RosterOf(g, Own(g));
-  if (roster >= (besideRoster ? kBigShowMinimum : kRegularShowMinimum)) return plans;
+std::vector<std::string> OutsideCandidates(const Game& g, bool sensible, bool besideRoster) {
   const Roster& ro = g.roster;
   const auto rec = PlayerRecord(g);
   const std::string region = rec ? At(g.promotions, *rec + prom::Region) : "";
@@ -1437,6 +1530,17 @@ std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible
   }
   std::vector<std::string> names;
   for (std::size_t i : candidates) names.push_back(ro.names[i]);
+  return names;
+}
+
+std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible, bool besideRoster) {
+  std::vector<OutsideBookingPlan> plans;
+  // Beside a roster only its fit workers count: an injured one takes no place on the card.
+  const long long roster = besideRoster ? ActiveRosterCount(g) : RosterOf(g, Own(g));
+  // Beside a roster two to spare, as a show with no outside worker booked is lost to one injury.
+  const int spare = besideRoster ? 2 : 0;
+  if (roster >= (besideRoster ? kBigShowMinimum + spare : kRegularShowMinimum)) return plans;
+  const std::vector<std::string> names = OutsideCandidates(g, sensible, besideRoster);
   for (std::size_t d = 1; d < cal::kDays; ++d) {
     const std::size_t b = d * cal::kStride;
     const std::string date = At(g.calendar, b + cal::DayDate);
@@ -1447,7 +1551,7 @@ std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible
     const int needs = date == At(g.maindata, md::NextBigShowDate) ? kBigShowMinimum : kRegularShowMinimum;
     // The fit workers of his own roster take their places on the card.
     const int fit = besideRoster ? static_cast<int>(ActiveRosterCount(g)) : 0;
-    if (besideRoster && fit >= needs) continue;
+    if (besideRoster && fit >= needs + spare) continue;
     const int wanted = needs + 2 - fit;
     plans.push_back({date, wanted, names});
   }
@@ -2053,7 +2157,7 @@ std::vector<SeedFigures> FiguresBySeed(const std::vector<SeasonResult>& runs) {
   std::vector<SeedFigures> seeds;
   for (const SeasonResult& r : runs) {
     auto f = std::find_if(seeds.begin(), seeds.end(), [&](const SeedFigures& s) { return s.seed == r.seed; });
-    if (f == seeds.end()) f = seeds.insert(seeds.end(), SeedFigures{.seed = r.seed});
+    if (f == seeds.end()) f = seeds.insert(seeds.end(), SeedFigures{.seed = r.seed, .dismissals = {}});
     ++f->runs;
     f->kept += r.fired ? 0 : 1;
     if (r.founded) {
@@ -2065,6 +2169,20 @@ std::vector<SeedFigures> FiguresBySeed(const std::vector<SeasonResult>& runs) {
       f->japanFounderDays = r.fired ? r.firedDay : r.days;
       f->japanFounderKept = !r.fired;
     }
+    f->bigShowsHeld += r.bigShowsHeld;
+    f->bigShowsCancelled += r.bigShowsCancelled;
+    f->bigShowsCancelledForWant += r.bigShowsCancelledForWant;
+    f->bigShowsNotAnnounced += r.bigShowsNotAnnounced;
+    f->releases += r.releases;
+    f->reSignings += r.reSignings;
+    f->daysAt100TwoYears += r.daysAt100TwoYears;
+    for (const int fit : r.evaluationsFit) {
+      ++f->evaluations;
+      f->evaluationsUnderMinimum += fit < kOwnersRosterMinimum ? 1 : 0;
+      int& fewest = f->fewestFitAtAFounderEvaluation;
+      if (r.founded) fewest = fewest < 0 ? fit : std::min(fewest, fit);
+    }
+    if (r.fired) f->dismissals.push_back(r.Start() + " d" + Str(r.firedDay) + " " + r.firedHow);
     for (std::size_t year = 1; year < 5; ++year) {
       const int retired = year < r.retirementsByYear.size() ? r.retirementsByYear[year] : 0;
       f->retirementsYears2To5 += retired;
@@ -2087,6 +2205,41 @@ std::string SeedsTable(const std::vector<SeasonResult>& runs) {
         << Pad(f.japanFounderKept ? "kept" : f.japanFounderDays > 0 ? "day " + Str(f.japanFounderDays) : "-", 14) << Pad(mean, 31)
         << f.fewestRetirementsInARunYear << "\n";
   }
+  out << "\n" << Pad("seed", 5) << Pad("BS held/cx/want/held back", 26) << Pad("released/re-signed", 19)
+      << Pad("evaluations/under min/fewest fit (founders)", 44) << Pad("d@100 2y a start", 17) << "dismissals\n";
+  for (const SeedFigures& f : FiguresBySeed(runs)) {
+    std::string gone;
+    for (const std::string& d : f.dismissals) gone += (gone.empty() ? "" : ", ") + d;
+    out << Pad(Str(static_cast<long long>(f.seed)), 5)
+        << Pad(Str(f.bigShowsHeld) + "/" + Str(f.bigShowsCancelled) + "/" + Str(f.bigShowsCancelledForWant) + "/" +
+                   Str(f.bigShowsNotAnnounced),
+               26)
+        << Pad(Str(f.releases) + "/" + Str(f.reSignings), 19)
+        << Pad(Str(f.evaluations) + "/" + Str(f.evaluationsUnderMinimum) + "/" +
+                   (f.fewestFitAtAFounderEvaluation < 0 ? std::string("-") : Str(f.fewestFitAtAFounderEvaluation)),
+               44)
+        << Pad(Str(f.runs ? f.daysAt100TwoYears / f.runs : 0), 17) << (gone.empty() ? "-" : gone) << "\n";
+  }
+  return out.str();
+}
+
+std::string FoundersTable(const std::vector<SeasonResult>& runs) {
+  std::map<std::string, std::pair<int, int>> kept;  // region: kept, runs
+  std::map<std::string, std::string> days;
+  std::vector<std::string> order;
+  for (const SeasonResult& r : runs) {
+    if (!r.founded) continue;
+    auto [it, fresh] = kept.try_emplace(r.region);
+    if (fresh) order.push_back(r.region);
+    ++it->second.second;
+    it->second.first += r.fired ? 0 : 1;
+    if (r.fired) days[r.region] += (days[r.region].empty() ? "" : ", ") + ("d" + Str(r.firedDay) + " seed " + Str(static_cast<long long>(r.seed)));
+  }
+  std::ostringstream out;
+  out << Pad("region", 8) << Pad("kept", 7) << "dismissed\n";
+  for (const std::string& region : order)
+    out << Pad(region, 8) << Pad(Str(kept[region].first) + "/" + Str(kept[region].second), 7)
+        << (days[region].empty() ? "-" : days[region]) << "\n";
   return out.str();
 }
 
@@ -2220,7 +2373,8 @@ std::string SigningsTable(const std::vector<SeasonResult>& runs) {
 
 std::string CareerTable(const std::vector<SeasonResult>& runs) {
   std::ostringstream out;
-  out << Pad("start", 16) << Pad("seed", 5) << Pad("kept", 20) << Pad("d@100", 6) << Pad("BS held/cx", 11)
+  out << Pad("start", 16) << Pad("seed", 5) << Pad("kept", 20) << Pad("d@100", 6) << Pad("BS held/cx/want/back", 21)
+      << Pad("rel/re-signed", 14) << Pad("evaluations: fit", 24)
       << Pad("publicity/expiries", 19) << Pad("ends by year/ran out", 21) << Pad("history", 16) << Pad("stops", 6)
       << "retired by year (where they announced it)\n";
   for (const SeasonResult& r : runs) {
@@ -2229,7 +2383,12 @@ std::string CareerTable(const std::vector<SeasonResult>& runs) {
     for (const auto& [where, n] : r.retiredFrom) from += (from.empty() ? "" : " ") + where + " " + Str(n);
     out << Pad(r.Start(), 16) << Pad(Str(static_cast<long long>(r.seed)), 5)
         << Pad(r.fired ? "day " + Str(r.firedDay) + " " + r.firedHow : "yes", 20) << Pad(Str(r.daysAt100), 6)
-        << Pad(Str(r.bigShowsHeld) + "/" + Str(r.bigShowsCancelled), 11)
+        << Pad(Str(r.bigShowsHeld) + "/" + Str(r.bigShowsCancelled) + "/" + Str(r.bigShowsCancelledForWant) + "/" +
+                   Str(r.bigShowsNotAnnounced),
+               21)
+        << Pad(Str(r.releases) + "/" + Str(r.reSignings), 14) << Pad(Str(static_cast<long long>(r.evaluationsFit.size())) +
+                                                                        (r.evaluationsFit.empty() ? "" : ": " + Joined(r.evaluationsFit)),
+                                                                    24)
         << Pad(Str(r.drains.momentum[static_cast<std::size_t>(Drain::Publicity)]) + "/" +
                    Str(r.drains.momentum[static_cast<std::size_t>(Drain::Expiries)]),
                19)

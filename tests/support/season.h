@@ -13,7 +13,7 @@
 // `.promotion = ""` founds a new indie promotion instead of taking over a sample one, based in
 // `.region` (one of the countries the founding screen offers, FoundingRegions).
 // The whole report (every sample promotion and a new indie, three seeds, every policy, two
-// years; then the sensible player's five years on the targets' six seeds and on seeds 9-11):
+// years; then the sensible player's five years on the targets' nine seeds):
 //   TB_SEASON_REPORT=1 build/default/tests/rules_tests --gtest_filter='SeasonReport.*'
 // (then ten years of the sensible player at every start, seed 1).
 // The targets the shipped world must meet (tests/calendar/season_test.cpp; each runs with the
@@ -44,11 +44,14 @@ enum class BookingPolicy {
   // crowds of earlier shows), production at the expected level set before a Big Show is
   // announced, the best workers of the card's needs, champions defending, feuds booked, the
   // contracts of the workers it books renewed through the contract screen within what the balance
-  // carries and for the longest length, requests answered, the presentation refreshed, an unhappy
-  // star let go before he speaks ill (unless he holds a title) and replaced, his
-  // replacement signed first where the roster would be too thin without him, the roster kept at
-  // its size by signing, the titles of retired champions and of departing ones (whose renewal was
-  // beyond its means) vacated.
+  // carries and for the longest length (no rise after a losing month unless the balance carries a
+  // year of such months), requests answered, the presentation refreshed, an unhappy star let go
+  // before he speaks ill (a champion stripped of his title first) and replaced, never by one he let
+  // go, his replacement signed first where the roster would be too thin without him, the roster
+  // kept at its size by signing (a founder's two over the owner's minimum), a Big Show announced
+  // only when his fit roster and the outside workers he could book fill it with two to spare (a
+  // founder's every six weeks once his weekly A-Show is on the schedule), the
+  // titles of retired champions and of departing ones (whose renewal was beyond its means) vacated.
   Sensible,
   // The largest venue, a random card, production left where it starts, the inbox left alone.
   Careless,
@@ -69,8 +72,9 @@ struct SeasonOptions {
   // fixture that needs the world in a state the shipped assets reach only by chance.
   std::function<void(Game&, int day)> eachDay = nullptr;
   // A probe's look at the world after each step of the day: the player's decisions at home
-  // ("home decisions"), "Go To Show", each show put on (its name), and each "Next Day" step that
-  // ran (its name in the day's table).
+  // ("home decisions"), "Go To Show", each show put on (its name; a day's Big Show after its weekly
+  // show is a step of its own, after the weekly show's), and each "Next Day" step that ran (its
+  // name in the day's table).
   std::function<void(const Game&, int day, std::string_view step)> eachStep = nullptr;
 };
 
@@ -122,6 +126,12 @@ struct SeasonFigures {
   int renewalsOffered = 0, renewalsAccepted = 0, contractsLost = 0;  // of the workers it books
   int bigShowsHeld = 0;            // the player's Big Shows played
   int bigShowsCancelled = 0;       // announced ones that went without being played
+  int bigShowsCancelledForWant = 0;  // of those, cancelled on the day for want of wrestlers
+  int bigShowsNotAnnounced = 0;    // held back while too few wrestlers could fill one (once a wait)
+  int releases = 0;                // workers the player let go: unhappy stars, release requests granted
+  int reSignings = 0;              // contracts offered to a worker he had let go
+  std::vector<int> evaluationsFit;  // the fit workers under contract the day each evaluation opened
+  int daysAt100TwoYears = 0;       // days at rating 100 within the first two years
   int workersSigned = 0;           // free agents a founder signed
   long long wagesAWeek = 0;        // the weekly wage bill at the end of the span
   // The player's contracts that end together: in each year of the span, the most whose end the
@@ -222,13 +232,15 @@ Renewal RenewContract(Game& g, Prompter& prompter, Rng& rng, const std::string& 
 // nearer the date, the likelier "unavailable"), until two more than the show needs are booked;
 // the careless one anyone for the coming week. None while the roster fills a show. A founder who
 // signed a roster (`besideRoster`) books them beside its fit workers for a show they cannot fill
-// alone (a Big Show, or any show in a week of injuries).
+// alone with two to spare (a Big Show, or any show in a week of injuries).
 struct OutsideBookingPlan {
   std::string date;                     // as the date screen offers it
   int wanted = 0;                       // workers booked for the date
   std::vector<std::string> candidates;  // in the order asked
 };
 std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible, bool besideRoster = false);
+// The outside workers those plans ask, in the order asked.
+std::vector<std::string> OutsideCandidates(const Game& g, bool sensible, bool besideRoster = false);
 // Outside workers booked for `date`.
 int OutsideWorkersBooked(const Game& g, const std::string& date);
 // No more are asked for one show on one day.
@@ -236,8 +248,9 @@ inline constexpr int kOutsideAsksPerShow = 20;
 
 // A founded promotion's roster, once the game lets it offer contracts (level 2): the sensible
 // founder signs free agents until this many fit workers are under contract or waiting to answer,
-// as many as the owner asks; an injured one is replaced.
-inline constexpr int kSignedRosterWanted = 10;
+// two more than the owner asks, so that an injury or two opens no evaluation; an injured one is
+// replaced. Fourteen cost a founder at level 2 more wages than his shows brought (bench/SEASONS.md).
+inline constexpr int kSignedRosterWanted = 12;
 // At level 2 or more the owner opens an evaluation at his weekly review when fewer fit workers than
 // this are under contract: no release of the sensible player's leaves fewer.
 inline constexpr int kOwnersRosterMinimum = 10;
@@ -285,6 +298,10 @@ int SensibleBigShowDate(const Game& g, const std::vector<std::string>& dates, in
 // the weekly review asks for one after 40 days at level 6 and after 100 at levels 1, 4 and 5 (at
 // levels 2 and 3 it asks for none). A founder without weekly shows holds one a fortnight.
 inline int BigShowSpacing(const std::string& level) { return level == "6" ? 40 : 100; }
+// A sensible founder's, once his weekly A-Show is on the schedule: his Big Shows, rated a little
+// under the fans' hopes from level 3, cost momentum one by one, and a fortnightly one beside the
+// weekly show took the founder in Japan from 100 to under 50 in years 3-5 (bench/SEASONS.md).
+inline constexpr int kFounderBigShowSpacing = 42;
 // The entry of the form's advertising list: the dearest that costs no more than a twentieth of
 // the balance, else the least.
 int SensibleAdvertising(const Game& g, const std::vector<std::string>& levels);
@@ -333,12 +350,23 @@ struct SeedFigures {
   // Retirements across the world in years 2-5 of every run (year 1 retires those the content announced).
   int retirementsYears2To5 = 0, fewestRetirementsInARunYear = -1;
   double RetirementsPerRunYear() const { return runs ? retirementsYears2To5 / (4.0 * runs) : 0; }
+  int bigShowsHeld = 0, bigShowsCancelled = 0, bigShowsCancelledForWant = 0, bigShowsNotAnnounced = 0;
+  int releases = 0, reSignings = 0;
+  int evaluations = 0, evaluationsUnderMinimum = 0;  // opened with fewer fit workers than the owner's minimum
+  int fewestFitAtAFounderEvaluation = -1;            // -1: no founder was evaluated
+  int daysAt100TwoYears = 0;                         // summed over the runs
+  std::vector<std::string> dismissals;               // "HLW d1713 evaluation"
 };
 std::vector<SeedFigures> FiguresBySeed(const std::vector<SeasonResult>& runs);
 // One line per seed: its starts kept on, the founders kept on and those dismissed within two
 // years, the founder in Japan's last day, and the retirements per run-year over years 2-5 (the
-// mean, and the fewest of any run-year).
+// mean, and the fewest of any run-year); then a line per seed of the player's margins: the Big
+// Shows held, cancelled (for want of wrestlers) and held back, the releases and re-signings, the
+// evaluations (opened under the owner's minimum; the fewest fit at a founder's), the days at rating
+// 100 over two years a start, and each dismissal.
 std::string SeedsTable(const std::vector<SeasonResult>& runs);
+// The founders by region over the runs' seeds: kept on of runs, and each dismissal's day.
+std::string FoundersTable(const std::vector<SeasonResult>& runs);
 
 // The table of runs: one line per run, then each run's rivals and every problem of its road,
 // then each run's drains and the sensible player's choices.
