@@ -1177,20 +1177,26 @@ TEST(SeasonTargets, FiveYearsSensibleKeepsTheJobAtMostStartsInEverySeed) {
   }
 }
 
-// A founder keeps the job five years in two runs of three across the four regions, and a dismissal
+// A founder keeps the job five years in two runs of three or more in each region, and a dismissal
 // within two years (none in the two-year targets either) is a fault of his start.
 TEST(SeasonTargets, FiveYearsFoundersKeepTheJobInMostRunsAndNoneIsDismissedWithinTwoYears) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   const auto& runs = FiveYearTargetRuns();
-  int founders = 0, kept = 0;
+  std::map<std::string, std::pair<int, int>> byRegion;  // start -> runs, kept
   for (const SeasonResult& r : runs) {
     if (!r.founded) continue;
-    ++founders;
+    auto& [played, kept] = byRegion[r.Start()];
+    ++played;
     kept += r.fired ? 0 : 1;
     EXPECT_FALSE(r.fired && r.firedDay <= 730) << Line(r) << " fired on day " << r.firedDay << " (" << r.firedHow << ")";
   }
-  EXPECT_EQ(founders, 4 * static_cast<int>(kFiveYearSeeds.size()));
-  EXPECT_GE(3 * kept, 2 * founders) << kept << " of " << founders << " kept\n" << test::SeedsTable(runs) << test::CareerTable(runs);
+  ASSERT_EQ(byRegion.size(), 4u);
+  for (const auto& [start, figures] : byRegion) {
+    const auto [played, kept] = figures;
+    EXPECT_EQ(played, static_cast<int>(kFiveYearSeeds.size())) << start;
+    EXPECT_GE(3 * kept, 2 * played) << start << ": " << kept << " of " << played << " kept\n"
+                                    << test::SeedsTable(runs) << test::CareerTable(runs);
+  }
 }
 
 // The founder in Japan, whose country's good free agents were once mostly veterans, lasts to day
