@@ -29,7 +29,8 @@ void AddToTitleValue(Game& g, std::size_t base, double start, const FigureParts&
   std::string& v = g.Championships[base + ch::Value];
   std::string value = StrNum(kTitleBounds.Keep(start + static_cast<double>(parts.Sum())));
   if (IsPlayersTitle(g, base))
-    RecordFigureSum(g, TitleFigure(g.Championships[base + ch::Name]), {.before = v, .start = start, .after = value, .bounds = kTitleBounds}, parts);
+    RecordFigureSum(g, TitleFigure(g.Championships[base + ch::Name]),
+                    {.before = v, .start = start, .after = value, .bounds = kTitleBounds}, parts);
   v = std::move(value);
 }
 

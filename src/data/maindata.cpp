@@ -61,7 +61,10 @@ void ChangePromoterRating(Game& g, const FigureParts& parts) {
   const long long start = IntVal(before);
   Set(g.maindata, md::PromoterRating, Str(kRatingBounds.Keep(start + parts.Sum())));
   RecordFigureSum(g, RatingFigure(),
-                  {.before = before, .start = static_cast<double>(start), .after = Md(g, md::PromoterRating), .bounds = kRatingBounds},
+                  {.before = before,
+                   .start = static_cast<double>(start),
+                   .after = Md(g, md::PromoterRating),
+                   .bounds = kRatingBounds},
                   parts);
 }
 

@@ -73,8 +73,8 @@ void ChangeMomentum(Game& g, std::size_t base, const FigureParts& parts) {
   const long long start = IntVal(before);
   m = Str(kMomentumBounds.Keep(start + parts.Sum()));
   if (PlayersRecord(g, base))
-    RecordFigureSum(g, MomentumFigure(), {.before = before, .start = static_cast<double>(start), .after = m, .bounds = kMomentumBounds},
-                    parts);
+    RecordFigureSum(g, MomentumFigure(),
+                    {.before = before, .start = static_cast<double>(start), .after = m, .bounds = kMomentumBounds}, parts);
 }
 
 bool ReadPromotionFile(const std::filesystem::path& path, List& record) {
