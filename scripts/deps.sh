@@ -15,11 +15,12 @@ done
 # Runs apt-get quietly (its errors shown), trying again while another program holds one of its
 # locks: the lists' for an update, dpkg's and the archives' for an install (apt's own lock timeout
 # covers only dpkg's). An attempt that finds a lock taken changes nothing; any other failure ends
-# the script at once.
+# the script at once. The lock and its holder are known by apt's own words, so apt speaks English
+# here whatever the machine's language.
 apt_get() {
   local errors deadline=$((SECONDS + lock_wait)) holder said=""
   errors=$(mktemp)
-  until $SUDO apt-get "$@" >/dev/null 2>"$errors"; do
+  until $SUDO env LC_ALL=C apt-get "$@" >/dev/null 2>"$errors"; do
     if ! grep -q "Could not get lock" "$errors"; then
       cat "$errors" >&2; rm -f "$errors"; return 1
     fi

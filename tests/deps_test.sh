@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # scripts/deps.sh against stand-ins for apt-get, dpkg-query, sudo and sleep (first on PATH): quiet
 # when all is there; waits, saying so, while another program holds the package manager's lock in
-# its update and its install; gives up when the lock outlasts the wait; stops at once on any other
-# failure. Usage: deps_test.sh <deps.sh>
+# its update and its install, whatever the machine's language; gives up when the lock outlasts the
+# wait; stops at once on any other failure. Usage: deps_test.sh <deps.sh>
 set -uo pipefail
 deps=$1
 work=$(mktemp -d)
@@ -10,7 +10,7 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/bin"
 
 # apt-get: refuses the first LOCKED_<command> attempts of each command as apt does when a lock is
-# taken, then fails with FAIL's words if set.
+# taken (in French when TRANSLATED is set, unless LC_ALL=C), then fails with FAIL's words if set.
 cat > "$work/bin/apt-get" <<'EOF'
 #!/usr/bin/env bash
 cmd=""
@@ -19,6 +19,11 @@ n=$(( $(cat "$STATE/$cmd" 2>/dev/null || echo 0) + 1 ))
 echo $n > "$STATE/$cmd"
 locked=LOCKED_$cmd
 if [ "$n" -le "${!locked:-0}" ]; then
+  # apt in another language, unless told to speak English
+  if [ -n "${TRANSLATED:-}" ] && [ "${LC_ALL:-}" != C ]; then
+    echo "E: Impossible d'obtenir le verrou /var/lib/dpkg/lock-frontend. Il est tenu par le processus 4242 (unattended-upgr)" >&2
+    exit 100
+  fi
   echo "E: Could not get lock /var/lib/dpkg/lock-frontend. It is held by process 4242 (unattended-upgr)" >&2
   echo "E: Unable to acquire the dpkg frontend lock (/var/lib/dpkg/lock-frontend), is another process using it?" >&2
   exit 100
@@ -44,7 +49,7 @@ run() {
   while [ "$1" != -- ]; do patterns+=("$1"); shift; done; shift
   local state="$work/$name"; mkdir -p "$state"
   local out rc
-  out=$(env -u TB_APT_LOCK_WAIT -u TB_WITH_FUZZ PATH="$work/bin:$PATH" STATE="$state" MISSING="" "$@" bash "$deps" 2>&1); rc=$?
+  out=$(env -u TB_APT_LOCK_WAIT -u TB_WITH_FUZZ -u LC_ALL PATH="$work/bin:$PATH" STATE="$state" MISSING="" "$@" bash "$deps" 2>&1); rc=$?
   last_out=$out
   local got_updates got_installs
   got_updates=$(cat "$state/update" 2>/dev/null || echo 0)
@@ -70,6 +75,9 @@ waiting="Waiting for the package manager's lock, held by process 4242 (unattende
 run lock-held-in-both 0 4 3 "Installing: ninja-build" "$waiting" -- MISSING=ninja-build LOCKED_update=3 LOCKED_install=2
 # Said once for each call that waits, not at each attempt.
 [ "$(grep -cxF -- "$waiting" <<< "$last_out")" = 2 ] || { failed=1; echo "FAILED: not one waiting line per call"; }
+# On a machine set to another language the lock is still known, and its holder named.
+run lock-held-in-another-language 0 2 1 "Installing: ninja-build" "$waiting" -- \
+  MISSING=ninja-build LOCKED_update=1 TRANSLATED=1 LANGUAGE=fr
 run lock-outlasts-the-wait 1 1 0 "Gave up after waiting 0s for the package manager's lock." -- \
   MISSING=ninja-build LOCKED_update=9 TB_APT_LOCK_WAIT=0
 run other-failure 1 1 1 "E: Unable to locate package ninja-build" -- MISSING=ninja-build "FAIL=Unable to locate package ninja-build"

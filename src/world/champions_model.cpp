@@ -81,7 +81,9 @@ TitleLists FillTempLists(const Game& g, const GameFolder& folder, const TitleFil
     if (f.cardLevel > 0 && f.cardLevel < 5 && field(n, ch::CardLevel) != levels[f.cardLevel]) return false;
     static const char* const brands[] = {"", "Brand 1", "Brand 2", "All"};
     if (f.brand > 0 && f.brand < 4 && field(n, ch::Brand) != brands[f.brand]) return false;
-    if (f.gender > 0 && f.gender < 4 && TitleGenderOf(field(n, ch::Tags)) != kTitleGenders[f.gender - 1].name) return false;
+    const auto gender = static_cast<std::size_t>(f.gender);
+    if (gender > 0 && gender <= kTitleGenders.size() && TitleGenderOf(field(n, ch::Tags)) != kTitleGenders[gender - 1].name)
+      return false;
     return true;
   };
   static const char* const kLevels[] = {"U", "M", "LM", "L"};

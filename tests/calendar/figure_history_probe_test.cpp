@@ -23,6 +23,7 @@
 #include "people/turns.h"
 #include "support/fakes.h"
 #include "support/figure_moves.h"
+#include "support/sample_game.h"
 #include "support/season.h"
 
 namespace tb {
@@ -93,15 +94,10 @@ class Probe {
     if (step == kDayStart || step == "home decisions")
       for (std::size_t k : {md::TodayShow1, md::TodayShow2})
         if (const std::string& show = At(g.maindata, k); !show.empty()) todaysShows_.insert(show);
-    // A show's step is named after it. Where one step puts on both of a day's shows, the moves of
-    // the second follow those of the first and name the second.
+    // A show's step is named after it, and every move it makes names that show: on a day with two
+    // shows each is a step of its own, so a move naming the other show is a fault too.
     const std::string stepName(step);
     const bool showStep = todaysShows_.contains(stepName) || stepName == g.show.nextshowname;
-    std::string second;  // the day's other show, when the step is named after one of the day's
-    if (todaysShows_.contains(stepName))
-      for (const std::string& show : todaysShows_)
-        if (show != stepName) second = show;
-    bool secondBegun = false;
     for (std::size_t b = seen_; b + fh::kStride <= h.size(); b += fh::kStride) {
       if (IsFigurePart(h, b)) {
         ++c_.parts;
@@ -116,8 +112,7 @@ class Probe {
       c_.boilingPoints += Contains(cause, "boiling point");
       c_.turns += Contains(cause, "turn the fans took to");
       if (showStep) {
-        secondBegun = secondBegun || Names(cause, second);
-        if (Names(cause, secondBegun ? second : stepName)) ++c_.movesOnShows;
+        if (Names(cause, stepName)) ++c_.movesOnShows;
         else Fault(day, step, "a move made on the show does not name it: " + cause);
       } else if (step == "Go To Show") {
         // A show cancelled names itself, or both of the day's: "<show> and <show>: cancelled, ...".
@@ -226,6 +221,38 @@ TEST(FigureHistoryProbe, AYearOfPlayRecordsOnlyValuesTheFiguresHeld) {
             << counts.turns << " turns); " << counts.faults.size()
             << " faults; bytes a move " << (counts.moves ? counts.moveBytes / counts.moves : 0) << ", a part "
             << (counts.parts ? counts.partBytes / counts.parts : 0) << "\n";
+}
+
+// On a day with two shows each show's step makes only moves naming that show: a move planted in
+// one show's step that names the day's other show is a fault, in the first step and the second.
+TEST(FigureHistoryProbe, AMoveInAShowsStepThatNamesAnotherShowIsAFault) {
+  test::SampleGame sample(1);
+  ASSERT_TRUE(sample.game);
+  Game& g = *sample.game;
+  Set(g.maindata, md::TodayShow1, "Friday Fury");
+  Set(g.maindata, md::TodayShow2, "Harvest Brawl");
+  struct Case {
+    const char* step;
+    const char* cause;
+    bool fault;
+  };
+  const Case cases[] = {{"Friday Fury", "Friday Fury: the crowd was on its feet", false},
+                        {"Friday Fury", "Harvest Brawl: the crowd was on its feet", true},
+                        {"Harvest Brawl", "Friday Fury: the crowd was on its feet", true},
+                        {"Harvest Brawl", "Harvest Brawl: the crowd was on its feet", false}};
+  for (const Case& c : cases) {
+    ProbeCounts counts;
+    Probe probe(counts, "planted");
+    probe.Read(g, 1, kDayStart);
+    // A move that ends where the table stands, so that only its cause can be at fault.
+    const std::string rating = At(g.maindata, md::PromoterRating);
+    RecordFigureChange(g, RatingFigure(), rating == "50" ? "49" : "50", rating, c.cause);
+    probe.Read(g, 1, c.step);
+    std::size_t unnamed = 0;
+    for (const std::string& f : counts.faults) unnamed += Contains(f, "does not name it");
+    EXPECT_EQ(unnamed, c.fault ? 1u : 0u) << c.step << " / " << c.cause;
+    EXPECT_EQ(counts.faults.size(), unnamed) << c.step << " / " << c.cause << ": " << counts.faults.front();
+  }
 }
 
 }  // namespace

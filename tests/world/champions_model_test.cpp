@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/championship.h"
 #include "support/fakes.h"
 #include "home/home_fixture.h"
 
@@ -128,6 +129,28 @@ TEST(ChampionsModel, FiltersAndModes) {
   EXPECT_FALSE(v.addEnabled);
   EXPECT_FALSE(v.helpShown);
   EXPECT_EQ(v.backCaption, "Back To Booking");
+}
+
+// The gender filter's items after "No Gender Filter" stand for the titles' genders in their
+// order, the last of them too.
+TEST(ChampionsModel, TheGenderFilterListsTheTitlesOfEachGender) {
+  test::ScratchFolder scratch;
+  Game g = HomeGame();
+  AddTitle(g, "ZCW", "Men", "U", "Ana", "<TYP=SING><GEN=M><WEI=A><TITLE>");
+  AddTitle(g, "ZCW", "Women", "U", "Bo", "<TYP=SING><GEN=F><WEI=A><TITLE>");
+  AddTitle(g, "ZCW", "Open", "U", "Cy", "<TYP=SING><GEN=A><WEI=A><TITLE>");
+  ASSERT_EQ(GenderItems().size(), kTitleGenders.size() + 1);
+  // Each title's line, then its holder's.
+  const std::vector<std::vector<std::string>> listed = {
+      {"Men Champion", "Ana", "Women Champion", "Bo", "Open Champion", "Cy"},
+      {"Men Champion", "Ana"},
+      {"Women Champion", "Bo"},
+      {"Open Champion", "Cy"}};
+  for (std::size_t gender = 0; gender < listed.size(); ++gender) {
+    TitleFilters f = FillTitleCombos(g);
+    f.gender = static_cast<int>(gender);
+    EXPECT_EQ(FillTempLists(g, scratch.folder(), f).titles, listed[gender]) << GenderItems()[gender];
+  }
 }
 
 }  // namespace
