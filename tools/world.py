@@ -473,8 +473,8 @@ DESC_OPEN = ["{A} {adj} {style} who {verb}.", "{pron} is {a} {adj} {style} who {
 STYLE_NOUN = {"Hardcore": "hardcore brawler", "Powerful": "powerhouse", "Technical": "technician"}
 DESC_ADJ = ["relentless", "crafty", "fearless", "patient", "brash", "cerebral", "explosive",
             "stubborn", "charismatic", "unpredictable", "methodical", "tireless"]
-# Nothing here may turn false in play (a first championship is won, a rival retires): the
-# profile shows the description beside what the game has made of the worker since.
+# None of them may turn false in play, as "still chasing a first big championship" did when he won
+# one: the profile shows the description beside what the game has made of the worker since.
 DESC_VERB = ["never backs down from a fight", "has wrestled in every town on the map",
              "learned the trade in a barn outside Salt Creek",
              "learned the trade in a working men's club in Greywater",
@@ -520,7 +520,7 @@ CLAIMS_NOTHING = [
     "lightning counters", "thunderous strikes", "granite chin", "ruthless submissions",
 ]
 assert all((p in CLAIMS_NOTHING) != any(c[0] == p for c in CLAIMS)
-           for p in DESC_ADJ + DESC_VERB + DESC_TRAIT), "a phrase neither claims nor claims nothing"
+           for p in DESC_ADJ + DESC_VERB + DESC_TRAIT), "each phrase claims, or claims nothing"
 
 # The retired legends, one each: no two wrestlers share a description.
 LEGEND_DESC = [
