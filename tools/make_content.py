@@ -252,7 +252,7 @@ VENUE_BANDS = [(150, 499), (500, 750), (750, 1000), (1000, 1500), (1500, 2500), 
                (3500, 5000), (5000, 7500), (7500, 10000), (10000, 15000), (15000, 20000),
                (20000, 25000), (25000, 30000), (30000, 40000), (40000, 50000), (50000, 75000)]
 VENUE_KINDS = [  # (name pattern, fewest seats it names)
-    ("{town} Legion Hall", 0), ("{town} Community Centre", 500), ("The Old Mill, {town}", 750),
+    ("{town} Legion Hall", 0), ("{town} Community Centre", 500), ("{town} Old Mill", 750),
     ("{town} Sports Pavilion", 1000), ("{town} Civic Auditorium", 2500),
     ("{town} Exhibition Hall", 5000), ("{town} Arena", 10000), ("{town} Coliseum", 20000),
     ("{town} Memorial Stadium", 40000)]

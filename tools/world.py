@@ -473,25 +473,81 @@ DESC_OPEN = ["{A} {adj} {style} who {verb}.", "{pron} is {a} {adj} {style} who {
 STYLE_NOUN = {"Hardcore": "hardcore brawler", "Powerful": "powerhouse", "Technical": "technician"}
 DESC_ADJ = ["relentless", "crafty", "fearless", "patient", "brash", "cerebral", "explosive",
             "stubborn", "charismatic", "unpredictable", "methodical", "tireless"]
+# None of them may turn false in play, as "still chasing a first big championship" did when he won
+# one: the profile shows the description beside what the game has made of the worker since.
 DESC_VERB = ["never backs down from a fight", "has wrestled in every town on the map",
              "learned the trade in a barn outside Salt Creek",
+             "learned the trade in a working men's club in Greywater",
+             "learned the trade in a dojo in Shiraoka",
+             "learned the trade on the pier at Port Marrow",
+             "learned the trade the hard way",
              "lives for the roar of a sold-out crowd", "treats every match like a title fight",
-             "is still chasing a first big championship",
              "has a grudge against half the locker room",
              "trains the rookies after every show", "talks a better fight than most can wrestle",
              "keeps a notebook on every opponent"]
 # Each trait reads after "his" or "her": no article of its own.
 DESC_TRAIT = ["lightning counters", "thunderous strikes", "granite chin",
               "death-defying dives", "sharp tongue", "ruthless submissions"]
+# How many parts description() once drew from DESC_OPEN, DESC_ADJ, DESC_VERB and DESC_TRAIT: a draw
+# takes as many random words as its list's length asks, so it keeps these lengths and every later
+# draw of the world stays as it was. describe() writes the text from a stream of its own.
+DESC_DRAWN_FROM = (3, 12, 10, 6)
+
+# What a phrase of the descriptions claims of its worker, one claim to a line: (phrase, figure,
+# least value). A skill needs at least the value; a weight, a ring style or a base region needs
+# the value itself. A phrase of several lines is true when any of them holds. The content check
+# (tests/data/content_test.cpp) reads this table from here and holds the pack to it.
+CLAIMS = [
+    ("charismatic", "charisma", 60),
+    ("talks a better fight than most can wrestle", "micskills", 60),
+    ("sharp tongue", "micskills", 60),
+    ("death-defying dives", "weight", "Light"),
+    ("death-defying dives", "ringstyle", "High Flyer"),
+    ("death-defying dives", "ringstyle", "Cruiserweight"),
+    ("learned the trade in a barn outside Salt Creek", "base", "USA"),
+    ("learned the trade in a working men's club in Greywater", "base", "UK"),
+    ("learned the trade in a dojo in Shiraoka", "base", "Japan"),
+    ("learned the trade on the pier at Port Marrow", "base", "Other"),
+]
+# The phrases that claim nothing of a worker's figures: true of anybody.
+CLAIMS_NOTHING = [
+    "relentless", "crafty", "fearless", "patient", "brash", "cerebral", "explosive", "stubborn",
+    "unpredictable", "methodical", "tireless",
+    "never backs down from a fight", "has wrestled in every town on the map",
+    "learned the trade the hard way", "lives for the roar of a sold-out crowd",
+    "treats every match like a title fight", "has a grudge against half the locker room",
+    "trains the rookies after every show", "keeps a notebook on every opponent",
+    "lightning counters", "thunderous strikes", "granite chin", "ruthless submissions",
+]
+assert all((p in CLAIMS_NOTHING) != any(c[0] == p for c in CLAIMS)
+           for p in DESC_ADJ + DESC_VERB + DESC_TRAIT), "each phrase claims, or claims nothing"
+
+# The retired legends, one each: no two wrestlers share a description.
+LEGEND_DESC = [
+    "A retired legend of the Circuit, now enjoying the quiet life and the occasional autograph show.",
+    "A retired legend of the Circuit who still gets a standing ovation on every visit to a hall.",
+    "A retired legend of the Circuit who swapped the ring for a quiet corner table at every reunion.",
+    "A retired legend of the Circuit, whose old matches are still passed around on worn tapes.",
+]
 
 STAFF_DESC = {
     "owner": "The owner of {prom}, and the one who signs every cheque.",
     "figure": "An authority figure of {prom}, making the matches nobody else dares to.",
     "interviewer": "The backstage interviewer of {prom}, always first with a microphone.",
     "announcer": "A commentator of {prom}, the voice that calls every big moment.",
-    "manager": "A silver-tongued manager who steers careers from ringside.",
-    "celeb": "A television personality who loves to turn up at ringside.",
 }
+# Managers and celebrities, one text each in the order they are made: a text of theirs names no
+# promotion, so nobody else may share it.
+MANAGER_DESC = [
+    "A manager who steers careers from ringside and never lets a slight go unanswered.",
+    "A manager with a thick contacts book, who can get a client booked anywhere in the Circuit.",
+    "A manager who keeps a close eye on every contract and an even closer eye on the referee.",
+    "A manager who found a first client in a car park and has never looked back.",
+]
+CELEB_DESC = [
+    "A television personality who loves to turn up at ringside.",
+    "A chat show host who never misses a big night and always wants to be on camera.",
+]
 
 
 # The game's own table of expected weekly wages: entry k is the wage of draw value k + 1.
@@ -737,6 +793,56 @@ def defences_for(reign, rng):
     return rng.choice(fair)
 
 
+def claim_holds(w, figure, least):
+    """One line of CLAIMS read against a worker."""
+    return int(w[figure]) >= least if isinstance(least, int) else w[figure] == least
+
+
+def true_of(w, phrase):
+    """Whether a phrase of the descriptions is true of the worker: it claims nothing, or one of
+    its claims holds."""
+    claims = [(figure, least) for p, figure, least in CLAIMS if p == phrase]
+    return not claims or any(claim_holds(w, figure, least) for figure, least in claims)
+
+
+def sentence(template, adj, verb, trait, gender, style):
+    a = "an" if adj[0] in "aeiou" else "a"  # every adjective of DESC_ADJ sounds as it is spelt
+    return template.format(A=a.capitalize(), a=a, adj=adj, style=STYLE_NOUN.get(style, style.lower()),
+                           verb=verb, pron="He" if gender == "Male" else "She",
+                           pos="his" if gender == "Male" else "her", trait=trait)
+
+
+def describe(workers, staff):
+    """Writes each wrestler's description, true of his figures and nobody else's, and gives each
+    retired legend, manager and celebrity a text of his own. After the world is built, from a
+    stream of its own, so that every other draw stays as it was."""
+    rng = random.Random(SEED + 5)
+    legends, managers, celebs = list(LEGEND_DESC), list(MANAGER_DESC), list(CELEB_DESC)
+    for m in (m for key in staff for m in staff[key]["managers"]):
+        m["desc"] = managers.pop(0)
+    used = set()
+    for w in workers:
+        if "<CELEB>" in w["codeline"]:
+            w["desc"] = celebs.pop(0)
+        elif w["kind"] != "wrestler":
+            continue
+        elif w["retire"] == "R":
+            w["desc"] = legends.pop(0)
+        else:
+            def pick(parts):
+                return rng.choice([p for p in parts if true_of(w, p)])
+            for _ in range(1000):
+                text = sentence(rng.choice(DESC_OPEN), pick(DESC_ADJ), pick(DESC_VERB),
+                                pick(DESC_TRAIT), w["gender"], w["ringstyle"])
+                if text not in used:
+                    break
+            else:
+                raise RuntimeError(f"no description left for {w['names']}")
+            w["desc"] = text
+        assert w["desc"] not in used, w["names"]
+        used.add(w["desc"])
+
+
 def build_world():
     rng = random.Random(SEED)
     names = Names(rng)
@@ -749,15 +855,10 @@ def build_world():
         kind = rng.choice("pppst")
         return f"{rng.choice(FIN_ADJ)} {rng.choice(FIN_NOUN[kind])}", kind
 
-    def description(gender, style):
-        pron = "He" if gender == "Male" else "She"
-        pos = "his" if gender == "Male" else "her"
-        # The same draws in the same order as ever, so that no other content moves.
-        t = rng.choice(DESC_OPEN)
-        adj, verb, trait = rng.choice(DESC_ADJ), rng.choice(DESC_VERB), rng.choice(DESC_TRAIT)
-        a = "an" if adj[0] in "aeiou" else "a"  # every adjective of DESC_ADJ sounds as it is spelt
-        return t.format(A=a.capitalize(), a=a, adj=adj, style=STYLE_NOUN.get(style, style.lower()),
-                        verb=verb, pron=pron, pos=pos, trait=trait)
+    def description():
+        # The draws a description once took, so that no other content moves; describe() writes it.
+        for n in DESC_DRAWN_FROM:
+            rng.choice(range(n))
 
     def base_for(region):
         r = rng.random()
@@ -799,7 +900,7 @@ def build_world():
             w["cond"] = str(rng.randint(55, 100))
             w["morale"] = str(rng.randint(60, 99))
             w["finisher"], w["FinisherType"] = finisher()
-            w["desc"] = description(gender, style)
+            description()
         else:
             w["ringstyle"] = "Non-Worker"
             w["roles"] = "0"
@@ -833,9 +934,8 @@ def build_world():
             for i in range(count):
                 g = "Female" if fem_only else rng.choice(["Male", "Female"])
                 s = new_worker(key, g, region, "staff", level=level)
-                s["desc"] = STAFF_DESC[role[:-1] if role != "managers" else "manager"].format(
-                    prom=p["name"]) if role != "figures" else STAFF_DESC["figure"].format(
-                    prom=p["name"])
+                if role != "managers":  # describe() gives each manager his own
+                    s["desc"] = STAFF_DESC[role[:-1]].format(prom=p["name"])
                 st[role].append(s)
                 members.append(s)
         men, women = p["wrestlers"]
@@ -867,14 +967,12 @@ def build_world():
         g = "Male" if i != 2 else "Female"
         w = new_worker("Free Agent", g, ["USA", "UK", "Japan", "USA"][i], "wrestler", 3)
         w.update(expires="Free Agent", retire="R", roles="0", indybookings="No",
-                 pop=str(60 + 8 * i), desc="A retired legend of the Circuit, now enjoying "
-                 "the quiet life and the occasional autograph show.")
+                 pop=str(60 + 8 * i))
         w["wages"] = str(wage_for(int(w["pop"]), True))
         free.append(w)
     for i in range(2):
         w = new_worker("Free Agent", ["Male", "Female"][i], "USA", "staff")
-        w.update(expires="Free Agent", codeline="<BASE=USA><CELEB>", pop=str(55 + 20 * i),
-                 desc=STAFF_DESC["celeb"])
+        w.update(expires="Free Agent", codeline="<BASE=USA><CELEB>", pop=str(55 + 20 * i))
         w["wages"] = str(wage_for(int(w["pop"]), True))
         free.append(w)
     # Two free agents tied to promotions join them when a game starts.
@@ -1162,6 +1260,7 @@ def build_world():
     women_in_every_region(group)
     rng = names.rng = saved
     veterans(by_prom, titles)
+    describe(workers, staff)
 
     return dict(workers=workers, by_prom=by_prom, staff=staff, teams=teams, trios=trios,
                 stables=stables, titles=titles, histories=histories, feuds=feuds,

@@ -1,5 +1,9 @@
 // The game folder we ship (assets/): the default Data folder, the program's own pictures and
-// the sample data pack, checked with the game's own readers.
+// the sample data pack, checked with the game's own readers. Each description is read against its
+// worker: what its phrases claim comes from the generator's own claims table (tools/world.py, read
+// from there, so that the generator and this check cannot drift apart). The sentence checks keep
+// to the templates' shapes; of correct English they still name "known for her a cappella ..." and
+// "what it is is ...".
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -118,27 +123,31 @@ std::string StyleAdjectiveAsNoun(const std::string& text) {
   }
   return "";
 }
-// The first article after "for his", "for her" or "for their" ("for his a granite chin": the
-// possessive already stands for it), with the words before it; "" when none.
+// The first article after "known for his", "known for her" or "known for their" ("Known for his a
+// granite chin": the possessive already stands for it), with the words before it; "" when none.
+// Only the templates' own shape is read: "waited for her a long time" is English. It still names
+// the rare correct sentence of that shape ("known for her a cappella singing").
 std::string PossessiveBeforeArticle(const std::string& text) {
   const std::vector<std::string> words = Split(text, ' ');
-  for (std::size_t i = 0; i + 2 < words.size(); ++i) {
-    const std::string possessive = ToLower(words[i + 1]), article = ToLower(words[i + 2]);
-    if (ToLower(words[i]) == "for" && (possessive == "his" || possessive == "her" || possessive == "their") &&
+  for (std::size_t i = 0; i + 3 < words.size(); ++i) {
+    const std::string possessive = ToLower(words[i + 2]), article = ToLower(words[i + 3]);
+    if (ToLower(words[i]) == "known" && ToLower(words[i + 1]) == "for" &&
+        (possessive == "his" || possessive == "her" || possessive == "their") &&
         (article == "a" || article == "an" || article == "the"))
-      return words[i] + " " + words[i + 1] + " " + words[i + 2];
+      return words[i + 1] + " " + words[i + 2] + " " + words[i + 3];
   }
   return "";
 }
 // The first word written twice in a row ("the the"), both times as written; "" when none. A word
-// that ends its clause ("run, run") is not doubled.
+// that ends its clause ("run, run") is not doubled, nor are the words English writes twice ("had
+// had enough", "said that that"). It still names a correct "what it is is".
 std::string DoubledWord(const std::string& text) {
   const std::vector<std::string> words = Split(text, ' ');
   for (std::size_t i = 0; i + 1 < words.size(); ++i) {
     const std::string word = ToLower(words[i]);
     std::string next = ToLower(words[i + 1]);
     while (!next.empty() && !std::isalnum(static_cast<unsigned char>(next.back()))) next.pop_back();
-    if (!word.empty() && next == word) return words[i] + " " + words[i + 1];
+    if (!word.empty() && next == word && word != "had" && word != "that") return words[i] + " " + words[i + 1];
   }
   return "";
 }
@@ -147,31 +156,236 @@ std::vector<std::string> DescriptionFaults(const std::string& text) {
   return {WrongArticle(text), StyleAdjectiveAsNoun(text), PossessiveBeforeArticle(text), DoubledWord(text)};
 }
 
-// The lists of description parts in the generator's source (`DESC_OPEN = ["...", ...]`): each
-// list's name and its strings. A list ends at the line that closes its bracket.
-std::map<std::string, std::vector<std::string>> DescriptionLists(const fs::path& source) {
-  std::map<std::string, std::vector<std::string>> lists;
+// The tables of the generator's source: each `NAME = [` or `NAME = {` at the start of a line to the
+// line that closes its bracket, a line as its items (the quoted strings and the bare whole numbers,
+// in order). One entry to a line, as the claims table is written, reads as one line of items.
+// Brackets inside quotes ("{adj}") are text.
+std::map<std::string, std::vector<std::vector<std::string>>> SourceTables(const fs::path& source) {
+  auto upperName = [](const std::string& n) {
+    return !n.empty() && std::all_of(n.begin(), n.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)) || c == '_'; });
+  };
+  std::map<std::string, std::vector<std::vector<std::string>>> tables;
   std::ifstream in(source);
   std::string line, name;
+  int depth = 0;  // brackets open in the table
   while (std::getline(in, line)) {
-    if (name.empty() && line.starts_with("DESC_") && Contains(line, " = [")) name = line.substr(0, line.find(' '));
+    const std::size_t eq = line.find(" = ");
+    std::size_t at = 0;
+    if (name.empty() && eq != std::string::npos && upperName(line.substr(0, eq)) && eq + 3 < line.size() &&
+        (line[eq + 3] == '[' || line[eq + 3] == '{'))
+      name = line.substr(0, eq), at = eq + 3;
     if (name.empty()) continue;
-    for (std::size_t open = line.find('"'); open != std::string::npos; open = line.find('"', open)) {
-      const std::size_t close = line.find('"', open + 1);
-      if (close == std::string::npos) break;
-      lists[name].push_back(line.substr(open + 1, close - open - 1));
-      open = close + 1;
+    std::vector<std::string> items;
+    while (at < line.size()) {
+      if (line[at] == '#') break;
+      if (line[at] == '"') {
+        const std::size_t close = line.find('"', at + 1);
+        if (close == std::string::npos) break;
+        items.push_back(line.substr(at + 1, close - at - 1));
+        at = close + 1;
+      } else if (std::isdigit(static_cast<unsigned char>(line[at])) && (at == 0 || !std::isalnum(static_cast<unsigned char>(line[at - 1])))) {
+        std::size_t end = at;
+        while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) ++end;
+        items.push_back(line.substr(at, end - at));
+        at = end;
+      } else {
+        depth += (line[at] == '[' || line[at] == '{' || line[at] == '(') - (line[at] == ']' || line[at] == '}' || line[at] == ')');
+        ++at;
+      }
     }
-    if (Contains(line, "]")) name.clear();
+    if (!items.empty()) tables[name].push_back(items);
+    if (depth <= 0) name.clear(), depth = 0;
   }
-  return lists;
+  return tables;
+}
+
+// A line of the generator's claims table (CLAIMS): a phrase, the figure it claims and its least
+// value (a skill), or the value itself (a weight, a ring style, a base region).
+struct Claim {
+  std::string phrase, figure, value;
+};
+const std::set<std::string> kSkillFigures = {"charisma", "micskills", "hardcore", "ent"};
+const std::set<std::string> kValueFigures = {"weight", "ringstyle", "base"};
+
+// The base country a code line names ("USA", "UK", "Japan", "Other"), "Other" when none.
+std::string BaseRegion(const std::string& codeline) {
+  for (const char* country : {"USA", "UK", "Japan"})
+    if (Contains(codeline, BaseTagOfCountry(country))) return country;
+  return "Other";
+}
+
+// What a description may say of its worker, as the generator's source has it.
+struct DescriptionSource {
+  std::map<std::string, std::vector<std::string>> lists;  // DESC_OPEN and the parts lists
+  std::map<std::string, std::vector<Claim>> claims;        // by phrase, in the table's order
+  std::set<std::string> claimsNothing;                      // CLAIMS_NOTHING
+  std::map<std::string, std::string> styleNouns;            // ring style -> its noun (STYLE_NOUN)
+  std::vector<std::string> problems;                        // what is wrong with the tables themselves
+  mutable std::map<std::string, std::vector<std::regex>> templates;  // ring style -> DESC_OPEN as patterns
+
+  bool Known(const std::string& phrase) const { return claims.count(phrase) || claimsNothing.count(phrase); }
+  // The words a description names a worker of this ring style by.
+  std::string StyleNoun(const std::string& style) const {
+    return styleNouns.count(style) ? styleNouns.at(style) : ToLower(style);
+  }
+};
+
+// Reads the description lists, the claims table and the phrases that claim nothing. Each phrase
+// of a parts list (DESC_ADJ, DESC_VERB, ...) is in the table or claims nothing, not both; each
+// claim names a figure of the roster and a value it can hold.
+DescriptionSource ReadDescriptionSource(const fs::path& source) {
+  DescriptionSource s;
+  const std::string file = source.filename().string();
+  for (const auto& [name, lines] : SourceTables(source)) {
+    for (const auto& items : lines) {
+      if (name.starts_with("DESC_")) s.lists[name].insert(s.lists[name].end(), items.begin(), items.end());
+      if (name == "CLAIMS_NOTHING") s.claimsNothing.insert(items.begin(), items.end());
+      for (std::size_t k = 0; name == "STYLE_NOUN" && k + 1 < items.size(); k += 2) s.styleNouns[items[k]] = items[k + 1];
+      if (name != "CLAIMS") continue;
+      const Claim c = items.size() == 3 ? Claim{items[0], items[1], items[2]} : Claim{};
+      if ((kSkillFigures.count(c.figure) && IsWhole(c.value)) || (kValueFigures.count(c.figure) && !c.value.empty())) {
+        s.claims[c.phrase].push_back(c);
+        continue;
+      }
+      std::string line;
+      for (const std::string& item : items) line += (line.empty() ? "" : ", ") + item;
+      s.problems.push_back(file + ": the CLAIMS line \"" + line +
+                           "\" is not one claim of a figure of the roster, with a value it can hold");
+    }
+  }
+  if (!s.lists.count("DESC_OPEN")) s.problems.push_back(file + ": no DESC_OPEN templates read");
+  if (s.claims.empty()) s.problems.push_back(file + ": no CLAIMS read");
+  for (const auto& [name, parts] : s.lists) {
+    if (name == "DESC_OPEN") continue;
+    for (const std::string& part : parts)
+      if (s.claims.count(part) == s.claimsNothing.count(part))
+        s.problems.push_back(file + ": " + name + "'s \"" + part + "\" is in " +
+                             (s.claims.count(part) ? "both CLAIMS and CLAIMS_NOTHING" : "neither CLAIMS nor CLAIMS_NOTHING"));
+  }
+  return s;
+}
+
+// Where a phrase stands in a text as whole words.
+bool NamesPhrase(const std::string& text, const std::string& phrase) {
+  auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  for (std::size_t at = text.find(phrase); at != std::string::npos; at = text.find(phrase, at + 1))
+    if ((at == 0 || !word(text[at - 1])) && (at + phrase.size() == text.size() || !word(text[at + phrase.size()])))
+      return true;
+  return false;
+}
+
+// DESC_OPEN's templates as patterns of a description of a worker of this ring style, each part
+// of a list (adjective, verb phrase, trait) a group.
+const std::vector<std::regex>& TemplatePatterns(const DescriptionSource& s, const std::string& style) {
+  if (auto known = s.templates.find(style); known != s.templates.end()) return known->second;
+  auto escaped = [](const std::string& literal) {
+    std::string out;
+    for (char c : literal) {
+      if (Contains("\\^$.|?*+()[]{}", std::string(1, c))) out += '\\';
+      out += c;
+    }
+    return out;
+  };
+  const std::map<std::string, std::string> fixed = {{"A", "(?:A|An)"}, {"a", "(?:a|an)"}, {"pron", "(?:He|She)"},
+                                                    {"pos", "(?:his|her|their)"}, {"style", escaped(s.StyleNoun(style))}};
+  std::vector<std::regex>& patterns = s.templates[style];
+  for (const std::string& open : s.lists.count("DESC_OPEN") ? s.lists.at("DESC_OPEN") : std::vector<std::string>{}) {
+    std::string pattern;
+    std::size_t at = 0;
+    for (std::size_t brace = open.find('{'); brace != std::string::npos; brace = open.find('{', at)) {
+      const std::size_t end = open.find('}', brace);
+      if (end == std::string::npos) break;
+      const std::string key = open.substr(brace + 1, end - brace - 1);
+      pattern += escaped(open.substr(at, brace - at)) + (fixed.count(key) ? fixed.at(key) : "(.+)");
+      at = end + 1;
+    }
+    patterns.emplace_back(pattern + escaped(open.substr(at)));
+  }
+  return patterns;
+}
+
+// The parts (adjective, verb phrase, trait) of a description that one of the templates makes for
+// a worker of this ring style; none when no template makes it.
+std::vector<std::string> TemplateParts(const DescriptionSource& s, const std::string& text, const std::string& style) {
+  for (const std::regex& pattern : TemplatePatterns(s, style)) {
+    std::smatch m;
+    if (!std::regex_match(text, m, pattern)) continue;
+    std::vector<std::string> parts;
+    for (std::size_t k = 1; k < m.size(); ++k) parts.push_back(m[k].str());
+    return parts;
+  }
+  return {};
+}
+
+// What a worker's description says that his figures deny (a skill under the claim's least value,
+// a place outside his base country, a weight or style he lacks), and the parts a template made of
+// it that are in neither the claims table nor the phrases that claim nothing; a line each.
+std::vector<std::string> ClaimFaults(const DescriptionSource& s, const Roster& r, std::size_t i) {
+  auto figure = [&](const std::string& f) -> std::string {
+    if (f == "charisma") return r.charisma[i];
+    if (f == "micskills") return r.micskills[i];
+    if (f == "hardcore") return r.hardcore[i];
+    if (f == "ent") return r.ent[i];
+    if (f == "weight") return r.weight[i];
+    if (f == "ringstyle") return r.ringstyle[i];
+    return BaseRegion(r.codeline[i]);
+  };
+  auto holds = [&](const Claim& c) {
+    return kSkillFigures.count(c.figure) ? IsWhole(figure(c.figure)) && IntVal(figure(c.figure)) >= IntVal(c.value)
+                                         : figure(c.figure) == c.value;
+  };
+  std::vector<std::string> faults;
+  for (const auto& [phrase, claims] : s.claims) {
+    if (!NamesPhrase(r.desc[i], phrase) || std::any_of(claims.begin(), claims.end(), holds)) continue;
+    std::string needs, has;
+    std::set<std::string> figures;
+    for (const Claim& c : claims) {
+      needs += (needs.empty() ? "" : " or ") + c.figure + " " + c.value + (kSkillFigures.count(c.figure) ? " or more" : "");
+      if (figures.insert(c.figure).second) has += (has.empty() ? "" : ", ") + c.figure + " " + figure(c.figure);
+    }
+    const bool place = figures == std::set<std::string>{"base"};
+    faults.push_back("\"" + phrase + "\" " + (place ? "names a place outside the base country" : "claims what the figures deny") +
+                     ": it needs " + needs + ", the worker has " + has);
+  }
+  for (const std::string& part : TemplateParts(s, r.desc[i], r.ringstyle[i]))
+    if (!s.Known(part)) faults.push_back("\"" + part + "\" is in neither CLAIMS nor CLAIMS_NOTHING");
+  return faults;
+}
+
+// The five forms the show's opening puts a hall in (shows/show_intro.cpp), before and after the
+// hall's name: whether the words before bring an article of their own, and the words between the
+// hall and its town.
+struct OpeningForm {
+  const char* before;
+  bool article;
+  const char* between;
+};
+constexpr OpeningForm kOpeningForms[] = {{"at ", false, " in "},
+                                         {"at the half-empty ", true, " in "},
+                                         {"at the nearly empty ", true, " in "},
+                                         {"dotted around a sea of empty seats at ", false, " in "},
+                                         {"in front of a sold out ", true, " here in "}};
+
+// The first form of the opening that reads wrong with this hall, as the player reads it; "" when
+// every form reads as English. Wrong: an article of the hall's own after the form's ("the nearly
+// empty The Old Mill"), the town named twice in a row ("Old Mill, Minamizaki in Minamizaki"), a
+// comma inside the sentence, anything but plain ASCII.
+std::string OpeningMisreading(const std::string& hall, const std::string& town) {
+  const std::string first = ToLower(Split(hall, ' ').front());
+  const bool ownArticle = first == "the" || first == "a" || first == "an";
+  const bool plain = !hall.empty() && std::all_of(hall.begin(), hall.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
+  const bool townTwice = !town.empty() && hall.ends_with(town) &&
+                         (hall.size() == town.size() || !std::isalnum(static_cast<unsigned char>(hall[hall.size() - town.size() - 1])));
+  for (const OpeningForm& f : kOpeningForms)
+    if (!plain || townTwice || Contains(hall, ",") || (f.article && ownArticle)) return f.before + hall + f.between + town;
+  return "";
 }
 
 // Every sentence DESC_OPEN's templates make with the parts of the other lists (`{trait}` takes
 // each of DESC_TRAIT) and each possessive (`{pos}`), checked as the descriptions are. A
 // placeholder without a list stays as written. One line per template and fault.
 std::vector<std::string> DescriptionTemplateProblems(const fs::path& source) {
-  const auto lists = DescriptionLists(source);
+  const auto lists = ReadDescriptionSource(source).lists;
   if (!lists.count("DESC_OPEN")) return {source.string() + ": no DESC_OPEN templates read"};
   std::vector<std::string> problems;
   for (const std::string& open : lists.at("DESC_OPEN")) {
@@ -214,12 +428,18 @@ bool IsTrueFullDate(const std::string& text) {
   return IntVal(d.year) >= 2001 && WeekdayIndex(d.day) == days % 7 + 1;
 }
 
-// Collects what is wrong with a shipped game folder, one readable line per problem.
+// The generator's source beside the assets it writes.
+const fs::path kGeneratorSource = fs::path(TB_ASSETS_DIR).parent_path() / "tools" / "world.py";
+
+// Collects what is wrong with a shipped game folder, one readable line per problem. The
+// descriptions are read against the generator's claims table (`generator`).
 class ContentCheck {
  public:
-  explicit ContentCheck(fs::path root) : root_(std::move(root)), folder_(root_) {}
+  explicit ContentCheck(fs::path root, const fs::path& generator = kGeneratorSource)
+      : root_(std::move(root)), folder_(root_), source_(ReadDescriptionSource(generator)) {}
 
   std::vector<std::string> Run() {
+    problems_ = source_.problems;
     CheckDataFolder();
     CheckPack();
     return problems_;
@@ -293,12 +513,14 @@ class ContentCheck {
     List v = Records(path, vf::kStride);
     std::map<std::string, std::pair<long long, long long>> range;  // region -> smallest, largest
     for (std::size_t i = 0; i < v.size(); i += vf::kStride) {
-      const std::string where = path.filename().string() + ": venue " + v[i + vf::Name];
+      const std::string where = (pack ? "pack " : "Data\\") + path.filename().string() + ": venue " + v[i + vf::Name];
       Expect(!v[i + vf::Name].empty() && !v[i + vf::Location].empty() && !v[i + vf::Town].empty(),
              where + " lacks a name or place");
       const std::string &capacity = v[i + vf::Capacity], &region = v[i + vf::Region];
       Expect(InRange(capacity, 25, 200000), where + " has no capacity");
       Expect(In(kRegions, region), where + " has an unknown region");
+      if (const std::string wrong = OpeningMisreading(v[i + vf::Name], v[i + vf::Town]); !wrong.empty())
+        problems_.push_back(where + " reads \"" + wrong + "\" in the show's opening");
       if (v[i + vf::Owners] != "None")
         for (const auto& key : Split(v[i + vf::Owners], '/'))
           Expect(!pack || promotionKeys_.count(key), where + " names an unknown owner " + key);
@@ -580,10 +802,7 @@ class ContentCheck {
     for (const std::string& region : kRegions) {
       int bookable = 0, local = 0, unsought = 0;
       for (std::size_t i = 0; i < roster_.size(); ++i) {
-        const std::string base = Contains(roster_.codeline[i], "<BASE=USA>")   ? "USA"
-                                 : Contains(roster_.codeline[i], "<BASE=UK>")  ? "UK"
-                                 : Contains(roster_.codeline[i], "<BASE=JAP>") ? "Japan"
-                                                                               : "Other";
+        const std::string base = BaseRegion(roster_.codeline[i]);
         // A wrestler of another country takes the booking only from a promotion of momentum 80.
         bookable += roster_.promotion[i] == "Free Agent" && roster_.ringstyle[i] != "Non-Worker" &&
                     roster_.retire[i] != "R" && roster_.injury[i] == "0" && roster_.indybookings[i] == "Yes" &&
@@ -690,6 +909,11 @@ class ContentCheck {
   }
 
   std::optional<std::size_t> Worker(const std::string& name) { return roster_.Find(name); }
+  // Whether a worker's description names the promotion he works for.
+  bool NamesPromotionOf(std::size_t i) {
+    const auto p = FindPromotion(promotions_, roster_.promotion[i]);
+    return p && NamesPhrase(roster_.desc[i], At(promotions_, *p + prom::Name));
+  }
   bool WorksFor(const std::string& name, const std::string& key) {
     auto i = Worker(name);
     return i && roster_.promotion[*i] == key;
@@ -700,6 +924,7 @@ class ContentCheck {
     counts["workers"] = static_cast<int>(r.size());
     std::set<std::string> names, longs;
     std::map<std::string, int> teamSize, stableSize;
+    std::map<std::string, std::size_t> firstWith;  // a description -> the first worker it describes
     for (std::size_t i = 0; i < r.size(); ++i) {
       const std::string who = "wrestlers.tb1: " + r.names[i];
       Expect(names.insert(r.names[i]).second, who + " is not unique");
@@ -708,6 +933,15 @@ class ContentCheck {
       // before its noun, no article after a possessive, no word twice.
       for (const std::string& wrong : DescriptionFaults(r.desc[i]))
         Expect(wrong.empty(), who + ": \"" + wrong + "\" in the description " + r.desc[i]);
+      // It is true of the worker's figures, and of nobody else: two people share a text only
+      // where both are non-workers of a promotion it names.
+      for (const std::string& fault : ClaimFaults(source_, r, i)) problems_.push_back(who + ": " + fault + " (" + r.desc[i] + ")");
+      if (auto [first, fresh] = firstWith.try_emplace(r.desc[i], i); !fresh) {
+        const bool staff = r.ringstyle[i] == "Non-Worker" && r.ringstyle[first->second] == "Non-Worker";
+        Expect(staff && NamesPromotionOf(i) && NamesPromotionOf(first->second),
+               who + " has the description of " + r.names[first->second] + " word for word" +
+                   (staff ? ", and it does not name the promotion of each" : "") + ": " + r.desc[i]);
+      }
       Expect(!r.names[i].empty() && r.names[i].size() <= 50 && r.shortname[i].size() <= 15 &&
                  !r.shortname[i].empty() && r.longname[i].size() <= 70,
              who + ": name lengths");
@@ -1247,6 +1481,7 @@ class ContentCheck {
 
   fs::path root_;
   GameFolder folder_;
+  DescriptionSource source_;
   std::vector<std::string> problems_;
   fs::path images_;
   std::string startYear_;
@@ -1263,9 +1498,6 @@ std::string Joined(const std::vector<std::string>& lines) {
   for (const auto& l : lines) out += l + "\n";
   return out;
 }
-
-// The generator's source beside the assets it writes.
-const fs::path kGeneratorSource = fs::path(TB_ASSETS_DIR).parent_path() / "tools" / "world.py";
 
 TEST(ShippedContent, PassesEveryCheck) {
   ContentCheck check(TB_ASSETS_DIR);
@@ -1383,6 +1615,7 @@ TEST(ShippedContent, TheTextChecksCatchWhatReadsWrong) {
       {"Known for his granite chin, this powerhouse has a grudge against half the locker room.", false, false, false, false},
       {"An authority figure, a one-off guest and an hour of a uniform union.", false, false, false, false},
       {"She gave her a title shot, run, run and the thunder of the crowd.", false, false, false, false},
+      {"She waited for her a long time and had had enough.", false, false, false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(!WrongArticle(c.text).empty(), c.article) << c.text;
@@ -1425,6 +1658,152 @@ TEST(ShippedContent, TheTemplateCheckReadsEverySentenceTheGeneratorCanWrite) {
     for (const std::string& expected : c.expected)
       EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return Contains(p, expected); }))
           << c.what << ": " << expected << " not named in\n" << Joined(problems);
+  }
+}
+
+// Each description is read against its worker's figures and everybody else's descriptions, and
+// each hall in the show's opening. Planted on a copy of the shipped pack, the texts it once
+// shipped are named for what reads wrong in them; a correct sentence is not named.
+TEST(ShippedContent, TheSentenceChecksReadEachTextAgainstItsWorker) {
+  struct Plant {
+    const char* what;
+    std::vector<std::string> workers;  // each gets the description and the figures
+    std::string desc;
+    std::vector<std::pair<List Roster::*, std::string>> figures;
+    std::string named;  // a finding holds this; "" for a text nobody may name
+  };
+  const Plant plants[] = {
+      {"charisma under the least value", {"Reuben Mottington"},
+       "A charismatic old heavyweight who has a grudge against half the locker room.", {{&Roster::charisma, "7"}},
+       "Reuben Mottington: \"charismatic\" claims what the figures deny"},
+      {"mic skills under the least value", {"Teague Garrington"},
+       "A stubborn technician who talks a better fight than most can wrestle.", {{&Roster::micskills, "4"}},
+       "Teague Garrington: \"talks a better fight than most can wrestle\" claims"},
+      {"dives by a heavy big man", {"Big Oskar Pell"},
+       "Known for his death-defying dives, this big man has wrestled in every town on the map.",
+       {{&Roster::weight, "Heavy"}, {&Roster::ringstyle, "Big Man"}}, "Big Oskar Pell: \"death-defying dives\" claims"},
+      {"a place outside the base country", {"Itsuki Fubuki"},
+       "A cerebral hardcore brawler who learned the trade in a barn outside Salt Creek.",
+       {{&Roster::codeline, "<BASE=JAP>"}, {&Roster::ringstyle, "Hardcore"}},
+       "Itsuki Fubuki: \"learned the trade in a barn outside Salt Creek\" names a place outside the base country"},
+      {"a phrase in neither list", {"Eiji Tatsunami"},
+       "Known for his lightning counters, this hardcore brawler is still chasing a first big championship.",
+       {{&Roster::ringstyle, "Hardcore"}},
+       "Eiji Tatsunami: \"is still chasing a first big championship\" is in neither CLAIMS nor CLAIMS_NOTHING"},
+      {"two wrestlers share a description", {"Maddox Wendrick", "Quint Paxley"},
+       "A stubborn big man who trains the rookies after every show.", {{&Roster::ringstyle, "Big Man"}},
+       "Quint Paxley has the description of Maddox Wendrick word for word: "},
+      {"two managers share a text that names no promotion", {"Kaelan Brackington", "Florian Ulvrick"},
+       "A silver-tongued manager who steers careers from ringside.", {},
+       "Florian Ulvrick has the description of Kaelan Brackington word for word, and it does not name"},
+      {"a correct sentence", {"Kaskade"}, "She waited for her a long time and had had enough.", {}, ""},
+  };
+  test::ScratchFolder scratch;
+  scratch.CopyAssets();
+  const fs::path pack = scratch.path() / "Data Packs" / kPack;
+  Roster roster;
+  ASSERT_EQ(ReadRosterFile(pack / "wrestlers.tb1", "1.5", roster), RosterRead::Ok);
+  for (const Plant& p : plants)
+    for (const std::string& name : p.workers) {
+      const auto i = roster.Find(name);
+      ASSERT_TRUE(i) << p.what << ": " << name;
+      roster.desc[*i] = p.desc;
+      for (const auto& [field, value] : p.figures) (roster.*field)[*i] = value;
+    }
+  ASSERT_TRUE(WriteRosterFile(pack / "wrestlers.tb1", roster));
+  // A hall named as eight once were, in both halls files.
+  for (const fs::path& file : {scratch.path() / "Data" / "venues.txt", pack / "venues.txt"}) {
+    List venues;
+    ASSERT_TRUE(ReadListFile(file, venues));
+    auto hall = std::find(venues.begin(), venues.end(), "Minamizaki Old Mill");
+    ASSERT_NE(hall, venues.end()) << file;
+    *hall = "The Old Mill, Minamizaki";
+    ASSERT_TRUE(WriteListFile(file, venues));
+  }
+  const auto problems = ContentCheck(scratch.path()).Run();
+  auto named = [&](const std::string& text) {
+    return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return Contains(p, text); });
+  };
+  for (const Plant& p : plants) {
+    if (p.named.empty())
+      EXPECT_FALSE(named(p.workers.front())) << p.what << " is named:\n" << Joined(problems);
+    else
+      EXPECT_TRUE(named(p.named)) << p.what << " went unnoticed:\n" << Joined(problems);
+  }
+  for (const char* file : {"Data\\venues.txt", "pack venues.txt"})
+    EXPECT_TRUE(named(std::string(file) + ": venue The Old Mill, Minamizaki reads \"at The Old Mill, Minamizaki in Minamizaki\""))
+        << file << ":\n" << Joined(problems);
+}
+
+// The hall names of the show's opening: the hall's own article after the form's, the town twice,
+// a comma; "Harrowfield Legion Hall in Harrowfield" reads well.
+TEST(ShippedContent, TheOpeningReadsEachHallInEveryForm) {
+  struct Case { const char* hall; const char* town; std::string reads; };
+  const Case cases[] = {
+      {"The Old Mill, Minamizaki", "Minamizaki", "at The Old Mill, Minamizaki in Minamizaki"},
+      {"The Old Mill", "Umibe", "at the half-empty The Old Mill in Umibe"},
+      {"Old Mill, Umibe", "Minamizaki", "at Old Mill, Umibe in Minamizaki"},
+      {"Santa Brisa", "Santa Brisa", "at Santa Brisa in Santa Brisa"},
+      {"Caf\xe9 Royal", "Umibe", "at Caf\xe9 Royal in Umibe"},
+      {"Harrowfield Legion Hall", "Harrowfield", ""},
+      {"Minamizaki Old Mill", "Minamizaki", ""},
+      {"Theatre Royal", "Umibe", ""},
+      {"Port Santa Brisa Hall", "Santa Brisa", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(OpeningMisreading(c.hall, c.town), c.reads) << c.hall;
+}
+
+// The claims table is read as the generator writes it, one claim to a line. A phrase of the
+// description lists that neither claims nor claims nothing, or that does both, and a claim of no
+// figure the roster holds are named.
+TEST(ShippedContent, TheClaimsTableIsReadAsTheGeneratorWritesIt) {
+  const std::vector<std::string> lists = {"DESC_OPEN = [\"{A} {adj} brawler who {verb}.\",",
+                                          "             \"Known for {pos} {trait}, this brawler {verb}.\"]",
+                                          "DESC_ADJ = [\"charismatic\", \"crafty\"]",
+                                          "DESC_VERB = [\"learned the trade in a dojo in Shiraoka\"]"};
+  struct Case { const char* what; std::vector<std::string> tables; std::vector<std::string> expected; };
+  const Case cases[] = {
+      {"the generator's shape",
+       {"CLAIMS = [", "    (\"charismatic\", \"charisma\", 60),", "    (\"learned the trade in a dojo in Shiraoka\", \"base\", \"Japan\"),",
+        "]", "# \"crafty\" claims nothing", "CLAIMS_NOTHING = [", "    \"crafty\",", "]"},
+       {}},
+      {"a phrase in neither list",
+       {"CLAIMS = [(\"charismatic\", \"charisma\", 60)]", "CLAIMS_NOTHING = [\"crafty\"]"},
+       {"DESC_VERB's \"learned the trade in a dojo in Shiraoka\" is in neither CLAIMS nor CLAIMS_NOTHING"}},
+      {"a phrase in both lists",
+       {"CLAIMS = [(\"charismatic\", \"charisma\", 60),", "          (\"learned the trade in a dojo in Shiraoka\", \"base\", \"Japan\")]",
+        "CLAIMS_NOTHING = [\"crafty\", \"charismatic\"]"},
+       {"DESC_ADJ's \"charismatic\" is in both CLAIMS and CLAIMS_NOTHING"}},
+      {"a claim of no figure, a skill without its least value, two claims on a line",
+       {"CLAIMS = [", "    (\"charismatic\", \"charm\", 60),", "    (\"crafty\", \"charisma\", \"lots\"),",
+        "    (\"learned the trade in a dojo in Shiraoka\", \"base\", \"Japan\"), (\"crafty\", \"charisma\", 60),", "]"},
+       {"the CLAIMS line \"charismatic, charm, 60\" is not one claim", "the CLAIMS line \"crafty, charisma, lots\" is not one claim",
+        "the CLAIMS line \"learned the trade in a dojo in Shiraoka, base, Japan, crafty, charisma, 60\" is not one claim",
+        "no CLAIMS read", "DESC_ADJ's \"charismatic\" is in neither", "DESC_ADJ's \"crafty\" is in neither",
+        "DESC_VERB's \"learned the trade in a dojo in Shiraoka\" is in neither"}},
+      {"no claims", {"CLAIMS_NOTHING = [\"crafty\", \"charismatic\", \"learned the trade in a dojo in Shiraoka\"]"},
+       {"no CLAIMS read"}},
+  };
+  for (const Case& c : cases) {
+    test::ScratchFolder scratch;
+    const fs::path source = scratch.path() / "world.py";
+    std::vector<std::string> text = lists;
+    text.insert(text.end(), c.tables.begin(), c.tables.end());
+    std::ofstream(source) << Joined(text);
+    const DescriptionSource read = ReadDescriptionSource(source);
+    EXPECT_EQ(read.problems.size(), c.expected.size()) << c.what << ":\n" << Joined(read.problems);
+    for (const std::string& expected : c.expected)
+      EXPECT_TRUE(std::any_of(read.problems.begin(), read.problems.end(), [&](const std::string& p) { return Contains(p, expected); }))
+          << c.what << ": " << expected << " not named in\n" << Joined(read.problems);
+    if (c.expected.empty()) {
+      ASSERT_EQ(read.claims.size(), 2u) << c.what;
+      EXPECT_EQ(read.claims.at("charismatic").front().value, "60");
+      EXPECT_EQ(read.claims.at("learned the trade in a dojo in Shiraoka").front().value, "Japan");
+      EXPECT_EQ(read.lists.at("DESC_OPEN").size(), 2u);
+      // A template's parts are read back from a sentence it made.
+      EXPECT_EQ(TemplateParts(read, "Known for her granite chin, this brawler learned the trade in a dojo in Shiraoka.", "Brawler"),
+                (std::vector<std::string>{"granite chin", "learned the trade in a dojo in Shiraoka"}));
+    }
   }
 }
 

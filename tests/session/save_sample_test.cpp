@@ -11,6 +11,16 @@
 #include "session/choose_promotion_model.h"
 #include "session/save.h"
 #include "calendar/next_day.h"
+#include "data/news.h"
+#include "data/venues_file.h"
+#include "match/results.h"
+#include "shows/after_show.h"
+#include "shows/confirm_show.h"
+#include "shows/results_history_model.h"
+#include "shows/results_model.h"
+#include "shows/show_day.h"
+#include "shows/show_screens_model.h"
+#include "shows/venues_model.h"
 #include "shows/weekly_shows_model.h"
 #include "support/sample_game.h"
 #include "save_fixture.h"
@@ -94,6 +104,100 @@ TEST(SaveSamplePack, AMonthPlayedLoadsWithTheBoardsAnswerUnchanged) {
   const std::size_t own = *PlayerRecord(game);
   for (Game* g : {&game, &loaded}) Set(g->promotions, own + prom::BigShowProduction, "20");
   EXPECT_EQ(HomeRefusal(loaded), HomeRefusal(game));
+}
+
+// Today's show from "Go To Show" to the results' "OK", at the first hall of the list whose name
+// holds `hall`, with a card of singles. The hall's name as the list shows it; "" (with a failure)
+// when the road stops.
+std::string PlayShowAt(Game& g, const GameFolder& folder, FakePrompter& prompter, Rng& rng, const std::string& hall) {
+  ShowScreens s;
+  if (GoToShow(g, prompter).end != ShowDayEnd::Venue) return ADD_FAILURE() << "no venue screen on " << g.fulldate, "";
+  OpenVenueScreenForShow(g, s, folder);
+  const auto& rows = s.venues.rows;
+  const auto row = std::find_if(rows.begin(), rows.end(), [&](const VenueRow& r) { return r.name.find(hall) != std::string::npos; });
+  if (row == rows.end()) return ADD_FAILURE() << "no hall " << hall << " in the list", "";
+  prompter.ExpectAsk(true);
+  if (ChooseVenue(g, s, prompter, static_cast<std::size_t>(row - rows.begin())) != VenueChoice::Confirmed)
+    return ADD_FAILURE() << "the hall " << row->name << " was not hired", "";
+  if (!BookSinglesCard(g, 5) || !ConfirmShow(g, rng, nullptr, folder.Data()).played || !SettleAndRecordResults(g, rng, folder))
+    return ADD_FAILURE() << "the show at " << row->name << " was not played", "";
+  ResultsButtonClicked(g, s, AnyOtherTurns);
+  return row->name;
+}
+
+// A game saved when the eight old mill halls were named "The Old Mill, <town>", after its first
+// show at one of them, loads beside the halls as they are named now and plays on. A save keeps a
+// hall only as finished text (the first show's venue, the results history, the mails and news),
+// which reads as it was; nothing looks a hall up by that name.
+TEST(SaveSamplePack, AGameSavedAtARenamedHallLoadsAndPlaysOn) {
+  ScratchFolder dir;
+  dir.CopyAssets();
+  const GameFolder folder = dir.folder();
+  const std::vector<fs::path> halls = {dir.path() / "Data" / "venues.txt", dir.path() / "Data Packs" / kSamplePack / "venues.txt"};
+  for (const fs::path& file : halls) {  // the halls files as they were shipped then
+    List v;
+    ASSERT_TRUE(ReadListFile(file, v));
+    int renamed = 0;
+    for (std::size_t i = 0; i + venue_file::kStride <= v.size(); i += venue_file::kStride)
+      if (v[i + venue_file::Name] == v[i + venue_file::Town] + " Old Mill") {
+        v[i + venue_file::Name] = "The Old Mill, " + v[i + venue_file::Town];
+        ++renamed;
+      }
+    ASSERT_EQ(renamed, 8) << file;
+    ASSERT_TRUE(WriteListFile(file, v));
+  }
+  FakePrompter prompter;
+  StdRng rng(7);
+  auto started = StartSampleGame(folder, prompter, rng);
+  ASSERT_TRUE(started);
+  Game g = std::move(*started);
+  DayPorts ports{rng, &folder};
+  ASSERT_TRUE(PlayToFirstShowDay(g, ports));
+  const std::string hall = PlayShowAt(g, folder, prompter, rng, "The Old Mill, ");
+  ASSERT_FALSE(hall.empty());
+  FixedClock clock;
+  ASSERT_TRUE(SaveGame(g, folder, "Mill1", clock).saved);
+  bool named = false;  // the slot holds the hall's old name
+  for (const auto& [file, bytes] : SlotBytes(dir.path() / "Saved Games/Mill1")) named = named || Contains(bytes, hall + ", ");
+  ASSERT_TRUE(named);
+  CharWidthMeasure measure;
+  auto firstShow = [&] {  // the first show's results as the history screen shows them, from the game folder
+    ResultsHistory h;
+    EXPECT_TRUE(h.Read(dir.path() / kResultsHistoryFile));
+    const auto years = h.Years();
+    std::vector<std::string> rows{years.empty() || h.ShowsOf(years[0]).empty() ? "" : h.ShowsOf(years[0])[0]};
+    for (const HistoryRow& r : h.Rows(rows[0], measure)) rows.push_back(r.text);
+    return rows;
+  };
+  const auto shownBefore = firstShow();
+  ASSERT_GT(shownBefore.size(), 3u);
+
+  // The game folder as it is shipped now, the results history as a restart leaves it: none.
+  for (const fs::path& file : halls)
+    fs::copy_file(fs::path(TB_ASSETS_DIR) / fs::relative(file, dir.path()), file, fs::copy_options::overwrite_existing);
+  fs::remove(dir.path() / kResultsHistoryFile);
+  Game loaded;
+  const LoadOutcome out = LoadGame(loaded, folder, "Mill1");
+  ASSERT_TRUE(out.loaded) << out.message;
+  EXPECT_EQ(loaded.maindata, g.maindata);
+  EXPECT_EQ(At(loaded.maindata, md::FirstShowVenue).rfind(hall + ", ", 0), 0u) << At(loaded.maindata, md::FirstShowVenue);
+  EXPECT_EQ(loaded.newslist, g.newslist);
+  EXPECT_EQ(firstShow(), shownBefore);
+
+  // Days on, and the next show at the hall as it is named now.
+  DayPorts on{rng, &folder};
+  ASSERT_TRUE(NextDay(loaded, on).advanced);
+  ASSERT_TRUE(PlayToFirstShowDay(loaded, on));
+  const std::string renamed = PlayShowAt(loaded, folder, prompter, rng, hall.substr(std::string("The Old Mill, ").size()) + " Old Mill");
+  EXPECT_FALSE(renamed.empty());
+  EXPECT_EQ(At(loaded.maindata, md::FirstShowVenue), At(g.maindata, md::FirstShowVenue));
+  EXPECT_EQ(firstShow(), shownBefore);
+  for (std::size_t at = 0; at + inbox::kStride <= g.newslist.size(); at += inbox::kStride) {
+    const List mail(g.newslist.begin() + static_cast<std::ptrdiff_t>(at), g.newslist.begin() + static_cast<std::ptrdiff_t>(at + inbox::kStride));
+    EXPECT_NE(std::search(loaded.newslist.begin(), loaded.newslist.end(), mail.begin(), mail.end()), loaded.newslist.end())
+        << mail[inbox::SubjectText];
+  }
+  ASSERT_TRUE(SaveGame(loaded, folder, "Mill1", clock).saved);
 }
 
 }  // namespace

@@ -28,23 +28,9 @@ TEST(ConfirmShowOnTheSamplePack, TheFirstShowIsPlayedAndItsInjuredReturn) {
   ASSERT_EQ(GoToShow(g, prompter).end, ShowDayEnd::Venue);
 
   // The card as the booking wizard leaves it: singles between the player's fit workers.
-  const std::string own = At(g.maindata, md::OwnPromotion);
-  std::vector<std::string> fit;
-  for (std::size_t i = 0; i < g.roster.size(); ++i)
-    if (g.roster.promotion[i] == own && Val(g.roster.injury[i]) == 0) fit.push_back(g.roster.names[i]);
-  ASSERT_GE(fit.size(), 10u);
-  g.show.numofmatches = 5;
+  ASSERT_TRUE(test::BookSinglesCard(g, 5));
   g.show.capacity = "800";
   g.show.hirecost = "4000";
-  for (int n = 1; n <= 5; ++n) {
-    const std::size_t b = card::MatchBase(n);
-    const std::vector<std::pair<std::size_t, std::string>> record{
-        {card::Number, std::to_string(n)}, {card::Type, "Singles"},  {card::Stipulation, "None"},
-        {card::Title, "None"},             {card::Winner, "Auto"},   {card::WinType, "Auto"},
-        {card::Participant(1), fit[static_cast<std::size_t>(2 * n - 2)]},
-        {card::Participant(2), fit[static_cast<std::size_t>(2 * n - 1)]}};
-    for (const auto& [f, v] : record) g.matches[b + f] = v;
-  }
   const long long before = g.balance;
   g.DailyNewsList.clear();
   test::ScriptedRng play({0.0, 0.6, 0.2, 0.9, 0.4});  // 0.0: the first injury roll hits

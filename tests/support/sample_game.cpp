@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "data/card.h"
+#include "data/maindata.h"
 #include "session/game_builder.h"
 #include "data/listfile.h"
 #include "session/new_game.h"
@@ -50,6 +52,25 @@ SampleGame::SampleGame(std::uint64_t seed) : rng(seed), game(NewSampleGame(dir, 
 bool PlayToFirstShowDay(Game& g, DayPorts& ports) {
   for (int day = 0; day < 14 && CanAdvanceDay(g); ++day) NextDay(g, ports);
   return !CanAdvanceDay(g);
+}
+
+bool BookSinglesCard(Game& g, int matches) {
+  const std::string own = At(g.maindata, md::OwnPromotion);
+  std::vector<std::string> fit;
+  for (std::size_t i = 0; i < g.roster.size(); ++i)
+    if (g.roster.promotion[i] == own && Val(g.roster.injury[i]) == 0) fit.push_back(g.roster.names[i]);
+  if (fit.size() < static_cast<std::size_t>(2 * matches)) return false;
+  g.show.numofmatches = matches;
+  for (int n = 1; n <= matches; ++n) {
+    const std::size_t b = card::MatchBase(n);
+    const std::vector<std::pair<std::size_t, std::string>> record{
+        {card::Number, std::to_string(n)}, {card::Type, "Singles"},  {card::Stipulation, "None"},
+        {card::Title, "None"},             {card::Winner, "Auto"},   {card::WinType, "Auto"},
+        {card::Participant(1), fit[static_cast<std::size_t>(2 * n - 2)]},
+        {card::Participant(2), fit[static_cast<std::size_t>(2 * n - 1)]}};
+    for (const auto& [f, v] : record) g.matches[b + f] = v;
+  }
+  return true;
 }
 
 }  // namespace tb::test

@@ -34,4 +34,8 @@ struct SampleGame {
 // Clicks "Next Day" up to the first day with a show; false when two weeks pass without one.
 bool PlayToFirstShowDay(Game& g, DayPorts& ports);
 
+// The card as the booking wizard leaves it: `matches` singles between the player's fit workers,
+// in roster order, winners and finishes left to the show. False when too few are fit.
+bool BookSinglesCard(Game& g, int matches);
+
 }  // namespace tb::test
