@@ -8,7 +8,7 @@
 #include "shows/confirm_show.h"
 #include "shows/show_screens_model.h"
 #include "ui/app/widgets.h"
-#include "ui/style/stylesheet.h"
+#include "ui/style/styler.h"
 
 namespace tb {
 
@@ -118,11 +118,12 @@ void BookingScreen::Refresh() {
   }
   SetSideText(QsLines(b.SideLabel));
 
+  // A slot booked by the wizard is the chosen one: the scheme shows it in the highlight.
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     slots_[i]->setVisible(b.slotsVisible);
     slots_[i]->setEnabled(b.slotEnabled[i]);
+    SetActive(slots_[i], b.slotHighlighted[i]);
   }
-  PaintSlots();
   matchnum_->setText(Qs(b.matchnum));
   matchnum_->setVisible(b.matchnumVisible);
 
@@ -168,17 +169,6 @@ void BookingScreen::Refresh() {
   for (ClickLabel* button : sideButtons_) button->setVisible(b.sideButtonsVisible);
   confirm_->setVisible(b.ConfirmShowVisible);
   confirm_->setEnabled(CanConfirmShow(g));
-}
-
-// The slots take their background from the scheme: the highlight once booked by the wizard.
-// The scheme itself gives them only their text colour.
-void BookingScreen::PaintSlots() {
-  if (ctx_.roles.Empty()) return;
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
-    const ColourRole role = ctx_.shows.booking.slotHighlighted[i] ? ColourRole::HighlightCol : ColourRole::BGCol1;
-    slots_[i]->setStyleSheet(QStringLiteral("QLabel { background-color: %1; }")
-                                 .arg(QString::fromStdString(RoleHex(ctx_.roles, role))));
-  }
 }
 
 }  // namespace tb
