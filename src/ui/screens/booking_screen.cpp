@@ -50,6 +50,9 @@ BookingScreen::BookingScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
   list_->setObjectName(QStringLiteral("List1"));
   list_->setFont(Verdana(12));
   list_->setCursor(Qt::PointingHandCursor);
+  // The list keeps its place and size: a long entry (a title's name) wraps within it.
+  list_->setWordWrap(true);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     ListClicked(ctx_.game, ctx_.shows, ctx_.prompter, Stored(item->text()));
     Refresh();
