@@ -255,6 +255,13 @@ TEST(CaptionsFit, StartUpScreensInEveryScheme) {
     f.Check(choose, "medium independents");
     f.Shot(choose, "captions-choose-level");
     level->setCurrentIndex(0);
+    // "Edit Promotions": the two lists under the filters; "Confirm" goes back to the tiles.
+    emit choose->findChild<ClickLabel*>(QStringLiteral("Label2"))->clicked();
+    ASSERT_EQ(choose->Chooser()->Mode(), ChooserMode::Edit);
+    f.Check(choose, "edit promotions");
+    f.Shot(choose, "captions-choose-edit");
+    emit choose->findChild<ClickLabel*>(QStringLiteral("Label10"))->clicked();
+    ASSERT_EQ(choose->Chooser()->Mode(), ChooserMode::Choose);
   }
 
   // "Confirm": the new world's recap, slide by slide, then home.
