@@ -1,5 +1,7 @@
 // Every caption fits its control at the window's size: walks over the built screens in their
-// states, under every colour scheme, comparing each shown label's text with the room it has.
+// states, under every colour scheme, comparing each shown label's text, each list's entries and
+// each choice field's entries with the room they have, and each caption out of use with its look
+// in use.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -8,9 +10,12 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "data/card.h"
@@ -74,20 +79,103 @@ QStringList ClippedCaptions(QWidget* screen) {
   return clipped;
 }
 
+// The entries of the shown lists of a screen that do not show whole across: wider than their
+// row, so cut or behind a sideways bar, or wrapped into more lines than their row holds.
+QStringList CutListEntries(QWidget* screen) {
+  QStringList cut;
+  for (QListWidget* list : screen->findChildren<QListWidget*>()) {
+    if (!list->isVisibleTo(screen) || list->count() == 0) continue;
+    const QString name = screen->objectName() + QLatin1Char('.') + list->objectName();
+    if (list->horizontalScrollBar()->isVisible()) cut << name + QStringLiteral(" shows a sideways bar");
+    const QRect shown = list->viewport()->rect();
+    // The item painter keeps this margin on each side of the text.
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    for (int row = 0; row < list->count(); ++row) {
+      const QListWidgetItem* item = list->item(row);
+      if (item->isHidden() || item->text().isEmpty()) continue;
+      const QRect r = list->visualItemRect(item);
+      int room = std::min(r.right(), shown.right()) - std::max(r.left(), shown.left()) + 1 - 2 * margin;
+      if (!item->icon().isNull()) room -= list->iconSize().width() + 2 * margin;
+      const QVariant font = item->data(Qt::FontRole);
+      const QFontMetrics fm(font.isValid() ? font.value<QFont>() : list->font());
+      const int flags = list->wordWrap() ? int(Qt::TextWordWrap) : 0;
+      const QRect need = fm.boundingRect(QRect(0, 0, list->wordWrap() ? room : 100000, 100000), flags, item->text());
+      if (need.width() > room || need.height() > r.height())
+        cut << QStringLiteral("%1 cuts \"%2\": needs %3x%4, has %5x%6")
+                   .arg(name, item->text())
+                   .arg(need.width())
+                   .arg(need.height())
+                   .arg(room)
+                   .arg(r.height());
+    }
+  }
+  return cut;
+}
+
+// The entries a shown choice field would cut were they chosen, but those the walk cuts on
+// purpose.
+QStringList CutFieldEntries(QWidget* screen, const QStringList& onPurpose) {
+  QStringList cut;
+  for (auto* choice : screen->findChildren<ChoiceList*>()) {
+    if (!choice->isVisibleTo(screen)) continue;
+    QStringList entries;
+    for (int k = 0; k < choice->count(); ++k) {
+      const QString entry = choice->itemText(k);
+      if (choice->FieldText(entry) != entry && !onPurpose.contains(entry)) entries << entry;
+    }
+    if (!entries.isEmpty())
+      cut << screen->objectName() + QLatin1Char('.') + choice->objectName() + QStringLiteral("'s field cuts ") +
+                 entries.join(QStringLiteral(", "));
+  }
+  return cut;
+}
+
+// The shown captions out of use whose letters look as they do in use: drawn enabled beside
+// disabled, no pixel of the caption moves by more than a faint shade. The shade is a distance
+// of colours, not a contrast of lightness: a hue of its own sets a greyed caption apart too.
+QStringList CaptionsLookingInUse(QWidget* screen) {
+  constexpr double kUnlike = 64;  // of the 441 between black and white
+  QStringList alike;
+  for (QLabel* l : screen->findChildren<QLabel*>()) {
+    if (!l->isVisibleTo(screen) || l->isEnabled() || !l->parentWidget()->isEnabled() || l->text().isEmpty() ||
+        !l->pixmap().isNull())
+      continue;
+    const QImage off = l->grab().toImage();
+    l->setEnabled(true);
+    const QImage on = l->grab().toImage();
+    l->setEnabled(false);
+    double most = 0;
+    for (int y = 0; y < off.height() && y < on.height(); ++y)
+      for (int x = 0; x < off.width() && x < on.width(); ++x) {
+        const QColor a(off.pixel(x, y)), b(on.pixel(x, y));
+        most = std::max(most, std::hypot(a.red() - b.red(), a.green() - b.green(), a.blue() - b.blue()));
+      }
+    if (most < kUnlike)
+      alike << QStringLiteral("%1.%2 \"%3\" looks in use though it is not (its letters move by %4)")
+                   .arg(screen->objectName(), l->objectName(), l->text().left(60))
+                   .arg(most, 0, 'f', 0);
+  }
+  return alike;
+}
+
 // The clipped captions found over a walk, each with the scheme and state it was found in.
 struct Findings {
   QStringList clipped;
   std::string scheme;
+  QStringList cutOnPurpose;  // entries a state shows cut in the middle, both ends kept
   void Check(QWidget* screen, const std::string& state) {
     ASSERT_NE(screen, nullptr) << state;
     // A screen checked without being opened is first given the style it shows when it opens.
     if (auto* page = qobject_cast<Screen*>(screen)) page->Screens().BringStyleUpToDate(page);
-    for (const QString& c : ClippedCaptions(screen)) clipped << QString::fromStdString(scheme + ", " + state + ": ") + c;
+    const QString where = QString::fromStdString(scheme + ", " + state + ": ");
+    for (const QStringList& found : {ClippedCaptions(screen), CutListEntries(screen),
+                                     CutFieldEntries(screen, cutOnPurpose), CaptionsLookingInUse(screen)})
+      for (const QString& c : found) clipped << where + c;
     // Every choice list on show, opened: its entries whole and all shown, or its bar.
     for (QComboBox* choice : screen->findChildren<QComboBox*>())
       if (choice->isVisibleTo(screen) && choice->count() > 0)
         for (const QString& c : test::OpenListFaults(choice))
-          clipped << QString::fromStdString(scheme + ", " + state + ": ") + screen->objectName() + '.' + c;
+          clipped << where + screen->objectName() + '.' + c;
   }
   void CheckCurrent(ScreenManager& screens, const char* expectedId, const std::string& state) {
     ASSERT_EQ(screens.CurrentId(), QString::fromLatin1(expectedId)) << scheme << ", " << state;
@@ -160,6 +248,20 @@ TEST(CaptionsFit, StartUpScreensInEveryScheme) {
       f.Check(choose, "promotion " + std::to_string(k + 1));
       if (k == 0) f.Shot(choose, "captions-choose");
     }
+    // The level field with its longest entry chosen, as the player reads it.
+    auto* level = choose->findChild<QComboBox*>(QStringLiteral("LevelFilter"));
+    level->setCurrentText(QStringLiteral("Medium Independents"));
+    ASSERT_EQ(level->currentText(), QStringLiteral("Medium Independents"));
+    f.Check(choose, "medium independents");
+    f.Shot(choose, "captions-choose-level");
+    level->setCurrentIndex(0);
+    // "Edit Promotions": the two lists under the filters; "Confirm" goes back to the tiles.
+    emit choose->findChild<ClickLabel*>(QStringLiteral("Label2"))->clicked();
+    ASSERT_EQ(choose->Chooser()->Mode(), ChooserMode::Edit);
+    f.Check(choose, "edit promotions");
+    f.Shot(choose, "captions-choose-edit");
+    emit choose->findChild<ClickLabel*>(QStringLiteral("Label10"))->clicked();
+    ASSERT_EQ(choose->Chooser()->Mode(), ChooserMode::Choose);
   }
 
   // "Confirm": the new world's recap, slide by slide, then home.
@@ -214,6 +316,7 @@ TEST(CaptionsFit, HomeAndItsScreensInEveryScheme) {
   RecordFigureChange(w.game, TitleFigure(retired), "60", "58", "Title upkeep");
   SetRetiredTitleApart(w.game, retired);
   Findings f;
+  f.cutOnPurpose << QString::fromStdString(retired + " (retired)");
   const auto fromMenu = [&](const char* item, const char* id, const std::string& state, const char* shot = nullptr) {
     home.ClickItem(QString::fromLatin1(item));
     f.CheckCurrent(screens, id, state);
@@ -616,11 +719,14 @@ TEST(CaptionsFit, WeeklyShowsDialogsInEveryScheme) {
   EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
 }
 
-// The booking screen through a battle royal's set-up, and the card's line-up.
+// The booking screen of an eight-match card, its two last slots out of use, through a battle
+// royal's title list (a long title among them) and set-up, and the card's line-up.
 TEST(CaptionsFit, BookingScreensInEveryScheme) {
   test::BookingWindow w;
   w.g.show.nextshowname = "Tuesday Thunder";
   for (const char* n : {"Ann", "Bea", "Cy", "Dot", "Eve"}) w.Worker(n, "Female");
+  w.Title("ZWA", "Hoshikaze Junior Heavyweight Championship", "<TYP=SING><GEN=F>");
+  w.Title("ZWA", "Zenthar Women's Championship", "<TYP=SING><GEN=F>");
   PrepareBookingScreen(w.g, w.shows);
   ASSERT_TRUE(w.screens.OpenScreen(screen_id::kBooking));
   w.window.show();
@@ -634,11 +740,15 @@ TEST(CaptionsFit, BookingScreensInEveryScheme) {
     }
   };
   everyScheme(screen_id::kBooking, "number of matches");
-  w.ClickOn("option1");
+  w.ClickOn("option4");
+  ASSERT_EQ(w.g.show.numofmatches, 8);
+  ASSERT_FALSE(w.Child("match9")->isEnabled());
   everyScheme(screen_id::kBooking, "card", "booking-card");
   w.ClickOn("match2");
   everyScheme(screen_id::kBooking, "match types");
   w.ClickEntry(QStringLiteral("Battle Royal"));
+  ASSERT_TRUE(w.Entries().contains(QStringLiteral("Hoshikaze Junior Heavyweight Championship")));
+  everyScheme(screen_id::kBooking, "titles", "booking-titles");
   w.ClickEntry(QStringLiteral("None"));
   w.ClickEntry(QStringLiteral("None"));
   everyScheme(screen_id::kBattleRoyal, "battle royal", "battle-royal");
@@ -697,6 +807,9 @@ TEST(CaptionsFit, HighlightsAndResultsHistoryInEveryScheme) {
                        "The Extraordinarily Long Named Second Team defeated The Extraordinarily Long Named First Team "
                        "after a brutal and memorable contest",
                        "Match Rating: 87%", "<END>", "Overall Show Rating: 87.00%"});
+  // A name longer than the longest a Big Show takes, with its date: the show field cuts its
+  // middle and keeps the date.
+  f.cutOnPurpose << QStringLiteral("The Grand Midsummer Spectacular Of Zenthar (Wednesday 23rd September 2026)");
   ASSERT_TRUE(w.screens.OpenScreen(screen_id::kResultsHistory));
   everyScheme(screen_id::kResultsHistory, "results history", "results-history");
   EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
@@ -802,6 +915,18 @@ TEST(CaptionsFit, ProfileInEveryScheme) {
         EXPECT_FALSE(other->geometry().intersects(status->geometry()))
             << scheme.name << ": the status runs over " << other->objectName().toStdString();
       }
+    // Each cell's choice list as it opens over the cell, the role's showing "Lower Card Worker";
+    // Escape leaves it unchanged.
+    for (const auto& [cell, list] : {std::pair{"role", "Combo1"}, {"manager", "managercombo"}, {"brand", "brandcombo"}}) {
+      test::ClickShown(w.screens, cell);
+      auto* choice = profile->findChild<QComboBox*>(QString::fromLatin1(list));
+      ASSERT_TRUE(choice->isVisible()) << scheme.name << ", " << cell;
+      if (cell == std::string("role")) choice->setCurrentText(QStringLiteral("Lower Card Worker"));
+      f.CheckCurrent(w.screens, screen_id::kProfile, std::string(cell) + " choice");
+      f.Shot(&w.window, (std::string("captions-profile-") + cell).c_str());
+      QTest::keyClick(w.window.focusWidget(), Qt::Key_Escape);
+      ASSERT_FALSE(choice->isVisible()) << scheme.name << ", " << cell;
+    }
     test::ClickShown(w.screens, "Label6");
     f.CheckCurrent(w.screens, screen_id::kProfile, "profile editor");
     f.Shot(&w.window, "captions-profile-editor");

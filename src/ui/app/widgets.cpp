@@ -107,12 +107,14 @@ void ChoiceList::showPopup() {
   QComboBox::showPopup();
 }
 
-QString ChoiceList::FieldText() const {
+QString ChoiceList::FieldText() const { return FieldText(currentText()); }
+
+QString ChoiceList::FieldText(const QString& entry) const {
   QStyleOptionComboBox option;
   initStyleOption(&option);
   const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
   // The styles draw the text a pixel in from each side of the field.
-  return fontMetrics().elidedText(option.currentText, Qt::ElideMiddle, field.width() - 2);
+  return fontMetrics().elidedText(entry, Qt::ElideMiddle, field.width() - 2);
 }
 
 void ChoiceList::paintEvent(QPaintEvent*) {

@@ -48,6 +48,8 @@ class ChoiceList : public QComboBox {
   void showPopup() override;
   // The chosen entry as the field draws it.
   QString FieldText() const;
+  // Any entry as the field would draw it, were it chosen.
+  QString FieldText(const QString& entry) const;
 
  protected:
   void paintEvent(QPaintEvent* e) override;

@@ -8,7 +8,7 @@
 #include "shows/confirm_show.h"
 #include "shows/show_screens_model.h"
 #include "ui/app/widgets.h"
-#include "ui/style/stylesheet.h"
+#include "ui/style/styler.h"
 
 namespace tb {
 
@@ -50,6 +50,9 @@ BookingScreen::BookingScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
   list_->setObjectName(QStringLiteral("List1"));
   list_->setFont(Verdana(12));
   list_->setCursor(Qt::PointingHandCursor);
+  // The list keeps its place and size: a long entry (a title's name) wraps within it.
+  list_->setWordWrap(true);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     ListClicked(ctx_.game, ctx_.shows, ctx_.prompter, Stored(item->text()));
     Refresh();
@@ -118,11 +121,12 @@ void BookingScreen::Refresh() {
   }
   SetSideText(QsLines(b.SideLabel));
 
+  // A slot booked by the wizard is the chosen one: the scheme shows it in the highlight.
   for (std::size_t i = 0; i < slots_.size(); ++i) {
     slots_[i]->setVisible(b.slotsVisible);
     slots_[i]->setEnabled(b.slotEnabled[i]);
+    SetActive(slots_[i], b.slotHighlighted[i]);
   }
-  PaintSlots();
   matchnum_->setText(Qs(b.matchnum));
   matchnum_->setVisible(b.matchnumVisible);
 
@@ -168,17 +172,6 @@ void BookingScreen::Refresh() {
   for (ClickLabel* button : sideButtons_) button->setVisible(b.sideButtonsVisible);
   confirm_->setVisible(b.ConfirmShowVisible);
   confirm_->setEnabled(CanConfirmShow(g));
-}
-
-// The slots take their background from the scheme: the highlight once booked by the wizard.
-// The scheme itself gives them only their text colour.
-void BookingScreen::PaintSlots() {
-  if (ctx_.roles.Empty()) return;
-  for (std::size_t i = 0; i < slots_.size(); ++i) {
-    const ColourRole role = ctx_.shows.booking.slotHighlighted[i] ? ColourRole::HighlightCol : ColourRole::BGCol1;
-    slots_[i]->setStyleSheet(QStringLiteral("QLabel { background-color: %1; }")
-                                 .arg(QString::fromStdString(RoleHex(ctx_.roles, role))));
-  }
 }
 
 }  // namespace tb

@@ -38,8 +38,6 @@ class BookingScreen : public Screen {
   ClickLabel* ConfirmShowButton() const { return confirm_; }
 
  private:
-  void PaintSlots();
-
   QLabel* showName_;                      // Label1
   std::array<ClickLabel*, 10> slots_{};   // match1..match10
   QLabel* matchnum_;

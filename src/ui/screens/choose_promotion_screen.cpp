@@ -12,10 +12,14 @@ namespace tb {
 
 namespace {
 
-QComboBox* Filter(QWidget* parent, const QString& name, const std::vector<std::string>& entries, int l) {
+// The filters' widths in twips: the level's field holds "Medium Independents" whole, with room
+// to spare for a wider face of the font.
+constexpr int kCountryFilterWidth = 2760, kLevelFilterWidth = 3600;
+
+QComboBox* Filter(QWidget* parent, const QString& name, const std::vector<std::string>& entries, int l, int width) {
   QComboBox* c = MakeChoiceList(parent, name, Verdana(11));
   for (const auto& e : entries) c->addItem(Qs(e));
-  PlaceTw(c, l, 1320, 2760, 400);
+  PlaceTw(c, l, 1320, width, 400);
   return c;
 }
 
@@ -43,8 +47,8 @@ ChoosePromotionScreen::ChoosePromotionScreen(AppContext& ctx, ScreenManager& scr
   side_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   count_ = MakeText(this, "PromCountLbl", "", 12, 15240, 8520, 3810, 435, true);
   count_->setAlignment(Qt::AlignCenter);
-  countryFilter_ = Filter(this, "CountryFilter", PromotionChooser::CountryFilterEntries(), 1103);
-  levelFilter_ = Filter(this, "LevelFilter", PromotionChooser::LevelFilterEntries(), 3978);
+  countryFilter_ = Filter(this, "CountryFilter", PromotionChooser::CountryFilterEntries(), 1103, kCountryFilterWidth);
+  levelFilter_ = Filter(this, "LevelFilter", PromotionChooser::LevelFilterEntries(), 3978, kLevelFilterWidth);
   frame_ = MakeLabel(this, "Shape2");
   frame_->setFrameShape(QFrame::Box);
   frame_->setLineWidth(3);

@@ -23,6 +23,9 @@ namespace {
 constexpr int kRowsTop = 4000, kRowStep = 520, kRowHeight = 435;
 constexpr int kCaptionWidth = 1950, kValueWidth = 2400;
 constexpr int kColumnLefts[3] = {885, 5435, 9985};
+// The value cells' text; a choice list opened over a cell keeps it, so that an entry the cell
+// shows whole ("Lower Card Worker") shows whole in the list's field too.
+constexpr double kValuePoints = 9.75;
 
 QLabel* Framed(QLabel* l, double points, bool bold = true) {
   l->setFont(Verdana(points, bold));
@@ -30,8 +33,8 @@ QLabel* Framed(QLabel* l, double points, bool bold = true) {
   return l;
 }
 
-QComboBox* Combo(QWidget* parent, const char* name) {
-  QComboBox* c = MakeChoiceList(parent, QString::fromLatin1(name), Verdana(11.25, false));
+QComboBox* Combo(QWidget* parent, const char* name, double points = 11.25) {
+  QComboBox* c = MakeChoiceList(parent, QString::fromLatin1(name), Verdana(points, false));
   c->hide();
   return c;
 }
@@ -121,7 +124,7 @@ void ProfileScreen::BuildRows() {
     PlaceTw(caption, left, top, kCaptionWidth, kRowHeight);
     QLabel* value = s.click ? new ClickLabel(QString::fromLatin1(s.value), QString(), this)
                             : MakeLabel(this, QString::fromLatin1(s.value));
-    Framed(value, 9.75, false);
+    Framed(value, kValuePoints, false);
     PlaceTw(value, left + kCaptionWidth, top, kValueWidth, kRowHeight);
     rows_.push_back({caption, value, s.field});
   }
@@ -135,10 +138,10 @@ void ProfileScreen::BuildRows() {
 // The choices over the clickable rows: role, brand and manager lists, and the "x" that clears a
 // tag team or a stable.
 void ProfileScreen::BuildChoices() {
-  roleCombo_ = Combo(this, "Combo1");
+  roleCombo_ = Combo(this, "Combo1", kValuePoints);
   for (const char* w : kRoleWords) roleCombo_->addItem(QString::fromLatin1(w));
-  managerCombo_ = Combo(this, "managercombo");
-  brandCombo_ = Combo(this, "brandcombo");
+  managerCombo_ = Combo(this, "managercombo", kValuePoints);
+  brandCombo_ = Combo(this, "brandcombo", kValuePoints);
   PlaceTw(roleCombo_, role_->x() * 15, role_->y() * 15, kValueWidth, kRowHeight);
   PlaceTw(managerCombo_, manager_->x() * 15, manager_->y() * 15, kValueWidth, kRowHeight);
   PlaceTw(brandCombo_, brand_->x() * 15, brand_->y() * 15, kValueWidth, kRowHeight);

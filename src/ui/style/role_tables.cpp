@@ -182,19 +182,18 @@ ScreenRoleTable GeneralInfoScreen() {
            {kGrid, {"MSFlexGrid2"}}}};
 }
 
-// The booking screen. The match slots take only their text colour here: their background is
-// BGCol1, or HighlightCol once booked, painted by the screen itself.
+// The booking screen. The match slots are buttons: HighlightCol once booked, as the active
+// button; out of use, their text fades towards their own background in every scheme.
 ScreenRoleTable BookingScreen() {
   return {"Form9",
           {{kScreen, {"Form9"}},
            {kTitleBar, {"Label1"}},
-           {kText1Only, {"match1", "match2", "match3", "match4", "match5", "match6", "match7", "match8", "match9",
-                         "match10"}},
            {kHeading, {"matchnum", "Label21", "Label22", "Label23", "Label25", "Label27"}},
            {kText, {"matchtype", "titlename", "stipulation", "Label13", "Label20", "winners", "wintype", "SideLabel",
                     "Label2"}},
-           {kButton, {"option1", "option2", "option3", "option4", "List1", "PromotionCombo", "Label3", "Label4",
-                      "Label14", "Label16", "Label17", "Label5", "Label6", "Label18", "Label19"}}}};
+           {kButton, {"match1", "match2", "match3", "match4", "match5", "match6", "match7", "match8", "match9",
+                      "match10", "option1", "option2", "option3", "option4", "List1", "PromotionCombo", "Label3",
+                      "Label4", "Label14", "Label16", "Label17", "Label5", "Label6", "Label18", "Label19"}}}};
 }
 
 // The line-up screen; its grid's header lines take BGCol1.
