@@ -53,6 +53,8 @@ BookingScreen::BookingScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
   // The list keeps its place and size: a long entry (a title's name) wraps within it.
   list_->setWordWrap(true);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // A little room between entries, so that a wrapped title's second line reads as its own.
+  list_->setSpacing(2);
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     ListClicked(ctx_.game, ctx_.shows, ctx_.prompter, Stored(item->text()));
     Refresh();
