@@ -19,7 +19,22 @@
 // The targets the shipped world must meet (tests/calendar/season_test.cpp; each runs with the
 // suite, and one out of reach checks its nearest target, with the figures beside it):
 //   build/default/tests/rules_tests --gtest_filter='SeasonTargets.*'
-// The policies, the columns and the figures of every run: bench/SEASONS.md.
+// The policies, the columns and today's figures: bench/SEASONS.md; the rounds of measurement that
+// led to them: bench/SEASONS-HISTORY.md.
+//
+// The harness's files, each for one job:
+//   season_run.h          the run's class, and the helpers the files below share
+//   season_run.cpp        a run: its start, its days, its records (problems, stops, choices); and
+//                         sets of runs played side by side
+//   season_decisions.cpp  the player's decisions at home, each through its screen: production,
+//                         the presentation, the inbox, unhappy stars let go, the money he judges
+//                         wages by, signings, renewals, Big Shows announced, titles and feuds
+//   season_road.cpp       the show road's steps: "Go To Show", the venue, the booking wizard,
+//                         "Confirm Show", the results
+//   season_card.cpp       the card planner
+//   season_outside.cpp    the outside bookings: whom he asks, for which shows, and the asking
+//   season_counters.cpp   the counters: what each day adds to the run's figures
+//   season_tables.cpp     the report's tables
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -249,7 +264,8 @@ inline constexpr int kOutsideAsksPerShow = 20;
 // A founded promotion's roster, once the game lets it offer contracts (level 2): the sensible
 // founder signs free agents until this many fit workers are under contract or waiting to answer,
 // two more than the owner asks, so that an injury or two opens no evaluation; an injured one is
-// replaced. Fourteen cost a founder at level 2 more wages than his shows brought (bench/SEASONS.md).
+// replaced. Fourteen cost a founder at level 2 more wages than his shows brought
+// (bench/SEASONS-HISTORY.md).
 inline constexpr int kSignedRosterWanted = 12;
 // At level 2 or more the owner opens an evaluation at his weekly review when fewer fit workers than
 // this are under contract: no release of the sensible player's leaves fewer.
@@ -300,7 +316,8 @@ int SensibleBigShowDate(const Game& g, const std::vector<std::string>& dates, in
 inline int BigShowSpacing(const std::string& level) { return level == "6" ? 40 : 100; }
 // A sensible founder's, once his weekly A-Show is on the schedule: his Big Shows, rated a little
 // under the fans' hopes from level 3, cost momentum one by one, and a fortnightly one beside the
-// weekly show took the founder in Japan from 100 to under 50 in years 3-5 (bench/SEASONS.md).
+// weekly show took the founder in Japan from 100 to under 50 in years 3-5
+// (bench/SEASONS-HISTORY.md).
 inline constexpr int kFounderBigShowSpacing = 42;
 // The entry of the form's advertising list: the dearest that costs no more than a twentieth of
 // the balance, else the least.
