@@ -1154,7 +1154,7 @@ TEST(SeasonTargets, TheFinanceReviewLeavesTheRatingToTheShows) {
 }
 
 // ---- Five years: every start on each of the target seeds ------------------------------------------
-// What the career rests on (bench/SEASONS.md, "Five years"): workers in the middle of their
+// What the career rests on (bench/SEASONS-HISTORY.md, "Five years"): workers in the middle of their
 // careers, whose condition a plain match does not wear down; the longest contract at each renewal,
 // judged by what the balance carries; a champion's title vacated in the week his unaffordable
 // contract runs out; and an unhappy star let go before he speaks ill of the promotion month after
@@ -1225,7 +1225,8 @@ TEST(SeasonTargets, FiveYearsRetirementsKeepPaceInEverySeed) {
 
 // The rivals' momentum is no target: a rival's weekly show moves it by its roster's score and a
 // random nudge, and nothing pulls it back, so no content holds every rival within 20-95 for two
-// years (bench/SEASONS.md, "Why the rivals' target is out of reach"). The report lists each rival.
+// years (bench/SEASONS-HISTORY.md, "Why the rivals' target is out of reach"). The report lists each
+// rival.
 
 }  // namespace
 }  // namespace tb
