@@ -289,6 +289,26 @@ TEST(Season, ABigShowFilledWithNoneToSpareTakesTwoOutsideWorkers) {
   EXPECT_EQ(plans[0].wanted, 2);
 }
 
+// Whom he let go the player passes over when he books for a night, as he does when he signs: his
+// morale, under 40 when he went, moves only in the ring while he is a free agent, so his match
+// lacks the rating a content worker's morale adds. The others are asked in their order.
+TEST(Season, AWorkerHeLetGoIsNotAskedForANight) {
+  LevelTwoGame start;
+  ASSERT_TRUE(start.game);
+  Game& g = *start.game;
+  Roster& ro = g.roster;
+  for (std::size_t i = 0; i < ro.size() && ActiveRosterCount(g) >= kRegularShowMinimum; ++i)
+    if (At(ro.promotion, i) == "VTW" && At(ro.ringstyle, i) != "Non-Worker") Set(ro.injury, i, "4");
+  const std::vector<std::string> everyone = test::OutsideCandidates(g, true, true);
+  ASSERT_GE(everyone.size(), 2u);
+  const std::set<std::string> letGo = {everyone[0]};
+  std::vector<std::string> others(everyone.begin() + 1, everyone.end());
+  EXPECT_EQ(test::OutsideCandidates(g, true, true, letGo), others);
+  const std::vector<test::OutsideBookingPlan> plans = test::OutsideBookingPlans(g, true, true, letGo);
+  ASSERT_FALSE(plans.empty());
+  for (const test::OutsideBookingPlan& p : plans) EXPECT_EQ(p.candidates, others) << p.date;
+}
+
 // The signing search lists what the other wrestlers screen shows for it, and the contract offer
 // is filed at the wage and role the screen says he wants, or not made when he wants too much.
 TEST(Season, ASigningIsTheOfferTheContractScreenFiles) {
@@ -354,6 +374,42 @@ TEST(Season, ARunIsTheSameForTheSameSeed) {
   EXPECT_EQ(a.ratingEnd, b.ratingEnd);
   EXPECT_EQ(a.attendance, b.attendance);
   EXPECT_EQ(a.firedDay, b.firedDay);
+}
+
+// The re-signed figure is read from the run's own choice lines, not from the step that makes the
+// offers: a signing, a renewal or an early renewal offered to a worker whom an earlier line let go
+// (on the contract screen, stripped of a title or not, or by granting his request), by his whole
+// name.
+TEST(Season, AReSigningIsCountedFromTheChoiceLines) {
+  const std::string letGo = "day 10: let go: Ann Vale (morale 30, draw 60; 12 fit left, rating 90 to 88; \"...\")";
+  const std::string offered = "day 12: signing offered: Ann Vale for 2 Years at $900 a week (\"He will consider\")";
+  struct Case {
+    const char* name;
+    std::vector<std::string> choices;
+    int reSigned;
+  };
+  const Case cases[] = {
+      {"a signing after he was let go", {letGo, offered}, 1},
+      {"a renewal after his request was granted",
+       {"day 3: release granted: Ann Vale (\"Ann Vale is unhappy\")", "day 40: renewal: Ann Vale for 1 Year at $900 a week (now $800)"}, 1},
+      {"an early renewal of a champion stripped and let go",
+       {"day 5: let go: Ann Vale, stripped of the Crown Title (morale 20)", "day 9: renewal early: Ann Vale for 1 Year at $900 a week"}, 1},
+      {"a signing before he was let go", {offered, letGo}, 0},
+      {"another worker whose name begins with his", {letGo, "day 12: signing offered: Ann Valente for 1 Year at $500 a week"}, 0},
+      {"a renewal let go is no release", {"day 8: renewal let go: Ann Vale asked for $7,500 a week (now $900)", offered}, 0},
+  };
+  for (const Case& c : cases) {
+    SeasonResult r;
+    r.seed = 4;
+    r.choices = c.choices;
+    EXPECT_EQ(r.ReSignings(), c.reSigned) << c.name;
+    const std::vector<test::SeedFigures> seeds = test::FiguresBySeed({r});
+    ASSERT_EQ(seeds.size(), 1u);
+    EXPECT_EQ(seeds[0].reSignings, c.reSigned) << c.name;
+    if (c.reSigned > 0) {
+      EXPECT_NE(test::SeedsTable({r}).find(" 0/1/0 "), std::string::npos) << c.name << "\n" << test::SeedsTable({r});
+    }
+  }
 }
 
 TEST(Season, TheTableHasALinePerRunAndTheRivalsOfEach) {
@@ -664,7 +720,36 @@ TEST(Season, AnUnhappyChampionIsStrippedAndLetGo) {
   EXPECT_FALSE(stillHolds) << table;
   EXPECT_EQ(r.releases, 1) << table;
   EXPECT_TRUE(Choices(r, "signing offered: " + champion + " ").empty()) << table;
-  EXPECT_EQ(r.reSignings, 0) << table;
+  EXPECT_EQ(r.ReSignings(), 0) << table;
+}
+
+// A night's booking of a worker he let go is counted from the game's table of bookings, whoever
+// chose whom to ask: here one the test books for him, beside one of another free agent.
+TEST(Season, ABookingForANightOfAWorkerHeLetGoIsCounted) {
+  std::string star, other;
+  test::SeasonOptions o{.promotion = "VTW", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 8, .rivalDays = 8};
+  o.eachDay = [&](Game& g, int day) {
+    Roster& ro = g.roster;
+    if (day == 1) {
+      const double minDraw = Val(g.promotions[*PlayerRecord(g) + prom::MinDraw]);
+      for (std::size_t i = 0; i < ro.size() && star.empty(); ++i)
+        if (At(ro.promotion, i) == "VTW" && At(ro.ringstyle, i) != "Non-Worker" && At(ro.injury, i) == "0" &&
+            !Contains(At(ro.codeline, i), "<OWNER>") && Val(At(ro.pop, i)) >= minDraw - 5 &&
+            std::find(g.Championships.begin(), g.Championships.end(), ro.names[i]) == g.Championships.end())
+          star = ro.names[i];
+      for (std::size_t i = 0; i < ro.size() && other.empty(); ++i)
+        if (At(ro.promotion, i) == "Free Agent" && At(ro.retire, i) != "R") other = ro.names[i];
+    }
+    if (const auto i = ro.Find(star); day >= 1 && i && At(ro.promotion, *i) == "VTW") Set(ro.morale, *i, "30");
+    if (day == 4) {
+      const std::string date = FullDate(DaysLater(g.date, 7));
+      for (const std::string& name : {star, other}) g.indydates.insert(g.indydates.end(), {name, date, "500"});
+    }
+  };
+  const SeasonResult r = PlaySeason(Assets(), o);
+  ASSERT_FALSE(star.empty() || other.empty());
+  ASSERT_EQ(Choices(r, "let go: " + star + " ").size(), 1u) << test::SeasonTable({r});
+  EXPECT_EQ(r.letGoBookedOutside, 1) << test::CareerTable({r});
 }
 
 // A founder announces a Big Show only when his fit roster and the outside workers he could book

@@ -40,6 +40,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -144,7 +145,7 @@ struct SeasonFigures {
   int bigShowsCancelledForWant = 0;  // of those, cancelled on the day for want of wrestlers
   int bigShowsNotAnnounced = 0;    // held back while too few wrestlers could fill one (once a wait)
   int releases = 0;                // workers the player let go: unhappy stars, release requests granted
-  int reSignings = 0;              // contracts offered to a worker he had let go
+  int letGoBookedOutside = 0;      // nights a worker he had let go was booked as an outside worker
   std::vector<int> evaluationsFit;  // the fit workers under contract the day each evaluation opened
   int daysAt100TwoYears = 0;       // days at rating 100 within the first two years
   int workersSigned = 0;           // free agents a founder signed
@@ -178,6 +179,10 @@ struct SeasonResult : SeasonFigures {
   std::vector<std::string> problems;  // the road refused: what and when, every one
   std::vector<std::string> stops;     // a show the road could not put on, or a day that could not go on
   std::vector<std::string> choices;   // the sensible player's choices beyond the show road: day, what, what the screen showed
+  // Contracts offered to a worker he had let go, read from the choices: each "signing offered:",
+  // "renewal:" or "renewal early:" line that names one whom an earlier "let go:" or "release
+  // granted:" line named.
+  int ReSignings() const;
   int freeAgentsAtHome = -1;          // bookable free agents based at home at the end
   int freeAgentsAtHomeLow = -1;       // the fewest of each week's count and the end's
   std::vector<int> financeReviews;    // the board's monthly reviews' rating changes, before the bounds
@@ -247,15 +252,20 @@ Renewal RenewContract(Game& g, Prompter& prompter, Rng& rng, const std::string& 
 // nearer the date, the likelier "unavailable"), until two more than the show needs are booked;
 // the careless one anyone for the coming week. None while the roster fills a show. A founder who
 // signed a roster (`besideRoster`) books them beside its fit workers for a show they cannot fill
-// alone with two to spare (a Big Show, or any show in a week of injuries).
+// alone with two to spare (a Big Show, or any show in a week of injuries). The workers he let go
+// (`letGo`) he passes over, as he does when he signs: a free agent's morale moves only in the ring,
+// so one let go for his morale under 40 brings his match none of the rating a content worker's
+// morale adds (bench/SEASONS.md).
 struct OutsideBookingPlan {
   std::string date;                     // as the date screen offers it
   int wanted = 0;                       // workers booked for the date
   std::vector<std::string> candidates;  // in the order asked
 };
-std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible, bool besideRoster = false);
+std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible, bool besideRoster = false,
+                                                    const std::set<std::string>& letGo = {});
 // The outside workers those plans ask, in the order asked.
-std::vector<std::string> OutsideCandidates(const Game& g, bool sensible, bool besideRoster = false);
+std::vector<std::string> OutsideCandidates(const Game& g, bool sensible, bool besideRoster = false,
+                                           const std::set<std::string>& letGo = {});
 // Outside workers booked for `date`.
 int OutsideWorkersBooked(const Game& g, const std::string& date);
 // No more are asked for one show on one day.
@@ -368,7 +378,7 @@ struct SeedFigures {
   int retirementsYears2To5 = 0, fewestRetirementsInARunYear = -1;
   double RetirementsPerRunYear() const { return runs ? retirementsYears2To5 / (4.0 * runs) : 0; }
   int bigShowsHeld = 0, bigShowsCancelled = 0, bigShowsCancelledForWant = 0, bigShowsNotAnnounced = 0;
-  int releases = 0, reSignings = 0;
+  int releases = 0, reSignings = 0, letGoBookedOutside = 0;
   int evaluations = 0, evaluationsUnderMinimum = 0;  // opened with fewer fit workers than the owner's minimum
   int fewestFitAtAFounderEvaluation = -1;            // -1: no founder was evaluated
   int daysAt100TwoYears = 0;                         // summed over the runs
@@ -378,8 +388,8 @@ std::vector<SeedFigures> FiguresBySeed(const std::vector<SeasonResult>& runs);
 // One line per seed: its starts kept on, the founders kept on and those dismissed within two
 // years, the founder in Japan's last day, and the retirements per run-year over years 2-5 (the
 // mean, and the fewest of any run-year); then a line per seed of the player's margins: the Big
-// Shows held, cancelled (for want of wrestlers) and held back, the releases and re-signings, the
-// evaluations (opened under the owner's minimum; the fewest fit at a founder's), the days at rating
+// Shows held, cancelled (for want of wrestlers) and held back, the releases, re-signings and nights
+// booked of those he let go, the evaluations (opened under the owner's minimum; the fewest fit at a founder's), the days at rating
 // 100 over two years a start, and each dismissal.
 std::string SeedsTable(const std::vector<SeasonResult>& runs);
 // The founders by region over the runs' seeds: kept on of runs, and each dismissal's day.
@@ -396,7 +406,8 @@ std::string SigningsTable(const std::vector<SeasonResult>& runs);
 // text names no day, month and year. The weekday is not read: a misspelt one or none still dates it.
 std::optional<long long> AnnouncedDay(const std::string& date);
 // A career at a glance, one line per run: kept on or the dismissal, days at rating 100, the Big
-// Shows held and cancelled, the momentum bad publicity and expiries took, the most contracts
+// Shows held and cancelled, the releases, re-signings and nights booked of those he let go, the
+// evaluations, the momentum bad publicity and expiries took, the most contracts
 // ending in one month in each year and run out on one day, the results history's shows and size,
 // and the retirements per year.
 std::string CareerTable(const std::vector<SeasonResult>& runs);

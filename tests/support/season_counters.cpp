@@ -219,6 +219,16 @@ void Season::WatchBigShowLeftBehind() {
   Problem(what);
 }
 
+// The one-off bookings the day's decisions made, read from the game's table of them: those of a
+// worker he had let go are counted, whoever chose whom to ask.
+void Season::WatchOutsideBookings() {
+  const List& d = g_.indydates;
+  for (std::size_t b = 0; b + indy::kStride <= d.size(); b += indy::kStride)
+    if (outsideBooked_.insert(d[b + indy::WorkerName] + "|" + d[b + indy::Date]).second && letGo_.count(d[b + indy::WorkerName]) &&
+        day_ < o_.playerDays && !r_.fired)
+      ++r_.letGoBookedOutside;
+}
+
 // Retirements across the world: a worker seen retired for the first time, counted in the run's
 // year, with the promotion he announced it at ("D" on the roster the month before).
 void Season::WatchRetirements(int day) {

@@ -410,13 +410,11 @@ void Season::SignWorkers() {
     }
     ++ends[g_.date.month + " " + Str(IntVal(g_.date.year) + IntVal(s.length))];
     signing_.insert(name);
-    if (letGo_.count(name) && day_ < o_.playerDays && !r_.fired) ++r_.reSignings;
     bill += s.wages;
     --wanted;
     risesSinceReport_ += s.wages * 52 / 12;
-    if (!r_.founded || !replacing_.empty())
-      Choice("signing offered: " + name + " for " + s.length + " at $" + Str(s.wages) + " a week" +
-             (replacing_.empty() ? std::string() : " (to replace " + *replacing_.begin() + ")") + " (\"" + FirstLine(s.reply) + "\")");
+    Choice("signing offered: " + name + " for " + s.length + " at $" + Str(s.wages) + " a week" +
+           (replacing_.empty() ? std::string() : " (to replace " + *replacing_.begin() + ")") + " (\"" + FirstLine(s.reply) + "\")");
   }
 }
 

@@ -144,6 +144,7 @@ SeasonResult Season::Play() {
     if (o_.eachDay) o_.eachDay(g_, day_);
     HomeDecisions();
     Observe("home decisions");
+    WatchOutsideBookings();
     WatchBigShow(false);
     if (!CanAdvanceDay(g_) && !PlayShowDay()) {
       Stop("the show road stopped and \"Go To Show\" stays up" +

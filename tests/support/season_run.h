@@ -154,6 +154,7 @@ class Season {
   void WatchBigShowLeftBehind();
   void WatchRetirements(int day);
   void WatchContractEnds(int day);
+  void WatchOutsideBookings();
   void ReadHistoryBack();
   int Draw(int n) { return n <= 0 ? 0 : choice_.Draw(n) - 1; }  // 0..n-1
 
@@ -215,6 +216,7 @@ class Season {
   std::map<std::string, int> yearsLeftAtStart_;      // every worker's years in the ring at the start
   std::set<std::string> leftBehind_;                 // "name|date" of Big Shows whose date passed
   std::map<std::string, std::string> ownContracts_;  // the player's workers and their contracts' ends, as the day left them
+  std::set<std::string> outsideBooked_;              // "name|date" of the one-off bookings seen
 };
 
 }  // namespace tb::test

@@ -3,6 +3,7 @@
 #include "support/season_run.h"
 
 #include <cstdio>
+#include <set>
 #include <sstream>
 
 #include "support/finance_watch.h"
@@ -54,7 +55,8 @@ std::vector<SeedFigures> FiguresBySeed(const std::vector<SeasonResult>& runs) {
     f->bigShowsCancelledForWant += r.bigShowsCancelledForWant;
     f->bigShowsNotAnnounced += r.bigShowsNotAnnounced;
     f->releases += r.releases;
-    f->reSignings += r.reSignings;
+    f->reSignings += r.ReSignings();
+    f->letGoBookedOutside += r.letGoBookedOutside;
     f->daysAt100TwoYears += r.daysAt100TwoYears;
     for (const int fit : r.evaluationsFit) {
       ++f->evaluations;
@@ -85,7 +87,7 @@ std::string SeedsTable(const std::vector<SeasonResult>& runs) {
         << Pad(f.japanFounderKept ? "kept" : f.japanFounderDays > 0 ? "day " + Str(f.japanFounderDays) : "-", 14) << Pad(mean, 31)
         << f.fewestRetirementsInARunYear << "\n";
   }
-  out << "\n" << Pad("seed", 5) << Pad("BS held/cx/want/held back", 26) << Pad("released/re-signed", 19)
+  out << "\n" << Pad("seed", 5) << Pad("BS held/cx/want/held back", 26) << Pad("released/re-signed/booked", 26)
       << Pad("evaluations/under min/fewest fit (founders)", 44) << Pad("d@100 2y a start", 17) << "dismissals\n";
   for (const SeedFigures& f : FiguresBySeed(runs)) {
     std::string gone;
@@ -94,7 +96,7 @@ std::string SeedsTable(const std::vector<SeasonResult>& runs) {
         << Pad(Str(f.bigShowsHeld) + "/" + Str(f.bigShowsCancelled) + "/" + Str(f.bigShowsCancelledForWant) + "/" +
                    Str(f.bigShowsNotAnnounced),
                26)
-        << Pad(Str(f.releases) + "/" + Str(f.reSignings), 19)
+        << Pad(Str(f.releases) + "/" + Str(f.reSignings) + "/" + Str(f.letGoBookedOutside), 26)
         << Pad(Str(f.evaluations) + "/" + Str(f.evaluationsUnderMinimum) + "/" +
                    (f.fewestFitAtAFounderEvaluation < 0 ? std::string("-") : Str(f.fewestFitAtAFounderEvaluation)),
                44)
@@ -128,6 +130,23 @@ double SeasonResult::FinanceReviewAverage() const {
   long long sum = 0;
   for (int c : financeReviews) sum += c;
   return static_cast<double>(sum) / static_cast<double>(financeReviews.size());
+}
+
+// Read from the lines themselves ("day n: kind: what ..."), so that the figure counts what the run
+// did, whatever the step that makes the offers skips.
+int SeasonResult::ReSignings() const {
+  std::set<std::string> letGo;
+  int offers = 0;
+  for (const std::string& c : choices) {
+    const std::size_t colon = c.find(": "), end = c.find(':', colon + 2);
+    if (colon == std::string::npos || end == std::string::npos) continue;
+    const std::string kind = c.substr(colon + 2, end - colon - 2), what = c.substr(std::min(end + 2, c.size()));
+    if (kind == "let go" || kind == "release granted")
+      letGo.insert(what.substr(0, std::min(what.find(" ("), what.find(", stripped of the "))));
+    else if (kind == "signing offered" || kind == "renewal" || kind == "renewal early")
+      offers += std::any_of(letGo.begin(), letGo.end(), [&](const std::string& name) { return what.rfind(name + " for ", 0) == 0; });
+  }
+  return offers;
 }
 
 std::string SeasonTable(const std::vector<SeasonResult>& runs) {
@@ -230,7 +249,7 @@ std::string SigningsTable(const std::vector<SeasonResult>& runs) {
 std::string CareerTable(const std::vector<SeasonResult>& runs) {
   std::ostringstream out;
   out << Pad("start", 16) << Pad("seed", 5) << Pad("kept", 20) << Pad("d@100", 6) << Pad("BS held/cx/want/back", 21)
-      << Pad("rel/re-signed", 14) << Pad("evaluations: fit", 24)
+      << Pad("rel/re-signed/booked", 21) << Pad("evaluations: fit", 24)
       << Pad("publicity/expiries", 19) << Pad("ends by year/ran out", 21) << Pad("history", 16) << Pad("stops", 6)
       << "retired by year (where they announced it)\n";
   for (const SeasonResult& r : runs) {
@@ -242,7 +261,7 @@ std::string CareerTable(const std::vector<SeasonResult>& runs) {
         << Pad(Str(r.bigShowsHeld) + "/" + Str(r.bigShowsCancelled) + "/" + Str(r.bigShowsCancelledForWant) + "/" +
                    Str(r.bigShowsNotAnnounced),
                21)
-        << Pad(Str(r.releases) + "/" + Str(r.reSignings), 14) << Pad(Str(static_cast<long long>(r.evaluationsFit.size())) +
+        << Pad(Str(r.releases) + "/" + Str(r.ReSignings()) + "/" + Str(r.letGoBookedOutside), 21) << Pad(Str(static_cast<long long>(r.evaluationsFit.size())) +
                                                                         (r.evaluationsFit.empty() ? "" : ": " + Joined(r.evaluationsFit)),
                                                                     24)
         << Pad(Str(r.drains.momentum[static_cast<std::size_t>(Drain::Publicity)]) + "/" +
