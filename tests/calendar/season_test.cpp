@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 
 #include "calendar/next_day.h"
 #include "data/calendar.h"
@@ -442,6 +443,51 @@ TEST(Season, TheTableHasALinePerRunAndTheRivalsOfEach) {
   // Every problem is listed, the stop among them.
   EXPECT_NE(table.find("STOP the show road stopped"), std::string::npos) << table;
   EXPECT_NE(table.find("day 13: f"), std::string::npos) << table;
+}
+
+// A set of runs that throws is played once: each reader gets what it threw, and none plays it again
+// (a function-local static whose initialiser throws is initialised anew at each call, and each
+// target played the whole set again).
+int throwingSetPlays = 0;
+const std::vector<SeasonResult>& ThrowingSet() {
+  static const test::PlayedOnce<std::vector<SeasonResult>> set([]() -> std::vector<SeasonResult> {
+    ++throwingSetPlays;
+    throw std::runtime_error("founded/Japan seed 9 (sensible) threw: planted");
+  });
+  return set.Get();
+}
+
+TEST(Season, ASetOfRunsThatThrowsIsPlayedOnceAndEachReaderGetsWhatItThrew) {
+  for (int reader = 1; reader <= 3; ++reader) {
+    try {
+      ThrowingSet();
+      ADD_FAILURE() << "reader " << reader << " got runs";
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find("founded/Japan seed 9 (sensible) threw: planted"), std::string::npos)
+          << "reader " << reader << ": " << e.what();
+    }
+  }
+  EXPECT_EQ(throwingSetPlays, 1);
+}
+
+// A run of a set that throws lets the others play on; the set then throws what it threw, naming the
+// run.
+TEST(Season, ARunThatThrowsIsNamedByItsSet) {
+  int played = 0;
+  std::vector<test::SeasonOptions> runs;
+  for (const char* promotion : {"ARC", "VTW", "HKP"})
+    runs.push_back({.promotion = promotion, .seed = 2, .policy = BookingPolicy::Middling, .playerDays = 3, .rivalDays = 3});
+  runs[1].eachDay = [](Game&, int day) {
+    if (day == 2) throw std::runtime_error("planted on day 2");
+  };
+  runs[2].eachDay = [&played](Game&, int day) { played += day == 2 ? 1 : 0; };
+  try {
+    test::PlayRuns(Assets(), runs);
+    ADD_FAILURE() << "the set threw nothing";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()), "VTW seed 2 (middling) threw: planted on day 2");
+  }
+  EXPECT_EQ(played, 1) << "the run after the one that threw played on";
 }
 
 // Every policy plays two whole years of one start through the road without a stop (the sanitizer
@@ -947,21 +993,24 @@ TEST(Season, ContractsOfferedTogetherTakeLengthsThatSpreadTheirEnds) {
 
 // ---- The whole report ---------------------------------------------------------------------------
 
+// Each policy's two years, played once per process: a set that threw fails every target that reads
+// it with what it threw, and is not played again.
 const std::vector<SeasonResult>& AllRuns(BookingPolicy policy) {
-  static std::map<BookingPolicy, std::vector<SeasonResult>> runs;
+  static std::map<BookingPolicy, test::PlayedOnce<std::vector<SeasonResult>>> runs;
   auto it = runs.find(policy);
-  if (it == runs.end()) it = runs.emplace(policy, test::PlayAllSeasons(Assets(), policy)).first;
-  return it->second;
+  if (it == runs.end()) it = runs.try_emplace(policy, [policy] { return test::PlayAllSeasons(Assets(), policy); }).first;
+  return it->second.Get();
 }
 
 // The seeds of the five-year targets. The report plays them too.
 const std::vector<std::uint64_t> kFiveYearSeeds = {1, 2, 3, 6, 7, 8, 9, 10, 11};
 
 // The sensible player's five years at every start on those seeds, all played side by side once per
-// process: the five-year targets read the same runs.
+// process, whatever they throw: the five-year targets read the same runs.
 const std::vector<SeasonResult>& FiveYearRuns() {
-  static const std::vector<SeasonResult> runs = test::PlayEveryStart(Assets(), BookingPolicy::Sensible, kFiveYearSeeds, test::kFiveYears);
-  return runs;
+  static const test::PlayedOnce<std::vector<SeasonResult>> runs(
+      [] { return test::PlayEveryStart(Assets(), BookingPolicy::Sensible, kFiveYearSeeds, test::kFiveYears); });
+  return runs.Get();
 }
 
 // TB_SEASON_REPORT=1 rules_tests --gtest_filter='SeasonReport.*' prints every run of every policy,

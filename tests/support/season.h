@@ -37,10 +37,12 @@
 //   season_tables.cpp     the report's tables
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -359,6 +361,10 @@ std::vector<std::string> SamplePromotionInitials(const GameFolder& folder);
 // The countries the founding screen offers (those of the small venues), as it lists them.
 std::vector<std::string> FoundingRegions(const GameFolder& folder);
 
+// Runs played side by side, one a processor, their results in the order given. When runs throw,
+// the others play on to their end, and then the first of them in that order is thrown again as a
+// std::runtime_error naming its start, seed and policy and saying what it threw.
+std::vector<SeasonResult> PlayRuns(const GameFolder& folder, const std::vector<SeasonOptions>& options);
 // Every sample promotion and a new indie in each founding region, seeds 1..`seeds`, for one
 // policy (two years each).
 std::vector<SeasonResult> PlayAllSeasons(const GameFolder& folder, BookingPolicy policy, int seeds = 3);
@@ -366,6 +372,33 @@ std::vector<SeasonResult> PlayAllSeasons(const GameFolder& folder, BookingPolicy
 // seed after seed; all the runs play side by side.
 std::vector<SeasonResult> PlayEveryStart(const GameFolder& folder, BookingPolicy policy, const std::vector<std::uint64_t>& seeds,
                                          int days);
+
+// A set of runs played once per process, however it ends: its results, or the text of what it
+// threw, which every reader gets thrown again (a std::runtime_error) without a second play. (A
+// function-local static whose initialiser throws is initialised anew at the next call: each target
+// reading the set would play it all again.) Keep one as a function-local static.
+template <typename T>
+class PlayedOnce {
+ public:
+  template <typename Play>
+  explicit PlayedOnce(Play play) {
+    try {
+      value_.emplace(play());
+    } catch (const std::exception& e) {
+      error_ = e.what();
+    } catch (...) {
+      error_ = "an exception of no standard type";
+    }
+  }
+  const T& Get() const {
+    if (!value_) throw std::runtime_error("the set of runs threw when it was played: " + error_);
+    return *value_;
+  }
+
+ private:
+  std::optional<T> value_;
+  std::string error_;
+};
 
 // The five-year figures of each seed's runs (every start), in the order the seeds first come.
 struct SeedFigures {

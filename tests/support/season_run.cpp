@@ -7,6 +7,7 @@
 #include <atomic>
 #include <ctime>
 #include <exception>
+#include <stdexcept>
 #include <thread>
 #ifdef __linux__
 #include <sched.h>
@@ -221,18 +222,21 @@ unsigned Processors() {
   return std::max(1u, std::thread::hardware_concurrency());
 }
 
-// The runs of a set play side by side, one a processor: each has its own folder, game and draws.
-// The results keep the set's order.
+}  // namespace
+
+// Each run has its own folder, game and draws.
 std::vector<SeasonResult> PlayRuns(const GameFolder& folder, const std::vector<SeasonOptions>& options) {
   std::vector<SeasonResult> runs(options.size());
-  std::vector<std::exception_ptr> failed(options.size());
+  std::vector<std::optional<std::string>> failed(options.size());  // what each run threw
   std::atomic<std::size_t> next{0};
   const auto play = [&] {
     for (std::size_t i = next++; i < options.size(); i = next++) {
       try {
         runs[i] = PlaySeason(folder, options[i]);
+      } catch (const std::exception& e) {
+        failed[i] = e.what();
       } catch (...) {
-        failed[i] = std::current_exception();
+        failed[i] = "an exception of no standard type";
       }
     }
   };
@@ -241,12 +245,16 @@ std::vector<SeasonResult> PlayRuns(const GameFolder& folder, const std::vector<S
     for (std::size_t k = 1; k < std::min<std::size_t>(Processors(), options.size()); ++k) others.emplace_back(play);
     play();
   }
-  for (const std::exception_ptr& e : failed)
-    if (e) std::rethrow_exception(e);
+  const auto threw = std::count_if(failed.begin(), failed.end(), [](const auto& f) { return f.has_value(); });
+  for (std::size_t i = 0; i < options.size(); ++i) {
+    if (!failed[i]) continue;
+    const SeasonOptions& o = options[i];
+    throw std::runtime_error((o.promotion.empty() ? "founded/" + o.region : o.promotion) + " seed " +
+                             Str(static_cast<long long>(o.seed)) + " (" + PolicyName(o.policy) + ") threw: " + *failed[i] +
+                             (threw > 1 ? " (" + Str(static_cast<long long>(threw - 1)) + " more runs of the set threw)" : ""));
+  }
   return runs;
 }
-
-}  // namespace
 
 std::vector<SeasonResult> PlayEveryStart(const GameFolder& folder, BookingPolicy policy, const std::vector<std::uint64_t>& seeds,
                                          int days) {
