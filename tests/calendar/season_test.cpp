@@ -769,6 +769,51 @@ TEST(Season, AnUnhappyChampionIsStrippedAndLetGo) {
   EXPECT_EQ(r.ReSignings(), 0) << table;
 }
 
+// An unhappy champion who asks for his release is answered as the player would decide himself: he
+// would strip him and let him go on the contract screen that morning, so he strips him and grants
+// the request (which costs nothing of what a release on the contract screen costs). A content
+// champion's request is refused: the card cannot spare him.
+TEST(Season, AnUnhappyChampionsReleaseRequestIsGrantedOnceHeIsStripped) {
+  struct Case {
+    const char* name;
+    const char* morale;
+    bool granted;
+  };
+  for (const Case c : {Case{"unhappy", "30", true}, Case{"content", "80", false}}) {
+    std::string champion, title;
+    bool stillHolds = true;
+    test::SeasonOptions o{.promotion = "VTW", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 3, .rivalDays = 3};
+    o.eachDay = [&](Game& g, int day) {
+      const List& t = g.Championships;
+      if (day == 0) {
+        const double minDraw = Val(g.promotions[*PlayerRecord(g) + prom::MinDraw]);
+        for (std::size_t b = 0; champion.empty() && b + championships::kStride <= t.size(); b += championships::kStride) {
+          if (t[b + championships::Promotion] != "VTW") continue;
+          const std::vector<std::string> holders = TitleHolders(g, "VTW", t[b + championships::Name]);
+          const auto i = holders.size() == 1 ? g.roster.Find(holders[0]) : std::nullopt;
+          if (i && Val(At(g.roster.pop, *i)) >= minDraw - 5 && !Contains(At(g.roster.codeline, *i), "<OWNER>")) {
+            champion = holders[0];
+            title = t[b + championships::Name];
+          }
+        }
+        Set(g.roster.morale, *g.roster.Find(champion), c.morale);
+        FileInboxRecord(g, {.FromText = "Road Agent", .DateSent = g.fulldate, .SubjectText = "Release Request",
+                            .MsgPart1 = champion + " is unhappy and has requested his release.", .MsgPart2 = "Release " + champion + "?",
+                            .MsgType = "RELEASE", .ExpireDays = "6", .EmailInfo1 = champion});
+      }
+      const std::vector<std::string> holders = TitleHolders(g, "VTW", title);
+      stillHolds = std::find(holders.begin(), holders.end(), champion) != holders.end();
+    };
+    const SeasonResult r = PlaySeason(Assets(), o);
+    ASSERT_FALSE(champion.empty());
+    const std::string table = std::string(c.name) + ": " + champion + " of the " + title + "\n" + test::SeasonTable({r});
+    EXPECT_EQ(ChoicesOn(r, 0, "release granted: " + champion + ", stripped of the " + title + " (").size(), c.granted ? 1u : 0u) << table;
+    EXPECT_TRUE(Choices(r, "let go: " + champion).empty()) << table;
+    EXPECT_EQ(stillHolds, !c.granted) << table;
+    EXPECT_EQ(r.releases, c.granted ? 1 : 0) << table;
+  }
+}
+
 // A night's booking of a worker he let go is counted from the game's table of bookings, whoever
 // chose whom to ask: here one the test books for him, beside one of another free agent.
 TEST(Season, ABookingForANightOfAWorkerHeLetGoIsCounted) {

@@ -138,15 +138,10 @@ bool Season::RosterCoversRelease(const std::string& worker) const {
 // When the roster without him would be too thin (RosterCoversRelease), the replacement's offer goes
 // first and he goes once it is signed.
 void Season::LetUnhappyStarGo() {
-  const auto rec = PlayerRecord(g_);
-  if (!rec || IntVal(OwnLevel(g_)) < 2) return;
-  const double minDraw = Val(At(g_.promotions, *rec + prom::MinDraw));
   const Roster& ro = g_.roster;
   std::vector<std::string> unhappy;
   for (std::size_t i = 0; i < ro.size(); ++i)
-    if (At(ro.promotion, i) == Own(g_) && At(ro.retire, i) != "R" && Val(At(ro.morale, i)) < 40 && Val(At(ro.pop, i)) >= minDraw - 5 &&
-        !Contains(At(ro.codeline, i), "<OWNER>"))
-      unhappy.push_back(ro.names[i]);
+    if (UnhappyStar(i)) unhappy.push_back(ro.names[i]);
   // One who cheered up, left or won a title waits for no replacement.
   std::erase_if(replacing_, [&](const std::string& name) { return std::find(unhappy.begin(), unhappy.end(), name) == unhappy.end(); });
   for (const std::string& name : unhappy) {
@@ -168,6 +163,17 @@ void Season::LetUnhappyStarGo() {
     Choice("let go: " + name + titles + " (" + seen + "; " + Str(ActiveRosterCount(g_)) + " fit left, rating " + Str(rating) + " to " +
            Str(Rating(g_)) + ", momentum " + Str(momentum) + " to " + Str(OwnMomentum(g_)) + "; \"" + FirstLine(prompter_.last) + "\")");
   }
+}
+
+// A star of his who speaks ill on the 9th: morale under 40 and a draw the month's bad publicity
+// could name. From level 2, where a replacement can be signed.
+bool Season::UnhappyStar(std::size_t i) const {
+  const auto rec = PlayerRecord(g_);
+  if (!rec || IntVal(OwnLevel(g_)) < 2) return false;
+  const double minDraw = Val(At(g_.promotions, *rec + prom::MinDraw));
+  const Roster& ro = g_.roster;
+  return At(ro.promotion, i) == Own(g_) && At(ro.retire, i) != "R" && Val(At(ro.morale, i)) < 40 && Val(At(ro.pop, i)) >= minDraw - 5 &&
+         !Contains(At(ro.codeline, i), "<OWNER>");
 }
 
 // An unhappy champion is stripped on the championships screen before he goes; the card crowns
@@ -292,10 +298,12 @@ void Season::AnswerInbox() {
     const List& n = g_.newslist;
     const std::string type = n[at + inbox::MsgType], worker = n[at + inbox::EmailInfo1], asked = FirstLine(n[at + inbox::MsgPart1]);
     const int button = AnswerButton(at);
+    // A champion whose request he grants is stripped of his titles first, as one he lets go himself.
+    const std::string titles = type == "RELEASE" && button == 2 ? StripTitles(worker) : std::string();
     inbox.Answer(g_, prompter_, rng_, folder_, button);
     if (type == "RELEASE" && button == 2) {
       LetGoOf(worker);
-      Choice("release granted: " + worker + " (\"" + asked + "\")");
+      Choice("release granted: " + worker + titles + " (\"" + asked + "\")");
     }
     if (type == "SIGNEE" && button == 2)
       if (const auto i = g_.roster.Find(worker); i && At(g_.roster.promotion, *i) == Own(g_) && day_ < o_.playerDays && !r_.fired) {
@@ -306,14 +314,20 @@ void Season::AnswerInbox() {
   }
 }
 
-// The green (2) or red (3) answer the player gives a message: a release the card can do without
-// is granted (a signing replaces him), else refused; a buy-out offer is declined and a trainee
-// let go; the founder completes the signings he sought and withdraws any other.
+// The green (2) or red (3) answer the player gives a message: a release request is granted when
+// the card can do without him (a signing replaces him), or when he is an unhappy star whom the
+// player would let go himself that morning (LetUnhappyStarGo; a champion is stripped first), else
+// refused; a buy-out offer is declined and a trainee let go; the founder completes the signings he
+// sought and withdraws any other.
 int Season::AnswerButton(std::size_t at) {
   const List& n = g_.newslist;
   const std::string& type = n[at + inbox::MsgType];
   const std::string& worker = n[at + inbox::EmailInfo1];
-  if (type == "RELEASE") return o_.policy == BookingPolicy::Sensible && CardCanSpare(worker) ? 2 : 3;
+  if (type == "RELEASE") {
+    const auto i = g_.roster.Find(worker);
+    const bool letsGoHimself = i && UnhappyStar(*i) && RosterCoversRelease(worker);
+    return o_.policy == BookingPolicy::Sensible && (CardCanSpare(worker) || letsGoHimself) ? 2 : 3;
+  }
   if (type == "SIGNEE") return signing_.count(worker) ? 2 : 3;
   return 3;
 }

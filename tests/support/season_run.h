@@ -108,6 +108,7 @@ class Season {
   bool InFeud(const std::string& worker) const;
   bool CardCanSpare(const std::string& worker) const;
   bool RosterCoversRelease(const std::string& worker) const;
+  bool UnhappyStar(std::size_t i) const;
   void LetUnhappyStarGo();
   void ReadMonthlyReport();
   void LetGoOf(const std::string& worker);
