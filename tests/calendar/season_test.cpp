@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <map>
@@ -1082,6 +1083,25 @@ TEST(SeasonReport, TenYearsOfTheSensiblePlayer) {
   if (!std::getenv("TB_SEASON_REPORT")) GTEST_SKIP() << "set TB_SEASON_REPORT=1 to play and print every run";
   const std::vector<SeasonResult> runs = test::PlayEveryStart(Assets(), BookingPolicy::Sensible, {1}, 2 * test::kFiveYears);
   std::cout << "\n== sensible, ten years, seed 1 ==\n" << test::CareerTable(runs);
+}
+
+// Five years of the sensible player at every start on seeds no target reads, as a new user would
+// try them: TB_SEASON_SEEDS=21-40 rules_tests --gtest_filter='SeasonReport.FiveYearsOnTheSeedsAsked'
+// plays seeds 21 to 40 (220 runs) and prints their glance, the seeds' lines, the founders by region
+// and the runs kept on; a report on demand for a change a season would feel (bench/SEASONS.md).
+TEST(SeasonReport, FiveYearsOnTheSeedsAsked) {
+  const char* asked = std::getenv("TB_SEASON_SEEDS");
+  if (!asked) GTEST_SKIP() << "set TB_SEASON_SEEDS=21-40 to play five years at every start on those seeds";
+  unsigned long long first = 0, last = 0;
+  ASSERT_EQ(std::sscanf(asked, "%llu-%llu", &first, &last), 2) << "TB_SEASON_SEEDS is first-last: " << asked;
+  ASSERT_LE(first, last) << asked;
+  std::vector<std::uint64_t> seeds;
+  for (unsigned long long s = first; s <= last; ++s) seeds.push_back(s);
+  const std::vector<SeasonResult> runs = test::PlayEveryStart(Assets(), BookingPolicy::Sensible, seeds, test::kFiveYears);
+  std::cout << "\n== sensible, five years, seeds " << asked << " ==\n" << test::CareerTable(runs) << "\n" << test::SeedsTable(runs) << "\n"
+            << test::FoundersTable(runs) << "\nkept on in "
+            << std::count_if(runs.begin(), runs.end(), [](const SeasonResult& r) { return !r.fired; }) << " of " << runs.size()
+            << " runs\n";
 }
 
 // ---- The targets of the shipped world -----------------------------------------------------------
