@@ -10,6 +10,7 @@
 #include <memory>
 #include <set>
 #include <stdexcept>
+#include <tuple>
 
 #include "calendar/next_day.h"
 #include "data/calendar.h"
@@ -732,6 +733,21 @@ TEST(Season, AnUnhappyStarIsLetGoAndReplacedWithoutThinningTheRoster) {
   }
 }
 
+// The first of VTW's titles held by one worker who draws, one the month's bad publicity could name:
+// his name and the title's.
+std::pair<std::string, std::string> DrawingChampion(const Game& g) {
+  const List& t = g.Championships;
+  const double minDraw = Val(g.promotions[*PlayerRecord(g) + prom::MinDraw]);
+  for (std::size_t b = 0; b + championships::kStride <= t.size(); b += championships::kStride) {
+    if (t[b + championships::Promotion] != "VTW") continue;
+    const std::vector<std::string> holders = TitleHolders(g, "VTW", t[b + championships::Name]);
+    const auto i = holders.size() == 1 ? g.roster.Find(holders[0]) : std::nullopt;
+    if (i && Val(At(g.roster.pop, *i)) >= minDraw - 5 && !Contains(At(g.roster.codeline, *i), "<OWNER>"))
+      return {holders[0], t[b + championships::Name]};
+  }
+  return {};
+}
+
 // A champion of morale under 40 who draws is no longer kept for his belt (HLW's spoke ill for a
 // year and a half until the owner let the player go): the championships screen's vacate strips
 // him, then he goes as any unhappy star, and the title waits for the ring to crown another. The
@@ -741,19 +757,7 @@ TEST(Season, AnUnhappyChampionIsStrippedAndLetGo) {
   bool stillHolds = true;
   test::SeasonOptions o{.promotion = "VTW", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 14, .rivalDays = 14};
   o.eachDay = [&](Game& g, int day) {
-    const List& t = g.Championships;
-    if (day == 0) {
-      const double minDraw = Val(g.promotions[*PlayerRecord(g) + prom::MinDraw]);
-      for (std::size_t b = 0; champion.empty() && b + championships::kStride <= t.size(); b += championships::kStride) {
-        if (t[b + championships::Promotion] != "VTW") continue;
-        const std::vector<std::string> holders = TitleHolders(g, "VTW", t[b + championships::Name]);
-        const auto i = holders.size() == 1 ? g.roster.Find(holders[0]) : std::nullopt;
-        if (i && Val(At(g.roster.pop, *i)) >= minDraw - 5 && !Contains(At(g.roster.codeline, *i), "<OWNER>")) {
-          champion = holders[0];
-          title = t[b + championships::Name];
-        }
-      }
-    }
+    if (day == 0) std::tie(champion, title) = DrawingChampion(g);
     if (const auto i = g.roster.Find(champion); i && At(g.roster.promotion, *i) == "VTW") Set(g.roster.morale, *i, "30");
     if (!title.empty()) {
       const std::vector<std::string> holders = TitleHolders(g, "VTW", title);
@@ -785,19 +789,9 @@ TEST(Season, AnUnhappyChampionsReleaseRequestIsGrantedOnceHeIsStripped) {
     bool stillHolds = true;
     test::SeasonOptions o{.promotion = "VTW", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 3, .rivalDays = 3};
     o.eachDay = [&](Game& g, int day) {
-      const List& t = g.Championships;
       if (day == 0) {
-        const double minDraw = Val(g.promotions[*PlayerRecord(g) + prom::MinDraw]);
-        for (std::size_t b = 0; champion.empty() && b + championships::kStride <= t.size(); b += championships::kStride) {
-          if (t[b + championships::Promotion] != "VTW") continue;
-          const std::vector<std::string> holders = TitleHolders(g, "VTW", t[b + championships::Name]);
-          const auto i = holders.size() == 1 ? g.roster.Find(holders[0]) : std::nullopt;
-          if (i && Val(At(g.roster.pop, *i)) >= minDraw - 5 && !Contains(At(g.roster.codeline, *i), "<OWNER>")) {
-            champion = holders[0];
-            title = t[b + championships::Name];
-          }
-        }
-        Set(g.roster.morale, *g.roster.Find(champion), c.morale);
+        std::tie(champion, title) = DrawingChampion(g);
+        if (const auto i = g.roster.Find(champion)) Set(g.roster.morale, *i, c.morale);
         FileInboxRecord(g, {.FromText = "Road Agent", .DateSent = g.fulldate, .SubjectText = "Release Request",
                             .MsgPart1 = champion + " is unhappy and has requested his release.", .MsgPart2 = "Release " + champion + "?",
                             .MsgType = "RELEASE", .ExpireDays = "6", .EmailInfo1 = champion});
