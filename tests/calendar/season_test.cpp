@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -29,6 +30,7 @@
 #include "shows/booking_participants_model.h"
 #include "shows/show_day.h"
 #include "shows/show_screens_model.h"
+#include "shows/weekly_shows.h"
 #include "shows/venues_model.h"
 #include "support/fakes.h"
 #include "support/sample_game.h"
@@ -906,6 +908,70 @@ TEST(Season, EachShowOfADayIsAStepOfItsOwn) {
   EXPECT_EQ(*(go + 2), big) << "day " << held->first;
 }
 
+// The owner's verdict on the balance in the monthly report costs rating below the benchmark. With
+// the economies on (they were measured and are kept off), at "concerned" or worse the sensible
+// player economises through the screens: the Training Investment one level lower, production one
+// level under the expected, his Big Shows advertised at the lowest level; at "pleased" or better he
+// restores them. "A little apprehensive" changes nothing, nor does any verdict with them off. VTW,
+// its announced Big Show cancelled so that he announces one the first morning.
+TEST(Season, TheOwnersVerdictOnTheBalanceIsAnsweredWithEconomies) {
+  struct Seen {
+    std::array<long long, 4> production{};
+    std::string training;
+  };
+  struct Case {
+    const char* verdict;
+    bool on;         // the economies answer the verdict
+    bool economies;  // and they are made
+  };
+  const auto play = [](const std::string& verdict, bool on, std::map<int, Seen>& seen) {
+    test::SeasonOptions o{.promotion = "VTW", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 9, .rivalDays = 9,
+                          .economiesOnTheBalanceVerdict = on};
+    o.eachDay = [verdict](Game& g, int day) {
+      if (day == 0) {
+        Set(g.maindata, md::NextBigShowName, "None");
+        Set(g.maindata, md::DaysSinceBigShow, "200");
+      }
+      if (day == 0 || day == 7)
+        FrontOfficeMessage(g, "Monthly Financial Report", day == 0 ? verdict : "We are pleased with our current bank balance.",
+                           "In the past month, we made a profit of $1,000.");
+    };
+    o.eachStep = [&seen](const Game& g, int day, std::string_view step) {
+      if (step != "home decisions") return;
+      const std::size_t b = *PlayerRecord(g);
+      for (std::size_t row = 0; row < 4; ++row) seen[day].production[row] = IntVal(g.promotions[b + kProductionFields[row]]);
+      seen[day].training = At(g.maindata, md::TrainingCampLevel);
+    };
+    return PlaySeason(Assets(), o);
+  };
+  std::map<int, Seen> plain;
+  const SeasonResult base = play("We are satisfied with our current bank balance.", true, plain);
+  ASSERT_EQ(plain[0].training, "1");
+  const std::vector<std::string> advertised = Choices(base, "Big Show announced: ");
+  ASSERT_EQ(advertised.size(), 1u) << test::SeasonTable({base});
+  ASSERT_EQ(advertised[0].find("advertising Basic ("), std::string::npos) << advertised[0];
+  for (const Case c : {Case{"We are concerned about our current bank balance.", true, true},
+                       Case{"We are extremely unhappy with our current financial situation.", true, true},
+                       Case{"We are a little apprehensive about our current bank balance.", true, false},
+                       Case{"We are concerned about our current bank balance.", false, false}}) {
+    std::map<int, Seen> seen;
+    const SeasonResult r = play(c.verdict, c.on, seen);
+    const std::string table = std::string(c.verdict) + (c.on ? "" : " (economies off)") + "\n" + test::SeasonTable({r});
+    for (std::size_t row = 0; row < 4; ++row) {
+      EXPECT_EQ(seen[0].production[row], c.economies ? std::max(plain[0].production[row] - 1, 1LL) : plain[0].production[row])
+          << table << "row " << row;
+      EXPECT_EQ(seen[7].production[row], plain[7].production[row]) << table << "row " << row << " restored";
+    }
+    EXPECT_EQ(seen[0].training, c.economies ? "0" : "1") << table;
+    EXPECT_EQ(seen[7].training, "1") << table;
+    const std::vector<std::string> announced = Choices(r, "Big Show announced: ");
+    ASSERT_EQ(announced.size(), 1u) << table;
+    EXPECT_EQ(announced[0].find("advertising Basic (") != std::string::npos, c.economies) << announced[0];
+    EXPECT_EQ(ChoicesOn(r, 0, "economies: ").size(), c.economies ? 1u : 0u) << table;
+    EXPECT_EQ(ChoicesOn(r, 7, "economies ended: ").size(), c.economies ? 1u : 0u) << table;
+  }
+}
+
 // A renewal is judged by what the balance carries: after a month reported at a loss, the sensible
 // player still renews his booked workers at a rise while the balance (VTW's $1,050,000) carries a
 // year of such months, and at no rise when it does not; each renewal line gives the balance and
@@ -1083,16 +1149,25 @@ TEST(SeasonReport, TenYearsOfTheSensiblePlayer) {
 // try them: TB_SEASON_SEEDS=21-40 rules_tests --gtest_filter='SeasonReport.FiveYearsOnTheSeedsAsked'
 // plays seeds 21 to 40 (220 runs) and prints their glance, the seeds' lines, the founders by region
 // and the runs kept on; a report on demand for a change a season would feel (bench/SEASONS.md).
+// The seeds are ranges and single seeds joined by commas ("1-3,6-11"); TB_SEASON_ECONOMIES=1 plays
+// them with the economies on the owner's verdict on the balance.
 TEST(SeasonReport, FiveYearsOnTheSeedsAsked) {
   const char* asked = std::getenv("TB_SEASON_SEEDS");
   if (!asked) GTEST_SKIP() << "set TB_SEASON_SEEDS=21-40 to play five years at every start on those seeds";
-  unsigned long long first = 0, last = 0;
-  ASSERT_EQ(std::sscanf(asked, "%llu-%llu", &first, &last), 2) << "TB_SEASON_SEEDS is first-last: " << asked;
-  ASSERT_LE(first, last) << asked;
   std::vector<std::uint64_t> seeds;
-  for (unsigned long long s = first; s <= last; ++s) seeds.push_back(s);
-  const std::vector<SeasonResult> runs = test::PlayEveryStart(Assets(), BookingPolicy::Sensible, seeds, test::kFiveYears);
-  std::cout << "\n== sensible, five years, seeds " << asked << " ==\n" << test::CareerTable(runs) << "\n" << test::SeedsTable(runs) << "\n"
+  for (const std::string& part : Split(asked, ',')) {
+    unsigned long long first = 0, last = 0;
+    const int read = std::sscanf(part.c_str(), "%llu-%llu", &first, &last);
+    ASSERT_GE(read, 1) << "TB_SEASON_SEEDS is seeds and ranges joined by commas: " << asked;
+    if (read == 1) last = first;
+    ASSERT_LE(first, last) << asked;
+    for (unsigned long long s = first; s <= last; ++s) seeds.push_back(s);
+  }
+  test::SeasonOptions like;
+  like.economiesOnTheBalanceVerdict = std::getenv("TB_SEASON_ECONOMIES") != nullptr;
+  const std::vector<SeasonResult> runs = test::PlayEveryStart(Assets(), BookingPolicy::Sensible, seeds, test::kFiveYears, like);
+  std::cout << "\n== sensible, five years, seeds " << asked << (like.economiesOnTheBalanceVerdict ? ", economies on the balance verdict" : "") << " ==\n"
+            << test::CareerTable(runs) << "\n" << test::SeedsTable(runs) << "\n"
             << test::FoundersTable(runs) << "\nkept on in "
             << std::count_if(runs.begin(), runs.end(), [](const SeasonResult& r) { return !r.fired; }) << " of " << runs.size()
             << " runs\n";

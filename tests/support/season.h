@@ -94,6 +94,11 @@ struct SeasonOptions {
   // show is a step of its own, after the weekly show's), and each "Next Day" step that ran (its
   // name in the day's table).
   std::function<void(const Game&, int day, std::string_view step)> eachStep = nullptr;
+  // The sensible player answers the owner's verdict on the balance with economies: at "concerned"
+  // or worse the Training Investment one level lower, production one level under the expected and
+  // his Big Shows advertised at the lowest level, restored at "pleased" or better. Measured on the
+  // seeds and kept off: more founders were dismissed with it (bench/SEASONS.md).
+  bool economiesOnTheBalanceVerdict = false;
 };
 
 // Five years: the span of the long-career target.
@@ -369,9 +374,9 @@ std::vector<SeasonResult> PlayRuns(const GameFolder& folder, const std::vector<S
 // policy (two years each).
 std::vector<SeasonResult> PlayAllSeasons(const GameFolder& folder, BookingPolicy policy, int seeds = 3);
 // Every start (the sample promotions, then a founder in each region) with each seed, `days` long,
-// seed after seed; all the runs play side by side.
+// seed after seed, the other options as `like`; all the runs play side by side.
 std::vector<SeasonResult> PlayEveryStart(const GameFolder& folder, BookingPolicy policy, const std::vector<std::uint64_t>& seeds,
-                                         int days);
+                                         int days, const SeasonOptions& like = {});
 
 // A set of runs played once per process, however it ends: its results, or the text of what it
 // threw, which every reader gets thrown again (a std::runtime_error) without a second play. (A

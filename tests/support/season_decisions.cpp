@@ -27,8 +27,10 @@
 #include "shows/weekly_shows_model.h"
 #include "world/championship.h"
 #include "world/feuds_model.h"
+#include "world/general_info_model.h"
 #include "world/inbox.h"
 #include "world/inbox_model.h"
+#include "world/info_edit_panel_model.h"
 
 namespace tb::test {
 
@@ -42,13 +44,17 @@ constexpr int kContractsEndingTogether = 3;
 
 }  // namespace
 
+// While the owner's verdict on the balance is answered with economies (AnswerBalanceVerdict), one
+// level under the expected, the lowest being the first.
 void Season::SetExpectedProduction() {
-  const std::string level = OwnLevel(g_);
+  const std::string level = OwnLevel(g_) + (economising_ ? ", economies" : "");
   if (level == levelSet_) return;
   levelSet_ = level;
   const std::array<int, 4> entries = SensibleProductionEntries(g_);
+  const int under = economising_ ? 1 : 0;
   for (int row = 0; row < 4; ++row)
-    if (entries[static_cast<std::size_t>(row)] >= 0) ChooseProductionLevel(g_, row, entries[static_cast<std::size_t>(row)]);
+    if (entries[static_cast<std::size_t>(row)] >= 0)
+      ChooseProductionLevel(g_, row, std::max(entries[static_cast<std::size_t>(row)] - under, 0));
   // The board refuses what the funds cannot carry: the newcomer steps down until it agrees.
   const auto r = PlayerRecord(g_);
   for (int guard = 0; r && guard < 20 && HomeRefusal(g_); ++guard) {
@@ -213,8 +219,53 @@ void Season::ReadMonthlyReport() {
     const long long sum = dollar == std::string::npos ? 0 : IntVal(ReplaceAll(text.substr(dollar + 1), ",", ""));
     monthResult_ = Contains(text, " loss of ") ? -sum : sum;
     risesSinceReport_ = 0;
+    AnswerBalanceVerdict(FirstLine(n[at + inbox::MsgPart1]));
     return;
   }
+}
+
+// The owner's verdict on the balance in the monthly report costs rating below the level's
+// benchmark (2 a month "a little apprehensive", 4 "concerned", 8 "unhappy", 12 more below zero).
+// With SeasonOptions::economiesOnTheBalanceVerdict, at "concerned" or worse the sensible player
+// economises where the window lets him: the Training Investment one level lower on the promotion
+// screen, production one level under the expected, his Big Shows advertised at the lowest level;
+// at "pleased" or better he restores them.
+void Season::AnswerBalanceVerdict(const std::string& verdict) {
+  const bool bad = Contains(verdict, "concerned") || Contains(verdict, "unhappy");
+  const bool good = !bad && (Contains(verdict, "pleased") || Contains(verdict, "happy"));
+  if (!o_.economiesOnTheBalanceVerdict || (!bad && !good) || bad == economising_) return;
+  economising_ = bad;
+  const std::string training = ChangeTrainingInvestment();
+  Choice(std::string(bad ? "economies: " : "economies ended: ") + verdict + " (" + training +
+         (bad ? "production one level under the expected, Big Shows advertised at the lowest)"
+              : "production at the expected, Big Shows advertised as the balance carries)"));
+}
+
+// The promotion screen's Training Investment: its Edit button, one entry lower in the investment
+// list (the entry it held is kept), or back to the entry kept; "OK". None at level 1, which has no
+// camp. What changed, for the report.
+std::string Season::ChangeTrainingInvestment() {
+  const GeneralInfo info = showgeneralinfo(g_);
+  for (int edit = 1; edit <= 10; ++edit) {
+    if (InfoEditKindOf(info, edit) != InfoEditKind::TrainingCampInvestment) continue;
+    std::optional<InfoEditPanel> panel = OpenInfoEdit(g_, info, edit, prompter_);
+    if (!panel || panel->combo1.empty()) return "";
+    const std::string was = panel->Choice1();
+    if (economising_) {
+      trainingKept_ = panel->combo1Index;
+      panel->combo1Index = std::max(panel->combo1Index - 1, 0);
+    } else if (trainingKept_) {
+      panel->combo1Index = std::min(*trainingKept_, static_cast<int>(panel->combo1.size()) - 1);
+      trainingKept_.reset();
+    }
+    if (panel->Choice1() == was) return "";
+    if (!CommitInfoEdit(g_, prompter_, *panel)) {
+      Problem("the Training Investment could not be changed (" + FirstLine(prompter_.last) + ")");
+      return "";
+    }
+    return "training investment " + was + " to " + panel->Choice1() + ", ";
+  }
+  return "";
 }
 
 // The weekly wage bill with every offer still waiting for an answer: a signing's wages, a
@@ -375,7 +426,7 @@ void Season::AnnounceBigShow() {
   m.ChooseDate(g_, folder_, index);
   // A month whose default name was the last Big Show's offers none: the player names it.
   if (m.Name().empty()) m.SetName("Big Show " + std::to_string(++bigShowsNamed_));
-  m.SetLevel(founded ? 0 : SensibleAdvertising(g_, m.Levels()));
+  m.SetLevel(founded || economising_ ? 0 : SensibleAdvertising(g_, m.Levels()));
   m.ClickConfirm(g_, folder_, prompter_);
   if (At(g_.maindata, md::NextBigShowName).empty() || At(g_.maindata, md::NextBigShowName) == "None") {
     Problem("the Big Show was not announced (" + prompter_.last + ")");
@@ -488,9 +539,9 @@ void Season::HomeDecisions() {
   if (r_.fired) return;
   // The production is set before a Big Show is announced: the board judges the announcement by it.
   if (o_.policy == BookingPolicy::Sensible) {
+    ReadMonthlyReport();
     SetExpectedProduction();
     RefreshPresentation();
-    ReadMonthlyReport();
   }
   if (o_.policy != BookingPolicy::Careless) AnswerInbox();
   if (o_.policy == BookingPolicy::Sensible) LetUnhappyStarGo();

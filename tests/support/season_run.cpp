@@ -257,13 +257,20 @@ std::vector<SeasonResult> PlayRuns(const GameFolder& folder, const std::vector<S
 }
 
 std::vector<SeasonResult> PlayEveryStart(const GameFolder& folder, BookingPolicy policy, const std::vector<std::uint64_t>& seeds,
-                                         int days) {
+                                         int days, const SeasonOptions& like) {
   std::vector<SeasonOptions> runs;
+  const auto add = [&](const std::string& promotion, const std::string& region, std::uint64_t seed) {
+    SeasonOptions o = like;
+    o.promotion = promotion;
+    o.region = region;
+    o.seed = seed;
+    o.policy = policy;
+    o.playerDays = o.rivalDays = days;
+    runs.push_back(std::move(o));
+  };
   for (const std::uint64_t seed : seeds) {
-    for (const std::string& p : SamplePromotionInitials(folder))
-      runs.push_back({.promotion = p, .seed = seed, .policy = policy, .playerDays = days, .rivalDays = days});
-    for (const std::string& region : FoundingRegions(folder))
-      runs.push_back({.promotion = "", .region = region, .seed = seed, .policy = policy, .playerDays = days, .rivalDays = days});
+    for (const std::string& p : SamplePromotionInitials(folder)) add(p, like.region, seed);
+    for (const std::string& region : FoundingRegions(folder)) add("", region, seed);
   }
   return PlayRuns(folder, runs);
 }

@@ -111,6 +111,8 @@ class Season {
   bool UnhappyStar(std::size_t i) const;
   void LetUnhappyStarGo();
   void ReadMonthlyReport();
+  void AnswerBalanceVerdict(const std::string& verdict);
+  std::string ChangeTrainingInvestment();
   void LetGoOf(const std::string& worker);
   std::string StripTitles(const std::string& worker);
   long long CommittedWeeklyBill() const;
@@ -204,6 +206,8 @@ class Season {
   std::string reportDate_;
   std::optional<long long> monthResult_;
   long long risesSinceReport_ = 0;  // a month's worth of the weekly rises offered since the report
+  bool economising_ = false;         // the owner's verdict on the balance answered with economies
+  std::optional<int> trainingKept_;  // the Training Investment's entry before them
   std::map<std::string, RivalShape> rivalStart_;
   struct Repeated {
     std::size_t line = 0;  // in r_.problems
