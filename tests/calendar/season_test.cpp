@@ -294,26 +294,6 @@ TEST(Season, ABigShowFilledWithNoneToSpareTakesTwoOutsideWorkers) {
   EXPECT_EQ(plans[0].wanted, 2);
 }
 
-// Whom he let go the player passes over when he books for a night, as he does when he signs: his
-// morale, under 40 when he went, moves only in the ring while he is a free agent, so his match
-// lacks the rating a content worker's morale adds. The others are asked in their order.
-TEST(Season, AWorkerHeLetGoIsNotAskedForANight) {
-  LevelTwoGame start;
-  ASSERT_TRUE(start.game);
-  Game& g = *start.game;
-  Roster& ro = g.roster;
-  for (std::size_t i = 0; i < ro.size() && ActiveRosterCount(g) >= kRegularShowMinimum; ++i)
-    if (At(ro.promotion, i) == "VTW" && At(ro.ringstyle, i) != "Non-Worker") Set(ro.injury, i, "4");
-  const std::vector<std::string> everyone = test::OutsideCandidates(g, true, true);
-  ASSERT_GE(everyone.size(), 2u);
-  const std::set<std::string> letGo = {everyone[0]};
-  std::vector<std::string> others(everyone.begin() + 1, everyone.end());
-  EXPECT_EQ(test::OutsideCandidates(g, true, true, letGo), others);
-  const std::vector<test::OutsideBookingPlan> plans = test::OutsideBookingPlans(g, true, true, letGo);
-  ASSERT_FALSE(plans.empty());
-  for (const test::OutsideBookingPlan& p : plans) EXPECT_EQ(p.candidates, others) << p.date;
-}
-
 // The signing search lists what the other wrestlers screen shows for it, and the contract offer
 // is filed at the wage and role the screen says he wants, or not made when he wants too much.
 TEST(Season, ASigningIsTheOfferTheContractScreenFiles) {
@@ -811,33 +791,38 @@ TEST(Season, AnUnhappyChampionsReleaseRequestIsGrantedOnceHeIsStripped) {
   }
 }
 
-// A night's booking of a worker he let go is counted from the game's table of bookings, whoever
-// chose whom to ask: here one the test books for him, beside one of another free agent.
-TEST(Season, ABookingForANightOfAWorkerHeLetGoIsCounted) {
-  std::string star, other;
-  test::SeasonOptions o{.promotion = "VTW", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 8, .rivalDays = 8};
+// A worker he let go may be booked for a night like any free agent of his country, and each such
+// night is counted in the report: VTW lets an unhappy star go (the best drawing one of its country
+// it could book for a night), then loses the rest of its roster, so that it books outside workers for its shows
+// and asks him among the first, at a momentum the free agents of its country answer.
+TEST(Season, AWorkerHeLetGoMayBeBookedForANightAndTheNightIsCounted) {
+  std::string star;
+  test::SeasonOptions o{.promotion = "VTW", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 21, .rivalDays = 21};
   o.eachDay = [&](Game& g, int day) {
     Roster& ro = g.roster;
     if (day == 1) {
       const double minDraw = Val(g.promotions[*PlayerRecord(g) + prom::MinDraw]);
-      for (std::size_t i = 0; i < ro.size() && star.empty(); ++i)
+      const std::string& region = g.promotions[*PlayerRecord(g) + prom::Region];
+      double best = 0;
+      for (std::size_t i = 0; i < ro.size(); ++i)
         if (At(ro.promotion, i) == "VTW" && At(ro.ringstyle, i) != "Non-Worker" && At(ro.injury, i) == "0" &&
-            !Contains(At(ro.codeline, i), "<OWNER>") && Val(At(ro.pop, i)) >= minDraw - 5 &&
-            std::find(g.Championships.begin(), g.Championships.end(), ro.names[i]) == g.Championships.end())
+            !Contains(At(ro.codeline, i), "<OWNER>") && Val(At(ro.pop, i)) >= minDraw - 5 && Val(At(ro.pop, i)) <= 75 &&
+            IntVal(SetFlightCost(region, At(ro.codeline, i)).stored) == 0 && Val(At(ro.pop, i)) > best) {
           star = ro.names[i];
-      for (std::size_t i = 0; i < ro.size() && other.empty(); ++i)
-        if (At(ro.promotion, i) == "Free Agent" && At(ro.retire, i) != "R") other = ro.names[i];
+          best = Val(At(ro.pop, i));
+        }
     }
     if (const auto i = ro.Find(star); day >= 1 && i && At(ro.promotion, *i) == "VTW") Set(ro.morale, *i, "30");
-    if (day == 4) {
-      const std::string date = FullDate(DaysLater(g.date, 7));
-      for (const std::string& name : {star, other}) g.indydates.insert(g.indydates.end(), {name, date, "500"});
-    }
+    if (day != 2) return;
+    for (std::size_t i = 0; i < ro.size(); ++i)
+      if (At(ro.promotion, i) == "VTW" && !Contains(At(ro.codeline, i), "<OWNER>")) releasewrestler(g, ro.names[i], Departure::Release);
+    // The free agents of his country answer a promotion of his momentum.
+    Set(g.promotions, *PlayerRecord(g) + prom::Momentum, "90");
   };
   const SeasonResult r = PlaySeason(Assets(), o);
-  ASSERT_FALSE(star.empty() || other.empty());
-  ASSERT_EQ(Choices(r, "let go: " + star + " ").size(), 1u) << test::SeasonTable({r});
-  EXPECT_EQ(r.letGoBookedOutside, 1) << test::CareerTable({r});
+  ASSERT_FALSE(star.empty());
+  ASSERT_EQ(ChoicesOn(r, 1, "let go: " + star).size(), 1u) << test::SeasonTable({r});
+  EXPECT_GE(r.letGoBookedOutside, 1) << star << "\n" << test::SeasonTable({r}) << test::CareerTable({r});
 }
 
 // A founder announces a Big Show only when his fit roster and the outside workers he could book

@@ -41,7 +41,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -259,20 +258,18 @@ Renewal RenewContract(Game& g, Prompter& prompter, Rng& rng, const std::string& 
 // nearer the date, the likelier "unavailable"), until two more than the show needs are booked;
 // the careless one anyone for the coming week. None while the roster fills a show. A founder who
 // signed a roster (`besideRoster`) books them beside its fit workers for a show they cannot fill
-// alone with two to spare (a Big Show, or any show in a week of injuries). The workers he let go
-// (`letGo`) he passes over, as he does when he signs: a free agent's morale moves only in the ring,
-// so one let go for his morale under 40 brings his match none of the rating a content worker's
-// morale adds (bench/SEASONS.md).
+// alone with two to spare (a Big Show, or any show in a week of injuries). A worker he let go is
+// asked like any free agent: a night puts him on no roster of the player's, where he would speak
+// ill, and passing such workers over cost a two-year target its margin (bench/SEASONS.md); the
+// report counts those nights (SeasonFigures::letGoBookedOutside).
 struct OutsideBookingPlan {
   std::string date;                     // as the date screen offers it
   int wanted = 0;                       // workers booked for the date
   std::vector<std::string> candidates;  // in the order asked
 };
-std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible, bool besideRoster = false,
-                                                    const std::set<std::string>& letGo = {});
+std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible, bool besideRoster = false);
 // The outside workers those plans ask, in the order asked.
-std::vector<std::string> OutsideCandidates(const Game& g, bool sensible, bool besideRoster = false,
-                                           const std::set<std::string>& letGo = {});
+std::vector<std::string> OutsideCandidates(const Game& g, bool sensible, bool besideRoster = false);
 // Outside workers booked for `date`.
 int OutsideWorkersBooked(const Game& g, const std::string& date);
 // No more are asked for one show on one day.

@@ -16,7 +16,7 @@ namespace tb::test {
 int Season::OutsideBookable() const {
   const bool besideRoster = r_.founded && o_.policy == BookingPolicy::Sensible;
   const bool books = besideRoster || RosterOf(g_, Own(g_)) < kRegularShowMinimum;
-  return books ? static_cast<int>(OutsideCandidates(g_, o_.policy != BookingPolicy::Careless, besideRoster, letGo_).size()) : 0;
+  return books ? static_cast<int>(OutsideCandidates(g_, o_.policy != BookingPolicy::Careless, besideRoster).size()) : 0;
 }
 
 // A promotion without a roster books outside workers for its coming shows, one at a time through
@@ -24,7 +24,7 @@ int Season::OutsideBookable() const {
 // them (OutsideBookingPlans); the careless one asks his candidates in a random order.
 void Season::BookOutsideWorkers() {
   const bool sensible = o_.policy != BookingPolicy::Careless;
-  for (OutsideBookingPlan& plan : OutsideBookingPlans(g_, sensible, r_.founded && o_.policy == BookingPolicy::Sensible, letGo_)) {
+  for (OutsideBookingPlan& plan : OutsideBookingPlans(g_, sensible, r_.founded && o_.policy == BookingPolicy::Sensible)) {
     const std::string& date = plan.date;
     std::vector<std::string>& candidates = plan.candidates;
     if (!sensible)
@@ -68,15 +68,14 @@ int OutsideWorkersBooked(const Game& g, const std::string& date) {
   return n;
 }
 
-std::vector<std::string> OutsideCandidates(const Game& g, bool sensible, bool besideRoster, const std::set<std::string>& letGo) {
+std::vector<std::string> OutsideCandidates(const Game& g, bool sensible, bool besideRoster) {
   const Roster& ro = g.roster;
   const auto rec = PlayerRecord(g);
   const std::string region = rec ? At(g.promotions, *rec + prom::Region) : "";
   std::vector<std::size_t> candidates;
   for (std::size_t i = 0; i < ro.size(); ++i)
     if (At(ro.promotion, i) == "Free Agent" && At(ro.ringstyle, i) != "Non-Worker" && At(ro.retire, i) != "R" &&
-        At(ro.injury, i) == "0" && (!sensible || (IntVal(At(ro.pop, i)) <= 75 && IntVal(SetFlightCost(region, At(ro.codeline, i)).stored) == 0)) &&
-        !letGo.count(ro.names[i]))
+        At(ro.injury, i) == "0" && (!sensible || (IntVal(At(ro.pop, i)) <= 75 && IntVal(SetFlightCost(region, At(ro.codeline, i)).stored) == 0)))
       candidates.push_back(i);
   // A founder with no roster of his own hires a whole card: the best in-ring ability (the
   // information screen) first. Hired by draw, his cards rated under the fans' hopes show after
@@ -100,15 +99,14 @@ std::vector<std::string> OutsideCandidates(const Game& g, bool sensible, bool be
   return names;
 }
 
-std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible, bool besideRoster,
-                                                    const std::set<std::string>& letGo) {
+std::vector<OutsideBookingPlan> OutsideBookingPlans(const Game& g, bool sensible, bool besideRoster) {
   std::vector<OutsideBookingPlan> plans;
   // Beside a roster only its fit workers count: an injured one takes no place on the card.
   const long long roster = besideRoster ? ActiveRosterCount(g) : RosterOf(g, Own(g));
   // Beside a roster two to spare, as a show with no outside worker booked is lost to one injury.
   const int spare = besideRoster ? 2 : 0;
   if (roster >= (besideRoster ? kBigShowMinimum + spare : kRegularShowMinimum)) return plans;
-  const std::vector<std::string> names = OutsideCandidates(g, sensible, besideRoster, letGo);
+  const std::vector<std::string> names = OutsideCandidates(g, sensible, besideRoster);
   for (std::size_t d = 1; d < cal::kDays; ++d) {
     const std::size_t b = d * cal::kStride;
     const std::string date = At(g.calendar, b + cal::DayDate);
