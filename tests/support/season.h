@@ -424,8 +424,8 @@ std::vector<SeedFigures> FiguresBySeed(const std::vector<SeasonResult>& runs);
 // years, the founder in Japan's last day, and the retirements per run-year over years 2-5 (the
 // mean, and the fewest of any run-year); then a line per seed of the player's margins: the Big
 // Shows held, cancelled (for want of wrestlers) and held back, the releases, re-signings and nights
-// booked of those he let go, the evaluations (opened under the owner's minimum; the fewest fit at a founder's), the days at rating
-// 100 over two years a start, and each dismissal.
+// booked of those he let go, the evaluations (opened under the owner's minimum; the fewest fit at
+// a founder's), the days at rating 100 over two years a start, and each dismissal.
 std::string SeedsTable(const std::vector<SeasonResult>& runs);
 // The founders by region over the runs' seeds: kept on of runs, and each dismissal's day.
 std::string FoundersTable(const std::vector<SeasonResult>& runs);
@@ -442,9 +442,9 @@ std::string SigningsTable(const std::vector<SeasonResult>& runs);
 std::optional<long long> AnnouncedDay(const std::string& date);
 // A career at a glance, one line per run: kept on or the dismissal, days at rating 100, the Big
 // Shows held and cancelled, the releases, re-signings and nights booked of those he let go, the
-// evaluations, the momentum bad publicity and expiries took, the most contracts
-// ending in one month in each year and run out on one day, the results history's shows and size,
-// and the retirements per year.
+// evaluations, the momentum bad publicity and expiries took, the most contracts ending in one month
+// in each year and run out on one day, the results history's shows and size, and the retirements
+// per year.
 std::string CareerTable(const std::vector<SeasonResult>& runs);
 
 }  // namespace tb::test
