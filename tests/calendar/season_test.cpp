@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
+#include <tuple>
 
 #include "calendar/next_day.h"
 #include "data/calendar.h"
@@ -26,6 +30,7 @@
 #include "shows/booking_participants_model.h"
 #include "shows/show_day.h"
 #include "shows/show_screens_model.h"
+#include "shows/weekly_shows.h"
 #include "shows/venues_model.h"
 #include "support/fakes.h"
 #include "support/sample_game.h"
@@ -356,6 +361,42 @@ TEST(Season, ARunIsTheSameForTheSameSeed) {
   EXPECT_EQ(a.firedDay, b.firedDay);
 }
 
+// The re-signed figure is read from the run's own choice lines, not from the step that makes the
+// offers: a signing, a renewal or an early renewal offered to a worker whom an earlier line let go
+// (on the contract screen, stripped of a title or not, or by granting his request), by his whole
+// name.
+TEST(Season, AReSigningIsCountedFromTheChoiceLines) {
+  const std::string letGo = "day 10: let go: Ann Vale (morale 30, draw 60; 12 fit left, rating 90 to 88; \"...\")";
+  const std::string offered = "day 12: signing offered: Ann Vale for 2 Years at $900 a week (\"He will consider\")";
+  struct Case {
+    const char* name;
+    std::vector<std::string> choices;
+    int reSigned;
+  };
+  const Case cases[] = {
+      {"a signing after he was let go", {letGo, offered}, 1},
+      {"a renewal after his request was granted",
+       {"day 3: release granted: Ann Vale (\"Ann Vale is unhappy\")", "day 40: renewal: Ann Vale for 1 Year at $900 a week (now $800)"}, 1},
+      {"an early renewal of a champion stripped and let go",
+       {"day 5: let go: Ann Vale, stripped of the Crown Title (morale 20)", "day 9: renewal early: Ann Vale for 1 Year at $900 a week"}, 1},
+      {"a signing before he was let go", {offered, letGo}, 0},
+      {"another worker whose name begins with his", {letGo, "day 12: signing offered: Ann Valente for 1 Year at $500 a week"}, 0},
+      {"a renewal let go is no release", {"day 8: renewal let go: Ann Vale asked for $7,500 a week (now $900)", offered}, 0},
+  };
+  for (const Case& c : cases) {
+    SeasonResult r;
+    r.seed = 4;
+    r.choices = c.choices;
+    EXPECT_EQ(r.ReSignings(), c.reSigned) << c.name;
+    const std::vector<test::SeedFigures> seeds = test::FiguresBySeed({r});
+    ASSERT_EQ(seeds.size(), 1u);
+    EXPECT_EQ(seeds[0].reSignings, c.reSigned) << c.name;
+    if (c.reSigned > 0) {
+      EXPECT_NE(test::SeedsTable({r}).find(" 0/1/0 "), std::string::npos) << c.name << "\n" << test::SeedsTable({r});
+    }
+  }
+}
+
 TEST(Season, TheTableHasALinePerRunAndTheRivalsOfEach) {
   SeasonResult r;
   r.promotion = "ARC";
@@ -386,6 +427,51 @@ TEST(Season, TheTableHasALinePerRunAndTheRivalsOfEach) {
   // Every problem is listed, the stop among them.
   EXPECT_NE(table.find("STOP the show road stopped"), std::string::npos) << table;
   EXPECT_NE(table.find("day 13: f"), std::string::npos) << table;
+}
+
+// A set of runs that throws is played once: each reader gets what it threw, and none plays it again
+// (a function-local static whose initialiser throws is initialised anew at each call, and each
+// target played the whole set again).
+int throwingSetPlays = 0;
+const std::vector<SeasonResult>& ThrowingSet() {
+  static const test::PlayedOnce<std::vector<SeasonResult>> set([]() -> std::vector<SeasonResult> {
+    ++throwingSetPlays;
+    throw std::runtime_error("founded/Japan seed 9 (sensible) threw: planted");
+  });
+  return set.Get();
+}
+
+TEST(Season, ASetOfRunsThatThrowsIsPlayedOnceAndEachReaderGetsWhatItThrew) {
+  for (int reader = 1; reader <= 3; ++reader) {
+    try {
+      ThrowingSet();
+      ADD_FAILURE() << "reader " << reader << " got runs";
+    } catch (const std::exception& e) {
+      EXPECT_NE(std::string(e.what()).find("founded/Japan seed 9 (sensible) threw: planted"), std::string::npos)
+          << "reader " << reader << ": " << e.what();
+    }
+  }
+  EXPECT_EQ(throwingSetPlays, 1);
+}
+
+// A run of a set that throws lets the others play on; the set then throws what it threw, naming the
+// run.
+TEST(Season, ARunThatThrowsIsNamedByItsSet) {
+  int played = 0;
+  std::vector<test::SeasonOptions> runs;
+  for (const char* promotion : {"ARC", "VTW", "HKP"})
+    runs.push_back({.promotion = promotion, .seed = 2, .policy = BookingPolicy::Middling, .playerDays = 3, .rivalDays = 3});
+  runs[1].eachDay = [](Game&, int day) {
+    if (day == 2) throw std::runtime_error("planted on day 2");
+  };
+  runs[2].eachDay = [&played](Game&, int day) { played += day == 2 ? 1 : 0; };
+  try {
+    test::PlayRuns(Assets(), runs);
+    ADD_FAILURE() << "the set threw nothing";
+  } catch (const std::exception& e) {
+    EXPECT_EQ(std::string(e.what()), "VTW seed 2 (middling) threw: planted on day 2");
+  }
+  EXPECT_EQ(played, 1) << "the run after the one that threw played on";
 }
 
 // Every policy plays two whole years of one start through the road without a stop (the sanitizer
@@ -629,6 +715,21 @@ TEST(Season, AnUnhappyStarIsLetGoAndReplacedWithoutThinningTheRoster) {
   }
 }
 
+// The first of VTW's titles held by one worker who draws, one the month's bad publicity could name:
+// his name and the title's.
+std::pair<std::string, std::string> DrawingChampion(const Game& g) {
+  const List& t = g.Championships;
+  const double minDraw = Val(g.promotions[*PlayerRecord(g) + prom::MinDraw]);
+  for (std::size_t b = 0; b + championships::kStride <= t.size(); b += championships::kStride) {
+    if (t[b + championships::Promotion] != "VTW") continue;
+    const std::vector<std::string> holders = TitleHolders(g, "VTW", t[b + championships::Name]);
+    const auto i = holders.size() == 1 ? g.roster.Find(holders[0]) : std::nullopt;
+    if (i && Val(At(g.roster.pop, *i)) >= minDraw - 5 && !Contains(At(g.roster.codeline, *i), "<OWNER>"))
+      return {holders[0], t[b + championships::Name]};
+  }
+  return {};
+}
+
 // A champion of morale under 40 who draws is no longer kept for his belt (HLW's spoke ill for a
 // year and a half until the owner let the player go): the championships screen's vacate strips
 // him, then he goes as any unhappy star, and the title waits for the ring to crown another. The
@@ -638,19 +739,7 @@ TEST(Season, AnUnhappyChampionIsStrippedAndLetGo) {
   bool stillHolds = true;
   test::SeasonOptions o{.promotion = "VTW", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 14, .rivalDays = 14};
   o.eachDay = [&](Game& g, int day) {
-    const List& t = g.Championships;
-    if (day == 0) {
-      const double minDraw = Val(g.promotions[*PlayerRecord(g) + prom::MinDraw]);
-      for (std::size_t b = 0; champion.empty() && b + championships::kStride <= t.size(); b += championships::kStride) {
-        if (t[b + championships::Promotion] != "VTW") continue;
-        const std::vector<std::string> holders = TitleHolders(g, "VTW", t[b + championships::Name]);
-        const auto i = holders.size() == 1 ? g.roster.Find(holders[0]) : std::nullopt;
-        if (i && Val(At(g.roster.pop, *i)) >= minDraw - 5 && !Contains(At(g.roster.codeline, *i), "<OWNER>")) {
-          champion = holders[0];
-          title = t[b + championships::Name];
-        }
-      }
-    }
+    if (day == 0) std::tie(champion, title) = DrawingChampion(g);
     if (const auto i = g.roster.Find(champion); i && At(g.roster.promotion, *i) == "VTW") Set(g.roster.morale, *i, "30");
     if (!title.empty()) {
       const std::vector<std::string> holders = TitleHolders(g, "VTW", title);
@@ -664,7 +753,76 @@ TEST(Season, AnUnhappyChampionIsStrippedAndLetGo) {
   EXPECT_FALSE(stillHolds) << table;
   EXPECT_EQ(r.releases, 1) << table;
   EXPECT_TRUE(Choices(r, "signing offered: " + champion + " ").empty()) << table;
-  EXPECT_EQ(r.reSignings, 0) << table;
+  EXPECT_EQ(r.ReSignings(), 0) << table;
+}
+
+// An unhappy champion who asks for his release is answered as the player would decide himself: he
+// would strip him and let him go on the contract screen that morning, so he strips him and grants
+// the request (which costs nothing of what a release on the contract screen costs). A content
+// champion's request is refused: the card cannot spare him.
+TEST(Season, AnUnhappyChampionsReleaseRequestIsGrantedOnceHeIsStripped) {
+  struct Case {
+    const char* name;
+    const char* morale;
+    bool granted;
+  };
+  for (const Case c : {Case{"unhappy", "30", true}, Case{"content", "80", false}}) {
+    std::string champion, title;
+    bool stillHolds = true;
+    test::SeasonOptions o{.promotion = "VTW", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 3, .rivalDays = 3};
+    o.eachDay = [&](Game& g, int day) {
+      if (day == 0) {
+        std::tie(champion, title) = DrawingChampion(g);
+        if (const auto i = g.roster.Find(champion)) Set(g.roster.morale, *i, c.morale);
+        FileInboxRecord(g, {.FromText = "Road Agent", .DateSent = g.fulldate, .SubjectText = "Release Request",
+                            .MsgPart1 = champion + " is unhappy and has requested his release.", .MsgPart2 = "Release " + champion + "?",
+                            .MsgType = "RELEASE", .ExpireDays = "6", .EmailInfo1 = champion});
+      }
+      const std::vector<std::string> holders = TitleHolders(g, "VTW", title);
+      stillHolds = std::find(holders.begin(), holders.end(), champion) != holders.end();
+    };
+    const SeasonResult r = PlaySeason(Assets(), o);
+    ASSERT_FALSE(champion.empty());
+    const std::string table = std::string(c.name) + ": " + champion + " of the " + title + "\n" + test::SeasonTable({r});
+    EXPECT_EQ(ChoicesOn(r, 0, "release granted: " + champion + ", stripped of the " + title + " (").size(), c.granted ? 1u : 0u) << table;
+    EXPECT_TRUE(Choices(r, "let go: " + champion).empty()) << table;
+    EXPECT_EQ(stillHolds, !c.granted) << table;
+    EXPECT_EQ(r.releases, c.granted ? 1 : 0) << table;
+  }
+}
+
+// A worker he let go may be booked for a night like any free agent of his country, and each such
+// night is counted in the report: VTW lets an unhappy star go (the best drawing one of its country
+// it could book for a night), then loses the rest of its roster, so that it books outside workers for its shows
+// and asks him among the first, at a momentum the free agents of its country answer.
+TEST(Season, AWorkerHeLetGoMayBeBookedForANightAndTheNightIsCounted) {
+  std::string star;
+  test::SeasonOptions o{.promotion = "VTW", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 21, .rivalDays = 21};
+  o.eachDay = [&](Game& g, int day) {
+    Roster& ro = g.roster;
+    if (day == 1) {
+      const double minDraw = Val(g.promotions[*PlayerRecord(g) + prom::MinDraw]);
+      const std::string& region = g.promotions[*PlayerRecord(g) + prom::Region];
+      double best = 0;
+      for (std::size_t i = 0; i < ro.size(); ++i)
+        if (At(ro.promotion, i) == "VTW" && At(ro.ringstyle, i) != "Non-Worker" && At(ro.injury, i) == "0" &&
+            !Contains(At(ro.codeline, i), "<OWNER>") && Val(At(ro.pop, i)) >= minDraw - 5 && Val(At(ro.pop, i)) <= 75 &&
+            IntVal(SetFlightCost(region, At(ro.codeline, i)).stored) == 0 && Val(At(ro.pop, i)) > best) {
+          star = ro.names[i];
+          best = Val(At(ro.pop, i));
+        }
+    }
+    if (const auto i = ro.Find(star); day >= 1 && i && At(ro.promotion, *i) == "VTW") Set(ro.morale, *i, "30");
+    if (day != 2) return;
+    for (std::size_t i = 0; i < ro.size(); ++i)
+      if (At(ro.promotion, i) == "VTW" && !Contains(At(ro.codeline, i), "<OWNER>")) releasewrestler(g, ro.names[i], Departure::Release);
+    // The free agents of his country answer a promotion of his momentum.
+    Set(g.promotions, *PlayerRecord(g) + prom::Momentum, "90");
+  };
+  const SeasonResult r = PlaySeason(Assets(), o);
+  ASSERT_FALSE(star.empty());
+  ASSERT_EQ(ChoicesOn(r, 1, "let go: " + star).size(), 1u) << test::SeasonTable({r});
+  EXPECT_GE(r.letGoBookedOutside, 1) << star << "\n" << test::SeasonTable({r}) << test::CareerTable({r});
 }
 
 // A founder announces a Big Show only when his fit roster and the outside workers he could book
@@ -733,6 +891,70 @@ TEST(Season, EachShowOfADayIsAStepOfItsOwn) {
   ASSERT_TRUE(go != day.end() && go + 2 < day.end()) << "day " << held->first;
   EXPECT_EQ(*(go + 1), weekly) << "day " << held->first;
   EXPECT_EQ(*(go + 2), big) << "day " << held->first;
+}
+
+// The owner's verdict on the balance in the monthly report costs rating below the benchmark. With
+// the economies on (they were measured and are kept off), at "concerned" or worse the sensible
+// player economises through the screens: the Training Investment one level lower, production one
+// level under the expected, his Big Shows advertised at the lowest level; at "pleased" or better he
+// restores them. "A little apprehensive" changes nothing, nor does any verdict with them off. VTW,
+// its announced Big Show cancelled so that he announces one the first morning.
+TEST(Season, TheOwnersVerdictOnTheBalanceIsAnsweredWithEconomies) {
+  struct Seen {
+    std::array<long long, 4> production{};
+    std::string training;
+  };
+  struct Case {
+    const char* verdict;
+    bool on;         // the economies answer the verdict
+    bool economies;  // and they are made
+  };
+  const auto play = [](const std::string& verdict, bool on, std::map<int, Seen>& seen) {
+    test::SeasonOptions o{.promotion = "VTW", .seed = 1, .policy = BookingPolicy::Sensible, .playerDays = 9, .rivalDays = 9,
+                          .economiesOnTheBalanceVerdict = on};
+    o.eachDay = [verdict](Game& g, int day) {
+      if (day == 0) {
+        Set(g.maindata, md::NextBigShowName, "None");
+        Set(g.maindata, md::DaysSinceBigShow, "200");
+      }
+      if (day == 0 || day == 7)
+        FrontOfficeMessage(g, "Monthly Financial Report", day == 0 ? verdict : "We are pleased with our current bank balance.",
+                           "In the past month, we made a profit of $1,000.");
+    };
+    o.eachStep = [&seen](const Game& g, int day, std::string_view step) {
+      if (step != "home decisions") return;
+      const std::size_t b = *PlayerRecord(g);
+      for (std::size_t row = 0; row < 4; ++row) seen[day].production[row] = IntVal(g.promotions[b + kProductionFields[row]]);
+      seen[day].training = At(g.maindata, md::TrainingCampLevel);
+    };
+    return PlaySeason(Assets(), o);
+  };
+  std::map<int, Seen> plain;
+  const SeasonResult base = play("We are satisfied with our current bank balance.", true, plain);
+  ASSERT_EQ(plain[0].training, "1");
+  const std::vector<std::string> advertised = Choices(base, "Big Show announced: ");
+  ASSERT_EQ(advertised.size(), 1u) << test::SeasonTable({base});
+  ASSERT_EQ(advertised[0].find("advertising Basic ("), std::string::npos) << advertised[0];
+  for (const Case c : {Case{"We are concerned about our current bank balance.", true, true},
+                       Case{"We are extremely unhappy with our current financial situation.", true, true},
+                       Case{"We are a little apprehensive about our current bank balance.", true, false},
+                       Case{"We are concerned about our current bank balance.", false, false}}) {
+    std::map<int, Seen> seen;
+    const SeasonResult r = play(c.verdict, c.on, seen);
+    const std::string table = std::string(c.verdict) + (c.on ? "" : " (economies off)") + "\n" + test::SeasonTable({r});
+    for (std::size_t row = 0; row < 4; ++row) {
+      EXPECT_EQ(seen[0].production[row], c.economies ? std::max(plain[0].production[row] - 1, 1LL) : plain[0].production[row])
+          << table << "row " << row;
+      EXPECT_EQ(seen[7].production[row], plain[7].production[row]) << table << "row " << row << " restored";
+    }
+    EXPECT_EQ(seen[0].training, c.economies ? "0" : "1") << table;
+    EXPECT_EQ(seen[7].training, "1") << table;
+    const std::vector<std::string> announced = Choices(r, "Big Show announced: ");
+    ASSERT_EQ(announced.size(), 1u) << table;
+    EXPECT_EQ(announced[0].find("advertising Basic (") != std::string::npos, c.economies) << announced[0];
+    EXPECT_EQ(ChoicesOn(r, 0, "economies: ").size(), c.economies ? 1u : 0u) << table;
+    EXPECT_EQ(ChoicesOn(r, 7, "economies ended: ").size(), c.economies ? 1u : 0u) << table;
+  }
 }
 
 // A renewal is judged by what the balance carries: after a month reported at a loss, the sensible
@@ -862,21 +1084,24 @@ TEST(Season, ContractsOfferedTogetherTakeLengthsThatSpreadTheirEnds) {
 
 // ---- The whole report ---------------------------------------------------------------------------
 
+// Each policy's two years, played once per process: a set that threw fails every target that reads
+// it with what it threw, and is not played again.
 const std::vector<SeasonResult>& AllRuns(BookingPolicy policy) {
-  static std::map<BookingPolicy, std::vector<SeasonResult>> runs;
+  static std::map<BookingPolicy, test::PlayedOnce<std::vector<SeasonResult>>> runs;
   auto it = runs.find(policy);
-  if (it == runs.end()) it = runs.emplace(policy, test::PlayAllSeasons(Assets(), policy)).first;
-  return it->second;
+  if (it == runs.end()) it = runs.try_emplace(policy, [policy] { return test::PlayAllSeasons(Assets(), policy); }).first;
+  return it->second.Get();
 }
 
 // The seeds of the five-year targets. The report plays them too.
 const std::vector<std::uint64_t> kFiveYearSeeds = {1, 2, 3, 6, 7, 8, 9, 10, 11};
 
 // The sensible player's five years at every start on those seeds, all played side by side once per
-// process: the five-year targets read the same runs.
+// process, whatever they throw: the five-year targets read the same runs.
 const std::vector<SeasonResult>& FiveYearRuns() {
-  static const std::vector<SeasonResult> runs = test::PlayEveryStart(Assets(), BookingPolicy::Sensible, kFiveYearSeeds, test::kFiveYears);
-  return runs;
+  static const test::PlayedOnce<std::vector<SeasonResult>> runs(
+      [] { return test::PlayEveryStart(Assets(), BookingPolicy::Sensible, kFiveYearSeeds, test::kFiveYears); });
+  return runs.Get();
 }
 
 // TB_SEASON_REPORT=1 rules_tests --gtest_filter='SeasonReport.*' prints every run of every policy,
@@ -903,6 +1128,34 @@ TEST(SeasonReport, TenYearsOfTheSensiblePlayer) {
   if (!std::getenv("TB_SEASON_REPORT")) GTEST_SKIP() << "set TB_SEASON_REPORT=1 to play and print every run";
   const std::vector<SeasonResult> runs = test::PlayEveryStart(Assets(), BookingPolicy::Sensible, {1}, 2 * test::kFiveYears);
   std::cout << "\n== sensible, ten years, seed 1 ==\n" << test::CareerTable(runs);
+}
+
+// Five years of the sensible player at every start on seeds no target reads, as a new user would
+// try them: TB_SEASON_SEEDS=21-40 rules_tests --gtest_filter='SeasonReport.FiveYearsOnTheSeedsAsked'
+// plays seeds 21 to 40 (220 runs) and prints their glance, the seeds' lines, the founders by region
+// and the runs kept on; a report on demand for a change a season would feel (bench/SEASONS.md).
+// The seeds are ranges and single seeds joined by commas ("1-3,6-11"); TB_SEASON_ECONOMIES=1 plays
+// them with the economies on the owner's verdict on the balance.
+TEST(SeasonReport, FiveYearsOnTheSeedsAsked) {
+  const char* asked = std::getenv("TB_SEASON_SEEDS");
+  if (!asked) GTEST_SKIP() << "set TB_SEASON_SEEDS=21-40 to play five years at every start on those seeds";
+  std::vector<std::uint64_t> seeds;
+  for (const std::string& part : Split(asked, ',')) {
+    unsigned long long first = 0, last = 0;
+    const int read = std::sscanf(part.c_str(), "%llu-%llu", &first, &last);
+    ASSERT_GE(read, 1) << "TB_SEASON_SEEDS is seeds and ranges joined by commas: " << asked;
+    if (read == 1) last = first;
+    ASSERT_LE(first, last) << asked;
+    for (unsigned long long s = first; s <= last; ++s) seeds.push_back(s);
+  }
+  test::SeasonOptions like;
+  like.economiesOnTheBalanceVerdict = std::getenv("TB_SEASON_ECONOMIES") != nullptr;
+  const std::vector<SeasonResult> runs = test::PlayEveryStart(Assets(), BookingPolicy::Sensible, seeds, test::kFiveYears, like);
+  std::cout << "\n== sensible, five years, seeds " << asked << (like.economiesOnTheBalanceVerdict ? ", economies on the balance verdict" : "") << " ==\n"
+            << test::CareerTable(runs) << "\n" << test::SeedsTable(runs) << "\n"
+            << test::FoundersTable(runs) << "\nkept on in "
+            << std::count_if(runs.begin(), runs.end(), [](const SeasonResult& r) { return !r.fired; }) << " of " << runs.size()
+            << " runs\n";
 }
 
 // ---- The targets of the shipped world -----------------------------------------------------------
@@ -1154,7 +1407,7 @@ TEST(SeasonTargets, TheFinanceReviewLeavesTheRatingToTheShows) {
 }
 
 // ---- Five years: every start on each of the target seeds ------------------------------------------
-// What the career rests on (bench/SEASONS.md, "Five years"): workers in the middle of their
+// What the career rests on (bench/SEASONS-HISTORY.md, "Five years"): workers in the middle of their
 // careers, whose condition a plain match does not wear down; the longest contract at each renewal,
 // judged by what the balance carries; a champion's title vacated in the week his unaffordable
 // contract runs out; and an unhappy star let go before he speaks ill of the promotion month after
@@ -1225,7 +1478,8 @@ TEST(SeasonTargets, FiveYearsRetirementsKeepPaceInEverySeed) {
 
 // The rivals' momentum is no target: a rival's weekly show moves it by its roster's score and a
 // random nudge, and nothing pulls it back, so no content holds every rival within 20-95 for two
-// years (bench/SEASONS.md, "Why the rivals' target is out of reach"). The report lists each rival.
+// years (bench/SEASONS-HISTORY.md, "Why the rivals' target is out of reach"). The report lists each
+// rival.
 
 }  // namespace
 }  // namespace tb

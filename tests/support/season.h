@@ -19,12 +19,29 @@
 // The targets the shipped world must meet (tests/calendar/season_test.cpp; each runs with the
 // suite, and one out of reach checks its nearest target, with the figures beside it):
 //   build/default/tests/rules_tests --gtest_filter='SeasonTargets.*'
-// The policies, the columns and the figures of every run: bench/SEASONS.md.
+// The policies, the columns and today's figures: bench/SEASONS.md; the rounds of measurement that
+// led to them: bench/SEASONS-HISTORY.md.
+//
+// The harness's files, each for one job:
+//   season_run.h          the run's class, and the helpers the files below share
+//   season_run.cpp        a run: its start, its days, its records (problems, stops, choices); and
+//                         sets of runs played side by side
+//   season_decisions.cpp  the player's decisions at home, each through its screen: production,
+//                         the presentation, the inbox, unhappy stars let go, the money he judges
+//                         wages by, signings, renewals, Big Shows announced, titles and feuds
+//   season_road.cpp       the show road's steps: "Go To Show", the venue, the booking wizard,
+//                         "Confirm Show", the results
+//   season_card.cpp       the card planner
+//   season_outside.cpp    the outside bookings: whom he asks, for which shows, and the asking
+//   season_counters.cpp   the counters: what each day adds to the run's figures
+//   season_tables.cpp     the report's tables
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -76,6 +93,11 @@ struct SeasonOptions {
   // show is a step of its own, after the weekly show's), and each "Next Day" step that ran (its
   // name in the day's table).
   std::function<void(const Game&, int day, std::string_view step)> eachStep = nullptr;
+  // The sensible player answers the owner's verdict on the balance with economies: at "concerned"
+  // or worse the Training Investment one level lower, production one level under the expected and
+  // his Big Shows advertised at the lowest level, restored at "pleased" or better. Measured on the
+  // seeds and kept off: more founders were dismissed with it (bench/SEASONS.md).
+  bool economiesOnTheBalanceVerdict = false;
 };
 
 // Five years: the span of the long-career target.
@@ -129,7 +151,7 @@ struct SeasonFigures {
   int bigShowsCancelledForWant = 0;  // of those, cancelled on the day for want of wrestlers
   int bigShowsNotAnnounced = 0;    // held back while too few wrestlers could fill one (once a wait)
   int releases = 0;                // workers the player let go: unhappy stars, release requests granted
-  int reSignings = 0;              // contracts offered to a worker he had let go
+  int letGoBookedOutside = 0;      // nights a worker he had let go was booked as an outside worker
   std::vector<int> evaluationsFit;  // the fit workers under contract the day each evaluation opened
   int daysAt100TwoYears = 0;       // days at rating 100 within the first two years
   int workersSigned = 0;           // free agents a founder signed
@@ -163,6 +185,10 @@ struct SeasonResult : SeasonFigures {
   std::vector<std::string> problems;  // the road refused: what and when, every one
   std::vector<std::string> stops;     // a show the road could not put on, or a day that could not go on
   std::vector<std::string> choices;   // the sensible player's choices beyond the show road: day, what, what the screen showed
+  // Contracts offered to a worker he had let go, read from the choices: each "signing offered:",
+  // "renewal:" or "renewal early:" line that names one whom an earlier "let go:" or "release
+  // granted:" line named.
+  int ReSignings() const;
   int freeAgentsAtHome = -1;          // bookable free agents based at home at the end
   int freeAgentsAtHomeLow = -1;       // the fewest of each week's count and the end's
   std::vector<int> financeReviews;    // the board's monthly reviews' rating changes, before the bounds
@@ -232,7 +258,10 @@ Renewal RenewContract(Game& g, Prompter& prompter, Rng& rng, const std::string& 
 // nearer the date, the likelier "unavailable"), until two more than the show needs are booked;
 // the careless one anyone for the coming week. None while the roster fills a show. A founder who
 // signed a roster (`besideRoster`) books them beside its fit workers for a show they cannot fill
-// alone with two to spare (a Big Show, or any show in a week of injuries).
+// alone with two to spare (a Big Show, or any show in a week of injuries). A worker he let go is
+// asked like any free agent: a night puts him on no roster of the player's, where he would speak
+// ill, and passing such workers over cost a two-year target its margin (bench/SEASONS.md); the
+// report counts those nights (SeasonFigures::letGoBookedOutside).
 struct OutsideBookingPlan {
   std::string date;                     // as the date screen offers it
   int wanted = 0;                       // workers booked for the date
@@ -249,7 +278,8 @@ inline constexpr int kOutsideAsksPerShow = 20;
 // A founded promotion's roster, once the game lets it offer contracts (level 2): the sensible
 // founder signs free agents until this many fit workers are under contract or waiting to answer,
 // two more than the owner asks, so that an injury or two opens no evaluation; an injured one is
-// replaced. Fourteen cost a founder at level 2 more wages than his shows brought (bench/SEASONS.md).
+// replaced. Fourteen cost a founder at level 2 more wages than his shows brought
+// (bench/SEASONS-HISTORY.md).
 inline constexpr int kSignedRosterWanted = 12;
 // At level 2 or more the owner opens an evaluation at his weekly review when fewer fit workers than
 // this are under contract: no release of the sensible player's leaves fewer.
@@ -300,7 +330,8 @@ int SensibleBigShowDate(const Game& g, const std::vector<std::string>& dates, in
 inline int BigShowSpacing(const std::string& level) { return level == "6" ? 40 : 100; }
 // A sensible founder's, once his weekly A-Show is on the schedule: his Big Shows, rated a little
 // under the fans' hopes from level 3, cost momentum one by one, and a fortnightly one beside the
-// weekly show took the founder in Japan from 100 to under 50 in years 3-5 (bench/SEASONS.md).
+// weekly show took the founder in Japan from 100 to under 50 in years 3-5
+// (bench/SEASONS-HISTORY.md).
 inline constexpr int kFounderBigShowSpacing = 42;
 // The entry of the form's advertising list: the dearest that costs no more than a twentieth of
 // the balance, else the least.
@@ -332,13 +363,44 @@ std::vector<std::string> SamplePromotionInitials(const GameFolder& folder);
 // The countries the founding screen offers (those of the small venues), as it lists them.
 std::vector<std::string> FoundingRegions(const GameFolder& folder);
 
+// Runs played side by side, one a processor, their results in the order given. When runs throw,
+// the others play on to their end, and then the first of them in that order is thrown again as a
+// std::runtime_error naming its start, seed and policy and saying what it threw.
+std::vector<SeasonResult> PlayRuns(const GameFolder& folder, const std::vector<SeasonOptions>& options);
 // Every sample promotion and a new indie in each founding region, seeds 1..`seeds`, for one
 // policy (two years each).
 std::vector<SeasonResult> PlayAllSeasons(const GameFolder& folder, BookingPolicy policy, int seeds = 3);
 // Every start (the sample promotions, then a founder in each region) with each seed, `days` long,
-// seed after seed; all the runs play side by side.
+// seed after seed, the other options as `like`; all the runs play side by side.
 std::vector<SeasonResult> PlayEveryStart(const GameFolder& folder, BookingPolicy policy, const std::vector<std::uint64_t>& seeds,
-                                         int days);
+                                         int days, const SeasonOptions& like = {});
+
+// A set of runs played once per process, however it ends: its results, or the text of what it
+// threw, which every reader gets thrown again (a std::runtime_error) without a second play. (A
+// function-local static whose initialiser throws is initialised anew at the next call: each target
+// reading the set would play it all again.) Keep one as a function-local static.
+template <typename T>
+class PlayedOnce {
+ public:
+  template <typename Play>
+  explicit PlayedOnce(Play play) {
+    try {
+      value_.emplace(play());
+    } catch (const std::exception& e) {
+      error_ = e.what();
+    } catch (...) {
+      error_ = "an exception of no standard type";
+    }
+  }
+  const T& Get() const {
+    if (!value_) throw std::runtime_error("the set of runs threw when it was played: " + error_);
+    return *value_;
+  }
+
+ private:
+  std::optional<T> value_;
+  std::string error_;
+};
 
 // The five-year figures of each seed's runs (every start), in the order the seeds first come.
 struct SeedFigures {
@@ -351,7 +413,7 @@ struct SeedFigures {
   int retirementsYears2To5 = 0, fewestRetirementsInARunYear = -1;
   double RetirementsPerRunYear() const { return runs ? retirementsYears2To5 / (4.0 * runs) : 0; }
   int bigShowsHeld = 0, bigShowsCancelled = 0, bigShowsCancelledForWant = 0, bigShowsNotAnnounced = 0;
-  int releases = 0, reSignings = 0;
+  int releases = 0, reSignings = 0, letGoBookedOutside = 0;
   int evaluations = 0, evaluationsUnderMinimum = 0;  // opened with fewer fit workers than the owner's minimum
   int fewestFitAtAFounderEvaluation = -1;            // -1: no founder was evaluated
   int daysAt100TwoYears = 0;                         // summed over the runs
@@ -361,9 +423,9 @@ std::vector<SeedFigures> FiguresBySeed(const std::vector<SeasonResult>& runs);
 // One line per seed: its starts kept on, the founders kept on and those dismissed within two
 // years, the founder in Japan's last day, and the retirements per run-year over years 2-5 (the
 // mean, and the fewest of any run-year); then a line per seed of the player's margins: the Big
-// Shows held, cancelled (for want of wrestlers) and held back, the releases and re-signings, the
-// evaluations (opened under the owner's minimum; the fewest fit at a founder's), the days at rating
-// 100 over two years a start, and each dismissal.
+// Shows held, cancelled (for want of wrestlers) and held back, the releases, re-signings and nights
+// booked of those he let go, the evaluations (opened under the owner's minimum; the fewest fit at
+// a founder's), the days at rating 100 over two years a start, and each dismissal.
 std::string SeedsTable(const std::vector<SeasonResult>& runs);
 // The founders by region over the runs' seeds: kept on of runs, and each dismissal's day.
 std::string FoundersTable(const std::vector<SeasonResult>& runs);
@@ -379,9 +441,10 @@ std::string SigningsTable(const std::vector<SeasonResult>& runs);
 // text names no day, month and year. The weekday is not read: a misspelt one or none still dates it.
 std::optional<long long> AnnouncedDay(const std::string& date);
 // A career at a glance, one line per run: kept on or the dismissal, days at rating 100, the Big
-// Shows held and cancelled, the momentum bad publicity and expiries took, the most contracts
-// ending in one month in each year and run out on one day, the results history's shows and size,
-// and the retirements per year.
+// Shows held and cancelled, the releases, re-signings and nights booked of those he let go, the
+// evaluations, the momentum bad publicity and expiries took, the most contracts ending in one month
+// in each year and run out on one day, the results history's shows and size, and the retirements
+// per year.
 std::string CareerTable(const std::vector<SeasonResult>& runs);
 
 }  // namespace tb::test
