@@ -1188,7 +1188,8 @@ class ContentCheck {
   // shipped roster. Band 66-76: with the nudge of up to 5 either way, such a score lands in or
   // next to 70-74, the band that leaves momentum where it is, so no rival starts on a slide to 0
   // or a climb to 100. Where the score goes later (signings, morale, draws) is the rivals' own
-  // play, which the content cannot hold (bench/SEASONS.md).
+  // play, which the content cannot hold (bench/SEASONS-HISTORY.md, "Why the rivals' target is out
+  // of reach").
   void CheckRivalScore(const List& p, std::size_t b, const std::string& who) {
     const std::string& key = At(p, b + prom::Initials);
     const double minDraw = Val(At(p, b + prom::MinDraw));
