@@ -47,6 +47,16 @@ std::string Article(const std::string& word) {
   return !w.empty() && std::string("aeiou").find(w[0]) != std::string::npos ? "an" : "a";
 }
 
+std::string CrowdAtHall(int attendancePercent, const std::string& hall, const std::string& town) {
+  const int p = attendancePercent;
+  return (p < 30 ? "dotted around a sea of empty seats at " : p < 40 ? "at the nearly empty " : p < 60 ? "at the half-empty " : "at ") +
+         hall + " in " + town;
+}
+
+std::string SoldOutWelcome(const std::string& show, const std::string& hall, const std::string& town) {
+  return "Welcome to " + show + " in front of a sold out " + hall + " here in " + town + "!";
+}
+
 void CreateOpeningCommentary(Game& g, Rng& rng) {
   const ShowContext& s = g.show;
   const bool weekly = (s.televised == "TV" || s.televised == "PPV") && s.nextshowtype == kPrimaryShow;
@@ -67,8 +77,7 @@ void CreateOpeningCommentary(Game& g, Rng& rng) {
   } else {
     if (At(d, md::OwnPromotion) == kWeekdayLinePromotion)
       out.push_back("It's " + g.date.day + " night, and you know what that means!");
-    out.push_back(s.soldout == "Yes" ? "Welcome to " + s.nextshowname + " in front of a sold out " + s.arenaname +
-                                           " here in " + s.townname + "!"
+    out.push_back(s.soldout == "Yes" ? SoldOutWelcome(s.nextshowname, s.arenaname, s.townname)
                                      : "Welcome to " + s.nextshowname + "!");
     const std::string& last = At(d, md::LastBigShowName);
     const std::string& next = At(d, md::NextBigShowName);
@@ -144,8 +153,7 @@ std::string CrowdText(const Game& g, std::size_t main) {
   else if (p >= 90 && p < 100) text += "near capacity crowd ";
   else if (p < 90) text += "crowd ";
   else if (p > 100) text += "standing-room-only crowd ";  // the largest venue admits more than its seats
-  text += p < 30 ? "dotted around a sea of empty seats at " : p < 40 ? "at the nearly empty " : p < 60 ? "at the half-empty " : "at ";
-  return text + s.arenaname + " in " + s.townname + " are here tonight to see the stars of " + stars + ". ";
+  return text + CrowdAtHall(p, s.arenaname, s.townname) + " are here tonight to see the stars of " + stars + ". ";
 }
 
 bool SamePair(const std::string& a, const std::string& b, const std::string& x, const std::string& y) {

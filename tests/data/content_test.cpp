@@ -41,6 +41,7 @@
 #include "shows/big_shows.h"
 #include "shows/confirm_show.h"
 #include "shows/show_day.h"
+#include "shows/show_intro.h"
 #include "shows/stipulations.h"
 #include "shows/venues_model.h"
 #include "support/fakes.h"
@@ -352,32 +353,26 @@ std::vector<std::string> ClaimFaults(const DescriptionSource& s, const Roster& r
   return faults;
 }
 
-// The five forms the show's opening puts a hall in (shows/show_intro.cpp), before and after the
-// hall's name: whether the words before bring an article of their own, and the words between the
-// hall and its town.
-struct OpeningForm {
-  const char* before;
-  bool article;
-  const char* between;
-};
-constexpr OpeningForm kOpeningForms[] = {{"at ", false, " in "},
-                                         {"at the half-empty ", true, " in "},
-                                         {"at the nearly empty ", true, " in "},
-                                         {"dotted around a sea of empty seats at ", false, " in "},
-                                         {"in front of a sold out ", true, " here in "}};
-
-// The first form of the opening that reads wrong with this hall, as the player reads it; "" when
-// every form reads as English. Wrong: an article of the hall's own after the form's ("the nearly
-// empty The Old Mill"), the town named twice in a row ("Old Mill, Minamizaki in Minamizaki"), a
-// comma inside the sentence, anything but plain ASCII.
+// The first of the show's sentences that puts a hall in (the crowd at each share of the seats, the
+// sold-out welcome: the game's own words) that reads wrong with this hall, as the player reads it;
+// "" when every one reads as English. Wrong: an article of the hall's own after one of the
+// sentence's ("the nearly empty The Old Mill", "a sold out The Old Mill"), the town named twice
+// in a row ("Old Mill, Minamizaki in Minamizaki"), a comma inside the sentence, anything but plain
+// ASCII.
 std::string OpeningMisreading(const std::string& hall, const std::string& town) {
-  const std::string first = ToLower(Split(hall, ' ').front());
-  const bool ownArticle = first == "the" || first == "a" || first == "an";
+  auto isArticle = [](const std::string& w) { return w == "the" || w == "a" || w == "an"; };
+  const bool ownArticle = isArticle(ToLower(Split(hall, ' ').front()));
   const bool plain = !hall.empty() && std::all_of(hall.begin(), hall.end(), [](char c) { return c >= 0x20 && c < 0x7f; });
   const bool townTwice = !town.empty() && hall.ends_with(town) &&
                          (hall.size() == town.size() || !std::isalnum(static_cast<unsigned char>(hall[hall.size() - town.size() - 1])));
-  for (const OpeningForm& f : kOpeningForms)
-    if (!plain || townTwice || Contains(hall, ",") || (f.article && ownArticle)) return f.before + hall + f.between + town;
+  for (const std::string& sentence : {CrowdAtHall(100, hall, town), CrowdAtHall(50, hall, town), CrowdAtHall(35, hall, town),
+                                      CrowdAtHall(20, hall, town), SoldOutWelcome("Friday Fury", hall, town)}) {
+    // The words before the hall back to the preposition that governs it ("at", "of").
+    bool articleBefore = false;
+    const std::vector<std::string> before = Split(sentence.substr(0, sentence.find(hall)), ' ');
+    for (auto w = before.rbegin(); w != before.rend() && *w != "at" && *w != "of"; ++w) articleBefore = articleBefore || isArticle(ToLower(*w));
+    if (!plain || townTwice || Contains(hall, ",") || (ownArticle && articleBefore)) return sentence;
+  }
   return "";
 }
 
