@@ -258,6 +258,20 @@ VENUE_KINDS = [  # (name pattern, fewest seats it names)
     ("{town} Memorial Stadium", 40000)]
 
 
+# Each promotion's own hall: (name, town, seats). The town is where the promotion's texts put its
+# home (New Ashby's glass tower, the Bexley Point home, the Port Marrow pier); the seats are what the
+# halls always held.
+HOME_HALLS = {
+    "ZPG": ("New Ashby Grand Arena", "New Ashby", 19000),
+    "IVA": ("Ferrisburg Foundry Arena", "Ferrisburg", 12000),
+    "DGC": ("Dunmore Flats Rodeo Barn", "Dunmore Flats", 700),
+    "VTW": ("Bexley Point Ballroom", "Bexley Point", 900),
+    "ARC": ("Ashcombe Corn Exchange", "Ashcombe", 2400),
+    "HKP": ("Tsukinohara Prefectural Gymnasium", "Tsukinohara", 8000),
+    "HLW": ("Port Marrow Pier Pavilion", "Port Marrow", 900),
+}
+
+
 def venues(pack, rng):
     out = []
     owners_for = {"USA": ["ZPG", "IVA", "DGC", "VTW"], "UK": ["ARC"], "Japan": ["HKP"],
@@ -282,12 +296,11 @@ def venues(pack, rng):
                 own = owners_for[region]
                 owners = "/".join(own[:2]) if len(own) > 1 else own[0]
             out += [name, f"{town}, {place}", town, str(cap), region, owners]
-        if pack:  # the home halls of the promotions
+        if pack:  # the home halls of the promotions: a fixed table, no draws
             for key in owners_for[region]:
-                town, place = towns[len(key) % len(towns)]
-                out += [f"{key} Home Arena", f"{town}, {place}", town,
-                        str({"ZPG": 19000, "IVA": 12000, "HKP": 8000, "ARC": 2400,
-                             "VTW": 900, "DGC": 700, "HLW": 900}[key]), region, key]
+                name, town, seats = HOME_HALLS[key]
+                place = dict(towns)[town]
+                out += [name, f"{town}, {place}", town, str(seats), region, key]
     return out
 
 
@@ -440,7 +453,7 @@ RECAP = {
     "IVA": [("top", "{name} has spent ten years hammering out a reputation for hard hitting."),
             ("bottom", "{champ} rules the heavyweight division, but the Velocity division "
                        "steals the show week after week."),
-            ("bottom", "Two weekly shows, a Sunday pay-per-view every month: one more push "
+            ("bottom", "Two weekly shows, a pay-per-view every month: one more push "
                        "and Ironvale could stand beside the giants.")],
     "HKP": [("top", "{name} tours the provinces under the shooting stars."),
             ("bottom", "{champ} carries the Openweight Championship into a year of "
@@ -453,8 +466,8 @@ RECAP = {
             ("bottom", "Regional television has noticed. Build the shows and the country "
                        "will follow.")],
     "VTW": [("top", "{name} sells out its Bexley Point home every Saturday night."),
-            ("bottom", "{champ} is the Velvet Thunder Champion and the face of the women's "
-                       "scene."),
+            ("bottom", "{champ} holds the Velvet Thunder Championship, and the whole women's "
+                       "scene measures itself against her."),
             ("bottom", "The big promotions keep raiding the roster. Keep the stars, make "
                        "new ones, and keep the house full.")],
     "DGC": [("top", "{name} brings barn-floor brawling to the small towns of the plains."),
@@ -462,9 +475,19 @@ RECAP = {
                        "hardcore crowd wants blood."),
             ("bottom", "The money is tight and the fans are loyal. Spend both wisely.")],
     "HLW": [("top", "{name} runs every Friday on the Port Marrow pier."),
-            ("bottom", "{champ} is the Harbourlight Champion, the pride of the harbour."),
+            ("bottom", "{champ} is the Harbourlight Champion, and the whole harbour knows "
+                       "his name."),
             ("bottom", "Nine hundred fans, one ring and a lighthouse: the rest is up to you.")],
 }
+
+
+# The words of a recap or a promotion's description that tell a named worker's alignment: such a
+# word stands only in a sentence about a worker of that alignment. The content check reads it.
+ALIGNMENT_WORDS = [
+    ("the face of", "Face"), ("pride of", "Face"), ("hero", "Face"), ("fan favourite", "Face"),
+    ("beloved", "Face"), ("villain", "Heel"), ("most hated", "Heel"), ("heel", "Heel"),
+    ("booed", "Heel"), ("cheat", "Heel"),
+]
 
 
 def recap_slides(p, world):

@@ -303,7 +303,7 @@ PROMOTIONS = [
     dict(key="IVA", name="Ironvale Wrestling Alliance", level=5, region="USA", balance=150000000,
          tags="<UNLPS1><UNLPS2><UNLSS1><PS1LEN=2><PS2LEN=2><SS1LEN=1>",
          desc="Hard-hitting and proud of it, Ironvale fills steel-town arenas across the "
-              "Midwest and never misses a Sunday pay-per-view.",
+              "Midwest and never misses its monthly pay-per-view.",
          split=False, brand1="Ironvale", brand2="Foundry", tv="National",
          slots=[("Ironvale Forge", "Wednesday", "All", "TV", 70, 110),
                 ("Ironvale Rivets", "Saturday", "All", "TV", 62, 80)],
@@ -453,16 +453,26 @@ MIN_DRAW = {1: dict(L=20, LM=30, M=40, U=50), 2: dict(L=30, LM=40, M=50, U=60),
             3: dict(L=40, LM=50, M=60, U=70), 4: dict(L=50, LM=60, M=70, U=80),
             5: dict(L=60, LM=70, M=75, U=85), 6: dict(L=65, LM=75, M=80, U=90)}
 
-TEAM_NAMES = ["Cobalt Foundry", "Velvet Riot", "Saltmarsh Express", "The Ember Twins",
+# A team whose name makes its members kin ("Twins", "Brothers") shares a surname; the check holds
+# the twins to it. The names are handed out in order, so a rename moves nothing else.
+TEAM_NAMES = ["Cobalt Foundry", "Velvet Riot", "Saltmarsh Express", "Spark & Cinder",
               "Frostline", "Hollow Pact", "Rustbelt Brawlers", "Neon Lanterns",
               "Thistle & Thorn", "The Quarry Kings", "Storm Cellar", "Kite & Anchor",
-              "Copperhead Union", "Twin Gale", "The Lamplighters", "Tin Roof Rebels", "Silverleaf", "Hazard Lights",
+              "Copperhead Union", "Crosswind", "The Lamplighters", "Tin Roof Rebels", "Silverleaf", "Hazard Lights",
               "Bell & Buoy", "Gravel Dogs"]
 TEAM_NAMES_JP = ["Raimei Brothers", "Kumo no Ito", "Hayabusa Gumo", "Twin Lanterns of Umibe"]
-TRIO_NAMES = ["The Three Tides", "Triskel", "Crowfoot Trio", "Sanjuu Gumo", "Tri-Flame",
+# Handed out in the order of PROMOTIONS: a name in Japanese falls to the Japanese promotion.
+TRIO_NAMES = ["The Three Tides", "Triskel", "Sanjuu Gumo", "Crowfoot Trio", "Tri-Flame",
               "The Lanternhands"]
-STABLE_NAMES = ["The Obsidian Court", "House Varrick", "Midwinter Assembly", "Tenkuu Rengou",
+STABLE_NAMES = ["The Obsidian Court", "House Varrick", "Tenkuu Rengou", "Midwinter Assembly",
                 "The Ninefold Pact", "Grit & Gospel", "The Velvet Syndicate"]
+
+# The words that tie a team's or a stable's name to a country (besides the towns of the halls): such
+# a name stands only on a roster of that country. The content check reads this table.
+NAME_WORDS_OF_REGION = [
+    ("Raimei", "Japan"), ("Kumo", "Japan"), ("Ito", "Japan"), ("Hayabusa", "Japan"),
+    ("Gumo", "Japan"), ("Sanjuu", "Japan"), ("Tenkuu", "Japan"), ("Rengou", "Japan"),
+]
 
 INJURIES = ["a torn hamstring", "a separated shoulder", "a broken wrist", "a concussion",
             "torn knee ligaments", "cracked ribs", "a dislocated elbow"]
@@ -530,11 +540,27 @@ LEGEND_DESC = [
     "A retired legend of the Circuit, whose old matches are still passed around on worn tapes.",
 ]
 
+# The staff's texts by role, the i-th of a role to the i-th member (an authority figure's text
+# agrees with his title in the promotion's record: General Manager, Commissioner, in turn): each names
+# the promotion, and no two people share a text, not even within one promotion.
 STAFF_DESC = {
-    "owner": "The owner of {prom}, and the one who signs every cheque.",
-    "figure": "An authority figure of {prom}, making the matches nobody else dares to.",
-    "interviewer": "The backstage interviewer of {prom}, always first with a microphone.",
-    "announcer": "A commentator of {prom}, the voice that calls every big moment.",
+    "owner": ["The owner of {prom}, and the one who signs every cheque."],
+    "figure": [
+        "An authority figure of {prom}, making the matches nobody else dares to.",
+        "A commissioner of {prom} who hands out fines as freely as title shots.",
+        "A general manager of {prom} who settles every locker-room dispute with a match on the next card.",
+        "A stern commissioner of {prom}, who keeps the show running to the minute.",
+    ],
+    "interviewer": [
+        "The backstage interviewer of {prom}, always first with a microphone.",
+        "A backstage interviewer at {prom} who never lets anyone dodge a question.",
+    ],
+    "announcer": [
+        "A commentator of {prom}, the voice that calls every big moment.",
+        "A commentator at {prom} who knows every hold by its proper name.",
+        "The colour voice of {prom}, quick with a joke and quicker with a grudge.",
+        "A play-by-play caller at {prom} who has described more main events than anyone alive.",
+    ],
 }
 # Managers and celebrities, one text each in the order they are made: a text of theirs names no
 # promotion, so nobody else may share it.
@@ -760,6 +786,25 @@ def veterans(by_prom, titles):
         w["retire"] = str(y)
 
 
+# A title whose name styles its holder: a Hardcore title's holder has this much Hardcore at least.
+STYLED_HARDCORE = 60
+
+
+def fit_styled_holders(by_prom, titles):
+    """A title's name promises what its holder is: a Hardcore title's holder fights hardcore, a
+    Women's title's holders are women, a Junior or Cruiserweight title's holder is light. The
+    world's draws made the holders; the Hardcore holder's own figure is raised where it falls
+    short, so that he stays the holder and every later draw and roster stays as it was."""
+    people = {w["names"]: w for key in by_prom for w in by_prom[key]}
+    for t in titles:
+        name, holders = t[1], [people[n] for n in (t[6], t[7], t[8], t[9]) if n in people]
+        for w in holders:
+            if "Hardcore" in name.split():
+                w["hardcore"] = str(max(int(w["hardcore"]), STYLED_HARDCORE))
+            assert "Women's" not in name.split() or w["gender"] == "Female", name
+            assert not {"Junior", "Cruiserweight"} & set(name.split()) or w["weight"] == "Light", name
+
+
 # The days the weekly title review may have counted on a reign when it first sees it: the start is
 # a Monday and the first review a Friday, with a margin.
 FIRST_REVIEW_MARGIN = 7
@@ -927,7 +972,7 @@ def build_world():
         level = p["level"]
         owner = new_worker(key, p["owner_gender"], region, "staff", level=level)
         owner["codeline"] += "<OWNER>"
-        owner["desc"] = STAFF_DESC["owner"].format(prom=p["name"])
+        owner["desc"] = STAFF_DESC["owner"][0].format(prom=p["name"])
         st["owner"] = owner
         fem_only = "<FEM>" in p["tags"]
         for role, count in p["staff"].items():
@@ -935,7 +980,7 @@ def build_world():
                 g = "Female" if fem_only else rng.choice(["Male", "Female"])
                 s = new_worker(key, g, region, "staff", level=level)
                 if role != "managers":  # describe() gives each manager his own
-                    s["desc"] = STAFF_DESC[role[:-1]].format(prom=p["name"])
+                    s["desc"] = STAFF_DESC[role[:-1]][i].format(prom=p["name"])
                 st[role].append(s)
                 members.append(s)
         men, women = p["wrestlers"]
@@ -1260,6 +1305,7 @@ def build_world():
     women_in_every_region(group)
     rng = names.rng = saved
     veterans(by_prom, titles)
+    fit_styled_holders(by_prom, titles)
     describe(workers, staff)
 
     return dict(workers=workers, by_prom=by_prom, staff=staff, teams=teams, trios=trios,

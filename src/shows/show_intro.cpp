@@ -121,7 +121,7 @@ void CreateOpeningCommentary(Game& g, Rng& rng) {
                   heading + " for the " + title + "!");
   else if (title != "None")
     out.push_back(big ? "We're going to start the night with the " + title + " match!"
-                      : "Let's kick things off with a " + title + " match!");
+                      : "Let's kick things off with " + Article(title) + " " + title + " match!");
   else if (stip != "None")
     out.push_back("Let's kick things off with " + a + " " + heading + "!");
   else

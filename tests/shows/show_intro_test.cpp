@@ -99,8 +99,14 @@ TEST_F(Opening, LookBackWeekdayLineAndFirstMatch) {
   g.stipulations[stipulations::Heading] = "Lumberjack Match";
   BookWith(1, "Singles", {"A", "B"}, "Cage", "None");
   EXPECT_EQ(Open().back(), "Let's kick things off with a Lumberjack Match!");
-  BookWith(1, "Singles", {"A", "B"}, "None", "Ember Title");
-  EXPECT_EQ(Open().back(), "Let's kick things off with a Ember Title match!");
+  // The title alone takes the article of its first letter.
+  for (const auto& [title, opening] : {std::pair{"Ember Title", "Let's kick things off with an Ember Title match!"},
+                                       std::pair{"Gold", "Let's kick things off with a Gold match!"},
+                                       std::pair{"Ironvale Velocity Championship",
+                                                 "Let's kick things off with an Ironvale Velocity Championship match!"}}) {
+    BookWith(1, "Singles", {"A", "B"}, "None", title);
+    EXPECT_EQ(Open().back(), opening) << title;
+  }
 }
 
 class IntroText : public ShowWorld {
