@@ -479,8 +479,12 @@ INJURIES = ["a torn hamstring", "a separated shoulder", "a broken wrist", "a con
 
 DESC_OPEN = ["{A} {adj} {style} who {verb}.", "{pron} is {a} {adj} {style} who {verb}.",
              "Known for {pos} {trait}, this {style} {verb}."]
-# A description names the worker by his ring style; a style that is an adjective, by its noun.
-STYLE_NOUN = {"Hardcore": "hardcore brawler", "Powerful": "powerhouse", "Technical": "technician"}
+# The noun a description names a worker of each ring style by, and only him: the content check holds
+# every text to it.
+STYLE_NOUN = {"Basic Wrestler": "all-rounder", "Big Man": "big man", "Cruiserweight": "cruiserweight",
+              "Hardcore": "hardcore brawler", "High Flyer": "high flyer",
+              "Old Heavyweight": "old-school heavyweight", "Powerful": "powerhouse",
+              "Technical": "technician"}
 DESC_ADJ = ["relentless", "crafty", "fearless", "patient", "brash", "cerebral", "explosive",
             "stubborn", "charismatic", "unpredictable", "methodical", "tireless"]
 # None of them may turn false in play, as "still chasing a first big championship" did when he won
