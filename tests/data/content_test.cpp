@@ -200,13 +200,25 @@ std::map<std::string, std::vector<std::vector<std::string>>> SourceTables(const 
   return tables;
 }
 
-// A line of the generator's claims table (CLAIMS): a phrase, the figure it claims and its least
-// value (a skill), or the value itself (a weight, a ring style, a base region).
+// A line of the generator's claims table (CLAIMS): where its phrase stands in a template (its slot),
+// the phrase, the figure it claims, how ("at least" or "at most" a number, or "is" a word) and the
+// value. Two lines claim for a placeholder: the town a text names lies in its worker's base country,
+// and the finisher it names is his own.
 struct Claim {
-  std::string phrase, figure, value;
+  std::string slot, phrase, figure, relation, value;
 };
-const std::set<std::string> kSkillFigures = {"charisma", "micskills", "hardcore", "ent"};
-const std::set<std::string> kValueFigures = {"weight", "ringstyle", "base"};
+const std::set<std::string> kNumberFigures = {"charisma", "micskills", "hardcore", "ent", "pop", "retire"};
+const char* const kTownsCountry = "the town's country";
+const char* const kHisOwn = "his own";
+const std::map<std::string, std::set<std::string>> kWordFigures = {
+    {"weight", {"Light", "Heavy"}},
+    {"ringstyle", {"Basic Wrestler", "Big Man", "Cruiserweight", "Hardcore", "High Flyer", "Old Heavyweight", "Powerful", "Technical"}},
+    {"FinisherType", {"p", "s", "t"}},
+    {"base", {"USA", "UK", "Japan", "Other", kTownsCountry}},
+    {"finisher", {kHisOwn}}};
+// Where a phrase stands: after "he" (a verb phrase), after "his" (a noun phrase), a sentence of its
+// own; and the two placeholders.
+const std::set<std::string> kSlots = {"vp", "np", "sentence", "town", "finisher"};
 
 // The base country a code line names ("USA", "UK", "Japan", "Other"), "Other" when none.
 std::string BaseRegion(const std::string& codeline) {
@@ -217,53 +229,324 @@ std::string BaseRegion(const std::string& codeline) {
 
 // What a description may say of its worker, as the generator's source has it.
 struct DescriptionSource {
-  std::map<std::string, std::vector<std::string>> lists;  // DESC_OPEN and the parts lists
-  std::map<std::string, std::vector<Claim>> claims;        // by phrase, in the table's order
-  std::set<std::string> claimsNothing;                      // CLAIMS_NOTHING
+  std::vector<std::string> openers, bodies;                // DESC_OPEN, DESC_BODY
+  std::map<std::string, std::vector<Claim>> claims;         // phrase -> its claims, in the table's order
+  std::map<std::string, std::vector<std::string>> slots;    // slot -> its phrases, in the table's order
   std::map<std::string, std::string> styleNouns;            // ring style -> its noun (STYLE_NOUN)
   std::vector<std::string> problems;                        // what is wrong with the tables themselves
-  mutable std::map<std::string, std::vector<std::regex>> templates;  // ring style -> DESC_OPEN as patterns
 
-  bool Known(const std::string& phrase) const { return claims.count(phrase) || claimsNothing.count(phrase); }
   // The words a description names a worker of this ring style by.
   std::string StyleNoun(const std::string& style) const {
     return styleNouns.count(style) ? styleNouns.at(style) : ToLower(style);
   }
 };
 
-// Reads the description lists, the claims table and the phrases that claim nothing. Each phrase
-// of a parts list (DESC_ADJ, DESC_VERB, ...) is in the table or claims nothing, not both; each
-// claim names a figure of the roster and a value it can hold.
+// The placeholders of a template or a phrase, in order ("{he}", "{vp}", ...), without braces.
+std::vector<std::string> Placeholders(const std::string& text) {
+  std::vector<std::string> out;
+  for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1))
+    if (const std::size_t end = text.find('}', at); end != std::string::npos) out.push_back(text.substr(at + 1, end - at - 1));
+  return out;
+}
+const std::set<std::string> kPronouns = {"He", "he", "His", "his", "him", "himself"};
+const std::set<std::string> kPhraseSlots = {"vp", "vp2", "np"};
+bool KnownPlaceholder(const std::string& p) {
+  return kPronouns.count(p) || kPhraseSlots.count(p) || p == "A" || p == "a" || p == "style" || p == "town" || p == "finisher";
+}
+
+// Reads the templates, the claims table and the style nouns. Each claim names a slot, a figure of
+// the roster, a relation it can have and a value it can hold; each template and phrase names only
+// placeholders the generator fills.
 DescriptionSource ReadDescriptionSource(const fs::path& source) {
   DescriptionSource s;
   const std::string file = source.filename().string();
   for (const auto& [name, lines] : SourceTables(source)) {
     for (const auto& items : lines) {
-      if (name.starts_with("DESC_")) s.lists[name].insert(s.lists[name].end(), items.begin(), items.end());
-      if (name == "CLAIMS_NOTHING") s.claimsNothing.insert(items.begin(), items.end());
+      if (name == "DESC_OPEN") s.openers.insert(s.openers.end(), items.begin(), items.end());
+      if (name == "DESC_BODY") s.bodies.insert(s.bodies.end(), items.begin(), items.end());
       for (std::size_t k = 0; name == "STYLE_NOUN" && k + 1 < items.size(); k += 2) s.styleNouns[items[k]] = items[k + 1];
       if (name != "CLAIMS") continue;
-      const Claim c = items.size() == 3 ? Claim{items[0], items[1], items[2]} : Claim{};
-      if ((kSkillFigures.count(c.figure) && IsWhole(c.value)) || (kValueFigures.count(c.figure) && !c.value.empty())) {
+      const Claim c = items.size() == 5 ? Claim{items[0], items[1], items[2], items[3], items[4]} : Claim{};
+      const bool number = kNumberFigures.count(c.figure) && (c.relation == "at least" || c.relation == "at most") && IsWhole(c.value);
+      const bool word = kWordFigures.count(c.figure) && c.relation == "is" && kWordFigures.at(c.figure).count(c.value);
+      if (kSlots.count(c.slot) && !c.phrase.empty() && (number || word)) {
+        std::vector<std::string>& slot = s.slots[c.slot];
+        if (std::find(slot.begin(), slot.end(), c.phrase) == slot.end()) slot.push_back(c.phrase);
         s.claims[c.phrase].push_back(c);
         continue;
       }
       std::string line;
       for (const std::string& item : items) line += (line.empty() ? "" : ", ") + item;
       s.problems.push_back(file + ": the CLAIMS line \"" + line +
-                           "\" is not one claim of a figure of the roster, with a value it can hold");
+                           "\" is not one claim of a slot, a figure of the roster, and a value it can hold");
     }
   }
-  if (!s.lists.count("DESC_OPEN")) s.problems.push_back(file + ": no DESC_OPEN templates read");
+  if (s.openers.empty()) s.problems.push_back(file + ": no DESC_OPEN templates read");
+  if (s.bodies.empty()) s.problems.push_back(file + ": no DESC_BODY templates read");
   if (s.claims.empty()) s.problems.push_back(file + ": no CLAIMS read");
-  for (const auto& [name, parts] : s.lists) {
-    if (name == "DESC_OPEN") continue;
-    for (const std::string& part : parts)
-      if (s.claims.count(part) == s.claimsNothing.count(part))
-        s.problems.push_back(file + ": " + name + "'s \"" + part + "\" is in " +
-                             (s.claims.count(part) ? "both CLAIMS and CLAIMS_NOTHING" : "neither CLAIMS nor CLAIMS_NOTHING"));
-  }
+  auto placeholders = [&](const std::string& what, const std::string& text) {
+    for (const std::string& p : Placeholders(text))
+      if (!KnownPlaceholder(p)) s.problems.push_back(file + ": " + what + " \"" + text + "\" has {" + p + "}, which nothing fills");
+  };
+  for (const std::string& t : s.openers) placeholders("DESC_OPEN's", t);
+  for (const std::string& t : s.bodies) placeholders("DESC_BODY's", t);
+  for (const auto& [phrase, claims] : s.claims) placeholders("the CLAIMS phrase", phrase);
   return s;
+}
+
+// One piece of a description read back: the phrase of the claims table it came from, or what a
+// placeholder took ({town}, {finisher}).
+struct Part {
+  std::string slot, phrase, took;
+};
+
+// Reads descriptions back into the templates and phrases the generator makes them of. The pronoun
+// and article placeholders take either form (a pronoun against the gender and a wrong article are
+// named by checks of their own), {style} any style's noun, {town} any town of the halls and
+// {finisher} any worker's finisher: what they took is then held to the worker.
+class DescriptionReader {
+ public:
+  DescriptionReader(const DescriptionSource& s, const std::set<std::string>& towns, const std::set<std::string>& finishers)
+      : s_(s) {
+    for (const auto& [style, noun] : s.styleNouns) values_["style"].push_back(noun);
+    values_["town"].assign(towns.begin(), towns.end());
+    values_["finisher"].assign(finishers.begin(), finishers.end());
+    values_["He"] = {"He", "She"}, values_["he"] = {"he", "she"}, values_["His"] = {"His", "Her"}, values_["his"] = {"his", "her"};
+    values_["him"] = {"him", "her"}, values_["himself"] = {"himself", "herself"}, values_["A"] = {"A", "An"}, values_["a"] = {"a", "an"};
+    for (const auto& [name, values] : values_)
+      for (const std::string& v : values) lowValues_[name].push_back(ToLower(v));
+    for (const auto& [slot, phrases] : s.slots)
+      for (const std::string& p : phrases) lowSlots_[slot].push_back(ToLower(p));
+    for (const auto& [phrase, claims] : s.claims) lowClaims_.push_back({phrase, ToLower(phrase)});
+  }
+
+  // The parts of a whole sentence that a template makes; nothing when none makes it.
+  std::optional<std::vector<Part>> Sentence(const std::string& sentence) const {
+    std::vector<Part> parts;
+    auto whole = [&](std::size_t end) { return end == sentence.size(); };
+    for (const std::vector<std::string>* templates : {&s_.openers, &s_.bodies})
+      for (const std::string& t : *templates)
+        if (Match(sentence, 0, t, 0, false, parts, whole)) return parts;
+    if (s_.slots.count("sentence"))
+      for (const std::string& phrase : s_.slots.at("sentence")) {
+        parts.push_back({"sentence", phrase, ""});
+        if (Match(sentence, 0, phrase, 0, false, parts, whole)) return parts;
+        parts.pop_back();
+      }
+    return std::nullopt;
+  }
+
+  // Every phrase of the claims table that stands in a text, whatever its letter case, each with
+  // what its placeholders took there (a claim is named wherever it stands, in a sentence no
+  // template makes too).
+  std::vector<Part> ClaimsIn(const std::string& text) const {
+    const std::string low = ToLower(text);
+    auto word = [&](std::size_t at) { return at < low.size() && std::isalnum(static_cast<unsigned char>(low[at])); };
+    std::vector<Part> found;
+    for (const auto& [phrase, pattern] : lowClaims_) {
+      const std::string lead = pattern.substr(0, pattern.find('{'));
+      // Where the phrase may start: its words before a placeholder, or else any word.
+      for (std::size_t at = lead.empty() ? 0 : low.find(lead); at < low.size(); at = lead.empty() ? at + 1 : low.find(lead, at + 1)) {
+        if ((at > 0 && word(at - 1)) || (lead.empty() && !word(at))) continue;
+        std::vector<Part> parts;
+        if (Match(low, at, pattern, 0, true, parts, [&](std::size_t end) { return !word(end) && end > at; })) {
+          found.push_back({s_.claims.at(phrase).front().slot, phrase, ""});
+          for (const Part& p : parts)
+            if (!p.took.empty()) found.push_back({p.slot, phrase, p.took});
+        }
+      }
+    }
+    return found;
+  }
+
+ private:
+  // Matches `tmpl` from `t` against `text` from `at`, and then whatever `next` asks of the rest;
+  // every way a phrase can stand is tried. A text read without regard to case is matched lowered,
+  // with lowered values.
+  bool Match(const std::string& text, std::size_t at, const std::string& tmpl, std::size_t t, bool low, std::vector<Part>& parts,
+             const std::function<bool(std::size_t)>& next) const {
+    while (t < tmpl.size() && tmpl[t] != '{') {
+      if (at >= text.size() || text[at] != tmpl[t]) return false;
+      ++at, ++t;
+    }
+    if (t == tmpl.size()) return next(at);
+    const std::size_t close = tmpl.find('}', t);
+    if (close == std::string::npos) return false;
+    const std::string name = tmpl.substr(t + 1, close - t - 1);
+    auto rest = [&](std::size_t end) { return Match(text, end, tmpl, close + 1, low, parts, next); };
+    if (kPhraseSlots.count(name)) {
+      const std::string slot = name == "np" ? "np" : "vp";
+      if (!s_.slots.count(slot)) return false;
+      const std::vector<std::string>& phrases = s_.slots.at(slot);
+      const std::vector<std::string>& forms = low ? lowSlots_.at(slot) : phrases;
+      for (std::size_t k = 0; k < phrases.size(); ++k) {
+        const std::string& phrase = forms[k];
+        if (phrase[0] != '{' && (at >= text.size() || text[at] != phrase[0])) continue;  // most fail at once
+        parts.push_back({slot, phrases[k], ""});
+        if (Match(text, at, phrase, 0, low, parts, rest)) return true;
+        parts.pop_back();
+      }
+      return false;
+    }
+    const auto values = values_.find(name);
+    if (values == values_.end()) return false;
+    const bool kept = name == "town" || name == "finisher";
+    const std::vector<std::string>& forms = low ? lowValues_.at(name) : values->second;
+    for (std::size_t k = 0; k < forms.size(); ++k) {
+      const std::string& v = forms[k];
+      if (text.compare(at, v.size(), v) != 0) continue;
+      if (kept) parts.push_back({name, "", values->second[k]});
+      if (rest(at + v.size())) return true;
+      if (kept) parts.pop_back();
+    }
+    return false;
+  }
+
+  const DescriptionSource& s_;
+  std::map<std::string, std::vector<std::string>> values_, lowValues_;  // placeholder -> what it may take
+  std::map<std::string, std::vector<std::string>> lowSlots_;            // the slots' phrases, lowered
+  std::vector<std::pair<std::string, std::string>> lowClaims_;          // each claim's phrase, and lowered
+};
+
+// The sentences of a description: each ends at a full stop, a question or an exclamation mark
+// before a space or the end.
+std::vector<std::string> Sentences(const std::string& text) {
+  std::vector<std::string> out;
+  std::size_t from = 0;
+  for (std::size_t at = 0; at < text.size(); ++at)
+    if (Contains(".!?", std::string(1, text[at])) && (at + 1 == text.size() || text[at + 1] == ' ')) {
+      out.push_back(text.substr(from, at + 1 - from));
+      from = at + 2;
+    }
+  if (from < text.size()) out.push_back(text.substr(from));
+  return out;
+}
+
+// What a worker's figures deny of his description, matched without regard to letter case (a skill
+// beyond the claim's bound, a style, weight or finisher he lacks, a town outside his base country,
+// somebody else's finisher), and, for an active wrestler, each sentence no template makes; a line
+// each.
+std::vector<std::string> ClaimFaults(const DescriptionSource& s, const DescriptionReader& reader, const Roster& r, std::size_t i,
+                                     const std::map<std::string, std::string>& townRegion) {
+  auto figure = [&](const std::string& f) -> std::string {
+    if (f == "charisma") return r.charisma[i];
+    if (f == "micskills") return r.micskills[i];
+    if (f == "hardcore") return r.hardcore[i];
+    if (f == "ent") return r.ent[i];
+    if (f == "pop") return r.pop[i];
+    if (f == "retire") return IsWhole(r.retire[i]) ? r.retire[i] : "0";  // an announced retirement: no years left
+    if (f == "weight") return r.weight[i];
+    if (f == "ringstyle") return r.ringstyle[i];
+    if (f == "FinisherType") return r.FinisherType[i];
+    if (f == "finisher") return r.finisher[i];
+    return BaseRegion(r.codeline[i]);
+  };
+  const std::vector<Part> found = reader.ClaimsIn(r.desc[i]);
+  // A claim of a placeholder holds when every town of the text lies in the base country, or every
+  // finisher it names is his own.
+  auto holds = [&](const Claim& c) {
+    if (c.value == kTownsCountry || c.value == kHisOwn) {
+      for (const Part& p : found) {
+        if (p.took.empty()) continue;
+        if (c.value == kTownsCountry && p.slot == "town" && !(townRegion.count(p.took) && townRegion.at(p.took) == figure("base")))
+          return false;
+        if (c.value == kHisOwn && p.slot == "finisher" && p.took != figure("finisher")) return false;
+      }
+      return true;
+    }
+    if (c.relation == "at least") return IntVal(figure(c.figure)) >= IntVal(c.value);
+    if (c.relation == "at most") return IntVal(figure(c.figure)) <= IntVal(c.value);
+    return figure(c.figure) == c.value;
+  };
+  std::set<std::string> faults;
+  for (const Part& p : found) {
+    if (p.slot == "town" && !p.took.empty() && !(townRegion.count(p.took) && townRegion.at(p.took) == figure("base")))
+      faults.insert("\"" + p.took + "\" names a place outside the base country: it lies in " +
+                    (townRegion.count(p.took) ? townRegion.at(p.took) : "no country of the halls") + ", the worker is based in " + figure("base"));
+    if (p.slot == "finisher" && !p.took.empty() && p.took != figure("finisher"))
+      faults.insert("\"" + p.took + "\" is somebody else's finisher: the worker's is " + figure("finisher"));
+    const std::vector<Claim>& claims = s.claims.at(p.phrase);
+    if (!p.took.empty() || std::any_of(claims.begin(), claims.end(), holds)) continue;
+    // A claim of a placeholder alone has its line above.
+    if (std::all_of(claims.begin(), claims.end(), [](const Claim& c) { return c.value == kTownsCountry || c.value == kHisOwn; }))
+      continue;
+    std::string needs, has;
+    std::set<std::string> figures;
+    for (const Claim& c : claims) {
+      if (c.value == kTownsCountry || c.value == kHisOwn) continue;
+      needs += (needs.empty() ? "" : " or ") + c.figure + " " + (c.relation == "is" ? "" : c.relation + " ") + c.value;
+      if (figures.insert(c.figure).second) has += (has.empty() ? "" : ", ") + c.figure + " " + figure(c.figure);
+    }
+    const bool place = figures == std::set<std::string>{"base"};
+    faults.insert("\"" + p.phrase + "\" " + (place ? "names a place outside the base country" : "claims what the figures deny") +
+                  ": it needs " + needs + ", the worker has " + has);
+  }
+  std::vector<std::string> out(faults.begin(), faults.end());
+  if (r.ringstyle[i] != "Non-Worker" && r.retire[i] != "R")
+    for (const std::string& sentence : Sentences(r.desc[i]))
+      if (!reader.Sentence(sentence)) out.push_back("no template makes the sentence \"" + sentence + "\"");
+  return out;
+}
+
+// Every sentence the templates and the sentence phrases make, each phrase of a slot in its place in
+// turn (the template's other slots left as "<vp>"), with both genders' pronouns and each style's
+// noun and article, checked as the descriptions are. One line per template and fault.
+std::vector<std::string> DescriptionTemplateProblems(const fs::path& source) {
+  const DescriptionSource s = ReadDescriptionSource(source);
+  std::vector<std::string> problems = s.problems;
+  if (s.openers.empty() || s.bodies.empty()) return problems;
+  std::vector<std::string> sentences = s.openers;
+  sentences.insert(sentences.end(), s.bodies.begin(), s.bodies.end());
+  if (s.slots.count("sentence")) sentences.insert(sentences.end(), s.slots.at("sentence").begin(), s.slots.at("sentence").end());
+  std::vector<std::string> nouns;
+  for (const auto& [style, noun] : s.styleNouns) nouns.push_back(noun);
+  if (nouns.empty()) nouns.push_back("<style>");
+  for (const std::string& sentence : sentences) {
+    std::set<std::string> faults;
+    for (const bool male : {true, false})
+      for (const std::string& noun : nouns) {
+        const std::string article = Contains("aeiou", noun.substr(0, 1)) ? "an" : "a";
+        const std::map<std::string, std::string> fixed = {
+            {"He", male ? "He" : "She"}, {"he", male ? "he" : "she"}, {"His", male ? "His" : "Her"}, {"his", male ? "his" : "her"},
+            {"him", male ? "him" : "her"}, {"himself", male ? "himself" : "herself"}, {"style", noun},
+            {"A", article == "an" ? "An" : "A"}, {"a", article}};
+        // The placeholders filled as the generator fills them; a phrase slot as "<vp>" unless it is `open`.
+        std::function<std::string(const std::string&, std::size_t, const std::string&)> fill =
+            [&](const std::string& text, std::size_t open, const std::string& phrase) {
+              std::string out;
+              std::size_t at = 0, slot = 0;
+              for (std::size_t brace = text.find('{'); brace != std::string::npos; brace = text.find('{', at)) {
+                const std::size_t end = text.find('}', brace);
+                if (end == std::string::npos) break;
+                const std::string key = text.substr(brace + 1, end - brace - 1);
+                out += text.substr(at, brace - at);
+                if (kPhraseSlots.count(key)) out += slot++ == open ? fill(phrase, std::string::npos, "") : "<" + key + ">";
+                else out += fixed.count(key) ? fixed.at(key) : "<" + key + ">";
+                at = end + 1;
+              }
+              return out + text.substr(at);
+            };
+        auto check = [&](const std::string& text) {
+          for (const std::string& fault : DescriptionFaults(text))
+            if (!fault.empty()) faults.insert(fault);
+        };
+        check(fill(sentence, std::string::npos, ""));
+        std::size_t slot = 0;
+        for (const std::string& hole : Placeholders(sentence)) {
+          if (!kPhraseSlots.count(hole)) continue;
+          const std::string kind = hole == "np" ? "np" : "vp";
+          // Every noun meets every phrase only where the phrase follows the noun; elsewhere the
+          // first noun stands for all.
+          if (s.slots.count(kind) && (noun == nouns.front() || Contains(sentence, "{style} {" + hole + "}")))
+            for (const std::string& phrase : s.slots.at(kind)) check(fill(sentence, slot, phrase));
+          ++slot;
+        }
+        if (!Contains(sentence, "{style}")) break;  // the nouns change nothing more
+      }
+    for (const std::string& fault : faults)
+      problems.push_back(source.filename().string() + ": \"" + fault + "\" in a sentence of the template " + sentence);
+  }
+  return problems;
 }
 
 // Where a phrase stands in a text as whole words.
@@ -273,84 +556,6 @@ bool NamesPhrase(const std::string& text, const std::string& phrase) {
     if ((at == 0 || !word(text[at - 1])) && (at + phrase.size() == text.size() || !word(text[at + phrase.size()])))
       return true;
   return false;
-}
-
-// DESC_OPEN's templates as patterns of a description of a worker of this ring style, each part
-// of a list (adjective, verb phrase, trait) a group.
-const std::vector<std::regex>& TemplatePatterns(const DescriptionSource& s, const std::string& style) {
-  if (auto known = s.templates.find(style); known != s.templates.end()) return known->second;
-  auto escaped = [](const std::string& literal) {
-    std::string out;
-    for (char c : literal) {
-      if (Contains("\\^$.|?*+()[]{}", std::string(1, c))) out += '\\';
-      out += c;
-    }
-    return out;
-  };
-  const std::map<std::string, std::string> fixed = {{"A", "(?:A|An)"}, {"a", "(?:a|an)"}, {"pron", "(?:He|She)"},
-                                                    {"pos", "(?:his|her|their)"}, {"style", escaped(s.StyleNoun(style))}};
-  std::vector<std::regex>& patterns = s.templates[style];
-  for (const std::string& open : s.lists.count("DESC_OPEN") ? s.lists.at("DESC_OPEN") : std::vector<std::string>{}) {
-    std::string pattern;
-    std::size_t at = 0;
-    for (std::size_t brace = open.find('{'); brace != std::string::npos; brace = open.find('{', at)) {
-      const std::size_t end = open.find('}', brace);
-      if (end == std::string::npos) break;
-      const std::string key = open.substr(brace + 1, end - brace - 1);
-      pattern += escaped(open.substr(at, brace - at)) + (fixed.count(key) ? fixed.at(key) : "(.+)");
-      at = end + 1;
-    }
-    patterns.emplace_back(pattern + escaped(open.substr(at)));
-  }
-  return patterns;
-}
-
-// The parts (adjective, verb phrase, trait) of a description that one of the templates makes for
-// a worker of this ring style; none when no template makes it.
-std::vector<std::string> TemplateParts(const DescriptionSource& s, const std::string& text, const std::string& style) {
-  for (const std::regex& pattern : TemplatePatterns(s, style)) {
-    std::smatch m;
-    if (!std::regex_match(text, m, pattern)) continue;
-    std::vector<std::string> parts;
-    for (std::size_t k = 1; k < m.size(); ++k) parts.push_back(m[k].str());
-    return parts;
-  }
-  return {};
-}
-
-// What a worker's description says that his figures deny (a skill under the claim's least value,
-// a place outside his base country, a weight or style he lacks), and the parts a template made of
-// it that are in neither the claims table nor the phrases that claim nothing; a line each.
-std::vector<std::string> ClaimFaults(const DescriptionSource& s, const Roster& r, std::size_t i) {
-  auto figure = [&](const std::string& f) -> std::string {
-    if (f == "charisma") return r.charisma[i];
-    if (f == "micskills") return r.micskills[i];
-    if (f == "hardcore") return r.hardcore[i];
-    if (f == "ent") return r.ent[i];
-    if (f == "weight") return r.weight[i];
-    if (f == "ringstyle") return r.ringstyle[i];
-    return BaseRegion(r.codeline[i]);
-  };
-  auto holds = [&](const Claim& c) {
-    return kSkillFigures.count(c.figure) ? IsWhole(figure(c.figure)) && IntVal(figure(c.figure)) >= IntVal(c.value)
-                                         : figure(c.figure) == c.value;
-  };
-  std::vector<std::string> faults;
-  for (const auto& [phrase, claims] : s.claims) {
-    if (!NamesPhrase(r.desc[i], phrase) || std::any_of(claims.begin(), claims.end(), holds)) continue;
-    std::string needs, has;
-    std::set<std::string> figures;
-    for (const Claim& c : claims) {
-      needs += (needs.empty() ? "" : " or ") + c.figure + " " + c.value + (kSkillFigures.count(c.figure) ? " or more" : "");
-      if (figures.insert(c.figure).second) has += (has.empty() ? "" : ", ") + c.figure + " " + figure(c.figure);
-    }
-    const bool place = figures == std::set<std::string>{"base"};
-    faults.push_back("\"" + phrase + "\" " + (place ? "names a place outside the base country" : "claims what the figures deny") +
-                     ": it needs " + needs + ", the worker has " + has);
-  }
-  for (const std::string& part : TemplateParts(s, r.desc[i], r.ringstyle[i]))
-    if (!s.Known(part)) faults.push_back("\"" + part + "\" is in neither CLAIMS nor CLAIMS_NOTHING");
-  return faults;
 }
 
 // The first of the show's sentences that puts a hall in (the crowd at each share of the seats, the
@@ -376,37 +581,6 @@ std::string OpeningMisreading(const std::string& hall, const std::string& town) 
   return "";
 }
 
-// Every sentence DESC_OPEN's templates make with the parts of the other lists (`{trait}` takes
-// each of DESC_TRAIT) and each possessive (`{pos}`), checked as the descriptions are. A
-// placeholder without a list stays as written. One line per template and fault.
-std::vector<std::string> DescriptionTemplateProblems(const fs::path& source) {
-  const auto lists = ReadDescriptionSource(source).lists;
-  if (!lists.count("DESC_OPEN")) return {source.string() + ": no DESC_OPEN templates read"};
-  std::vector<std::string> problems;
-  for (const std::string& open : lists.at("DESC_OPEN")) {
-    std::set<std::string> faults;
-    std::function<void(const std::string&)> expand = [&](const std::string& text) {
-      const std::size_t at = text.find('{'), end = text.find('}', at);
-      if (at == std::string::npos || end == std::string::npos) {
-        for (const std::string& fault : DescriptionFaults(text))
-          if (!fault.empty()) faults.insert(fault);
-        return;
-      }
-      const std::string key = text.substr(at + 1, end - at - 1);
-      std::string upper = key;
-      for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-      std::vector<std::string> parts;
-      if (key == "pos") parts = {"his", "her", "their"};
-      else if (lists.count("DESC_" + upper)) parts = lists.at("DESC_" + upper);
-      else parts = {"<" + key + ">"};  // read as one word, left for the pack's own check
-      for (const std::string& part : parts) expand(text.substr(0, at) + part + text.substr(end + 1));
-    };
-    expand(open);
-    for (const std::string& fault : faults)
-      problems.push_back(source.filename().string() + ": \"" + fault + "\" in a sentence of the template " + open);
-  }
-  return problems;
-}
 // A training camp's name as the game's texts give it after "the": a name of its own "The ..."
 // would read "the The ..." in any text that adds the article itself.
 bool CampTakesTheGamesThe(const std::string& camp) { return WithThe("the", camp) == "the " + camp; }
@@ -916,6 +1090,16 @@ class ContentCheck {
 
   void CheckRoster() {
     const Roster& r = roster_;
+    // Descriptions are read back against the towns of the halls and the workers' finishers.
+    std::map<std::string, std::string> townRegion;
+    std::set<std::string> towns, finishers;
+    for (std::size_t v = 0; v + venue_file::kStride <= packVenues_.size(); v += venue_file::kStride) {
+      towns.insert(packVenues_[v + venue_file::Town]);
+      townRegion[packVenues_[v + venue_file::Town]] = packVenues_[v + venue_file::Region];
+    }
+    for (std::size_t i = 0; i < r.size(); ++i)
+      if (r.finisher[i] != "None" && !r.finisher[i].empty()) finishers.insert(r.finisher[i]);
+    const DescriptionReader reader(source_, towns, finishers);
     counts["workers"] = static_cast<int>(r.size());
     std::set<std::string> names, longs;
     std::map<std::string, int> teamSize, stableSize;
@@ -930,7 +1114,7 @@ class ContentCheck {
         Expect(wrong.empty(), who + ": \"" + wrong + "\" in the description " + r.desc[i]);
       // It is true of the worker's figures, and of nobody else: two people share a text only
       // where both are non-workers of a promotion it names.
-      for (const std::string& fault : ClaimFaults(source_, r, i)) problems_.push_back(who + ": " + fault + " (" + r.desc[i] + ")");
+      for (const std::string& fault : ClaimFaults(source_, reader, r, i, townRegion)) problems_.push_back(who + ": " + fault + " (" + r.desc[i] + ")");
       if (auto [first, fresh] = firstWith.try_emplace(r.desc[i], i); !fresh) {
         const bool staff = r.ringstyle[i] == "Non-Worker" && r.ringstyle[first->second] == "Non-Worker";
         Expect(staff && NamesPromotionOf(i) && NamesPromotionOf(first->second),
@@ -1623,32 +1807,42 @@ TEST(ShippedContent, TheTextChecksCatchWhatReadsWrong) {
   EXPECT_FALSE(CampTakesTheGamesThe("The Zenith Forge"));
 }
 
-// The generator's description templates are read with every part their lists give them: a trait
-// that brings its own article reads wrong after "his" though no worker drew it yet.
+// The templates are read with every phrase their slots take, both genders' pronouns and every
+// style's noun: a phrase that brings its own article reads wrong after "his" though no worker drew
+// it yet.
 TEST(ShippedContent, TheTemplateCheckReadsEverySentenceTheGeneratorCanWrite) {
+  const std::vector<std::string> claims = {"CLAIMS = [", "    (\"vp\", \"never backs down\", \"ringstyle\", \"is\", \"Hardcore\"),",
+                                           "    (\"np\", \"granite chin\", \"ringstyle\", \"is\", \"Hardcore\"),", "]"};
   struct Case { const char* what; std::vector<std::string> source; std::vector<std::string> expected; };
   const Case cases[] = {
-      {"a trait with its article (the generator's old list)",
-       {"DESC_OPEN = [\"{A} {adj} brawler.\", \"Known for {pos} {trait}, this {style} {verb}.\"]",
-        "DESC_ADJ = [\"crafty\"]", "DESC_VERB = [\"wins\"]",
-        "DESC_TRAIT = [\"lightning counters\",", "              \"a granite chin\"]"},
-       {"\"for her a\"", "\"for his a\"", "\"for their a\""}},
-      {"a word twice where two parts meet",
-       {"DESC_OPEN = [\"{pron} wins the {verb}.\"]", "DESC_VERB = [\"belt\", \"the belt\"]"},
+      {"a phrase with its article (the generator's old list)",
+       {"DESC_OPEN = [\"Known for {his} {np}, {he} {vp}.\"]", "DESC_BODY = [\"{He} {vp}.\"]",
+        "CLAIMS = [(\"np\", \"a granite chin\", \"ringstyle\", \"is\", \"Hardcore\"),",
+        "          (\"vp\", \"never backs down\", \"ringstyle\", \"is\", \"Hardcore\")]"},
+       {"\"for her a\"", "\"for his a\""}},
+      {"a word twice where a phrase meets its template",
+       {"DESC_OPEN = [\"{He} wins the {np}.\"]", "DESC_BODY = [\"{He} {vp}.\"]",
+        "CLAIMS = [(\"np\", \"the belt\", \"ringstyle\", \"is\", \"Hardcore\"),", "          (\"vp\", \"wins\", \"ringstyle\", \"is\", \"Hardcore\")]"},
        {"\"the the\""}},
-      {"an adjective style as its noun", {"DESC_OPEN = [\"This {adj} hardcore {verb}.\"]", "DESC_ADJ = [\"crafty\"]",
-                                         "DESC_VERB = [\"never backs down\"]"},
-       {"\"hardcore never\""}},
+      {"an adjective style as its noun", {"DESC_OPEN = [\"This hardcore {vp}.\"]", "DESC_BODY = [\"{He} {vp}.\"]"}, {"\"hardcore never\""}},
+      {"a style's noun after an article of its own", {"DESC_OPEN = [\"{He} is a {style} who {vp}.\"]", "DESC_BODY = [\"{He} {vp}.\"]",
+                                                       "STYLE_NOUN = {\"Basic Wrestler\": \"all-rounder\", \"Big Man\": \"big man\"}"},
+       {"\"a all-rounder\""}},
       {"the templates as the generator writes them now",
-       {"DESC_OPEN = [\"Known for {pos} {trait}, this {style} {verb}.\"]", "DESC_TRAIT = [\"granite chin\"]",
-        "DESC_VERB = [\"never backs down\"]"},
+       {"DESC_OPEN = [\"{A} {style} who {vp}.\", \"Known for {his} {np}, {he} {vp}.\"]", "DESC_BODY = [\"{He} {vp}, and {he} {vp2}.\"]",
+        "STYLE_NOUN = {\"Basic Wrestler\": \"all-rounder\", \"Big Man\": \"big man\"}"},
        {}},
-      {"no templates", {"OTHER = [\"Known for his a granite chin.\"]"}, {"no DESC_OPEN templates read"}},
+      {"a placeholder nothing fills", {"DESC_OPEN = [\"{A} {adj} brawler who {vp}.\"]", "DESC_BODY = [\"{He} {vp}.\"]"},
+       {"DESC_OPEN's \"{A} {adj} brawler who {vp}.\" has {adj}, which nothing fills"}},
+      {"no templates", {"OTHER = [\"Known for his a granite chin.\"]"}, {"no DESC_OPEN templates read", "no DESC_BODY templates read"}},
   };
   for (const Case& c : cases) {
     test::ScratchFolder scratch;
     const fs::path source = scratch.path() / "world.py";
-    std::ofstream(source) << Joined(c.source);
+    std::vector<std::string> text = c.source;
+    if (std::none_of(text.begin(), text.end(), [](const std::string& l) { return l.starts_with("CLAIMS"); }))
+      text.insert(text.end(), claims.begin(), claims.end());
+    std::ofstream(source) << Joined(text);
     const auto problems = DescriptionTemplateProblems(source);
     EXPECT_EQ(problems.size(), c.expected.size()) << c.what << ":\n" << Joined(problems);
     for (const std::string& expected : c.expected)
@@ -1657,55 +1851,52 @@ TEST(ShippedContent, TheTemplateCheckReadsEverySentenceTheGeneratorCanWrite) {
   }
 }
 
-// Each description is read against its worker's figures and everybody else's descriptions, and
-// each hall in the show's opening. Planted on a copy of the shipped pack, the texts it once
-// shipped are named for what reads wrong in them; a correct sentence is not named.
+// Each description is read against its worker's figures and the generator's templates, and each
+// hall in the show's opening. Planted on a copy of the shipped pack, a text is named for what its
+// worker's figures deny, whatever its letter case, and for a sentence no template makes; a correct
+// sentence of a retired legend, whom no template describes, is not named.
 TEST(ShippedContent, TheSentenceChecksReadEachTextAgainstItsWorker) {
   struct Plant {
     const char* what;
-    std::vector<std::string> workers;  // each gets the description and the figures
+    std::string worker;
     std::string desc;
     std::vector<std::pair<List Roster::*, std::string>> figures;
-    std::string named;  // a finding holds this; "" for a text nobody may name
+    std::vector<std::string> named;  // findings that hold these; none for a text nobody may name
   };
   const Plant plants[] = {
-      {"charisma under the least value", {"Reuben Mottington"},
-       "A charismatic old heavyweight who has a grudge against half the locker room.", {{&Roster::charisma, "7"}},
-       "Reuben Mottington: \"charismatic\" claims what the figures deny"},
-      {"mic skills under the least value", {"Teague Garrington"},
-       "A stubborn technician who talks a better fight than most can wrestle.", {{&Roster::micskills, "4"}},
-       "Teague Garrington: \"talks a better fight than most can wrestle\" claims"},
-      {"dives by a heavy big man", {"Big Oskar Pell"},
-       "Known for his death-defying dives, this big man has wrestled in every town on the map.",
-       {{&Roster::weight, "Heavy"}, {&Roster::ringstyle, "Big Man"}}, "Big Oskar Pell: \"death-defying dives\" claims"},
-      {"a place outside the base country", {"Itsuki Fubuki"},
-       "A cerebral hardcore brawler who learned the trade in a barn outside Salt Creek.",
+      {"mic skills under the claim", "Teague Garrington", "A technician who talks a better fight than most can wrestle.",
+       {{&Roster::micskills, "4"}, {&Roster::ringstyle, "Technical"}},
+       {"Teague Garrington: \"talks a better fight than most can wrestle\" claims what the figures deny: it needs micskills at least 75, the worker has micskills 4"}},
+      {"a claim in another letter case, in a sentence no template makes", "Reuben Mottington", "Carries Himself Like A Star, And Always Has.",
+       {{&Roster::charisma, "10"}},
+       {"Reuben Mottington: \"carries {himself} like a star\" claims what the figures deny",
+        "Reuben Mottington: no template makes the sentence \"Carries Himself Like A Star, And Always Has.\""}},
+      {"dives by a heavy big man", "Big Oskar Pell", "This big man spends more of a match in the air than on the mat.",
+       {{&Roster::ringstyle, "Big Man"}},
+       {"Big Oskar Pell: \"spends more of a match in the air than on the mat\" claims what the figures deny: it needs ringstyle High Flyer"}},
+      {"a town outside the base country", "Itsuki Fubuki", "A hardcore brawler from Salt Creek, he turns a plain match into a street fight.",
        {{&Roster::codeline, "<BASE=JAP>"}, {&Roster::ringstyle, "Hardcore"}},
-       "Itsuki Fubuki: \"learned the trade in a barn outside Salt Creek\" names a place outside the base country"},
-      {"a phrase in neither list", {"Eiji Tatsunami"},
-       "Known for his lightning counters, this hardcore brawler is still chasing a first big championship.",
-       {{&Roster::ringstyle, "Hardcore"}},
-       "Eiji Tatsunami: \"is still chasing a first big championship\" is in neither CLAIMS nor CLAIMS_NOTHING"},
-      {"two wrestlers share a description", {"Maddox Wendrick", "Quint Paxley"},
-       "A stubborn big man who trains the rookies after every show.", {{&Roster::ringstyle, "Big Man"}},
-       "Quint Paxley has the description of Maddox Wendrick word for word: "},
-      {"two managers share a text that names no promotion", {"Kaelan Brackington", "Florian Ulvrick"},
-       "A silver-tongued manager who steers careers from ringside.", {},
-       "Florian Ulvrick has the description of Kaelan Brackington word for word, and it does not name"},
-      {"a correct sentence", {"Kaskade"}, "She waited for her a long time and had had enough.", {}, ""},
+       {"Itsuki Fubuki: \"Salt Creek\" names a place outside the base country: it lies in USA, the worker is based in Japan"}},
+      {"a sentence no template makes, naming a town outside the base country", "Eiji Tatsunami",
+       "Raised in Salt Creek, he is still chasing a first big championship.", {{&Roster::codeline, "<BASE=JAP>"}},
+       {"Eiji Tatsunami: no template makes the sentence \"Raised in Salt Creek, he is still chasing a first big championship.\"",
+        "Eiji Tatsunami: \"Salt Creek\" names a place outside the base country"}},
+      {"somebody else's finisher", "Kaskade", "She trusts the Iron Lariat to end any fight. The faster the match, the happier she is.",
+       {{&Roster::ringstyle, "Cruiserweight"}, {&Roster::finisher, "Frostbite Bomb"}},
+       {"Kaskade: \"Iron Lariat\" is somebody else's finisher: the worker's is Frostbite Bomb"}},
+      {"a correct sentence of a retired legend", "Tsumugi Sazanami", "She waited for her a long time and had had enough.", {}, {}},
   };
   test::ScratchFolder scratch;
   scratch.CopyAssets();
   const fs::path pack = scratch.path() / "Data Packs" / kPack;
   Roster roster;
   ASSERT_EQ(ReadRosterFile(pack / "wrestlers.tb1", "1.5", roster), RosterRead::Ok);
-  for (const Plant& p : plants)
-    for (const std::string& name : p.workers) {
-      const auto i = roster.Find(name);
-      ASSERT_TRUE(i) << p.what << ": " << name;
-      roster.desc[*i] = p.desc;
-      for (const auto& [field, value] : p.figures) (roster.*field)[*i] = value;
-    }
+  for (const Plant& p : plants) {
+    const auto i = roster.Find(p.worker);
+    ASSERT_TRUE(i) << p.what << ": " << p.worker;
+    roster.desc[*i] = p.desc;
+    for (const auto& [field, value] : p.figures) (roster.*field)[*i] = value;
+  }
   ASSERT_TRUE(WriteRosterFile(pack / "wrestlers.tb1", roster));
   // A hall named as eight once were, in both halls files.
   for (const fs::path& file : {scratch.path() / "Data" / "venues.txt", pack / "venues.txt"}) {
@@ -1721,10 +1912,10 @@ TEST(ShippedContent, TheSentenceChecksReadEachTextAgainstItsWorker) {
     return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return Contains(p, text); });
   };
   for (const Plant& p : plants) {
-    if (p.named.empty())
-      EXPECT_FALSE(named(p.workers.front())) << p.what << " is named:\n" << Joined(problems);
-    else
-      EXPECT_TRUE(named(p.named)) << p.what << " went unnoticed:\n" << Joined(problems);
+    if (p.named.empty()) {
+      EXPECT_FALSE(named(p.worker)) << p.what << " is named:\n" << Joined(problems);
+    }
+    for (const std::string& finding : p.named) EXPECT_TRUE(named(finding)) << p.what << " went unnoticed: " << finding << "\n" << Joined(problems);
   }
   for (const char* file : {"Data\\venues.txt", "pack venues.txt"})
     EXPECT_TRUE(named(std::string(file) + ": venue The Old Mill, Minamizaki reads \"at The Old Mill, Minamizaki in Minamizaki\""))
@@ -1749,41 +1940,40 @@ TEST(ShippedContent, TheOpeningReadsEachHallInEveryForm) {
   for (const Case& c : cases) EXPECT_EQ(OpeningMisreading(c.hall, c.town), c.reads) << c.hall;
 }
 
-// The claims table is read as the generator writes it, one claim to a line. A phrase of the
-// description lists that neither claims nor claims nothing, or that does both, and a claim of no
-// figure the roster holds are named.
+// The claims table is read as the generator writes it, one claim to a line, and a sentence is read
+// back into the template and the phrases that made it. A line that is not one claim of a slot, a
+// figure of the roster and a value it can hold, a placeholder nothing fills and a missing table are
+// named.
 TEST(ShippedContent, TheClaimsTableIsReadAsTheGeneratorWritesIt) {
-  const std::vector<std::string> lists = {"DESC_OPEN = [\"{A} {adj} brawler who {verb}.\",",
-                                          "             \"Known for {pos} {trait}, this brawler {verb}.\"]",
-                                          "DESC_ADJ = [\"charismatic\", \"crafty\"]",
-                                          "DESC_VERB = [\"learned the trade in a dojo in Shiraoka\"]"};
+  const std::vector<std::string> templates = {"DESC_OPEN = [\"{A} {style} from {town}, {he} {vp}.\",",
+                                              "             \"Known for {his} {np}, {he} {vp}.\"]",
+                                              "DESC_BODY = [\"{He} {vp}.\"]", "STYLE_NOUN = {\"Technical\": \"technician\"}"};
   struct Case { const char* what; std::vector<std::string> tables; std::vector<std::string> expected; };
   const Case cases[] = {
       {"the generator's shape",
-       {"CLAIMS = [", "    (\"charismatic\", \"charisma\", 60),", "    (\"learned the trade in a dojo in Shiraoka\", \"base\", \"Japan\"),",
-        "]", "# \"crafty\" claims nothing", "CLAIMS_NOTHING = [", "    \"crafty\",", "]"},
+       {"CLAIMS = [", "    (\"town\", \"{town}\", \"base\", \"is\", \"the town's country\"),",
+        "    (\"vp\", \"can talk a crowd into a frenzy\", \"micskills\", \"at least\", 80),",
+        "    # two lines of one phrase: either holds", "    (\"np\", \"aerial daring\", \"ringstyle\", \"is\", \"High Flyer\"),",
+        "    (\"np\", \"aerial daring\", \"ringstyle\", \"is\", \"Cruiserweight\"),",
+        "    (\"vp\", \"finishes with the {finisher}\", \"finisher\", \"is\", \"his own\"),", "]"},
        {}},
-      {"a phrase in neither list",
-       {"CLAIMS = [(\"charismatic\", \"charisma\", 60)]", "CLAIMS_NOTHING = [\"crafty\"]"},
-       {"DESC_VERB's \"learned the trade in a dojo in Shiraoka\" is in neither CLAIMS nor CLAIMS_NOTHING"}},
-      {"a phrase in both lists",
-       {"CLAIMS = [(\"charismatic\", \"charisma\", 60),", "          (\"learned the trade in a dojo in Shiraoka\", \"base\", \"Japan\")]",
-        "CLAIMS_NOTHING = [\"crafty\", \"charismatic\"]"},
-       {"DESC_ADJ's \"charismatic\" is in both CLAIMS and CLAIMS_NOTHING"}},
-      {"a claim of no figure, a skill without its least value, two claims on a line",
-       {"CLAIMS = [", "    (\"charismatic\", \"charm\", 60),", "    (\"crafty\", \"charisma\", \"lots\"),",
-        "    (\"learned the trade in a dojo in Shiraoka\", \"base\", \"Japan\"), (\"crafty\", \"charisma\", 60),", "]"},
-       {"the CLAIMS line \"charismatic, charm, 60\" is not one claim", "the CLAIMS line \"crafty, charisma, lots\" is not one claim",
-        "the CLAIMS line \"learned the trade in a dojo in Shiraoka, base, Japan, crafty, charisma, 60\" is not one claim",
-        "no CLAIMS read", "DESC_ADJ's \"charismatic\" is in neither", "DESC_ADJ's \"crafty\" is in neither",
-        "DESC_VERB's \"learned the trade in a dojo in Shiraoka\" is in neither"}},
-      {"no claims", {"CLAIMS_NOTHING = [\"crafty\", \"charismatic\", \"learned the trade in a dojo in Shiraoka\"]"},
-       {"no CLAIMS read"}},
+      {"lines that are not one claim",
+       {"CLAIMS = [", "    (\"vp\", \"is charming\", \"charm\", \"at least\", 60),", "    (\"vp\", \"is crafty\", \"charisma\", \"at least\", \"lots\"),",
+        "    (\"vp\", \"talks\", \"micskills\", \"is\", 60),", "    (\"adj\", \"crafty\", \"charisma\", \"at least\", 60),",
+        "    (\"vp\", \"is middling\", \"weight\", \"is\", \"Medium\"),",
+        "    (\"vp\", \"wins\", \"ent\", \"at least\", 60), (\"vp\", \"loses\", \"ent\", \"at most\", 40),", "]"},
+       {"the CLAIMS line \"vp, is charming, charm, at least, 60\" is not one claim", "the CLAIMS line \"vp, is crafty, charisma, at least, lots\"",
+        "the CLAIMS line \"vp, talks, micskills, is, 60\"", "the CLAIMS line \"adj, crafty, charisma, at least, 60\"",
+        "the CLAIMS line \"vp, is middling, weight, is, Medium\"", "the CLAIMS line \"vp, wins, ent, at least, 60, vp, loses, ent, at most, 40\"",
+        "no CLAIMS read"}},
+      {"a placeholder nothing fills", {"CLAIMS = [(\"vp\", \"is {adj}\", \"ent\", \"at least\", 60)]"},
+       {"the CLAIMS phrase \"is {adj}\" has {adj}, which nothing fills"}},
+      {"no claims", {"CLAIMS_NOTHING = [\"crafty\"]"}, {"no CLAIMS read"}},
   };
   for (const Case& c : cases) {
     test::ScratchFolder scratch;
     const fs::path source = scratch.path() / "world.py";
-    std::vector<std::string> text = lists;
+    std::vector<std::string> text = templates;
     text.insert(text.end(), c.tables.begin(), c.tables.end());
     std::ofstream(source) << Joined(text);
     const DescriptionSource read = ReadDescriptionSource(source);
@@ -1791,15 +1981,21 @@ TEST(ShippedContent, TheClaimsTableIsReadAsTheGeneratorWritesIt) {
     for (const std::string& expected : c.expected)
       EXPECT_TRUE(std::any_of(read.problems.begin(), read.problems.end(), [&](const std::string& p) { return Contains(p, expected); }))
           << c.what << ": " << expected << " not named in\n" << Joined(read.problems);
-    if (c.expected.empty()) {
-      ASSERT_EQ(read.claims.size(), 2u) << c.what;
-      EXPECT_EQ(read.claims.at("charismatic").front().value, "60");
-      EXPECT_EQ(read.claims.at("learned the trade in a dojo in Shiraoka").front().value, "Japan");
-      EXPECT_EQ(read.lists.at("DESC_OPEN").size(), 2u);
-      // A template's parts are read back from a sentence it made.
-      EXPECT_EQ(TemplateParts(read, "Known for her granite chin, this brawler learned the trade in a dojo in Shiraoka.", "Brawler"),
-                (std::vector<std::string>{"granite chin", "learned the trade in a dojo in Shiraoka"}));
-    }
+    if (!c.expected.empty()) continue;
+    ASSERT_EQ(read.claims.size(), 4u) << c.what;
+    EXPECT_EQ(read.claims.at("can talk a crowd into a frenzy").front().value, "80");
+    EXPECT_EQ(read.claims.at("aerial daring").size(), 2u);
+    EXPECT_EQ(read.slots.at("vp"), (std::vector<std::string>{"can talk a crowd into a frenzy", "finishes with the {finisher}"}));
+    EXPECT_EQ(read.openers.size(), 2u);
+    // A sentence is read back into its parts: the phrases and what the placeholders took.
+    const DescriptionReader reader(read, {"Shiraoka", "Salt Creek"}, {"Iron Lariat"});
+    const auto parts = reader.Sentence("A technician from Shiraoka, she finishes with the Iron Lariat.");
+    ASSERT_TRUE(parts);
+    std::vector<std::string> read_back;
+    for (const Part& p : *parts) read_back.push_back(p.slot + ":" + p.phrase + p.took);
+    EXPECT_EQ(read_back, (std::vector<std::string>{"town:Shiraoka", "vp:finishes with the {finisher}", "finisher:Iron Lariat"}));
+    EXPECT_FALSE(reader.Sentence("A technician from Shiraoka, she can talk a crowd into a frenzy!"));
+    EXPECT_FALSE(reader.Sentence("Known for her aerial daring, she is charming."));
   }
 }
 
