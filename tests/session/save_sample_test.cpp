@@ -136,6 +136,19 @@ struct HallRename {
   std::string (*oldName)(const std::string& own);
 };
 
+// Each promotion's own hall by its name now, and the town it stood in when it was named
+// "<initials> Home Arena".
+struct HomeHallThen { const char* name; const char* owner; const char* location; const char* town; };
+constexpr HomeHallThen kHomeHallsThen[] = {
+    {"New Ashby Grand Arena", "ZPG", "Ridgeline, Colorado", "Ridgeline"},
+    {"Ferrisburg Foundry Arena", "IVA", "Ridgeline, Colorado", "Ridgeline"},
+    {"Dunmore Flats Rodeo Barn", "DGC", "Ridgeline, Colorado", "Ridgeline"},
+    {"Bexley Point Ballroom", "VTW", "Ridgeline, Colorado", "Ridgeline"},
+    {"Ashcombe Corn Exchange", "ARC", "Ashcombe, England", "Ashcombe"},
+    {"Tsukinohara Prefectural Gymnasium", "HKP", "Tsukinohara, Japan", "Tsukinohara"},
+    {"Port Marrow Pier Pavilion", "HLW", "Kingsreach, New Zealand", "Kingsreach"},
+};
+
 // A game saved before a rename of halls, after its first show at one of them, loads beside the
 // halls as they are named now and plays on. A save keeps a hall only as finished text (the first
 // show's venue, the results history, the mails and news), which reads as it was; nothing looks a
@@ -221,7 +234,9 @@ void PlayOnAfterRename(const HallRename& rename) {
   ASSERT_TRUE(SaveGame(loaded, folder, "Hall1", clock).saved);
 }
 
-// The eight old mill halls were "The Old Mill, <town>" in both halls files.
+// The eight old mill halls were "The Old Mill, <town>" in both halls files. The home halls were
+// "<initials> Home Arena", five of them in another town; the pack's first promotion's kept its
+// town, so the game takes over one whose hall moved.
 TEST(SaveSamplePack, AGameSavedAtARenamedHallLoadsAndPlaysOn) {
   const HallRename renames[] = {
       {"the old mills", "", 8, 8,
@@ -231,6 +246,18 @@ TEST(SaveSamplePack, AGameSavedAtARenamedHallLoadsAndPlaysOn) {
          return true;
        },
        [](const std::string&) { return std::string("The Old Mill, "); }},
+      {"the home halls", "HLW", 0, 7,
+       [](std::string& name, std::string& location, std::string& town, const std::string& owners) {
+         for (const HomeHallThen& h : kHomeHallsThen)
+           if (name == h.name && owners == h.owner) {
+             name = owners + " Home Arena";
+             location = h.location;
+             town = h.town;
+             return true;
+           }
+         return false;
+       },
+       [](const std::string& own) { return own + " Home Arena"; }},
   };
   for (const HallRename& rename : renames) {
     SCOPED_TRACE(rename.what);
