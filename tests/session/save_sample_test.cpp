@@ -107,58 +107,91 @@ TEST(SaveSamplePack, AMonthPlayedLoadsWithTheBoardsAnswerUnchanged) {
 }
 
 // Today's show from "Go To Show" to the results' "OK", at the first hall of the list whose name
-// holds `hall`, with a card of singles. The hall's name as the list shows it; "" (with a failure)
-// when the road stops.
-std::string PlayShowAt(Game& g, const GameFolder& folder, FakePrompter& prompter, Rng& rng, const std::string& hall) {
+// holds `hall`, with a card of singles. The hall as the list shows it; one without a name (with a
+// failure) when the road stops.
+VenueRow PlayShowAt(Game& g, const GameFolder& folder, FakePrompter& prompter, Rng& rng, const std::string& hall) {
   ShowScreens s;
-  if (GoToShow(g, prompter).end != ShowDayEnd::Venue) return ADD_FAILURE() << "no venue screen on " << g.fulldate, "";
+  if (GoToShow(g, prompter).end != ShowDayEnd::Venue) return ADD_FAILURE() << "no venue screen on " << g.fulldate, VenueRow{};
   OpenVenueScreenForShow(g, s, folder);
   const auto& rows = s.venues.rows;
   const auto row = std::find_if(rows.begin(), rows.end(), [&](const VenueRow& r) { return r.name.find(hall) != std::string::npos; });
-  if (row == rows.end()) return ADD_FAILURE() << "no hall " << hall << " in the list", "";
+  if (row == rows.end()) return ADD_FAILURE() << "no hall " << hall << " in the list", VenueRow{};
   prompter.ExpectAsk(true);
   if (ChooseVenue(g, s, prompter, static_cast<std::size_t>(row - rows.begin())) != VenueChoice::Confirmed)
-    return ADD_FAILURE() << "the hall " << row->name << " was not hired", "";
+    return ADD_FAILURE() << "the hall " << row->name << " was not hired", VenueRow{};
   if (!BookSinglesCard(g, 5) || !ConfirmShow(g, rng, nullptr, folder.Data()).played || !SettleAndRecordResults(g, rng, folder))
-    return ADD_FAILURE() << "the show at " << row->name << " was not played", "";
+    return ADD_FAILURE() << "the show at " << row->name << " was not played", VenueRow{};
   ResultsButtonClicked(g, s, AnyOtherTurns);
-  return row->name;
+  return *row;
 }
 
-// A game saved when the eight old mill halls were named "The Old Mill, <town>", after its first
-// show at one of them, loads beside the halls as they are named now and plays on. A save keeps a
-// hall only as finished text (the first show's venue, the results history, the mails and news),
-// which reads as it was; nothing looks a hall up by that name.
-TEST(SaveSamplePack, AGameSavedAtARenamedHallLoadsAndPlaysOn) {
+// A rename of shipped halls, undone: the game folder as it was shipped before it.
+struct HallRename {
+  const char* what;
+  const char* initials;  // the promotion the player takes over, "" for the pack's first
+  int inData, inPack;    // the halls renamed in Data/venues.txt and in the pack's venues.txt
+  // Gives a hall of today's files its name, location and town of then; false for one the rename left alone.
+  bool (*putBack)(std::string& name, std::string& location, std::string& town, const std::string& owners);
+  // What the name of then holds, for the hall of the player's promotion `own` to be played at.
+  std::string (*oldName)(const std::string& own);
+};
+
+// Each promotion's own hall by its name now, and the town it stood in when it was named
+// "<initials> Home Arena".
+struct HomeHallThen { const char* name; const char* owner; const char* location; const char* town; };
+constexpr HomeHallThen kHomeHallsThen[] = {
+    {"New Ashby Grand Arena", "ZPG", "Ridgeline, Colorado", "Ridgeline"},
+    {"Ferrisburg Foundry Arena", "IVA", "Ridgeline, Colorado", "Ridgeline"},
+    {"Dunmore Flats Rodeo Barn", "DGC", "Ridgeline, Colorado", "Ridgeline"},
+    {"Bexley Point Ballroom", "VTW", "Ridgeline, Colorado", "Ridgeline"},
+    {"Ashcombe Corn Exchange", "ARC", "Ashcombe, England", "Ashcombe"},
+    {"Tsukinohara Prefectural Gymnasium", "HKP", "Tsukinohara, Japan", "Tsukinohara"},
+    {"Port Marrow Pier Pavilion", "HLW", "Kingsreach, New Zealand", "Kingsreach"},
+};
+
+// A game saved before a rename of halls, after its first show at one of them, loads beside the
+// halls as they are named now and plays on. A save keeps a hall only as finished text (the first
+// show's venue, the results history, the mails and news), which reads as it was; nothing looks a
+// hall up by that name.
+void PlayOnAfterRename(const HallRename& rename) {
   ScratchFolder dir;
   dir.CopyAssets();
   const GameFolder folder = dir.folder();
-  const std::vector<fs::path> halls = {dir.path() / "Data" / "venues.txt", dir.path() / "Data Packs" / kSamplePack / "venues.txt"};
-  for (const fs::path& file : halls) {  // the halls files as they were shipped then
+  const std::vector<std::pair<fs::path, int>> halls = {{dir.path() / "Data" / "venues.txt", rename.inData},
+                                                      {dir.path() / "Data Packs" / kSamplePack / "venues.txt", rename.inPack}};
+  std::map<std::string, VenueRow> today;  // the hall as named now, by its "name, location" of then
+  for (const auto& [file, count] : halls) {
     List v;
     ASSERT_TRUE(ReadListFile(file, v));
     int renamed = 0;
-    for (std::size_t i = 0; i + venue_file::kStride <= v.size(); i += venue_file::kStride)
-      if (v[i + venue_file::Name] == v[i + venue_file::Town] + " Old Mill") {
-        v[i + venue_file::Name] = "The Old Mill, " + v[i + venue_file::Town];
-        ++renamed;
-      }
-    ASSERT_EQ(renamed, 8) << file;
+    for (std::size_t i = 0; i + venue_file::kStride <= v.size(); i += venue_file::kStride) {
+      VenueRow now;
+      now.name = v[i + venue_file::Name];
+      now.location = v[i + venue_file::Location];
+      now.town = v[i + venue_file::Town];
+      if (!rename.putBack(v[i + venue_file::Name], v[i + venue_file::Location], v[i + venue_file::Town], v[i + venue_file::Owners]))
+        continue;
+      today[v[i + venue_file::Name] + ", " + v[i + venue_file::Location]] = std::move(now);
+      ++renamed;
+    }
+    ASSERT_EQ(renamed, count) << file;
     ASSERT_TRUE(WriteListFile(file, v));
   }
   FakePrompter prompter;
   StdRng rng(7);
-  auto started = StartSampleGame(folder, prompter, rng);
+  auto started = StartSampleGame(folder, prompter, rng, rename.initials);
   ASSERT_TRUE(started);
   Game g = std::move(*started);
   DayPorts ports{rng, &folder};
   ASSERT_TRUE(PlayToFirstShowDay(g, ports));
-  const std::string hall = PlayShowAt(g, folder, prompter, rng, "The Old Mill, ");
-  ASSERT_FALSE(hall.empty());
+  const VenueRow then = PlayShowAt(g, folder, prompter, rng, rename.oldName(At(g.maindata, md::OwnPromotion)));
+  ASSERT_FALSE(then.name.empty());
+  const std::string venue = then.name + ", " + then.location;
+  ASSERT_EQ(today.count(venue), 1u) << venue;
   FixedClock clock;
-  ASSERT_TRUE(SaveGame(g, folder, "Mill1", clock).saved);
-  bool named = false;  // the slot holds the hall's old name
-  for (const auto& [file, bytes] : SlotBytes(dir.path() / "Saved Games/Mill1")) named = named || Contains(bytes, hall + ", ");
+  ASSERT_TRUE(SaveGame(g, folder, "Hall1", clock).saved);
+  bool named = false;  // the slot holds the hall as it was named and placed
+  for (const auto& [file, bytes] : SlotBytes(dir.path() / "Saved Games/Hall1")) named = named || Contains(bytes, venue);
   ASSERT_TRUE(named);
   CharWidthMeasure measure;
   auto firstShow = [&] {  // the first show's results as the history screen shows them, from the game folder
@@ -173,23 +206,24 @@ TEST(SaveSamplePack, AGameSavedAtARenamedHallLoadsAndPlaysOn) {
   ASSERT_GT(shownBefore.size(), 3u);
 
   // The game folder as it is shipped now, the results history as a restart leaves it: none.
-  for (const fs::path& file : halls)
+  for (const auto& [file, count] : halls)
     fs::copy_file(fs::path(TB_ASSETS_DIR) / fs::relative(file, dir.path()), file, fs::copy_options::overwrite_existing);
   fs::remove(dir.path() / kResultsHistoryFile);
   Game loaded;
-  const LoadOutcome out = LoadGame(loaded, folder, "Mill1");
+  const LoadOutcome out = LoadGame(loaded, folder, "Hall1");
   ASSERT_TRUE(out.loaded) << out.message;
   EXPECT_EQ(loaded.maindata, g.maindata);
-  EXPECT_EQ(At(loaded.maindata, md::FirstShowVenue).rfind(hall + ", ", 0), 0u) << At(loaded.maindata, md::FirstShowVenue);
+  EXPECT_EQ(At(loaded.maindata, md::FirstShowVenue), venue);
   EXPECT_EQ(loaded.newslist, g.newslist);
   EXPECT_EQ(firstShow(), shownBefore);
 
-  // Days on, and the next show at the hall as it is named now.
+  // Days on, and the next show at the hall as it is named and placed now.
   DayPorts on{rng, &folder};
   ASSERT_TRUE(NextDay(loaded, on).advanced);
   ASSERT_TRUE(PlayToFirstShowDay(loaded, on));
-  const std::string renamed = PlayShowAt(loaded, folder, prompter, rng, hall.substr(std::string("The Old Mill, ").size()) + " Old Mill");
-  EXPECT_FALSE(renamed.empty());
+  const VenueRow& hall = today.at(venue);
+  const VenueRow now = PlayShowAt(loaded, folder, prompter, rng, hall.name);
+  EXPECT_EQ(now.name + ", " + now.location, hall.name + ", " + hall.location);
   EXPECT_EQ(At(loaded.maindata, md::FirstShowVenue), At(g.maindata, md::FirstShowVenue));
   EXPECT_EQ(firstShow(), shownBefore);
   for (std::size_t at = 0; at + inbox::kStride <= g.newslist.size(); at += inbox::kStride) {
@@ -197,7 +231,38 @@ TEST(SaveSamplePack, AGameSavedAtARenamedHallLoadsAndPlaysOn) {
     EXPECT_NE(std::search(loaded.newslist.begin(), loaded.newslist.end(), mail.begin(), mail.end()), loaded.newslist.end())
         << mail[inbox::SubjectText];
   }
-  ASSERT_TRUE(SaveGame(loaded, folder, "Mill1", clock).saved);
+  ASSERT_TRUE(SaveGame(loaded, folder, "Hall1", clock).saved);
+}
+
+// The eight old mill halls were "The Old Mill, <town>" in both halls files. The home halls were
+// "<initials> Home Arena", five of them in another town; the pack's first promotion's kept its
+// town, so the game takes over one whose hall moved.
+TEST(SaveSamplePack, AGameSavedAtARenamedHallLoadsAndPlaysOn) {
+  const HallRename renames[] = {
+      {"the old mills", "", 8, 8,
+       [](std::string& name, std::string&, std::string& town, const std::string&) {
+         if (name != town + " Old Mill") return false;
+         name = "The Old Mill, " + town;
+         return true;
+       },
+       [](const std::string&) { return std::string("The Old Mill, "); }},
+      {"the home halls", "HLW", 0, 7,
+       [](std::string& name, std::string& location, std::string& town, const std::string& owners) {
+         for (const HomeHallThen& h : kHomeHallsThen)
+           if (name == h.name && owners == h.owner) {
+             name = owners + " Home Arena";
+             location = h.location;
+             town = h.town;
+             return true;
+           }
+         return false;
+       },
+       [](const std::string& own) { return own + " Home Arena"; }},
+  };
+  for (const HallRename& rename : renames) {
+    SCOPED_TRACE(rename.what);
+    PlayOnAfterRename(rename);
+  }
 }
 
 }  // namespace
