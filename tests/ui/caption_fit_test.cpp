@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QFontMetrics>
+#include <QHash>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollBar>
@@ -79,6 +80,30 @@ QStringList ClippedCaptions(QWidget* screen) {
   return clipped;
 }
 
+// The room across a list's entry for its text, within the list's shown part.
+int EntryTextRoom(const QListWidget* list, const QListWidgetItem* item) {
+  const QRect shown = list->viewport()->rect();
+  // The item painter keeps this margin on each side of the text.
+  const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+  const QRect r = list->visualItemRect(item);
+  int room = std::min(r.right(), shown.right()) - std::max(r.left(), shown.left()) + 1 - 2 * margin;
+  if (!item->icon().isNull()) room -= list->iconSize().width() + 2 * margin;
+  return room;
+}
+
+QFont EntryFont(const QListWidget* list, const QListWidgetItem* item) {
+  const QVariant font = item->data(Qt::FontRole);
+  return font.isValid() ? font.value<QFont>() : list->font();
+}
+
+// The room a list's entry needs for its text, wrapped in `room` where the list wraps, its lines
+// unindented.
+QRect EntryTextNeed(const QListWidget* list, const QListWidgetItem* item, int room) {
+  const QFontMetrics fm(EntryFont(list, item));
+  const int flags = list->wordWrap() ? int(Qt::TextWordWrap) : 0;
+  return fm.boundingRect(QRect(0, 0, list->wordWrap() ? room : 100000, 100000), flags, item->text());
+}
+
 // The entries of the shown lists of a screen that do not show whole across: wider than their
 // row, so cut or behind a sideways bar, or wrapped into more lines than their row holds.
 QStringList CutListEntries(QWidget* screen) {
@@ -87,19 +112,12 @@ QStringList CutListEntries(QWidget* screen) {
     if (!list->isVisibleTo(screen) || list->count() == 0) continue;
     const QString name = screen->objectName() + QLatin1Char('.') + list->objectName();
     if (list->horizontalScrollBar()->isVisible()) cut << name + QStringLiteral(" shows a sideways bar");
-    const QRect shown = list->viewport()->rect();
-    // The item painter keeps this margin on each side of the text.
-    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
     for (int row = 0; row < list->count(); ++row) {
       const QListWidgetItem* item = list->item(row);
       if (item->isHidden() || item->text().isEmpty()) continue;
       const QRect r = list->visualItemRect(item);
-      int room = std::min(r.right(), shown.right()) - std::max(r.left(), shown.left()) + 1 - 2 * margin;
-      if (!item->icon().isNull()) room -= list->iconSize().width() + 2 * margin;
-      const QVariant font = item->data(Qt::FontRole);
-      const QFontMetrics fm(font.isValid() ? font.value<QFont>() : list->font());
-      const int flags = list->wordWrap() ? int(Qt::TextWordWrap) : 0;
-      const QRect need = fm.boundingRect(QRect(0, 0, list->wordWrap() ? room : 100000, 100000), flags, item->text());
+      const int room = EntryTextRoom(list, item);
+      const QRect need = EntryTextNeed(list, item, room);
       if (need.width() > room || need.height() > r.height())
         cut << QStringLiteral("%1 cuts \"%2\": needs %3x%4, has %5x%6")
                    .arg(name, item->text())
@@ -110,6 +128,86 @@ QStringList CutListEntries(QWidget* screen) {
     }
   }
   return cut;
+}
+
+// The lines of text drawn in `area` of `shot`, top to bottom, as where each starts from the left
+// (in the picture's pixels): the rows whose pixels stand out from the area's most common colour
+// (its background) by more than half the farthest one does, each run of such rows a line.
+QList<int> DrawnLineStarts(const QImage& shot, const QRect& area) {
+  QHash<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[shot.pixel(x, y)];
+  if (counts.isEmpty()) return {};
+  const QColor back(std::max_element(counts.keyValueBegin(), counts.keyValueEnd(),
+                                     [](const auto& a, const auto& b) { return a.second < b.second; })
+                        ->first);
+  const auto distance = [&back](QRgb p) {
+    const QColor c(p);
+    return std::hypot(c.red() - back.red(), c.green() - back.green(), c.blue() - back.blue());
+  };
+  double farthest = 0;
+  for (auto it = counts.keyBegin(); it != counts.keyEnd(); ++it) farthest = std::max(farthest, distance(*it));
+  QList<int> starts;
+  bool inLine = false;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    int left = -1;
+    for (int x = area.left(); x <= area.right() && left < 0; ++x)
+      if (distance(shot.pixel(x, y)) > farthest / 2) left = x;
+    if (left >= 0 && !inLine) starts << left;
+    else if (left >= 0) starts.back() = std::min(starts.back(), left);
+    inLine = left >= 0;
+  }
+  return starts;
+}
+
+// The entries of the shown word-wrapped lists of a screen whose wrapped lines start where an
+// entry starts, so that one reads as an entry of its own: as drawn, each line after an entry's
+// first must start to the right of every entry's first line by half a character at least. An
+// entry drawn in fewer lines than its text needs unindented is named too: its lines run into
+// each other, or are cut, and the walk cannot tell where they start.
+QStringList WrappedLinesAtEntryStart(QWidget* screen) {
+  QStringList found;
+  for (QListWidget* list : screen->findChildren<QListWidget*>()) {
+    if (!list->isVisibleTo(screen) || !list->wordWrap() || list->count() == 0) continue;
+    const QString name = screen->objectName() + QLatin1Char('.') + list->objectName();
+    const QImage shot = list->viewport()->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    // Each entry's lines as drawn, within its row less a pixel all round (where a focus frame goes).
+    std::vector<std::pair<const QListWidgetItem*, QList<int>>> drawn;
+    int firstLines = -1;  // where the entries' first lines start, the rightmost of them
+    for (int row = 0; row < list->count(); ++row) {
+      const QListWidgetItem* item = list->item(row);
+      if (item->isHidden() || item->text().isEmpty()) continue;
+      const QRect r = list->visualItemRect(item).adjusted(1, 1, -1, -1);
+      const QRect area =
+          QRect((QPointF(r.topLeft()) * ratio).toPoint(), (QSizeF(r.size()) * ratio).toSize()) & shot.rect();
+      QList<int> starts = DrawnLineStarts(shot, area);
+      if (starts.isEmpty()) continue;
+      const int pitch = QFontMetrics(EntryFont(list, item)).lineSpacing();
+      const int lines = qRound(EntryTextNeed(list, item, EntryTextRoom(list, item)).height() / double(pitch));
+      if (starts.size() < lines)
+        found << QStringLiteral("%1's \"%2\" shows %3 of the %4 lines its text needs")
+                     .arg(name, item->text())
+                     .arg(starts.size())
+                     .arg(lines);
+      for (int& x : starts) x = qRound(x / ratio);
+      firstLines = std::max(firstLines, starts.front());
+      drawn.emplace_back(item, starts);
+    }
+    const int indent = (QFontMetrics(list->font()).averageCharWidth() + 1) / 2;
+    for (const auto& [item, starts] : drawn)
+      for (int k = 1; k < starts.size(); ++k)
+        if (starts[k] < firstLines + indent) {
+          found << QStringLiteral("%1's \"%2\" wraps a line to where an entry starts (its line %3 at %4 px, the "
+                                  "entries' first lines up to %5 px)")
+                       .arg(name, item->text())
+                       .arg(k + 1)
+                       .arg(starts[k])
+                       .arg(firstLines);
+          break;
+        }
+  }
+  return found;
 }
 
 // The entries a shown choice field would cut were they chosen, but those the walk cuts on
@@ -168,7 +266,7 @@ struct Findings {
     // A screen checked without being opened is first given the style it shows when it opens.
     if (auto* page = qobject_cast<Screen*>(screen)) page->Screens().BringStyleUpToDate(page);
     const QString where = QString::fromStdString(scheme + ", " + state + ": ");
-    for (const QStringList& found : {ClippedCaptions(screen), CutListEntries(screen),
+    for (const QStringList& found : {ClippedCaptions(screen), CutListEntries(screen), WrappedLinesAtEntryStart(screen),
                                      CutFieldEntries(screen, cutOnPurpose), CaptionsLookingInUse(screen)})
       for (const QString& c : found) clipped << where + c;
     // Every choice list on show, opened: its entries whole and all shown, or its bar.

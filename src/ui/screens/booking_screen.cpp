@@ -7,6 +7,7 @@
 #include "shows/booking_model.h"
 #include "shows/confirm_show.h"
 #include "shows/show_screens_model.h"
+#include "ui/app/hanging_indent.h"
 #include "ui/app/widgets.h"
 #include "ui/style/styler.h"
 
@@ -50,10 +51,12 @@ BookingScreen::BookingScreen(AppContext& ctx, ScreenManager& screens) : Screen(c
   list_->setObjectName(QStringLiteral("List1"));
   list_->setFont(Verdana(12));
   list_->setCursor(Qt::PointingHandCursor);
-  // The list keeps its place and size: a long entry (a title's name) wraps within it.
+  // The list keeps its place and size: a long entry (a title's name) wraps within it, its lines
+  // after the first indented, so that none reads as an entry of its own.
   list_->setWordWrap(true);
+  list_->setItemDelegate(new HangingIndentDelegate(list_));
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  // A little room between entries, so that a wrapped title's second line reads as its own.
+  // A little room between entries, more than between the lines of one.
   list_->setSpacing(2);
   connect(list_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     ListClicked(ctx_.game, ctx_.shows, ctx_.prompter, Stored(item->text()));
