@@ -942,11 +942,6 @@ class ContentCheck {
   }
 
   std::optional<std::size_t> Worker(const std::string& name) { return roster_.Find(name); }
-  // Whether a worker's description names the promotion he works for.
-  bool NamesPromotionOf(std::size_t i) {
-    const auto p = FindPromotion(promotions_, roster_.promotion[i]);
-    return p && NamesPhrase(roster_.desc[i], At(promotions_, *p + prom::Name));
-  }
   bool WorksFor(const std::string& name, const std::string& key) {
     auto i = Worker(name);
     return i && roster_.promotion[*i] == key;
@@ -966,15 +961,12 @@ class ContentCheck {
       // before its noun, no article after a possessive, no word twice.
       for (const std::string& wrong : DescriptionFaults(r.desc[i]))
         Expect(wrong.empty(), who + ": \"" + wrong + "\" in the description " + r.desc[i]);
-      // It is true of the worker's figures, and of nobody else: two people share a text only
-      // where both are non-workers of a promotion it names.
+      // It is true of the worker's figures, and of nobody else: no two people share a text, not
+      // even two staff of one promotion.
       for (const std::string& fault : ClaimFaults(source_, r, i)) problems_.push_back(who + ": " + fault + " (" + r.desc[i] + ")");
-      if (auto [first, fresh] = firstWith.try_emplace(r.desc[i], i); !fresh) {
-        const bool staff = r.ringstyle[i] == "Non-Worker" && r.ringstyle[first->second] == "Non-Worker";
-        Expect(staff && NamesPromotionOf(i) && NamesPromotionOf(first->second),
-               who + " has the description of " + r.names[first->second] + " word for word" +
-                   (staff ? ", and it does not name the promotion of each" : "") + ": " + r.desc[i]);
-      }
+      if (auto [first, fresh] = firstWith.try_emplace(r.desc[i], i); !fresh && !r.desc[i].empty())
+        problems_.push_back(who + " has the description of " + r.names[first->second] + " word for word: " + r.desc[i]);
+      CheckPersonWords(i, who);
       Expect(!r.names[i].empty() && r.names[i].size() <= 50 && r.shortname[i].size() <= 15 &&
                  !r.shortname[i].empty() && r.longname[i].size() <= 70,
              who + ": name lengths");
@@ -1670,6 +1662,20 @@ class ContentCheck {
       Expect(names.size() == 1, "wrestlers.tb1: the tag team " + team + " are twins of different surnames: " + members[team]);
   }
 
+  // A description speaks of its person as the roster has him: in the pronouns of his gender, and
+  // by the noun of his own ring style alone (a non-worker's by none).
+  void CheckPersonWords(std::size_t i, const std::string& who) {
+    const std::string& text = roster_.desc[i];
+    const bool woman = roster_.gender[i] == "Female";
+    for (const char* pronoun : woman ? std::vector<const char*>{"he", "him", "his", "himself"}
+                                     : std::vector<const char*>{"she", "her", "hers", "herself"})
+      Expect(!NamesPhraseInAnyCase(text, pronoun),
+             who + ": \"" + pronoun + "\" in the description of a " + (woman ? "woman" : "man") + ": " + text);
+    for (const auto& [style, noun] : source_.styleNouns)
+      Expect(style == roster_.ringstyle[i] || !NamesPhraseInAnyCase(text, noun),
+             who + ": \"" + noun + "\", the noun of a " + style + ", in the description of a " + roster_.ringstyle[i] + ": " + text);
+  }
+
   fs::path root_;
   GameFolder folder_;
   DescriptionSource source_;
@@ -1888,7 +1894,7 @@ TEST(ShippedContent, TheSentenceChecksReadEachTextAgainstItsWorker) {
        "Quint Paxley has the description of Maddox Wendrick word for word: "},
       {"two managers share a text that names no promotion", {"Kaelan Brackington", "Florian Ulvrick"},
        "A silver-tongued manager who steers careers from ringside.", {},
-       "Florian Ulvrick has the description of Kaelan Brackington word for word, and it does not name"},
+       "Florian Ulvrick has the description of Kaelan Brackington word for word"},
       {"a correct sentence", {"Kaskade"}, "She waited for her a long time and had had enough.", {}, ""},
   };
   test::ScratchFolder scratch;
@@ -1929,8 +1935,8 @@ TEST(ShippedContent, TheSentenceChecksReadEachTextAgainstItsWorker) {
 }
 
 // What the pack's texts and names say is read against the pack itself. Planted on a copy of the
-// shipped assets, each fault is named (the halls, recaps, titles and teams once shipped);
-// a true sentence is not.
+// shipped assets, each fault is named (the halls, recaps, titles, teams and staff texts once
+// shipped); a true sentence is not.
 TEST(ShippedContent, TheTextsAndNamesAreReadAgainstThePack) {
   test::ScratchFolder scratch;
   scratch.CopyAssets();
@@ -1987,6 +1993,14 @@ TEST(ShippedContent, TheTextsAndNamesAreReadAgainstThePack) {
        {{&Roster::stable, "Tenkuu Rengou"}}},
       {"the tag team Bayard Harbor Bruisers is named for USA, but its member Velvet Sentinel works for ARC in UK",
        {"Velvet Sentinel", "Frozen Outlaw"}, {{&Roster::tagteam, "Bayard Harbor Bruisers"}}},
+      {"Vance Caldby has the description of Zev Kellwood word for word", {"Zev Kellwood", "Vance Caldby"},
+       {{&Roster::desc, "A commissioner of Zenith Pro Grappling who hands out fines as freely as title shots."}}},
+      {"Vexis: \"his\" in the description of a woman", {"Vexis"},
+       {{&Roster::desc, "Known for his granite chin, this high flyer has wrestled in every town on the map."}}},
+      {"Kaelan Wystanley: \"big man\", the noun of a Big Man, in the description of a High Flyer", {"Kaelan Wystanley"},
+       {{&Roster::desc, "A cerebral big man who keeps bees between shows."}}},
+      {"Ottilie Ulvane: \"high flyer\", the noun of a High Flyer, in the description of a Non-Worker", {"Ottilie Ulvane"},
+       {{&Roster::desc, "A manager who found a first client in a high flyer and has never looked back."}}},
       // A true sentence of the champion, a face.
       {"\"Rafferty Orrinley is the Harbourlight Champion", {"Rafferty Orrinley"}, {{&Roster::faceheel, "Face"}},
        {{"HLW.recap", "Rafferty Orrinley is the Harbourlight Champion, and the whole harbour knows his name.",
