@@ -14,6 +14,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -440,6 +441,46 @@ std::vector<std::string> Sentences(const std::string& text) {
     }
   if (const std::string rest = Trim(text.substr(start)); !rest.empty()) sentences.push_back(rest);
   return sentences;
+}
+
+// The words a phrase is made of where every one of them is: three of them together say nothing
+// of the worker ("he is a", "known for his").
+const std::set<std::string> kEmptyWords = {"a",  "an",   "the",  "he", "she", "is",    "who", "his",
+                                           "her", "their", "of",  "in", "and", "to",    "at",  "this",
+                                           "with", "for",  "on",   "known", "it", "as", "by",  "from",
+                                           "every"};
+
+// The phrases of a text: three words in a row, each once. A word is a run of letters, ' and -,
+// lower-cased, read across punctuation (a phrase may end one sentence and start the next); a
+// phrase of empty words only is not one.
+std::set<std::string> TextPhrases(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    const char c = i < text.size() ? text[i] : ' ';
+    if (std::isalpha(static_cast<unsigned char>(c)) || c == '\'' || c == '-') {
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      continue;
+    }
+    // A quote or a dash standing alone is no word, nor the quote around one.
+    while (!word.empty() && (word.back() == '\'' || word.back() == '-')) word.pop_back();
+    const std::size_t first = word.find_first_not_of("'-");
+    if (first != std::string::npos) words.push_back(word.substr(first));
+    word.clear();
+  }
+  std::set<std::string> phrases;
+  for (std::size_t k = 0; k + 2 < words.size(); ++k)
+    if (!kEmptyWords.count(words[k]) || !kEmptyWords.count(words[k + 1]) || !kEmptyWords.count(words[k + 2]))
+      phrases.insert(words[k] + " " + words[k + 1] + " " + words[k + 2]);
+  return phrases;
+}
+
+// How many of the texts each phrase stands in.
+std::map<std::string, int> PhraseCounts(std::span<const std::string> texts) {
+  std::map<std::string, int> counts;
+  for (const std::string& text : texts)
+    for (const std::string& phrase : TextPhrases(text)) ++counts[phrase];
+  return counts;
 }
 
 // The lines of a table of the generator's source that pair a text with another ("word",
@@ -1062,6 +1103,7 @@ class ContentCheck {
       counts["celebrities"] += Contains(r.codeline[i], "<CELEB>");
     }
     CheckTeamNames();
+    CheckPhrases();
     for (const auto& [team, n] : teamSize) Expect(n >= 2, "tag team " + team + " has one member");
     for (const auto& [stable, n] : stableSize) {
       Expect(n >= 3, "stable " + stable + " has fewer than three members");
@@ -1662,6 +1704,37 @@ class ContentCheck {
       Expect(names.size() == 1, "wrestlers.tb1: the tag team " + team + " are twins of different surnames: " + members[team]);
   }
 
+  // The active wrestlers' descriptions are read side by side: no phrase stands in more than 20 of
+  // them, and no ten in a row of one roster (the free agents are one) share a phrase three times,
+  // neither in the order of full names nor in that of ring names, which the roster screens show.
+  void CheckPhrases() {
+    const Roster& r = roster_;
+    std::map<std::string, std::vector<std::size_t>> rosters;  // promotion or "Free Agent" -> its active wrestlers
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < r.size(); ++i)
+      if (r.ringstyle[i] != "Non-Worker" && r.retire[i] != "R") rosters[r.promotion[i]].push_back(i), texts.push_back(r.desc[i]);
+    for (const auto& [phrase, n] : PhraseCounts(texts))
+      Expect(n <= 20, "wrestlers.tb1: \"" + phrase + "\" is in " + Str(n) + " active wrestlers' descriptions, more than 20");
+    for (const auto& [order, names] : {std::pair{"full name", &r.longname}, {"ring name", &r.names}})
+      for (auto [group, workers] : rosters) {
+        std::sort(workers.begin(), workers.end(), [&](std::size_t x, std::size_t y) { return NameLess((*names)[x], (*names)[y]); });
+        const std::size_t run = std::min<std::size_t>(10, workers.size());  // a smaller roster is read as one run
+        std::map<std::string, int> inRun;  // phrase -> the texts of the run it stands in
+        for (std::size_t k = 0; k < workers.size(); ++k) {
+          for (const std::string& phrase : TextPhrases(r.desc[workers[k]])) ++inRun[phrase];
+          if (k >= run)
+            for (const std::string& phrase : TextPhrases(r.desc[workers[k - run]])) --inRun[phrase];
+          if (k + 1 < run) continue;
+          std::string shared;
+          for (const auto& [phrase, n] : inRun)
+            if (n >= 3) shared += (shared.empty() ? "\"" : ", \"") + phrase + "\" (" + Str(n) + ")";
+          const std::string of = group == "Free Agent" ? "the free agents" : group + "'s roster";
+          Expect(shared.empty(), "wrestlers.tb1: " + Str(run) + " in a row of " + of + " by " + order + ", " +
+                                     (*names)[workers[k + 1 - run]] + " to " + (*names)[workers[k]] + ", share " + shared);
+        }
+      }
+  }
+
   // A description speaks of its person as the roster has him: in the pronouns of his gender, and
   // by the noun of his own ring style alone (a non-worker's by none).
   void CheckPersonWords(std::size_t i, const std::string& who) {
@@ -1925,7 +1998,7 @@ TEST(ShippedContent, TheSentenceChecksReadEachTextAgainstItsWorker) {
   };
   for (const Plant& p : plants) {
     if (p.named.empty())
-      EXPECT_FALSE(named(p.workers.front())) << p.what << " is named:\n" << Joined(problems);
+      EXPECT_FALSE(named("wrestlers.tb1: " + p.workers.front())) << p.what << " is named:\n" << Joined(problems);
     else
       EXPECT_TRUE(named(p.named)) << p.what << " went unnoticed:\n" << Joined(problems);
   }
@@ -1936,13 +2009,20 @@ TEST(ShippedContent, TheSentenceChecksReadEachTextAgainstItsWorker) {
 
 // What the pack's texts and names say is read against the pack itself. Planted on a copy of the
 // shipped assets, each fault is named (the halls, recaps, titles, teams and staff texts once
-// shipped); a true sentence is not.
+// shipped); a true sentence and a phrase of empty words are not.
 TEST(ShippedContent, TheTextsAndNamesAreReadAgainstThePack) {
   test::ScratchFolder scratch;
   scratch.CopyAssets();
   const fs::path pack = scratch.path() / "Data Packs" / kPack;
   Roster roster;
   ASSERT_EQ(ReadRosterFile(pack / "wrestlers.tb1", "1.5", roster), RosterRead::Ok);
+  std::vector<std::string> freeAgents;  // the active ones, in the roster's order
+  for (std::size_t i = 0; i < roster.size(); ++i)
+    if (roster.promotion[i] == "Free Agent" && roster.ringstyle[i] != "Non-Worker" && roster.retire[i] != "R")
+      freeAgents.push_back(roster.names[i]);
+  ASSERT_GE(freeAgents.size(), 42u);
+  const std::vector<std::string> first21(freeAgents.begin(), freeAgents.begin() + 21),
+      next21(freeAgents.begin() + 21, freeAgents.begin() + 42);
   struct Line { std::string file, line, becomes; };  // a list file of the pack (or of Data)
   struct Plant {
     std::string named;  // the words of the finding it raises
@@ -2001,6 +2081,10 @@ TEST(ShippedContent, TheTextsAndNamesAreReadAgainstThePack) {
        {{&Roster::desc, "A cerebral big man who keeps bees between shows."}}},
       {"Ottilie Ulvane: \"high flyer\", the noun of a High Flyer, in the description of a Non-Worker", {"Ottilie Ulvane"},
        {{&Roster::desc, "A manager who found a first client in a high flyer and has never looked back."}}},
+      {"\"juggles flaming torches\" is in 21 active wrestlers' descriptions", first21,
+       {{&Roster::desc, "{name} juggles flaming torches."}}},
+      {"\"breeds racing pigeons\" (3)",
+       {"Deacon Ashery", "Delphine Lornvale", "Florian Quillington"}, {{&Roster::desc, "{name} breeds racing pigeons."}}},
       // A true sentence of the champion, a face.
       {"\"Rafferty Orrinley is the Harbourlight Champion", {"Rafferty Orrinley"}, {{&Roster::faceheel, "Face"}},
        {{"HLW.recap", "Rafferty Orrinley is the Harbourlight Champion, and the whole harbour knows his name.",
@@ -2008,6 +2092,7 @@ TEST(ShippedContent, TheTextsAndNamesAreReadAgainstThePack) {
       {"names Posy Garrington with the Zenith Tag Team Championship", {}, {},
        {{"ZPG.recap", "Corvin Teagueley holds the Zenith World Championship, and every challenger on the Apex brand wants it.",
          "Posy Garrington and Zinnia Brennby hold the Zenith Women's Tag Team Championship."}}, false},
+      {"\"it is the\"", next21, {{&Roster::desc, "It is the {name} way."}}, {}, false},
   };
   for (const Plant& p : plants) {
     for (const std::string& name : p.workers) {
@@ -2029,6 +2114,26 @@ TEST(ShippedContent, TheTextsAndNamesAreReadAgainstThePack) {
   for (const Plant& p : plants)
     EXPECT_EQ(std::any_of(problems.begin(), problems.end(), [&](const std::string& line) { return Contains(line, p.named); }), p.raised)
         << p.named << (p.raised ? " went unnoticed" : " is named") << ":\n" << Joined(problems);
+}
+
+// A phrase is three words in a row, read across punctuation, each once, where one word at least
+// is more than an empty word; a word is a run of letters, quotes and dashes, in any case.
+TEST(ShippedContent, APhraseIsThreeWordsThatSaySomething) {
+  struct Case { const char* text; std::set<std::string> phrases; };
+  const Case cases[] = {
+      {"He is a brash big man.", {"is a brash", "a brash big", "brash big man"}},
+      {"Learned the trade. The trade is hard", {"learned the trade", "the trade the", "trade the trade", "the trade is", "trade is hard"}},
+      {"A working men's club - sold-out, 'every' night", {"a working men's", "working men's club", "men's club sold-out",
+                                                          "club sold-out every", "sold-out every night"}},
+      {"Won 3 TITLES in 2019", {"won titles in"}},
+      {"Known for his... it is the one", {"is the one"}},
+      {"He is a", {}},
+      {"Two words", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextPhrases(c.text), c.phrases) << c.text;
+  // Counted once a text.
+  EXPECT_EQ(PhraseCounts(std::vector<std::string>{"A big man, a big man.", "a BIG man who", "no"}),
+            (std::map<std::string, int>{{"a big man", 2}, {"big man a", 1}, {"man a big", 1}, {"big man who", 1}}));
 }
 
 // The hall names of the show's opening: the hall's own article after the form's, the town twice,
