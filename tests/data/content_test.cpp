@@ -14,6 +14,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -408,18 +409,18 @@ class DescriptionReader {
   std::vector<std::pair<std::string, std::string>> lowClaims_;          // each claim's phrase, and lowered
 };
 
-// The sentences of a description: each ends at a full stop, a question or an exclamation mark
-// before a space or the end.
+// The sentences of a text: each ends at ".", "!" or "?" before a blank or the end of the text
+// ("New Year's Reckoning." ends one, "9.5" does not).
 std::vector<std::string> Sentences(const std::string& text) {
-  std::vector<std::string> out;
-  std::size_t from = 0;
-  for (std::size_t at = 0; at < text.size(); ++at)
-    if (Contains(".!?", std::string(1, text[at])) && (at + 1 == text.size() || text[at + 1] == ' ')) {
-      out.push_back(text.substr(from, at + 1 - from));
-      from = at + 2;
+  std::vector<std::string> sentences;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (Contains(".!?", std::string(1, text[i])) && (i + 1 == text.size() || text[i + 1] == ' ')) {
+      if (const std::string s = Trim(text.substr(start, i + 1 - start)); !s.empty()) sentences.push_back(s);
+      start = i + 1;
     }
-  if (from < text.size()) out.push_back(text.substr(from));
-  return out;
+  if (const std::string rest = Trim(text.substr(start)); !rest.empty()) sentences.push_back(rest);
+  return sentences;
 }
 
 // What a worker's figures deny of his description, matched without regard to letter case (a skill
@@ -597,18 +598,79 @@ bool IsTrueFullDate(const std::string& text) {
   return IntVal(d.year) >= 2001 && WeekdayIndex(d.day) == days % 7 + 1;
 }
 
+// Where a phrase stands in a text as whole words, without regard to case.
+bool NamesPhraseInAnyCase(const std::string& text, const std::string& phrase) {
+  return NamesPhrase(ToLower(text), ToLower(phrase));
+}
+
+// The words a phrase is made of where every one of them is: three of them together say nothing
+// of the worker ("he is a", "known for his").
+const std::set<std::string> kEmptyWords = {"a",  "an",   "the",  "he", "she", "is",    "who", "his",
+                                           "her", "their", "of",  "in", "and", "to",    "at",  "this",
+                                           "with", "for",  "on",   "known", "it", "as", "by",  "from",
+                                           "every"};
+
+// The phrases of a text: three words in a row, each once. A word is a run of letters, ' and -,
+// lower-cased, read across punctuation (a phrase may end one sentence and start the next); a
+// phrase of empty words only is not one.
+std::set<std::string> TextPhrases(const std::string& text) {
+  std::vector<std::string> words;
+  std::string word;
+  for (std::size_t i = 0; i <= text.size(); ++i) {
+    const char c = i < text.size() ? text[i] : ' ';
+    if (std::isalpha(static_cast<unsigned char>(c)) || c == '\'' || c == '-') {
+      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+      continue;
+    }
+    // A quote or a dash standing alone is no word, nor the quote around one.
+    while (!word.empty() && (word.back() == '\'' || word.back() == '-')) word.pop_back();
+    const std::size_t first = word.find_first_not_of("'-");
+    if (first != std::string::npos) words.push_back(word.substr(first));
+    word.clear();
+  }
+  std::set<std::string> phrases;
+  for (std::size_t k = 0; k + 2 < words.size(); ++k)
+    if (!kEmptyWords.count(words[k]) || !kEmptyWords.count(words[k + 1]) || !kEmptyWords.count(words[k + 2]))
+      phrases.insert(words[k] + " " + words[k + 1] + " " + words[k + 2]);
+  return phrases;
+}
+
+// How many of the texts each phrase stands in.
+std::map<std::string, int> PhraseCounts(std::span<const std::string> texts) {
+  std::map<std::string, int> counts;
+  for (const std::string& text : texts)
+    for (const std::string& phrase : TextPhrases(text)) ++counts[phrase];
+  return counts;
+}
+
+// The lines of a table of the generator's source that pair a text with another ("word",
+// "Japan"), as pairs in the table's order; two pairs on one line are read as two.
+std::vector<std::pair<std::string, std::string>> SourcePairs(const fs::path& source, const std::string& table) {
+  std::vector<std::pair<std::string, std::string>> pairs;
+  const auto tables = SourceTables(source);
+  if (auto t = tables.find(table); t != tables.end())
+    for (const auto& items : t->second)
+      for (std::size_t k = 0; k + 1 < items.size(); k += 2) pairs.emplace_back(items[k], items[k + 1]);
+  return pairs;
+}
+
 // The generator's source beside the assets it writes.
 const fs::path kGeneratorSource = fs::path(TB_ASSETS_DIR).parent_path() / "tools" / "world.py";
+// The generator of the list files, whose tables the recaps are read with.
+const fs::path kListSource = kGeneratorSource.parent_path() / "make_content.py";
 
 // Collects what is wrong with a shipped game folder, one readable line per problem. The
 // descriptions are read against the generator's claims table (`generator`).
 class ContentCheck {
  public:
   explicit ContentCheck(fs::path root, const fs::path& generator = kGeneratorSource)
-      : root_(std::move(root)), folder_(root_), source_(ReadDescriptionSource(generator)) {}
+      : root_(std::move(root)), folder_(root_), source_(ReadDescriptionSource(generator)),
+        regionWords_(SourcePairs(generator, "NAME_WORDS_OF_REGION")),
+        alignmentWords_(SourcePairs(generator.parent_path() / kListSource.filename(), "ALIGNMENT_WORDS")) {}
 
   std::vector<std::string> Run() {
     problems_ = source_.problems;
+    CheckWordTablesRead();
     CheckDataFolder();
     CheckPack();
     return problems_;
@@ -857,6 +919,7 @@ class ContentCheck {
       CheckTitles(pack / (stem + ".titles"), pack / (stem + ".history"), key);
       CheckFeuds(pack / (stem + "-feuds.tb1"), key);
       CheckRecap(pack / (stem + ".recap"), stem);
+      CheckPromotionTexts(key, pack / stem);
     }
     for (const auto& p : stipulationPromotions_)
       Expect(p == "No" || promotionKeys_.count(p) ||
@@ -892,6 +955,8 @@ class ContentCheck {
       Expect(n == "-" || (!n.empty() && n.size() <= 50 && Trim(n) == n),
              "alteregos.tb1: a place is neither \"-\" nor a ring name");
     CheckVenues(pack / "venues.txt", true);
+    CheckHallNames(folder_.Data() / "venues.txt", "Data\\venues.txt");
+    CheckHallNames(pack / "venues.txt", "pack venues.txt");
     CheckEntranceTrivia(m);
     CheckLongNames();
     CheckNewIndie();
@@ -1078,11 +1143,6 @@ class ContentCheck {
   }
 
   std::optional<std::size_t> Worker(const std::string& name) { return roster_.Find(name); }
-  // Whether a worker's description names the promotion he works for.
-  bool NamesPromotionOf(std::size_t i) {
-    const auto p = FindPromotion(promotions_, roster_.promotion[i]);
-    return p && NamesPhrase(roster_.desc[i], At(promotions_, *p + prom::Name));
-  }
   bool WorksFor(const std::string& name, const std::string& key) {
     auto i = Worker(name);
     return i && roster_.promotion[*i] == key;
@@ -1112,15 +1172,12 @@ class ContentCheck {
       // before its noun, no article after a possessive, no word twice.
       for (const std::string& wrong : DescriptionFaults(r.desc[i]))
         Expect(wrong.empty(), who + ": \"" + wrong + "\" in the description " + r.desc[i]);
-      // It is true of the worker's figures, and of nobody else: two people share a text only
-      // where both are non-workers of a promotion it names.
+      // It is true of the worker's figures, and of nobody else: no two people share a text, not
+      // even two staff of one promotion.
       for (const std::string& fault : ClaimFaults(source_, reader, r, i, townRegion)) problems_.push_back(who + ": " + fault + " (" + r.desc[i] + ")");
-      if (auto [first, fresh] = firstWith.try_emplace(r.desc[i], i); !fresh) {
-        const bool staff = r.ringstyle[i] == "Non-Worker" && r.ringstyle[first->second] == "Non-Worker";
-        Expect(staff && NamesPromotionOf(i) && NamesPromotionOf(first->second),
-               who + " has the description of " + r.names[first->second] + " word for word" +
-                   (staff ? ", and it does not name the promotion of each" : "") + ": " + r.desc[i]);
-      }
+      if (auto [first, fresh] = firstWith.try_emplace(r.desc[i], i); !fresh && !r.desc[i].empty())
+        problems_.push_back(who + " has the description of " + r.names[first->second] + " word for word: " + r.desc[i]);
+      CheckPersonWords(i, who);
       Expect(!r.names[i].empty() && r.names[i].size() <= 50 && r.shortname[i].size() <= 15 &&
                  !r.shortname[i].empty() && r.longname[i].size() <= 70,
              who + ": name lengths");
@@ -1215,6 +1272,8 @@ class ContentCheck {
       counts["aliases"] += Contains(r.codeline[i], "<asn=");
       counts["celebrities"] += Contains(r.codeline[i], "<CELEB>");
     }
+    CheckTeamNames();
+    CheckPhrases();
     for (const auto& [team, n] : teamSize) Expect(n >= 2, "tag team " + team + " has one member");
     for (const auto& [stable, n] : stableSize) {
       Expect(n >= 3, "stable " + stable + " has fewer than three members");
@@ -1595,6 +1654,7 @@ class ContentCheck {
                  who + ": member " + members[k] + " is not of " + holder);
         }
       }
+      CheckTitleStyle(t, i, who);
       // The weekly review finds a reign defended neither too seldom nor too often on each day up to
       // its first look (the start is a Monday, the review a Friday; a week for margin).
       if (holder != "Vacant")
@@ -1659,6 +1719,206 @@ class ContentCheck {
     }
   }
 
+  // ------------------------------------------------ what the texts and names say of the pack
+
+  // The generator's word tables the checks below read: without them they would pass anything.
+  void CheckWordTablesRead() {
+    Expect(!regionWords_.empty(), "world.py: no NAME_WORDS_OF_REGION read");
+    Expect(!alignmentWords_.empty(), "make_content.py: no ALIGNMENT_WORDS read");
+  }
+
+  // A hall bears a name of its own, never a promotion's (the owners' field says whose it is),
+  // and no two halls of a file share one: the venues list tells them apart by name alone.
+  void CheckHallNames(const fs::path& path, const std::string& file) {
+    namespace vf = venue_file;
+    List v;
+    if (!ReadListFile(path, v)) return;  // CheckVenues names a missing file
+    std::set<std::string> seen;
+    for (std::size_t i = 0; i + vf::kStride <= v.size(); i += vf::kStride) {
+      const std::string& name = v[i + vf::Name];
+      Expect(seen.insert(name).second, file + ": two venues are called " + name);
+      for (const std::string& word : Split(name, ' '))
+        Expect(!promotionKeys_.count(word), file + ": venue " + name + " is named for the promotion " + word);
+    }
+  }
+
+  // The slides of the start-up recap and the promotion's description, read sentence by sentence
+  // against the pack: a town it names is one where the promotion owns a hall, a worker it names
+  // holds one of its titles (and each title the sentence names with him), an alignment word fits
+  // the worker the sentence names, and a weekday is one of its weekly shows'.
+  void CheckPromotionTexts(const std::string& key, const fs::path& files) {
+    namespace ch = championships;
+    namespace vf = venue_file;
+    const auto b = FindPromotion(promotions_, key);
+    List recap, t;
+    if (!b || !ReadListFile(files.string() + ".recap", recap) || !ReadListFile(files.string() + ".titles", t)) return;
+    // Each title by every name a text gives it, and who holds it.
+    struct Title {
+      std::string name;
+      std::vector<std::string> forms;
+      std::set<std::string> holders;
+    };
+    std::vector<Title> titles;
+    std::set<std::string> holders;
+    const std::string ownWord = FirstWord(At(promotions_, *b + prom::Name)) + " ";
+    for (std::size_t i = 0; i + ch::kStride <= t.size(); i += ch::kStride) {
+      Title title{t[i + ch::Name], {t[i + ch::Name], t[i + ch::ChampionTitle]}, {}};
+      if (title.name.starts_with(ownWord)) title.forms.push_back(title.name.substr(ownWord.size()));  // "Openweight Championship"
+      for (std::size_t f : {ch::Holder, ch::HolderMember1, ch::HolderMember2, ch::HolderMember3})
+        if (!t[i + f].empty() && t[i + f] != "Vacant") title.holders.insert(t[i + f]), holders.insert(t[i + f]);
+      titles.push_back(title);
+    }
+    std::set<std::string> days;  // of its weekly shows
+    for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k)
+      if (!At(promotions_, *b + prom::SlotName(k)).empty()) days.insert(At(promotions_, *b + prom::SlotDay(k)));
+    std::set<std::string> towns, owned;
+    for (std::size_t i = 0; i + vf::kStride <= packVenues_.size(); i += vf::kStride) {
+      towns.insert(packVenues_[i + vf::Town]);
+      const std::vector<std::string> owners = Split(packVenues_[i + vf::Owners], '/');
+      if (std::find(owners.begin(), owners.end(), key) != owners.end()) owned.insert(packVenues_[i + vf::Town]);
+    }
+    std::vector<std::pair<std::string, std::string>> texts;  // where, text
+    for (std::size_t i = 2; i < recap.size(); i += 3) texts.emplace_back(key + ".recap", recap[i]);
+    texts.emplace_back(key + ".fed's description", At(promotions_, *b + prom::Description));
+    for (const auto& [where, text] : texts)
+      for (const std::string& sentence : Sentences(text)) {
+        const std::string says = where + ": \"" + sentence + "\" ";
+        for (const std::string& town : towns)
+          Expect(!NamesPhrase(sentence, town) || owned.count(town), says + "names " + town + ", where " + key + " owns no hall");
+        for (const char* day : kWeekdays)
+          Expect(!NamesPhrase(sentence, day) || days.count(day), says + "names " + day + ", the day of none of " + key + "'s weekly shows");
+        // The titles it names. A name inside another title's ("Tag Team Championship" in "Zenith
+        // Women's Tag Team Championship") names only that other one.
+        std::vector<std::pair<std::string, const Title*>> forms;
+        for (const Title& title : titles)
+          for (const std::string& form : title.forms)
+            if (NamesPhrase(sentence, form)) forms.emplace_back(form, &title);
+        std::set<const Title*> named;
+        for (const auto& [form, title] : forms)
+          if (std::none_of(forms.begin(), forms.end(), [&](const auto& other) {
+                return other.second != title && other.first.size() > form.size() && NamesPhrase(other.first, form);
+              }))
+            named.insert(title);
+        for (std::size_t w = 0; w < roster_.size(); ++w) {
+          const std::string& name = roster_.names[w];
+          if (!NamesPhrase(sentence, name) && !NamesPhrase(sentence, roster_.longname[w])) continue;
+          Expect(holders.count(name), says + "names " + name + ", who holds no title of " + key);
+          for (const Title* title : named)
+            Expect(!holders.count(name) || title->holders.count(name),
+                   says + "names " + name + " with the " + title->name + ", which " + name + " does not hold");
+          for (const auto& [phrase, side] : alignmentWords_)
+            Expect(!NamesPhraseInAnyCase(sentence, phrase) || side == roster_.faceheel[w],
+                   says + "calls " + name + ", a " + roster_.faceheel[w] + ", \"" + phrase + "\"");
+        }
+      }
+  }
+
+  // A title whose name is for women, light workers or hardcore fighters is held by such.
+  void CheckTitleStyle(const List& t, std::size_t i, const std::string& who) {
+    namespace ch = championships;
+    const std::vector<std::string> words = Split(t[i + ch::Name], ' ');
+    auto styled = [&](const char* word) { return std::find(words.begin(), words.end(), word) != words.end(); };
+    for (std::size_t f : {ch::Holder, ch::HolderMember1, ch::HolderMember2, ch::HolderMember3}) {
+      const auto w = Worker(t[i + f]);
+      if (!w) continue;  // a team's name, an empty place, "Vacant"
+      const std::string held = who + " is held by " + roster_.names[*w];
+      Expect(!styled("Women's") || roster_.gender[*w] == "Female", held + ", who is not a woman");
+      Expect(!(styled("Junior") || styled("Cruiserweight")) || roster_.weight[*w] == "Light",
+             held + ", who is of weight " + roster_.weight[*w]);
+      Expect(!styled("Hardcore") || IntVal(roster_.hardcore[*w]) >= 60,
+             held + ", whose hardcore is " + roster_.hardcore[*w] + ", under 60");
+    }
+  }
+
+  // The countries a team's or stable's name belongs to: the countries of the pack's towns it
+  // names, and of the generator's words of a country's names.
+  std::set<std::string> CountriesOfName(const std::string& name) {
+    namespace vf = venue_file;
+    std::set<std::string> countries;
+    for (std::size_t i = 0; i + vf::kStride <= packVenues_.size(); i += vf::kStride)
+      if (NamesPhrase(name, packVenues_[i + vf::Town])) countries.insert(packVenues_[i + vf::Region]);
+    for (const auto& [word, country] : regionWords_)
+      if (NamesPhrase(name, word)) countries.insert(country);
+    return countries;
+  }
+
+  // Twins share a surname (the last word of the long name), and a team or stable named for a
+  // country works there: each of its members under contract is with a promotion of that region.
+  void CheckTeamNames() {
+    const Roster& r = roster_;
+    std::map<std::string, std::set<std::string>> surnames;  // a twins' team -> its members' surnames
+    std::map<std::string, std::string> members;             // and its members
+    std::map<std::string, std::set<std::string>> countries;  // a team's or stable's name -> its countries
+    for (std::size_t i = 0; i < r.size(); ++i) {
+      if (r.tagteam[i] != "no") {
+        bool twins = false;
+        for (const std::string& word : Split(ToLower(r.tagteam[i]), ' ')) twins = twins || word == "twins" || word == "twin";
+        if (twins) {
+          surnames[r.tagteam[i]].insert(Split(r.longname[i], ' ').back());
+          members[r.tagteam[i]] += (members[r.tagteam[i]].empty() ? "" : ", ") + r.longname[i];
+        }
+      }
+      const auto p = FindPromotion(promotions_, r.promotion[i]);
+      if (!p) continue;  // free agents work anywhere
+      const std::string& region = At(promotions_, *p + prom::Region);
+      for (const auto& [kind, name] : {std::pair{"tag team", &r.tagteam}, {"stable", &r.stable}}) {
+        if ((*name)[i] == "no") continue;
+        if (!countries.count((*name)[i])) countries[(*name)[i]] = CountriesOfName((*name)[i]);
+        const std::set<std::string>& of = countries[(*name)[i]];
+        if (of.empty() || of.count(region)) continue;
+        problems_.push_back(std::string("wrestlers.tb1: the ") + kind + " " + (*name)[i] + " is named for " + *of.begin() +
+                            ", but its member " + r.names[i] + " works for " + r.promotion[i] + " in " + region);
+      }
+    }
+    for (const auto& [team, names] : surnames)
+      Expect(names.size() == 1, "wrestlers.tb1: the tag team " + team + " are twins of different surnames: " + members[team]);
+  }
+
+  // The active wrestlers' descriptions are read side by side: no phrase stands in more than 20 of
+  // them, and no ten in a row of one roster (the free agents are one) share a phrase three times,
+  // neither in the order of full names nor in that of ring names, which the roster screens show.
+  void CheckPhrases() {
+    const Roster& r = roster_;
+    std::map<std::string, std::vector<std::size_t>> rosters;  // promotion or "Free Agent" -> its active wrestlers
+    std::vector<std::string> texts;
+    for (std::size_t i = 0; i < r.size(); ++i)
+      if (r.ringstyle[i] != "Non-Worker" && r.retire[i] != "R") rosters[r.promotion[i]].push_back(i), texts.push_back(r.desc[i]);
+    for (const auto& [phrase, n] : PhraseCounts(texts))
+      Expect(n <= 20, "wrestlers.tb1: \"" + phrase + "\" is in " + Str(n) + " active wrestlers' descriptions, more than 20");
+    for (const auto& [order, names] : {std::pair{"full name", &r.longname}, {"ring name", &r.names}})
+      for (auto [group, workers] : rosters) {
+        std::sort(workers.begin(), workers.end(), [&](std::size_t x, std::size_t y) { return NameLess((*names)[x], (*names)[y]); });
+        const std::size_t run = std::min<std::size_t>(10, workers.size());  // a smaller roster is read as one run
+        std::map<std::string, int> inRun;  // phrase -> the texts of the run it stands in
+        for (std::size_t k = 0; k < workers.size(); ++k) {
+          for (const std::string& phrase : TextPhrases(r.desc[workers[k]])) ++inRun[phrase];
+          if (k >= run)
+            for (const std::string& phrase : TextPhrases(r.desc[workers[k - run]])) --inRun[phrase];
+          if (k + 1 < run) continue;
+          std::string shared;
+          for (const auto& [phrase, n] : inRun)
+            if (n >= 3) shared += (shared.empty() ? "\"" : ", \"") + phrase + "\" (" + Str(n) + ")";
+          const std::string of = group == "Free Agent" ? "the free agents" : group + "'s roster";
+          Expect(shared.empty(), "wrestlers.tb1: " + Str(run) + " in a row of " + of + " by " + order + ", " +
+                                     (*names)[workers[k + 1 - run]] + " to " + (*names)[workers[k]] + ", share " + shared);
+        }
+      }
+  }
+
+  // A description speaks of its person as the roster has him: in the pronouns of his gender, and
+  // by the noun of his own ring style alone (a non-worker's by none).
+  void CheckPersonWords(std::size_t i, const std::string& who) {
+    const std::string& text = roster_.desc[i];
+    const bool woman = roster_.gender[i] == "Female";
+    for (const char* pronoun : woman ? std::vector<const char*>{"he", "him", "his", "himself"}
+                                     : std::vector<const char*>{"she", "her", "hers", "herself"})
+      Expect(!NamesPhraseInAnyCase(text, pronoun),
+             who + ": \"" + pronoun + "\" in the description of a " + (woman ? "woman" : "man") + ": " + text);
+    for (const auto& [style, noun] : source_.styleNouns)
+      Expect(style == roster_.ringstyle[i] || !NamesPhraseInAnyCase(text, noun),
+             who + ": \"" + noun + "\", the noun of a " + style + ", in the description of a " + roster_.ringstyle[i] + ": " + text);
+  }
+
   fs::path root_;
   GameFolder folder_;
   DescriptionSource source_;
@@ -1671,6 +1931,8 @@ class ContentCheck {
   std::map<std::string, std::pair<long long, long long>> abilityByRole_;  // key + role -> sum, count
   std::map<std::string, std::pair<long long, long long>> abilityOfStaffOrRing_;  // key + "staff"/"ring" -> sum, count
   Roster roster_;
+  std::vector<std::pair<std::string, std::string>> regionWords_;     // a word of names -> its country
+  std::vector<std::pair<std::string, std::string>> alignmentWords_;  // a phrase -> "Face" or "Heel"
 };
 
 std::string Joined(const std::vector<std::string>& lines) {
@@ -1913,13 +2175,142 @@ TEST(ShippedContent, TheSentenceChecksReadEachTextAgainstItsWorker) {
   };
   for (const Plant& p : plants) {
     if (p.named.empty()) {
-      EXPECT_FALSE(named(p.worker)) << p.what << " is named:\n" << Joined(problems);
+      EXPECT_FALSE(named("wrestlers.tb1: " + p.worker)) << p.what << " is named:\n" << Joined(problems);
     }
     for (const std::string& finding : p.named) EXPECT_TRUE(named(finding)) << p.what << " went unnoticed: " << finding << "\n" << Joined(problems);
   }
   for (const char* file : {"Data\\venues.txt", "pack venues.txt"})
     EXPECT_TRUE(named(std::string(file) + ": venue The Old Mill, Minamizaki reads \"at The Old Mill, Minamizaki in Minamizaki\""))
         << file << ":\n" << Joined(problems);
+}
+
+// What the pack's texts and names say is read against the pack itself. Planted on a copy of the
+// shipped assets, each fault is named (the halls, recaps, titles, teams and staff texts once
+// shipped); a true sentence and a phrase of empty words are not.
+TEST(ShippedContent, TheTextsAndNamesAreReadAgainstThePack) {
+  test::ScratchFolder scratch;
+  scratch.CopyAssets();
+  const fs::path pack = scratch.path() / "Data Packs" / kPack;
+  Roster roster;
+  ASSERT_EQ(ReadRosterFile(pack / "wrestlers.tb1", "1.5", roster), RosterRead::Ok);
+  std::vector<std::string> freeAgents;  // the active ones, in the roster's order
+  for (std::size_t i = 0; i < roster.size(); ++i)
+    if (roster.promotion[i] == "Free Agent" && roster.ringstyle[i] != "Non-Worker" && roster.retire[i] != "R")
+      freeAgents.push_back(roster.names[i]);
+  ASSERT_GE(freeAgents.size(), 42u);
+  const std::vector<std::string> first21(freeAgents.begin(), freeAgents.begin() + 21),
+      next21(freeAgents.begin() + 21, freeAgents.begin() + 42);
+  struct Line { std::string file, line, becomes; };  // a list file of the pack (or of Data)
+  struct Plant {
+    std::string named;  // the words of the finding it raises
+    std::vector<std::string> workers;  // each gets the figures; "{name}" in a text stands for his ring name
+    std::vector<std::pair<List Roster::*, std::string>> figures = {};
+    std::vector<Line> lines = {};
+    bool raised = true;  // false: nothing may be named in these words
+  };
+  const Plant plants[] = {
+      {"pack venues.txt: venue ZPG Home Arena is named for the promotion ZPG", {}, {},
+       {{"venues.txt", "Harrowfield Legion Hall", "ZPG Home Arena"}}},
+      {"Data\\venues.txt: two venues are called Harrowfield Legion Hall", {}, {},
+       {{"../../Data/venues.txt", "Port Calder Community Centre", "Harrowfield Legion Hall"}}},
+      {"\"Velvet Thunder Wrestling sells out its Ridgeline home every Saturday night.\" names Ridgeline, where VTW owns no hall", {}, {},
+       {{"VTW.recap", "Velvet Thunder Wrestling sells out its Bexley Point home every Saturday night.",
+         "Velvet Thunder Wrestling sells out its Ridgeline home every Saturday night."}}},
+      {"HLW.fed's description: \"Sea air, a lighthouse on the ring posts and nine hundred loyal fans: Harbourlight runs every "
+       "Friday on the Kingsreach pier.\" names Kingsreach, where HLW owns no hall", {}, {},
+       {{"HLW.fed",
+         "Sea air, a lighthouse on the ring posts and nine hundred loyal fans: Harbourlight runs every Friday on the Port Marrow pier.",
+         "Sea air, a lighthouse on the ring posts and nine hundred loyal fans: Harbourlight runs every Friday on the Kingsreach pier."}}},
+      {"VTW.recap: \"Zinnia Wendley is the Velvet Thunder Champion and the face of the women's scene.\" calls Zinnia Wendley, "
+       "a Heel, \"the face of\"",
+       {"Zinnia Wendley"}, {{&Roster::faceheel, "Heel"}},
+       {{"VTW.recap", "Zinnia Wendley holds the Velvet Thunder Championship, and the whole women's scene measures itself against her.",
+         "Zinnia Wendley is the Velvet Thunder Champion and the face of the women's scene."}}},
+      {"ARC.recap: \"Quint Falton wears the Albion Crown, and the locker room is queuing up to take it.\" names Quint Falton, "
+       "who holds no title of ARC",
+       {}, {},
+       {{"ARC.recap", "Glacier Gus wears the Albion Crown, and the locker room is queuing up to take it.",
+         "Quint Falton wears the Albion Crown, and the locker room is queuing up to take it."}}},
+      {"names Jinpachi Ootori with the Hoshikaze Openweight Championship, which Jinpachi Ootori does not hold", {}, {},
+       {{"HKP.recap", "Eiji Tatsunami carries the Openweight Championship into a year of hungry young challengers from the dojo.",
+         "Jinpachi Ootori carries the Openweight Championship into a year of hungry young challengers from the dojo."}}},
+      {"IVA.recap: \"Two weekly shows, a Sunday pay-per-view every month: one more push and Ironvale could stand beside the giants.\" "
+       "names Sunday, the day of none of IVA's weekly shows", {}, {},
+       {{"IVA.recap", "Two weekly shows, a pay-per-view every month: one more push and Ironvale could stand beside the giants.",
+         "Two weekly shows, a Sunday pay-per-view every month: one more push and Ironvale could stand beside the giants."}}},
+      {"DGC.titles: Dustbowl Open Hardcore Championship is held by Pike Kaelanson, whose hardcore is 24, under 60", {"Pike Kaelanson"},
+       {{&Roster::hardcore, "24"}}},
+      {"ARC.titles: Albion Women's Championship is held by Chise Kumoide, who is not a woman", {"Chise Kumoide"},
+       {{&Roster::gender, "Male"}}},
+      {"HKP.titles: Hoshikaze Junior Heavyweight Championship is held by Jinpachi Ootori, who is of weight Heavy", {"Jinpachi Ootori"},
+       {{&Roster::weight, "Heavy"}}},
+      {"the tag team The Ember Twins are twins of different surnames: Posy Isolde Garrington, Zinnia Briar Brennby",
+       {"Posy Garrington", "Zinnia Brennby"}, {{&Roster::tagteam, "The Ember Twins"}}},
+      {"the stable Tenkuu Rengou is named for Japan, but its member Quint Falton works for ARC in UK", {"Quint Falton"},
+       {{&Roster::stable, "Tenkuu Rengou"}}},
+      {"the tag team Bayard Harbor Bruisers is named for USA, but its member Velvet Sentinel works for ARC in UK",
+       {"Velvet Sentinel", "Frozen Outlaw"}, {{&Roster::tagteam, "Bayard Harbor Bruisers"}}},
+      {"Vance Caldby has the description of Zev Kellwood word for word", {"Zev Kellwood", "Vance Caldby"},
+       {{&Roster::desc, "A commissioner of Zenith Pro Grappling who hands out fines as freely as title shots."}}},
+      {"Vexis: \"his\" in the description of a woman", {"Vexis"},
+       {{&Roster::desc, "Known for his granite chin, this high flyer has wrestled in every town on the map."}}},
+      {"Kaelan Wystanley: \"big man\", the noun of a Big Man, in the description of a High Flyer", {"Kaelan Wystanley"},
+       {{&Roster::desc, "A cerebral big man who keeps bees between shows."}}},
+      {"Ottilie Ulvane: \"high flyer\", the noun of a High Flyer, in the description of a Non-Worker", {"Ottilie Ulvane"},
+       {{&Roster::desc, "A manager who found a first client in a high flyer and has never looked back."}}},
+      {"\"juggles flaming torches\" is in 21 active wrestlers' descriptions", first21,
+       {{&Roster::desc, "{name} juggles flaming torches."}}},
+      {"\"breeds racing pigeons\" (3)",
+       {"Deacon Ashery", "Delphine Lornvale", "Florian Quillington"}, {{&Roster::desc, "{name} breeds racing pigeons."}}},
+      // A true sentence of the champion, a face.
+      {"\"Rafferty Orrinley is the Harbourlight Champion", {"Rafferty Orrinley"}, {{&Roster::faceheel, "Face"}},
+       {{"HLW.recap", "Rafferty Orrinley is the Harbourlight Champion, and the whole harbour knows his name.",
+         "Rafferty Orrinley is the Harbourlight Champion, the pride of the harbour."}}, false},
+      {"names Posy Garrington with the Zenith Tag Team Championship", {}, {},
+       {{"ZPG.recap", "Corvin Teagueley holds the Zenith World Championship, and every challenger on the Apex brand wants it.",
+         "Posy Garrington and Zinnia Brennby hold the Zenith Women's Tag Team Championship."}}, false},
+      {"\"it is the\"", next21, {{&Roster::desc, "It is the {name} way."}}, {}, false},
+  };
+  for (const Plant& p : plants) {
+    for (const std::string& name : p.workers) {
+      const auto i = roster.Find(name);
+      ASSERT_TRUE(i) << p.named << ": " << name;
+      for (const auto& [field, value] : p.figures) (roster.*field)[*i] = ReplaceAll(value, "{name}", name);
+    }
+    for (const Line& l : p.lines) {
+      List list;
+      ASSERT_TRUE(ReadListFile(pack / l.file, list)) << l.file;
+      auto line = std::find(list.begin(), list.end(), l.line);
+      ASSERT_NE(line, list.end()) << l.file << ": " << l.line;
+      *line = l.becomes;
+      ASSERT_TRUE(WriteListFile(pack / l.file, list));
+    }
+  }
+  ASSERT_TRUE(WriteRosterFile(pack / "wrestlers.tb1", roster));
+  const auto problems = ContentCheck(scratch.path()).Run();
+  for (const Plant& p : plants)
+    EXPECT_EQ(std::any_of(problems.begin(), problems.end(), [&](const std::string& line) { return Contains(line, p.named); }), p.raised)
+        << p.named << (p.raised ? " went unnoticed" : " is named") << ":\n" << Joined(problems);
+}
+
+// A phrase is three words in a row, read across punctuation, each once, where one word at least
+// is more than an empty word; a word is a run of letters, quotes and dashes, in any case.
+TEST(ShippedContent, APhraseIsThreeWordsThatSaySomething) {
+  struct Case { const char* text; std::set<std::string> phrases; };
+  const Case cases[] = {
+      {"He is a brash big man.", {"is a brash", "a brash big", "brash big man"}},
+      {"Learned the trade. The trade is hard", {"learned the trade", "the trade the", "trade the trade", "the trade is", "trade is hard"}},
+      {"A working men's club - sold-out, 'every' night", {"a working men's", "working men's club", "men's club sold-out",
+                                                          "club sold-out every", "sold-out every night"}},
+      {"Won 3 TITLES in 2019", {"won titles in"}},
+      {"Known for his... it is the one", {"is the one"}},
+      {"He is a", {}},
+      {"Two words", {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextPhrases(c.text), c.phrases) << c.text;
+  // Counted once a text.
+  EXPECT_EQ(PhraseCounts(std::vector<std::string>{"A big man, a big man.", "a BIG man who", "no"}),
+            (std::map<std::string, int>{{"a big man", 2}, {"big man a", 1}, {"man a big", 1}, {"big man who", 1}}));
 }
 
 // The hall names of the show's opening: the hall's own article after the form's, the town twice,
