@@ -562,8 +562,6 @@ DESC_BODY = [
     "People remember {him} for {his} {np}.",
     "{He} also {vp}.",
     "In short, {he} {vp}.",
-    "{He} {vp} as well.",
-    "Add to that, {he} {vp}.",
 ]
 
 # The noun a description names a worker of each ring style by, and only him: the content check holds
@@ -1161,8 +1159,9 @@ DESC_RUN = 10
 # A description fits the profile's box in four lines or so.
 DESC_LONGEST = 300
 
-# The openers and sentences whose frame speaks of opponents or promoters: they take only a claim of
-# what happens in the ring, or of what a promoter sees, so that no frame reads oddly with a town.
+# The openers and sentences whose frame speaks of opponents or promoters, or sets a thing above the
+# rest: they take only a claim of what happens in the ring, of what a promoter sees, or of a
+# strength, so that no frame reads oddly with a town or a weakness.
 FRAME_TAKES = {
     "Few who have faced this {style} forget that {he} {vp}.": "ring",
     "Anyone who has shared a ring with {him} knows that {he} {vp}.": "ring",
@@ -1174,13 +1173,15 @@ FRAME_TAKES = {
     "Fans know {him} as someone who {vp}.": "show",
     "Those who know {him} say {he} {vp}.": "show",
     "By all accounts, {he} {vp}.": "show",
-    "Just as important, {he} {vp}.": "show",
-    "Above all, {he} {vp}.": "show",
-    "More than anything, {he} {vp}.": "show",
+    "Just as important, {he} {vp}.": "strength",
+    "Above all, {he} {vp}.": "strength",
+    "More than anything, {he} {vp}.": "strength",
+    "{He} is the sort of wrestler who {vp}.": "show",
+    "Here is someone who {vp}.": "show",
     "It is no secret that {he} {vp}.": "show",
     "Word around the business is that {he} {vp}.": "show",
     "If there is one thing to know about {him}, it is that {he} {vp}.": "show",
-    "There are few like {him}: {he} {vp}.": "show",
+    "There are few like {him}: {he} {vp}.": "strength",
     "In short, {he} {vp}.": "show",
 }
 # The templates that read wrongly before a phrase that starts so ("he also is", "he also can").
@@ -1189,6 +1190,8 @@ FRAME_FACTS = {
     "ring": {"style", "weight", "ent+", "ent-", "hardcore+", "hardcore-", "finisher"},
     "show": {"style", "weight", "ent+", "ent-", "hardcore+", "hardcore-", "finisher", "micskills+",
              "micskills-", "charisma+", "charisma-", "pop+"},
+    "strength": {"style", "weight", "ent+", "hardcore+", "finisher", "micskills+", "charisma+", "pop+", "retire-",
+                 "retire+"},
 }
 
 
@@ -1270,12 +1273,12 @@ class Describer:
         self.texts = set()
         # The rows a run is read in: each promotion's roster and the free agents, in two orders.
         self.rows = {}
-        groups = {}
+        groups = {}  # sorted as the content check sorts: without regard to case
         for w in wrestlers:
             groups.setdefault(w["promotion"], []).append(w)
         for members in groups.values():
             for key in ("longname", "names"):
-                row = [m["names"] for m in sorted(members, key=lambda m: m[key])]
+                row = [m["names"] for m in sorted(members, key=lambda m: m[key].lower())]
                 for i, name in enumerate(row):
                     self.rows.setdefault(name, []).append((row, i))
         self.facts_of = {}
@@ -1427,8 +1430,9 @@ class Describer:
         if any(self.phrase_count.get(p, 0) >= DESC_MOST_TEXTS for p in phrases):
             return False
         for row, i in self.rows.get(name, []):
-            for start in range(max(0, i - DESC_RUN + 1), min(i, len(row) - DESC_RUN) + 1):
-                others = [self.phrases_of[n] for n in row[start:start + DESC_RUN]
+            run = min(DESC_RUN, len(row))  # a smaller roster is one run
+            for start in range(max(0, i - run + 1), min(i, len(row) - run) + 1):
+                others = [self.phrases_of[n] for n in row[start:start + run]
                           if n != name and n in self.phrases_of]
                 if any(sum(p in o for o in others) >= 2 for p in phrases):
                     return False
