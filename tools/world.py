@@ -508,14 +508,14 @@ DESC_DRAWN_FROM = (3, 12, 10, 6)
 # The first sentence of a description.
 DESC_OPEN = [
     "{A} {style} from {town}, {he} {vp}.",
-    "{A} {style} based in {town}, {he} {vp}.",
-    "{A} {style} out of {town}, {he} {vp}.",
-    "{A} {style} with a home in {town}, {he} {vp}.",
     "{He} is {a} {style} from {town}.",
     "Out of {town} comes {a} {style} who {vp}.",
-    "Based in {town}, this {style} {vp}.",
-    "Based in {town}, {he} {vp}.",
-    "Home for {him} is {town}, and {he} {vp}.",
+    "Raised in {town}, {he} {vp}.",
+    "Born and raised in {town}, this {style} {vp}.",
+    "A product of {town}, {he} {vp}.",
+    "{He} came up in {town}, and {he} {vp}.",
+    "Trained in {town}, this {style} {vp}.",
+    "{A} {town}-trained {style} who {vp}.",
     "{He} is {a} {style} who {vp}.",
     "{A} {style} who {vp}.",
     "This {style} {vp}.",
@@ -529,9 +529,6 @@ DESC_OPEN = [
     "Known for {his} {np}, this {style} {vp}.",
     "Known for {his} {np}, {he} {vp}.",
     "{He} {vp}, and {he} {vp2}.",
-    "{He} lives in {town} and {vp}.",
-    "From a base in {town}, {he} {vp}.",
-    "When {he} is not on the road, {he} is in {town}.",
     "Word around the business is that {he} {vp}.",
     "If there is one thing to know about {him}, it is that {he} {vp}.",
     "{He} is the sort of wrestler who {vp}.",
@@ -575,9 +572,11 @@ STYLE_NOUN = {"Basic Wrestler": "all-rounder", "Big Man": "big man", "Cruiserwei
 # figure, relation, value). The slot is where the phrase stands (see the templates above); the
 # relation is "at least" or "at most" for a figure that is a number (the skills, "pop" the draw,
 # "retire" the years left in the ring, where an announced retirement counts as none), "is" for one
-# that is a word (weight, ring style, finisher type, base country). A phrase of several lines is
-# true when any of them holds. Two lines claim for a placeholder: the town lies in the worker's base
-# country, and the finisher is his own.
+# that is a word (weight, ring style, finisher type, base country). A phrase of several lines is true
+# when, for each figure its lines name, one of that figure's lines holds ("aerial daring": a high
+# flyer or a cruiserweight; "rarely has a bad night": ability 85 or more and 9 years or more left).
+# Two lines claim for a placeholder: the town lies in the worker's base country, and the finisher is
+# his own.
 CLAIMS = [
     ("town", "{town}", "base", "is", "the town's country"),
     ("finisher", "{finisher}", "finisher", "is", "his own"),
@@ -732,49 +731,81 @@ CLAIMS = [
     ("vp", "makes no fuss of an entrance", "charisma", "at most", 25),
     ("vp", "is easy to overlook until the bell rings", "charisma", "at most", 20),
     ("sentence", "{His} entrances come and go without much fuss.", "charisma", "at most", 25),
-    # -- ring work: ability falls a little near a career's end, so the claims stand high
+    # -- ring work and hardcore: each drifts a point every few months for a worker with 15 years or
+    # more left (up) or under 4 (down), and never between: a strength is claimed only of a worker who
+    # keeps 4 years or more through five years of play (9 or more now), a weakness only of one who
+    # will not rise (14 or fewer)
     ("vp", "is one of the finest workers in the Circuit", "ent", "at least", 90),
+    ("vp", "is one of the finest workers in the Circuit", "retire", "at least", 9),
     ("vp", "rarely has a bad night", "ent", "at least", 85),
+    ("vp", "rarely has a bad night", "retire", "at least", 9),
     ("vp", "can carry almost anyone to a good match", "ent", "at least", 88),
+    ("vp", "can carry almost anyone to a good match", "retire", "at least", 9),
     ("vp", "makes every opponent look better", "ent", "at least", 85),
+    ("vp", "makes every opponent look better", "retire", "at least", 9),
     ("vp", "has a feel for a match that few possess", "ent", "at least", 88),
+    ("vp", "has a feel for a match that few possess", "retire", "at least", 9),
     ("vp", "knows exactly where a match should go", "ent", "at least", 85),
+    ("vp", "knows exactly where a match should go", "retire", "at least", 9),
     ("vp", "puts on a clinic almost every night", "ent", "at least", 88),
+    ("vp", "puts on a clinic almost every night", "retire", "at least", 9),
     ("sentence", "Few in the Circuit are better between the ropes.", "ent", "at least", 90),
+    ("sentence", "Few in the Circuit are better between the ropes.", "retire", "at least", 9),
     ("sentence", "Match after match, {he} delivers.", "ent", "at least", 85),
+    ("sentence", "Match after match, {he} delivers.", "retire", "at least", 9),
     ("np", "smooth ring work", "ent", "at least", 85),
+    ("np", "smooth ring work", "retire", "at least", 9),
     ("np", "sense of timing", "ent", "at least", 85),
+    ("np", "sense of timing", "retire", "at least", 9),
     ("vp", "is not the smoothest worker around", "ent", "at most", 45),
+    ("vp", "is not the smoothest worker around", "retire", "at most", 14),
     ("vp", "gets by on effort more than polish", "ent", "at most", 45),
+    ("vp", "gets by on effort more than polish", "retire", "at most", 14),
     ("vp", "tends to lose the thread of a long match", "ent", "at most", 40),
+    ("vp", "tends to lose the thread of a long match", "retire", "at most", 14),
     ("vp", "works a rough, untidy style", "ent", "at most", 45),
-    # -- hardcore: it drifts a little near either end of a career
+    ("vp", "works a rough, untidy style", "retire", "at most", 14),
     ("vp", "is at home with a chair in {his} hands", "hardcore", "at least", 75),
+    ("vp", "is at home with a chair in {his} hands", "retire", "at least", 9),
     ("vp", "welcomes any match without rules", "hardcore", "at least", 80),
+    ("vp", "welcomes any match without rules", "retire", "at least", 9),
     ("vp", "seems to enjoy the pain of a weapons match", "hardcore", "at least", 80),
+    ("vp", "seems to enjoy the pain of a weapons match", "retire", "at least", 9),
     ("vp", "has bled in plenty of no-disqualification bouts", "hardcore", "at least", 75),
+    ("vp", "has bled in plenty of no-disqualification bouts", "retire", "at least", 9),
     ("vp", "takes bumps through tables without a second thought", "hardcore", "at least", 80),
+    ("vp", "takes bumps through tables without a second thought", "retire", "at least", 9),
     ("vp", "thrives when the rules are thrown out", "hardcore", "at least", 80),
+    ("vp", "thrives when the rules are thrown out", "retire", "at least", 9),
     ("sentence", "Hand {him} a kendo stick and stand well back.", "hardcore", "at least", 80),
+    ("sentence", "Hand {him} a kendo stick and stand well back.", "retire", "at least", 9),
     ("np", "appetite for punishment", "hardcore", "at least", 75),
+    ("np", "appetite for punishment", "retire", "at least", 9),
     ("np", "love of weapons", "hardcore", "at least", 80),
+    ("np", "love of weapons", "retire", "at least", 9),
     ("vp", "wants nothing to do with tables and chairs", "hardcore", "at most", 15),
+    ("vp", "wants nothing to do with tables and chairs", "retire", "at most", 14),
     ("vp", "keeps well clear of weapons", "hardcore", "at most", 20),
+    ("vp", "keeps well clear of weapons", "retire", "at most", 14),
     ("vp", "has no taste for a hardcore match", "hardcore", "at most", 15),
+    ("vp", "has no taste for a hardcore match", "retire", "at most", 14),
     ("vp", "looks lost when a match spills into the crowd", "hardcore", "at most", 15),
+    ("vp", "looks lost when a match spills into the crowd", "retire", "at most", 14),
     ("sentence", "Weapons matches are the one thing {he} avoids.", "hardcore", "at most", 20),
-    # -- the draw: it mostly rises in play, and these need a draw well above the middle
-    ("vp", "fills seats wherever {he} is booked", "pop", "at least", 70),
-    ("vp", "is one of the surest draws in the Circuit", "pop", "at least", 80),
-    ("vp", "sells tickets just by having {his} name on the poster", "pop", "at least", 75),
-    ("vp", "brings {his} own crowd to every hall", "pop", "at least", 70),
-    ("vp", "has a following that travels", "pop", "at least", 65),
-    ("vp", "puts bodies in seats on any night of the week", "pop", "at least", 70),
-    ("vp", "is a name the fans pay to see", "pop", "at least", 65),
-    ("sentence", "Promoters know {his} name sells tickets.", "pop", "at least", 70),
-    ("sentence", "Box offices get busier when {he} is advertised.", "pop", "at least", 75),
-    ("np", "drawing power", "pop", "at least", 70),
-    ("np", "loyal following", "pop", "at least", 65),
+    ("sentence", "Weapons matches are the one thing {he} avoids.", "retire", "at most", 14),
+    # -- the draw: it rises in play and falls for an unhappy worker, so a description tells only what
+    # his draw has done so far, which no later fall makes false
+    ("vp", "has filled seats wherever {he} has been booked", "pop", "at least", 70),
+    ("vp", "has been one of the surest draws in the Circuit", "pop", "at least", 80),
+    ("vp", "has sold tickets on {his} name alone", "pop", "at least", 75),
+    ("vp", "has brought {his} own crowd to hall after hall", "pop", "at least", 70),
+    ("vp", "has built a following that travels", "pop", "at least", 65),
+    ("vp", "has packed halls on quiet weeknights", "pop", "at least", 70),
+    ("vp", "has become a name the fans pay to see", "pop", "at least", 65),
+    ("sentence", "{His} name on a poster has sold a great many tickets.", "pop", "at least", 70),
+    ("sentence", "Box offices have been busier whenever {he} was advertised.", "pop", "at least", 75),
+    ("np", "box-office record", "pop", "at least", 70),
+    ("np", "long run of full houses", "pop", "at least", 70),
     # -- the years left: a veteran at five or fewer, a long road ahead at sixteen or more
     ("vp", "has seen most of what the business can throw at a body", "retire", "at most", 5),
     ("vp", "is a veteran with more miles behind {him} than ahead", "retire", "at most", 5),
@@ -818,17 +849,17 @@ CLAIMS = [
     ("vp", "puts opponents down for the three count with one big move", "FinisherType", "is", "p"),
     ("vp", "wins with a single crushing impact move", "FinisherType", "is", "p"),
     ("sentence", "Nine times out of ten, {his} finisher is followed by a three count.", "FinisherType", "is", "p"),
-    # -- where he is based
+    # -- where he comes from: a signing abroad moves a worker's base, so a description tells where he
+    # learned the trade, never where he lives now
     ("vp", "learned the trade in {town}", "base", "is", "the town's country"),
-    ("vp", "still lives in {town}", "base", "is", "the town's country"),
-    ("vp", "trains out of a small gym in {town}", "base", "is", "the town's country"),
     ("vp", "grew up wrestling in the halls of {town}", "base", "is", "the town's country"),
-    ("vp", "calls {town} home", "base", "is", "the town's country"),
-    ("vp", "is well known around {town}", "base", "is", "the town's country"),
     ("vp", "came up through the independents around {town}", "base", "is", "the town's country"),
-    ("vp", "still trains in {town} between tours", "base", "is", "the town's country"),
-    ("sentence", "{town} still claims {him} as its own.", "base", "is", "the town's country"),
-    ("sentence", "{He} has never left {town} for long.", "base", "is", "the town's country"),
+    ("vp", "first laced up {his} boots in {town}", "base", "is", "the town's country"),
+    ("vp", "had {his} first match in a tent outside {town}", "base", "is", "the town's country"),
+    ("vp", "was trained in a back-room gym in {town}", "base", "is", "the town's country"),
+    ("sentence", "{town} still claims {him} as one of its own.", "base", "is", "the town's country"),
+    ("sentence", "The halls of {town} taught {him} the trade.", "base", "is", "the town's country"),
+    ("sentence", "{His} first match was in {town}.", "base", "is", "the town's country"),
     ("np", "{town} roots", "base", "is", "the town's country"),
     ("vp", "has toured every corner of Japan", "base", "is", "Japan"),
     ("vp", "came up through the Japanese dojo system", "base", "is", "Japan"),
@@ -840,6 +871,13 @@ CLAIMS = [
     ("vp", "has wrestled in armories and fairgrounds across America", "base", "is", "USA"),
     ("vp", "made a name far from the big American and Japanese companies", "base", "is", "Other"),
 ]
+
+# The figures a description's claims are read by as they stood when it was written (the season
+# harness reads every other as five years of play leave it): the draw and the country are told of
+# the past ("has built a following", "learned the trade in"), which a later fall or a move abroad
+# does not make false, and the years left count down one a year by design, so "plenty of years left"
+# from sixteen is eleven after five years.
+CLAIMS_AS_WRITTEN = ["pop", "base", "retire"]
 
 # The retired legends, one each: no two wrestlers share a description.
 LEGEND_DESC = [
@@ -1222,6 +1260,11 @@ def claim_holds(w, figure, relation, value):
             "is": lambda: v == value}[relation]()
 
 
+def phrase_holds(w, lines):
+    """A phrase's claims read against a worker: for each figure they name, one of its lines holds."""
+    return all(any(claim_holds(w, *line) for line in lines if line[0] == figure) for figure, _, _ in lines)
+
+
 def fact_of(figure, relation):
     """What a claim tells of the worker: the thing a description says once at most."""
     if figure in ("finisher", "FinisherType"):
@@ -1289,7 +1332,7 @@ class Describer:
                 self.facts_of[(slot, phrase)] = fact_of(lines[0][0], lines[0][1])
 
     def true_of(self, w, slot, phrase):
-        return any(claim_holds(w, *line) for line in self.claims[slot][phrase])
+        return phrase_holds(w, self.claims[slot][phrase])
 
     def choices(self, w, fact, slot):
         return self.true.get((fact, slot), [])
@@ -1414,10 +1457,13 @@ class Describer:
                     text = text.replace("{" + slot + "}", phrase, 1)
             sentences.append(text)
         text = " ".join(sentences)
-        article = "an" if noun[0] in "aeiou" else "a"
-        values = dict(PRONOUNS[w["gender"]], style=noun, town=town, finisher=w["finisher"], a=article,
-                      A=article.capitalize())
-        text = re.sub(r"\{(\w+)\}", lambda m: values[m.group(1)], text)
+        values = dict(PRONOUNS[w["gender"]], style=noun, town=town, finisher=w["finisher"])
+        text = re.sub(r"\{(?!a\})(?!A\})(\w+)\}", lambda m: values[m.group(1)], text)
+        # An article as the word after it sounds ("an Umibe-trained", "a high flyer").
+        def article(m):
+            a = "an" if m.group(2).lower() in "aeiou" else "a"
+            return (a.capitalize() if m.group(1) == "A" else a) + " " + m.group(2)
+        text = re.sub(r"\{(a|A)\} (\w)", article, text)
         return text, parts, town if "{town}" in " ".join(parts) else None
 
     def fits(self, name, text):

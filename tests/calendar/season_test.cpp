@@ -1476,6 +1476,23 @@ TEST(SeasonTargets, FiveYearsRetirementsKeepPaceInEverySeed) {
     EXPECT_GE(f.RetirementsPerRunYear(), 12) << "seed " << f.seed << "\n" << test::SeedsTable(runs);
 }
 
+// Every claim of the shipped descriptions still holds after five years of play, read against the
+// figures each run leaves: the skills, the style, the weight and the finisher as they are then, the
+// draw, the country and the years left as they stood when the text was written (CLAIMS_AS_WRITTEN in
+// tools/world.py says why). A claim of ability or hardcore needs the years left that keep the skill
+// from drifting past it.
+TEST(SeasonTargets, FiveYearsLeaveEveryDescriptionTrue) {
+  TB_SKIP_FIGURES_WHEN_SANITIZED();
+  int read = 0;
+  for (const SeasonResult& r : FiveYearTargetRuns()) {
+    read += r.descriptionsRead;
+    std::string denied;
+    for (const std::string& line : r.falseDescriptions) denied += "  " + line + "\n";
+    EXPECT_TRUE(r.falseDescriptions.empty()) << Line(r) << ": " << r.falseDescriptions.size() << " claims denied\n" << denied;
+  }
+  EXPECT_GT(read, 0);
+}
+
 // The rivals' momentum is no target: a rival's weekly show moves it by its roster's score and a
 // random nudge, and nothing pulls it back, so no content holds every rival within 20-95 for two
 // years (bench/SEASONS-HISTORY.md, "Why the rivals' target is out of reach"). The report lists each

@@ -45,6 +45,7 @@
 #include "shows/show_intro.h"
 #include "shows/stipulations.h"
 #include "shows/venues_model.h"
+#include "support/description_claims.h"
 #include "support/fakes.h"
 #include "support/sample_game.h"
 #include "world/championship.h"
@@ -158,331 +159,21 @@ std::vector<std::string> DescriptionFaults(const std::string& text) {
   return {WrongArticle(text), StyleAdjectiveAsNoun(text), PossessiveBeforeArticle(text), DoubledWord(text)};
 }
 
-// The tables of the generator's source: each `NAME = [` or `NAME = {` at the start of a line to the
-// line that closes its bracket, a line as its items (the quoted strings and the bare whole numbers,
-// in order). One entry to a line, as the claims table is written, reads as one line of items.
-// Brackets inside quotes ("{adj}") are text.
-std::map<std::string, std::vector<std::vector<std::string>>> SourceTables(const fs::path& source) {
-  auto upperName = [](const std::string& n) {
-    return !n.empty() && std::all_of(n.begin(), n.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)) || c == '_'; });
-  };
-  std::map<std::string, std::vector<std::vector<std::string>>> tables;
-  std::ifstream in(source);
-  std::string line, name;
-  int depth = 0;  // brackets open in the table
-  while (std::getline(in, line)) {
-    const std::size_t eq = line.find(" = ");
-    std::size_t at = 0;
-    if (name.empty() && eq != std::string::npos && upperName(line.substr(0, eq)) && eq + 3 < line.size() &&
-        (line[eq + 3] == '[' || line[eq + 3] == '{'))
-      name = line.substr(0, eq), at = eq + 3;
-    if (name.empty()) continue;
-    std::vector<std::string> items;
-    while (at < line.size()) {
-      if (line[at] == '#') break;
-      if (line[at] == '"') {
-        const std::size_t close = line.find('"', at + 1);
-        if (close == std::string::npos) break;
-        items.push_back(line.substr(at + 1, close - at - 1));
-        at = close + 1;
-      } else if (std::isdigit(static_cast<unsigned char>(line[at])) && (at == 0 || !std::isalnum(static_cast<unsigned char>(line[at - 1])))) {
-        std::size_t end = at;
-        while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) ++end;
-        items.push_back(line.substr(at, end - at));
-        at = end;
-      } else {
-        depth += (line[at] == '[' || line[at] == '{' || line[at] == '(') - (line[at] == ']' || line[at] == '}' || line[at] == ')');
-        ++at;
-      }
-    }
-    if (!items.empty()) tables[name].push_back(items);
-    if (depth <= 0) name.clear(), depth = 0;
-  }
-  return tables;
-}
+using test::BaseRegion;
+using test::Claim;
+using test::DescriptionReader;
+using test::DescriptionSource;
+using test::Part;
+using test::Placeholders;
+using test::ReadDescriptionSource;
+using test::Sentences;
+using test::SourceTables;
 
-// A line of the generator's claims table (CLAIMS): where its phrase stands in a template (its slot),
-// the phrase, the figure it claims, how ("at least" or "at most" a number, or "is" a word) and the
-// value. Two lines claim for a placeholder: the town a text names lies in its worker's base country,
-// and the finisher it names is his own.
-struct Claim {
-  std::string slot, phrase, figure, relation, value;
-};
-const std::set<std::string> kNumberFigures = {"charisma", "micskills", "hardcore", "ent", "pop", "retire"};
-const char* const kTownsCountry = "the town's country";
-const char* const kHisOwn = "his own";
-const std::map<std::string, std::set<std::string>> kWordFigures = {
-    {"weight", {"Light", "Heavy"}},
-    {"ringstyle", {"Basic Wrestler", "Big Man", "Cruiserweight", "Hardcore", "High Flyer", "Old Heavyweight", "Powerful", "Technical"}},
-    {"FinisherType", {"p", "s", "t"}},
-    {"base", {"USA", "UK", "Japan", "Other", kTownsCountry}},
-    {"finisher", {kHisOwn}}};
-// Where a phrase stands: after "he" (a verb phrase), after "his" (a noun phrase), a sentence of its
-// own; and the two placeholders.
-const std::set<std::string> kSlots = {"vp", "np", "sentence", "town", "finisher"};
-
-// The base country a code line names ("USA", "UK", "Japan", "Other"), "Other" when none.
-std::string BaseRegion(const std::string& codeline) {
-  for (const char* country : {"USA", "UK", "Japan"})
-    if (Contains(codeline, BaseTagOfCountry(country))) return country;
-  return "Other";
-}
-
-// What a description may say of its worker, as the generator's source has it.
-struct DescriptionSource {
-  std::vector<std::string> openers, bodies;                // DESC_OPEN, DESC_BODY
-  std::map<std::string, std::vector<Claim>> claims;         // phrase -> its claims, in the table's order
-  std::map<std::string, std::vector<std::string>> slots;    // slot -> its phrases, in the table's order
-  std::map<std::string, std::string> styleNouns;            // ring style -> its noun (STYLE_NOUN)
-  std::vector<std::string> problems;                        // what is wrong with the tables themselves
-
-  // The words a description names a worker of this ring style by.
-  std::string StyleNoun(const std::string& style) const {
-    return styleNouns.count(style) ? styleNouns.at(style) : ToLower(style);
-  }
-};
-
-// The placeholders of a template or a phrase, in order ("{he}", "{vp}", ...), without braces.
-std::vector<std::string> Placeholders(const std::string& text) {
-  std::vector<std::string> out;
-  for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1))
-    if (const std::size_t end = text.find('}', at); end != std::string::npos) out.push_back(text.substr(at + 1, end - at - 1));
-  return out;
-}
-const std::set<std::string> kPronouns = {"He", "he", "His", "his", "him", "himself"};
-const std::set<std::string> kPhraseSlots = {"vp", "vp2", "np"};
-bool KnownPlaceholder(const std::string& p) {
-  return kPronouns.count(p) || kPhraseSlots.count(p) || p == "A" || p == "a" || p == "style" || p == "town" || p == "finisher";
-}
-
-// Reads the templates, the claims table and the style nouns. Each claim names a slot, a figure of
-// the roster, a relation it can have and a value it can hold; each template and phrase names only
-// placeholders the generator fills.
-DescriptionSource ReadDescriptionSource(const fs::path& source) {
-  DescriptionSource s;
-  const std::string file = source.filename().string();
-  for (const auto& [name, lines] : SourceTables(source)) {
-    for (const auto& items : lines) {
-      if (name == "DESC_OPEN") s.openers.insert(s.openers.end(), items.begin(), items.end());
-      if (name == "DESC_BODY") s.bodies.insert(s.bodies.end(), items.begin(), items.end());
-      for (std::size_t k = 0; name == "STYLE_NOUN" && k + 1 < items.size(); k += 2) s.styleNouns[items[k]] = items[k + 1];
-      if (name != "CLAIMS") continue;
-      const Claim c = items.size() == 5 ? Claim{items[0], items[1], items[2], items[3], items[4]} : Claim{};
-      const bool number = kNumberFigures.count(c.figure) && (c.relation == "at least" || c.relation == "at most") && IsWhole(c.value);
-      const bool word = kWordFigures.count(c.figure) && c.relation == "is" && kWordFigures.at(c.figure).count(c.value);
-      if (kSlots.count(c.slot) && !c.phrase.empty() && (number || word)) {
-        std::vector<std::string>& slot = s.slots[c.slot];
-        if (std::find(slot.begin(), slot.end(), c.phrase) == slot.end()) slot.push_back(c.phrase);
-        s.claims[c.phrase].push_back(c);
-        continue;
-      }
-      std::string line;
-      for (const std::string& item : items) line += (line.empty() ? "" : ", ") + item;
-      s.problems.push_back(file + ": the CLAIMS line \"" + line +
-                           "\" is not one claim of a slot, a figure of the roster, and a value it can hold");
-    }
-  }
-  if (s.openers.empty()) s.problems.push_back(file + ": no DESC_OPEN templates read");
-  if (s.bodies.empty()) s.problems.push_back(file + ": no DESC_BODY templates read");
-  if (s.claims.empty()) s.problems.push_back(file + ": no CLAIMS read");
-  auto placeholders = [&](const std::string& what, const std::string& text) {
-    for (const std::string& p : Placeholders(text))
-      if (!KnownPlaceholder(p)) s.problems.push_back(file + ": " + what + " \"" + text + "\" has {" + p + "}, which nothing fills");
-  };
-  for (const std::string& t : s.openers) placeholders("DESC_OPEN's", t);
-  for (const std::string& t : s.bodies) placeholders("DESC_BODY's", t);
-  for (const auto& [phrase, claims] : s.claims) placeholders("the CLAIMS phrase", phrase);
-  return s;
-}
-
-// One piece of a description read back: the phrase of the claims table it came from, or what a
-// placeholder took ({town}, {finisher}).
-struct Part {
-  std::string slot, phrase, took;
-};
-
-// Reads descriptions back into the templates and phrases the generator makes them of. The pronoun
-// and article placeholders take either form (a pronoun against the gender and a wrong article are
-// named by checks of their own), {style} any style's noun, {town} any town of the halls and
-// {finisher} any worker's finisher: what they took is then held to the worker.
-class DescriptionReader {
- public:
-  DescriptionReader(const DescriptionSource& s, const std::set<std::string>& towns, const std::set<std::string>& finishers)
-      : s_(s) {
-    for (const auto& [style, noun] : s.styleNouns) values_["style"].push_back(noun);
-    values_["town"].assign(towns.begin(), towns.end());
-    values_["finisher"].assign(finishers.begin(), finishers.end());
-    values_["He"] = {"He", "She"}, values_["he"] = {"he", "she"}, values_["His"] = {"His", "Her"}, values_["his"] = {"his", "her"};
-    values_["him"] = {"him", "her"}, values_["himself"] = {"himself", "herself"}, values_["A"] = {"A", "An"}, values_["a"] = {"a", "an"};
-    for (const auto& [name, values] : values_)
-      for (const std::string& v : values) lowValues_[name].push_back(ToLower(v));
-    for (const auto& [slot, phrases] : s.slots)
-      for (const std::string& p : phrases) lowSlots_[slot].push_back(ToLower(p));
-    for (const auto& [phrase, claims] : s.claims) lowClaims_.push_back({phrase, ToLower(phrase)});
-  }
-
-  // The parts of a whole sentence that a template makes; nothing when none makes it.
-  std::optional<std::vector<Part>> Sentence(const std::string& sentence) const {
-    std::vector<Part> parts;
-    auto whole = [&](std::size_t end) { return end == sentence.size(); };
-    for (const std::vector<std::string>* templates : {&s_.openers, &s_.bodies})
-      for (const std::string& t : *templates)
-        if (Match(sentence, 0, t, 0, false, parts, whole)) return parts;
-    if (s_.slots.count("sentence"))
-      for (const std::string& phrase : s_.slots.at("sentence")) {
-        parts.push_back({"sentence", phrase, ""});
-        if (Match(sentence, 0, phrase, 0, false, parts, whole)) return parts;
-        parts.pop_back();
-      }
-    return std::nullopt;
-  }
-
-  // Every phrase of the claims table that stands in a text, whatever its letter case, each with
-  // what its placeholders took there (a claim is named wherever it stands, in a sentence no
-  // template makes too).
-  std::vector<Part> ClaimsIn(const std::string& text) const {
-    const std::string low = ToLower(text);
-    auto word = [&](std::size_t at) { return at < low.size() && std::isalnum(static_cast<unsigned char>(low[at])); };
-    std::vector<Part> found;
-    for (const auto& [phrase, pattern] : lowClaims_) {
-      const std::string lead = pattern.substr(0, pattern.find('{'));
-      // Where the phrase may start: its words before a placeholder, or else any word.
-      for (std::size_t at = lead.empty() ? 0 : low.find(lead); at < low.size(); at = lead.empty() ? at + 1 : low.find(lead, at + 1)) {
-        if ((at > 0 && word(at - 1)) || (lead.empty() && !word(at))) continue;
-        std::vector<Part> parts;
-        if (Match(low, at, pattern, 0, true, parts, [&](std::size_t end) { return !word(end) && end > at; })) {
-          found.push_back({s_.claims.at(phrase).front().slot, phrase, ""});
-          for (const Part& p : parts)
-            if (!p.took.empty()) found.push_back({p.slot, phrase, p.took});
-        }
-      }
-    }
-    return found;
-  }
-
- private:
-  // Matches `tmpl` from `t` against `text` from `at`, and then whatever `next` asks of the rest;
-  // every way a phrase can stand is tried. A text read without regard to case is matched lowered,
-  // with lowered values.
-  bool Match(const std::string& text, std::size_t at, const std::string& tmpl, std::size_t t, bool low, std::vector<Part>& parts,
-             const std::function<bool(std::size_t)>& next) const {
-    while (t < tmpl.size() && tmpl[t] != '{') {
-      if (at >= text.size() || text[at] != tmpl[t]) return false;
-      ++at, ++t;
-    }
-    if (t == tmpl.size()) return next(at);
-    const std::size_t close = tmpl.find('}', t);
-    if (close == std::string::npos) return false;
-    const std::string name = tmpl.substr(t + 1, close - t - 1);
-    auto rest = [&](std::size_t end) { return Match(text, end, tmpl, close + 1, low, parts, next); };
-    if (kPhraseSlots.count(name)) {
-      const std::string slot = name == "np" ? "np" : "vp";
-      if (!s_.slots.count(slot)) return false;
-      const std::vector<std::string>& phrases = s_.slots.at(slot);
-      const std::vector<std::string>& forms = low ? lowSlots_.at(slot) : phrases;
-      for (std::size_t k = 0; k < phrases.size(); ++k) {
-        const std::string& phrase = forms[k];
-        if (phrase[0] != '{' && (at >= text.size() || text[at] != phrase[0])) continue;  // most fail at once
-        parts.push_back({slot, phrases[k], ""});
-        if (Match(text, at, phrase, 0, low, parts, rest)) return true;
-        parts.pop_back();
-      }
-      return false;
-    }
-    const auto values = values_.find(name);
-    if (values == values_.end()) return false;
-    const bool kept = name == "town" || name == "finisher";
-    const std::vector<std::string>& forms = low ? lowValues_.at(name) : values->second;
-    for (std::size_t k = 0; k < forms.size(); ++k) {
-      const std::string& v = forms[k];
-      if (text.compare(at, v.size(), v) != 0) continue;
-      if (kept) parts.push_back({name, "", values->second[k]});
-      if (rest(at + v.size())) return true;
-      if (kept) parts.pop_back();
-    }
-    return false;
-  }
-
-  const DescriptionSource& s_;
-  std::map<std::string, std::vector<std::string>> values_, lowValues_;  // placeholder -> what it may take
-  std::map<std::string, std::vector<std::string>> lowSlots_;            // the slots' phrases, lowered
-  std::vector<std::pair<std::string, std::string>> lowClaims_;          // each claim's phrase, and lowered
-};
-
-// The sentences of a text: each ends at ".", "!" or "?" before a blank or the end of the text
-// ("New Year's Reckoning." ends one, "9.5" does not).
-std::vector<std::string> Sentences(const std::string& text) {
-  std::vector<std::string> sentences;
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < text.size(); ++i)
-    if (Contains(".!?", std::string(1, text[i])) && (i + 1 == text.size() || text[i + 1] == ' ')) {
-      if (const std::string s = Trim(text.substr(start, i + 1 - start)); !s.empty()) sentences.push_back(s);
-      start = i + 1;
-    }
-  if (const std::string rest = Trim(text.substr(start)); !rest.empty()) sentences.push_back(rest);
-  return sentences;
-}
-
-// What a worker's figures deny of his description, matched without regard to letter case (a skill
-// beyond the claim's bound, a style, weight or finisher he lacks, a town outside his base country,
-// somebody else's finisher), and, for an active wrestler, each sentence no template makes; a line
-// each.
+// What a worker's figures deny of his description (test::DeniedClaims) and, for an active wrestler,
+// each sentence no template makes; a line each.
 std::vector<std::string> ClaimFaults(const DescriptionSource& s, const DescriptionReader& reader, const Roster& r, std::size_t i,
                                      const std::map<std::string, std::string>& townRegion) {
-  auto figure = [&](const std::string& f) -> std::string {
-    if (f == "charisma") return r.charisma[i];
-    if (f == "micskills") return r.micskills[i];
-    if (f == "hardcore") return r.hardcore[i];
-    if (f == "ent") return r.ent[i];
-    if (f == "pop") return r.pop[i];
-    if (f == "retire") return IsWhole(r.retire[i]) ? r.retire[i] : "0";  // an announced retirement: no years left
-    if (f == "weight") return r.weight[i];
-    if (f == "ringstyle") return r.ringstyle[i];
-    if (f == "FinisherType") return r.FinisherType[i];
-    if (f == "finisher") return r.finisher[i];
-    return BaseRegion(r.codeline[i]);
-  };
-  const std::vector<Part> found = reader.ClaimsIn(r.desc[i]);
-  // A claim of a placeholder holds when every town of the text lies in the base country, or every
-  // finisher it names is his own.
-  auto holds = [&](const Claim& c) {
-    if (c.value == kTownsCountry || c.value == kHisOwn) {
-      for (const Part& p : found) {
-        if (p.took.empty()) continue;
-        if (c.value == kTownsCountry && p.slot == "town" && !(townRegion.count(p.took) && townRegion.at(p.took) == figure("base")))
-          return false;
-        if (c.value == kHisOwn && p.slot == "finisher" && p.took != figure("finisher")) return false;
-      }
-      return true;
-    }
-    if (c.relation == "at least") return IntVal(figure(c.figure)) >= IntVal(c.value);
-    if (c.relation == "at most") return IntVal(figure(c.figure)) <= IntVal(c.value);
-    return figure(c.figure) == c.value;
-  };
-  std::set<std::string> faults;
-  for (const Part& p : found) {
-    if (p.slot == "town" && !p.took.empty() && !(townRegion.count(p.took) && townRegion.at(p.took) == figure("base")))
-      faults.insert("\"" + p.took + "\" names a place outside the base country: it lies in " +
-                    (townRegion.count(p.took) ? townRegion.at(p.took) : "no country of the halls") + ", the worker is based in " + figure("base"));
-    if (p.slot == "finisher" && !p.took.empty() && p.took != figure("finisher"))
-      faults.insert("\"" + p.took + "\" is somebody else's finisher: the worker's is " + figure("finisher"));
-    const std::vector<Claim>& claims = s.claims.at(p.phrase);
-    if (!p.took.empty() || std::any_of(claims.begin(), claims.end(), holds)) continue;
-    // A claim of a placeholder alone has its line above.
-    if (std::all_of(claims.begin(), claims.end(), [](const Claim& c) { return c.value == kTownsCountry || c.value == kHisOwn; }))
-      continue;
-    std::string needs, has;
-    std::set<std::string> figures;
-    for (const Claim& c : claims) {
-      if (c.value == kTownsCountry || c.value == kHisOwn) continue;
-      needs += (needs.empty() ? "" : " or ") + c.figure + " " + (c.relation == "is" ? "" : c.relation + " ") + c.value;
-      if (figures.insert(c.figure).second) has += (has.empty() ? "" : ", ") + c.figure + " " + figure(c.figure);
-    }
-    const bool place = figures == std::set<std::string>{"base"};
-    faults.insert("\"" + p.phrase + "\" " + (place ? "names a place outside the base country" : "claims what the figures deny") +
-                  ": it needs " + needs + ", the worker has " + has);
-  }
-  std::vector<std::string> out(faults.begin(), faults.end());
+  std::vector<std::string> out = test::DeniedClaims(s, reader, r.desc[i], test::FiguresOf(r, i), townRegion);
   if (r.ringstyle[i] != "Non-Worker" && r.retire[i] != "R")
     for (const std::string& sentence : Sentences(r.desc[i]))
       if (!reader.Sentence(sentence)) out.push_back("no template makes the sentence \"" + sentence + "\"");
@@ -491,7 +182,8 @@ std::vector<std::string> ClaimFaults(const DescriptionSource& s, const Descripti
 
 // Every sentence the templates and the sentence phrases make, each phrase of a slot in its place in
 // turn (the template's other slots left as "<vp>"), with both genders' pronouns and each style's
-// noun and article, checked as the descriptions are. One line per template and fault.
+// noun, an article as the generator chooses it (by the letter after it), checked as the descriptions
+// are. One line per template and fault.
 std::vector<std::string> DescriptionTemplateProblems(const fs::path& source) {
   const DescriptionSource s = ReadDescriptionSource(source);
   std::vector<std::string> problems = s.problems;
@@ -506,11 +198,9 @@ std::vector<std::string> DescriptionTemplateProblems(const fs::path& source) {
     std::set<std::string> faults;
     for (const bool male : {true, false})
       for (const std::string& noun : nouns) {
-        const std::string article = Contains("aeiou", noun.substr(0, 1)) ? "an" : "a";
         const std::map<std::string, std::string> fixed = {
             {"He", male ? "He" : "She"}, {"he", male ? "he" : "she"}, {"His", male ? "His" : "Her"}, {"his", male ? "his" : "her"},
-            {"him", male ? "him" : "her"}, {"himself", male ? "himself" : "herself"}, {"style", noun},
-            {"A", article == "an" ? "An" : "A"}, {"a", article}};
+            {"him", male ? "him" : "her"}, {"himself", male ? "himself" : "herself"}, {"style", noun}, {"A", "{A}"}, {"a", "{a}"}};
         // The placeholders filled as the generator fills them; a phrase slot as "<vp>" unless it is `open`.
         std::function<std::string(const std::string&, std::size_t, const std::string&)> fill =
             [&](const std::string& text, std::size_t open, const std::string& phrase) {
@@ -521,20 +211,25 @@ std::vector<std::string> DescriptionTemplateProblems(const fs::path& source) {
                 if (end == std::string::npos) break;
                 const std::string key = text.substr(brace + 1, end - brace - 1);
                 out += text.substr(at, brace - at);
-                if (kPhraseSlots.count(key)) out += slot++ == open ? fill(phrase, std::string::npos, "") : "<" + key + ">";
+                if (test::IsPhraseSlot(key)) out += slot++ == open ? fill(phrase, std::string::npos, "") : "<" + key + ">";
                 else out += fixed.count(key) ? fixed.at(key) : "<" + key + ">";
                 at = end + 1;
               }
               return out + text.substr(at);
             };
-        auto check = [&](const std::string& text) {
+        auto check = [&](std::string text) {
+          // The generator gives an article the sound of its next letter.
+          for (std::size_t at = text.find("{A} "); at != std::string::npos; at = text.find("{A} "))
+            text.replace(at, 3, at + 4 < text.size() && Contains("aeiouAEIOU", text.substr(at + 4, 1)) ? "An" : "A");
+          for (std::size_t at = text.find("{a} "); at != std::string::npos; at = text.find("{a} "))
+            text.replace(at, 3, at + 4 < text.size() && Contains("aeiouAEIOU", text.substr(at + 4, 1)) ? "an" : "a");
           for (const std::string& fault : DescriptionFaults(text))
             if (!fault.empty()) faults.insert(fault);
         };
         check(fill(sentence, std::string::npos, ""));
         std::size_t slot = 0;
         for (const std::string& hole : Placeholders(sentence)) {
-          if (!kPhraseSlots.count(hole)) continue;
+          if (!test::IsPhraseSlot(hole)) continue;
           const std::string kind = hole == "np" ? "np" : "vp";
           // Every noun meets every phrase only where the phrase follows the noun; elsewhere the
           // first noun stands for all.
@@ -655,7 +350,7 @@ std::vector<std::pair<std::string, std::string>> SourcePairs(const fs::path& sou
 }
 
 // The generator's source beside the assets it writes.
-const fs::path kGeneratorSource = fs::path(TB_ASSETS_DIR).parent_path() / "tools" / "world.py";
+const fs::path kGeneratorSource = test::GeneratorSource();
 // The generator of the list files, whose tables the recaps are read with.
 const fs::path kListSource = kGeneratorSource.parent_path() / "make_content.py";
 
@@ -2115,8 +1810,9 @@ TEST(ShippedContent, TheTemplateCheckReadsEverySentenceTheGeneratorCanWrite) {
 
 // Each description is read against its worker's figures and the generator's templates, and each
 // hall in the show's opening. Planted on a copy of the shipped pack, a text is named for what its
-// worker's figures deny, whatever its letter case, and for a sentence no template makes; a correct
-// sentence of a retired legend, whom no template describes, is not named.
+// worker's figures deny, whatever its letter case (each figure a phrase's lines name must hold, by one
+// of its lines), and for a sentence no template makes; a correct sentence of a retired legend, whom
+// no template describes, is not named.
 TEST(ShippedContent, TheSentenceChecksReadEachTextAgainstItsWorker) {
   struct Plant {
     const char* what;
@@ -2146,6 +1842,11 @@ TEST(ShippedContent, TheSentenceChecksReadEachTextAgainstItsWorker) {
       {"somebody else's finisher", "Kaskade", "She trusts the Iron Lariat to end any fight. The faster the match, the happier she is.",
        {{&Roster::ringstyle, "Cruiserweight"}, {&Roster::finisher, "Frostbite Bomb"}},
        {"Kaskade: \"Iron Lariat\" is somebody else's finisher: the worker's is Frostbite Bomb"}},
+      {"a strength of a worker whose ability will fall", "Daigo Usugumo", "An all-rounder who rarely has a bad night.",
+       {{&Roster::ent, "95"}, {&Roster::retire, "2"}, {&Roster::ringstyle, "Basic Wrestler"}},
+       {"Daigo Usugumo: \"rarely has a bad night\" claims what the figures deny: it needs retire at least 9, the worker has retire 2"}},
+      {"either line of one figure", "Sorley Jasperford", "Known for his aerial daring, this cruiserweight makes bigger opponents chase him around.",
+       {{&Roster::ringstyle, "Cruiserweight"}}, {}},
       {"a correct sentence of a retired legend", "Tsumugi Sazanami", "She waited for her a long time and had had enough.", {}, {}},
   };
   test::ScratchFolder scratch;
@@ -2346,17 +2047,18 @@ TEST(ShippedContent, TheClaimsTableIsReadAsTheGeneratorWritesIt) {
         "    (\"vp\", \"can talk a crowd into a frenzy\", \"micskills\", \"at least\", 80),",
         "    # two lines of one phrase: either holds", "    (\"np\", \"aerial daring\", \"ringstyle\", \"is\", \"High Flyer\"),",
         "    (\"np\", \"aerial daring\", \"ringstyle\", \"is\", \"Cruiserweight\"),",
-        "    (\"vp\", \"finishes with the {finisher}\", \"finisher\", \"is\", \"his own\"),", "]"},
+        "    (\"vp\", \"finishes with the {finisher}\", \"finisher\", \"is\", \"his own\"),", "]", "CLAIMS_AS_WRITTEN = [\"pop\", \"base\"]"},
        {}},
       {"lines that are not one claim",
        {"CLAIMS = [", "    (\"vp\", \"is charming\", \"charm\", \"at least\", 60),", "    (\"vp\", \"is crafty\", \"charisma\", \"at least\", \"lots\"),",
         "    (\"vp\", \"talks\", \"micskills\", \"is\", 60),", "    (\"adj\", \"crafty\", \"charisma\", \"at least\", 60),",
         "    (\"vp\", \"is middling\", \"weight\", \"is\", \"Medium\"),",
-        "    (\"vp\", \"wins\", \"ent\", \"at least\", 60), (\"vp\", \"loses\", \"ent\", \"at most\", 40),", "]"},
+        "    (\"vp\", \"wins\", \"ent\", \"at least\", 60), (\"vp\", \"loses\", \"ent\", \"at most\", 40),", "]",
+        "CLAIMS_AS_WRITTEN = [\"pop\", \"fame\"]"},
        {"the CLAIMS line \"vp, is charming, charm, at least, 60\" is not one claim", "the CLAIMS line \"vp, is crafty, charisma, at least, lots\"",
         "the CLAIMS line \"vp, talks, micskills, is, 60\"", "the CLAIMS line \"adj, crafty, charisma, at least, 60\"",
         "the CLAIMS line \"vp, is middling, weight, is, Medium\"", "the CLAIMS line \"vp, wins, ent, at least, 60, vp, loses, ent, at most, 40\"",
-        "no CLAIMS read"}},
+        "no CLAIMS read", "CLAIMS_AS_WRITTEN names fame, no figure of the roster"}},
       {"a placeholder nothing fills", {"CLAIMS = [(\"vp\", \"is {adj}\", \"ent\", \"at least\", 60)]"},
        {"the CLAIMS phrase \"is {adj}\" has {adj}, which nothing fills"}},
       {"no claims", {"CLAIMS_NOTHING = [\"crafty\"]"}, {"no CLAIMS read"}},
@@ -2378,6 +2080,7 @@ TEST(ShippedContent, TheClaimsTableIsReadAsTheGeneratorWritesIt) {
     EXPECT_EQ(read.claims.at("aerial daring").size(), 2u);
     EXPECT_EQ(read.slots.at("vp"), (std::vector<std::string>{"can talk a crowd into a frenzy", "finishes with the {finisher}"}));
     EXPECT_EQ(read.openers.size(), 2u);
+    EXPECT_EQ(read.asWritten, (std::set<std::string>{"base", "pop"}));
     // A sentence is read back into its parts: the phrases and what the placeholders took.
     const DescriptionReader reader(read, {"Shiraoka", "Salt Creek"}, {"Iron Lariat"});
     const auto parts = reader.Sentence("A technician from Shiraoka, she finishes with the Iron Lariat.");

@@ -208,6 +208,11 @@ struct SeasonResult : SeasonFigures {
   };
   std::vector<Signed> signings;
   int VeteransAmongFirstSignings(std::size_t n = 10) const;
+  // The shipped descriptions of the wrestlers read back against the figures a run of five years or
+  // more left them (support/description_claims.h): how many were read, and each claim the figures
+  // deny then ("<name>: <what>").
+  int descriptionsRead = 0;
+  std::vector<std::string> falseDescriptions;
   double playerYearSeconds = 0;  // processor time of the player's first year
   double runSeconds = 0;         // processor time of the whole run
 };

@@ -4,11 +4,15 @@
 #include "support/season_run.h"
 
 #include "data/date.h"
+#include "data/listfile.h"
+#include "data/venues_file.h"
 #include "data/news.h"
 #include "match/results.h"
 #include "people/indie_bookings.h"
 #include "shows/big_shows.h"
 #include "shows/results_history_model.h"
+#include "support/description_claims.h"
+#include "support/sample_game.h"
 #include "world/fired.h"
 
 namespace tb::test {
@@ -255,6 +259,39 @@ void Season::ReadHistoryBack() {
   std::error_code ec;
   const auto bytes = fs::file_size(file, ec);
   r_.historyBytes = ec ? 0 : static_cast<long long>(bytes);
+}
+
+void Season::ReadDescriptionsBack() {
+  if (o_.playerDays < kFiveYears) return;  // the descriptions are held to five years of play
+  // The generator's tables and the halls' towns are the shipped ones, read once for every run.
+  static const DescriptionSource source = ReadDescriptionSource(GeneratorSource());
+  static const std::map<std::string, std::string> townRegion = [] {
+    std::map<std::string, std::string> out;
+    List v;
+    if (ReadListFile(fs::path(TB_ASSETS_DIR) / "Data Packs" / kSamplePack / "venues.txt", v))
+      for (std::size_t i = 0; i + venue_file::kStride <= v.size(); i += venue_file::kStride)
+        out[v[i + venue_file::Town]] = v[i + venue_file::Region];
+    return out;
+  }();
+  std::set<std::string> towns, finishers;
+  for (const auto& [town, region] : townRegion) towns.insert(town);
+  const Roster& ro = g_.roster;
+  for (std::size_t i = 0; i < ro.size(); ++i) finishers.insert(At(ro.finisher, i));
+  const DescriptionReader reader(source, towns, finishers);
+  for (std::size_t i = 0; i < ro.size(); ++i) {
+    const auto w = written_.find(ro.names[i]);
+    if (w == written_.end() || At(ro.desc, i) != w->second.desc) continue;
+    ++r_.descriptionsRead;
+    const Figures now = FiguresOf(ro, i);
+    const Figures figures = [&](const std::string& f) -> std::string {
+      if (!source.asWritten.count(f)) return now(f);
+      if (f == "pop") return w->second.pop;
+      if (f == "base") return BaseRegion(w->second.codeline);
+      return Digits(w->second.retire) ? w->second.retire : "0";
+    };
+    for (const std::string& fault : DeniedClaims(source, reader, At(ro.desc, i), figures, townRegion))
+      r_.falseDescriptions.push_back(ro.names[i] + ": " + fault);
+  }
 }
 
 std::optional<long long> AnnouncedDay(const std::string& date) {

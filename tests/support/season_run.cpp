@@ -136,6 +136,9 @@ SeasonResult Season::Play() {
   WatchRetirements(0);
   for (std::size_t i = 0; i < g_.roster.size(); ++i)
     if (Digits(At(g_.roster.retire, i))) yearsLeftAtStart_[g_.roster.names[i]] = static_cast<int>(IntVal(At(g_.roster.retire, i)));
+  for (std::size_t i = 0; i < g_.roster.size(); ++i)
+    if (At(g_.roster.ringstyle, i) != "Non-Worker" && At(g_.roster.retire, i) != "R")
+      written_[g_.roster.names[i]] = {At(g_.roster.desc, i), At(g_.roster.pop, i), At(g_.roster.codeline, i), At(g_.roster.retire, i)};
 
   DayPorts ports{rng_, &folder_};
   const std::clock_t started = RunClock();
@@ -184,6 +187,7 @@ SeasonResult Season::Play() {
   // Every year of the run has its count, a year with no retirement too.
   r_.retirementsByYear.resize(std::max(r_.retirementsByYear.size(), static_cast<std::size_t>((days + 364) / 365)));
   ReadHistoryBack();
+  ReadDescriptionsBack();
   if (!yearKept) r_.firstYear = r_;
   return r_;
 }

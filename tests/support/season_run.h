@@ -159,6 +159,7 @@ class Season {
   void WatchContractEnds(int day);
   void WatchOutsideBookings();
   void ReadHistoryBack();
+  void ReadDescriptionsBack();
   int Draw(int n) { return n <= 0 ? 0 : choice_.Draw(n) - 1; }  // 0..n-1
 
   ScratchFolder dir_;  // the run's own folder, before the folder made of it
@@ -219,6 +220,12 @@ class Season {
   std::set<std::string> retiredSeen_;
   std::map<std::string, std::string> announcedAt_;  // a retirement announced: where he was
   std::map<std::string, int> yearsLeftAtStart_;      // every worker's years in the ring at the start
+  // Every wrestler's description at the start, with the figures its claims read as they stood then
+  // (CLAIMS_AS_WRITTEN in tools/world.py): the draw, the base and the years left.
+  struct Written {
+    std::string desc, pop, codeline, retire;
+  };
+  std::map<std::string, Written> written_;
   std::set<std::string> leftBehind_;                 // "name|date" of Big Shows whose date passed
   std::map<std::string, std::string> ownContracts_;  // the player's workers and their contracts' ends, as the day left them
   std::set<std::string> outsideBooked_;              // "name|date" of the one-off bookings seen

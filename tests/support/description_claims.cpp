@@ -1,0 +1,322 @@
+#include "support/description_claims.h"
+
+#include <algorithm>
+#include <cctype>
+#include <fstream>
+
+#include "data/roster_file.h"
+#include "data/text.h"
+
+namespace tb::test {
+
+namespace {
+
+bool IsWhole(const std::string& s) {
+  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+const std::set<std::string> kNumberFigures = {"charisma", "micskills", "hardcore", "ent", "pop", "retire"};
+const std::map<std::string, std::set<std::string>> kWordFigures = {
+    {"weight", {"Light", "Heavy"}},
+    {"ringstyle", {"Basic Wrestler", "Big Man", "Cruiserweight", "Hardcore", "High Flyer", "Old Heavyweight", "Powerful", "Technical"}},
+    {"FinisherType", {"p", "s", "t"}},
+    {"base", {"USA", "UK", "Japan", "Other", kTownsCountry}},
+    {"finisher", {kHisOwn}}};
+// Where a phrase stands: after "he" (a verb phrase), after "his" (a noun phrase), a sentence of its
+// own; and the two placeholders.
+const std::set<std::string> kSlots = {"vp", "np", "sentence", "town", "finisher"};
+
+const std::set<std::string> kPronouns = {"He", "he", "His", "his", "him", "himself"};
+const std::set<std::string> kPhraseSlots = {"vp", "vp2", "np"};
+
+bool KnownPlaceholder(const std::string& p) {
+  return kPronouns.count(p) || kPhraseSlots.count(p) || p == "A" || p == "a" || p == "style" || p == "town" || p == "finisher";
+}
+
+}  // namespace
+
+std::vector<std::string> Placeholders(const std::string& text) {
+  std::vector<std::string> out;
+  for (std::size_t at = text.find('{'); at != std::string::npos; at = text.find('{', at + 1))
+    if (const std::size_t end = text.find('}', at); end != std::string::npos) out.push_back(text.substr(at + 1, end - at - 1));
+  return out;
+}
+
+bool IsPhraseSlot(const std::string& placeholder) { return kPhraseSlots.count(placeholder) > 0; }
+
+std::filesystem::path GeneratorSource() { return std::filesystem::path(TB_ASSETS_DIR).parent_path() / "tools" / "world.py"; }
+
+std::map<std::string, std::vector<std::vector<std::string>>> SourceTables(const std::filesystem::path& source) {
+  auto upperName = [](const std::string& n) {
+    return !n.empty() && std::all_of(n.begin(), n.end(), [](char c) { return std::isupper(static_cast<unsigned char>(c)) || c == '_'; });
+  };
+  std::map<std::string, std::vector<std::vector<std::string>>> tables;
+  std::ifstream in(source);
+  std::string line, name;
+  int depth = 0;  // brackets open in the table
+  while (std::getline(in, line)) {
+    const std::size_t eq = line.find(" = ");
+    std::size_t at = 0;
+    if (name.empty() && eq != std::string::npos && upperName(line.substr(0, eq)) && eq + 3 < line.size() &&
+        (line[eq + 3] == '[' || line[eq + 3] == '{'))
+      name = line.substr(0, eq), at = eq + 3;
+    if (name.empty()) continue;
+    std::vector<std::string> items;
+    while (at < line.size()) {
+      if (line[at] == '#') break;
+      if (line[at] == '"') {
+        const std::size_t close = line.find('"', at + 1);
+        if (close == std::string::npos) break;
+        items.push_back(line.substr(at + 1, close - at - 1));
+        at = close + 1;
+      } else if (std::isdigit(static_cast<unsigned char>(line[at])) && (at == 0 || !std::isalnum(static_cast<unsigned char>(line[at - 1])))) {
+        std::size_t end = at;
+        while (end < line.size() && std::isdigit(static_cast<unsigned char>(line[end]))) ++end;
+        items.push_back(line.substr(at, end - at));
+        at = end;
+      } else {
+        depth += (line[at] == '[' || line[at] == '{' || line[at] == '(') - (line[at] == ']' || line[at] == '}' || line[at] == ')');
+        ++at;
+      }
+    }
+    if (!items.empty()) tables[name].push_back(items);
+    if (depth <= 0) name.clear(), depth = 0;
+  }
+  return tables;
+}
+
+
+std::string DescriptionSource::StyleNoun(const std::string& style) const {
+  return styleNouns.count(style) ? styleNouns.at(style) : ToLower(style);
+}
+
+std::string BaseRegion(const std::string& codeline) {
+  for (const char* country : {"USA", "UK", "Japan"})
+    if (Contains(codeline, BaseTagOfCountry(country))) return country;
+  return "Other";
+}
+
+DescriptionSource ReadDescriptionSource(const std::filesystem::path& source) {
+  DescriptionSource s;
+  const std::string file = source.filename().string();
+  for (const auto& [name, lines] : SourceTables(source)) {
+    for (const auto& items : lines) {
+      if (name == "DESC_OPEN") s.openers.insert(s.openers.end(), items.begin(), items.end());
+      if (name == "DESC_BODY") s.bodies.insert(s.bodies.end(), items.begin(), items.end());
+      for (std::size_t k = 0; name == "STYLE_NOUN" && k + 1 < items.size(); k += 2) s.styleNouns[items[k]] = items[k + 1];
+      if (name == "CLAIMS_AS_WRITTEN") s.asWritten.insert(items.begin(), items.end());
+      if (name != "CLAIMS") continue;
+      const Claim c = items.size() == 5 ? Claim{items[0], items[1], items[2], items[3], items[4]} : Claim{};
+      const bool number = kNumberFigures.count(c.figure) && (c.relation == "at least" || c.relation == "at most") && IsWhole(c.value);
+      const bool word = kWordFigures.count(c.figure) && c.relation == "is" && kWordFigures.at(c.figure).count(c.value);
+      if (kSlots.count(c.slot) && !c.phrase.empty() && (number || word)) {
+        std::vector<std::string>& slot = s.slots[c.slot];
+        if (std::find(slot.begin(), slot.end(), c.phrase) == slot.end()) slot.push_back(c.phrase);
+        s.claims[c.phrase].push_back(c);
+        continue;
+      }
+      std::string line;
+      for (const std::string& item : items) line += (line.empty() ? "" : ", ") + item;
+      s.problems.push_back(file + ": the CLAIMS line \"" + line +
+                           "\" is not one claim of a slot, a figure of the roster, and a value it can hold");
+    }
+  }
+  if (s.openers.empty()) s.problems.push_back(file + ": no DESC_OPEN templates read");
+  if (s.bodies.empty()) s.problems.push_back(file + ": no DESC_BODY templates read");
+  if (s.claims.empty()) s.problems.push_back(file + ": no CLAIMS read");
+  for (const std::string& f : s.asWritten)
+    if (!kNumberFigures.count(f) && !kWordFigures.count(f)) s.problems.push_back(file + ": CLAIMS_AS_WRITTEN names " + f + ", no figure of the roster");
+  auto placeholders = [&](const std::string& what, const std::string& text) {
+    for (const std::string& p : Placeholders(text))
+      if (!KnownPlaceholder(p)) s.problems.push_back(file + ": " + what + " \"" + text + "\" has {" + p + "}, which nothing fills");
+  };
+  for (const std::string& t : s.openers) placeholders("DESC_OPEN's", t);
+  for (const std::string& t : s.bodies) placeholders("DESC_BODY's", t);
+  for (const auto& [phrase, claims] : s.claims) placeholders("the CLAIMS phrase", phrase);
+  return s;
+}
+
+std::vector<std::string> Sentences(const std::string& text) {
+  std::vector<std::string> sentences;
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < text.size(); ++i)
+    if (Contains(".!?", std::string(1, text[i])) && (i + 1 == text.size() || text[i + 1] == ' ')) {
+      if (const std::string s = Trim(text.substr(start, i + 1 - start)); !s.empty()) sentences.push_back(s);
+      start = i + 1;
+    }
+  if (const std::string rest = Trim(text.substr(start)); !rest.empty()) sentences.push_back(rest);
+  return sentences;
+}
+
+
+DescriptionReader::DescriptionReader(const DescriptionSource& s, const std::set<std::string>& towns, const std::set<std::string>& finishers)
+    : s_(s) {
+  for (const auto& [style, noun] : s.styleNouns) values_["style"].push_back(noun);
+  values_["town"].assign(towns.begin(), towns.end());
+  values_["finisher"].assign(finishers.begin(), finishers.end());
+  // The longest first: "Midnight Moonsault" is read whole, not as "Midnight" or "Moonsault".
+  for (const char* name : {"town", "finisher"})
+    std::stable_sort(values_[name].begin(), values_[name].end(), [](const std::string& a, const std::string& b) { return a.size() > b.size(); });
+  values_["He"] = {"He", "She"}, values_["he"] = {"he", "she"}, values_["His"] = {"His", "Her"}, values_["his"] = {"his", "her"};
+  values_["him"] = {"him", "her"}, values_["himself"] = {"himself", "herself"}, values_["A"] = {"A", "An"}, values_["a"] = {"a", "an"};
+  for (const auto& [name, values] : values_)
+    for (const std::string& v : values) lowValues_[name].push_back(ToLower(v));
+  for (const auto& [slot, phrases] : s.slots)
+    for (const std::string& p : phrases) lowSlots_[slot].push_back(ToLower(p));
+  for (const auto& [phrase, claims] : s.claims) lowClaims_.push_back({phrase, ToLower(phrase)});
+}
+
+
+std::optional<std::vector<Part>> DescriptionReader::Sentence(const std::string& sentence) const {
+  std::vector<Part> parts;
+  auto whole = [&](std::size_t end) { return end == sentence.size(); };
+  for (const std::vector<std::string>* templates : {&s_.openers, &s_.bodies})
+    for (const std::string& t : *templates)
+      if (Match(sentence, 0, t, 0, false, parts, whole)) return parts;
+  if (s_.slots.count("sentence"))
+    for (const std::string& phrase : s_.slots.at("sentence")) {
+      parts.push_back({"sentence", phrase, ""});
+      if (Match(sentence, 0, phrase, 0, false, parts, whole)) return parts;
+      parts.pop_back();
+    }
+  return std::nullopt;
+}
+
+
+std::vector<Part> DescriptionReader::ClaimsIn(const std::string& text) const {
+  const std::string low = ToLower(text);
+  auto word = [&](std::size_t at) { return at < low.size() && std::isalnum(static_cast<unsigned char>(low[at])); };
+  std::vector<Part> found;
+  for (const auto& [phrase, pattern] : lowClaims_) {
+    const std::string lead = pattern.substr(0, pattern.find('{'));
+    // Where the phrase may start: its words before a placeholder, or else any word.
+    std::size_t covered = 0;  // the end of the phrase's last place: the next starts after it
+    for (std::size_t at = lead.empty() ? 0 : low.find(lead); at < low.size(); at = lead.empty() ? at + 1 : low.find(lead, at + 1)) {
+      if (at < covered || (at > 0 && word(at - 1)) || (lead.empty() && !word(at))) continue;
+      std::vector<Part> parts;
+      if (Match(low, at, pattern, 0, true, parts, [&](std::size_t end) { return !word(end) && end > at && (covered = end) > 0; })) {
+        found.push_back({s_.claims.at(phrase).front().slot, phrase, ""});
+        for (const Part& p : parts)
+          if (!p.took.empty()) found.push_back({p.slot, phrase, p.took});
+      }
+    }
+  }
+  return found;
+}
+
+
+// Matches `tmpl` from `t` against `text` from `at`, and then whatever `next` asks of the rest;
+// every way a phrase can stand is tried. A text read without regard to case is matched lowered,
+// with lowered values.
+bool DescriptionReader::Match(const std::string& text, std::size_t at, const std::string& tmpl, std::size_t t, bool low, std::vector<Part>& parts,
+           const std::function<bool(std::size_t)>& next) const {
+  while (t < tmpl.size() && tmpl[t] != '{') {
+    if (at >= text.size() || text[at] != tmpl[t]) return false;
+    ++at, ++t;
+  }
+  if (t == tmpl.size()) return next(at);
+  const std::size_t close = tmpl.find('}', t);
+  if (close == std::string::npos) return false;
+  const std::string name = tmpl.substr(t + 1, close - t - 1);
+  auto rest = [&](std::size_t end) { return Match(text, end, tmpl, close + 1, low, parts, next); };
+  if (kPhraseSlots.count(name)) {
+    const std::string slot = name == "np" ? "np" : "vp";
+    if (!s_.slots.count(slot)) return false;
+    const std::vector<std::string>& phrases = s_.slots.at(slot);
+    const std::vector<std::string>& forms = low ? lowSlots_.at(slot) : phrases;
+    for (std::size_t k = 0; k < phrases.size(); ++k) {
+      const std::string& phrase = forms[k];
+      if (phrase[0] != '{' && (at >= text.size() || text[at] != phrase[0])) continue;  // most fail at once
+      parts.push_back({slot, phrases[k], ""});
+      if (Match(text, at, phrase, 0, low, parts, rest)) return true;
+      parts.pop_back();
+    }
+    return false;
+  }
+  const auto values = values_.find(name);
+  if (values == values_.end()) return false;
+  const bool kept = name == "town" || name == "finisher";
+  const std::vector<std::string>& forms = low ? lowValues_.at(name) : values->second;
+  for (std::size_t k = 0; k < forms.size(); ++k) {
+    const std::string& v = forms[k];
+    if (text.compare(at, v.size(), v) != 0) continue;
+    if (kept) parts.push_back({name, "", values->second[k]});
+    if (rest(at + v.size())) return true;
+    if (kept) parts.pop_back();
+  }
+  return false;
+}
+
+
+Figures FiguresOf(const Roster& r, std::size_t i) {
+  return [&r, i](const std::string& f) -> std::string {
+    if (f == "charisma") return At(r.charisma, i);
+    if (f == "micskills") return At(r.micskills, i);
+    if (f == "hardcore") return At(r.hardcore, i);
+    if (f == "ent") return At(r.ent, i);
+    if (f == "pop") return At(r.pop, i);
+    if (f == "retire") return IsWhole(At(r.retire, i)) ? At(r.retire, i) : "0";  // an announced retirement: no years left
+    if (f == "weight") return At(r.weight, i);
+    if (f == "ringstyle") return At(r.ringstyle, i);
+    if (f == "FinisherType") return At(r.FinisherType, i);
+    if (f == "finisher") return At(r.finisher, i);
+    return BaseRegion(At(r.codeline, i));
+  };
+}
+
+std::vector<std::string> DeniedClaims(const DescriptionSource& s, const DescriptionReader& reader, const std::string& text,
+                                      const Figures& figure, const std::map<std::string, std::string>& townRegion) {
+  const std::vector<Part> found = reader.ClaimsIn(text);
+  auto inBase = [&](const std::string& town) { return townRegion.count(town) && townRegion.at(town) == figure("base"); };
+  // A claim of a placeholder holds when every town of the text lies in the base country, or every
+  // finisher it names is his own.
+  auto holds = [&](const Claim& c) {
+    if (c.value == kTownsCountry || c.value == kHisOwn) {
+      for (const Part& p : found) {
+        if (c.value == kTownsCountry && p.slot == "town" && !p.took.empty() && !inBase(p.took)) return false;
+        if (c.value == kHisOwn && p.slot == "finisher" && !p.took.empty() && p.took != figure("finisher")) return false;
+      }
+      return true;
+    }
+    if (c.relation == "at least") return IntVal(figure(c.figure)) >= IntVal(c.value);
+    if (c.relation == "at most") return IntVal(figure(c.figure)) <= IntVal(c.value);
+    return figure(c.figure) == c.value;
+  };
+  std::set<std::string> faults;
+  for (const Part& p : found) {
+    if (p.slot == "town" && !p.took.empty() && !inBase(p.took))
+      faults.insert("\"" + p.took + "\" names a place outside the base country: it lies in " +
+                    (townRegion.count(p.took) ? townRegion.at(p.took) : "no country of the halls") + ", the worker is based in " + figure("base"));
+    if (p.slot == "finisher" && !p.took.empty() && p.took != figure("finisher"))
+      faults.insert("\"" + p.took + "\" is somebody else's finisher: the worker's is " + figure("finisher"));
+    if (!p.took.empty()) continue;
+    // The phrase holds when, for each figure its lines name, one of that figure's lines holds; a
+    // placeholder's own claim has its line above.
+    const std::vector<Claim>& claims = s.claims.at(p.phrase);
+    std::vector<std::string> figures;
+    for (const Claim& c : claims)
+      if (c.value != kTownsCountry && c.value != kHisOwn && std::find(figures.begin(), figures.end(), c.figure) == figures.end())
+        figures.push_back(c.figure);
+    std::string needs, has;
+    bool place = true;
+    for (const std::string& f : figures) {
+      std::string either;
+      bool any = false;
+      for (const Claim& c : claims)
+        if (c.figure == f) {
+          any = any || holds(c);
+          either += (either.empty() ? "" : " or ") + c.figure + " " + (c.relation == "is" ? "" : c.relation + " ") + c.value;
+        }
+      if (any) continue;
+      needs += (needs.empty() ? "" : " and ") + either;
+      has += (has.empty() ? "" : ", ") + f + " " + figure(f);
+      place = place && f == "base";
+    }
+    if (!needs.empty())
+      faults.insert("\"" + p.phrase + "\" " + (place ? "names a place outside the base country" : "claims what the figures deny") +
+                    ": it needs " + needs + ", the worker has " + has);
+  }
+  return {faults.begin(), faults.end()};
+}
+
+}  // namespace tb::test

@@ -1,0 +1,112 @@
+#pragma once
+// The wrestlers' descriptions read back against the tables the generator writes them from
+// (tools/world.py, read from there so that the generator and the checks cannot drift apart): its
+// sentence templates and its claims table, each claim a phrase and what it says of a worker's
+// figures. The content check holds the shipped pack to them; the season harness holds the
+// descriptions to the figures five years of play leave.
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "data/roster.h"
+
+namespace tb::test {
+
+// The generator's source beside the assets it writes.
+std::filesystem::path GeneratorSource();
+
+// The tables of a generator's source: each `NAME = [` or `NAME = {` at the start of a line to the
+// line that closes its bracket, a line as its items (the quoted strings and the bare whole numbers,
+// in order). One entry to a line, as the claims table is written, reads as one line of items.
+// Brackets inside quotes ("{adj}") are text.
+std::map<std::string, std::vector<std::vector<std::string>>> SourceTables(const std::filesystem::path& source);
+
+// A line of the generator's claims table (CLAIMS): where its phrase stands in a template (its slot),
+// the phrase, the figure it claims, how ("at least" or "at most" a number, or "is" a word) and the
+// value. Two lines claim for a placeholder: the town a text names lies in its worker's base country,
+// and the finisher it names is his own.
+struct Claim {
+  std::string slot, phrase, figure, relation, value;
+};
+inline constexpr const char* kTownsCountry = "the town's country";
+inline constexpr const char* kHisOwn = "his own";
+
+// What a description may say of its worker, as the generator's source has it.
+struct DescriptionSource {
+  std::vector<std::string> openers, bodies;                // DESC_OPEN, DESC_BODY
+  std::map<std::string, std::vector<Claim>> claims;         // phrase -> its claims, in the table's order
+  std::map<std::string, std::vector<std::string>> slots;    // slot -> its phrases, in the table's order
+  std::map<std::string, std::string> styleNouns;            // ring style -> its noun (STYLE_NOUN)
+  std::set<std::string> asWritten;                          // CLAIMS_AS_WRITTEN: figures read as they stood
+  std::vector<std::string> problems;                        // what is wrong with the tables themselves
+
+  // The words a description names a worker of this ring style by.
+  std::string StyleNoun(const std::string& style) const;
+};
+
+// Reads the templates, the claims table and the style nouns. Each claim names a slot, a figure of
+// the roster, a relation it can have and a value it can hold; each template and phrase names only
+// placeholders the generator fills.
+DescriptionSource ReadDescriptionSource(const std::filesystem::path& source);
+
+// The placeholders of a template or a phrase, in order ("he", "vp", ...), without braces.
+std::vector<std::string> Placeholders(const std::string& text);
+// The placeholders a phrase of the claims table fills: "vp", "vp2", "np".
+bool IsPhraseSlot(const std::string& placeholder);
+
+// The sentences of a text: each ends at ".", "!" or "?" before a blank or the end of the text
+// ("New Year's Reckoning." ends one, "9.5" does not).
+std::vector<std::string> Sentences(const std::string& text);
+
+// The base country a code line names ("USA", "UK", "Japan", "Other"), "Other" when none.
+std::string BaseRegion(const std::string& codeline);
+
+// One piece of a description read back: the phrase of the claims table it came from, or what a
+// placeholder took ({town}, {finisher}).
+struct Part {
+  std::string slot, phrase, took;
+};
+
+// Reads descriptions back into the templates and phrases the generator makes them of. The pronoun
+// and article placeholders take either form (a pronoun against the gender and a wrong article are
+// named by checks of their own), {style} any style's noun, {town} any town of the halls and
+// {finisher} any worker's finisher: what they took is then held to the worker.
+class DescriptionReader {
+ public:
+  DescriptionReader(const DescriptionSource& s, const std::set<std::string>& towns, const std::set<std::string>& finishers);
+
+  // The parts of a whole sentence that a template makes; nothing when none makes it.
+  std::optional<std::vector<Part>> Sentence(const std::string& sentence) const;
+
+  // Every phrase of the claims table that stands in a text, whatever its letter case, each with
+  // what its placeholders took there (a claim is named wherever it stands, in a sentence no
+  // template makes too).
+  std::vector<Part> ClaimsIn(const std::string& text) const;
+
+ private:
+  bool Match(const std::string& text, std::size_t at, const std::string& tmpl, std::size_t t, bool low, std::vector<Part>& parts,
+             const std::function<bool(std::size_t)>& next) const;
+
+  const DescriptionSource& s_;
+  std::map<std::string, std::vector<std::string>> values_, lowValues_;  // placeholder -> what it may take
+  std::map<std::string, std::vector<std::string>> lowSlots_;            // the slots' phrases, lowered
+  std::vector<std::pair<std::string, std::string>> lowClaims_;          // each claim's phrase, and lowered
+};
+
+// A worker's figure by the claims table's name for it ("micskills", "base", "retire", ...).
+using Figures = std::function<std::string(const std::string& figure)>;
+// Worker `i` of a roster, as the claims read him: an announced retirement is no years left.
+Figures FiguresOf(const Roster& r, std::size_t i);
+
+// What a worker's figures deny of his description, matched without regard to letter case: a skill
+// beyond the claim's bound, a style, weight or finisher he lacks, a town outside his base country
+// (`townRegion`: the halls' towns and their countries), somebody else's finisher; a line each.
+std::vector<std::string> DeniedClaims(const DescriptionSource& s, const DescriptionReader& reader, const std::string& text,
+                                      const Figures& figure, const std::map<std::string, std::string>& townRegion);
+
+}  // namespace tb::test
