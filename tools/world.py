@@ -1207,7 +1207,7 @@ FRAME_TAKES = {
     "Ask anyone who has faced {him}: {he} {vp}.": "ring",
     "{His} opponents will tell you that {he} {vp}.": "ring",
     "Opponents learn quickly that {he} {vp}.": "ring",
-    "Crowds have learned that {he} {vp}.": "show",
+    "Crowds have learned that {he} {vp}.": "strength",
     "Fans know {him} as someone who {vp}.": "show",
     "Those who know {him} say {he} {vp}.": "show",
     "By all accounts, {he} {vp}.": "show",
