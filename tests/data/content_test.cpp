@@ -1489,11 +1489,14 @@ class ContentCheck {
           for (const std::string& form : title.forms)
             if (NamesPhrase(sentence, form)) forms.emplace_back(form, &title);
         std::set<const Title*> named;
-        for (const auto& [form, title] : forms)
+        for (const auto& named_form : forms) {
+          const auto& [form, title] = named_form;
           if (std::none_of(forms.begin(), forms.end(), [&](const auto& other) {
-                return other.second != title && other.first.size() > form.size() && NamesPhrase(other.first, form);
+                return other.second != named_form.second && other.first.size() > named_form.first.size() &&
+                       NamesPhrase(other.first, named_form.first);
               }))
             named.insert(title);
+        }
         for (std::size_t w = 0; w < roster_.size(); ++w) {
           const std::string& name = roster_.names[w];
           if (!NamesPhrase(sentence, name) && !NamesPhrase(sentence, roster_.longname[w])) continue;
@@ -1582,7 +1585,8 @@ class ContentCheck {
       Expect(n <= 20, "wrestlers.tb1: \"" + phrase + "\" is in " + Str(n) + " active wrestlers' descriptions, more than 20");
     for (const auto& [order, names] : {std::pair{"full name", &r.longname}, {"ring name", &r.names}})
       for (auto [group, workers] : rosters) {
-        std::sort(workers.begin(), workers.end(), [&](std::size_t x, std::size_t y) { return NameLess((*names)[x], (*names)[y]); });
+        const List& sortedBy = *names;  // a name the sort's lambda can hold (clang takes no structured binding there)
+        std::sort(workers.begin(), workers.end(), [&](std::size_t x, std::size_t y) { return NameLess(sortedBy[x], sortedBy[y]); });
         const std::size_t run = std::min<std::size_t>(10, workers.size());  // a smaller roster is read as one run
         std::map<std::string, int> inRun;  // phrase -> the texts of the run it stands in
         for (std::size_t k = 0; k < workers.size(); ++k) {
