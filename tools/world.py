@@ -1289,15 +1289,23 @@ def fact_weight(w, fact):
     return max(0.3, table[fact])
 
 
-def desc_words(text):
-    return re.findall(r"[a-z'-]+", text.lower())
+def desc_phrase_list(text):
+    """The phrases of three words of a text, in order, a phrase as often as it stands: a word is a
+    lower-cased run of letters, ' and - (read across punctuation, a quote or dash at its ends left
+    off), and a phrase of stop words alone does not count. The content check reads them so."""
+    ws = [w.strip("'-") for w in re.findall(r"[a-z'-]+", text.lower())]
+    ws = [w for w in ws if w]
+    return [" ".join(ws[i:i + 3]) for i in range(len(ws) - 2) if not all(x in PHRASE_STOPWORDS for x in ws[i:i + 3])]
 
 
 def desc_phrases(text):
-    """The phrases of three words a text holds, each once: those of stop words alone do not count."""
-    ws = desc_words(text)
-    return {" ".join(ws[i:i + 3]) for i in range(len(ws) - 2)
-            if not all(x in PHRASE_STOPWORDS for x in ws[i:i + 3])}
+    """The phrases of three words a text holds, each once."""
+    return set(desc_phrase_list(text))
+
+
+def phrase_slots(template):
+    """The phrase slots of a template, in order: "vp", "vp2", "np"."""
+    return re.findall(r"\{(vp2?|np)\}", template)
 
 
 class Describer:
@@ -1359,9 +1367,6 @@ class Describer:
         left = list(facts)
         rng.shuffle(left)
 
-        def slots_of(template):
-            return re.findall(r"\{(vp2?|np)\}", template)
-
         def frame_ok(template, fact):
             frame = FRAME_TAKES.get(template)
             return frame is None or fact in FRAME_FACTS[frame]
@@ -1369,7 +1374,7 @@ class Describer:
         def assign(template, facts_left):
             """The facts the template's slots say, in order, or None."""
             taken = []
-            for slot in slots_of(template):
+            for slot in phrase_slots(template):
                 kind = "np" if slot == "np" else "vp"
                 options = [f for f in facts_left if f not in taken and self.choices(w, f, kind)
                            and frame_ok(template, f)]
@@ -1389,7 +1394,7 @@ class Describer:
                 if "base" not in rest:
                     continue
                 rest.remove("base")
-            if not slots_of(t) and not rest:
+            if not phrase_slots(t) and not rest:
                 continue  # an opener alone says too little
             openers.append((t, rest))
         if not openers:
@@ -1398,7 +1403,7 @@ class Describer:
         taken = assign(t, rest)
         if taken is None:
             return None
-        plan = [(t, taken, "{style}" in t, "{town}" in t)]
+        plan = [(t, taken)]
         rest = [f for f in rest if f not in taken]
         while rest:
             f = rest[0]
@@ -1406,18 +1411,18 @@ class Describer:
             if self.choices(w, f, "sentence"):
                 forms.append(("sentence", [f]))
             for b in DESC_BODY:
-                n = len(slots_of(b))
+                n = len(phrase_slots(b))
                 if n == 1 and frame_ok(b, f):
                     forms.append((b, [f]))
                 elif n == 2 and len(rest) > 1:
                     forms.append((b, [f, rest[1]]))
             forms = [(b, fs) for b, fs in forms
                      if b == "sentence" or all(self.choices(w, x, "np" if s == "np" else "vp")
-                                               for x, s in zip(fs, slots_of(b)))]
+                                               for x, s in zip(fs, phrase_slots(b)))]
             if not forms:
                 return None
             b, fs = self.pick_template(forms)
-            plan.append((b, fs, False, False))
+            plan.append((b, fs))
             rest = rest[len(fs):]
         if len(plan) < 2 and len(facts) < 3:
             return None  # one sentence says three things, or there is a second
@@ -1438,7 +1443,7 @@ class Describer:
         noun = STYLE_NOUN[w["ringstyle"]]
         parts = []
         sentences = []
-        for template, facts, _, _ in plan:
+        for template, facts in plan:
             if template == "sentence":
                 phrase = self.pick(self.choices(w, facts[0], "sentence"))
                 parts.append(phrase)
@@ -1446,7 +1451,7 @@ class Describer:
             else:
                 parts.append(template)
                 text = template
-                for slot, fact in zip(re.findall(r"\{(vp2?|np)\}", template), facts):
+                for slot, fact in zip(phrase_slots(template), facts):
                     kind = "np" if slot == "np" else "vp"
                     avoid = FRAME_AVOIDS.get(template, ())
                     options = [p for p in self.choices(w, fact, kind) if p not in parts and not p.startswith(avoid)]
@@ -1467,9 +1472,9 @@ class Describer:
         return text, parts, town if "{town}" in " ".join(parts) else None
 
     def fits(self, name, text):
-        phrases = desc_phrases(text)
-        ws = desc_words(text)
-        if len(phrases) < sum(1 for i in range(len(ws) - 2) if not all(x in PHRASE_STOPWORDS for x in ws[i:i + 3])):
+        listed = desc_phrase_list(text)
+        phrases = set(listed)
+        if len(phrases) < len(listed):
             return False  # a phrase twice in one text ("more often than not", twice)
         if text in self.texts or len(text) > DESC_LONGEST:
             return False

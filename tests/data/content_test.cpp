@@ -172,8 +172,8 @@ using test::SourceTables;
 // What a worker's figures deny of his description (test::DeniedClaims) and, for an active wrestler,
 // each sentence no template makes; a line each.
 std::vector<std::string> ClaimFaults(const DescriptionSource& s, const DescriptionReader& reader, const Roster& r, std::size_t i,
-                                     const std::map<std::string, std::string>& townRegion) {
-  std::vector<std::string> out = test::DeniedClaims(s, reader, r.desc[i], test::FiguresOf(r, i), townRegion);
+                                     const std::map<std::string, std::string>& townCountries) {
+  std::vector<std::string> out = test::DeniedClaims(s, reader, r.desc[i], test::FiguresOf(r, i), townCountries);
   if (r.ringstyle[i] != "Non-Worker" && r.retire[i] != "R")
     for (const std::string& sentence : Sentences(r.desc[i]))
       if (!reader.Sentence(sentence)) out.push_back("no template makes the sentence \"" + sentence + "\"");
@@ -581,6 +581,7 @@ class ContentCheck {
     CheckMainData(m, "pack maindata.tb1");
     packMain_ = m;
     packVenues_ = Records(pack / "venues.txt", venue_file::kStride);
+    townCountries_ = test::TownCountries(packVenues_);
     images_ = ResolveImagesFolder(m, folder_).value_or(pack / "Images");
     std::error_code ec;
     Expect(fs::equivalent(images_, pack / "Images", ec), "the pack's images folder is not its own");
@@ -846,15 +847,7 @@ class ContentCheck {
   void CheckRoster() {
     const Roster& r = roster_;
     // Descriptions are read back against the towns of the halls and the workers' finishers.
-    std::map<std::string, std::string> townRegion;
-    std::set<std::string> towns, finishers;
-    for (std::size_t v = 0; v + venue_file::kStride <= packVenues_.size(); v += venue_file::kStride) {
-      towns.insert(packVenues_[v + venue_file::Town]);
-      townRegion[packVenues_[v + venue_file::Town]] = packVenues_[v + venue_file::Region];
-    }
-    for (std::size_t i = 0; i < r.size(); ++i)
-      if (r.finisher[i] != "None" && !r.finisher[i].empty()) finishers.insert(r.finisher[i]);
-    const DescriptionReader reader(source_, towns, finishers);
+    const DescriptionReader reader(source_, townCountries_, test::Finishers(r));
     counts["workers"] = static_cast<int>(r.size());
     std::set<std::string> names, longs;
     std::map<std::string, int> teamSize, stableSize;
@@ -869,7 +862,7 @@ class ContentCheck {
         Expect(wrong.empty(), who + ": \"" + wrong + "\" in the description " + r.desc[i]);
       // It is true of the worker's figures, and of nobody else: no two people share a text, not
       // even two staff of one promotion.
-      for (const std::string& fault : ClaimFaults(source_, reader, r, i, townRegion)) problems_.push_back(who + ": " + fault + " (" + r.desc[i] + ")");
+      for (const std::string& fault : ClaimFaults(source_, reader, r, i, townCountries_)) problems_.push_back(who + ": " + fault + " (" + r.desc[i] + ")");
       if (auto [first, fresh] = firstWith.try_emplace(r.desc[i], i); !fresh && !r.desc[i].empty())
         problems_.push_back(who + " has the description of " + r.names[first->second] + " word for word: " + r.desc[i]);
       CheckPersonWords(i, who);
@@ -1466,9 +1459,8 @@ class ContentCheck {
     std::set<std::string> days;  // of its weekly shows
     for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k)
       if (!At(promotions_, *b + prom::SlotName(k)).empty()) days.insert(At(promotions_, *b + prom::SlotDay(k)));
-    std::set<std::string> towns, owned;
+    std::set<std::string> owned;  // the towns of its halls
     for (std::size_t i = 0; i + vf::kStride <= packVenues_.size(); i += vf::kStride) {
-      towns.insert(packVenues_[i + vf::Town]);
       const std::vector<std::string> owners = Split(packVenues_[i + vf::Owners], '/');
       if (std::find(owners.begin(), owners.end(), key) != owners.end()) owned.insert(packVenues_[i + vf::Town]);
     }
@@ -1478,7 +1470,7 @@ class ContentCheck {
     for (const auto& [where, text] : texts)
       for (const std::string& sentence : Sentences(text)) {
         const std::string says = where + ": \"" + sentence + "\" ";
-        for (const std::string& town : towns)
+        for (const auto& [town, country] : townCountries_)
           Expect(!NamesPhrase(sentence, town) || owned.count(town), says + "names " + town + ", where " + key + " owns no hall");
         for (const char* day : kWeekdays)
           Expect(!NamesPhrase(sentence, day) || days.count(day), says + "names " + day + ", the day of none of " + key + "'s weekly shows");
@@ -1531,10 +1523,9 @@ class ContentCheck {
   // The countries a team's or stable's name belongs to: the countries of the pack's towns it
   // names, and of the generator's words of a country's names.
   std::set<std::string> CountriesOfName(const std::string& name) {
-    namespace vf = venue_file;
     std::set<std::string> countries;
-    for (std::size_t i = 0; i + vf::kStride <= packVenues_.size(); i += vf::kStride)
-      if (NamesPhrase(name, packVenues_[i + vf::Town])) countries.insert(packVenues_[i + vf::Region]);
+    for (const auto& [town, country] : townCountries_)
+      if (NamesPhrase(name, town)) countries.insert(country);
     for (const auto& [word, country] : regionWords_)
       if (NamesPhrase(name, word)) countries.insert(country);
     return countries;
@@ -1627,6 +1618,7 @@ class ContentCheck {
   std::set<std::string> promotionKeys_, titleNames_, championTitles_;
   std::vector<std::string> stipulationPromotions_;
   List promotions_, packMain_, packVenues_;
+  std::map<std::string, std::string> townCountries_;  // the pack's halls' towns -> their countries
   std::map<std::string, std::pair<long long, long long>> abilityByRole_;  // key + role -> sum, count
   std::map<std::string, std::pair<long long, long long>> abilityOfStaffOrRing_;  // key + "staff"/"ring" -> sum, count
   Roster roster_;
@@ -2086,7 +2078,7 @@ TEST(ShippedContent, TheClaimsTableIsReadAsTheGeneratorWritesIt) {
     EXPECT_EQ(read.openers.size(), 2u);
     EXPECT_EQ(read.asWritten, (std::set<std::string>{"base", "pop"}));
     // A sentence is read back into its parts: the phrases and what the placeholders took.
-    const DescriptionReader reader(read, {"Shiraoka", "Salt Creek"}, {"Iron Lariat"});
+    const DescriptionReader reader(read, {{"Shiraoka", "Japan"}, {"Salt Creek", "USA"}}, {"Iron Lariat"});
     const auto parts = reader.Sentence("A technician from Shiraoka, she finishes with the Iron Lariat.");
     ASSERT_TRUE(parts);
     std::vector<std::string> read_back;

@@ -6,6 +6,7 @@
 
 #include "data/roster_file.h"
 #include "data/text.h"
+#include "data/venues_file.h"
 
 namespace tb::test {
 
@@ -85,15 +86,24 @@ std::map<std::string, std::vector<std::vector<std::string>>> SourceTables(const 
   return tables;
 }
 
-
-std::string DescriptionSource::StyleNoun(const std::string& style) const {
-  return styleNouns.count(style) ? styleNouns.at(style) : ToLower(style);
-}
-
 std::string BaseRegion(const std::string& codeline) {
   for (const char* country : {"USA", "UK", "Japan"})
     if (Contains(codeline, BaseTagOfCountry(country))) return country;
   return "Other";
+}
+
+std::map<std::string, std::string> TownCountries(const List& venues) {
+  std::map<std::string, std::string> out;
+  for (std::size_t i = 0; i + venue_file::kStride <= venues.size(); i += venue_file::kStride)
+    out[venues[i + venue_file::Town]] = venues[i + venue_file::Region];
+  return out;
+}
+
+std::set<std::string> Finishers(const Roster& r) {
+  std::set<std::string> out;
+  for (std::size_t i = 0; i < r.size(); ++i)
+    if (const std::string& f = At(r.finisher, i); f != "None" && !f.empty()) out.insert(f);
+  return out;
 }
 
 DescriptionSource ReadDescriptionSource(const std::filesystem::path& source) {
@@ -148,11 +158,11 @@ std::vector<std::string> Sentences(const std::string& text) {
   return sentences;
 }
 
-
-DescriptionReader::DescriptionReader(const DescriptionSource& s, const std::set<std::string>& towns, const std::set<std::string>& finishers)
+DescriptionReader::DescriptionReader(const DescriptionSource& s, const std::map<std::string, std::string>& townCountries,
+                                     const std::set<std::string>& finishers)
     : s_(s) {
   for (const auto& [style, noun] : s.styleNouns) values_["style"].push_back(noun);
-  values_["town"].assign(towns.begin(), towns.end());
+  for (const auto& [town, country] : townCountries) values_["town"].push_back(town);
   values_["finisher"].assign(finishers.begin(), finishers.end());
   // The longest first: "Midnight Moonsault" is read whole, not as "Midnight" or "Moonsault".
   for (const char* name : {"town", "finisher"})
@@ -165,7 +175,6 @@ DescriptionReader::DescriptionReader(const DescriptionSource& s, const std::set<
     for (const std::string& p : phrases) lowSlots_[slot].push_back(ToLower(p));
   for (const auto& [phrase, claims] : s.claims) lowClaims_.push_back({phrase, ToLower(phrase)});
 }
-
 
 std::optional<std::vector<Part>> DescriptionReader::Sentence(const std::string& sentence) const {
   std::vector<Part> parts;
@@ -181,7 +190,6 @@ std::optional<std::vector<Part>> DescriptionReader::Sentence(const std::string& 
     }
   return std::nullopt;
 }
-
 
 std::vector<Part> DescriptionReader::ClaimsIn(const std::string& text) const {
   const std::string low = ToLower(text);
@@ -203,7 +211,6 @@ std::vector<Part> DescriptionReader::ClaimsIn(const std::string& text) const {
   }
   return found;
 }
-
 
 // Matches `tmpl` from `t` against `text` from `at`, and then whatever `next` asks of the rest;
 // every way a phrase can stand is tried. A text read without regard to case is matched lowered,
@@ -247,7 +254,6 @@ bool DescriptionReader::Match(const std::string& text, std::size_t at, const std
   return false;
 }
 
-
 Figures FiguresOf(const Roster& r, std::size_t i) {
   return [&r, i](const std::string& f) -> std::string {
     if (f == "charisma") return At(r.charisma, i);
@@ -265,19 +271,10 @@ Figures FiguresOf(const Roster& r, std::size_t i) {
 }
 
 std::vector<std::string> DeniedClaims(const DescriptionSource& s, const DescriptionReader& reader, const std::string& text,
-                                      const Figures& figure, const std::map<std::string, std::string>& townRegion) {
+                                      const Figures& figure, const std::map<std::string, std::string>& townCountries) {
   const std::vector<Part> found = reader.ClaimsIn(text);
-  auto inBase = [&](const std::string& town) { return townRegion.count(town) && townRegion.at(town) == figure("base"); };
-  // A claim of a placeholder holds when every town of the text lies in the base country, or every
-  // finisher it names is his own.
+  auto inBase = [&](const std::string& town) { return townCountries.count(town) && townCountries.at(town) == figure("base"); };
   auto holds = [&](const Claim& c) {
-    if (c.value == kTownsCountry || c.value == kHisOwn) {
-      for (const Part& p : found) {
-        if (c.value == kTownsCountry && p.slot == "town" && !p.took.empty() && !inBase(p.took)) return false;
-        if (c.value == kHisOwn && p.slot == "finisher" && !p.took.empty() && p.took != figure("finisher")) return false;
-      }
-      return true;
-    }
     if (c.relation == "at least") return IntVal(figure(c.figure)) >= IntVal(c.value);
     if (c.relation == "at most") return IntVal(figure(c.figure)) <= IntVal(c.value);
     return figure(c.figure) == c.value;
@@ -286,12 +283,13 @@ std::vector<std::string> DeniedClaims(const DescriptionSource& s, const Descript
   for (const Part& p : found) {
     if (p.slot == "town" && !p.took.empty() && !inBase(p.took))
       faults.insert("\"" + p.took + "\" names a place outside the base country: it lies in " +
-                    (townRegion.count(p.took) ? townRegion.at(p.took) : "no country of the halls") + ", the worker is based in " + figure("base"));
+                    (townCountries.count(p.took) ? townCountries.at(p.took) : "no country of the halls") + ", the worker is based in " + figure("base"));
     if (p.slot == "finisher" && !p.took.empty() && p.took != figure("finisher"))
       faults.insert("\"" + p.took + "\" is somebody else's finisher: the worker's is " + figure("finisher"));
     if (!p.took.empty()) continue;
-    // The phrase holds when, for each figure its lines name, one of that figure's lines holds; a
-    // placeholder's own claim has its line above.
+    // The phrase holds when, for each figure its lines name, one of that figure's lines holds; the
+    // claims of a placeholder (a town of his country, his own finisher) are read above, from what
+    // the placeholders took.
     const std::vector<Claim>& claims = s.claims.at(p.phrase);
     std::vector<std::string> figures;
     for (const Claim& c : claims)

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "data/listfile.h"
 #include "data/roster.h"
 
 namespace tb::test {
@@ -44,9 +45,6 @@ struct DescriptionSource {
   std::map<std::string, std::string> styleNouns;            // ring style -> its noun (STYLE_NOUN)
   std::set<std::string> asWritten;                          // CLAIMS_AS_WRITTEN: figures read as they stood
   std::vector<std::string> problems;                        // what is wrong with the tables themselves
-
-  // The words a description names a worker of this ring style by.
-  std::string StyleNoun(const std::string& style) const;
 };
 
 // Reads the templates, the claims table and the style nouns. Each claim names a slot, a figure of
@@ -66,6 +64,11 @@ std::vector<std::string> Sentences(const std::string& text);
 // The base country a code line names ("USA", "UK", "Japan", "Other"), "Other" when none.
 std::string BaseRegion(const std::string& codeline);
 
+// The towns of a halls file (venues.txt) and the country each lies in.
+std::map<std::string, std::string> TownCountries(const List& venues);
+// The workers' finishers a text may name ("None" and an empty field are none).
+std::set<std::string> Finishers(const Roster& r);
+
 // One piece of a description read back: the phrase of the claims table it came from, or what a
 // placeholder took ({town}, {finisher}).
 struct Part {
@@ -74,11 +77,13 @@ struct Part {
 
 // Reads descriptions back into the templates and phrases the generator makes them of. The pronoun
 // and article placeholders take either form (a pronoun against the gender and a wrong article are
-// named by checks of their own), {style} any style's noun, {town} any town of the halls and
-// {finisher} any worker's finisher: what they took is then held to the worker.
+// named by checks of their own), {style} any style's noun, {town} any town of the halls
+// (`townCountries`' towns) and {finisher} any worker's finisher: what they took is then held to the
+// worker.
 class DescriptionReader {
  public:
-  DescriptionReader(const DescriptionSource& s, const std::set<std::string>& towns, const std::set<std::string>& finishers);
+  DescriptionReader(const DescriptionSource& s, const std::map<std::string, std::string>& townCountries,
+                    const std::set<std::string>& finishers);
 
   // The parts of a whole sentence that a template makes; nothing when none makes it.
   std::optional<std::vector<Part>> Sentence(const std::string& sentence) const;
@@ -105,8 +110,8 @@ Figures FiguresOf(const Roster& r, std::size_t i);
 
 // What a worker's figures deny of his description, matched without regard to letter case: a skill
 // beyond the claim's bound, a style, weight or finisher he lacks, a town outside his base country
-// (`townRegion`: the halls' towns and their countries), somebody else's finisher; a line each.
+// (`townCountries`: the halls' towns and their countries), somebody else's finisher; a line each.
 std::vector<std::string> DeniedClaims(const DescriptionSource& s, const DescriptionReader& reader, const std::string& text,
-                                      const Figures& figure, const std::map<std::string, std::string>& townRegion);
+                                      const Figures& figure, const std::map<std::string, std::string>& townCountries);
 
 }  // namespace tb::test

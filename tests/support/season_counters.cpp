@@ -5,7 +5,6 @@
 
 #include "data/date.h"
 #include "data/listfile.h"
-#include "data/venues_file.h"
 #include "data/news.h"
 #include "match/results.h"
 #include "people/indie_bookings.h"
@@ -265,19 +264,13 @@ void Season::ReadDescriptionsBack() {
   if (o_.playerDays < kFiveYears) return;  // the descriptions are held to five years of play
   // The generator's tables and the halls' towns are the shipped ones, read once for every run.
   static const DescriptionSource source = ReadDescriptionSource(GeneratorSource());
-  static const std::map<std::string, std::string> townRegion = [] {
-    std::map<std::string, std::string> out;
+  static const std::map<std::string, std::string> townCountries = [] {
     List v;
-    if (ReadListFile(fs::path(TB_ASSETS_DIR) / "Data Packs" / kSamplePack / "venues.txt", v))
-      for (std::size_t i = 0; i + venue_file::kStride <= v.size(); i += venue_file::kStride)
-        out[v[i + venue_file::Town]] = v[i + venue_file::Region];
-    return out;
+    ReadListFile(fs::path(TB_ASSETS_DIR) / "Data Packs" / kSamplePack / "venues.txt", v);
+    return TownCountries(v);
   }();
-  std::set<std::string> towns, finishers;
-  for (const auto& [town, region] : townRegion) towns.insert(town);
   const Roster& ro = g_.roster;
-  for (std::size_t i = 0; i < ro.size(); ++i) finishers.insert(At(ro.finisher, i));
-  const DescriptionReader reader(source, towns, finishers);
+  const DescriptionReader reader(source, townCountries, Finishers(ro));
   for (std::size_t i = 0; i < ro.size(); ++i) {
     const auto w = written_.find(ro.names[i]);
     if (w == written_.end() || At(ro.desc, i) != w->second.desc) continue;
@@ -289,7 +282,7 @@ void Season::ReadDescriptionsBack() {
       if (f == "base") return BaseRegion(w->second.codeline);
       return Digits(w->second.retire) ? w->second.retire : "0";
     };
-    for (const std::string& fault : DeniedClaims(source, reader, At(ro.desc, i), figures, townRegion))
+    for (const std::string& fault : DeniedClaims(source, reader, At(ro.desc, i), figures, townCountries))
       r_.falseDescriptions.push_back(ro.names[i] + ": " + fault);
   }
 }
