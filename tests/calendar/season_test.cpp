@@ -1479,7 +1479,7 @@ TEST(SeasonTargets, FiveYearsRetirementsKeepPaceInEverySeed) {
 // Every claim of the shipped descriptions still holds after five years of play, read against the
 // figures each run leaves: the skills, the style, the weight and the finisher as they are then, the
 // draw, the country and the years left as they stood when the text was written (CLAIMS_AS_WRITTEN in
-// tools/world.py says why). A claim of ability or hardcore needs the years left that keep the skill
+// tools/descriptions.py says why). A claim of ability or hardcore needs the years left that keep the skill
 // from drifting past it.
 TEST(SeasonTargets, FiveYearsLeaveEveryDescriptionTrue) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();

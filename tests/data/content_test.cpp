@@ -1,6 +1,6 @@
 // The game folder we ship (assets/): the default Data folder, the program's own pictures and
 // the sample data pack, checked with the game's own readers. Each description is read against its
-// worker: what its phrases claim comes from the generator's own claims table (tools/world.py, read
+// worker: what its phrases claim comes from the generator's own claims table (tools/descriptions.py, read
 // from there, so that the generator and this check cannot drift apart). The sentence checks keep
 // to the templates' shapes; of correct English they still name "known for her a cappella ..." and
 // "what it is is ...".
@@ -353,13 +353,15 @@ std::vector<std::pair<std::string, std::string>> SourcePairs(const fs::path& sou
 const fs::path kGeneratorSource = test::GeneratorSource();
 // The generator of the list files, whose tables the recaps are read with.
 const fs::path kListSource = kGeneratorSource.parent_path() / "make_content.py";
+// The generator of the descriptions, whose tables the descriptions are read with.
+const fs::path kDescriptionSource = test::DescriptionsSource();
 
 // Collects what is wrong with a shipped game folder, one readable line per problem. The
 // descriptions are read against the generator's claims table (`generator`).
 class ContentCheck {
  public:
   explicit ContentCheck(fs::path root, const fs::path& generator = kGeneratorSource)
-      : root_(std::move(root)), folder_(root_), source_(ReadDescriptionSource(generator)),
+      : root_(std::move(root)), folder_(root_), source_(ReadDescriptionSource(generator.parent_path() / kDescriptionSource.filename())),
         regionWords_(SourcePairs(generator, "NAME_WORDS_OF_REGION")),
         alignmentWords_(SourcePairs(generator.parent_path() / kListSource.filename(), "ALIGNMENT_WORDS")) {}
 
@@ -1636,7 +1638,7 @@ TEST(ShippedContent, PassesEveryCheck) {
   ContentCheck check(TB_ASSETS_DIR);
   auto problems = check.Run();
   EXPECT_TRUE(problems.empty()) << Joined(problems);
-  auto templates = DescriptionTemplateProblems(kGeneratorSource);
+  auto templates = DescriptionTemplateProblems(kDescriptionSource);
   EXPECT_TRUE(templates.empty()) << Joined(templates);
 }
 
@@ -1791,7 +1793,7 @@ TEST(ShippedContent, TheTemplateCheckReadsEverySentenceTheGeneratorCanWrite) {
   };
   for (const Case& c : cases) {
     test::ScratchFolder scratch;
-    const fs::path source = scratch.path() / "world.py";
+    const fs::path source = scratch.path() / "descriptions.py";
     std::vector<std::string> text = c.source;
     if (std::none_of(text.begin(), text.end(), [](const std::string& l) { return l.starts_with("CLAIMS"); }))
       text.insert(text.end(), claims.begin(), claims.end());
@@ -2061,7 +2063,7 @@ TEST(ShippedContent, TheClaimsTableIsReadAsTheGeneratorWritesIt) {
   };
   for (const Case& c : cases) {
     test::ScratchFolder scratch;
-    const fs::path source = scratch.path() / "world.py";
+    const fs::path source = scratch.path() / "descriptions.py";
     std::vector<std::string> text = templates;
     text.insert(text.end(), c.tables.begin(), c.tables.end());
     std::ofstream(source) << Joined(text);

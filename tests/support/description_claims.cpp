@@ -46,6 +46,7 @@ std::vector<std::string> Placeholders(const std::string& text) {
 bool IsPhraseSlot(const std::string& placeholder) { return kPhraseSlots.count(placeholder) > 0; }
 
 std::filesystem::path GeneratorSource() { return std::filesystem::path(TB_ASSETS_DIR).parent_path() / "tools" / "world.py"; }
+std::filesystem::path DescriptionsSource() { return GeneratorSource().parent_path() / "descriptions.py"; }
 
 std::map<std::string, std::vector<std::vector<std::string>>> SourceTables(const std::filesystem::path& source) {
   auto upperName = [](const std::string& n) {

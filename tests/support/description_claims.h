@@ -1,6 +1,6 @@
 #pragma once
 // The wrestlers' descriptions read back against the tables the generator writes them from
-// (tools/world.py, read from there so that the generator and the checks cannot drift apart): its
+// (tools/descriptions.py, read from there so that the generator and the checks cannot drift apart): its
 // sentence templates and its claims table, each claim a phrase and what it says of a worker's
 // figures. The content check holds the shipped pack to them; the season harness holds the
 // descriptions to the figures five years of play leave.
@@ -18,8 +18,9 @@
 
 namespace tb::test {
 
-// The generator's source beside the assets it writes.
+// The world generator's source beside the assets it writes, and that of the descriptions beside it.
 std::filesystem::path GeneratorSource();
+std::filesystem::path DescriptionsSource();
 
 // The tables of a generator's source: each `NAME = [` or `NAME = {` at the start of a line to the
 // line that closes its bracket, a line as its items (the quoted strings and the bare whole numbers,

@@ -263,7 +263,7 @@ void Season::ReadHistoryBack() {
 void Season::ReadDescriptionsBack() {
   if (o_.playerDays < kFiveYears) return;  // the descriptions are held to five years of play
   // The generator's tables and the halls' towns are the shipped ones, read once for every run.
-  static const DescriptionSource source = ReadDescriptionSource(GeneratorSource());
+  static const DescriptionSource source = ReadDescriptionSource(DescriptionsSource());
   static const std::map<std::string, std::string> townCountries = [] {
     List v;
     ReadListFile(fs::path(TB_ASSETS_DIR) / "Data Packs" / kSamplePack / "venues.txt", v);

@@ -221,7 +221,7 @@ class Season {
   std::map<std::string, std::string> announcedAt_;  // a retirement announced: where he was
   std::map<std::string, int> yearsLeftAtStart_;      // every worker's years in the ring at the start
   // Every wrestler's description at the start, with the figures its claims read as they stood then
-  // (CLAIMS_AS_WRITTEN in tools/world.py): the draw, the base and the years left.
+  // (CLAIMS_AS_WRITTEN in tools/descriptions.py): the draw, the base and the years left.
   struct Written {
     std::string desc, pop, codeline, retire;
   };
