@@ -402,17 +402,130 @@ CLAIMS = [
 CLAIMS_AS_WRITTEN = ["pop", "base", "retire"]
 
 
+# The claims of the draw told of the past ("has built a following"), which no later fall of the draw
+# makes false: the season harness reads their draw as it stood when the text was written, and every
+# other claim of the draw as five years of play leave it.
+CLAIMS_TOLD_OF_PAST = [
+    "has filled seats wherever {he} has been booked",
+    "has been one of the surest draws in the Circuit",
+    "has sold tickets on {his} name alone",
+    "has brought {his} own crowd to hall after hall",
+    "has built a following that travels",
+    "has packed halls on quiet weeknights",
+    "has become a name the fans pay to see",
+    "{His} name on a poster has sold a great many tickets.",
+    "Box offices have been busier whenever {he} was advertised.",
+    "box-office record",
+    "long run of full houses",
+]
+
+# The phrases that speak of a career still running: none may stand in the text of a worker who has
+# retired, which the season harness reads at the end of each run.
+CLAIMS_OF_A_RUNNING_CAREER = [
+    "is nearer the end of the road than the start",
+    "The end of {his} career is in sight, and {he} knows it.",
+    "has plenty of years left in the ring",
+    "is nowhere near the end of {his} career",
+    "has a long road ahead as a wrestler",
+    "has many more years of wrestling in {him}",
+    "There are years of matches left in {his} legs.",
+    "Retirement is a long way off for {him}.",
+    "should be wrestling for a long time yet",
+    "has a long career still in front of {him}",
+]
+
+# What each template's frame claims, and so what it may carry: one row to a template of DESC_OPEN and
+# DESC_BODY, (template, kind, carries, after). The content check reads this table.
+#   kind     "plain"      a frame that claims nothing beyond its facts
+#            "emphasis"   rarity or emphasis ("There are few like him:", "Above all,"): only before a
+#                         fact in the worker's tenth, the one of his ranked furthest in, and once a text
+#            "hearsay"    hearsay or reputation ("Word around the business", "Fans know him as"): only
+#                         of a worker with a draw of DESC_LIMITS' "hearsay draw" or more at the start
+#            "summing"    sums up ("In short,"): only after a sentence that carries its fact
+#            "connector"  joins its sentence to the one before ("What is more", "also")
+#            "one fact"   its slots are two halves of one fact ("Known for his A, he B")
+#   carries  the facts its phrase slots may carry, "any" for every one: "style", "weight", "base",
+#            "finisher-name" (a phrase naming {finisher}), "finisher-kind" (a claim of FinisherType),
+#            and a skill, "pop" or "retire" with "+" for a claim of at least, "-" for at most
+#   after    the facts one of which the sentence before must carry, "any" for no sentence in
+#            particular, "same" for the fact this one carries
+FRAMES = [
+    ("{A} {style} from {town}, {he} {vp}.", "plain", "any", "any"),
+    ("{He} is {a} {style} from {town}.", "plain", "any", "any"),
+    ("Out of {town} comes {a} {style} who {vp}.", "plain", "any", "any"),
+    ("Raised in {town}, {he} {vp}.", "plain", "any", "any"),
+    ("Born and raised in {town}, this {style} {vp}.", "plain", "any", "any"),
+    ("A product of {town}, {he} {vp}.", "plain", "any", "any"),
+    ("{He} came up in {town}, and {he} {vp}.", "plain", "any", "any"),
+    ("Trained in {town}, this {style} {vp}.", "plain", "any", "any"),
+    ("{A} {town}-trained {style} who {vp}.", "plain", "any", "any"),
+    ("{He} is {a} {style} who {vp}.", "plain", "any", "any"),
+    ("{A} {style} who {vp}.", "plain", "any", "any"),
+    ("This {style} {vp}.", "plain", "any", "any"),
+    ("{A} {style} by trade, {he} {vp}.", "plain", "any", "any"),
+    ("{A} {style} through and through, {he} {vp}.", "plain", "any", "any"),
+    ("{He} works as {a} {style}, and {he} {vp}.", "plain", "any", "any"),
+    ("Meet {a} {style} who {vp}.", "plain", "any", "any"),
+    ("Few who have faced this {style} forget that {he} {vp}.", "hearsay", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind", "any"),
+    ("Every promoter who books this {style} learns that {he} {vp}.", "hearsay", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind micskills+ micskills- charisma+ charisma- pop+", "any"),
+    ("Anyone who has shared a ring with {him} knows that {he} {vp}.", "hearsay", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind", "any"),
+    ("Known for {his} {np}, this {style} {vp}.", "one fact", "any", "any"),
+    ("Known for {his} {np}, {he} {vp}.", "one fact", "any", "any"),
+    ("{He} {vp}, and {he} {vp2}.", "plain", "any", "any"),
+    ("Word around the business is that {he} {vp}.", "hearsay", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind micskills+ micskills- charisma+ charisma- pop+", "any"),
+    ("If there is one thing to know about {him}, it is that {he} {vp}.", "emphasis", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind micskills+ micskills- charisma+ charisma- pop+", "any"),
+    ("{He} is the sort of wrestler who {vp}.", "plain", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind micskills+ micskills- charisma+ charisma- pop+", "any"),
+    ("Here is someone who {vp}.", "plain", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind micskills+ micskills- charisma+ charisma- pop+", "any"),
+    ("Ask around and you will hear that {he} {vp}.", "hearsay", "any", "any"),
+    ("There are few like {him}: {he} {vp}.", "emphasis", "style weight ent+ hardcore+ finisher-name finisher-kind micskills+ charisma+ pop+ retire- retire+", "any"),
+    ("{He} {vp}.", "plain", "any", "any"),
+    ("Those who know {him} say {he} {vp}.", "hearsay", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind micskills+ micskills- charisma+ charisma- pop+", "any"),
+    ("Ask anyone who has faced {him}: {he} {vp}.", "hearsay", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind", "any"),
+    ("What is more, {he} {vp}.", "connector", "any", "any"),
+    ("Above all, {he} {vp}.", "emphasis", "style weight ent+ hardcore+ finisher-name finisher-kind micskills+ charisma+ pop+ retire- retire+", "any"),
+    ("More than anything, {he} {vp}.", "emphasis", "style weight ent+ hardcore+ finisher-name finisher-kind micskills+ charisma+ pop+ retire- retire+", "any"),
+    ("It is no secret that {he} {vp}.", "hearsay", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind micskills+ micskills- charisma+ charisma- pop+", "any"),
+    ("Fans know {him} as someone who {vp}.", "hearsay", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind micskills+ micskills- charisma+ charisma- pop+", "any"),
+    ("By all accounts, {he} {vp}.", "hearsay", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind micskills+ micskills- charisma+ charisma- pop+", "any"),
+    ("Opponents learn quickly that {he} {vp}.", "hearsay", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind", "any"),
+    ("Beyond that, {he} {vp}.", "connector", "any", "any"),
+    ("{His} opponents will tell you that {he} {vp}.", "hearsay", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind", "any"),
+    ("Just as important, {he} {vp}.", "emphasis", "style weight ent+ hardcore+ finisher-name finisher-kind micskills+ charisma+ pop+ retire- retire+", "any"),
+    ("On top of that, {he} {vp}.", "connector", "any", "any"),
+    ("Crowds have learned that {he} {vp}.", "hearsay", "style weight ent+ hardcore+ finisher-name finisher-kind micskills+ charisma+ pop+ retire- retire+", "any"),
+    ("{He} is known for {his} {np}.", "plain", "any", "any"),
+    ("People remember {him} for {his} {np}.", "plain", "any", "any"),
+    ("{He} also {vp}.", "connector", "any", "any"),
+    ("In short, {he} {vp}.", "summing", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind micskills+ micskills- charisma+ charisma- pop+", "same"),
+]
+
+
 PRONOUNS = {"Male": dict(He="He", he="he", His="His", his="his", him="him", himself="himself"),
             "Female": dict(He="She", he="she", His="Her", his="her", him="her", himself="herself")}
 
-# The words a phrase of three may hold without counting (content check: a phrase of the
-# descriptions stands in at most DESC_MOST_TEXTS texts, and in at most two of any ten in a row).
-PHRASE_STOPWORDS = set("a an the he she is who his her their of in and to at this with for on known it as by "
-                       "from every".split())
-DESC_MOST_TEXTS = 20
-DESC_RUN = 10
-# A description fits the profile's box in four lines or so.
-DESC_LONGEST = 300
+# The limits the descriptions are written to, each stated once: the content check reads this table.
+#   most texts of a phrase  a phrase of three words stands in at most this many active wrestlers' texts
+#   run                     ... and in at most two of any this many wrestlers in a row of a roster
+#   most texts of a sentence  a whole sentence stands in at most this many texts
+#   longest                 characters: a description fits the profile's box in four lines or so
+#   hearsay draw            a frame of hearsay or reputation speaks only of a worker of this draw or
+#                           more at the start
+#   tenth                   a frame of emphasis carries only a fact of the worker's within the best
+#                           (or worst) one in this many active wrestlers
+#   small words             the words a phrase of three may hold without counting
+DESC_LIMITS = {
+    "most texts of a phrase": 20,
+    "run": 10,
+    "most texts of a sentence": 4,
+    "longest": 300,
+    "hearsay draw": 40,
+    "tenth": 10,
+    "small words": "a an the he she is who his her their of in and to at this with for on known it as by from every",
+}
+PHRASE_STOPWORDS = set(DESC_LIMITS["small words"].split())
+DESC_MOST_TEXTS = DESC_LIMITS["most texts of a phrase"]
+DESC_RUN = DESC_LIMITS["run"]
+DESC_LONGEST = DESC_LIMITS["longest"]
 
 # The openers and sentences whose frame speaks of opponents or promoters, or sets a thing above the
 # rest: they take only a claim of what happens in the ring, of what a promoter sees, or of a
