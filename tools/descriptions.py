@@ -434,6 +434,32 @@ CLAIMS_OF_A_RUNNING_CAREER = [
     "has a long career still in front of {him}",
 ]
 
+# The verbs a text may give a finisher, and the finisher kinds each fits (FinisherType: p an impact
+# move for the pin, s a submission, t from the top rope): one hits an impact move and locks in a hold.
+# The content check names a verb of this table in a sentence naming a finisher of another kind.
+FINISHER_VERBS = [
+    ("hit", "p t"),
+    ("hits", "p t"),
+    ("lock in", "s"),
+    ("locks in", "s"),
+    ("tap", "s"),
+    ("taps", "s"),
+]
+
+# What no text of the world claims, whatever its wording around it: a record of wins and losses,
+# which the profile prints beside it and the player's bookings decide.
+NEVER_CLAIMED = [
+    "wins most nights",
+    "wins most of",
+    "rarely loses",
+    "seldom loses",
+    "never loses",
+    "unbeaten",
+    "undefeated",
+    "winning streak",
+    "losing streak",
+]
+
 # What each template's frame claims, and so what it may carry: one row to a template of DESC_OPEN and
 # DESC_BODY, (template, kind, carries, after). The content check reads this table.
 #   kind     "plain"      a frame that claims nothing beyond its facts
