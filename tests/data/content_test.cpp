@@ -1418,9 +1418,13 @@ class ContentCheck {
   }
 
   // A hall bears a name of its own, never a promotion's (the owners' field says whose it is),
-  // and no two halls of a file share one: the venues list tells them apart by name alone.
+  // and no two halls of a file share one: the venues list tells them apart by name alone. Its kind
+  // is one its country has: a Legion Hall stands in the USA or Britain, a "Center" in the USA, a
+  // "Centre" anywhere else.
   void CheckHallNames(const fs::path& path, const std::string& file) {
     namespace vf = venue_file;
+    const std::pair<const char*, std::set<std::string>> kindsByRegion[] = {
+        {"Legion Hall", {"USA", "UK"}}, {"Center", {"USA"}}, {"Centre", {"UK", "Japan", "Other"}}};
     List v;
     if (!ReadListFile(path, v)) return;  // CheckVenues names a missing file
     std::set<std::string> seen;
@@ -1429,6 +1433,12 @@ class ContentCheck {
       Expect(seen.insert(name).second, file + ": two venues are called " + name);
       for (const std::string& word : Split(name, ' '))
         Expect(!promotionKeys_.count(word), file + ": venue " + name + " is named for the promotion " + word);
+      // The country: the region, or beyond the USA and Britain the place its location ends with.
+      const std::string &region = v[i + vf::Region], &location = v[i + vf::Location];
+      const std::string country = region == "USA" || region == "UK" ? region : location.substr(location.rfind(", ") + 2);
+      for (const auto& [kind, regions] : kindsByRegion)
+        Expect(!NamesPhrase(name, kind) || regions.count(region),
+               file + ": venue " + name + " is a \"" + kind + "\", a kind of hall foreign to " + country);
     }
   }
 
@@ -1911,7 +1921,11 @@ TEST(ShippedContent, TheTextsAndNamesAreReadAgainstThePack) {
       {"pack venues.txt: venue ZPG Home Arena is named for the promotion ZPG", {}, {},
        {{"venues.txt", "Harrowfield Legion Hall", "ZPG Home Arena"}}},
       {"Data\\venues.txt: two venues are called Harrowfield Legion Hall", {}, {},
-       {{"../../Data/venues.txt", "Port Calder Community Centre", "Harrowfield Legion Hall"}}},
+       {{"../../Data/venues.txt", "Port Calder Community Center", "Harrowfield Legion Hall"}}},
+      {"Data\\venues.txt: venue Kaminoseki Legion Hall is a \"Legion Hall\", a kind of hall foreign to Japan", {}, {},
+       {{"../../Data/venues.txt", "Kaminoseki Budokan", "Kaminoseki Legion Hall"}}},
+      {"pack venues.txt: venue Lowell Ridge Community Centre is a \"Centre\", a kind of hall foreign to USA", {}, {},
+       {{"venues.txt", "Lowell Ridge Community Center", "Lowell Ridge Community Centre"}}},
       {"\"Velvet Thunder Wrestling sells out its Ridgeline home every Saturday night.\" names Ridgeline, where VTW owns no hall", {}, {},
        {{"VTW.recap", "Velvet Thunder Wrestling sells out its Bexley Point home every Saturday night.",
          "Velvet Thunder Wrestling sells out its Ridgeline home every Saturday night."}}},
