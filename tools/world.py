@@ -455,14 +455,14 @@ MIN_DRAW = {1: dict(L=20, LM=30, M=40, U=50), 2: dict(L=30, LM=40, M=50, U=60),
             3: dict(L=40, LM=50, M=60, U=70), 4: dict(L=50, LM=60, M=70, U=80),
             5: dict(L=60, LM=70, M=75, U=85), 6: dict(L=65, LM=75, M=80, U=90)}
 
-# A team whose name makes its members kin ("Twins", "Brothers") shares a surname; the check holds
-# the twins to it. The names are handed out in order, so a rename moves nothing else.
+# A team whose name makes its members kin ("Brothers", "Sisters", "Twins") shares a family name; the
+# check holds it to that. The names are handed out in order, so a rename moves nothing else.
 TEAM_NAMES = ["Cobalt Foundry", "Velvet Riot", "Saltmarsh Express", "Spark & Cinder",
               "Frostline", "Hollow Pact", "Rustbelt Brawlers", "Neon Lanterns",
               "Thistle & Thorn", "The Quarry Kings", "Storm Cellar", "Kite & Anchor",
               "Copperhead Union", "Crosswind", "The Lamplighters", "Tin Roof Rebels", "Silverleaf", "Hazard Lights",
               "Bell & Buoy", "Gravel Dogs"]
-TEAM_NAMES_JP = ["Raimei Brothers", "Kumo no Ito", "Hayabusa Gumo", "Twin Lanterns of Umibe"]
+TEAM_NAMES_JP = ["Team Raimei", "Kumo no Ito", "Hayabusa Gumo", "Twin Lanterns of Umibe"]
 # Handed out in the order of PROMOTIONS: a name in Japanese falls to the Japanese promotion.
 TRIO_NAMES = ["The Three Tides", "Triskel", "Sanjuu Gumo", "Crowfoot Trio", "Tri-Flame",
               "The Lanternhands"]
@@ -760,6 +760,23 @@ def fit_styled_holders(by_prom, titles):
                 w["hardcore"] = str(max(int(w["hardcore"]), STYLED_HARDCORE))
             assert "Women's" not in name.split() or w["gender"] == "Female", name
             assert not {"Junior", "Cruiserweight"} & set(name.split()) or w["weight"] == "Light", name
+
+
+def one_side(teams, groups):
+    """Every team and group starts on one side: a tag team on that of the member the generator drew
+    first, a trio or stable on its majority's. After the world's draws, which drew each worker's
+    alignment alone, so that every draw and roster stays as it was."""
+    for key in teams:
+        for _, pair in teams[key]:
+            for w in pair[1:]:
+                w["faceheel"] = pair[0]["faceheel"]
+        for _, members in groups[key]:
+            sides = [w["faceheel"] for w in members]
+            side = max(("Face", "Heel"), key=sides.count)
+            for w in members:
+                w["faceheel"] = side
+    assert all(len({w["faceheel"] for w in members}) == 1
+               for key in teams for _, members in teams[key] + groups[key]), "a team stands on two sides"
 
 
 # The days the weekly title review may have counted on a reign when it first sees it: the start is
@@ -1238,6 +1255,10 @@ def build_world():
     rng = names.rng = saved
     veterans(by_prom, titles)
     fit_styled_holders(by_prom, titles)
+    one_side(teams, {key: trios[key] + stables[key] for key in trios})
+    # The singles feuds were paired by the alignments drawn: each still sets a face against a heel.
+    side = {w["names"]: w["faceheel"] for w in workers}
+    assert all(f[0] != "Singles" or side[f[6]] != side[f[7]] for key in feuds for f in feuds[key])
     describe(workers, staff)
 
     return dict(workers=workers, by_prom=by_prom, staff=staff, teams=teams, trios=trios,

@@ -1543,27 +1543,27 @@ class ContentCheck {
     return countries;
   }
 
-  // Twins share a surname (the last word of the long name), and a team or stable named for a
-  // country works there: each of its members under contract is with a promotion of that region.
+  // A team or stable named as kin ("Brothers", "Sisters", "Twins") shares a family name (the last
+  // word of the long name), each starts on one side, and one named for a country works there: each
+  // of its members under contract is with a promotion of that region.
   void CheckTeamNames() {
     const Roster& r = roster_;
-    std::map<std::string, std::set<std::string>> surnames;  // a twins' team -> its members' surnames
-    std::map<std::string, std::string> members;             // and its members
-    std::map<std::string, std::set<std::string>> countries;  // a team's or stable's name -> its countries
+    struct Group {
+      std::set<std::string> families, sides;
+      std::string members;  // their long names and sides
+    };
+    std::map<std::pair<std::string, std::string>, Group> groups;  // (kind, name) -> its members
+    std::map<std::string, std::set<std::string>> countries;      // a team's or stable's name -> its countries
     for (std::size_t i = 0; i < r.size(); ++i) {
-      if (r.tagteam[i] != "no") {
-        bool twins = false;
-        for (const std::string& word : Split(ToLower(r.tagteam[i]), ' ')) twins = twins || word == "twins" || word == "twin";
-        if (twins) {
-          surnames[r.tagteam[i]].insert(Split(r.longname[i], ' ').back());
-          members[r.tagteam[i]] += (members[r.tagteam[i]].empty() ? "" : ", ") + r.longname[i];
-        }
-      }
       const auto p = FindPromotion(promotions_, r.promotion[i]);
-      if (!p) continue;  // free agents work anywhere
-      const std::string& region = At(promotions_, *p + prom::Region);
       for (const auto& [kind, name] : {std::pair{"tag team", &r.tagteam}, {"stable", &r.stable}}) {
         if ((*name)[i] == "no") continue;
+        Group& group = groups[{kind, (*name)[i]}];
+        group.families.insert(Split(r.longname[i], ' ').back());
+        group.sides.insert(r.faceheel[i]);
+        group.members += (group.members.empty() ? "" : ", ") + r.longname[i] + " (" + r.faceheel[i] + ")";
+        if (!p) continue;  // free agents work anywhere
+        const std::string& region = At(promotions_, *p + prom::Region);
         if (!countries.count((*name)[i])) countries[(*name)[i]] = CountriesOfName((*name)[i]);
         const std::set<std::string>& of = countries[(*name)[i]];
         if (of.empty() || of.count(region)) continue;
@@ -1571,8 +1571,14 @@ class ContentCheck {
                             ", but its member " + r.names[i] + " works for " + r.promotion[i] + " in " + region);
       }
     }
-    for (const auto& [team, names] : surnames)
-      Expect(names.size() == 1, "wrestlers.tb1: the tag team " + team + " are twins of different surnames: " + members[team]);
+    const std::set<std::string> kin = {"brother", "brothers", "sister", "sisters", "twin", "twins"};
+    for (const auto& [group, of] : groups) {
+      const std::string what = "wrestlers.tb1: the " + group.first + " " + group.second;
+      const auto words = Split(ToLower(group.second), ' ');
+      Expect(of.families.size() == 1 || std::none_of(words.begin(), words.end(), [&](const std::string& w) { return kin.count(w); }),
+             what + " are named as kin but bear " + Str(of.families.size()) + " family names: " + of.members);
+      Expect(of.sides.size() == 1, what + " start on two sides: " + of.members);
+    }
   }
 
   // The active wrestlers' descriptions are read side by side: no phrase stands in more than 20 of
@@ -1957,8 +1963,13 @@ TEST(ShippedContent, TheTextsAndNamesAreReadAgainstThePack) {
        {{&Roster::gender, "Male"}}},
       {"HKP.titles: Hoshikaze Junior Heavyweight Championship is held by Jinpachi Ootori, who is of weight Heavy", {"Jinpachi Ootori"},
        {{&Roster::weight, "Heavy"}}},
-      {"the tag team The Ember Twins are twins of different surnames: Posy Isolde Garrington, Zinnia Briar Brennby",
+      {"the tag team The Ember Twins are named as kin but bear 2 family names: Posy Isolde Garrington (Face), Zinnia Briar Brennby (Face)",
        {"Posy Garrington", "Zinnia Brennby"}, {{&Roster::tagteam, "The Ember Twins"}}},
+      {"the tag team Copperhead Brothers are named as kin but bear 2 family names", {"Alaric Yarrery", "Ludo Barnabyson"},
+       {{&Roster::tagteam, "Copperhead Brothers"}}},
+      {"the tag team Cobalt Foundry start on two sides: Ignatius Zev Thraskmore (Heel), Riku Ootori (Face)", {"Riku Ootori"},
+       {{&Roster::faceheel, "Face"}}},
+      {"the stable Triskel start on two sides", {"Osric Morell"}, {{&Roster::faceheel, "Face"}}},
       {"the stable Tenkuu Rengou is named for Japan, but its member Quint Falton works for ARC in UK", {"Quint Falton"},
        {{&Roster::stable, "Tenkuu Rengou"}}},
       {"the tag team Bayard Harbor Bruisers is named for USA, but its member Velvet Sentinel works for ARC in UK",
