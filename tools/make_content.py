@@ -461,7 +461,7 @@ RECAP = {
     "ZPG": [("top", "{name}: the biggest stage in the Circuit, split between two brands."),
             ("bottom", "{champ} holds the Zenith World Championship, and every challenger "
                        "on the Apex brand wants it."),
-            ("bottom", "The board expects full arenas, strong viewers and a hit at "
+            ("bottom", "The board expects full arenas, strong ratings and a hit at "
                        "New Year's Reckoning. Welcome to the top.")],
     "IVA": [("top", "{name} has spent ten years hammering out a reputation for hard hitting."),
             ("bottom", "{champ} rules the heavyweight division, but the Velocity division "

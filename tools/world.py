@@ -304,8 +304,9 @@ PROMOTIONS = [
          bshow=55, hprod=10, pstart=78, talk=("The Summit Lounge", "Zenith Apex"), score=68),
     dict(key="IVA", name="Ironvale Wrestling Alliance", level=5, region="USA", balance=150000000,
          tags="<UNLPS1><UNLPS2><UNLSS1><PS1LEN=2><PS2LEN=2><SS1LEN=1>",
-         desc="Hard-hitting and proud of it, Ironvale fills steel-town arenas across the "
-              "Midwest and never misses its monthly pay-per-view.",
+         desc="Hard-hitting and proud of it, Ironvale runs its shows from the Ferrisburg Foundry "
+              "Arena to its halls in Texas, Minnesota and Arizona, and never misses its monthly "
+              "pay-per-view.",
          split=False, brand1="Ironvale", brand2="Foundry", tv="National",
          slots=[("Ironvale Forge", "Wednesday", "All", "TV", 70, 110),
                 ("Ironvale Rivets", "Saturday", "All", "TV", 62, 80)],
@@ -489,17 +490,19 @@ INJURIES = ["a torn hamstring", "a separated shoulder", "a broken wrist", "a con
 # stays as it was. describe() writes the text from a stream of its own.
 DESC_DRAWN_FROM = (3, 12, 10, 6)
 
-# The retired legends, one each: no two wrestlers share a description.
+# The retired legends, one each: no two wrestlers share a description, and no two open alike.
 LEGEND_DESC = [
     "A retired legend of the Circuit, now enjoying the quiet life and the occasional autograph show.",
-    "A retired legend of the Circuit who still gets a standing ovation on every visit to a hall.",
-    "A retired legend of the Circuit who swapped the ring for a quiet corner table at every reunion.",
-    "A retired legend of the Circuit, whose old matches are still passed around on worn tapes.",
+    "One of the great names of the Circuit's past, who still gets a standing ovation on every visit to a hall.",
+    "Long retired from the ring, this veteran now holds court from a quiet corner table at every reunion.",
+    "A star of the Circuit's golden years, whose old matches are still passed around on worn tapes.",
 ]
 
 # The staff's texts by role, the i-th of a role to the i-th member (an authority figure's text
 # agrees with his title in the promotion's record: General Manager, Commissioner, in turn): each names
-# the promotion, and no two people share a text, not even within one promotion.
+# the promotion, and no two people share a text, not even within one promotion. An owner is "of" his
+# promotion, a voice or an interviewer works "for" or "at" it; {article} is "The" for the one holder of
+# his role in the promotion and "A" where it has more.
 STAFF_DESC = {
     "owner": ["The owner of {prom}, and the one who signs every cheque."],
     "figure": [
@@ -509,23 +512,23 @@ STAFF_DESC = {
         "A stern commissioner of {prom}, who keeps the show running to the minute.",
     ],
     "interviewer": [
-        "The backstage interviewer of {prom}, always first with a microphone.",
+        "{article} backstage interviewer at {prom}, always first with a microphone.",
         "A backstage interviewer at {prom} who never lets anyone dodge a question.",
     ],
     "announcer": [
-        "A commentator of {prom}, the voice that calls every big moment.",
+        "{article} commentator for {prom}, whose voice calls every big moment.",
         "A commentator at {prom} who knows every hold by its proper name.",
-        "The colour voice of {prom}, quick with a joke and quicker with a grudge.",
+        "A colour commentator for {prom}, quick with a joke and quicker with a grudge.",
         "A play-by-play caller at {prom} who has described more main events than anyone alive.",
     ],
 }
 # Managers and celebrities, one text each in the order they are made: a text of theirs names no
-# promotion, so nobody else may share it.
+# promotion, so nobody else may share it. {his} is "his" or "her", by the manager's gender.
 MANAGER_DESC = [
     "A manager who steers careers from ringside and never lets a slight go unanswered.",
     "A manager with a thick contacts book, who can get a client booked anywhere in the Circuit.",
     "A manager who keeps a close eye on every contract and an even closer eye on the referee.",
-    "A manager who found a first client in a car park and has never looked back.",
+    "A manager who found {his} first client in a car park and has never looked back.",
 ]
 CELEB_DESC = [
     "A television personality who loves to turn up at ringside.",
@@ -820,7 +823,7 @@ def describe(workers, staff):
     rng = random.Random(SEED + 5)
     legends, managers, celebs = list(LEGEND_DESC), list(MANAGER_DESC), list(CELEB_DESC)
     for m in (m for key in staff for m in staff[key]["managers"]):
-        m["desc"] = managers.pop(0)
+        m["desc"] = managers.pop(0).format(his="her" if m["gender"] == "Female" else "his")
     active = [w for w in workers if w["kind"] == "wrestler" and w["retire"] != "R"]
     writer = D.Describer(rng, active, TOWNS)
     used = set()
@@ -929,7 +932,7 @@ def build_world():
                 g = "Female" if fem_only else rng.choice(["Male", "Female"])
                 s = new_worker(key, g, region, "staff", level=level)
                 if role != "managers":  # describe() gives each manager his own
-                    s["desc"] = STAFF_DESC[role[:-1]][i].format(prom=p["name"])
+                    s["desc"] = STAFF_DESC[role[:-1]][i].format(prom=p["name"], article="The" if count == 1 else "A")
                 st[role].append(s)
                 members.append(s)
         men, women = p["wrestlers"]

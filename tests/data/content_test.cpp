@@ -963,6 +963,7 @@ class ContentCheck {
       counts["celebrities"] += Contains(r.codeline[i], "<CELEB>");
     }
     CheckTeamNames();
+    CheckStaffArticles();
     CheckPhrases();
     for (const auto& [team, n] : teamSize) Expect(n >= 2, "tag team " + team + " has one member");
     for (const auto& [stable, n] : stableSize) {
@@ -1444,8 +1445,8 @@ class ContentCheck {
 
   // The slides of the start-up recap and the promotion's description, read sentence by sentence
   // against the pack: a town it names is one where the promotion owns a hall, a worker it names
-  // holds one of its titles (and each title the sentence names with him), an alignment word fits
-  // the worker the sentence names, and a weekday is one of its weekly shows'.
+  // holds one of its titles (and each title the sentence names with him), an alignment word and a
+  // pronoun fit the worker the sentence names, and a weekday is one of its weekly shows'.
   void CheckPromotionTexts(const std::string& key, const fs::path& files) {
     namespace ch = championships;
     namespace vf = venue_file;
@@ -1511,6 +1512,10 @@ class ContentCheck {
           for (const auto& [phrase, side] : alignmentWords_)
             Expect(!NamesPhraseInAnyCase(sentence, phrase) || side == roster_.faceheel[w],
                    says + "calls " + name + ", a " + roster_.faceheel[w] + ", \"" + phrase + "\"");
+          const bool woman = roster_.gender[w] == "Female";
+          for (const std::string& pronoun : Split(woman ? "he him his himself" : "she her hers herself", ' '))
+            Expect(!NamesPhraseInAnyCase(sentence, pronoun),
+                   says + "speaks of " + name + ", a " + (woman ? "woman" : "man") + ", as \"" + pronoun + "\"");
         }
       }
   }
@@ -1579,6 +1584,26 @@ class ContentCheck {
              what + " are named as kin but bear " + Str(of.families.size()) + " family names: " + of.members);
       Expect(of.sides.size() == 1, what + " start on two sides: " + of.members);
     }
+  }
+
+  // A staff text opens with "The" only for the one holder of his role in the promotion: where two
+  // share the role, neither is "the" interviewer or commentator.
+  void CheckStaffArticles() {
+    std::vector<std::size_t> announcers;
+    for (std::size_t f = prom::Slot1Announcer1; f <= prom::Slot4Announcer4; ++f) announcers.push_back(f);
+    const std::pair<const char*, std::vector<std::size_t>> roles[] = {
+        {"authority figures", {prom::Brand1PowerFigure1, prom::Brand1PowerFigure2, prom::Brand2PowerFigure1, prom::Brand2PowerFigure2}},
+        {"interviewers", {prom::Interviewer1, prom::Interviewer2}}, {"commentators", announcers}};
+    for (std::size_t b = 0; b + kPromotionStride <= promotions_.size(); b += kPromotionStride)
+      for (const auto& [role, fields] : roles) {
+        std::set<std::size_t> holders;
+        for (std::size_t f : fields)
+          if (const auto w = Worker(At(promotions_, b + f))) holders.insert(*w);
+        for (std::size_t w : holders)
+          Expect(holders.size() < 2 || !roster_.desc[w].starts_with("The "),
+                 "wrestlers.tb1: " + roster_.names[w] + " is \"" + roster_.desc[w] + "\", but " +
+                     At(promotions_, b + prom::Initials) + " has " + Str(holders.size()) + " " + role);
+      }
   }
 
   // The active wrestlers' descriptions are read side by side: no phrase stands in more than 20 of
@@ -1970,6 +1995,13 @@ TEST(ShippedContent, TheTextsAndNamesAreReadAgainstThePack) {
       {"the tag team Cobalt Foundry start on two sides: Ignatius Zev Thraskmore (Heel), Riku Ootori (Face)", {"Riku Ootori"},
        {{&Roster::faceheel, "Face"}}},
       {"the stable Triskel start on two sides", {"Osric Morell"}, {{&Roster::faceheel, "Face"}}},
+      {"DGC.recap: \"Vance Kellell holds the Dustbowl Heavyweight Championship, and the hardcore crowd wants her blood.\" speaks of "
+       "Vance Kellell, a man, as \"her\"", {}, {},
+       {{"DGC.recap", "Vance Kellell holds the Dustbowl Heavyweight Championship, and the hardcore crowd wants blood.",
+         "Vance Kellell holds the Dustbowl Heavyweight Championship, and the hardcore crowd wants her blood."}}},
+      {"Hector Sorrgate is \"The backstage interviewer at Zenith Pro Grappling who never lets anyone dodge a question.\", but ZPG "
+       "has 2 interviewers", {"Hector Sorrgate"},
+       {{&Roster::desc, "The backstage interviewer at Zenith Pro Grappling who never lets anyone dodge a question."}}},
       {"the stable Tenkuu Rengou is named for Japan, but its member Quint Falton works for ARC in UK", {"Quint Falton"},
        {{&Roster::stable, "Tenkuu Rengou"}}},
       {"the tag team Bayard Harbor Bruisers is named for USA, but its member Velvet Sentinel works for ARC in UK",
