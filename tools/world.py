@@ -513,11 +513,11 @@ STAFF_DESC = {
     ],
     "interviewer": [
         "{article} backstage interviewer at {prom}, always first with a microphone.",
-        "A backstage interviewer at {prom} who never lets anyone dodge a question.",
+        "An interviewer for {prom} who never lets anyone dodge a question.",
     ],
     "announcer": [
         "{article} commentator for {prom}, whose voice calls every big moment.",
-        "A commentator at {prom} who knows every hold by its proper name.",
+        "An analyst at {prom} who knows every hold by its proper name.",
         "A colour commentator for {prom}, quick with a joke and quicker with a grudge.",
         "A play-by-play caller at {prom} who has described more main events than anyone alive.",
     ],
