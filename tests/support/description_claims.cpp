@@ -276,14 +276,11 @@ Figures FiguresOf(const Roster& r, std::size_t i) {
   };
 }
 
-std::vector<std::string> DeniedClaims(const DescriptionSource& s, const DescriptionReader& reader, const std::string& text,
-                                      const Figures& figure, const std::map<std::string, std::string>& townCountries) {
-  return DeniedClaims(s, reader, text, [&](const std::string&, const std::string& f) { return figure(f); }, townCountries);
-}
+namespace {
 
-std::vector<std::string> DeniedClaims(const DescriptionSource& s, const DescriptionReader& reader, const std::string& text,
-                                      const ClaimFigures& figureOf, const std::map<std::string, std::string>& townCountries) {
-  const std::vector<Part> found = reader.ClaimsIn(text);
+// What the figures deny of the claims found in a text (DescriptionReader::ClaimsIn).
+std::vector<std::string> Denied(const DescriptionSource& s, const std::vector<Part>& found, const ClaimFigures& figureOf,
+                                const std::map<std::string, std::string>& townCountries) {
   std::set<std::string> faults;
   for (const Part& p : found) {
     auto figure = [&](const std::string& f) { return figureOf(p.phrase, f); };
@@ -327,6 +324,13 @@ std::vector<std::string> DeniedClaims(const DescriptionSource& s, const Descript
                     ": it needs " + needs + ", the worker has " + has);
   }
   return {faults.begin(), faults.end()};
+}
+
+}  // namespace
+
+std::vector<std::string> DeniedClaims(const DescriptionSource& s, const DescriptionReader& reader, const std::string& text,
+                                      const Figures& figure, const std::map<std::string, std::string>& townCountries) {
+  return Denied(s, reader.ClaimsIn(text), [&](const std::string&, const std::string& f) { return figure(f); }, townCountries);
 }
 
 ClaimFigures AsWrittenFigures(const DescriptionSource& s, const Figures& now, const Written& w) {
@@ -375,14 +379,15 @@ DescriptionsAfterPlay ReadDescriptionsAfterPlay(const DescriptionSource& s, cons
     const std::string& text = At(now.desc, i);
     if (w == written.end() || text != w->second.desc) continue;
     ++out.descriptions;
+    const std::vector<Part> found = reader.ClaimsIn(text);
     std::set<std::string> spent;  // the phrases of a running career in a retired worker's text
-    for (const Part& p : reader.ClaimsIn(text)) {
+    for (const Part& p : found) {
       if (!p.took.empty()) continue;
       ++out.claims;
       if (At(now.retire, i) == "R" && runningCareer.count(p.phrase) && spent.insert(p.phrase).second)
         out.denied.push_back(now.names[i] + ": \"" + p.phrase + "\" speaks of a career still running: the worker has retired");
     }
-    for (const std::string& fault : DeniedClaims(s, reader, text, AsWrittenFigures(s, FiguresOf(now, i), w->second), townCountries))
+    for (const std::string& fault : Denied(s, found, AsWrittenFigures(s, FiguresOf(now, i), w->second), townCountries))
       out.denied.push_back(now.names[i] + ": " + fault);
   }
   return out;

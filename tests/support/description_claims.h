@@ -111,16 +111,14 @@ using Figures = std::function<std::string(const std::string& figure)>;
 // Worker `i` of a roster, as the claims read him: an announced retirement is no years left.
 Figures FiguresOf(const Roster& r, std::size_t i);
 
-// A worker's figure as one claim of his description reads it: by the claim's phrase and the figure.
-using ClaimFigures = std::function<std::string(const std::string& phrase, const std::string& figure)>;
-
 // What a worker's figures deny of his description, matched without regard to letter case: a skill
 // beyond the claim's bound, a style, weight or finisher he lacks, a town outside his base country
 // (`townCountries`: the halls' towns and their countries), somebody else's finisher; a line each.
 std::vector<std::string> DeniedClaims(const DescriptionSource& s, const DescriptionReader& reader, const std::string& text,
                                       const Figures& figure, const std::map<std::string, std::string>& townCountries);
-std::vector<std::string> DeniedClaims(const DescriptionSource& s, const DescriptionReader& reader, const std::string& text,
-                                      const ClaimFigures& figure, const std::map<std::string, std::string>& townCountries);
+
+// A worker's figure as one claim of his description reads it: by the claim's phrase and the figure.
+using ClaimFigures = std::function<std::string(const std::string& phrase, const std::string& figure)>;
 
 // A wrestler's description as it was written, with the figures it may be read by as they stood
 // then: the draw, the code line (the base country) and the years left.
