@@ -21,6 +21,7 @@
 #include "data/news.h"
 #include "data/promotion.h"
 #include "data/roster.h"
+#include "data/roster_file.h"
 #include "people/indie_bookings.h"
 #include "people/contract_model.h"
 #include "people/contract_offer.h"
@@ -1085,11 +1086,14 @@ TEST(Season, ContractsOfferedTogetherTakeLengthsThatSpreadTheirEnds) {
 }
 
 // The descriptions after play, read as the five-year target reads them, in a world of two: a
-// following that travels, written at draw 70 and read at 40, and a veteran's "end in sight",
-// written at 3 years left. Each row plants one fault in the source, the roster or the texts.
+// following that travels, written at draw 70 and read at 40, with a trade learned in the UK before
+// a move and years left that have counted down; and a veteran's "end in sight", written at 3 years
+// left. Each row plants one fault in the source, the roster or the texts.
 TEST(Season, DescriptionsAfterPlayAreReadAsWrittenOnlyWhereTheSourceSays) {
   const std::string source = "DESC_OPEN = [\"{He} {vp}.\"]\nDESC_BODY = [\"{He} {vp}.\"]\nCLAIMS = [\n"
                              "    (\"vp\", \"has built a following that travels\", \"pop\", \"at least\", 65),\n"
+                             "    (\"vp\", \"learned the trade in the UK\", \"base\", \"is\", \"UK\"),\n"
+                             "    (\"vp\", \"has years of matches left\", \"retire\", \"at least\", 8),\n"
                              "    (\"sentence\", \"The end of {his} career is in sight.\", \"retire\", \"at most\", 5),\n]\n"
                              "CLAIMS_AS_WRITTEN = [\"base\", \"retire\"]\n"
                              "CLAIMS_TOLD_OF_PAST = [\"has built a following that travels\"]\n"
@@ -1103,7 +1107,7 @@ TEST(Season, DescriptionsAfterPlayAreReadAsWrittenOnlyWhereTheSourceSays) {
   };
   const Row rows[] = {
       {"a draw told of the past, a veteran still wrestling", "", "", "2", false, {}},
-      {"a veteran who has announced his retirement", "", "", "D", false, {}},
+      {"a veteran who has announced her retirement", "", "", "D", false, {}},
       {"a draw claim outside the past list",
        "CLAIMS_TOLD_OF_PAST = [\"has built a following that travels\"]",
        "CLAIMS_TOLD_OF_PAST = []",
@@ -1153,9 +1157,10 @@ TEST(Season, DescriptionsAfterPlayAreReadAsWrittenOnlyWhereTheSourceSays) {
     }
     std::ofstream(scratch.path() / "descriptions.py") << planted;
     const test::DescriptionSource read = test::ReadDescriptionSource(scratch.path() / "descriptions.py");
-    const std::string ada = row.claimless ? "She wrestles." : "She has built a following that travels.";
+    const std::string ada =
+        row.claimless ? "She wrestles." : "She has built a following that travels. She learned the trade in the UK and has years of matches left.";
     const std::string bea = row.claimless ? "She wrestles." : "She is a veteran. The end of her career is in sight.";
-    const std::map<std::string, test::Written> written = {{"Ada Vance", {ada, "70", "", "10"}}, {"Bea Holt", {bea, "50", "", "3"}}};
+    const std::map<std::string, test::Written> written = {{"Ada Vance", {ada, "70", std::string(BaseTagOfCountry("UK")), "10"}}, {"Bea Holt", {bea, "50", "", "3"}}};
     Roster now;
     for (const auto& [name, pop, desc, retire] : {std::array<std::string, 4>{"Ada Vance", "40", ada, "5"}, {"Bea Holt", "50", bea, row.veteran}}) {
       now.Append({});
@@ -1170,7 +1175,7 @@ TEST(Season, DescriptionsAfterPlayAreReadAsWrittenOnlyWhereTheSourceSays) {
       EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(expected) != std::string::npos; }))
           << row.what << ": " << expected << " not named in" << named;
     if (row.faults.empty()) {
-      EXPECT_EQ(after.claims, 2) << row.what;
+      EXPECT_EQ(after.claims, 4) << row.what;
     }
   }
 }
