@@ -1,6 +1,7 @@
 #include "support/description_claims.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <fstream>
 
@@ -276,20 +277,17 @@ Figures FiguresOf(const Roster& r, std::size_t i) {
   };
 }
 
-namespace {
-
-// What the figures deny of the claims found in a text (DescriptionReader::ClaimsIn).
-std::vector<std::string> Denied(const DescriptionSource& s, const std::vector<Part>& found, const ClaimFigures& figureOf,
-                                const std::map<std::string, std::string>& townCountries) {
+std::vector<std::string> DeniedClaims(const DescriptionSource& s, const DescriptionReader& reader, const std::string& text,
+                                      const Figures& figure, const std::map<std::string, std::string>& townCountries) {
+  const std::vector<Part> found = reader.ClaimsIn(text);
+  auto inBase = [&](const std::string& town) { return townCountries.count(town) && townCountries.at(town) == figure("base"); };
+  auto holds = [&](const Claim& c) {
+    if (c.relation == "at least") return IntVal(figure(c.figure)) >= IntVal(c.value);
+    if (c.relation == "at most") return IntVal(figure(c.figure)) <= IntVal(c.value);
+    return figure(c.figure) == c.value;
+  };
   std::set<std::string> faults;
   for (const Part& p : found) {
-    auto figure = [&](const std::string& f) { return figureOf(p.phrase, f); };
-    auto inBase = [&](const std::string& town) { return townCountries.count(town) && townCountries.at(town) == figure("base"); };
-    auto holds = [&](const Claim& c) {
-      if (c.relation == "at least") return IntVal(figure(c.figure)) >= IntVal(c.value);
-      if (c.relation == "at most") return IntVal(figure(c.figure)) <= IntVal(c.value);
-      return figure(c.figure) == c.value;
-    };
     if (p.slot == "town" && !p.took.empty() && !inBase(p.took))
       faults.insert("\"" + p.took + "\" names a place outside the base country: it lies in " +
                     (townCountries.count(p.took) ? townCountries.at(p.took) : "no country of the halls") + ", the worker is based in " + figure("base"));
@@ -326,16 +324,9 @@ std::vector<std::string> Denied(const DescriptionSource& s, const std::vector<Pa
   return {faults.begin(), faults.end()};
 }
 
-}  // namespace
-
-std::vector<std::string> DeniedClaims(const DescriptionSource& s, const DescriptionReader& reader, const std::string& text,
-                                      const Figures& figure, const std::map<std::string, std::string>& townCountries) {
-  return Denied(s, reader.ClaimsIn(text), [&](const std::string&, const std::string& f) { return figure(f); }, townCountries);
-}
-
-ClaimFigures AsWrittenFigures(const DescriptionSource& s, const Figures& now, const Written& w) {
-  return [&s, now, w](const std::string& phrase, const std::string& f) -> std::string {
-    if (f == "pop" && s.toldOfPast.count(phrase)) return w.pop;
+Figures AsWrittenFigures(const DescriptionSource& s, const Figures& now, const Written& w, bool toldOfPast) {
+  return [&s, now, w, toldOfPast](const std::string& f) -> std::string {
+    if (f == "pop" && toldOfPast) return w.pop;
     if (f == "base" && s.asWritten.count(f)) return BaseRegion(w.codeline);
     if (f == "retire" && s.asWritten.count(f)) return YearsLeft(w.retire);
     return now(f);  // any other figure CLAIMS_AS_WRITTEN names is refused (AsWrittenProblems)
@@ -372,23 +363,32 @@ DescriptionsAfterPlay ReadDescriptionsAfterPlay(const DescriptionSource& s, cons
   out.problems = s.problems;
   for (std::string& p : AsWrittenProblems(s)) out.problems.push_back(std::move(p));
   if (!out.problems.empty()) return out;
-  const DescriptionReader reader(s, townCountries, Finishers(now));
+  // The claims told of the past and the others, each read by a reader of its own, which finds only
+  // its own claims in a text, with the draw as written or as play left it.
+  std::array<DescriptionSource, 2> part = {s, s};
+  for (const bool past : {false, true})
+    std::erase_if(part[past].claims, [&](const auto& c) { return (s.toldOfPast.count(c.first) > 0) != past; });
+  const std::set<std::string> finishers = Finishers(now);
+  const std::array<DescriptionReader, 2> readers = {DescriptionReader(part[0], townCountries, finishers),
+                                                    DescriptionReader(part[1], townCountries, finishers)};
   const std::set<std::string> runningCareer(s.runningCareer.begin(), s.runningCareer.end());
   for (std::size_t i = 0; i < now.size(); ++i) {
     const auto w = written.find(now.names[i]);
     const std::string& text = At(now.desc, i);
     if (w == written.end() || text != w->second.desc) continue;
     ++out.descriptions;
-    const std::vector<Part> found = reader.ClaimsIn(text);
-    std::set<std::string> spent;  // the phrases of a running career in a retired worker's text
-    for (const Part& p : found) {
-      if (!p.took.empty()) continue;
-      ++out.claims;
-      if (At(now.retire, i) == "R" && runningCareer.count(p.phrase) && spent.insert(p.phrase).second)
-        out.denied.push_back(now.names[i] + ": \"" + p.phrase + "\" speaks of a career still running: the worker has retired");
+    std::set<std::string> faults;
+    for (const bool past : {false, true}) {
+      for (const Part& p : readers[past].ClaimsIn(text)) {
+        if (!p.took.empty()) continue;
+        ++out.claims;
+        if (At(now.retire, i) == "R" && runningCareer.count(p.phrase))
+          faults.insert("\"" + p.phrase + "\" speaks of a career still running: the worker has retired");
+      }
+      for (const std::string& fault : DeniedClaims(part[past], readers[past], text, AsWrittenFigures(s, FiguresOf(now, i), w->second, past), townCountries))
+        faults.insert(fault);
     }
-    for (const std::string& fault : Denied(s, found, AsWrittenFigures(s, FiguresOf(now, i), w->second), townCountries))
-      out.denied.push_back(now.names[i] + ": " + fault);
+    for (const std::string& fault : faults) out.denied.push_back(now.names[i] + ": " + fault);
   }
   return out;
 }

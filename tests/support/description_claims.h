@@ -117,20 +117,17 @@ Figures FiguresOf(const Roster& r, std::size_t i);
 std::vector<std::string> DeniedClaims(const DescriptionSource& s, const DescriptionReader& reader, const std::string& text,
                                       const Figures& figure, const std::map<std::string, std::string>& townCountries);
 
-// A worker's figure as one claim of his description reads it: by the claim's phrase and the figure.
-using ClaimFigures = std::function<std::string(const std::string& phrase, const std::string& figure)>;
-
 // A wrestler's description as it was written, with the figures it may be read by as they stood
 // then: the draw, the code line (the base country) and the years left.
 struct Written {
   std::string desc, pop, codeline, retire;
 };
 
-// The figures a description's claims are read by after play: the base and the years left
-// (CLAIMS_AS_WRITTEN) as they stood when it was written (`w`); the draw so in the claims told of
-// the past (CLAIMS_TOLD_OF_PAST), and as play left it (`now`) in every other; the rest as play left
-// them. `s` must outlive the figures.
-ClaimFigures AsWrittenFigures(const DescriptionSource& s, const Figures& now, const Written& w);
+// The figures a claim of a description is read by after play: the base and the years left
+// (CLAIMS_AS_WRITTEN) as they stood when it was written (`w`); the draw so in a claim told of the
+// past (`toldOfPast`: its phrase is one of CLAIMS_TOLD_OF_PAST), and as play left it (`now`) in
+// every other; the rest as play left them. `s` must outlive the figures.
+Figures AsWrittenFigures(const DescriptionSource& s, const Figures& now, const Written& w, bool toldOfPast);
 // What keeps the source from being read so, a line each: a figure of CLAIMS_AS_WRITTEN that is not
 // read as written (the draw among them: only the claims told of the past read it so), a phrase of
 // CLAIMS_TOLD_OF_PAST that is no draw claim of CLAIMS, a phrase of CLAIMS_OF_A_RUNNING_CAREER that
