@@ -89,7 +89,6 @@ DESC_BODY = [
     "When the bell rings, {he} {vp}.",
     "On the microphone, {he} {vp}.",
     "Then there is {his} {np}.",
-    "Night after night, {he} {vp}.",
 ]
 
 # The noun a description names a worker of each ring style by, and only him: the content check holds
@@ -112,22 +111,36 @@ CLAIMS = [
     ("town", "{town}", "base", "is", "the town's country"),
     ("finisher", "{finisher}", "finisher", "is", "his own"),
     # -- the ring style; mass and bulk need a heavy worker, speed and reach a light one, and a claim
-    # of polish the ability the ring work needs
+    # of polish the ability the ring work needs, with the years left that every ability claim keeps
     ("vp", "does a little of everything and most of it well", "ringstyle", "is", "Basic Wrestler"),
+    ("vp", "does a little of everything and most of it well", "ent", "at least", 60),
+    ("vp", "does a little of everything and most of it well", "retire", "at least", 9),
     ("vp", "can fill any spot on a card and make it work", "ringstyle", "is", "Basic Wrestler"),
+    ("vp", "can fill any spot on a card and make it work", "ent", "at least", 60),
+    ("vp", "can fill any spot on a card and make it work", "retire", "at least", 9),
     ("vp", "keeps {his} offence simple and {his} timing sharp", "ringstyle", "is", "Basic Wrestler"),
+    ("vp", "keeps {his} offence simple and {his} timing sharp", "ent", "at least", 60),
+    ("vp", "keeps {his} offence simple and {his} timing sharp", "retire", "at least", 9),
     ("vp", "has a plan for every kind of opponent", "ringstyle", "is", "Basic Wrestler"),
     ("vp", "wrestles the fundamentals the way old coaches taught them", "ringstyle", "is", "Basic Wrestler"),
     ("vp", "rarely looks out of place, whatever the match", "ringstyle", "is", "Basic Wrestler"),
+    ("vp", "rarely looks out of place, whatever the match", "ent", "at least", 60),
+    ("vp", "rarely looks out of place, whatever the match", "retire", "at least", 9),
     ("vp", "adapts to whoever stands across from {him}", "ringstyle", "is", "Basic Wrestler"),
     ("vp", "gets through a match on sound basics rather than flash", "ringstyle", "is", "Basic Wrestler"),
     ("vp", "never leans on one trick for long", "ringstyle", "is", "Basic Wrestler"),
     ("vp", "switches from brawling to mat work without missing a beat", "ringstyle", "is", "Basic Wrestler"),
+    ("vp", "switches from brawling to mat work without missing a beat", "ent", "at least", 60),
+    ("vp", "switches from brawling to mat work without missing a beat", "retire", "at least", 9),
     ("vp", "is as comfortable on the mat as on {his} feet", "ringstyle", "is", "Basic Wrestler"),
     ("sentence", "There is hardly a style {he} cannot work.", "ringstyle", "is", "Basic Wrestler"),
     ("sentence", "Give {him} any kind of opponent and {he} will find the match.", "ringstyle", "is", "Basic Wrestler"),
+    ("sentence", "Give {him} any kind of opponent and {he} will find the match.", "ent", "at least", 60),
+    ("sentence", "Give {him} any kind of opponent and {he} will find the match.", "retire", "at least", 9),
     ("sentence", "Bookers can put {him} anywhere on a card.", "ringstyle", "is", "Basic Wrestler"),
     ("sentence", "{He} does the basics better than most people do the spectacular.", "ringstyle", "is", "Basic Wrestler"),
+    ("sentence", "{He} does the basics better than most people do the spectacular.", "ent", "at least", 60),
+    ("sentence", "{He} does the basics better than most people do the spectacular.", "retire", "at least", 9),
     ("np", "grasp of the basics", "ringstyle", "is", "Basic Wrestler"),
     ("np", "all-round game", "ringstyle", "is", "Basic Wrestler"),
     ("vp", "takes up half the ring just standing in it", "ringstyle", "is", "Big Man"),
@@ -136,8 +149,8 @@ CLAIMS = [
     ("vp", "moves opponents around like furniture", "weight", "is", "Heavy"),
     ("vp", "shakes the canvas with every step", "ringstyle", "is", "Big Man"),
     ("vp", "shakes the canvas with every step", "weight", "is", "Heavy"),
-    ("vp", "leans on sheer bulk more than any plan", "ringstyle", "is", "Big Man"),
-    ("vp", "leans on sheer bulk more than any plan", "weight", "is", "Heavy"),
+    ("vp", "puts {his} whole weight behind every move", "ringstyle", "is", "Big Man"),
+    ("vp", "puts {his} whole weight behind every move", "weight", "is", "Heavy"),
     ("vp", "can end a contest by falling on somebody", "ringstyle", "is", "Big Man"),
     ("vp", "can end a contest by falling on somebody", "weight", "is", "Heavy"),
     ("vp", "makes a regulation ring look small", "ringstyle", "is", "Big Man"),
@@ -166,6 +179,8 @@ CLAIMS = [
     ("vp", "makes bigger opponents chase {him} around", "weight", "is", "Light"),
     ("vp", "fits three moves into the time most need for one", "ringstyle", "is", "Cruiserweight"),
     ("vp", "counters in mid-air as easily as on the canvas", "ringstyle", "is", "Cruiserweight"),
+    ("vp", "counters in mid-air as easily as on the canvas", "ent", "at least", 60),
+    ("vp", "counters in mid-air as easily as on the canvas", "retire", "at least", 9),
     ("vp", "darts in and out before an opponent can set {his} feet", "ringstyle", "is", "Cruiserweight"),
     ("sentence", "The faster the match, the happier {he} is.", "ringstyle", "is", "Cruiserweight"),
     ("sentence", "Camera crews struggle to keep {him} in the frame.", "ringstyle", "is", "Cruiserweight"),
@@ -178,6 +193,8 @@ CLAIMS = [
     ("vp", "flies from any height a building offers", "ringstyle", "is", "High Flyer"),
     ("vp", "climbs the turnbuckles at the first chance", "ringstyle", "is", "High Flyer"),
     ("vp", "lands moves that look impossible from the cheap seats", "ringstyle", "is", "High Flyer"),
+    ("vp", "lands moves that look impossible from the cheap seats", "ent", "at least", 60),
+    ("vp", "lands moves that look impossible from the cheap seats", "retire", "at least", 9),
     ("vp", "uses every rope and post as a launch pad", "ringstyle", "is", "High Flyer"),
     ("vp", "makes the front row duck whenever {he} goes airborne", "ringstyle", "is", "High Flyer"),
     ("vp", "takes risks off the top that make the referees wince", "ringstyle", "is", "High Flyer"),
@@ -233,11 +250,19 @@ CLAIMS = [
     ("sentence", "In {his} hands, heavier opponents go up as easily as light ones.", "ringstyle", "is", "Powerful"),
     ("np", "raw strength", "ringstyle", "is", "Powerful"),
     ("vp", "chains holds together like a chess player builds an attack", "ringstyle", "is", "Technical"),
+    ("vp", "chains holds together like a chess player builds an attack", "ent", "at least", 60),
+    ("vp", "chains holds together like a chess player builds an attack", "retire", "at least", 9),
     ("vp", "can turn almost any hold into a counter", "ringstyle", "is", "Technical"),
+    ("vp", "can turn almost any hold into a counter", "ent", "at least", 60),
+    ("vp", "can turn almost any hold into a counter", "retire", "at least", 9),
     ("vp", "works the mat with the patience of a scholar", "ringstyle", "is", "Technical"),
     ("vp", "knows a reversal for nearly every hold", "ringstyle", "is", "Technical"),
     ("vp", "picks an opponent apart one joint at a time", "ringstyle", "is", "Technical"),
+    ("vp", "picks an opponent apart one joint at a time", "ent", "at least", 60),
+    ("vp", "picks an opponent apart one joint at a time", "retire", "at least", 9),
     ("vp", "wins the exchanges on the canvas more often than not", "ringstyle", "is", "Technical"),
+    ("vp", "wins the exchanges on the canvas more often than not", "ent", "at least", 60),
+    ("vp", "wins the exchanges on the canvas more often than not", "retire", "at least", 9),
     ("vp", "wrestles a clean, precise style that purists love", "ringstyle", "is", "Technical"),
     ("vp", "wrestles a clean, precise style that purists love", "ent", "at least", 60),
     ("vp", "wrestles a clean, precise style that purists love", "retire", "at least", 9),
@@ -245,9 +270,13 @@ CLAIMS = [
     ("vp", "makes a simple wristlock look like an art", "ent", "at least", 60),
     ("vp", "makes a simple wristlock look like an art", "retire", "at least", 9),
     ("vp", "out-wrestles stronger people with leverage and timing", "ringstyle", "is", "Technical"),
+    ("vp", "out-wrestles stronger people with leverage and timing", "ent", "at least", 60),
+    ("vp", "out-wrestles stronger people with leverage and timing", "retire", "at least", 9),
     ("vp", "studies an opponent's habits before the bell", "ringstyle", "is", "Technical"),
     ("sentence", "Every hold in the book seems to be in {his} repertoire.", "ringstyle", "is", "Technical"),
     ("sentence", "Students of the game watch {his} matches twice.", "ringstyle", "is", "Technical"),
+    ("sentence", "Students of the game watch {his} matches twice.", "ent", "at least", 60),
+    ("sentence", "Students of the game watch {his} matches twice.", "retire", "at least", 9),
     ("sentence", "Few people in the building can name every hold {he} uses.", "ringstyle", "is", "Technical"),
     ("sentence", "{He} would rather twist a wrist than throw a punch.", "ringstyle", "is", "Technical"),
     ("np", "mat wrestling", "ringstyle", "is", "Technical"),
@@ -302,7 +331,7 @@ CLAIMS = [
     ("vp", "never runs short of something to say", "micskills", "at least", 75),
     ("vp", "handles an interview with ease", "micskills", "at least", 65),
     ("vp", "knows how to hold a crowd with a few words", "micskills", "at least", 65),
-    ("vp", "rarely fluffs a line on camera", "micskills", "at least", 65),
+    ("vp", "rarely stumbles over {his} lines", "micskills", "at least", 65),
     ("sentence", "Put a microphone in {his} hand and the hall goes quiet.", "micskills", "at least", 80),
     ("sentence", "{His} promos are what people talk about on the way home.", "micskills", "at least", 80),
     ("sentence", "Few in the Circuit can match {him} on the microphone.", "micskills", "at least", 80),
@@ -501,7 +530,7 @@ CLAIMS = [
     ("sentence", "{His} matches tend to end with somebody tapping.", "FinisherType", "is", "s"),
     ("np", "submission game", "FinisherType", "is", "s"),
     ("vp", "finishes matches from the top turnbuckle", "FinisherType", "is", "t"),
-    ("vp", "goes looking for the win from the highest point of the ring", "FinisherType", "is", "t"),
+    ("vp", "ends matches from the highest point of the ring", "FinisherType", "is", "t"),
     ("vp", "saves {his} biggest move for the top rope", "FinisherType", "is", "t"),
     ("sentence", "{His} matches end with a leap from the top rope.", "FinisherType", "is", "t"),
     ("sentence", "When {he} heads for the top rope, the end is near.", "FinisherType", "is", "t"),
@@ -692,14 +721,13 @@ FRAMES = [
     ("{His} opponents will tell you that {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
     ("On top of that, {he} {vp}.", "connector", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+"),
     ("Crowds have learned that {he} {vp}.", "hearsay", "style finisher-kind micskills+ charisma+ hardcore+", "any"),
-    ("{He} is known for {his} {np}.", "plain", "style weight finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
-    ("Even so, {he} {vp}.", "connector", "ent+ micskills+ charisma+ hardcore+ pop+", "ent- micskills- charisma- hardcore-"),
-    ("For all that, {he} {vp}.", "connector", "ent- micskills- charisma- hardcore-", "ent+ micskills+ charisma+ hardcore+ pop+"),
+    ("{He} is known for {his} {np}.", "plain", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
+    ("Even so, {he} {vp}.", "connector", "micskills+ charisma+ pop+", "ent- micskills- charisma-"),
+    ("For all that, {he} {vp}.", "connector", "ent- micskills- charisma-", "ent+ micskills+ charisma+ hardcore+ pop+"),
     ("In the ring, {he} {vp}.", "plain", "style weight finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
     ("When the bell rings, {he} {vp}.", "plain", "style finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
     ("On the microphone, {he} {vp}.", "plain", "micskills+ micskills-", "any"),
-    ("Then there is {his} {np}.", "connector", "style weight finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire-", "style weight base finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-"),
-    ("Night after night, {he} {vp}.", "plain", "style ent+ micskills+ charisma+ hardcore+", "any"),
+    ("Then there is {his} {np}.", "connector", "style finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire-", "style weight base finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-"),
 ]
 
 
@@ -735,12 +763,14 @@ DESC_LONGEST = DESC_LIMITS["longest"]
 NUMBER_FIGURES = ("ent", "micskills", "charisma", "hardcore", "pop", "retire")
 # The pronouns a text's words read as one word, "he".
 PRONOUN_WORDS = frozenset(("he", "she", "him", "his", "her", "hers"))
-# The words a text may hold twice without an echo a reader hears.
-ECHO_FREE = frozenset(("has", "can", "not", "you", "are", "was", "one", "all", "any", "out", "how", "there", "their", "about", "which", "where", "other", "would", "could", "rather",
-                       "never", "through", "almost", "before", "after", "still", "every", "than", "that",
+# The words a text may hold twice without an echo a reader hears: the small words but "known" and
+# "every", and these.
+ECHO_SMALL = SMALL_WORDS - {"known", "every"}
+ECHO_FREE = frozenset(("has", "can", "not", "you", "are", "was", "one", "all", "any", "out", "how", "there",
+                       "their", "about", "which", "where", "other", "would", "could", "than", "that",
                        "have", "been", "when", "what", "into", "like", "over", "ever", "them", "they",
-                       "will", "just", "only", "much", "many", "some", "more", "even", "once",
-                       "does", "with", "from", "this", "were", "your", "each", "then"))
+                       "will", "just", "only", "much", "many", "some", "more", "even", "once", "does",
+                       "with", "from", "this", "were", "your", "each", "then"))
 
 
 def claim_lines():
@@ -791,11 +821,13 @@ def polarity(fact):
 
 
 def fact_group(fact):
-    """What a fact is about: the ring, the show around it, or his career; two facts joined in one
-    sentence ("he A, and he B") are about one of these."""
+    """What a fact is about: the ring, the show around it, the career behind him, or the one ahead;
+    two facts joined in one sentence ("he A, and he B") are about one of these."""
     if fact.startswith(("micskills", "charisma", "pop")):
         return "show"
-    return "career" if fact.startswith("retire") or fact == "base" else "ring"
+    if fact == "retire+":
+        return "ahead"
+    return "behind" if fact in ("retire-", "base") else "ring"
 
 
 def fact_weight(w, fact):
@@ -838,13 +870,9 @@ def sentences(text):
 
 
 def word_stem(word):
-    """A word's stem as an echo is heard: a plural's or a verb's ending off, then five letters at
-    most ("opponents" and "opponent", "wrestles" and "wrestling")."""
-    if len(word) > 4 and word.endswith("es") and word[-3] in "hsx":
-        word = word[:-2]
-    elif len(word) > 3 and word.endswith("s") and not word.endswith("ss"):
-        word = word[:-1]
-    return word[:5]
+    """A word's stem as an echo is heard: its first four letters ("opponents" and "opponent",
+    "wrestles" and "wrestling", "known" and "knows")."""
+    return word[:4]
 
 
 class TextWords:
@@ -967,8 +995,7 @@ class Describer:
             if f in told:
                 # told before: only the sentence right after may tell more of it, and not a second town
                 # or finisher's name, nor a third sentence of it
-                return (f in prev and f not in ("base", "finisher-name") and told[f] < 2
-                        and kind in ("plain", "connector"))
+                return f in prev and f not in ("base", "finisher-name") and told[f] < 2 and kind == "plain"
             return True
 
         facts = {f for f, _ in truths}
@@ -988,7 +1015,7 @@ class Describer:
         sentence of CLAIMS' own stands after it, once a text at most."""
         rng = self.rng
         hearsay = figure_of(w, "pop") >= DESC_LIMITS["hearsay draw"]
-        weights = {f: fact_weight(w, f) * (3.0 if f in emphasis else 1.0) for f, _ in truths}
+        weights = {f: (fact_weight(w, f) * (3.0 if f in emphasis else 1.0)) ** 2 for f, _ in truths}
         plan, told, prev, emphasised = [], {}, set(), False
         for i in range(length):
             options = []
@@ -1007,7 +1034,8 @@ class Describer:
                 if slots is not None:
                     options.append((t, slots))
             alone = sorted(f for f, slot in truths if slot == "sentence" and (
-                f not in told or (f in prev and f not in ("base", "finisher-name") and told[f] < 2)))
+                f not in told or (f in prev and f not in ("base", "finisher-name") and told[f] < 2))
+                and not (polarity(f) < 0 and any(polarity(g) < 0 and g != f for g in told)))
             if alone and i > 0 and all(t != "sentence" for t, _ in plan):
                 options.append(("sentence", [alone]))
             if not options:
@@ -1019,9 +1047,9 @@ class Describer:
                     facts.append(facts[0])
                     continue
                 if facts:
-                    # "he A, and he B": two facts of one kind that pull one way
+                    # "he A, and he B": two facts of one kind, neither a weakness
                     options = [f for f in options if f != facts[0] and fact_group(f) == fact_group(facts[0])
-                               and polarity(f) * polarity(facts[0]) >= 0]
+                               and polarity(f) >= 0 and polarity(facts[0]) >= 0]
                 if not options:
                     return None
                 facts.append(rng.choices(options, [weights[f] * (0.6 if f in prev else 1.0) for f in options])[0])
@@ -1034,8 +1062,12 @@ class Describer:
             plan.append((t, facts))
         if len(told) < 2:
             return None  # a text tells two things at least
-        if all(polarity(f) < 0 for _, facts in plan for f in facts):
+        told_facts = {f for _, facts in plan for f in facts}
+        if all(polarity(f) < 0 for f in told_facts):
             return None  # not his weakness alone
+        if any(polarity(f) > 0 and fact_weight(w, f) >= 2 for f, _ in truths) and \
+                not any(polarity(f) > 0 for f in told_facts):
+            return None  # a worker with a real strength is told by one
         return self.write(w, truths, plan)
 
     def pick_template(self, options, i):
@@ -1048,9 +1080,16 @@ class Describer:
             return (2.0 if named else 1.0) / (1 + self.used.get(t, 0)) ** 2
         return self.rng.choices(options, [weight(t) for t, _ in options])[0]
 
-    def pick(self, options):
-        """The least used first: a part's weight falls with each text that uses it."""
-        weights = [1.0 / (1 + self.used.get(o, 0)) ** 2 for o in options]
+    def pick(self, options, slot):
+        """The least used first: a part's weight falls with each text that uses it. Of the phrases of
+        a skill, the stronger claim before the milder one: a worker far above a phrase's figure earns
+        the phrase of a higher one."""
+        def strength(phrase):
+            figure, relation, value = self.claims[slot][phrase][0]
+            if figure not in NUMBER_FIGURES or figure == "retire":
+                return 1.0
+            return 2 ** ((value - 65) / 5 if relation == "at least" else (25 - value) / 5)
+        weights = [strength(o) / (1 + self.used.get(o, 0)) ** 2 for o in options]
         return self.rng.choices(options, weights)[0]
 
     def write(self, w, truths, plan):
@@ -1063,11 +1102,12 @@ class Describer:
             text = "{sentence}" if template == "sentence" else template
             parts.append(template)
             for slot, fact in zip(phrase_slots(template) or ["sentence"], facts):
+                before = text[:text.find("{" + slot + "}")]
                 options = [p for p in self.choices(truths, fact, slot_kind(slot) if slot != "sentence" else slot)
-                           if p not in parts]
+                           if p not in parts and not (p.startswith("is ") and re.search(r"\bis\b", before))]
                 if not options:
-                    return None
-                phrase = self.pick(options)
+                    return None  # "he is a big man who is ...", or no phrase left
+                phrase = self.pick(options, slot if slot == "sentence" else slot_kind(slot))
                 parts.append(phrase)
                 text = text.replace("{" + slot + "}", phrase, 1)
             out.append(text)
@@ -1088,9 +1128,9 @@ class Describer:
         "knows that he ... no secret that he"), or a word of three letters or more in any two parts,
         ECHO_FREE's words aside. A word is read by its stem ("opponent", "opponents")."""
         def stems(part, shortest, free=ECHO_FREE):
-            text = re.sub(r"\{style\}", STYLE_NOUN[w["ringstyle"]], part)
+            text = part.replace("{style}", STYLE_NOUN[w["ringstyle"]]).replace("{finisher}", w["finisher"])
             words = self.reader.words(re.sub(r"\{\w+\}", " ", text))
-            return {word_stem(x) for x in words if len(x) >= shortest and x not in SMALL_WORDS and x not in free}
+            return {word_stem(x) for x in words if len(x) >= shortest and x not in ECHO_SMALL and x not in free}
         read = [(part in self.frames, stems(part, 1, ()), stems(part, 3)) for part in parts if part != "sentence"]
         for i, (frame, every, words) in enumerate(read):
             for other_frame, other_every, other_words in read[:i]:
