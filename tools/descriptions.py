@@ -727,7 +727,7 @@ FRAMES = [
     ("In the ring, {he} {vp}.", "plain", "style weight finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
     ("When the bell rings, {he} {vp}.", "plain", "style finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
     ("On the microphone, {he} {vp}.", "plain", "micskills+ micskills-", "any"),
-    ("Then there is {his} {np}.", "connector", "style finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire-", "style weight base finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-"),
+    ("Then there is {his} {np}.", "connector", "style ent+ micskills+ charisma+ hardcore+ pop+ retire-", "style weight base finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-"),
 ]
 
 
@@ -976,9 +976,23 @@ class Describer:
         inside = {f: r for f, r in ranks.items() if r < self.tenth}
         return {f for f, r in inside.items() if r == min(inside.values())}
 
+    @staticmethod
+    def may_tell(f, told, prev, kind):
+        """Whether a sentence of this kind of frame may tell a fact here. `told` counts the sentences
+        that told each fact so far, `prev` is what the sentence before carries."""
+        if polarity(f) < 0 and any(polarity(g) < 0 and g != f for g in told):
+            return False  # one weakness a text at most
+        if f.startswith("finisher") and kind != "plain" and prev & {"finisher-name", "finisher-kind"}:
+            return False  # his finisher by name and by kind are one thing: no "Beyond that" between them
+        if f in told:
+            # told before: only the sentence right after may tell more of it, and not a second town or
+            # finisher's name, nor a third sentence of it, nor a weakness twice
+            return (f in prev and f not in ("base", "finisher-name") and told[f] < 2 and kind == "plain"
+                    and polarity(f) >= 0)
+        return True
+
     def slot_facts(self, template, truths, told, prev, emphasis):
-        """The facts each phrase slot of a template may carry here, or None when one has none. `told`
-        counts the sentences that told each fact so far, `prev` is what the sentence before carries."""
+        """The facts each phrase slot of a template may carry here, or None when one has none."""
         kind, carries, after = self.frames[template]
         named = {"style"} if "{style}" in template else set()
         named |= {"base"} if "{town}" in template else set()
@@ -990,13 +1004,7 @@ class Describer:
                 return False
             if f in named and f == "base":
                 return False  # the frame names his town already
-            if polarity(f) < 0 and any(polarity(g) < 0 and g != f for g in told):
-                return False  # one weakness a text at most
-            if f in told:
-                # told before: only the sentence right after may tell more of it, and not a second town
-                # or finisher's name, nor a third sentence of it
-                return f in prev and f not in ("base", "finisher-name") and told[f] < 2 and kind == "plain"
-            return True
+            return self.may_tell(f, told, prev, kind)
 
         facts = {f for f, _ in truths}
         out = []
@@ -1033,9 +1041,7 @@ class Describer:
                 slots = self.slot_facts(t, truths, told, prev, emphasis)
                 if slots is not None:
                     options.append((t, slots))
-            alone = sorted(f for f, slot in truths if slot == "sentence" and (
-                f not in told or (f in prev and f not in ("base", "finisher-name") and told[f] < 2))
-                and not (polarity(f) < 0 and any(polarity(g) < 0 and g != f for g in told)))
+            alone = sorted(f for f, slot in truths if slot == "sentence" and self.may_tell(f, told, prev, "plain"))
             if alone and i > 0 and all(t != "sentence" for t, _ in plan):
                 options.append(("sentence", [alone]))
             if not options:
