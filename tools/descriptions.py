@@ -87,7 +87,7 @@ DESC_BODY = [
     "For all that, {he} {vp}.",
     "In the ring, {he} {vp}.",
     "When the bell rings, {he} {vp}.",
-    "On the microphone, {he} {vp}.",
+    "With a microphone in hand, {he} {vp}.",
     "Then there is {his} {np}.",
 ]
 
@@ -668,10 +668,12 @@ NEVER_CLAIMED = [
 #            and a skill, "pop" or "retire" with "+" for a claim of at least, "-" for at most
 #   after    the facts one of which the sentence before must carry, "any" for no sentence in
 #            particular, "same" for the fact this one carries
-# A frame that names the town carries no other claim of the town; one that speaks for others
-# (hearsay) or of the ring carries only what those others see; a connector of more of the same joins
-# a strength to a strength or to what he does, "Even so" a strength to a weakness, "For all that" a
-# weakness to a strength.
+# A frame that names the town carries no other claim of the town. One that speaks for others
+# (hearsay) carries only what those others see: his opponents speak of his work, not of his style.
+# "What is more", "Beyond that" and "On top of that" join a strength to a strength or to what he
+# does; "Even so" a strength of the show to a weakness; "For all that" a weakness of the show to a
+# strength. No frame of emphasis or hearsay carries his weight, his years left, his town or his
+# finisher's name, and a frame of emphasis only a figure ranked among the active wrestlers.
 FRAMES = [
     ("{A} {style} from {town}, {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
     ("{He} is {a} {style} from {town}.", "plain", "any", "any"),
@@ -695,9 +697,9 @@ FRAMES = [
     ("As {a} {style}, {he} {vp}.", "plain", "style", "any"),
     ("{He} wrestles as {a} {style}, and {he} {vp}.", "plain", "style weight base finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
     ("Meet {a} {style} who {vp}.", "plain", "style weight base finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
-    ("Few who have faced this {style} forget that {he} {vp}.", "hearsay", "style finisher-kind ent+ hardcore+", "any"),
+    ("Few who have faced this {style} forget that {he} {vp}.", "hearsay", "finisher-kind ent+ hardcore+", "any"),
     ("Every promoter who books this {style} learns that {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ pop+", "any"),
-    ("Anyone who has shared a ring with {him} knows that {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
+    ("Anyone who has shared a ring with {him} knows that {he} {vp}.", "hearsay", "finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
     ("Known for {his} {np}, this {style} {vp}.", "one fact", "style weight finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
     ("Known for {his} {np}, {he} {vp}.", "one fact", "style weight finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
     ("{He} {vp}, and {he} {vp2}.", "plain", "any", "any"),
@@ -709,16 +711,16 @@ FRAMES = [
     ("There are few like {him}: {he} {vp}.", "emphasis", "ent+ micskills+ charisma+ hardcore+ pop+", "any"),
     ("{He} {vp}.", "plain", "any", "any"),
     ("Those who know {him} say {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
-    ("Ask anyone who has faced {him}: {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
+    ("Ask anyone who has faced {him}: {he} {vp}.", "hearsay", "finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
     ("What is more, {he} {vp}.", "connector", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+"),
     ("Above all, {he} {vp}.", "emphasis", "ent+ micskills+ charisma+ hardcore+ pop+", "any"),
     ("More than anything, {he} {vp}.", "emphasis", "ent+ micskills+ charisma+ hardcore+ pop+", "any"),
     ("It is no secret that {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
     ("Fans know {him} as someone who {vp}.", "hearsay", "style finisher-kind ent+ micskills+ micskills- charisma+ charisma- hardcore+", "any"),
     ("By all accounts, {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
-    ("Opponents learn quickly that {he} {vp}.", "hearsay", "style finisher-kind ent+ hardcore+", "any"),
+    ("Opponents learn quickly that {he} {vp}.", "hearsay", "finisher-kind ent+ hardcore+", "any"),
     ("Beyond that, {he} {vp}.", "connector", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+"),
-    ("{His} opponents will tell you that {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
+    ("{His} opponents will tell you that {he} {vp}.", "hearsay", "finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
     ("On top of that, {he} {vp}.", "connector", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+"),
     ("Crowds have learned that {he} {vp}.", "hearsay", "style finisher-kind micskills+ charisma+ hardcore+", "any"),
     ("{He} is known for {his} {np}.", "plain", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
@@ -726,7 +728,7 @@ FRAMES = [
     ("For all that, {he} {vp}.", "connector", "ent- micskills- charisma-", "ent+ micskills+ charisma+ hardcore+ pop+"),
     ("In the ring, {he} {vp}.", "plain", "style weight finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
     ("When the bell rings, {he} {vp}.", "plain", "style finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
-    ("On the microphone, {he} {vp}.", "plain", "micskills+ micskills-", "any"),
+    ("With a microphone in hand, {he} {vp}.", "plain", "micskills+", "any"),
     ("Then there is {his} {np}.", "connector", "style ent+ micskills+ charisma+ hardcore+ pop+ retire-", "style weight base finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-"),
 ]
 
@@ -1086,6 +1088,13 @@ class Describer:
             return (2.0 if named else 1.0) / (1 + self.used.get(t, 0)) ** 2
         return self.rng.choices(options, [weight(t) for t, _ in options])[0]
 
+    def strongest(self, phrases, slot):
+        """The phrases of the furthest figure among them: the highest "at least", the lowest "at most"."""
+        def reach(phrase):
+            _, relation, value = self.claims[slot][phrase][0]
+            return value if relation == "at least" else -value
+        return [p for p in phrases if phrases and reach(p) == max(reach(q) for q in phrases)]
+
     def pick(self, options, slot):
         """The least used first: a part's weight falls with each text that uses it. Of the phrases of
         a skill, the stronger claim before the milder one: a worker far above a phrase's figure earns
@@ -1111,6 +1120,8 @@ class Describer:
                 before = text[:text.find("{" + slot + "}")]
                 options = [p for p in self.choices(truths, fact, slot_kind(slot) if slot != "sentence" else slot)
                            if p not in parts and not (p.startswith("is ") and re.search(r"\bis\b", before))]
+                if template in self.frames and self.frames[template][0] == "emphasis":
+                    options = self.strongest(options, slot_kind(slot))  # "There are few like him:" earns it
                 if not options:
                     return None  # "he is a big man who is ...", or no phrase left
                 phrase = self.pick(options, slot if slot == "sentence" else slot_kind(slot))
@@ -1130,14 +1141,21 @@ class Describer:
 
     def echoes(self, w, parts):
         """Whether a text says a word twice where a reader hears it, in two of its parts (a frame, a
-        phrase, his style's noun): a word of a frame in another frame ("Ask around ... Ask anyone",
-        "knows that he ... no secret that he"), or a word of three letters or more in any two parts,
-        ECHO_FREE's words aside. A word is read by its stem ("opponent", "opponents")."""
-        def stems(part, shortest, free=ECHO_FREE):
-            text = part.replace("{style}", STYLE_NOUN[w["ringstyle"]]).replace("{finisher}", w["finisher"])
-            words = self.reader.words(re.sub(r"\{\w+\}", " ", text))
+        phrase, his style's noun, his finisher's name): a word of a frame in another frame ("Ask around
+        ... Ask anyone", "knows that he ... no secret that he"), or a word of three letters or more in
+        any two parts ("Once the Sable Lock is locked in"), ECHO_FREE's words aside. A word is read by
+        its stem ("opponent", "opponents")."""
+        def stems(words, shortest, free=ECHO_FREE):
             return {word_stem(x) for x in words if len(x) >= shortest and x not in ECHO_SMALL and x not in free}
-        read = [(part in self.frames, stems(part, 1, ()), stems(part, 3)) for part in parts if part != "sentence"]
+        pieces = []
+        for part in parts:
+            if part == "sentence":
+                continue
+            text = re.sub(r"\{\w+\}", " ", part.replace("{style}", STYLE_NOUN[w["ringstyle"]]))
+            pieces.append((part in self.frames, self.reader.words(text)))
+            if "{finisher}" in part:
+                pieces.append((False, w["finisher"].lower().split()))
+        read = [(frame, stems(words, 1, ()), stems(words, 3)) for frame, words in pieces]
         for i, (frame, every, words) in enumerate(read):
             for other_frame, other_every, other_words in read[:i]:
                 if (frame and other_frame and every & other_every) or words & other_words:
