@@ -934,6 +934,8 @@ class Describer:
         # Each number figure of the active wrestlers, sorted: a fact's rank among them.
         self.values = {f: sorted(figure_of(w, f) for w in wrestlers) for f in NUMBER_FIGURES}
         self.tenth = len(wrestlers) / DESC_LIMITS["tenth"]
+        self.count = len(wrestlers)
+        self.lengths = {}        # sentences in a text -> texts of that many
         self.phrase_count = {}   # phrase of three words -> texts holding it
         self.sentence_count = {}  # whole sentence, as read -> texts holding it
         self.shape_count = {}    # ... and with his style's noun as "{style}"
@@ -1171,6 +1173,8 @@ class Describer:
         name = w["names"]
         if text in self.texts or len(text) > DESC_LONGEST:
             return False
+        if 2 * (self.lengths.get(len(sentences(text)), 0) + 1) > self.count:
+            return False  # no length in sentences stands in more than half the texts
         listed = self.reader.phrase_list(text)
         if len(set(listed)) < len(listed):
             return False  # a phrase twice in one text ("more often than not", twice)
@@ -1222,6 +1226,7 @@ class Describer:
             for k in self.shapes(w, text):
                 self.shape_count[k] = self.shape_count.get(k, 0) + 1
             self.phrases_of[w["names"]] = phrases
+            self.lengths[len(sentences(text))] = self.lengths.get(len(sentences(text)), 0) + 1
             self.texts.add(text)
             return text
         raise RuntimeError(f"no description left for {w['names']}")
