@@ -3,15 +3,16 @@
 world.py calls `Describer` once the world is built. The content check
 (tests/data/description_test.cpp) and the season harness read the tables below from this file.
 """
+import bisect
 import re
 
-# A wrestler's description is a short profile of two or three sentences. It says two or three
+# A wrestler's description is a short profile of one to three sentences. It says two or three
 # things his own lasting figures bear out, chosen from what sets him apart: his strongest or weakest
-# skill, his ring style and weight, his finisher, where he is based, how long a career he has left,
-# how well he draws. It claims nothing of what play changes quickly (his contract, his titles, his
-# alignment), and every other claim keeps a margin, so that it still holds after years of play: mic
-# skills and charisma never move in play, ability and hardcore drift a point every few months at
-# either end of a career, the draw mostly rises.
+# skill, his ring style and weight, his finisher, where he learned the trade, how long a career he
+# has left, how well he has drawn. It claims nothing of what play changes quickly (his contract, his
+# titles, his alignment, his wins and losses), and every other claim keeps a margin, so that it
+# still holds after years of play: mic skills and charisma never move in play, ability and hardcore
+# drift a point every few months at either end of a career, and the draw is told of the past.
 #
 # The sentences are made from templates. A template's placeholders:
 #   {He} {he} {His} {his} {him} {himself}  the worker's pronoun
@@ -22,9 +23,8 @@ import re
 #   {vp} {vp2}     a phrase of CLAIMS whose slot is "vp": what he does, after "he" ("can talk a
 #                  crowd into a frenzy")
 #   {np}           a phrase of CLAIMS whose slot is "np": what he is known for, after "his"
-# A phrase of CLAIMS whose slot is "sentence" is a whole sentence of its own.
-# The content check (tests/data/content_test.cpp) reads these tables from here and holds every
-# description to them: each sentence is one that a template makes, and each phrase in it holds.
+# A phrase of CLAIMS whose slot is "sentence" is a whole sentence of its own. What each template may
+# say, and after what, is its row of FRAMES.
 
 
 # The first sentence of a description.
@@ -38,12 +38,18 @@ DESC_OPEN = [
     "{He} came up in {town}, and {he} {vp}.",
     "Trained in {town}, this {style} {vp}.",
     "{A} {town}-trained {style} who {vp}.",
+    "Hailing from {town}, this {style} {vp}.",
+    "{He} comes from {town}, and {he} {vp}.",
+    "{He} got {his} start in {town}, and {he} {vp}.",
+    "{He} is {a} {style} out of {town}, and {he} {vp}.",
     "{He} is {a} {style} who {vp}.",
     "{A} {style} who {vp}.",
     "This {style} {vp}.",
     "{A} {style} by trade, {he} {vp}.",
     "{A} {style} through and through, {he} {vp}.",
-    "{He} works as {a} {style}, and {he} {vp}.",
+    "{A} {style} at heart, {he} {vp}.",
+    "As {a} {style}, {he} {vp}.",
+    "{He} wrestles as {a} {style}, and {he} {vp}.",
     "Meet {a} {style} who {vp}.",
     "Few who have faced this {style} forget that {he} {vp}.",
     "Every promoter who books this {style} learns that {he} {vp}.",
@@ -73,14 +79,16 @@ DESC_BODY = [
     "Opponents learn quickly that {he} {vp}.",
     "Beyond that, {he} {vp}.",
     "{His} opponents will tell you that {he} {vp}.",
-    "Just as important, {he} {vp}.",
     "On top of that, {he} {vp}.",
     "Crowds have learned that {he} {vp}.",
     "Known for {his} {np}, {he} {vp}.",
     "{He} is known for {his} {np}.",
-    "People remember {him} for {his} {np}.",
-    "{He} also {vp}.",
-    "In short, {he} {vp}.",
+    "Even so, {he} {vp}.",
+    "For all that, {he} {vp}.",
+    "In the ring, {he} {vp}.",
+    "When the bell rings, {he} {vp}.",
+    "With a microphone in hand, {he} {vp}.",
+    "Then there is {his} {np}.",
 ]
 
 # The noun a description names a worker of each ring style by, and only him: the content check holds
@@ -98,46 +106,86 @@ STYLE_NOUN = {"Basic Wrestler": "all-rounder", "Big Man": "big man", "Cruiserwei
 # when, for each figure its lines name, one of that figure's lines holds ("aerial daring": a high
 # flyer or a cruiserweight; "rarely has a bad night": ability 85 or more and 9 years or more left).
 # Two lines claim for a placeholder: the town lies in the worker's base country, and the finisher is
-# his own.
+# his own. A phrase's first line is the fact it tells (FRAMES): the lines after it only keep it true.
 CLAIMS = [
     ("town", "{town}", "base", "is", "the town's country"),
     ("finisher", "{finisher}", "finisher", "is", "his own"),
-    # -- the ring style
+    # -- the ring style; mass and bulk need a heavy worker, speed and reach a light one, and a claim
+    # of polish the ability the ring work needs, with the years left that every ability claim keeps
     ("vp", "does a little of everything and most of it well", "ringstyle", "is", "Basic Wrestler"),
+    ("vp", "does a little of everything and most of it well", "ent", "at least", 60),
+    ("vp", "does a little of everything and most of it well", "retire", "at least", 9),
     ("vp", "can fill any spot on a card and make it work", "ringstyle", "is", "Basic Wrestler"),
+    ("vp", "can fill any spot on a card and make it work", "ent", "at least", 60),
+    ("vp", "can fill any spot on a card and make it work", "retire", "at least", 9),
     ("vp", "keeps {his} offence simple and {his} timing sharp", "ringstyle", "is", "Basic Wrestler"),
+    ("vp", "keeps {his} offence simple and {his} timing sharp", "ent", "at least", 60),
+    ("vp", "keeps {his} offence simple and {his} timing sharp", "retire", "at least", 9),
     ("vp", "has a plan for every kind of opponent", "ringstyle", "is", "Basic Wrestler"),
     ("vp", "wrestles the fundamentals the way old coaches taught them", "ringstyle", "is", "Basic Wrestler"),
     ("vp", "rarely looks out of place, whatever the match", "ringstyle", "is", "Basic Wrestler"),
+    ("vp", "rarely looks out of place, whatever the match", "ent", "at least", 60),
+    ("vp", "rarely looks out of place, whatever the match", "retire", "at least", 9),
     ("vp", "adapts to whoever stands across from {him}", "ringstyle", "is", "Basic Wrestler"),
     ("vp", "gets through a match on sound basics rather than flash", "ringstyle", "is", "Basic Wrestler"),
     ("vp", "never leans on one trick for long", "ringstyle", "is", "Basic Wrestler"),
+    ("vp", "switches from brawling to mat work without missing a beat", "ringstyle", "is", "Basic Wrestler"),
+    ("vp", "switches from brawling to mat work without missing a beat", "ent", "at least", 60),
+    ("vp", "switches from brawling to mat work without missing a beat", "retire", "at least", 9),
+    ("vp", "is as comfortable on the mat as on {his} feet", "ringstyle", "is", "Basic Wrestler"),
     ("sentence", "There is hardly a style {he} cannot work.", "ringstyle", "is", "Basic Wrestler"),
     ("sentence", "Give {him} any kind of opponent and {he} will find the match.", "ringstyle", "is", "Basic Wrestler"),
-    ("np", "sound fundamentals", "ringstyle", "is", "Basic Wrestler"),
+    ("sentence", "Give {him} any kind of opponent and {he} will find the match.", "ent", "at least", 60),
+    ("sentence", "Give {him} any kind of opponent and {he} will find the match.", "retire", "at least", 9),
+    ("sentence", "Bookers can put {him} anywhere on a card.", "ringstyle", "is", "Basic Wrestler"),
+    ("sentence", "{He} does the basics better than most people do the spectacular.", "ringstyle", "is", "Basic Wrestler"),
+    ("sentence", "{He} does the basics better than most people do the spectacular.", "ent", "at least", 60),
+    ("sentence", "{He} does the basics better than most people do the spectacular.", "retire", "at least", 9),
+    ("np", "grasp of the basics", "ringstyle", "is", "Basic Wrestler"),
+    ("np", "all-round game", "ringstyle", "is", "Basic Wrestler"),
     ("vp", "takes up half the ring just standing in it", "ringstyle", "is", "Big Man"),
+    ("vp", "takes up half the ring just standing in it", "weight", "is", "Heavy"),
     ("vp", "moves opponents around like furniture", "ringstyle", "is", "Big Man"),
+    ("vp", "moves opponents around like furniture", "weight", "is", "Heavy"),
     ("vp", "shakes the canvas with every step", "ringstyle", "is", "Big Man"),
-    ("vp", "leans on sheer bulk more than any plan", "ringstyle", "is", "Big Man"),
+    ("vp", "shakes the canvas with every step", "weight", "is", "Heavy"),
+    ("vp", "puts {his} whole weight behind every move", "ringstyle", "is", "Big Man"),
+    ("vp", "puts {his} whole weight behind every move", "weight", "is", "Heavy"),
     ("vp", "can end a contest by falling on somebody", "ringstyle", "is", "Big Man"),
+    ("vp", "can end a contest by falling on somebody", "weight", "is", "Heavy"),
     ("vp", "makes a regulation ring look small", "ringstyle", "is", "Big Man"),
+    ("vp", "makes a regulation ring look small", "weight", "is", "Heavy"),
     ("vp", "steps over the top rope on the way in", "ringstyle", "is", "Big Man"),
-    ("vp", "wins most arguments just by standing up", "ringstyle", "is", "Big Man"),
+    ("vp", "settles most arguments just by standing up", "ringstyle", "is", "Big Man"),
     ("vp", "throws people rather than holding them", "ringstyle", "is", "Big Man"),
     ("sentence", "Few rings were built with {him} in mind.", "ringstyle", "is", "Big Man"),
+    ("sentence", "Few rings were built with {him} in mind.", "weight", "is", "Heavy"),
     ("sentence", "The ring crew checks the ropes twice before {his} matches.", "ringstyle", "is", "Big Man"),
+    ("sentence", "The ring crew checks the ropes twice before {his} matches.", "weight", "is", "Heavy"),
+    ("sentence", "Opponents tend to bounce off {him}.", "ringstyle", "is", "Big Man"),
+    ("sentence", "Opponents tend to bounce off {him}.", "weight", "is", "Heavy"),
+    ("sentence", "{He} blocks out the lights when {he} climbs into the ring.", "ringstyle", "is", "Big Man"),
+    ("sentence", "{He} blocks out the lights when {he} climbs into the ring.", "weight", "is", "Heavy"),
     ("np", "sheer size", "ringstyle", "is", "Big Man"),
+    ("np", "sheer size", "weight", "is", "Heavy"),
     ("vp", "works at a pace the heavier workers cannot follow", "ringstyle", "is", "Cruiserweight"),
+    ("vp", "works at a pace the heavier workers cannot follow", "weight", "is", "Light"),
     ("vp", "strings moves together faster than commentators can name them", "ringstyle", "is", "Cruiserweight"),
     ("vp", "never stays still long enough to be caught", "ringstyle", "is", "Cruiserweight"),
     ("vp", "turns every bout into a sprint", "ringstyle", "is", "Cruiserweight"),
     ("vp", "bounces off the ropes like they owe {him} money", "ringstyle", "is", "Cruiserweight"),
     ("vp", "lives on speed and sharp angles", "ringstyle", "is", "Cruiserweight"),
     ("vp", "makes bigger opponents chase {him} around", "ringstyle", "is", "Cruiserweight"),
+    ("vp", "makes bigger opponents chase {him} around", "weight", "is", "Light"),
     ("vp", "fits three moves into the time most need for one", "ringstyle", "is", "Cruiserweight"),
     ("vp", "counters in mid-air as easily as on the canvas", "ringstyle", "is", "Cruiserweight"),
+    ("vp", "counters in mid-air as easily as on the canvas", "ent", "at least", 60),
+    ("vp", "counters in mid-air as easily as on the canvas", "retire", "at least", 9),
+    ("vp", "darts in and out before an opponent can set {his} feet", "ringstyle", "is", "Cruiserweight"),
     ("sentence", "The faster the match, the happier {he} is.", "ringstyle", "is", "Cruiserweight"),
     ("sentence", "Camera crews struggle to keep {him} in the frame.", "ringstyle", "is", "Cruiserweight"),
+    ("sentence", "Blink and you will miss half of {his} offence.", "ringstyle", "is", "Cruiserweight"),
+    ("sentence", "Slower opponents spend most of the match a step behind {him}.", "ringstyle", "is", "Cruiserweight"),
     ("np", "blinding speed", "ringstyle", "is", "Cruiserweight"),
     ("vp", "spends more of a match in the air than on the mat", "ringstyle", "is", "High Flyer"),
     ("vp", "treats the top rope as a second floor", "ringstyle", "is", "High Flyer"),
@@ -145,11 +193,16 @@ CLAIMS = [
     ("vp", "flies from any height a building offers", "ringstyle", "is", "High Flyer"),
     ("vp", "climbs the turnbuckles at the first chance", "ringstyle", "is", "High Flyer"),
     ("vp", "lands moves that look impossible from the cheap seats", "ringstyle", "is", "High Flyer"),
+    ("vp", "lands moves that look impossible from the cheap seats", "ent", "at least", 60),
+    ("vp", "lands moves that look impossible from the cheap seats", "retire", "at least", 9),
     ("vp", "uses every rope and post as a launch pad", "ringstyle", "is", "High Flyer"),
     ("vp", "makes the front row duck whenever {he} goes airborne", "ringstyle", "is", "High Flyer"),
     ("vp", "takes risks off the top that make the referees wince", "ringstyle", "is", "High Flyer"),
+    ("vp", "will leap from anything tall enough to climb", "ringstyle", "is", "High Flyer"),
     ("sentence", "Gravity seems to be optional for {him}.", "ringstyle", "is", "High Flyer"),
     ("sentence", "Nobody in the building looks away when {he} climbs.", "ringstyle", "is", "High Flyer"),
+    ("sentence", "The higher the drop, the more {he} seems to like it.", "ringstyle", "is", "High Flyer"),
+    ("sentence", "Every high spot on the card seems to have {his} name on it.", "ringstyle", "is", "High Flyer"),
     ("np", "aerial daring", "ringstyle", "is", "High Flyer"),
     ("np", "aerial daring", "ringstyle", "is", "Cruiserweight"),
     ("vp", "fights all over the building, never only between the ropes", "ringstyle", "is", "Hardcore"),
@@ -158,11 +211,14 @@ CLAIMS = [
     ("vp", "carries scars from every kind of weapon", "ringstyle", "is", "Hardcore"),
     ("vp", "turns a plain match into a street fight", "ringstyle", "is", "Hardcore"),
     ("vp", "knows where every table under the ring is kept", "ringstyle", "is", "Hardcore"),
-    ("vp", "has gone through more tables than {he} can remember", "ringstyle", "is", "Hardcore"),
+    ("vp", "crashes through tables as if they were made of paper", "ringstyle", "is", "Hardcore"),
     ("vp", "throws punches first and asks questions later", "ringstyle", "is", "Hardcore"),
-    ("sentence", "Tables, ladders and trash cans are all part of {his} toolkit.", "ringstyle", "is", "Hardcore"),
+    ("vp", "treats the rule book as a list of suggestions", "ringstyle", "is", "Hardcore"),
+    ("sentence", "Tables, ladders and bins are all part of {his} toolkit.", "ringstyle", "is", "Hardcore"),
     ("sentence", "The ring is only where {his} fights start.", "ringstyle", "is", "Hardcore"),
-    ("np", "taste for brawling", "ringstyle", "is", "Hardcore"),
+    ("sentence", "Nothing in the building is safe once {his} match starts.", "ringstyle", "is", "Hardcore"),
+    ("sentence", "The timekeeper hides the bell whenever {he} is near.", "ringstyle", "is", "Hardcore"),
+    ("np", "street-fighting instinct", "ringstyle", "is", "Hardcore"),
     ("vp", "wrestles the slow, heavy style of an older era", "ringstyle", "is", "Old Heavyweight"),
     ("vp", "grinds opponents down with headlocks and elbows", "ringstyle", "is", "Old Heavyweight"),
     ("vp", "takes {his} time and makes every hold count", "ringstyle", "is", "Old Heavyweight"),
@@ -170,48 +226,97 @@ CLAIMS = [
     ("vp", "favours the long, slow build over quick flurries", "ringstyle", "is", "Old Heavyweight"),
     ("vp", "plods forward and lets the other one tire first", "ringstyle", "is", "Old Heavyweight"),
     ("vp", "wears people down with {his} weight before {he} strikes", "ringstyle", "is", "Old Heavyweight"),
+    ("vp", "wears people down with {his} weight before {he} strikes", "weight", "is", "Heavy"),
     ("vp", "brings an old-fashioned toughness to a modern card", "ringstyle", "is", "Old Heavyweight"),
     ("sentence", "{His} style belongs to another era, and {he} likes it that way.", "ringstyle", "is", "Old Heavyweight"),
-    ("sentence", "Old hands say {he} wrestles like the champions of their youth.", "ringstyle", "is", "Old Heavyweight"),
+    ("sentence", "Old hands say {he} wrestles like the heavyweights of their youth.", "ringstyle", "is", "Old Heavyweight"),
+    ("sentence", "Every hold {he} applies is meant to tire an opponent out.", "ringstyle", "is", "Old Heavyweight"),
     ("np", "old-school grit", "ringstyle", "is", "Old Heavyweight"),
     ("vp", "lifts opponents as if they weighed nothing", "ringstyle", "is", "Powerful"),
     ("vp", "hits like a runaway truck", "ringstyle", "is", "Powerful"),
+    ("vp", "hits like a runaway truck", "weight", "is", "Heavy"),
     ("vp", "wins the shoving match every time", "ringstyle", "is", "Powerful"),
     ("vp", "tosses opponents across the ring with one arm", "ringstyle", "is", "Powerful"),
     ("vp", "leans on raw strength from the opening bell", "ringstyle", "is", "Powerful"),
     ("vp", "can press a grown opponent over {his} head", "ringstyle", "is", "Powerful"),
     ("vp", "turns every lock-up into a test of strength", "ringstyle", "is", "Powerful"),
     ("vp", "drives through opponents rather than around them", "ringstyle", "is", "Powerful"),
+    ("vp", "drives through opponents rather than around them", "weight", "is", "Heavy"),
     ("vp", "muscles out of holds that would trap anyone else", "ringstyle", "is", "Powerful"),
+    ("vp", "slams people who should be too big to lift", "ringstyle", "is", "Powerful"),
     ("sentence", "Nobody enjoys being picked up by {him}.", "ringstyle", "is", "Powerful"),
     ("sentence", "{His} slams rattle the ring posts.", "ringstyle", "is", "Powerful"),
+    ("sentence", "Arm wrestling {him} backstage is a mistake most people make once.", "ringstyle", "is", "Powerful"),
+    ("sentence", "In {his} hands, heavier opponents go up as easily as light ones.", "ringstyle", "is", "Powerful"),
     ("np", "raw strength", "ringstyle", "is", "Powerful"),
     ("vp", "chains holds together like a chess player builds an attack", "ringstyle", "is", "Technical"),
+    ("vp", "chains holds together like a chess player builds an attack", "ent", "at least", 60),
+    ("vp", "chains holds together like a chess player builds an attack", "retire", "at least", 9),
     ("vp", "can turn almost any hold into a counter", "ringstyle", "is", "Technical"),
+    ("vp", "can turn almost any hold into a counter", "ent", "at least", 60),
+    ("vp", "can turn almost any hold into a counter", "retire", "at least", 9),
     ("vp", "works the mat with the patience of a scholar", "ringstyle", "is", "Technical"),
     ("vp", "knows a reversal for nearly every hold", "ringstyle", "is", "Technical"),
     ("vp", "picks an opponent apart one joint at a time", "ringstyle", "is", "Technical"),
+    ("vp", "picks an opponent apart one joint at a time", "ent", "at least", 60),
+    ("vp", "picks an opponent apart one joint at a time", "retire", "at least", 9),
     ("vp", "wins the exchanges on the canvas more often than not", "ringstyle", "is", "Technical"),
+    ("vp", "wins the exchanges on the canvas more often than not", "ent", "at least", 60),
+    ("vp", "wins the exchanges on the canvas more often than not", "retire", "at least", 9),
     ("vp", "wrestles a clean, precise style that purists love", "ringstyle", "is", "Technical"),
+    ("vp", "wrestles a clean, precise style that purists love", "ent", "at least", 60),
+    ("vp", "wrestles a clean, precise style that purists love", "retire", "at least", 9),
     ("vp", "makes a simple wristlock look like an art", "ringstyle", "is", "Technical"),
-    ("vp", "out-wrestles bigger people with leverage and timing", "ringstyle", "is", "Technical"),
+    ("vp", "makes a simple wristlock look like an art", "ent", "at least", 60),
+    ("vp", "makes a simple wristlock look like an art", "retire", "at least", 9),
+    ("vp", "out-wrestles stronger people with leverage and timing", "ringstyle", "is", "Technical"),
+    ("vp", "out-wrestles stronger people with leverage and timing", "ent", "at least", 60),
+    ("vp", "out-wrestles stronger people with leverage and timing", "retire", "at least", 9),
+    ("vp", "studies an opponent's habits before the bell", "ringstyle", "is", "Technical"),
     ("sentence", "Every hold in the book seems to be in {his} repertoire.", "ringstyle", "is", "Technical"),
     ("sentence", "Students of the game watch {his} matches twice.", "ringstyle", "is", "Technical"),
-    ("np", "mat skills", "ringstyle", "is", "Technical"),
-    # -- the weight
+    ("sentence", "Students of the game watch {his} matches twice.", "ent", "at least", 60),
+    ("sentence", "Students of the game watch {his} matches twice.", "retire", "at least", 9),
+    ("sentence", "Few people in the building can name every hold {he} uses.", "ringstyle", "is", "Technical"),
+    ("sentence", "{He} would rather twist a wrist than throw a punch.", "ringstyle", "is", "Technical"),
+    ("np", "mat wrestling", "ringstyle", "is", "Technical"),
+    # -- the weight; a claim of speed or of keeping away from the heavier men is not made of a
+    # powerhouse or a brawler
     ("vp", "gives away size to almost everyone {he} faces", "weight", "is", "Light"),
     ("vp", "makes up for a light frame with quickness", "weight", "is", "Light"),
-    ("vp", "has learned to fight bigger people and win", "weight", "is", "Light"),
+    ("vp", "makes up for a light frame with quickness", "ringstyle", "is", "Cruiserweight"),
+    ("vp", "makes up for a light frame with quickness", "ringstyle", "is", "High Flyer"),
+    ("vp", "makes up for a light frame with quickness", "ringstyle", "is", "Basic Wrestler"),
+    ("vp", "makes up for a light frame with quickness", "ringstyle", "is", "Technical"),
+    ("vp", "knows how to handle bigger opponents", "weight", "is", "Light"),
     ("vp", "stays out of reach of anyone heavier", "weight", "is", "Light"),
+    ("vp", "stays out of reach of anyone heavier", "ringstyle", "is", "Cruiserweight"),
+    ("vp", "stays out of reach of anyone heavier", "ringstyle", "is", "High Flyer"),
+    ("vp", "stays out of reach of anyone heavier", "ringstyle", "is", "Basic Wrestler"),
+    ("vp", "stays out of reach of anyone heavier", "ringstyle", "is", "Technical"),
     ("vp", "rarely outweighs an opponent", "weight", "is", "Light"),
+    ("vp", "is used to looking up at opponents", "weight", "is", "Light"),
+    ("vp", "is stronger than {his} light frame suggests", "weight", "is", "Light"),
+    ("vp", "is stronger than {his} light frame suggests", "ringstyle", "is", "Powerful"),
+    ("vp", "makes up for a light frame with sheer nerve", "weight", "is", "Light"),
+    ("vp", "makes up for a light frame with sheer nerve", "ringstyle", "is", "Hardcore"),
     ("sentence", "What {he} lacks in size {he} makes up for in speed.", "weight", "is", "Light"),
-    ("np", "quick feet", "weight", "is", "Light"),
+    ("sentence", "What {he} lacks in size {he} makes up for in speed.", "ringstyle", "is", "Cruiserweight"),
+    ("sentence", "What {he} lacks in size {he} makes up for in speed.", "ringstyle", "is", "High Flyer"),
+    ("sentence", "Most opponents have a size advantage over {him}.", "weight", "is", "Light"),
+    ("np", "quickness", "weight", "is", "Light"),
+    ("np", "quickness", "ringstyle", "is", "Cruiserweight"),
+    ("np", "quickness", "ringstyle", "is", "High Flyer"),
+    ("np", "quickness", "ringstyle", "is", "Basic Wrestler"),
+    ("np", "quickness", "ringstyle", "is", "Technical"),
     ("vp", "carries real weight into every match", "weight", "is", "Heavy"),
     ("vp", "has the size to stand up to anybody", "weight", "is", "Heavy"),
     ("vp", "rarely gives away size to an opponent", "weight", "is", "Heavy"),
     ("vp", "uses {his} bulk well in the corners", "weight", "is", "Heavy"),
     ("vp", "leans {his} full weight on tired opponents", "weight", "is", "Heavy"),
-    ("sentence", "{His} size alone wins some of {his} matches.", "weight", "is", "Heavy"),
+    ("vp", "is hard to move once {he} plants {his} feet", "weight", "is", "Heavy"),
+    ("sentence", "{His} size alone makes opponents think twice.", "weight", "is", "Heavy"),
+    ("sentence", "Few opponents can match {him} for size.", "weight", "is", "Heavy"),
     ("np", "heavy frame", "weight", "is", "Heavy"),
     # -- talking: mic skills never move in play
     ("vp", "is one of the best talkers in the business", "micskills", "at least", 80),
@@ -219,23 +324,33 @@ CLAIMS = [
     ("vp", "cuts promos that fans quote for weeks", "micskills", "at least", 80),
     ("vp", "never needs a script to hold a hall", "micskills", "at least", 80),
     ("vp", "has a way with words that few can match", "micskills", "at least", 80),
+    ("vp", "has a comeback ready for every heckler", "micskills", "at least", 80),
     ("vp", "turns a microphone into a weapon", "micskills", "at least", 75),
     ("vp", "can sell a match on words alone", "micskills", "at least", 75),
     ("vp", "talks a better fight than most can wrestle", "micskills", "at least", 75),
+    ("vp", "never runs short of something to say", "micskills", "at least", 75),
     ("vp", "handles an interview with ease", "micskills", "at least", 65),
     ("vp", "knows how to hold a crowd with a few words", "micskills", "at least", 65),
+    ("vp", "rarely stumbles over {his} lines", "micskills", "at least", 65),
     ("sentence", "Put a microphone in {his} hand and the hall goes quiet.", "micskills", "at least", 80),
     ("sentence", "{His} promos are what people talk about on the way home.", "micskills", "at least", 80),
+    ("sentence", "Few in the Circuit can match {him} on the microphone.", "micskills", "at least", 80),
+    ("sentence", "Interviewers rarely need to ask {him} a second question.", "micskills", "at least", 75),
     ("np", "sharp tongue", "micskills", "at least", 70),
     ("np", "gift for a promo", "micskills", "at least", 75),
+    ("np", "quick wit", "micskills", "at least", 75),
     ("vp", "lets {his} wrestling do the talking", "micskills", "at most", 25),
     ("vp", "has little to say when handed a microphone", "micskills", "at most", 20),
     ("vp", "would rather wrestle an hour than talk for a minute", "micskills", "at most", 20),
     ("vp", "freezes when a camera is pointed at {him}", "micskills", "at most", 15),
     ("vp", "keeps interviews short and {his} answers shorter", "micskills", "at most", 25),
     ("vp", "leaves the talking to others", "micskills", "at most", 25),
+    ("vp", "mumbles through most interviews", "micskills", "at most", 20),
     ("sentence", "A microphone has never been {his} friend.", "micskills", "at most", 20),
     ("sentence", "Interviews are not {his} strong suit.", "micskills", "at most", 25),
+    ("sentence", "Nobody books {him} for {his} interviews.", "micskills", "at most", 20),
+    ("sentence", "Words do not come easily to {him} on camera.", "micskills", "at most", 25),
+    ("sentence", "Promos are the part of the job {he} dreads.", "micskills", "at most", 20),
     # -- presence: charisma never moves in play
     ("vp", "draws every eye the moment {he} walks out", "charisma", "at least", 80),
     ("vp", "has the kind of presence no school can give", "charisma", "at least", 85),
@@ -244,15 +359,23 @@ CLAIMS = [
     ("vp", "could hold an audience by simply standing still", "charisma", "at least", 85),
     ("vp", "carries {himself} like a star", "charisma", "at least", 80),
     ("vp", "lights up a room without trying", "charisma", "at least", 80),
+    ("vp", "makes an entrance feel like an event", "charisma", "at least", 80),
     ("sentence", "The crowd notices the moment {he} steps through the curtain.", "charisma", "at least", 75),
     ("sentence", "Cameras love {him}.", "charisma", "at least", 80),
+    ("sentence", "All eyes follow {him} to the ring.", "charisma", "at least", 80),
+    ("sentence", "{He} has star quality, and the crowd can feel it.", "charisma", "at least", 85),
     ("np", "star presence", "charisma", "at least", 80),
-    ("np", "magnetic entrances", "charisma", "at least", 75),
+    ("np", "flair for an entrance", "charisma", "at least", 75),
+    ("np", "natural charm", "charisma", "at least", 80),
     ("vp", "could walk through a crowd unnoticed", "charisma", "at most", 20),
     ("vp", "has never had much stage presence", "charisma", "at most", 25),
     ("vp", "makes no fuss of an entrance", "charisma", "at most", 25),
     ("vp", "is easy to overlook until the bell rings", "charisma", "at most", 20),
+    ("vp", "does not turn many heads on the way to the ring", "charisma", "at most", 25),
+    ("vp", "leaves the showmanship to others", "charisma", "at most", 25),
     ("sentence", "{His} entrances come and go without much fuss.", "charisma", "at most", 25),
+    ("sentence", "Nobody would call {him} a showman.", "charisma", "at most", 20),
+    ("sentence", "The spotlight has never quite found {him}.", "charisma", "at most", 20),
     # -- ring work and hardcore: each drifts a point every few months for a worker with 15 years or
     # more left (up) or under 4 (down), and never between: a strength is claimed only of a worker who
     # keeps 4 years or more through five years of play (9 or more now), a weakness only of one who
@@ -271,14 +394,22 @@ CLAIMS = [
     ("vp", "knows exactly where a match should go", "retire", "at least", 9),
     ("vp", "puts on a clinic almost every night", "ent", "at least", 88),
     ("vp", "puts on a clinic almost every night", "retire", "at least", 9),
+    ("vp", "can build a match that keeps a crowd on its feet", "ent", "at least", 85),
+    ("vp", "can build a match that keeps a crowd on its feet", "retire", "at least", 9),
     ("sentence", "Few in the Circuit are better between the ropes.", "ent", "at least", 90),
     ("sentence", "Few in the Circuit are better between the ropes.", "retire", "at least", 9),
     ("sentence", "Match after match, {he} delivers.", "ent", "at least", 85),
     ("sentence", "Match after match, {he} delivers.", "retire", "at least", 9),
+    ("sentence", "Younger workers study {his} matches.", "ent", "at least", 88),
+    ("sentence", "Younger workers study {his} matches.", "retire", "at least", 9),
+    ("sentence", "Bookers trust {him} with the longest matches on a show.", "ent", "at least", 85),
+    ("sentence", "Bookers trust {him} with the longest matches on a show.", "retire", "at least", 9),
     ("np", "smooth ring work", "ent", "at least", 85),
     ("np", "smooth ring work", "retire", "at least", 9),
     ("np", "sense of timing", "ent", "at least", 85),
     ("np", "sense of timing", "retire", "at least", 9),
+    ("np", "ring craft", "ent", "at least", 88),
+    ("np", "ring craft", "retire", "at least", 9),
     ("vp", "is not the smoothest worker around", "ent", "at most", 45),
     ("vp", "is not the smoothest worker around", "retire", "at most", 14),
     ("vp", "gets by on effort more than polish", "ent", "at most", 45),
@@ -287,20 +418,28 @@ CLAIMS = [
     ("vp", "tends to lose the thread of a long match", "retire", "at most", 14),
     ("vp", "works a rough, untidy style", "ent", "at most", 45),
     ("vp", "works a rough, untidy style", "retire", "at most", 14),
+    ("sentence", "{His} matches can be rough around the edges.", "ent", "at most", 45),
+    ("sentence", "{His} matches can be rough around the edges.", "retire", "at most", 14),
     ("vp", "is at home with a chair in {his} hands", "hardcore", "at least", 75),
     ("vp", "is at home with a chair in {his} hands", "retire", "at least", 9),
     ("vp", "welcomes any match without rules", "hardcore", "at least", 80),
     ("vp", "welcomes any match without rules", "retire", "at least", 9),
     ("vp", "seems to enjoy the pain of a weapons match", "hardcore", "at least", 80),
     ("vp", "seems to enjoy the pain of a weapons match", "retire", "at least", 9),
-    ("vp", "has bled in plenty of no-disqualification bouts", "hardcore", "at least", 75),
-    ("vp", "has bled in plenty of no-disqualification bouts", "retire", "at least", 9),
+    ("vp", "is no stranger to a no-disqualification bout", "hardcore", "at least", 75),
+    ("vp", "is no stranger to a no-disqualification bout", "retire", "at least", 9),
     ("vp", "takes bumps through tables without a second thought", "hardcore", "at least", 80),
     ("vp", "takes bumps through tables without a second thought", "retire", "at least", 9),
     ("vp", "thrives when the rules are thrown out", "hardcore", "at least", 80),
     ("vp", "thrives when the rules are thrown out", "retire", "at least", 9),
+    ("vp", "never says no to a street fight", "hardcore", "at least", 80),
+    ("vp", "never says no to a street fight", "retire", "at least", 9),
     ("sentence", "Hand {him} a kendo stick and stand well back.", "hardcore", "at least", 80),
     ("sentence", "Hand {him} a kendo stick and stand well back.", "retire", "at least", 9),
+    ("sentence", "No-holds-barred matches bring out the best in {him}.", "hardcore", "at least", 80),
+    ("sentence", "No-holds-barred matches bring out the best in {him}.", "retire", "at least", 9),
+    ("sentence", "Steel chairs hold no fear for {him}.", "hardcore", "at least", 75),
+    ("sentence", "Steel chairs hold no fear for {him}.", "retire", "at least", 9),
     ("np", "appetite for punishment", "hardcore", "at least", 75),
     ("np", "appetite for punishment", "retire", "at least", 9),
     ("np", "love of weapons", "hardcore", "at least", 80),
@@ -313,85 +452,125 @@ CLAIMS = [
     ("vp", "has no taste for a hardcore match", "retire", "at most", 14),
     ("vp", "looks lost when a match spills into the crowd", "hardcore", "at most", 15),
     ("vp", "looks lost when a match spills into the crowd", "retire", "at most", 14),
+    ("vp", "prefers a match with rules", "hardcore", "at most", 20),
+    ("vp", "prefers a match with rules", "retire", "at most", 14),
     ("sentence", "Weapons matches are the one thing {he} avoids.", "hardcore", "at most", 20),
     ("sentence", "Weapons matches are the one thing {he} avoids.", "retire", "at most", 14),
+    ("sentence", "A steel chair is not a tool {he} reaches for.", "hardcore", "at most", 20),
+    ("sentence", "A steel chair is not a tool {he} reaches for.", "retire", "at most", 14),
     # -- the draw: it rises in play and falls for an unhappy worker, so a description tells only what
-    # his draw has done so far, which no later fall makes false
-    ("vp", "has filled seats wherever {he} has been booked", "pop", "at least", 70),
-    ("vp", "has been one of the surest draws in the Circuit", "pop", "at least", 80),
+    # his draw has done so far, which no later fall makes false (CLAIMS_TOLD_OF_PAST), and fame
+    # only of a worker who has drawn well
+    ("vp", "has filled seats in halls across the Circuit", "pop", "at least", 70),
+    ("vp", "made {his} name as one of the surest draws in the Circuit", "pop", "at least", 80),
     ("vp", "has sold tickets on {his} name alone", "pop", "at least", 75),
     ("vp", "has brought {his} own crowd to hall after hall", "pop", "at least", 70),
-    ("vp", "has built a following that travels", "pop", "at least", 65),
+    ("vp", "built a following that travelled from hall to hall", "pop", "at least", 65),
     ("vp", "has packed halls on quiet weeknights", "pop", "at least", 70),
-    ("vp", "has become a name the fans pay to see", "pop", "at least", 65),
+    ("vp", "became a name the fans paid to see", "pop", "at least", 65),
+    ("vp", "has headlined more than a few sold-out shows", "pop", "at least", 75),
     ("sentence", "{His} name on a poster has sold a great many tickets.", "pop", "at least", 70),
-    ("sentence", "Box offices have been busier whenever {he} was advertised.", "pop", "at least", 75),
+    ("sentence", "More than one hall has sold out on the strength of {his} name.", "pop", "at least", 75),
+    ("sentence", "Promoters have done well every time they put {him} on a poster.", "pop", "at least", 70),
     ("np", "box-office record", "pop", "at least", 70),
     ("np", "long run of full houses", "pop", "at least", 70),
-    # -- the years left: a veteran at five or fewer, a long road ahead at sixteen or more
+    # -- the years left: a veteran at five or fewer, told by what is behind him, which stays true
+    # once he retires; a long road ahead at sixteen or more (CLAIMS_OF_A_RUNNING_CAREER)
     ("vp", "has seen most of what the business can throw at a body", "retire", "at most", 5),
     ("vp", "is a veteran with more miles behind {him} than ahead", "retire", "at most", 5),
     ("vp", "has been around long enough to know every trick", "retire", "at most", 5),
-    ("vp", "wrestles with the craft of someone who has seen it all", "retire", "at most", 5),
-    ("vp", "is nearer the end of the road than the start", "retire", "at most", 5),
-    ("vp", "has been wrestling longer than many fans have been watching", "retire", "at most", 5),
-    ("sentence", "{His} knees have carried {him} through more matches than {he} can count.", "retire", "at most", 5),
-    ("np", "long experience", "retire", "at most", 5),
+    ("vp", "has the craft of someone who has seen it all", "retire", "at most", 5),
+    ("vp", "was wrestling before many of today's fans were born", "retire", "at most", 5),
     ("vp", "has forgotten more about wrestling than most will ever learn", "retire", "at most", 5),
     ("vp", "knows every shortcut because {he} has taken them all", "retire", "at most", 5),
-    ("sentence", "The end of {his} career is in sight, and {he} knows it.", "retire", "at most", 5),
+    ("vp", "has wrestled in more halls than {he} can name", "retire", "at most", 5),
+    ("vp", "has taught a generation of younger wrestlers a trick or two", "retire", "at most", 5),
+    ("sentence", "{His} knees have carried {him} through more matches than {he} can count.", "retire", "at most", 5),
+    ("sentence", "{He} has a story from every hall {he} has worked.", "retire", "at most", 5),
+    ("sentence", "{His} first match is a long way behind {him}.", "retire", "at most", 5),
+    ("np", "long experience", "retire", "at most", 5),
     ("vp", "has plenty of years left in the ring", "retire", "at least", 16),
     ("vp", "is nowhere near the end of {his} career", "retire", "at least", 16),
     ("vp", "has a long road ahead as a wrestler", "retire", "at least", 16),
     ("vp", "has many more years of wrestling in {him}", "retire", "at least", 16),
-    ("sentence", "There are years of matches left in {his} legs.", "retire", "at least", 16),
-    ("sentence", "Retirement is a long way off for {him}.", "retire", "at least", 16),
     ("vp", "should be wrestling for a long time yet", "retire", "at least", 16),
     ("vp", "has a long career still in front of {him}", "retire", "at least", 16),
-    # -- the finisher, by name or by kind (p a pin, s a submission, t from the top rope)
-    ("vp", "finishes most matches with the {finisher}", "finisher", "is", "his own"),
+    ("sentence", "There are years of matches left in {his} legs.", "retire", "at least", 16),
+    ("sentence", "Retirement is a long way off for {him}.", "retire", "at least", 16),
+    # -- the finisher, by name or by kind (p an impact move for the pin, s a submission, t from the
+    # top rope): a verb of FINISHER_VERBS is said only of the kinds it fits, and a past success only
+    # of a worker whose ring work bears it out
+    ("vp", "saves the {finisher} for the moment that counts", "finisher", "is", "his own"),
     ("vp", "has put away a long list of opponents with the {finisher}", "finisher", "is", "his own"),
+    ("vp", "has put away a long list of opponents with the {finisher}", "ent", "at least", 60),
+    ("vp", "has put away a long list of opponents with the {finisher}", "retire", "at least", 9),
     ("vp", "trusts the {finisher} to end any fight", "finisher", "is", "his own"),
-    ("vp", "wins most nights with the {finisher}", "finisher", "is", "his own"),
     ("vp", "can hit the {finisher} from almost anywhere", "finisher", "is", "his own"),
-    ("vp", "needs only one clean {finisher} to win", "finisher", "is", "his own"),
+    ("vp", "can hit the {finisher} from almost anywhere", "FinisherType", "is", "p"),
+    ("vp", "can hit the {finisher} from almost anywhere", "FinisherType", "is", "t"),
+    ("vp", "can lock in the {finisher} from almost any position", "finisher", "is", "his own"),
+    ("vp", "can lock in the {finisher} from almost any position", "FinisherType", "is", "s"),
+    ("vp", "needs only one clean {finisher} to end a match", "finisher", "is", "his own"),
+    ("vp", "has made the {finisher} {his} calling card", "finisher", "is", "his own"),
     ("sentence", "The {finisher} has finished off more opponents than anyone cares to count.", "finisher", "is", "his own"),
+    ("sentence", "The {finisher} has finished off more opponents than anyone cares to count.", "ent", "at least", 60),
+    ("sentence", "The {finisher} has finished off more opponents than anyone cares to count.", "retire", "at least", 9),
     ("sentence", "Once the {finisher} lands, it is usually over.", "finisher", "is", "his own"),
+    ("sentence", "Once the {finisher} lands, it is usually over.", "FinisherType", "is", "p"),
+    ("sentence", "Once the {finisher} lands, it is usually over.", "FinisherType", "is", "t"),
+    ("sentence", "Once the {finisher} is locked in, it is usually over.", "finisher", "is", "his own"),
+    ("sentence", "Once the {finisher} is locked in, it is usually over.", "FinisherType", "is", "s"),
     ("sentence", "{His} {finisher} is the move every opponent fears.", "finisher", "is", "his own"),
+    ("sentence", "Everyone in the building knows what the {finisher} means.", "finisher", "is", "his own"),
     ("np", "{finisher}", "finisher", "is", "his own"),
     ("vp", "makes opponents tap out more often than {he} pins them", "FinisherType", "is", "s"),
     ("vp", "ends matches with a hold nobody escapes", "FinisherType", "is", "s"),
-    ("vp", "wins by submission more often than not", "FinisherType", "is", "s"),
+    ("vp", "would rather make an opponent tap than pin one", "FinisherType", "is", "s"),
+    ("vp", "knows a dozen ways to make an opponent give up", "FinisherType", "is", "s"),
     ("sentence", "{His} matches tend to end with somebody tapping.", "FinisherType", "is", "s"),
-    ("np", "ruthless submissions", "FinisherType", "is", "s"),
+    ("np", "submission game", "FinisherType", "is", "s"),
     ("vp", "finishes matches from the top turnbuckle", "FinisherType", "is", "t"),
-    ("vp", "wins from the highest point of the ring", "FinisherType", "is", "t"),
+    ("vp", "ends matches from the highest point of the ring", "FinisherType", "is", "t"),
+    ("vp", "saves {his} biggest move for the top rope", "FinisherType", "is", "t"),
     ("sentence", "{His} matches end with a leap from the top rope.", "FinisherType", "is", "t"),
-    ("np", "high-risk finishes", "FinisherType", "is", "t"),
+    ("sentence", "When {he} heads for the top rope, the end is near.", "FinisherType", "is", "t"),
+    ("np", "high-flying finish", "FinisherType", "is", "t"),
     ("vp", "puts opponents down for the three count with one big move", "FinisherType", "is", "p"),
-    ("vp", "wins with a single crushing impact move", "FinisherType", "is", "p"),
+    ("vp", "ends matches with a single crushing impact move", "FinisherType", "is", "p"),
+    ("vp", "needs only one big move to set up a pin", "FinisherType", "is", "p"),
     ("sentence", "Nine times out of ten, {his} finisher is followed by a three count.", "FinisherType", "is", "p"),
+    ("sentence", "{His} matches tend to end with one big impact and a three count.", "FinisherType", "is", "p"),
     # -- where he comes from: a signing abroad moves a worker's base, so a description tells where he
-    # learned the trade, never where he lives now
+    # learned the trade, never where he lives now; never what he is known for
     ("vp", "learned the trade in {town}", "base", "is", "the town's country"),
     ("vp", "grew up wrestling in the halls of {town}", "base", "is", "the town's country"),
     ("vp", "came up through the independents around {town}", "base", "is", "the town's country"),
     ("vp", "first laced up {his} boots in {town}", "base", "is", "the town's country"),
     ("vp", "had {his} first match in a tent outside {town}", "base", "is", "the town's country"),
     ("vp", "was trained in a back-room gym in {town}", "base", "is", "the town's country"),
+    ("vp", "picked up the basics in a gym outside {town}", "base", "is", "the town's country"),
+    ("vp", "spent {his} early years on the shows around {town}", "base", "is", "the town's country"),
     ("sentence", "{town} still claims {him} as one of its own.", "base", "is", "the town's country"),
     ("sentence", "The halls of {town} taught {him} the trade.", "base", "is", "the town's country"),
     ("sentence", "{His} first match was in {town}.", "base", "is", "the town's country"),
-    ("np", "{town} roots", "base", "is", "the town's country"),
+    ("sentence", "{His} wrestling life began in {town}.", "base", "is", "the town's country"),
+    ("sentence", "It all started for {him} in {town}.", "base", "is", "the town's country"),
+    ("sentence", "{town} is where {he} learned to wrestle.", "base", "is", "the town's country"),
     ("vp", "has toured every corner of Japan", "base", "is", "Japan"),
     ("vp", "came up through the Japanese dojo system", "base", "is", "Japan"),
+    ("vp", "learned the strict ways of a Japanese dojo", "base", "is", "Japan"),
     ("vp", "built a name on the Japanese provincial tours", "base", "is", "Japan"),
+    ("vp", "built a name on the Japanese provincial tours", "pop", "at least", 50),
     ("vp", "came up through the British club circuit", "base", "is", "UK"),
     ("vp", "has wrestled in town halls across Britain", "base", "is", "UK"),
     ("vp", "cut {his} teeth in the working men's clubs of Britain", "base", "is", "UK"),
+    ("vp", "learned {his} craft at the seaside summer shows of Britain", "base", "is", "UK"),
     ("vp", "came up through the American independents", "base", "is", "USA"),
-    ("vp", "has wrestled in armories and fairgrounds across America", "base", "is", "USA"),
+    ("vp", "has wrestled in armouries and fairgrounds across America", "base", "is", "USA"),
+    ("vp", "paid {his} dues in high-school gyms across America", "base", "is", "USA"),
     ("vp", "made a name far from the big American and Japanese companies", "base", "is", "Other"),
+    ("vp", "made a name far from the big American and Japanese companies", "pop", "at least", 50),
+    ("vp", "learned the trade far from the big American and Japanese companies", "base", "is", "Other"),
 ]
 
 # The figures every claim of a description is read by as they stood when it was written (the season
@@ -407,42 +586,49 @@ CLAIMS_AS_WRITTEN = ["base", "retire"]
 # makes false: the season harness reads their draw as it stood when the text was written, and every
 # other claim of the draw as five years of play leave it.
 CLAIMS_TOLD_OF_PAST = [
-    "has filled seats wherever {he} has been booked",
-    "has been one of the surest draws in the Circuit",
+    "has filled seats in halls across the Circuit",
+    "made {his} name as one of the surest draws in the Circuit",
     "has sold tickets on {his} name alone",
     "has brought {his} own crowd to hall after hall",
-    "has built a following that travels",
+    "built a following that travelled from hall to hall",
     "has packed halls on quiet weeknights",
-    "has become a name the fans pay to see",
+    "became a name the fans paid to see",
+    "has headlined more than a few sold-out shows",
     "{His} name on a poster has sold a great many tickets.",
-    "Box offices have been busier whenever {he} was advertised.",
+    "More than one hall has sold out on the strength of {his} name.",
+    "Promoters have done well every time they put {him} on a poster.",
     "box-office record",
     "long run of full houses",
+    "built a name on the Japanese provincial tours",
+    "made a name far from the big American and Japanese companies",
 ]
 
 # The phrases that speak of a career still running: none may stand in the text of a worker who has
-# retired, which the season harness reads at the end of each run.
+# retired, which the season harness reads at the end of each run. A veteran's text tells what is
+# behind him instead, so none of these is claimed of a worker with five years or fewer left.
 CLAIMS_OF_A_RUNNING_CAREER = [
-    "is nearer the end of the road than the start",
-    "The end of {his} career is in sight, and {he} knows it.",
     "has plenty of years left in the ring",
     "is nowhere near the end of {his} career",
     "has a long road ahead as a wrestler",
     "has many more years of wrestling in {him}",
-    "There are years of matches left in {his} legs.",
-    "Retirement is a long way off for {him}.",
     "should be wrestling for a long time yet",
     "has a long career still in front of {him}",
+    "There are years of matches left in {his} legs.",
+    "Retirement is a long way off for {him}.",
 ]
 
 # The verbs a text may give a finisher, and the finisher kinds each fits (FinisherType: p an impact
-# move for the pin, s a submission, t from the top rope): one hits an impact move and locks in a hold.
-# The content check names a verb of this table in a sentence naming a finisher of another kind.
+# move for the pin, s a submission, t from the top rope): one hits or lands an impact move and locks
+# in a hold. The content check names a verb of this table in a sentence naming a finisher of another
+# kind.
 FINISHER_VERBS = [
     ("hit", "p t"),
     ("hits", "p t"),
+    ("land", "p t"),
+    ("lands", "p t"),
     ("lock in", "s"),
     ("locks in", "s"),
+    ("locked in", "s"),
     ("tap", "s"),
     ("taps", "s"),
 ]
@@ -452,9 +638,15 @@ FINISHER_VERBS = [
 NEVER_CLAIMED = [
     "wins most nights",
     "wins most of",
+    "wins most matches",
+    "wins more than",
     "rarely loses",
     "seldom loses",
     "never loses",
+    "rarely wins",
+    "seldom wins",
+    "never wins",
+    "loses most",
     "unbeaten",
     "undefeated",
     "winning streak",
@@ -467,63 +659,78 @@ NEVER_CLAIMED = [
 #            "emphasis"   rarity or emphasis ("There are few like him:", "Above all,"): only before a
 #                         fact in the worker's tenth, the one of his ranked furthest in, and once a text
 #            "hearsay"    hearsay or reputation ("Word around the business", "Fans know him as"): only
-#                         of a worker with a draw of DESC_LIMITS' "hearsay draw" or more at the start
+#                         of a worker with a draw of DESC_LIMITS' "hearsay draw" or more at the start,
+#                         and never of his weight, his years left, his town or his finisher's name
 #            "summing"    sums up ("In short,"): only after a sentence that carries its fact
-#            "connector"  joins its sentence to the one before ("What is more", "also")
+#            "connector"  joins its sentence to the one before ("What is more", "Even so")
 #            "one fact"   its slots are two halves of one fact ("Known for his A, he B")
 #   carries  the facts its phrase slots may carry, "any" for every one: "style", "weight", "base",
 #            "finisher-name" (a phrase naming {finisher}), "finisher-kind" (a claim of FinisherType),
 #            and a skill, "pop" or "retire" with "+" for a claim of at least, "-" for at most
 #   after    the facts one of which the sentence before must carry, "any" for no sentence in
 #            particular, "same" for the fact this one carries
+# A frame that names the town carries no other claim of the town. One that speaks for others
+# (hearsay) carries only what those others see: his opponents speak of his work, not of his style.
+# "What is more", "Beyond that" and "On top of that" join a strength to a strength or to what he
+# does; "Even so" a strength of the show to a weakness; "For all that" a weakness of the show to a
+# strength. No frame of emphasis or hearsay carries his weight, his years left, his town or his
+# finisher's name, and a frame of emphasis only a figure ranked among the active wrestlers.
 FRAMES = [
-    ("{A} {style} from {town}, {he} {vp}.", "plain", "any", "any"),
+    ("{A} {style} from {town}, {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
     ("{He} is {a} {style} from {town}.", "plain", "any", "any"),
-    ("Out of {town} comes {a} {style} who {vp}.", "plain", "any", "any"),
-    ("Raised in {town}, {he} {vp}.", "plain", "any", "any"),
-    ("Born and raised in {town}, this {style} {vp}.", "plain", "any", "any"),
-    ("A product of {town}, {he} {vp}.", "plain", "any", "any"),
-    ("{He} came up in {town}, and {he} {vp}.", "plain", "any", "any"),
-    ("Trained in {town}, this {style} {vp}.", "plain", "any", "any"),
-    ("{A} {town}-trained {style} who {vp}.", "plain", "any", "any"),
+    ("Out of {town} comes {a} {style} who {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
+    ("Raised in {town}, {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
+    ("Born and raised in {town}, this {style} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
+    ("A product of {town}, {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
+    ("{He} came up in {town}, and {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
+    ("Trained in {town}, this {style} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
+    ("{A} {town}-trained {style} who {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
+    ("Hailing from {town}, this {style} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
+    ("{He} comes from {town}, and {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
+    ("{He} got {his} start in {town}, and {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
+    ("{He} is {a} {style} out of {town}, and {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
     ("{He} is {a} {style} who {vp}.", "plain", "any", "any"),
     ("{A} {style} who {vp}.", "plain", "any", "any"),
     ("This {style} {vp}.", "plain", "any", "any"),
     ("{A} {style} by trade, {he} {vp}.", "plain", "any", "any"),
-    ("{A} {style} through and through, {he} {vp}.", "plain", "any", "any"),
-    ("{He} works as {a} {style}, and {he} {vp}.", "plain", "any", "any"),
-    ("Meet {a} {style} who {vp}.", "plain", "any", "any"),
-    ("Few who have faced this {style} forget that {he} {vp}.", "hearsay", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind", "any"),
-    ("Every promoter who books this {style} learns that {he} {vp}.", "hearsay", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind micskills+ micskills- charisma+ charisma- pop+", "any"),
-    ("Anyone who has shared a ring with {him} knows that {he} {vp}.", "hearsay", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind", "any"),
-    ("Known for {his} {np}, this {style} {vp}.", "one fact", "any", "any"),
-    ("Known for {his} {np}, {he} {vp}.", "one fact", "any", "any"),
+    ("{A} {style} through and through, {he} {vp}.", "plain", "style", "any"),
+    ("{A} {style} at heart, {he} {vp}.", "plain", "style", "any"),
+    ("As {a} {style}, {he} {vp}.", "plain", "style", "any"),
+    ("{He} wrestles as {a} {style}, and {he} {vp}.", "plain", "style weight base finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
+    ("Meet {a} {style} who {vp}.", "plain", "style weight base finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
+    ("Few who have faced this {style} forget that {he} {vp}.", "hearsay", "finisher-kind ent+ hardcore+", "any"),
+    ("Every promoter who books this {style} learns that {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ pop+", "any"),
+    ("Anyone who has shared a ring with {him} knows that {he} {vp}.", "hearsay", "finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
+    ("Known for {his} {np}, this {style} {vp}.", "one fact", "style weight finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
+    ("Known for {his} {np}, {he} {vp}.", "one fact", "style weight finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
     ("{He} {vp}, and {he} {vp2}.", "plain", "any", "any"),
-    ("Word around the business is that {he} {vp}.", "hearsay", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind micskills+ micskills- charisma+ charisma- pop+", "any"),
-    ("If there is one thing to know about {him}, it is that {he} {vp}.", "emphasis", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind micskills+ micskills- charisma+ charisma- pop+", "any"),
-    ("{He} is the sort of wrestler who {vp}.", "plain", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind micskills+ micskills- charisma+ charisma- pop+", "any"),
-    ("Here is someone who {vp}.", "plain", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind micskills+ micskills- charisma+ charisma- pop+", "any"),
-    ("Ask around and you will hear that {he} {vp}.", "hearsay", "any", "any"),
-    ("There are few like {him}: {he} {vp}.", "emphasis", "style weight ent+ hardcore+ finisher-name finisher-kind micskills+ charisma+ pop+ retire- retire+", "any"),
+    ("Word around the business is that {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
+    ("If there is one thing to know about {him}, it is that {he} {vp}.", "emphasis", "ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
+    ("{He} is the sort of wrestler who {vp}.", "plain", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
+    ("Here is someone who {vp}.", "plain", "style weight base finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
+    ("Ask around and you will hear that {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
+    ("There are few like {him}: {he} {vp}.", "emphasis", "ent+ micskills+ charisma+ hardcore+ pop+", "any"),
     ("{He} {vp}.", "plain", "any", "any"),
-    ("Those who know {him} say {he} {vp}.", "hearsay", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind micskills+ micskills- charisma+ charisma- pop+", "any"),
-    ("Ask anyone who has faced {him}: {he} {vp}.", "hearsay", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind", "any"),
-    ("What is more, {he} {vp}.", "connector", "any", "any"),
-    ("Above all, {he} {vp}.", "emphasis", "style weight ent+ hardcore+ finisher-name finisher-kind micskills+ charisma+ pop+ retire- retire+", "any"),
-    ("More than anything, {he} {vp}.", "emphasis", "style weight ent+ hardcore+ finisher-name finisher-kind micskills+ charisma+ pop+ retire- retire+", "any"),
-    ("It is no secret that {he} {vp}.", "hearsay", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind micskills+ micskills- charisma+ charisma- pop+", "any"),
-    ("Fans know {him} as someone who {vp}.", "hearsay", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind micskills+ micskills- charisma+ charisma- pop+", "any"),
-    ("By all accounts, {he} {vp}.", "hearsay", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind micskills+ micskills- charisma+ charisma- pop+", "any"),
-    ("Opponents learn quickly that {he} {vp}.", "hearsay", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind", "any"),
-    ("Beyond that, {he} {vp}.", "connector", "any", "any"),
-    ("{His} opponents will tell you that {he} {vp}.", "hearsay", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind", "any"),
-    ("Just as important, {he} {vp}.", "emphasis", "style weight ent+ hardcore+ finisher-name finisher-kind micskills+ charisma+ pop+ retire- retire+", "any"),
-    ("On top of that, {he} {vp}.", "connector", "any", "any"),
-    ("Crowds have learned that {he} {vp}.", "hearsay", "style weight ent+ hardcore+ finisher-name finisher-kind micskills+ charisma+ pop+ retire- retire+", "any"),
-    ("{He} is known for {his} {np}.", "plain", "any", "any"),
-    ("People remember {him} for {his} {np}.", "plain", "any", "any"),
-    ("{He} also {vp}.", "connector", "any", "any"),
-    ("In short, {he} {vp}.", "summing", "style weight ent+ ent- hardcore+ hardcore- finisher-name finisher-kind micskills+ micskills- charisma+ charisma- pop+", "same"),
+    ("Those who know {him} say {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
+    ("Ask anyone who has faced {him}: {he} {vp}.", "hearsay", "finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
+    ("What is more, {he} {vp}.", "connector", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+"),
+    ("Above all, {he} {vp}.", "emphasis", "ent+ micskills+ charisma+ hardcore+ pop+", "any"),
+    ("More than anything, {he} {vp}.", "emphasis", "ent+ micskills+ charisma+ hardcore+ pop+", "any"),
+    ("It is no secret that {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
+    ("Fans know {him} as someone who {vp}.", "hearsay", "style finisher-kind ent+ micskills+ micskills- charisma+ charisma- hardcore+", "any"),
+    ("By all accounts, {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
+    ("Opponents learn quickly that {he} {vp}.", "hearsay", "finisher-kind ent+ hardcore+", "any"),
+    ("Beyond that, {he} {vp}.", "connector", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+"),
+    ("{His} opponents will tell you that {he} {vp}.", "hearsay", "finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
+    ("On top of that, {he} {vp}.", "connector", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+"),
+    ("Crowds have learned that {he} {vp}.", "hearsay", "style finisher-kind micskills+ charisma+ hardcore+", "any"),
+    ("{He} is known for {his} {np}.", "plain", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
+    ("Even so, {he} {vp}.", "connector", "micskills+ charisma+ pop+", "ent- micskills- charisma-"),
+    ("For all that, {he} {vp}.", "connector", "ent- micskills- charisma-", "ent+ micskills+ charisma+ hardcore+ pop+"),
+    ("In the ring, {he} {vp}.", "plain", "style weight finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
+    ("When the bell rings, {he} {vp}.", "plain", "style finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
+    ("With a microphone in hand, {he} {vp}.", "plain", "micskills+", "any"),
+    ("Then there is {his} {np}.", "connector", "style ent+ micskills+ charisma+ hardcore+ pop+ retire-", "style weight base finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-"),
 ]
 
 
@@ -549,45 +756,24 @@ DESC_LIMITS = {
     "tenth": 10,
     "small words": "a an the he she is who his her their of in and to at this with for on known it as by from every",
 }
-PHRASE_STOPWORDS = set(DESC_LIMITS["small words"].split())
+SMALL_WORDS = frozenset(DESC_LIMITS["small words"].split())
 DESC_MOST_TEXTS = DESC_LIMITS["most texts of a phrase"]
+DESC_MOST_SENTENCE = DESC_LIMITS["most texts of a sentence"]
 DESC_RUN = DESC_LIMITS["run"]
 DESC_LONGEST = DESC_LIMITS["longest"]
 
-# The openers and sentences whose frame speaks of opponents or promoters, or sets a thing above the
-# rest: they take only a claim of what happens in the ring, of what a promoter sees, or of a
-# strength, so that no frame reads oddly with a town or a weakness.
-FRAME_TAKES = {
-    "Few who have faced this {style} forget that {he} {vp}.": "ring",
-    "Anyone who has shared a ring with {him} knows that {he} {vp}.": "ring",
-    "Every promoter who books this {style} learns that {he} {vp}.": "show",
-    "Ask anyone who has faced {him}: {he} {vp}.": "ring",
-    "{His} opponents will tell you that {he} {vp}.": "ring",
-    "Opponents learn quickly that {he} {vp}.": "ring",
-    "Crowds have learned that {he} {vp}.": "strength",
-    "Fans know {him} as someone who {vp}.": "show",
-    "Those who know {him} say {he} {vp}.": "show",
-    "By all accounts, {he} {vp}.": "show",
-    "Just as important, {he} {vp}.": "strength",
-    "Above all, {he} {vp}.": "strength",
-    "More than anything, {he} {vp}.": "strength",
-    "{He} is the sort of wrestler who {vp}.": "show",
-    "Here is someone who {vp}.": "show",
-    "It is no secret that {he} {vp}.": "show",
-    "Word around the business is that {he} {vp}.": "show",
-    "If there is one thing to know about {him}, it is that {he} {vp}.": "show",
-    "There are few like {him}: {he} {vp}.": "strength",
-    "In short, {he} {vp}.": "show",
-}
-# The templates that read wrongly before a phrase that starts so ("he also is", "he also can").
-FRAME_AVOIDS = {"{He} also {vp}.": ("is ", "can ", "has a ")}
-FRAME_FACTS = {
-    "ring": {"style", "weight", "ent+", "ent-", "hardcore+", "hardcore-", "finisher"},
-    "show": {"style", "weight", "ent+", "ent-", "hardcore+", "hardcore-", "finisher", "micskills+",
-             "micskills-", "charisma+", "charisma-", "pop+"},
-    "strength": {"style", "weight", "ent+", "hardcore+", "finisher", "micskills+", "charisma+", "pop+", "retire-",
-                 "retire+"},
-}
+# The figures of CLAIMS that are numbers; the others are words.
+NUMBER_FIGURES = ("ent", "micskills", "charisma", "hardcore", "pop", "retire")
+# The pronouns a text's words read as one word, "he".
+PRONOUN_WORDS = frozenset(("he", "she", "him", "his", "her", "hers"))
+# The words a text may hold twice without an echo a reader hears: the small words but "known" and
+# "every", and these.
+ECHO_SMALL = SMALL_WORDS - {"known", "every"}
+ECHO_FREE = frozenset(("has", "can", "not", "you", "are", "was", "one", "all", "any", "out", "how", "there",
+                       "their", "about", "which", "where", "other", "would", "could", "than", "that",
+                       "have", "been", "when", "what", "into", "like", "over", "ever", "them", "they",
+                       "will", "just", "only", "much", "many", "some", "more", "even", "once", "does",
+                       "with", "from", "this", "were", "your", "each", "then"))
 
 
 def claim_lines():
@@ -604,7 +790,7 @@ def figure_of(w, figure):
     v = w[figure]
     if figure == "retire" and not v.isdigit():
         return 0  # an announced retirement: no years left
-    return int(v) if figure not in ("weight", "ringstyle", "FinisherType", "finisher") else v
+    return int(v) if figure in NUMBER_FIGURES else v
 
 
 def claim_holds(w, figure, relation, value):
@@ -623,12 +809,28 @@ def phrase_holds(w, lines):
 
 
 def fact_of(figure, relation):
-    """What a claim tells of the worker: the thing a description says once at most."""
-    if figure in ("finisher", "FinisherType"):
-        return "finisher"
-    if figure in ("base", "ringstyle", "weight"):
-        return {"ringstyle": "style"}.get(figure, figure)
-    return figure + ("+" if relation == "at least" else "-")
+    """What a claim line tells of the worker, by the names of FRAMES: the fact a phrase carries is
+    its first line's."""
+    if figure in NUMBER_FIGURES:
+        return figure + ("+" if relation == "at least" else "-")
+    return {"ringstyle": "style", "finisher": "finisher-name", "FinisherType": "finisher-kind"}.get(figure, figure)
+
+
+def polarity(fact):
+    """+1 for a strength, -1 for a weakness, 0 for what is neither (his style, weight, years left...)."""
+    if fact.startswith("retire") or fact[-1] not in "+-":
+        return 0
+    return 1 if fact[-1] == "+" else -1
+
+
+def fact_group(fact):
+    """What a fact is about: the ring, the show around it, the career behind him, or the one ahead;
+    two facts joined in one sentence ("he A, and he B") are about one of these."""
+    if fact.startswith(("micskills", "charisma", "pop")):
+        return "show"
+    if fact == "retire+":
+        return "ahead"
+    return "behind" if fact in ("retire-", "base") else "ring"
 
 
 def fact_weight(w, fact):
@@ -636,7 +838,8 @@ def fact_weight(w, fact):
     def val(f):
         return figure_of(w, f)
     table = {
-        "style": 3.0, "weight": 0.8, "finisher": 1.5, "base": 2.0, "retire-": 2.5, "retire+": 1.2,
+        "style": 3.0, "weight": 0.8, "finisher-name": 1.2, "finisher-kind": 1.0, "base": 2.0,
+        "retire-": 2.5, "retire+": 1.2,
         "micskills+": 1 + (val("micskills") - 65) / 10, "micskills-": 1 + (25 - val("micskills")) / 10,
         "charisma+": 1 + (val("charisma") - 75) / 10, "charisma-": 1 + (25 - val("charisma")) / 10,
         "ent+": 1 + (val("ent") - 85) / 5, "ent-": 1 + (45 - val("ent")) / 5,
@@ -646,18 +849,12 @@ def fact_weight(w, fact):
     return max(0.3, table[fact])
 
 
-def desc_phrase_list(text):
-    """The phrases of three words of a text, in order, a phrase as often as it stands: a word is a
-    lower-cased run of letters, ' and - (read across punctuation, a quote or dash at its ends left
-    off), and a phrase of stop words alone does not count. The content check reads them so."""
-    ws = [w.strip("'-") for w in re.findall(r"[a-z'-]+", text.lower())]
-    ws = [w for w in ws if w]
-    return [" ".join(ws[i:i + 3]) for i in range(len(ws) - 2) if not all(x in PHRASE_STOPWORDS for x in ws[i:i + 3])]
-
-
-def desc_phrases(text):
-    """The phrases of three words a text holds, each once."""
-    return set(desc_phrase_list(text))
+def frame_rows():
+    """FRAMES by template: (kind, the facts it may carry or None for any, the facts the sentence
+    before must carry or None for any, or "same")."""
+    def facts(column):
+        return None if column == "any" else column if column == "same" else frozenset(column.split())
+    return {t: (kind, facts(carries), facts(after)) for t, kind, carries, after in FRAMES}
 
 
 def phrase_slots(template):
@@ -665,24 +862,92 @@ def phrase_slots(template):
     return re.findall(r"\{(vp2?|np)\}", template)
 
 
+def slot_kind(slot):
+    return "np" if slot == "np" else "vp"
+
+
+def sentences(text):
+    """A text's sentences: each ends at a full stop, a question or an exclamation mark followed by a
+    space or the end, as the content check reads them."""
+    return [s.strip() for s in re.findall(r".*?[.!?](?= |$)|.+$", text) if s.strip()]
+
+
+def word_stem(word):
+    """A word's stem as an echo is heard: its first four letters ("opponents" and "opponent",
+    "wrestles" and "wrestling", "known" and "knows")."""
+    return word[:4]
+
+
+class TextWords:
+    """A text's words as the content check reads them: lower-cased runs of letters, ' and -, read
+    across punctuation, a quote or dash at a word's ends left off; every pronoun read as "he", every
+    town of the halls as "{town}" and every finisher's name as "{finisher}", each one word."""
+
+    def __init__(self, towns, finishers):
+        towns = {t.lower() for t in towns}
+        names = sorted(towns | {f.lower() for f in finishers}, key=len, reverse=True)
+        self.names = re.compile(r"(?<![a-z'])(" + "|".join(re.escape(n) for n in names) + r")(?![a-z])")
+        self.towns = towns
+
+    def words(self, text, as_written=False):
+        """The words of a text; `as_written` leaves each pronoun, town and finisher as its own words."""
+        low = text.lower() if as_written else self.names.sub(
+            lambda m: " {town} " if m.group(1) in self.towns else " {finisher} ", text.lower())
+        out = []
+        for word in re.findall(r"\{town\}|\{finisher\}|[a-z'-]+", low):
+            word = word if word[0] == "{" else word.strip("'-")
+            if word:
+                out.append("he" if word in PRONOUN_WORDS and not as_written else word)
+        return out
+
+    def phrase_list(self, text, as_written=False):
+        """The phrases of three words of a text, in order, a phrase as often as it stands; a phrase of
+        small words alone does not count."""
+        ws = self.words(text, as_written)
+        return [" ".join(ws[i:i + 3]) for i in range(len(ws) - 2) if not all(x in SMALL_WORDS for x in ws[i:i + 3])]
+
+    def phrases(self, text):
+        """The phrases a text is held to: as the check reads them, and as its words are written (a
+        town of three words is a phrase), so that neither reading finds a phrase too often."""
+        return set(self.phrase_list(text)) | {"=" + p for p in self.phrase_list(text, True)}
+
+    def sentence_keys(self, text):
+        """Each whole sentence of a text, as its words so read, joined."""
+        return [" ".join(self.words(s)) for s in sentences(text)]
+
+
 class Describer:
-    """Writes the active wrestlers' descriptions one by one, counting the phrases each text uses, so
-    that no phrase stands in more than DESC_MOST_TEXTS texts, nor in three of any DESC_RUN wrestlers in
-    a row of a roster (by long name and by ring name), and drawing again from its own stream where a
-    text would."""
+    """Writes the active wrestlers' descriptions one by one. Each text is drawn again from the
+    writer's own stream until it holds to FRAMES and DESC_LIMITS: no phrase in more than "most texts
+    of a phrase" texts, nor in three of any "run" wrestlers in a row of a roster (by long name and by
+    ring name), no whole sentence in more than "most texts of a sentence" texts."""
 
     def __init__(self, rng, wrestlers, towns):
         self.rng = rng
         self.towns = towns       # base country -> its towns, each (town, region)
         self.claims = claim_lines()
+        self.frames = frame_rows()
+        self.one_fact = {t for t, (kind, _, _) in self.frames.items() if kind == "one fact"}
+        self.reader = TextWords([t for ts in towns.values() for t, _ in ts], [w["finisher"] for w in wrestlers])
+        self.facts_of = {(slot, phrase): fact_of(*lines[0][:2])
+                         for slot, phrases in self.claims.items() if slot in ("vp", "np", "sentence")
+                         for phrase, lines in phrases.items()}
+        # Each number figure of the active wrestlers, sorted: a fact's rank among them.
+        self.values = {f: sorted(figure_of(w, f) for w in wrestlers) for f in NUMBER_FIGURES}
+        self.tenth = len(wrestlers) / DESC_LIMITS["tenth"]
+        self.count = len(wrestlers)
+        self.lengths = {}        # sentences in a text -> texts of that many
         self.phrase_count = {}   # phrase of three words -> texts holding it
-        self.used = {}           # part of the tables -> texts using it
+        self.sentence_count = {}  # whole sentence, as read -> texts holding it
+        self.shape_count = {}    # ... and with his style's noun as "{style}"
+        self.used = {}           # template or phrase -> texts using it
         self.town_used = {}
         self.phrases_of = {}     # worker name -> his text's phrases
         self.texts = set()
-        # The rows a run is read in: each promotion's roster and the free agents, in two orders.
+        # The rows a run is read in: each promotion's roster and the free agents, in two orders,
+        # sorted as the content check sorts: without regard to case.
         self.rows = {}
-        groups = {}  # sorted as the content check sorts: without regard to case
+        groups = {}
         for w in wrestlers:
             groups.setdefault(w["promotion"], []).append(w)
         for members in groups.values():
@@ -690,138 +955,186 @@ class Describer:
                 row = [m["names"] for m in sorted(members, key=lambda m: m[key].lower())]
                 for i, name in enumerate(row):
                     self.rows.setdefault(name, []).append((row, i))
-        self.facts_of = {}
-        for slot, phrases in self.claims.items():
-            for phrase, lines in phrases.items():
-                if slot in ("town", "finisher"):
-                    continue  # a placeholder's own claim
-                self.facts_of[(slot, phrase)] = fact_of(lines[0][0], lines[0][1])
 
-    def true_of(self, w, slot, phrase):
-        return phrase_holds(w, self.claims[slot][phrase])
+    def truths(self, w):
+        """The phrases true of a worker: {(fact, slot): [phrase]}."""
+        out = {}
+        for (slot, phrase), fact in self.facts_of.items():
+            if phrase_holds(w, self.claims[slot][phrase]):
+                out.setdefault((fact, slot), []).append(phrase)
+        return out
 
-    def choices(self, w, fact, slot):
-        return self.true.get((fact, slot), [])
+    @staticmethod
+    def choices(truths, fact, slot):
+        return truths.get((fact, slot), [])
 
-    def pick(self, options):
-        """The least used first: a part's weight falls with each text that uses it."""
-        weights = [1.0 / (1 + self.used.get(o, 0)) ** 2 for o in options]
-        return self.rng.choices(options, weights)[0]
+    def rank(self, w, fact):
+        """How many active wrestlers stand strictly beyond the worker in a fact's direction."""
+        values, v = self.values[fact[:-1]], figure_of(w, fact[:-1])
+        return len(values) - bisect.bisect_right(values, v) if fact[-1] == "+" else bisect.bisect_left(values, v)
 
-    def facts(self, w):
-        return {fact: fact_weight(w, fact) for fact, _ in self.true}
+    def emphasis(self, w, truths):
+        """The facts a frame of emphasis may carry for him: of his number facts (his years left aside),
+        those in the tenth ranked furthest in; none when no fact of his is in the tenth."""
+        ranks = {f: self.rank(w, f) for f, _ in truths
+                 if f[-1] in "+-" and f[:-1] in NUMBER_FIGURES and f[:-1] != "retire"}
+        inside = {f: r for f, r in ranks.items() if r < self.tenth}
+        return {f for f, r in inside.items() if r == min(inside.values())}
 
-    def compose(self, w):
-        """One candidate text: two or three facts, an opener and the sentences after it."""
+    @staticmethod
+    def may_tell(f, told, prev, kind):
+        """Whether a sentence of this kind of frame may tell a fact here. `told` counts the sentences
+        that told each fact so far, `prev` is what the sentence before carries."""
+        if polarity(f) < 0 and any(polarity(g) < 0 and g != f for g in told):
+            return False  # one weakness a text at most
+        if f.startswith("finisher") and kind != "plain" and prev & {"finisher-name", "finisher-kind"}:
+            return False  # his finisher by name and by kind are one thing: no "Beyond that" between them
+        if f in told:
+            # told before: only the sentence right after may tell more of it, and not a second town or
+            # finisher's name, nor a third sentence of it, nor a weakness twice
+            return (f in prev and f not in ("base", "finisher-name") and told[f] < 2 and kind == "plain"
+                    and polarity(f) >= 0)
+        return True
+
+    def slot_facts(self, template, truths, told, prev, emphasis):
+        """The facts each phrase slot of a template may carry here, or None when one has none."""
+        kind, carries, after = self.frames[template]
+        named = {"style"} if "{style}" in template else set()
+        named |= {"base"} if "{town}" in template else set()
+
+        def allowed(f, slot):
+            if not self.choices(truths, f, slot_kind(slot)) or (carries is not None and f not in carries):
+                return False
+            if (kind == "emphasis" and f not in emphasis) or (after == "same" and f not in prev):
+                return False
+            if f in named and f == "base":
+                return False  # the frame names his town already
+            return self.may_tell(f, told, prev, kind)
+
+        facts = {f for f, _ in truths}
+        out = []
+        for slot in phrase_slots(template):
+            options = sorted(f for f in facts if allowed(f, slot))
+            if not options:
+                return None
+            out.append(options)
+        if kind == "one fact":
+            both = sorted(set(out[0]) & set(out[1]) - {"finisher-name"})
+            return [both, both] if both else None
+        return out
+
+    def compose(self, w, truths, emphasis, length):
+        """One candidate text of `length` sentences, or None. The first sentence is an opener; a
+        sentence of CLAIMS' own stands after it, once a text at most."""
         rng = self.rng
-        available = self.facts(w)
-        k = 3 if rng.random() < 0.6 else 2
-        facts = []
-        pool = dict(available)
-        while len(facts) < k and pool:
-            f = rng.choices(list(pool), list(pool.values()))[0]
-            facts.append(f)
-            del pool[f]
-        left = list(facts)
-        rng.shuffle(left)
-
-        def frame_ok(template, fact):
-            frame = FRAME_TAKES.get(template)
-            return frame is None or fact in FRAME_FACTS[frame]
-
-        def assign(template, facts_left):
-            """The facts the template's slots say, in order, or None."""
-            taken = []
-            for slot in phrase_slots(template):
-                kind = "np" if slot == "np" else "vp"
-                options = [f for f in facts_left if f not in taken and self.choices(w, f, kind)
-                           and frame_ok(template, f)]
+        hearsay = figure_of(w, "pop") >= DESC_LIMITS["hearsay draw"]
+        weights = {f: (fact_weight(w, f) * (3.0 if f in emphasis else 1.0)) ** 2 for f, _ in truths}
+        plan, told, prev, emphasised = [], {}, set(), False
+        for i in range(length):
+            options = []
+            for t in DESC_OPEN if i == 0 else DESC_BODY:
+                kind, _, after = self.frames[t]
+                if (kind == "emphasis" and (emphasised or not emphasis)) or (kind == "hearsay" and not hearsay):
+                    continue
+                if kind == "hearsay" and any(self.frames.get(u, ("",))[0] == "hearsay" for u, _ in plan):
+                    continue  # one voice of others a text
+                if after is not None and after != "same" and not prev & after:
+                    continue
+                if (("{town}" in t and "base" in told) or ("{style}" in t and "style" in told)
+                        or (length == 1 and not phrase_slots(t))):
+                    continue
+                slots = self.slot_facts(t, truths, told, prev, emphasis)
+                if slots is not None:
+                    options.append((t, slots))
+            alone = sorted(f for f, slot in truths if slot == "sentence" and self.may_tell(f, told, prev, "plain"))
+            if alone and i > 0 and all(t != "sentence" for t, _ in plan):
+                options.append(("sentence", [alone]))
+            if not options:
+                return None
+            t, slots = self.pick_template(options, i)
+            facts = []
+            for options in slots:
+                if facts and t in self.one_fact:
+                    facts.append(facts[0])
+                    continue
+                if facts:
+                    # "he A, and he B": two facts of one kind, neither a weakness
+                    options = [f for f in options if f != facts[0] and fact_group(f) == fact_group(facts[0])
+                               and polarity(f) >= 0 and polarity(facts[0]) >= 0]
                 if not options:
                     return None
-                taken.append(rng.choice(options))
-            return taken
+                facts.append(rng.choices(options, [weights[f] * (0.6 if f in prev else 1.0) for f in options])[0])
+            kind = "plain" if t == "sentence" else self.frames[t][0]
+            emphasised = emphasised or kind == "emphasis"
+            named = ({"style"} if "{style}" in t else set()) | ({"base"} if "{town}" in t else set())
+            for f in set(facts) | named:
+                told[f] = told.get(f, 0) + 1
+            prev = set(facts)
+            plan.append((t, facts))
+        if len(told) < 2:
+            return None  # a text tells two things at least
+        told_facts = {f for _, facts in plan for f in facts}
+        if all(polarity(f) < 0 for f in told_facts):
+            return None  # not his weakness alone
+        if any(polarity(f) > 0 and fact_weight(w, f) >= 2 for f, _ in truths) and \
+                not any(polarity(f) > 0 for f in told_facts):
+            return None  # a worker with a real strength is told by one
+        return self.write(w, truths, plan)
 
-        openers = []
-        for t in DESC_OPEN:
-            rest = list(left)
-            if "{style}" in t:
-                if "style" not in rest:
-                    continue
-                rest.remove("style")
-            if "{town}" in t:
-                if "base" not in rest:
-                    continue
-                rest.remove("base")
-            if not phrase_slots(t) and not rest:
-                continue  # an opener alone says too little
-            openers.append((t, rest))
-        if not openers:
-            return None
-        t, rest = self.pick_template(openers)
-        taken = assign(t, rest)
-        if taken is None:
-            return None
-        plan = [(t, taken)]
-        rest = [f for f in rest if f not in taken]
-        while rest:
-            f = rest[0]
-            forms = []
-            if self.choices(w, f, "sentence"):
-                forms.append(("sentence", [f]))
-            for b in DESC_BODY:
-                n = len(phrase_slots(b))
-                if n == 1 and frame_ok(b, f):
-                    forms.append((b, [f]))
-                elif n == 2 and len(rest) > 1:
-                    forms.append((b, [f, rest[1]]))
-            forms = [(b, fs) for b, fs in forms
-                     if b == "sentence" or all(self.choices(w, x, "np" if s == "np" else "vp")
-                                               for x, s in zip(fs, phrase_slots(b)))]
-            if not forms:
-                return None
-            b, fs = self.pick_template(forms)
-            plan.append((b, fs))
-            rest = rest[len(fs):]
-        if len(plan) < 2 and len(facts) < 3:
-            return None  # one sentence says three things, or there is a second
-        return self.write(w, plan)
-
-    def pick_template(self, options):
+    def pick_template(self, options, i):
         """The least used first, and an opener that names the style or the town before one that
         names neither."""
-        weights = [(3.0 if "{style}" in t or "{town}" in t else 1.0) / (1 + self.used.get(t, 0)) ** 2
-                   for t, _ in options]
+        def weight(t):
+            if t == "sentence":
+                return 1.5
+            named = i == 0 and ("{style}" in t or "{town}" in t)
+            return (2.0 if named else 1.0) / (1 + self.used.get(t, 0)) ** 2
+        return self.rng.choices(options, [weight(t) for t, _ in options])[0]
+
+    def strongest(self, phrases, slot):
+        """The phrases of the furthest figure among them: the highest "at least", the lowest "at most"."""
+        def reach(phrase):
+            _, relation, value = self.claims[slot][phrase][0]
+            return value if relation == "at least" else -value
+        return [p for p in phrases if phrases and reach(p) == max(reach(q) for q in phrases)]
+
+    def pick(self, options, slot):
+        """The least used first: a part's weight falls with each text that uses it. Of the phrases of
+        a skill, the stronger claim before the milder one: a worker far above a phrase's figure earns
+        the phrase of a higher one."""
+        def strength(phrase):
+            figure, relation, value = self.claims[slot][phrase][0]
+            if figure not in NUMBER_FIGURES or figure == "retire":
+                return 1.0
+            return 2 ** ((value - 65) / 5 if relation == "at least" else (25 - value) / 5)
+        weights = [strength(o) / (1 + self.used.get(o, 0)) ** 2 for o in options]
         return self.rng.choices(options, weights)[0]
 
-    def write(self, w, plan):
+    def write(self, w, truths, plan):
         """The text of a plan: each template with its facts' phrases, the worker's pronouns, his
         style's noun, one town of his base country and his finisher."""
         towns = [t for t, _ in self.towns[w["base"]]]
         town = min(towns, key=lambda t: (self.town_used.get(t, 0), self.rng.random()))
-        noun = STYLE_NOUN[w["ringstyle"]]
-        parts = []
-        sentences = []
+        parts, out = [], []
         for template, facts in plan:
-            if template == "sentence":
-                phrase = self.pick(self.choices(w, facts[0], "sentence"))
+            text = "{sentence}" if template == "sentence" else template
+            parts.append(template)
+            for slot, fact in zip(phrase_slots(template) or ["sentence"], facts):
+                before = text[:text.find("{" + slot + "}")]
+                options = [p for p in self.choices(truths, fact, slot_kind(slot) if slot != "sentence" else slot)
+                           if p not in parts and not (p.startswith("is ") and re.search(r"\bis\b", before))]
+                if template in self.frames and self.frames[template][0] == "emphasis":
+                    options = self.strongest(options, slot_kind(slot))  # "There are few like him:" earns it
+                if not options:
+                    return None  # "he is a big man who is ...", or no phrase left
+                phrase = self.pick(options, slot if slot == "sentence" else slot_kind(slot))
                 parts.append(phrase)
-                text = phrase
-            else:
-                parts.append(template)
-                text = template
-                for slot, fact in zip(phrase_slots(template), facts):
-                    kind = "np" if slot == "np" else "vp"
-                    avoid = FRAME_AVOIDS.get(template, ())
-                    options = [p for p in self.choices(w, fact, kind) if p not in parts and not p.startswith(avoid)]
-                    if not options:
-                        return None
-                    phrase = self.pick(options)
-                    parts.append(phrase)
-                    text = text.replace("{" + slot + "}", phrase, 1)
-            sentences.append(text)
-        text = " ".join(sentences)
-        values = dict(PRONOUNS[w["gender"]], style=noun, town=town, finisher=w["finisher"])
+                text = text.replace("{" + slot + "}", phrase, 1)
+            out.append(text)
+        text = " ".join(out)
+        values = dict(PRONOUNS[w["gender"]], style=STYLE_NOUN[w["ringstyle"]], town=town, finisher=w["finisher"])
         text = re.sub(r"\{(?!a\})(?!A\})(\w+)\}", lambda m: values[m.group(1)], text)
+
         # An article as the word after it sounds ("an Umibe-trained", "a high flyer").
         def article(m):
             a = "an" if m.group(2).lower() in "aeiou" else "a"
@@ -829,15 +1142,57 @@ class Describer:
         text = re.sub(r"\{(a|A)\} (\w)", article, text)
         return text, parts, town if "{town}" in " ".join(parts) else None
 
-    def fits(self, name, text):
-        listed = desc_phrase_list(text)
-        phrases = set(listed)
-        if len(phrases) < len(listed):
-            return False  # a phrase twice in one text ("more often than not", twice)
+    def echoes(self, w, parts):
+        """Whether a text says a word twice where a reader hears it, in two of its parts (a frame, a
+        phrase, his style's noun, his finisher's name): a word of a frame in another frame ("Ask around
+        ... Ask anyone", "knows that he ... no secret that he"), or a word of three letters or more in
+        any two parts ("Once the Sable Lock is locked in"), ECHO_FREE's words aside. A word is read by
+        its stem ("opponent", "opponents")."""
+        def stems(words, shortest, free=ECHO_FREE):
+            return {word_stem(x) for x in words if len(x) >= shortest and x not in ECHO_SMALL and x not in free}
+        pieces = []
+        for part in parts:
+            if part == "sentence":
+                continue
+            text = re.sub(r"\{\w+\}", " ", part.replace("{style}", STYLE_NOUN[w["ringstyle"]]))
+            pieces.append((part in self.frames, self.reader.words(text)))
+            if "{finisher}" in part:
+                pieces.append((False, w["finisher"].lower().split()))
+        read = [(frame, stems(words, 1, ()), stems(words, 3)) for frame, words in pieces]
+        for i, (frame, every, words) in enumerate(read):
+            for other_frame, other_every, other_words in read[:i]:
+                if (frame and other_frame and every & other_every) or words & other_words:
+                    return True
+        return False
+
+    def shapes(self, w, text):
+        """Each sentence of a text as read, his style's noun as "{style}"."""
+        noun = STYLE_NOUN[w["ringstyle"]]
+        return [k.replace(noun, "{style}") for k in self.reader.sentence_keys(text)]
+
+    def fits(self, w, text, parts):
+        name = w["names"]
         if text in self.texts or len(text) > DESC_LONGEST:
             return False
+        if 2 * (self.lengths.get(len(sentences(text)), 0) + 1) > self.count:
+            return False  # no length in sentences stands in more than half the texts
+        listed = self.reader.phrase_list(text)
+        if len(set(listed)) < len(listed):
+            return False  # a phrase twice in one text ("more often than not", twice)
+        if self.echoes(w, parts):
+            return False
+        phrases = self.reader.phrases(text)
         if any(self.phrase_count.get(p, 0) >= DESC_MOST_TEXTS for p in phrases):
             return False
+        keys = self.reader.sentence_keys(text)
+        if len(set(keys)) < len(keys) or any(self.sentence_count.get(k, 0) >= DESC_MOST_SENTENCE for k in keys):
+            return False
+        if any(self.shape_count.get(k, 0) >= DESC_MOST_SENTENCE for k in self.shapes(w, text)):
+            return False  # the same sentence with another style's noun
+        starts = [s.split()[:2] for s in sentences(text)]
+        if any(a == b for a, b in zip(starts, starts[1:])) or \
+                any(sum(x[0] == y[0] for y in starts) > 2 for x in starts):
+            return False  # "He is ... He is ...", or three sentences that start alike
         for row, i in self.rows.get(name, []):
             run = min(DESC_RUN, len(row))  # a smaller roster is one run
             for start in range(max(0, i - run + 1), min(i, len(row) - run) + 1):
@@ -848,25 +1203,31 @@ class Describer:
         return True
 
     def describe(self, w):
-        self.true = {}  # (fact, slot) -> the phrases true of him
-        for (slot, phrase), fact in self.facts_of.items():
-            if self.true_of(w, slot, phrase):
-                self.true.setdefault((fact, slot), []).append(phrase)
-        for _ in range(5000):
-            made = self.compose(w)
+        truths = self.truths(w)
+        emphasis = self.emphasis(w, truths)
+        length = self.rng.choices((1, 2, 3), (0.25, 0.4, 0.35))[0]
+        for attempt in range(5000):
+            if attempt >= 2500:
+                length = self.rng.choice((1, 2, 3))  # the length drawn first leaves no text that fits
+            made = self.compose(w, truths, emphasis, length)
             if made is None:
                 continue
             text, parts, town = made
-            if not self.fits(w["names"], text):
+            if not self.fits(w, text, parts):
                 continue
             for part in parts:
                 self.used[part] = self.used.get(part, 0) + 1
             if town:
                 self.town_used[town] = self.town_used.get(town, 0) + 1
-            phrases = desc_phrases(text)
+            phrases = self.reader.phrases(text)
             for p in phrases:
                 self.phrase_count[p] = self.phrase_count.get(p, 0) + 1
+            for k in self.reader.sentence_keys(text):
+                self.sentence_count[k] = self.sentence_count.get(k, 0) + 1
+            for k in self.shapes(w, text):
+                self.shape_count[k] = self.shape_count.get(k, 0) + 1
             self.phrases_of[w["names"]] = phrases
+            self.lengths[len(sentences(text))] = self.lengths.get(len(sentences(text)), 0) + 1
             self.texts.add(text)
             return text
         raise RuntimeError(f"no description left for {w['names']}")
