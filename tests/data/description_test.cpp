@@ -21,13 +21,13 @@
 #include <vector>
 
 #include "data/listfile.h"
-#include "data/maindata.h"
 #include "data/roster_file.h"
 #include "data/text.h"
 #include "support/description_claims.h"
 #include "support/description_rules.h"
 #include "support/fakes.h"
 #include "support/sample_game.h"
+#include "support/shipped_pack.h"
 
 namespace tb {
 namespace {
@@ -108,6 +108,7 @@ using test::DescriptionRules;
 using test::DescriptionSource;
 using test::FactOf;
 using test::Frame;
+using test::Joined;
 using test::NamesPhraseInAnyCase;
 using test::Part;
 using test::Placeholders;
@@ -207,20 +208,15 @@ class DescriptionCheck {
     ranked_.clear();
     for (const std::string& p : source_.problems) Add("table", p);
     for (const std::string& p : rules_.problems) Add("table", p);
-    const fs::path pack = GameFolder(root_).DataPacks() / test::kSamplePack;
-    List main, venues;
-    if (!ReadListFile(pack / "maindata.tb1", main) ||
-        ReadRosterFile(pack / "wrestlers.tb1", At(main, md::DataVersion), roster_) != RosterRead::Ok) {
-      Add("pack", "wrestlers.tb1: cannot be read as whole records of the pack's data version");
-      return problems_;
-    }
-    if (!ReadListFile(pack / "venues.txt", venues)) Add("pack", "venues.txt: missing");
-    towns_ = test::TownCountries(venues);
+    test::ShippedPack pack = test::ReadShippedPack(root_);
+    for (const std::string& p : pack.problems) Add("pack", p);
+    roster_ = std::move(pack.roster);
+    towns_ = pack.townCountries;
     reader_.emplace(source_, towns_, test::Finishers(roster_));
     words_.emplace(towns_, test::Finishers(roster_));
     active_.clear();
     for (std::size_t i = 0; i < roster_.size(); ++i)
-      if (roster_.ringstyle[i] != "Non-Worker" && roster_.retire[i] != "R") active_.push_back(i);
+      if (test::IsActiveWrestler(roster_, i)) active_.push_back(i);
     for (std::size_t i = 0; i < roster_.size(); ++i) CheckText(i);
     CheckSideBySide();
     return problems_;
@@ -267,7 +263,7 @@ class DescriptionCheck {
           Add("finisher verb", who + ": \"" + sentence + "\" gives the " + finisher + ", a finisher of kind " + r.FinisherType[i] + ", the verb \"" +
                                    verb + "\", which fits " + test::Listed(kinds));
     }
-    if (r.ringstyle[i] != "Non-Worker" && r.retire[i] != "R") CheckSentences(i, who);
+    if (test::IsActiveWrestler(r, i)) CheckSentences(i, who);
   }
 
   // An active wrestler's text sentence by sentence: each one that a template makes, its frame
@@ -443,12 +439,6 @@ class DescriptionCheck {
   std::optional<TextWords> words_;
   std::map<std::string, std::vector<long long>> ranked_;  // a figure -> the active wrestlers', in order
 };
-
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const auto& l : lines) out += l + "\n";
-  return out;
-}
 
 // The shipped pack passes every check of the descriptions, and the templates read right with every
 // phrase they take. TB_CHECK_ASSETS and TB_CHECK_DESCRIPTIONS name another game folder and other
@@ -742,7 +732,7 @@ TEST(ShippedDescriptions, TheTextsAreReadSideBySide) {
   for (const auto& [town, country] : test::TownCountries(venues)) towns.push_back(town);
   std::vector<std::string> freeAgents, vtw;  // the active ones: in the roster's order; VTW's by ring name
   for (std::size_t i = 0; i < roster.size(); ++i) {
-    if (roster.ringstyle[i] == "Non-Worker" || roster.retire[i] == "R") continue;
+    if (!test::IsActiveWrestler(roster, i)) continue;
     if (roster.promotion[i] == "Free Agent") freeAgents.push_back(roster.names[i]);
     if (roster.promotion[i] == "VTW") vtw.push_back(roster.names[i]);
   }
@@ -800,7 +790,7 @@ TEST(ShippedDescriptions, TextsVaryInLength) {
     ASSERT_EQ(ReadRosterFile(pack / "wrestlers.tb1", "1.5", roster), RosterRead::Ok);
     std::size_t active = 0;
     for (std::size_t i = 0; i < roster.size(); ++i) {
-      if (roster.ringstyle[i] == "Non-Worker" || roster.retire[i] == "R") continue;
+      if (!test::IsActiveWrestler(roster, i)) continue;
       const std::string& name = roster.names[i];
       const std::size_t sentences = varied ? 1 + active++ % 3 : 1;
       roster.desc[i] = name + " keeps bees." + (sentences > 1 ? " " + name + " keeps goats." : "") + (sentences > 2 ? " " + name + " keeps hens." : "");
