@@ -183,7 +183,6 @@ std::vector<std::string> DescriptionTemplateProblems(const fs::path& source) {
   return problems;
 }
 
-
 // How many of the texts each phrase stands in, a text counted once however often it holds one.
 std::map<std::string, int> PhraseCounts(const std::vector<std::string>& texts, const TextWords& words, const std::set<std::string>& small) {
   std::map<std::string, int> counts;
@@ -280,7 +279,10 @@ class DescriptionCheck {
       std::vector<std::string> facts;  // its phrases', in order
       std::set<std::string> carried;   // and its template's own: the style it names, a town
       for (const Part& p : read ? read->parts : std::vector<Part>{})
-        if (p.took.empty()) facts.push_back(phraseFacts_.at(p.phrase)), carried.insert(facts.back());
+        if (p.took.empty()) {  // a phrase of the claims, not what a placeholder took
+          facts.push_back(phraseFacts_.at(p.phrase));
+          carried.insert(facts.back());
+        }
       if (read && Contains(read->tmpl, "{style}")) carried.insert("style");
       if (read && Contains(read->tmpl, "{town}")) carried.insert("base");
       if (const auto frame = read ? rules_.frames.find(read->tmpl) : rules_.frames.end(); frame != rules_.frames.end()) {
@@ -328,7 +330,7 @@ class DescriptionCheck {
     const long long rank = Rank(fact, i), n = static_cast<long long>(active_.size()), tenth = rules_.Limit("tenth");
     if (rank * tenth >= n) {
       Add("emphasis outside the tenth", says + "sets " + fact + " above all else, where " + Str(rank) + " of the " + Str(n) +
-                                            " active wrestlers stand beyond the worker: not in the worker's tenth");
+                                            " active wrestlers stand beyond the worker, more than a tenth");
       return;
     }
     const test::Figures figures = test::FiguresOf(roster_, i);
@@ -659,7 +661,7 @@ TEST(ShippedDescriptions, EachTextIsReadAgainstItsWorker) {
        "Above all else, he can hold a hall spellbound with a speech. Above all else, he shines brightest under the lights.", ranked("100", "100"),
        {"Ignatius Thraskmore: 2 frames of emphasis in one text"}},
       {"emphasis on a figure outside his tenth", "Riku Ootori", "Above all else, he shines brightest under the lights.", ranked("50", "80"),
-       {"Riku Ootori: \"Above all else, he shines brightest under the lights.\" sets charisma+ above all else, where", "stand beyond the worker: not in the worker's tenth"}},
+       {"Riku Ootori: \"Above all else, he shines brightest under the lights.\" sets charisma+ above all else, where", "stand beyond the worker, more than a tenth"}},
       {"emphasis on a figure of his tenth that is not his furthest in", "Iron Warden", "Above all else, he shines brightest under the lights.",
        ranked("100", "97"),
        {"Iron Warden: \"Above all else, he shines brightest under the lights.\" sets charisma+ above all else", "but the worker's micskills+ ranks further in, 0 beyond"}},

@@ -2,7 +2,7 @@
 // The wrestlers' descriptions read back against the tables the generator writes them from
 // (tools/descriptions.py, read from there so that the generator and the checks cannot drift apart): its
 // sentence templates and its claims table, each claim a phrase and what it says of a worker's
-// figures. The content check holds the shipped pack to them; the season harness holds the
+// figures. The description check holds the shipped pack to them; the season harness holds the
 // descriptions to the figures five years of play leave.
 #include <cstddef>
 #include <filesystem>
