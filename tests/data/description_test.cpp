@@ -382,8 +382,10 @@ class DescriptionCheck {
     std::map<std::string, std::set<std::size_t>> sentenceTexts;  // a sentence's words -> the texts it stands in
     std::map<std::string, std::string> sentenceAsWritten;        // and the first as written
     std::map<std::size_t, int> lengths;                          // sentences -> texts of that many
+    std::map<std::size_t, std::set<std::string>> phrasesOf;      // an active wrestler -> his text's phrases
     for (std::size_t i : active_) {
       texts.push_back(r.desc[i]);
+      phrasesOf[i] = TextPhrases((*words_)(r.desc[i]), rules_.smallWords);
       rosters[r.promotion[i]].push_back(i);
       const std::vector<std::string> sentences = Sentences(r.desc[i]);
       ++lengths[sentences.size()];
@@ -412,11 +414,10 @@ class DescriptionCheck {
         // A smaller roster is read as one run.
         const std::size_t run = std::max<std::size_t>(1, std::min<std::size_t>(static_cast<std::size_t>(rules_.Limit("run")), workers.size()));
         std::map<std::string, int> inRun;  // phrase -> the texts of the run it stands in
-        auto phrases = [&](std::size_t k) { return TextPhrases((*words_)(r.desc[workers[k]]), rules_.smallWords); };
         for (std::size_t k = 0; k < workers.size(); ++k) {
-          for (const std::string& phrase : phrases(k)) ++inRun[phrase];
+          for (const std::string& phrase : phrasesOf[workers[k]]) ++inRun[phrase];
           if (k >= run)
-            for (const std::string& phrase : phrases(k - run)) --inRun[phrase];
+            for (const std::string& phrase : phrasesOf[workers[k - run]]) --inRun[phrase];
           if (k + 1 < run) continue;
           std::string shared;
           for (const auto& [phrase, n] : inRun)
