@@ -256,6 +256,20 @@ VENUE_KINDS = [  # (name pattern, fewest seats it names)
     ("{town} Sports Pavilion", 1000), ("{town} Civic Auditorium", 2500),
     ("{town} Exhibition Hall", 5000), ("{town} Arena", 10000), ("{town} Coliseum", 20000),
     ("{town} Memorial Stadium", 40000)]
+# A kind as its region says it, where the British name above is foreign there: "Center" in the USA,
+# and the Legion Hall only in the USA and Britain. One to one within a region, so the halls a region
+# skips as doubles, and every draw after them, stay as they were.
+KIND_IN_REGION = {"USA": {"Community Centre": "Community Center"},
+                  "Japan": {"Legion Hall": "Budokan"},
+                  "Other": {"Legion Hall": "Town Hall"}}
+
+
+def hall_kind(lo, region):
+    """The name pattern of a hall of at least `lo` seats in the region."""
+    pattern = [name for name, least in VENUE_KINDS if lo >= least][-1]
+    for kind, local in KIND_IN_REGION.get(region, {}).items():
+        pattern = pattern.replace(kind, local)
+    return pattern
 
 
 # Each promotion's own hall: (name, town, seats). The town is where the promotion's texts put its
@@ -279,15 +293,14 @@ def venues(pack, rng):
     for region, towns in W.TOWNS.items():
         for i, (lo, hi) in enumerate(VENUE_BANDS):
             town, place = towns[i % len(towns)]
-            pattern = [name for name, least in VENUE_KINDS if lo >= least][-1]
+            pattern = hall_kind(lo, region)
             # Inside the band, clear of both ends: the advice's figures are rounded.
             cap = rng.randint(lo + (hi - lo) // 5, hi - (hi - lo) // 5) // 10 * 10
             out += [pattern.format(town=town), f"{town}, {place}", town, str(cap), region, "None"]
         # A few more halls of every size, some of them kept for the promotions that own them.
         for i, (town, place) in enumerate(towns):
             lo, hi = VENUE_BANDS[(3 * i + 1) % 10]
-            pattern = [name for name, least in VENUE_KINDS if lo >= least][-1]
-            name = pattern.format(town=town)
+            name = hall_kind(lo, region).format(town=town)
             if name in out:
                 continue
             cap = rng.randint(lo, hi) // 10 * 10
@@ -448,7 +461,7 @@ RECAP = {
     "ZPG": [("top", "{name}: the biggest stage in the Circuit, split between two brands."),
             ("bottom", "{champ} holds the Zenith World Championship, and every challenger "
                        "on the Apex brand wants it."),
-            ("bottom", "The board expects full arenas, strong viewers and a hit at "
+            ("bottom", "The board expects full arenas, strong ratings and a hit at "
                        "New Year's Reckoning. Welcome to the top.")],
     "IVA": [("top", "{name} has spent ten years hammering out a reputation for hard hitting."),
             ("bottom", "{champ} rules the heavyweight division, but the Velocity division "

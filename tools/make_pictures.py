@@ -389,7 +389,54 @@ def belt(path, key, name, level):
     save(img, path)
 
 
-def recap_picture(root, path, key, n, logo):
+# The recap caption's label on the message screen in pixels (x, width, height; its twips over 15),
+# and its top at each of the slide's positions. Its lines may fall anywhere in that rectangle: they
+# are centred up and down, and a long caption fills its width.
+CAPTION = (272, 705, 121)
+CAPTION_TOP = {"top": 8, "bottom": 560}
+BLOCK = 16  # a JPEG block with its halved colour samples
+BAND_LUMINANCE = 0.18  # white text and black text stand apart from it alike, by 4.6:1
+
+
+def luminance(c):
+    """The relative luminance of an sRGB colour, as contrast ratios are reckoned."""
+    def linear(v):
+        v /= 255
+        return v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4
+    return 0.2126 * linear(c[0]) + 0.7152 * linear(c[1]) + 0.0722 * linear(c[2])
+
+
+def band_colour(tint):
+    """A grey with a touch of the promotion's colour, lightened or darkened to BAND_LUMINANCE."""
+    base = mix((128, 128, 128), tint, 0.25)
+    low, high = 0.0, 255 / max(base)
+    for _ in range(40):
+        k = (low + high) / 2
+        low, high = (k, high) if luminance(tuple(v * k for v in base)) < BAND_LUMINANCE else (low, k)
+    return tuple(round(v * low) for v in base)
+
+
+def caption_band(img, position, bg, accent):
+    """The band the recap caption is read on: one even mid grey under the caption's whole label.
+    It reaches out to whole JPEG blocks, so that no block the label covers holds anything else:
+    half a block further along, and a whole block further up and down, which leaves the edge
+    facing the picture a block row of its own for an accent rule. Clipped to the picture."""
+    x, width, height = CAPTION
+    top = CAPTION_TOP[position]
+    w, h = img.size
+
+    def out(start, end, margin, limit):
+        return max((start - margin) // BLOCK * BLOCK, 0), min(-(-(end + margin) // BLOCK) * BLOCK, limit)
+
+    x0, x1 = out(x, x + width, BLOCK // 2, w)
+    y0, y1 = out(top, top + height, BLOCK, h)
+    d = ImageDraw.Draw(img)
+    d.rectangle([x0, y0, x1 - 1, y1 - 1], fill=band_colour(bg))
+    rule = y1 - 4 if y0 == 0 else y0
+    d.rectangle([x0, rule, x1 - 1, rule + 3], fill=accent)
+
+
+def recap_picture(root, path, key, n, logo, position):
     bg, accent, _ = PALETTES[key]
     seed = tree_name(root, path)
     img = arena(SCREEN, seed, mix(bg, (0, 0, 0), 0.6), bg, mix(accent, bg, 0.5))
@@ -410,6 +457,7 @@ def recap_picture(root, path, key, n, logo):
         d.rectangle([SCREEN[0] // 2 - 230, 250, SCREEN[0] // 2 + 230, 470], fill=(12, 12, 18))
         centred(d, (SCREEN[0] // 2 - 220, 260, SCREEN[0] // 2 + 220, 460), "THE BOOK IS YOURS",
                 font(36), accent)
+    caption_band(img, position, bg, accent)
     save(img, path)
 
 
@@ -437,7 +485,7 @@ def draw_all(root):
                 save(emblem(LOGO, key, show, shape="banner"), os.path.join(pack, names["big"][m]))
         recap = C.recap_slides(p, world)
         for i in range(0, len(recap), 3):
-            recap_picture(root, os.path.join(pack, "Recap", recap[i]), key, i // 3 + 1, logo)
+            recap_picture(root, os.path.join(pack, "Recap", recap[i]), key, i // 3 + 1, logo, recap[i + 1])
     for t in world["titles"]:
         if t[19] != "-":
             belt(os.path.join(pack, "Championships", t[19]), t[0], t[1], t[18])

@@ -275,7 +275,7 @@ def interview_records():
             "Officials hold the two apart before a punch is thrown.")),
         rec("Singles", "Any", "Heel", "Face", 6, (
             "A camera crew follows <wrestler1longname> into the car park.",
-            "<wrestler1shortname> scratches a warning into the bonnet of the car of <wrestler2longname>.",
+            "<wrestler1shortname> scratches a warning into the bonnet of <wrestler2longname>'s car.",
             "\"Send my regards to <wrestler2shortname>.\"")),
         rec("Singles", "Any", "Face", "Heel", 6, (
             "<wrestler1longname> walks out to the stage with a microphone.",

@@ -304,8 +304,9 @@ PROMOTIONS = [
          bshow=55, hprod=10, pstart=78, talk=("The Summit Lounge", "Zenith Apex"), score=68),
     dict(key="IVA", name="Ironvale Wrestling Alliance", level=5, region="USA", balance=150000000,
          tags="<UNLPS1><UNLPS2><UNLSS1><PS1LEN=2><PS2LEN=2><SS1LEN=1>",
-         desc="Hard-hitting and proud of it, Ironvale fills steel-town arenas across the "
-              "Midwest and never misses its monthly pay-per-view.",
+         desc="Hard-hitting and proud of it, Ironvale runs its shows from the Ferrisburg Foundry "
+              "Arena to its halls in Texas, Minnesota and Arizona, and never misses its monthly "
+              "pay-per-view.",
          split=False, brand1="Ironvale", brand2="Foundry", tv="National",
          slots=[("Ironvale Forge", "Wednesday", "All", "TV", 70, 110),
                 ("Ironvale Rivets", "Saturday", "All", "TV", 62, 80)],
@@ -455,14 +456,14 @@ MIN_DRAW = {1: dict(L=20, LM=30, M=40, U=50), 2: dict(L=30, LM=40, M=50, U=60),
             3: dict(L=40, LM=50, M=60, U=70), 4: dict(L=50, LM=60, M=70, U=80),
             5: dict(L=60, LM=70, M=75, U=85), 6: dict(L=65, LM=75, M=80, U=90)}
 
-# A team whose name makes its members kin ("Twins", "Brothers") shares a surname; the check holds
-# the twins to it. The names are handed out in order, so a rename moves nothing else.
+# A team whose name makes its members kin ("Brothers", "Sisters", "Twins") shares a family name; the
+# check holds it to that. The names are handed out in order, so a rename moves nothing else.
 TEAM_NAMES = ["Cobalt Foundry", "Velvet Riot", "Saltmarsh Express", "Spark & Cinder",
               "Frostline", "Hollow Pact", "Rustbelt Brawlers", "Neon Lanterns",
               "Thistle & Thorn", "The Quarry Kings", "Storm Cellar", "Kite & Anchor",
               "Copperhead Union", "Crosswind", "The Lamplighters", "Tin Roof Rebels", "Silverleaf", "Hazard Lights",
               "Bell & Buoy", "Gravel Dogs"]
-TEAM_NAMES_JP = ["Raimei Brothers", "Kumo no Ito", "Hayabusa Gumo", "Twin Lanterns of Umibe"]
+TEAM_NAMES_JP = ["Team Raimei", "Kumo no Ito", "Hayabusa Gumo", "Twin Lanterns of Umibe"]
 # Handed out in the order of PROMOTIONS: a name in Japanese falls to the Japanese promotion.
 TRIO_NAMES = ["The Three Tides", "Triskel", "Sanjuu Gumo", "Crowfoot Trio", "Tri-Flame",
               "The Lanternhands"]
@@ -489,17 +490,19 @@ INJURIES = ["a torn hamstring", "a separated shoulder", "a broken wrist", "a con
 # stays as it was. describe() writes the text from a stream of its own.
 DESC_DRAWN_FROM = (3, 12, 10, 6)
 
-# The retired legends, one each: no two wrestlers share a description.
+# The retired legends, one each: no two wrestlers share a description, and no two open alike.
 LEGEND_DESC = [
     "A retired legend of the Circuit, now enjoying the quiet life and the occasional autograph show.",
-    "A retired legend of the Circuit who still gets a standing ovation on every visit to a hall.",
-    "A retired legend of the Circuit who swapped the ring for a quiet corner table at every reunion.",
-    "A retired legend of the Circuit, whose old matches are still passed around on worn tapes.",
+    "One of the great names of the Circuit's past, who still gets a standing ovation on every visit to a hall.",
+    "Long retired from the ring, this veteran now holds court from a quiet corner table at every reunion.",
+    "A star of the Circuit's golden years, whose old matches are still passed around on worn tapes.",
 ]
 
 # The staff's texts by role, the i-th of a role to the i-th member (an authority figure's text
 # agrees with his title in the promotion's record: General Manager, Commissioner, in turn): each names
-# the promotion, and no two people share a text, not even within one promotion.
+# the promotion, and no two people share a text, not even within one promotion. An owner is "of" his
+# promotion, a voice or an interviewer works "for" or "at" it; {article} is "The" for the one holder of
+# his role in the promotion and "A" where it has more.
 STAFF_DESC = {
     "owner": ["The owner of {prom}, and the one who signs every cheque."],
     "figure": [
@@ -509,23 +512,23 @@ STAFF_DESC = {
         "A stern commissioner of {prom}, who keeps the show running to the minute.",
     ],
     "interviewer": [
-        "The backstage interviewer of {prom}, always first with a microphone.",
-        "A backstage interviewer at {prom} who never lets anyone dodge a question.",
+        "{article} backstage interviewer at {prom}, always first with a microphone.",
+        "An interviewer for {prom} who never lets anyone dodge a question.",
     ],
     "announcer": [
-        "A commentator of {prom}, the voice that calls every big moment.",
-        "A commentator at {prom} who knows every hold by its proper name.",
-        "The colour voice of {prom}, quick with a joke and quicker with a grudge.",
+        "{article} commentator for {prom}, whose voice calls every big moment.",
+        "An analyst at {prom} who knows every hold by its proper name.",
+        "A colour commentator for {prom}, quick with a joke and quicker with a grudge.",
         "A play-by-play caller at {prom} who has described more main events than anyone alive.",
     ],
 }
 # Managers and celebrities, one text each in the order they are made: a text of theirs names no
-# promotion, so nobody else may share it.
+# promotion, so nobody else may share it. {his} is "his" or "her", by the manager's gender.
 MANAGER_DESC = [
     "A manager who steers careers from ringside and never lets a slight go unanswered.",
     "A manager with a thick contacts book, who can get a client booked anywhere in the Circuit.",
     "A manager who keeps a close eye on every contract and an even closer eye on the referee.",
-    "A manager who found a first client in a car park and has never looked back.",
+    "A manager who found {his} first client in a car park and has never looked back.",
 ]
 CELEB_DESC = [
     "A television personality who loves to turn up at ringside.",
@@ -762,6 +765,23 @@ def fit_styled_holders(by_prom, titles):
             assert not {"Junior", "Cruiserweight"} & set(name.split()) or w["weight"] == "Light", name
 
 
+def one_side(teams, groups):
+    """Every team and group starts on one side: a tag team on that of the member the generator drew
+    first, a trio or stable on its majority's. After the world's draws, which drew each worker's
+    alignment alone, so that every draw and roster stays as it was."""
+    for key in teams:
+        for _, pair in teams[key]:
+            for w in pair[1:]:
+                w["faceheel"] = pair[0]["faceheel"]
+        for _, members in groups[key]:
+            sides = [w["faceheel"] for w in members]
+            side = max(("Face", "Heel"), key=sides.count)
+            for w in members:
+                w["faceheel"] = side
+    assert all(len({w["faceheel"] for w in members}) == 1
+               for key in teams for _, members in teams[key] + groups[key]), "a team stands on two sides"
+
+
 # The days the weekly title review may have counted on a reign when it first sees it: the start is
 # a Monday and the first review a Friday, with a margin.
 FIRST_REVIEW_MARGIN = 7
@@ -803,7 +823,7 @@ def describe(workers, staff):
     rng = random.Random(SEED + 5)
     legends, managers, celebs = list(LEGEND_DESC), list(MANAGER_DESC), list(CELEB_DESC)
     for m in (m for key in staff for m in staff[key]["managers"]):
-        m["desc"] = managers.pop(0)
+        m["desc"] = managers.pop(0).format(his="her" if m["gender"] == "Female" else "his")
     active = [w for w in workers if w["kind"] == "wrestler" and w["retire"] != "R"]
     writer = D.Describer(rng, active, TOWNS)
     used = set()
@@ -912,7 +932,7 @@ def build_world():
                 g = "Female" if fem_only else rng.choice(["Male", "Female"])
                 s = new_worker(key, g, region, "staff", level=level)
                 if role != "managers":  # describe() gives each manager his own
-                    s["desc"] = STAFF_DESC[role[:-1]][i].format(prom=p["name"])
+                    s["desc"] = STAFF_DESC[role[:-1]][i].format(prom=p["name"], article="The" if count == 1 else "A")
                 st[role].append(s)
                 members.append(s)
         men, women = p["wrestlers"]
@@ -1238,6 +1258,10 @@ def build_world():
     rng = names.rng = saved
     veterans(by_prom, titles)
     fit_styled_holders(by_prom, titles)
+    one_side(teams, {key: trios[key] + stables[key] for key in trios})
+    # The singles feuds were paired by the alignments drawn: each still sets a face against a heel.
+    side = {w["names"]: w["faceheel"] for w in workers}
+    assert all(f[0] != "Singles" or side[f[6]] != side[f[7]] for key in feuds for f in feuds[key])
     describe(workers, staff)
 
     return dict(workers=workers, by_prom=by_prom, staff=staff, teams=teams, trios=trios,

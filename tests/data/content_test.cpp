@@ -619,6 +619,7 @@ class ContentCheck {
       counts["celebrities"] += Contains(r.codeline[i], "<CELEB>");
     }
     CheckTeamNames();
+    CheckStaffArticles();
     for (const auto& [team, n] : teamSize) Expect(n >= 2, "tag team " + team + " has one member");
     for (const auto& [stable, n] : stableSize) {
       Expect(n >= 3, "stable " + stable + " has fewer than three members");
@@ -875,9 +876,13 @@ class ContentCheck {
   }
 
   // A hall bears a name of its own, never a promotion's (the owners' field says whose it is),
-  // and no two halls of a file share one: the venues list tells them apart by name alone.
+  // and no two halls of a file share one: the venues list tells them apart by name alone. Its kind
+  // is one its country has: a Legion Hall stands in the USA or Britain, a "Center" in the USA, a
+  // "Centre" anywhere else.
   void CheckHallNames(const fs::path& path, const std::string& file) {
     namespace vf = venue_file;
+    const std::pair<const char*, std::set<std::string>> kindsByRegion[] = {
+        {"Legion Hall", {"USA", "UK"}}, {"Center", {"USA"}}, {"Centre", {"UK", "Japan", "Other"}}};
     List v;
     if (!ReadListFile(path, v)) return;  // CheckVenues names a missing file
     std::set<std::string> seen;
@@ -886,13 +891,19 @@ class ContentCheck {
       Expect(seen.insert(name).second, file + ": two venues are called " + name);
       for (const std::string& word : Split(name, ' '))
         Expect(!promotionKeys_.count(word), file + ": venue " + name + " is named for the promotion " + word);
+      // The country: the region, or beyond the USA and Britain the place its location ends with.
+      const std::string &region = v[i + vf::Region], &location = v[i + vf::Location];
+      const std::string country = region == "USA" || region == "UK" ? region : location.substr(location.rfind(", ") + 2);
+      for (const auto& [kind, regions] : kindsByRegion)
+        Expect(!NamesPhrase(name, kind) || regions.count(region),
+               file + ": venue " + name + " is a \"" + kind + "\", a kind of hall foreign to " + country);
     }
   }
 
   // The slides of the start-up recap and the promotion's description, read sentence by sentence
   // against the pack: a town it names is one where the promotion owns a hall, a worker it names
-  // holds one of its titles (and each title the sentence names with him), an alignment word fits
-  // the worker the sentence names, and a weekday is one of its weekly shows'.
+  // holds one of its titles (and each title the sentence names with him), an alignment word and a
+  // pronoun fit the worker the sentence names, and a weekday is one of its weekly shows'.
   void CheckPromotionTexts(const std::string& key, const fs::path& files) {
     namespace ch = championships;
     namespace vf = venue_file;
@@ -958,6 +969,10 @@ class ContentCheck {
           for (const auto& [phrase, side] : alignmentWords_)
             Expect(!NamesPhraseInAnyCase(sentence, phrase) || side == roster_.faceheel[w],
                    says + "calls " + name + ", a " + roster_.faceheel[w] + ", \"" + phrase + "\"");
+          const bool woman = roster_.gender[w] == "Female";
+          for (const std::string& pronoun : Split(woman ? "he him his himself" : "she her hers herself", ' '))
+            Expect(!NamesPhraseInAnyCase(sentence, pronoun),
+                   says + "speaks of " + name + ", a " + (woman ? "woman" : "man") + ", as \"" + pronoun + "\"");
         }
       }
   }
@@ -990,27 +1005,27 @@ class ContentCheck {
     return countries;
   }
 
-  // Twins share a surname (the last word of the long name), and a team or stable named for a
-  // country works there: each of its members under contract is with a promotion of that region.
+  // A team or stable named as kin ("Brothers", "Sisters", "Twins") shares a family name (the last
+  // word of the long name), each starts on one side, and one named for a country works there: each
+  // of its members under contract is with a promotion of that region.
   void CheckTeamNames() {
     const Roster& r = roster_;
-    std::map<std::string, std::set<std::string>> surnames;  // a twins' team -> its members' surnames
-    std::map<std::string, std::string> members;             // and its members
-    std::map<std::string, std::set<std::string>> countries;  // a team's or stable's name -> its countries
+    struct Group {
+      std::set<std::string> families, sides;
+      std::string members;  // their long names and sides
+    };
+    std::map<std::pair<std::string, std::string>, Group> groups;  // (kind, name) -> its members
+    std::map<std::string, std::set<std::string>> countries;      // a team's or stable's name -> its countries
     for (std::size_t i = 0; i < r.size(); ++i) {
-      if (r.tagteam[i] != "no") {
-        bool twins = false;
-        for (const std::string& word : Split(ToLower(r.tagteam[i]), ' ')) twins = twins || word == "twins" || word == "twin";
-        if (twins) {
-          surnames[r.tagteam[i]].insert(Split(r.longname[i], ' ').back());
-          members[r.tagteam[i]] += (members[r.tagteam[i]].empty() ? "" : ", ") + r.longname[i];
-        }
-      }
       const auto p = FindPromotion(promotions_, r.promotion[i]);
-      if (!p) continue;  // free agents work anywhere
-      const std::string& region = At(promotions_, *p + prom::Region);
       for (const auto& [kind, name] : {std::pair{"tag team", &r.tagteam}, {"stable", &r.stable}}) {
         if ((*name)[i] == "no") continue;
+        Group& group = groups[{kind, (*name)[i]}];
+        group.families.insert(Split(r.longname[i], ' ').back());
+        group.sides.insert(r.faceheel[i]);
+        group.members += (group.members.empty() ? "" : ", ") + r.longname[i] + " (" + r.faceheel[i] + ")";
+        if (!p) continue;  // free agents work anywhere
+        const std::string& region = At(promotions_, *p + prom::Region);
         if (!countries.count((*name)[i])) countries[(*name)[i]] = CountriesOfName((*name)[i]);
         const std::set<std::string>& of = countries[(*name)[i]];
         if (of.empty() || of.count(region)) continue;
@@ -1018,8 +1033,34 @@ class ContentCheck {
                             ", but its member " + r.names[i] + " works for " + r.promotion[i] + " in " + region);
       }
     }
-    for (const auto& [team, names] : surnames)
-      Expect(names.size() == 1, "wrestlers.tb1: the tag team " + team + " are twins of different surnames: " + members[team]);
+    const std::set<std::string> kin = {"brother", "brothers", "sister", "sisters", "twin", "twins"};
+    for (const auto& [group, of] : groups) {
+      const std::string what = "wrestlers.tb1: the " + group.first + " " + group.second;
+      const auto words = Split(ToLower(group.second), ' ');
+      Expect(of.families.size() == 1 || std::none_of(words.begin(), words.end(), [&](const std::string& w) { return kin.count(w); }),
+             what + " are named as kin but bear " + Str(of.families.size()) + " family names: " + of.members);
+      Expect(of.sides.size() == 1, what + " start on two sides: " + of.members);
+    }
+  }
+
+  // A staff text opens with "The" only for the one holder of his role in the promotion: where two
+  // share the role, neither is "the" interviewer or commentator.
+  void CheckStaffArticles() {
+    std::vector<std::size_t> announcers;
+    for (std::size_t f = prom::Slot1Announcer1; f <= prom::Slot4Announcer4; ++f) announcers.push_back(f);
+    const std::pair<const char*, std::vector<std::size_t>> roles[] = {
+        {"authority figures", {prom::Brand1PowerFigure1, prom::Brand1PowerFigure2, prom::Brand2PowerFigure1, prom::Brand2PowerFigure2}},
+        {"interviewers", {prom::Interviewer1, prom::Interviewer2}}, {"commentators", announcers}};
+    for (std::size_t b = 0; b + kPromotionStride <= promotions_.size(); b += kPromotionStride)
+      for (const auto& [role, fields] : roles) {
+        std::set<std::size_t> holders;
+        for (std::size_t f : fields)
+          if (const auto w = Worker(At(promotions_, b + f))) holders.insert(*w);
+        for (std::size_t w : holders)
+          Expect(holders.size() < 2 || !roster_.desc[w].starts_with("The "),
+                 "wrestlers.tb1: " + roster_.names[w] + " is \"" + roster_.desc[w] + "\", but " +
+                     At(promotions_, b + prom::Initials) + " has " + Str(holders.size()) + " " + role);
+      }
   }
 
   fs::path root_;
@@ -1155,7 +1196,11 @@ TEST(ShippedContent, TheTextsAndNamesAreReadAgainstThePack) {
       {"pack venues.txt: venue ZPG Home Arena is named for the promotion ZPG", {}, {},
        {{"venues.txt", "Harrowfield Legion Hall", "ZPG Home Arena"}}},
       {"Data\\venues.txt: two venues are called Harrowfield Legion Hall", {}, {},
-       {{"../../Data/venues.txt", "Port Calder Community Centre", "Harrowfield Legion Hall"}}},
+       {{"../../Data/venues.txt", "Port Calder Community Center", "Harrowfield Legion Hall"}}},
+      {"Data\\venues.txt: venue Kaminoseki Legion Hall is a \"Legion Hall\", a kind of hall foreign to Japan", {}, {},
+       {{"../../Data/venues.txt", "Kaminoseki Budokan", "Kaminoseki Legion Hall"}}},
+      {"pack venues.txt: venue Lowell Ridge Community Centre is a \"Centre\", a kind of hall foreign to USA", {}, {},
+       {{"venues.txt", "Lowell Ridge Community Center", "Lowell Ridge Community Centre"}}},
       // A hall named as eight once were, in both halls files.
       {"pack venues.txt: venue The Old Mill, Minamizaki reads \"at The Old Mill, Minamizaki in Minamizaki\"", {}, {},
        {{"venues.txt", "Minamizaki Old Mill", "The Old Mill, Minamizaki"}}},
@@ -1192,8 +1237,20 @@ TEST(ShippedContent, TheTextsAndNamesAreReadAgainstThePack) {
        {{&Roster::gender, "Male"}}},
       {"HKP.titles: Hoshikaze Junior Heavyweight Championship is held by Jinpachi Ootori, who is of weight Heavy", {"Jinpachi Ootori"},
        {{&Roster::weight, "Heavy"}}},
-      {"the tag team The Ember Twins are twins of different surnames: Posy Isolde Garrington, Zinnia Briar Brennby",
+      {"the tag team The Ember Twins are named as kin but bear 2 family names: Posy Isolde Garrington (Face), Zinnia Briar Brennby (Face)",
        {"Posy Garrington", "Zinnia Brennby"}, {{&Roster::tagteam, "The Ember Twins"}}},
+      {"the tag team Copperhead Brothers are named as kin but bear 2 family names", {"Alaric Yarrery", "Ludo Barnabyson"},
+       {{&Roster::tagteam, "Copperhead Brothers"}}},
+      {"the tag team Cobalt Foundry start on two sides: Ignatius Zev Thraskmore (Heel), Riku Ootori (Face)", {"Riku Ootori"},
+       {{&Roster::faceheel, "Face"}}},
+      {"the stable Triskel start on two sides", {"Osric Morell"}, {{&Roster::faceheel, "Face"}}},
+      {"DGC.recap: \"Vance Kellell holds the Dustbowl Heavyweight Championship, and the hardcore crowd wants her blood.\" speaks of "
+       "Vance Kellell, a man, as \"her\"", {}, {},
+       {{"DGC.recap", "Vance Kellell holds the Dustbowl Heavyweight Championship, and the hardcore crowd wants blood.",
+         "Vance Kellell holds the Dustbowl Heavyweight Championship, and the hardcore crowd wants her blood."}}},
+      {"Hector Sorrgate is \"The backstage interviewer at Zenith Pro Grappling who never lets anyone dodge a question.\", but ZPG "
+       "has 2 interviewers", {"Hector Sorrgate"},
+       {{&Roster::desc, "The backstage interviewer at Zenith Pro Grappling who never lets anyone dodge a question."}}},
       {"the stable Tenkuu Rengou is named for Japan, but its member Quint Falton works for ARC in UK", {"Quint Falton"},
        {{&Roster::stable, "Tenkuu Rengou"}}},
       {"the tag team Bayard Harbor Bruisers is named for USA, but its member Velvet Sentinel works for ARC in UK",

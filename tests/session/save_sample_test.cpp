@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string_view>
 
 #include "session/game_builder.h"
 #include "data/listfile.h"
@@ -236,7 +237,9 @@ void PlayOnAfterRename(const HallRename& rename) {
 
 // The eight old mill halls were "The Old Mill, <town>" in both halls files. The home halls were
 // "<initials> Home Arena", five of them in another town; the pack's first promotion's kept its
-// town, so the game takes over one whose hall moved.
+// town, so the game takes over one whose hall moved. Seven halls in each file were of a kind foreign
+// to their country: the Community Centres of the USA and the Legion Halls of Japan, Australia and New
+// Zealand.
 TEST(SaveSamplePack, AGameSavedAtARenamedHallLoadsAndPlaysOn) {
   const HallRename renames[] = {
       {"the old mills", "", 8, 8,
@@ -258,6 +261,18 @@ TEST(SaveSamplePack, AGameSavedAtARenamedHallLoadsAndPlaysOn) {
          return false;
        },
        [](const std::string& own) { return own + " Home Arena"; }},
+      {"the halls of a kind foreign to their country", "ZPG", 7, 7,
+       [](std::string& name, std::string&, std::string&, const std::string&) {
+         for (const auto& [now, then] : {std::pair<std::string_view, std::string_view>{" Community Center", " Community Centre"},
+                                         {" Budokan", " Legion Hall"},
+                                         {" Town Hall", " Legion Hall"}})
+           if (name.ends_with(now)) {
+             name = name.substr(0, name.size() - now.size()) + std::string(then);
+             return true;
+           }
+         return false;
+       },
+       [](const std::string&) { return std::string("Community Centre"); }},
   };
   for (const HallRename& rename : renames) {
     SCOPED_TRACE(rename.what);
