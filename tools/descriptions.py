@@ -394,12 +394,13 @@ CLAIMS = [
     ("vp", "made a name far from the big American and Japanese companies", "base", "is", "Other"),
 ]
 
-# The figures a description's claims are read by as they stood when it was written (the season
-# harness reads every other as five years of play leave it): the draw and the country are told of
-# the past ("has built a following", "learned the trade in"), which a later fall or a move abroad
-# does not make false, and the years left count down one a year by design, so "plenty of years left"
-# from sixteen is eleven after five years.
-CLAIMS_AS_WRITTEN = ["pop", "base", "retire"]
+# The figures every claim of a description is read by as they stood when it was written (the season
+# harness reads every other as five years of play leave it, and refuses any figure here but these
+# two): the country is where a worker came from or learned the trade, which a move abroad does not
+# make false, and the years left count down one a year by design, so "plenty of years left" from
+# sixteen is eleven after five years. The draw is not among them: it can fall for years, so only the
+# claims of CLAIMS_TOLD_OF_PAST read it as it stood.
+CLAIMS_AS_WRITTEN = ["base", "retire"]
 
 
 # The claims of the draw told of the past ("has built a following"), which no later fall of the draw

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "data/news.h"
 #include "data/promotion.h"
 #include "data/roster.h"
+#include "data/roster_file.h"
 #include "people/indie_bookings.h"
 #include "people/contract_model.h"
 #include "people/contract_offer.h"
@@ -32,6 +34,7 @@
 #include "shows/show_screens_model.h"
 #include "shows/weekly_shows.h"
 #include "shows/venues_model.h"
+#include "support/description_claims.h"
 #include "support/fakes.h"
 #include "support/sample_game.h"
 #include "support/season.h"
@@ -1082,6 +1085,101 @@ TEST(Season, ContractsOfferedTogetherTakeLengthsThatSpreadTheirEnds) {
   }
 }
 
+// The descriptions after play, read as the five-year target reads them, in a world of two: a
+// following that travels, written at draw 70 and read at 40, with a trade learned in the UK before
+// a move and years left that have counted down; and a veteran's "end in sight", written at 3 years
+// left. Each row plants one fault in the source, the roster or the texts.
+TEST(Season, DescriptionsAfterPlayAreReadAsWrittenOnlyWhereTheSourceSays) {
+  const std::string source = "DESC_OPEN = [\"{He} {vp}.\"]\nDESC_BODY = [\"{He} {vp}.\"]\nCLAIMS = [\n"
+                             "    (\"vp\", \"has built a following that travels\", \"pop\", \"at least\", 65),\n"
+                             "    (\"vp\", \"learned the trade in the UK\", \"base\", \"is\", \"UK\"),\n"
+                             "    (\"vp\", \"has years of matches left\", \"retire\", \"at least\", 8),\n"
+                             "    (\"sentence\", \"The end of {his} career is in sight.\", \"retire\", \"at most\", 5),\n]\n"
+                             "CLAIMS_AS_WRITTEN = [\"base\", \"retire\"]\n"
+                             "CLAIMS_TOLD_OF_PAST = [\"has built a following that travels\"]\n"
+                             "CLAIMS_OF_A_RUNNING_CAREER = [\"The end of {his} career is in sight.\"]\n";
+  struct Row {
+    const char* what;
+    std::string from, to;  // the source's text planted
+    std::string veteran;   // the veteran's years left at the end
+    bool claimless;        // the texts hold no claim
+    std::vector<std::string> faults;
+  };
+  const Row rows[] = {
+      {"a draw told of the past, a veteran still wrestling", "", "", "2", false, {}},
+      {"a veteran who has announced her retirement", "", "", "D", false, {}},
+      {"a draw claim outside the past list",
+       "CLAIMS_TOLD_OF_PAST = [\"has built a following that travels\"]",
+       "CLAIMS_TOLD_OF_PAST = []",
+       "2",
+       false,
+       {"Ada Vance: \"has built a following that travels\" claims what the figures deny: it needs pop at least 65, the worker has pop 40"}},
+      {"a retired veteran", "", "", "R", false, {"Bea Holt: \"The end of {his} career is in sight.\" speaks of a career still running"}},
+      {"a claims line with a load error",
+       "\"pop\", \"at least\", 65",
+       "\"pop\", \"at leest\", 65",
+       "2",
+       false,
+       {"the CLAIMS line \"vp, has built a following that travels, pop, at leest, 65\" is not one claim",
+        "CLAIMS_TOLD_OF_PAST names \"has built a following that travels\", no claim of the draw"}},
+      {"an as-written list naming ent",
+       "CLAIMS_AS_WRITTEN = [\"base\", \"retire\"]",
+       "CLAIMS_AS_WRITTEN = [\"base\", \"retire\", \"ent\"]",
+       "2",
+       false,
+       {"CLAIMS_AS_WRITTEN names ent, which is not read as written"}},
+      {"an as-written list naming the draw",
+       "CLAIMS_AS_WRITTEN = [\"base\", \"retire\"]",
+       "CLAIMS_AS_WRITTEN = [\"pop\", \"base\", \"retire\"]",
+       "2",
+       false,
+       {"CLAIMS_AS_WRITTEN names pop"}},
+      {"a past list naming what is no draw claim",
+       "CLAIMS_TOLD_OF_PAST = [\"has built a following that travels\"]",
+       "CLAIMS_TOLD_OF_PAST = [\"has built a following that travels\", \"The end of {his} career is in sight.\"]",
+       "2",
+       false,
+       {"CLAIMS_TOLD_OF_PAST names \"The end of {his} career is in sight.\", no claim of the draw"}},
+      {"a running-career list naming what is no claim",
+       "CLAIMS_OF_A_RUNNING_CAREER = [\"The end of {his} career is in sight.\"]",
+       "CLAIMS_OF_A_RUNNING_CAREER = [\"The end of {his} career is near.\"]",
+       "R",
+       false,
+       {"CLAIMS_OF_A_RUNNING_CAREER names \"The end of {his} career is near.\", no phrase of CLAIMS"}},
+      {"texts holding no claim", "", "", "2", true, {"no claim read in 2 descriptions"}},
+  };
+  for (const Row& row : rows) {
+    test::ScratchFolder scratch;
+    std::string planted = source;
+    if (!row.from.empty()) {
+      ASSERT_NE(planted.find(row.from), std::string::npos) << row.what;
+      planted.replace(planted.find(row.from), row.from.size(), row.to);
+    }
+    std::ofstream(scratch.path() / "descriptions.py") << planted;
+    const test::DescriptionSource read = test::ReadDescriptionSource(scratch.path() / "descriptions.py");
+    const std::string ada =
+        row.claimless ? "She wrestles." : "She has built a following that travels. She learned the trade in the UK and has years of matches left.";
+    const std::string bea = row.claimless ? "She wrestles." : "She is a veteran. The end of her career is in sight.";
+    const std::map<std::string, test::Written> written = {{"Ada Vance", {ada, "70", std::string(BaseTagOfCountry("UK")), "10"}}, {"Bea Holt", {bea, "50", "", "3"}}};
+    Roster now;
+    for (const auto& [name, pop, desc, retire] : {std::array<std::string, 4>{"Ada Vance", "40", ada, "5"}, {"Bea Holt", "50", bea, row.veteran}}) {
+      now.Append({});
+      now.names.back() = name, now.pop.back() = pop, now.desc.back() = desc, now.retire.back() = retire;
+    }
+    const test::DescriptionsAfterPlay after = test::ReadDescriptionsAfterPlay(read, written, now, {});
+    const std::vector<std::string> faults = after.Faults();
+    std::string named;
+    for (const std::string& f : faults) named += "\n  " + f;
+    EXPECT_EQ(faults.size(), row.faults.size()) << row.what << ":" << named;
+    for (const std::string& expected : row.faults)
+      EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(expected) != std::string::npos; }))
+          << row.what << ": " << expected << " not named in" << named;
+    if (row.faults.empty()) {
+      EXPECT_EQ(after.claims, 4) << row.what;
+    }
+  }
+}
+
 // ---- The whole report ---------------------------------------------------------------------------
 
 // Each policy's two years, played once per process: a set that threw fails every target that reads
@@ -1477,20 +1575,24 @@ TEST(SeasonTargets, FiveYearsRetirementsKeepPaceInEverySeed) {
 }
 
 // Every claim of the shipped descriptions still holds after five years of play, read against the
-// figures each run leaves: the skills, the style, the weight and the finisher as they are then, the
-// draw, the country and the years left as they stood when the text was written (CLAIMS_AS_WRITTEN in
-// tools/descriptions.py says why). A claim of ability or hardcore needs the years left that keep the skill
-// from drifting past it.
+// figures each run leaves: the skills, the style, the weight, the finisher and the draw as they are
+// then; the country and the years left (CLAIMS_AS_WRITTEN in tools/descriptions.py says why), and the
+// draw of a claim told of the past (CLAIMS_TOLD_OF_PAST), as they stood when the text was written. A
+// claim of ability or hardcore needs the years left that keep the skill from drifting past it. A
+// worker retired by the end holds no phrase of a career still running (CLAIMS_OF_A_RUNNING_CAREER).
+// The source's tables read without a problem, and each run reads claims.
 TEST(SeasonTargets, FiveYearsLeaveEveryDescriptionTrue) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
-  int read = 0;
+  int claims = 0;
   for (const SeasonResult& r : FiveYearTargetRuns()) {
-    read += r.descriptionsRead;
-    std::string denied;
-    for (const std::string& line : r.falseDescriptions) denied += "  " + line + "\n";
-    EXPECT_TRUE(r.falseDescriptions.empty()) << Line(r) << ": " << r.falseDescriptions.size() << " claims denied\n" << denied;
+    claims += r.descriptionClaimsRead;
+    std::string faults;
+    for (const std::string& line : r.descriptionFaults) faults += "  " + line + "\n";
+    EXPECT_TRUE(r.descriptionFaults.empty()) << Line(r) << ": " << r.descriptionFaults.size() << " faults in " << r.descriptionClaimsRead
+                                             << " claims of " << r.descriptionsRead << " descriptions\n"
+                                             << faults;
   }
-  EXPECT_GT(read, 0);
+  EXPECT_GT(claims, 0);
 }
 
 // The rivals' momentum is no target: a rival's weekly show moves it by its roster's score and a

@@ -1,6 +1,7 @@
 #include "support/description_claims.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <fstream>
 
@@ -29,6 +30,9 @@ const std::set<std::string> kSlots = {"vp", "np", "sentence", "town", "finisher"
 
 const std::set<std::string> kPronouns = {"He", "he", "His", "his", "him", "himself"};
 const std::set<std::string> kPhraseSlots = {"vp", "vp2", "np"};
+
+// The years left as a claim reads them: an announced or a finished retirement ("D", "R") is none.
+std::string YearsLeft(const std::string& retire) { return IsWhole(retire) ? retire : "0"; }
 
 bool KnownPlaceholder(const std::string& p) {
   return kPronouns.count(p) || kPhraseSlots.count(p) || p == "A" || p == "a" || p == "style" || p == "town" || p == "finisher";
@@ -116,6 +120,8 @@ DescriptionSource ReadDescriptionSource(const std::filesystem::path& source) {
       if (name == "DESC_BODY") s.bodies.insert(s.bodies.end(), items.begin(), items.end());
       for (std::size_t k = 0; name == "STYLE_NOUN" && k + 1 < items.size(); k += 2) s.styleNouns[items[k]] = items[k + 1];
       if (name == "CLAIMS_AS_WRITTEN") s.asWritten.insert(items.begin(), items.end());
+      if (name == "CLAIMS_TOLD_OF_PAST") s.toldOfPast.insert(items.begin(), items.end());
+      if (name == "CLAIMS_OF_A_RUNNING_CAREER") s.runningCareer.insert(s.runningCareer.end(), items.begin(), items.end());
       if (name != "CLAIMS") continue;
       const Claim c = items.size() == 5 ? Claim{items[0], items[1], items[2], items[3], items[4]} : Claim{};
       const bool number = kNumberFigures.count(c.figure) && (c.relation == "at least" || c.relation == "at most") && IsWhole(c.value);
@@ -265,7 +271,7 @@ Figures FiguresOf(const Roster& r, std::size_t i) {
     if (f == "hardcore") return At(r.hardcore, i);
     if (f == "ent") return At(r.ent, i);
     if (f == "pop") return At(r.pop, i);
-    if (f == "retire") return IsWhole(At(r.retire, i)) ? At(r.retire, i) : "0";  // an announced retirement: no years left
+    if (f == "retire") return YearsLeft(At(r.retire, i));
     if (f == "weight") return At(r.weight, i);
     if (f == "ringstyle") return At(r.ringstyle, i);
     if (f == "FinisherType") return At(r.FinisherType, i);
@@ -321,6 +327,75 @@ std::vector<std::string> DeniedClaims(const DescriptionSource& s, const Descript
                     ": it needs " + needs + ", the worker has " + has);
   }
   return {faults.begin(), faults.end()};
+}
+
+Figures AsWrittenFigures(const DescriptionSource& s, const Figures& now, const Written& w, bool toldOfPast) {
+  return [&s, now, w, toldOfPast](const std::string& f) -> std::string {
+    if (f == "pop" && toldOfPast) return w.pop;
+    if (f == "base" && s.asWritten.count(f)) return BaseRegion(w.codeline);
+    if (f == "retire" && s.asWritten.count(f)) return YearsLeft(w.retire);
+    return now(f);  // any other figure CLAIMS_AS_WRITTEN names is refused (AsWrittenProblems)
+  };
+}
+
+std::vector<std::string> AsWrittenProblems(const DescriptionSource& s) {
+  std::vector<std::string> out;
+  for (const std::string& f : s.asWritten)
+    if (f == "pop")
+      out.push_back("CLAIMS_AS_WRITTEN names pop: the draw is read as written only in the claims of CLAIMS_TOLD_OF_PAST");
+    else if (f != "base" && f != "retire")
+      out.push_back("CLAIMS_AS_WRITTEN names " + f + ", which is not read as written: only base and retire are");
+  for (const std::string& phrase : s.toldOfPast) {
+    const auto claims = s.claims.find(phrase);
+    if (claims == s.claims.end() || std::none_of(claims->second.begin(), claims->second.end(), [](const Claim& c) { return c.figure == "pop"; }))
+      out.push_back("CLAIMS_TOLD_OF_PAST names \"" + phrase + "\", no claim of the draw in CLAIMS");
+  }
+  for (const std::string& phrase : s.runningCareer)
+    if (!s.claims.count(phrase)) out.push_back("CLAIMS_OF_A_RUNNING_CAREER names \"" + phrase + "\", no phrase of CLAIMS");
+  return out;
+}
+
+std::vector<std::string> DescriptionsAfterPlay::Faults() const {
+  std::vector<std::string> out = problems;
+  if (problems.empty() && claims == 0) out.push_back("no claim read in " + std::to_string(descriptions) + " descriptions");
+  out.insert(out.end(), denied.begin(), denied.end());
+  return out;
+}
+
+DescriptionsAfterPlay ReadDescriptionsAfterPlay(const DescriptionSource& s, const std::map<std::string, Written>& written, const Roster& now,
+                                                const std::map<std::string, std::string>& townCountries) {
+  DescriptionsAfterPlay out;
+  out.problems = s.problems;
+  for (std::string& p : AsWrittenProblems(s)) out.problems.push_back(std::move(p));
+  if (!out.problems.empty()) return out;
+  // The claims told of the past and the others, each read by a reader of its own, which finds only
+  // its own claims in a text, with the draw as written or as play left it.
+  std::array<DescriptionSource, 2> part = {s, s};
+  for (const bool past : {false, true})
+    std::erase_if(part[past].claims, [&](const auto& c) { return (s.toldOfPast.count(c.first) > 0) != past; });
+  const std::set<std::string> finishers = Finishers(now);
+  const std::array<DescriptionReader, 2> readers = {DescriptionReader(part[0], townCountries, finishers),
+                                                    DescriptionReader(part[1], townCountries, finishers)};
+  const std::set<std::string> runningCareer(s.runningCareer.begin(), s.runningCareer.end());
+  for (std::size_t i = 0; i < now.size(); ++i) {
+    const auto w = written.find(now.names[i]);
+    const std::string& text = At(now.desc, i);
+    if (w == written.end() || text != w->second.desc) continue;
+    ++out.descriptions;
+    std::set<std::string> faults;
+    for (const bool past : {false, true}) {
+      for (const Part& p : readers[past].ClaimsIn(text)) {
+        if (!p.took.empty()) continue;
+        ++out.claims;
+        if (At(now.retire, i) == "R" && runningCareer.count(p.phrase))
+          faults.insert("\"" + p.phrase + "\" speaks of a career still running: the worker has retired");
+      }
+      for (const std::string& fault : DeniedClaims(part[past], readers[past], text, AsWrittenFigures(s, FiguresOf(now, i), w->second, past), townCountries))
+        faults.insert(fault);
+    }
+    for (const std::string& fault : faults) out.denied.push_back(now.names[i] + ": " + fault);
+  }
+  return out;
 }
 
 }  // namespace tb::test

@@ -45,6 +45,8 @@ struct DescriptionSource {
   std::map<std::string, std::vector<std::string>> slots;    // slot -> its phrases, in the table's order
   std::map<std::string, std::string> styleNouns;            // ring style -> its noun (STYLE_NOUN)
   std::set<std::string> asWritten;                          // CLAIMS_AS_WRITTEN: figures read as they stood
+  std::set<std::string> toldOfPast;                         // CLAIMS_TOLD_OF_PAST: draw claims read as they stood
+  std::vector<std::string> runningCareer;                   // CLAIMS_OF_A_RUNNING_CAREER: false of a retired worker
   std::vector<std::string> problems;                        // what is wrong with the tables themselves
 };
 
@@ -127,5 +129,37 @@ std::vector<std::string> FiguresDenied(const std::vector<Claim>& claims, const F
 // (`townCountries`: the halls' towns and their countries), somebody else's finisher; a line each.
 std::vector<std::string> DeniedClaims(const DescriptionSource& s, const DescriptionReader& reader, const std::string& text,
                                       const Figures& figure, const std::map<std::string, std::string>& townCountries);
+
+// A wrestler's description as it was written, with the figures it may be read by as they stood
+// then: the draw, the code line (the base country) and the years left.
+struct Written {
+  std::string desc, pop, codeline, retire;
+};
+
+// The figures a claim of a description is read by after play: the base and the years left
+// (CLAIMS_AS_WRITTEN) as they stood when it was written (`w`); the draw so in a claim told of the
+// past (`toldOfPast`: its phrase is one of CLAIMS_TOLD_OF_PAST), and as play left it (`now`) in
+// every other; the rest as play left them. `s` must outlive the figures.
+Figures AsWrittenFigures(const DescriptionSource& s, const Figures& now, const Written& w, bool toldOfPast);
+// What keeps the source from being read so, a line each: a figure of CLAIMS_AS_WRITTEN that is not
+// read as written (the draw among them: only the claims told of the past read it so), a phrase of
+// CLAIMS_TOLD_OF_PAST that is no draw claim of CLAIMS, a phrase of CLAIMS_OF_A_RUNNING_CAREER that
+// is no phrase of CLAIMS.
+std::vector<std::string> AsWrittenProblems(const DescriptionSource& s);
+
+// The descriptions of a world after play, each worker of `written` whose text is unchanged read
+// against the figures `now` holds for him (AsWrittenFigures); a worker who has retired ("R") is
+// held besides to no phrase of CLAIMS_OF_A_RUNNING_CAREER. Nothing is read when the source has a
+// problem (its own, or AsWrittenProblems).
+struct DescriptionsAfterPlay {
+  int descriptions = 0, claims = 0;   // the texts read, and the claims' phrases found in them
+  std::vector<std::string> denied;    // "<name>: <what>"
+  std::vector<std::string> problems;  // the source's
+
+  // What fails the descriptions: the problems, no claim read, and each claim denied.
+  std::vector<std::string> Faults() const;
+};
+DescriptionsAfterPlay ReadDescriptionsAfterPlay(const DescriptionSource& s, const std::map<std::string, Written>& written, const Roster& now,
+                                                const std::map<std::string, std::string>& townCountries);
 
 }  // namespace tb::test

@@ -209,10 +209,11 @@ struct SeasonResult : SeasonFigures {
   std::vector<Signed> signings;
   int VeteransAmongFirstSignings(std::size_t n = 10) const;
   // The shipped descriptions of the wrestlers read back against the figures a run of five years or
-  // more left them (support/description_claims.h): how many were read, and each claim the figures
-  // deny then ("<name>: <what>").
-  int descriptionsRead = 0;
-  std::vector<std::string> falseDescriptions;
+  // more left them (ReadDescriptionsAfterPlay, support/description_claims.h): the texts and the
+  // claims read, and what fails them (a problem of the source, no claim read, each claim the figures
+  // deny then: "<name>: <what>").
+  int descriptionsRead = 0, descriptionClaimsRead = 0;
+  std::vector<std::string> descriptionFaults;
   double playerYearSeconds = 0;  // processor time of the player's first year
   double runSeconds = 0;         // processor time of the whole run
 };

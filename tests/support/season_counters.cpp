@@ -269,22 +269,10 @@ void Season::ReadDescriptionsBack() {
     ReadListFile(fs::path(TB_ASSETS_DIR) / "Data Packs" / kSamplePack / "venues.txt", v);
     return TownCountries(v);
   }();
-  const Roster& ro = g_.roster;
-  const DescriptionReader reader(source, townCountries, Finishers(ro));
-  for (std::size_t i = 0; i < ro.size(); ++i) {
-    const auto w = written_.find(ro.names[i]);
-    if (w == written_.end() || At(ro.desc, i) != w->second.desc) continue;
-    ++r_.descriptionsRead;
-    const Figures now = FiguresOf(ro, i);
-    const Figures figures = [&](const std::string& f) -> std::string {
-      if (!source.asWritten.count(f)) return now(f);
-      if (f == "pop") return w->second.pop;
-      if (f == "base") return BaseRegion(w->second.codeline);
-      return Digits(w->second.retire) ? w->second.retire : "0";
-    };
-    for (const std::string& fault : DeniedClaims(source, reader, At(ro.desc, i), figures, townCountries))
-      r_.falseDescriptions.push_back(ro.names[i] + ": " + fault);
-  }
+  const DescriptionsAfterPlay read = ReadDescriptionsAfterPlay(source, written_, g_.roster, townCountries);
+  r_.descriptionsRead = read.descriptions;
+  r_.descriptionClaimsRead = read.claims;
+  r_.descriptionFaults = read.Faults();
 }
 
 std::optional<long long> AnnouncedDay(const std::string& date) {

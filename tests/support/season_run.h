@@ -17,6 +17,7 @@
 #include "data/promotion.h"
 #include "data/text.h"
 #include "shows/show_screens_model.h"
+#include "support/description_claims.h"
 #include "support/fakes.h"
 #include "support/season.h"
 #include "world/owner.h"
@@ -220,11 +221,8 @@ class Season {
   std::set<std::string> retiredSeen_;
   std::map<std::string, std::string> announcedAt_;  // a retirement announced: where he was
   std::map<std::string, int> yearsLeftAtStart_;      // every worker's years in the ring at the start
-  // Every wrestler's description at the start, with the figures its claims read as they stood then
-  // (CLAIMS_AS_WRITTEN in tools/descriptions.py): the draw, the base and the years left.
-  struct Written {
-    std::string desc, pop, codeline, retire;
-  };
+  // Every active wrestler's description at the start, with the figures it may be read by as they
+  // stood then (AsWrittenFigures).
   std::map<std::string, Written> written_;
   std::set<std::string> leftBehind_;                 // "name|date" of Big Shows whose date passed
   std::map<std::string, std::string> ownContracts_;  // the player's workers and their contracts' ends, as the day left them
