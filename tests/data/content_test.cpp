@@ -1,9 +1,6 @@
 // The game folder we ship (assets/): the default Data folder, the program's own pictures and
-// the sample data pack, checked with the game's own readers. Each description is read against its
-// worker: what its phrases claim comes from the generator's own claims table (tools/descriptions.py, read
-// from there, so that the generator and this check cannot drift apart). The sentence checks keep
-// to the templates' shapes; of correct English they still name "known for her a cappella ..." and
-// "what it is is ...".
+// the sample data pack, checked with the game's own readers. The people's descriptions and what
+// each promotion starts with have checks of their own (description_test.cpp, promotion_start_test.cpp).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -46,8 +43,10 @@
 #include "shows/stipulations.h"
 #include "shows/venues_model.h"
 #include "support/description_claims.h"
+#include "support/description_rules.h"
 #include "support/fakes.h"
 #include "support/sample_game.h"
+#include "support/shipped_pack.h"
 #include "world/championship.h"
 #include "world/feud.h"
 #include "world/monthly_money.h"
@@ -91,168 +90,13 @@ bool TriplesALetter(const std::string& s) {
       return true;
   return false;
 }
-// The first "a" or "an" of a text that disagrees with the sound of the word after it ("a
-// unpredictable", "an brash"), with that word; "" when none does. The spelling gives the sound,
-// but for the few words that start otherwise than they are spelt.
-std::string WrongArticle(const std::string& text) {
-  const std::vector<std::string> words = Split(text, ' ');
-  for (std::size_t i = 0; i + 1 < words.size(); ++i) {
-    const std::string article = ToLower(words[i]), next = ToLower(words[i + 1]);
-    if ((article != "a" && article != "an") || next.empty()) continue;
-    bool vowel = Contains("aeiou", next.substr(0, 1));
-    for (const char* sound : {"one", "uni", "use", "usu", "eu"}) vowel = vowel && !next.starts_with(sound);
-    for (const char* sound : {"hour", "honest", "honour", "heir"}) vowel = vowel || next.starts_with(sound);
-    if ((article == "an") != vowel) return words[i] + " " + words[i + 1];
-  }
-  return "";
-}
-// The ring styles that are adjectives: a description names such a worker by a noun after it
-// ("a crafty technician", "this hardcore brawler"), never by the adjective alone.
-const std::set<std::string> kAdjectiveStyles = {"hardcore", "powerful", "technical"};
-// The first adjective style of a text that stands where its noun belongs, with the word after
-// it: at the end of a clause, or before "who" or a verb ("a crafty technical who", "this powerful
-// never backs down"; a description tells of one worker, so a word in -s or -ed after it is his
-// verb); "" when each is followed by its noun.
-std::string StyleAdjectiveAsNoun(const std::string& text) {
-  const std::vector<std::string> words = Split(text, ' ');
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    std::string word = ToLower(words[i]);
-    const bool clauseEnds = !word.empty() && (word.back() == '.' || word.back() == ',');
-    if (clauseEnds) word.pop_back();
-    if (!kAdjectiveStyles.count(word)) continue;
-    if (clauseEnds || i + 1 == words.size()) return words[i];
-    const std::string next = ToLower(words[i + 1]);
-    if (next == "who" || next == "never" || next.ends_with('s') || next.ends_with("ed")) return words[i] + " " + words[i + 1];
-  }
-  return "";
-}
-// The first article after "known for his", "known for her" or "known for their" ("Known for his a
-// granite chin": the possessive already stands for it), with the words before it; "" when none.
-// Only the templates' own shape is read: "waited for her a long time" is English. It still names
-// the rare correct sentence of that shape ("known for her a cappella singing").
-std::string PossessiveBeforeArticle(const std::string& text) {
-  const std::vector<std::string> words = Split(text, ' ');
-  for (std::size_t i = 0; i + 3 < words.size(); ++i) {
-    const std::string possessive = ToLower(words[i + 2]), article = ToLower(words[i + 3]);
-    if (ToLower(words[i]) == "known" && ToLower(words[i + 1]) == "for" &&
-        (possessive == "his" || possessive == "her" || possessive == "their") &&
-        (article == "a" || article == "an" || article == "the"))
-      return words[i + 1] + " " + words[i + 2] + " " + words[i + 3];
-  }
-  return "";
-}
-// The first word written twice in a row ("the the"), both times as written; "" when none. A word
-// that ends its clause ("run, run") is not doubled, nor are the words English writes twice ("had
-// had enough", "said that that"). It still names a correct "what it is is".
-std::string DoubledWord(const std::string& text) {
-  const std::vector<std::string> words = Split(text, ' ');
-  for (std::size_t i = 0; i + 1 < words.size(); ++i) {
-    const std::string word = ToLower(words[i]);
-    std::string next = ToLower(words[i + 1]);
-    while (!next.empty() && !std::isalnum(static_cast<unsigned char>(next.back()))) next.pop_back();
-    if (!word.empty() && next == word && word != "had" && word != "that") return words[i] + " " + words[i + 1];
-  }
-  return "";
-}
-// What reads wrong in a description: each check's finding, "" for those that find nothing.
-std::vector<std::string> DescriptionFaults(const std::string& text) {
-  return {WrongArticle(text), StyleAdjectiveAsNoun(text), PossessiveBeforeArticle(text), DoubledWord(text)};
-}
 
 using test::BaseRegion;
-using test::Claim;
-using test::DescriptionReader;
-using test::DescriptionSource;
-using test::Part;
-using test::Placeholders;
-using test::ReadDescriptionSource;
+using test::Joined;
+using test::NamesPhrase;
+using test::NamesPhraseInAnyCase;
 using test::Sentences;
 using test::SourceTables;
-
-// What a worker's figures deny of his description (test::DeniedClaims) and, for an active wrestler,
-// each sentence no template makes; a line each.
-std::vector<std::string> ClaimFaults(const DescriptionSource& s, const DescriptionReader& reader, const Roster& r, std::size_t i,
-                                     const std::map<std::string, std::string>& townCountries) {
-  std::vector<std::string> out = test::DeniedClaims(s, reader, r.desc[i], test::FiguresOf(r, i), townCountries);
-  if (r.ringstyle[i] != "Non-Worker" && r.retire[i] != "R")
-    for (const std::string& sentence : Sentences(r.desc[i]))
-      if (!reader.Sentence(sentence)) out.push_back("no template makes the sentence \"" + sentence + "\"");
-  return out;
-}
-
-// Every sentence the templates and the sentence phrases make, each phrase of a slot in its place in
-// turn (the template's other slots left as "<vp>"), with both genders' pronouns and each style's
-// noun, an article as the generator chooses it (by the letter after it), checked as the descriptions
-// are. One line per template and fault.
-std::vector<std::string> DescriptionTemplateProblems(const fs::path& source) {
-  const DescriptionSource s = ReadDescriptionSource(source);
-  std::vector<std::string> problems = s.problems;
-  if (s.openers.empty() || s.bodies.empty()) return problems;
-  std::vector<std::string> sentences = s.openers;
-  sentences.insert(sentences.end(), s.bodies.begin(), s.bodies.end());
-  if (s.slots.count("sentence")) sentences.insert(sentences.end(), s.slots.at("sentence").begin(), s.slots.at("sentence").end());
-  std::vector<std::string> nouns;
-  for (const auto& [style, noun] : s.styleNouns) nouns.push_back(noun);
-  if (nouns.empty()) nouns.push_back("<style>");
-  for (const std::string& sentence : sentences) {
-    std::set<std::string> faults;
-    for (const bool male : {true, false})
-      for (const std::string& noun : nouns) {
-        const std::map<std::string, std::string> fixed = {
-            {"He", male ? "He" : "She"}, {"he", male ? "he" : "she"}, {"His", male ? "His" : "Her"}, {"his", male ? "his" : "her"},
-            {"him", male ? "him" : "her"}, {"himself", male ? "himself" : "herself"}, {"style", noun}, {"A", "{A}"}, {"a", "{a}"}};
-        // The placeholders filled as the generator fills them; a phrase slot as "<vp>" unless it is `open`.
-        std::function<std::string(const std::string&, std::size_t, const std::string&)> fill =
-            [&](const std::string& text, std::size_t open, const std::string& phrase) {
-              std::string out;
-              std::size_t at = 0, slot = 0;
-              for (std::size_t brace = text.find('{'); brace != std::string::npos; brace = text.find('{', at)) {
-                const std::size_t end = text.find('}', brace);
-                if (end == std::string::npos) break;
-                const std::string key = text.substr(brace + 1, end - brace - 1);
-                out += text.substr(at, brace - at);
-                if (test::IsPhraseSlot(key)) out += slot++ == open ? fill(phrase, std::string::npos, "") : "<" + key + ">";
-                else out += fixed.count(key) ? fixed.at(key) : "<" + key + ">";
-                at = end + 1;
-              }
-              return out + text.substr(at);
-            };
-        auto check = [&](std::string text) {
-          // The generator gives an article the sound of its next letter.
-          for (std::size_t at = text.find("{A} "); at != std::string::npos; at = text.find("{A} "))
-            text.replace(at, 3, at + 4 < text.size() && Contains("aeiouAEIOU", text.substr(at + 4, 1)) ? "An" : "A");
-          for (std::size_t at = text.find("{a} "); at != std::string::npos; at = text.find("{a} "))
-            text.replace(at, 3, at + 4 < text.size() && Contains("aeiouAEIOU", text.substr(at + 4, 1)) ? "an" : "a");
-          for (const std::string& fault : DescriptionFaults(text))
-            if (!fault.empty()) faults.insert(fault);
-        };
-        check(fill(sentence, std::string::npos, ""));
-        std::size_t slot = 0;
-        for (const std::string& hole : Placeholders(sentence)) {
-          if (!test::IsPhraseSlot(hole)) continue;
-          const std::string kind = hole == "np" ? "np" : "vp";
-          // Every noun meets every phrase only where the phrase follows the noun; elsewhere the
-          // first noun stands for all.
-          if (s.slots.count(kind) && (noun == nouns.front() || Contains(sentence, "{style} {" + hole + "}")))
-            for (const std::string& phrase : s.slots.at(kind)) check(fill(sentence, slot, phrase));
-          ++slot;
-        }
-        if (!Contains(sentence, "{style}")) break;  // the nouns change nothing more
-      }
-    for (const std::string& fault : faults)
-      problems.push_back(source.filename().string() + ": \"" + fault + "\" in a sentence of the template " + sentence);
-  }
-  return problems;
-}
-
-// Where a phrase stands in a text as whole words.
-bool NamesPhrase(const std::string& text, const std::string& phrase) {
-  auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
-  for (std::size_t at = text.find(phrase); at != std::string::npos; at = text.find(phrase, at + 1))
-    if ((at == 0 || !word(text[at - 1])) && (at + phrase.size() == text.size() || !word(text[at + phrase.size()])))
-      return true;
-  return false;
-}
 
 // The first of the show's sentences that puts a hall in (the crowd at each share of the seats, the
 // sold-out welcome: the game's own words) that reads wrong with this hall, as the player reads it;
@@ -293,51 +137,6 @@ bool IsTrueFullDate(const std::string& text) {
   return IntVal(d.year) >= 2001 && WeekdayIndex(d.day) == days % 7 + 1;
 }
 
-// Where a phrase stands in a text as whole words, without regard to case.
-bool NamesPhraseInAnyCase(const std::string& text, const std::string& phrase) {
-  return NamesPhrase(ToLower(text), ToLower(phrase));
-}
-
-// The words a phrase is made of where every one of them is: three of them together say nothing
-// of the worker ("he is a", "known for his").
-const std::set<std::string> kEmptyWords = {"a",  "an",   "the",  "he", "she", "is",    "who", "his",
-                                           "her", "their", "of",  "in", "and", "to",    "at",  "this",
-                                           "with", "for",  "on",   "known", "it", "as", "by",  "from",
-                                           "every"};
-
-// The phrases of a text: three words in a row, each once. A word is a run of letters, ' and -,
-// lower-cased, read across punctuation (a phrase may end one sentence and start the next); a
-// phrase of empty words only is not one.
-std::set<std::string> TextPhrases(const std::string& text) {
-  std::vector<std::string> words;
-  std::string word;
-  for (std::size_t i = 0; i <= text.size(); ++i) {
-    const char c = i < text.size() ? text[i] : ' ';
-    if (std::isalpha(static_cast<unsigned char>(c)) || c == '\'' || c == '-') {
-      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-      continue;
-    }
-    // A quote or a dash standing alone is no word, nor the quote around one.
-    while (!word.empty() && (word.back() == '\'' || word.back() == '-')) word.pop_back();
-    const std::size_t first = word.find_first_not_of("'-");
-    if (first != std::string::npos) words.push_back(word.substr(first));
-    word.clear();
-  }
-  std::set<std::string> phrases;
-  for (std::size_t k = 0; k + 2 < words.size(); ++k)
-    if (!kEmptyWords.count(words[k]) || !kEmptyWords.count(words[k + 1]) || !kEmptyWords.count(words[k + 2]))
-      phrases.insert(words[k] + " " + words[k + 1] + " " + words[k + 2]);
-  return phrases;
-}
-
-// How many of the texts each phrase stands in.
-std::map<std::string, int> PhraseCounts(std::span<const std::string> texts) {
-  std::map<std::string, int> counts;
-  for (const std::string& text : texts)
-    for (const std::string& phrase : TextPhrases(text)) ++counts[phrase];
-  return counts;
-}
-
 // The lines of a table of the generator's source that pair a text with another ("word",
 // "Japan"), as pairs in the table's order; two pairs on one line are read as two.
 std::vector<std::pair<std::string, std::string>> SourcePairs(const fs::path& source, const std::string& table) {
@@ -353,20 +152,17 @@ std::vector<std::pair<std::string, std::string>> SourcePairs(const fs::path& sou
 const fs::path kGeneratorSource = test::GeneratorSource();
 // The generator of the list files, whose tables the recaps are read with.
 const fs::path kListSource = kGeneratorSource.parent_path() / "make_content.py";
-// The generator of the descriptions, whose tables the descriptions are read with.
-const fs::path kDescriptionSource = test::DescriptionsSource();
 
-// Collects what is wrong with a shipped game folder, one readable line per problem. The
-// descriptions are read against the generator's claims table (`generator`).
+// Collects what is wrong with a shipped game folder, one readable line per problem.
 class ContentCheck {
  public:
   explicit ContentCheck(fs::path root, const fs::path& generator = kGeneratorSource)
-      : root_(std::move(root)), folder_(root_), source_(ReadDescriptionSource(generator.parent_path() / kDescriptionSource.filename())),
+      : root_(std::move(root)), folder_(root_),
         regionWords_(SourcePairs(generator, "NAME_WORDS_OF_REGION")),
         alignmentWords_(SourcePairs(generator.parent_path() / kListSource.filename(), "ALIGNMENT_WORDS")) {}
 
   std::vector<std::string> Run() {
-    problems_ = source_.problems;
+    problems_.clear();
     CheckWordTablesRead();
     CheckDataFolder();
     CheckPack();
@@ -376,7 +172,6 @@ class ContentCheck {
   // Figures of the pack, for the test of what the world holds.
   std::map<std::string, int> counts;
   std::map<std::string, std::pair<long long, long long>> spread;  // lowest and highest value
-  std::map<std::string, int> rivalPoints;  // promotion -> its weekly show's score from the roster
   std::set<std::string> levels, titleTypes, titleCardLevels, venueRegions, ringStyles, roles,
       bases;
 
@@ -386,17 +181,7 @@ class ContentCheck {
   }
 
   // Reads a list file whose length must be a whole number of records.
-  List Records(const fs::path& path, std::size_t stride) {
-    List list;
-    if (!ReadListFile(path, list)) {
-      problems_.push_back(path.filename().string() + ": missing");
-      return {};
-    }
-    Expect(list.size() % stride == 0, path.filename().string() + ": " + Str(list.size()) +
-                                          " lines is not a whole number of " + Str(stride) + "-line records");
-    list.resize(list.size() - list.size() % stride);
-    return list;
-  }
+  List Records(const fs::path& path, std::size_t stride) { return test::ReadRecords(path, stride, problems_); }
 
   void ExpectFile(const fs::path& path, const std::string& who) {
     Expect(fs::is_regular_file(path), who + " names a picture that is missing: " + path.string());
@@ -577,13 +362,13 @@ class ContentCheck {
   // ---------------------------------------------------------------- the pack
 
   void CheckPack() {
-    const fs::path pack = folder_.DataPacks() / kPack;
-    List m;
-    Expect(ReadListFile(pack / "maindata.tb1", m), "the pack's maindata.tb1 is missing");
+    test::ShippedPack shipped = test::ReadShippedPack(root_);
+    problems_.insert(problems_.end(), shipped.problems.begin(), shipped.problems.end());
+    const fs::path pack = shipped.folder;
+    const List& m = packMain_ = shipped.main;
     CheckMainData(m, "pack maindata.tb1");
-    packMain_ = m;
-    packVenues_ = Records(pack / "venues.txt", venue_file::kStride);
-    townCountries_ = test::TownCountries(packVenues_);
+    packVenues_ = shipped.venues;
+    townCountries_ = shipped.townCountries;
     images_ = ResolveImagesFolder(m, folder_).value_or(pack / "Images");
     std::error_code ec;
     Expect(fs::equivalent(images_, pack / "Images", ec), "the pack's images folder is not its own");
@@ -595,22 +380,12 @@ class ContentCheck {
            "scenario.txt needs a title, a description and an author");
 
     // Promotions first: everything else refers to them.
-    std::vector<fs::path> feds;
-    for (const auto& e : fs::directory_iterator(pack))
-      if (e.path().extension() == ".fed") feds.push_back(e.path());
-    std::sort(feds.begin(), feds.end());
-    for (const auto& fed : feds) {
-      List record = Records(fed, kPromotionStride);
-      Expect(record.size() == kPromotionStride, fed.filename().string() + ": not 164 lines");
-      promotionKeys_.insert(At(record, prom::Initials));
-      promotions_.insert(promotions_.end(), record.begin(), record.end());
-    }
-    counts["promotions"] = static_cast<int>(feds.size());
-
-    Expect(ReadRosterFile(pack / "wrestlers.tb1", At(m, md::DataVersion), roster_) == RosterRead::Ok,
-           "wrestlers.tb1: cannot be read as whole 32-line records");
+    promotions_ = shipped.promotions;
+    for (std::size_t b = 0; b + kPromotionStride <= promotions_.size(); b += kPromotionStride) promotionKeys_.insert(promotions_[b + prom::Initials]);
+    counts["promotions"] = static_cast<int>(shipped.feds.size());
+    roster_ = std::move(shipped.roster);
     CheckRoster();
-    for (const auto& fed : feds) {
+    for (const auto& fed : shipped.feds) {
       const std::string stem = fed.stem().string();
       const std::string key = At(Records(fed, kPromotionStride), prom::Initials);
       if (auto b = FindPromotion(promotions_, key)) CheckPromotion(*b);
@@ -657,8 +432,6 @@ class ContentCheck {
     CheckHallNames(pack / "venues.txt", "pack venues.txt");
     CheckEntranceTrivia(m);
     CheckLongNames();
-    CheckNewIndie();
-    CheckJourneymenStayAtTheBottom();
     // The growth a new game may grant stays within the daily cap of pay-per-view buy bases.
     for (std::size_t f : {md::PPVDealBuysLevel4, md::PPVDealBuysLevel5, md::PPVDealBuysLevel6})
       Expect(!Capped(At(m, f)), "pack maindata.tb1: position " + Str(f) + " is cut by the daily cap");
@@ -695,115 +468,6 @@ class ContentCheck {
              "wrestlers.tb1: the long name of " + r.names[i] + " is " + r.longname[i] + ", not its full form");
       counts["long names with a middle name"] += !same;
     }
-  }
-
-  // A promotion the player founds books free agents for its first show: in every country enough
-  // of them take a one-off booking (fit, open to bookings, a draw a level-1 promotion may book)
-  // from a promotion of the template's momentum.
-  void CheckNewIndie() {
-    List indy;
-    if (!ReadListFile(folder_.Data() / "New Indy.tb1", indy) || indy.size() != kPromotionStride) return;
-    const double momentum = Val(At(indy, prom::Momentum));
-    Expect(momentum >= 70, "New Indy.tb1: momentum too low for free agents to take its bookings");
-    Expect(At(indy, prom::Brand1Name) == "-" && At(indy, prom::Brand2Name) == "-", "New Indy.tb1: brands without a split");
-    const double start = At(packMain_, md::IndieStartBalance) == "-" ? Val(At(indy, prom::Balance))
-                                                                       : Val(At(packMain_, md::IndieStartBalance));
-    const double benchmark = Val(At(packMain_, md::BalanceBenchmarkLevel(1)));
-    Expect(start >= benchmark && start <= 2 * benchmark, "New Indy.tb1: the starting balance is not within 1-2 times the board's benchmark");
-    long long highest = 0;
-    for (std::size_t f : {prom::AShowProduction, prom::BShowProduction, prom::BigShowProduction})
-      highest = std::max(highest, ProductionCost(At(indy, f)));
-    // The board lets the player leave the production page only while a twentieth of the balance
-    // pays the highest level: it must still do so after a first Big Show's card of free agents.
-    const double fees = kBigShowMinimum * Val(BookingFee("75"));
-    Expect((start - fees) * 5 >= static_cast<double>(highest) * 100,
-           "New Indy.tb1: after a Big Show card's booking fees the balance cannot carry the production levels");
-    CheckProductionStart(indy, 0, "New Indy.tb1");
-    // Announcing a Big Show offers the month's default name: every month has one of its own.
-    std::set<std::string> bigShows;
-    for (std::size_t month = 1; month <= 12; ++month)
-      bigShows.insert(At(indy, prom::BigShowMonthName(month)));
-    Expect(bigShows.size() == 12 && !bigShows.count("-") && !bigShows.count(""), "New Indy.tb1: a month without its Big Show name");
-    // Its Big Show's expected crowd leads the owner to advise a hall whose tickets, half sold,
-    // pay the show's production and its least advertising.
-    const double bigShowSeats = SuggestedVenueSize(Val(At(indy, prom::BigShowAttendance))).fromSeats;
-    const long long bigShowPrice = 5 * (1 + 4);
-    Expect(bigShowSeats * static_cast<double>(bigShowPrice) / 2 >=
-               static_cast<double>(ProductionCost(At(indy, prom::BigShowProduction)) + AdvertisingCost(1, "1")),
-           "New Indy.tb1: the Big Show's advised hall cannot pay for the show");
-    for (const std::string& region : kRegions) {
-      int bookable = 0, local = 0, unsought = 0;
-      for (std::size_t i = 0; i < roster_.size(); ++i) {
-        const std::string base = BaseRegion(roster_.codeline[i]);
-        // A wrestler of another country takes the booking only from a promotion of momentum 80.
-        bookable += roster_.promotion[i] == "Free Agent" && roster_.ringstyle[i] != "Non-Worker" &&
-                    roster_.retire[i] != "R" && roster_.injury[i] == "0" && roster_.indybookings[i] == "Yes" &&
-                    Val(roster_.pop[i]) <= 75 && (base == region || momentum >= 80);
-        local += roster_.promotion[i] == "Free Agent" && roster_.ringstyle[i] != "Non-Worker" && roster_.retire[i] != "R" &&
-                 roster_.injury[i] == "0" && roster_.indybookings[i] == "Yes" && Val(roster_.pop[i]) <= 75 && base == region;
-        // Ability under 40: neither of the two largest promotions signs them (their floors are 40
-        // and 50), so they stay on the local circuit.
-        unsought += roster_.promotion[i] == "Free Agent" && roster_.ringstyle[i] != "Non-Worker" && roster_.retire[i] != "R" &&
-                    base == region && IntVal(roster_.ent[i]) < 40;
-      }
-      // Japan and the rest of the world have few free agents of their own, and the large rivals
-      // sign free agents of every country: at least 10 must stay there through two years.
-      if (region == "Japan" || region == "Other")
-        Expect(unsought >= 12, "free agents: only " + Str(unsought) + " in " + region + " that the largest rivals leave alone");
-      // A founder's cards of outside workers are rated on their ability: under 70 they fall short
-      // of the fans' hopes and cost momentum, and the rivals that sign from every country take
-      // many of the good ones in his first year. The rest of the world had 17 and its founder
-      // never climbed.
-      Expect(CountGoodAtHome(region) >= 20,
-             "free agents: a new promotion in " + region + " finds only " + Str(CountGoodAtHome(region)) + " good wrestlers at home");
-      Expect(bookable >= 10, "free agents: a new promotion in " + region + " can book only " + Str(bookable));
-      // A Big Show's card from its own country, without flights, with a third of them refusing.
-      Expect(local * 2 >= kBigShowMinimum * 3, "free agents: a new promotion in " + region + " finds only " + Str(local) + " at home");
-    }
-  }
-
-  // Free agents who wrestle, bookable at home (no flight) by a level 1 promotion, of ability 70 or more.
-  int CountGoodAtHome(const std::string& region) const {
-    int n = 0;
-    for (std::size_t i = 0; i < roster_.size(); ++i)
-      n += roster_.promotion[i] == "Free Agent" && roster_.ringstyle[i] != "Non-Worker" && roster_.retire[i] != "R" &&
-           roster_.indybookings[i] == "Yes" && Val(roster_.pop[i]) <= 75 && IntVal(roster_.ent[i]) >= 70 &&
-           IntVal(SetFlightCost(region, roster_.codeline[i]).stored) == 0;
-    return n;
-  }
-
-  // The journeymen a founder books last (ability under 40) draw at the bottom and keep that draw
-  // under the monthly drift: a founder who signs by draw then takes the better wrestlers of his
-  // country first. Their draw had drifted from 40-49 to 60-68 by his first contracts, and the
-  // three he signed topped his cards and cost him his momentum.
-  void CheckJourneymenStayAtTheBottom() {
-    Game g;
-    g.roster = roster_;
-    g.maindata = packMain_;
-    g.promotions = promotions_;
-    StdRng rng(1);
-    for (int month = 0; month < 24; ++month) changedrawvalues(g, rng);
-    for (std::size_t i = 0; i < roster_.size(); ++i) {
-      if (roster_.promotion[i] != "Free Agent" || roster_.ringstyle[i] == "Non-Worker" || IntVal(roster_.ent[i]) >= 40) continue;
-      const std::string who = "wrestlers.tb1: " + roster_.names[i];
-      Expect(IntVal(roster_.pop[i]) <= 21, who + ": a journeyman draws " + roster_.pop[i] + ", above the bottom of the card");
-      Expect(g.roster.pop[i] == roster_.pop[i], who + ": a journeyman's draw drifts to " + g.roster.pop[i] + " in two years");
-    }
-  }
-
-  // Every production level starts where the board expects it of the promotion's level.
-  void CheckProductionStart(const List& p, std::size_t b, const std::string& who) {
-    Game g;
-    g.maindata.resize(md::kCurrentLength);
-    g.promotions.assign(p.begin() + b, p.begin() + b + kPromotionStride);
-    g.maindata[md::OwnPromotion] = g.promotions[prom::Initials];
-    ExpectedProdVals(g);
-    const ExpectedProduction& e = g.expectedProd;
-    Expect(e.ExpValA > 0, who + ": no expected production for its level");
-    Expect(g.promotions[prom::AShowProduction] == Str(e.ExpValA) && g.promotions[prom::BShowProduction] == Str(e.ExpValB) &&
-               g.promotions[prom::BigShowProduction] == Str(e.ExpValBS) &&
-               g.promotions[prom::HouseShowProduction] == Str(e.ExpValH),
-           who + ": production levels differ from those expected of its level");
   }
 
   // The timed-entry battle royal's trivia names the flagship's wrestlers, and its day is the
@@ -848,8 +512,6 @@ class ContentCheck {
 
   void CheckRoster() {
     const Roster& r = roster_;
-    // Descriptions are read back against the towns of the halls and the workers' finishers.
-    const DescriptionReader reader(source_, townCountries_, test::Finishers(r));
     counts["workers"] = static_cast<int>(r.size());
     std::set<std::string> names, longs;
     std::map<std::string, int> teamSize, stableSize;
@@ -858,16 +520,10 @@ class ContentCheck {
       const std::string who = "wrestlers.tb1: " + r.names[i];
       Expect(names.insert(r.names[i]).second, who + " is not unique");
       Expect(longs.insert(r.longname[i]).second, who + ": long name not unique");
-      // The description is a sentence: "an" before a vowel sound, a style that is an adjective
-      // before its noun, no article after a possessive, no word twice.
-      for (const std::string& wrong : DescriptionFaults(r.desc[i]))
-        Expect(wrong.empty(), who + ": \"" + wrong + "\" in the description " + r.desc[i]);
-      // It is true of the worker's figures, and of nobody else: no two people share a text, not
-      // even two staff of one promotion.
-      for (const std::string& fault : ClaimFaults(source_, reader, r, i, townCountries_)) problems_.push_back(who + ": " + fault + " (" + r.desc[i] + ")");
+      // A description tells of nobody else: no two people share a text, not even two staff of one
+      // promotion.
       if (auto [first, fresh] = firstWith.try_emplace(r.desc[i], i); !fresh && !r.desc[i].empty())
         problems_.push_back(who + " has the description of " + r.names[first->second] + " word for word: " + r.desc[i]);
-      CheckPersonWords(i, who);
       Expect(!r.names[i].empty() && r.names[i].size() <= 50 && r.shortname[i].size() <= 15 &&
                  !r.shortname[i].empty() && r.longname[i].size() <= 70,
              who + ": name lengths");
@@ -964,7 +620,6 @@ class ContentCheck {
     }
     CheckTeamNames();
     CheckStaffArticles();
-    CheckPhrases();
     for (const auto& [team, n] : teamSize) Expect(n >= 2, "tag team " + team + " has one member");
     for (const auto& [stable, n] : stableSize) {
       Expect(n >= 3, "stable " + stable + " has fewer than three members");
@@ -996,7 +651,6 @@ class ContentCheck {
     for (std::size_t f : {prom::AShowProduction, prom::BShowProduction, prom::BigShowProduction})
       highest = std::max(highest, ProductionCost(field(f)));
     Expect(IntVal(field(prom::Balance)) * 5 >= highest * 100, who + ": the balance cannot carry the production levels");
-    CheckProductionStart(p, b, who);
     // The game opens the welcome with the player's first name: the text names him once at most.
     const std::string& welcome = field(prom::WelcomeMessage);
     int named = 0;
@@ -1025,12 +679,6 @@ class ContentCheck {
         staff != abilityOfStaffOrRing_.end() && ring != abilityOfStaffOrRing_.end())
       Expect(staff->second.first * ring->second.second <= ring->second.first * staff->second.second,
              who + ": the staff average more ability than the wrestlers");
-    CheckRivalScore(p, b, who);
-    CheckBrandsEven(p, b, who);
-    CheckIncome(p, b, who);
-    CheckMiddlingHalls(p, b, who);
-    CheckMiddlingWeekPays(p, b, who);
-    CheckVenueAdvice(p, b, who);
     for (std::size_t slot = 1; slot <= 4; ++slot) {
       std::set<std::string> seated;
       for (std::size_t a = 1; a <= 4; ++a)
@@ -1097,197 +745,6 @@ class ContentCheck {
       Expect(month > 0 && field(prom::BigShowMonthName(static_cast<std::size_t>(month))) == field(prom::NextBigShowName),
              who + ": next Big Show \"" + field(prom::NextBigShowName) + "\" is not the schedule's show of its month");
     }
-  }
-
-  // A split promotion's brands each hold at least two fifths of its wrestlers, so that either
-  // brand fills its own weekly cards.
-  void CheckBrandsEven(const List& p, std::size_t b, const std::string& who) {
-    if (At(p, b + prom::RosterSplit) != "Yes") return;
-    int all = 0, first = 0;
-    for (std::size_t i = 0; i < roster_.size(); ++i) {
-      if (roster_.promotion[i] != At(p, b + prom::Initials) || roster_.ringstyle[i] == "Non-Worker") continue;
-      ++all;
-      first += roster_.brand[i] == "Brand 1";
-    }
-    Expect(first * 5 >= all * 2 && (all - first) * 5 >= all * 2,
-           who + ": brands of " + Str(first) + " and " + Str(all - first) + " wrestlers");
-  }
-
-  // The starting score only: what the promotion's first weekly show as a rival earns from its
-  // shipped roster. Band 66-76: with the nudge of up to 5 either way, such a score lands in or
-  // next to 70-74, the band that leaves momentum where it is, so no rival starts on a slide to 0
-  // or a climb to 100. Where the score goes later (signings, morale, draws) is the rivals' own
-  // play, which the content cannot hold (bench/SEASONS-HISTORY.md, "Why the rivals' target is out
-  // of reach").
-  void CheckRivalScore(const List& p, std::size_t b, const std::string& who) {
-    const std::string& key = At(p, b + prom::Initials);
-    const double minDraw = Val(At(p, b + prom::MinDraw));
-    int count = 0, upper = 0, near = 0;
-    long long ability = 0, morale = 0;
-    for (std::size_t i = 0; i < roster_.size(); ++i) {
-      if (roster_.promotion[i] != key) continue;
-      const double pop = Val(roster_.pop[i]);
-      ++count;
-      upper += pop >= minDraw;
-      near += pop < minDraw && pop >= minDraw - 15;
-      ability += IntVal(roster_.ent[i]);
-      morale += IntVal(roster_.morale[i]);
-    }
-    const int points = count ? RivalRosterPoints(count, upper, near, static_cast<int>(ability / count),
-                                                 static_cast<int>(morale / count))
-                             : 0;
-    rivalPoints[key] = points;
-    Expect(points >= 66 && points <= 76, who + ": a rival's first show scores " + Str(points) + " from its roster, outside 66-76");
-  }
-
-  // The crowd the owner expects of each kind of show the promotion holds, as his venue advice
-  // reckons it: house (or untelevised) shows, A-Shows, B-Shows and Big Shows.
-  std::vector<std::pair<std::string, double>> ExpectedCrowds(const List& p, std::size_t b) {
-    auto field = [&](std::size_t f) { return At(p, b + f); };
-    const bool televised = field(prom::TVDeal) != "None";
-    std::vector<std::pair<std::string, double>> crowds = {{"a house show", Val(field(prom::HouseAttendance))}};
-    for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k) {
-      if (field(prom::SlotName(k)).empty() || !televised) continue;
-      const double tv = Val(field(prom::TVAttendance));
-      crowds.emplace_back(field(prom::SlotName(k)), k <= 2 ? tv : tv * Val(field(prom::BShowPercent)) / 100);
-    }
-    bool big = false;
-    for (std::size_t m = 1; m <= 12; ++m) big = big || (field(prom::BigShowMonthName(m)) != "-" && !field(prom::BigShowMonthName(m)).empty());
-    if (big)
-      crowds.emplace_back("a Big Show", Val(field(prom::BigShowAttendance)) * (field(prom::PPVDeal) == "Yes" ? 1.2 : 1));
-    return crowds;
-  }
-
-  // Every show the promotion holds finds a venue of its region, open to it, of the size the owner
-  // advises.
-  void CheckVenueAdvice(const List& p, std::size_t b, const std::string& who) {
-    namespace vf = venue_file;
-    const std::string& key = At(p, b + prom::Initials);
-    for (const auto& [show, crowd] : ExpectedCrowds(p, b)) {
-      const VenueAdvice advice = SuggestedVenueSize(crowd);
-      const double lo = advice.fromSeats, hi = advice.toSeats > 0 ? advice.toSeats : 1e12;
-      bool found = false;
-      for (std::size_t i = 0; i + vf::kStride <= packVenues_.size(); i += vf::kStride) {
-        const std::string& owners = packVenues_[i + vf::Owners];
-        const double seats = Val(packVenues_[i + vf::Capacity]);
-        found = found || (packVenues_[i + vf::Region] == At(p, b + prom::Region) &&
-                          (owners == "None" || Contains(owners, key)) && seats >= lo && seats <= hi);
-      }
-      Expect(found, who + ": no venue " + advice.text + " for " + show);
-    }
-  }
-
-  // The smallest hall of the promotion's region open to it beyond the owner's advice for a show of
-  // `expected`: the venue a player one size above the advice takes; 0 when there is none.
-  double HallOneSizeUp(const List& p, std::size_t b, double expected) {
-    namespace vf = venue_file;
-    const VenueAdvice advice = SuggestedVenueSize(expected);
-    if (advice.toSeats <= 0) return 0;
-    const std::string& key = At(p, b + prom::Initials);
-    double best = 0;
-    for (std::size_t i = 0; i + vf::kStride <= packVenues_.size(); i += vf::kStride) {
-      const std::string& owners = packVenues_[i + vf::Owners];
-      const double seats = Val(packVenues_[i + vf::Capacity]);
-      if (packVenues_[i + vf::Region] == At(p, b + prom::Region) && (owners == "None" || Contains(owners, key)) &&
-          seats > advice.toSeats && (best == 0 || seats < best))
-        best = seats;
-    }
-    return best;
-  }
-
-  // How a player books his week: the share of the owner's figure his cards draw, the hall he takes
-  // for a show (from the owner's figure and the crowd), and whether he holds the year's Big Shows.
-  struct WeekPlan {
-    double draw;
-    std::function<double(double expected, double crowd)> seats;
-    bool bigShows;
-  };
-
-  // A week's takings less its costs: the weekly shows at the expected production, the month's
-  // sponsorship, merchandise and TV money, and the year's Big Shows spread over its weeks.
-  double WeekEarnings(const List& p, std::size_t b, const WeekPlan& plan) {
-    auto field = [&](std::size_t f) { return At(p, b + f); };
-    const std::string& level = field(prom::Level);
-    const double L = Val(level), momentum = Val(field(prom::Momentum));
-    const bool televised = field(prom::TVDeal) != "None";
-    // The show's own money rules: the door and the stand, the hire of the hall, the production.
-    auto show = [&](double expected, bool bigShow, bool tv, std::size_t production) {
-      const double crowd = expected * plan.draw;
-      const ShowTakings t = TakingsOf(static_cast<long long>(L), bigShow, tv, momentum, crowd);
-      return static_cast<double>(t.tickets + t.merchandise) - Val(HireCost(StrNum(std::floor(plan.seats(expected, crowd))))) -
-             static_cast<double>(ProductionCost(field(production)));
-    };
-    double week = 0;
-    const TvMoney tv = WeeklyShowTvMoney(level, field(prom::Momentum), TvMoneyWhen::NewGame);
-    double month = 0;
-    for (std::size_t k = 1; k <= prom::kWeeklySlots; ++k) {
-      if (field(prom::SlotName(k)).empty()) continue;
-      const double base = televised ? Val(field(prom::TVAttendance)) * (k <= 2 ? 1 : Val(field(prom::BShowPercent)) / 100)
-                                    : Val(field(prom::HouseAttendance));
-      week += show(base, false, televised, k <= 2 ? prom::AShowProduction : prom::BShowProduction);
-      if (televised && field(prom::SlotType(k)) == "TV") month += static_cast<double>(k <= 2 ? tv.aShow : tv.bShow);
-    }
-    const MonthlyIncome m = MonthlyIncomeOf(level, momentum);
-    month += static_cast<double>(m.sponsorship + m.online - m.production);
-    week += month * 12 / 52;
-    if (!plan.bigShows) return week;
-    int bigShows = 0;
-    for (std::size_t n = 1; n <= 12; ++n) bigShows += field(prom::BigShowMonthName(n)) != "-" && !field(prom::BigShowMonthName(n)).empty();
-    const bool ppv = field(prom::PPVDeal) == "Yes";
-    double big = show(Val(field(prom::BigShowAttendance)) * (ppv ? 1.2 : 1), true, televised, prom::BigShowProduction) -
-                 static_cast<double>(AdvertisingCost(static_cast<int>(L), "2"));
-    if (ppv) big += static_cast<double>(BigShowPpvOf(level, plan.draw * Val(field(prom::PPVBuys)) / 100).revenue);
-    return week + big * bigShows / 52;
-  }
-
-  double WeeklyWages(const std::string& key) {
-    double wages = 0;
-    for (std::size_t i = 0; i < roster_.size(); ++i)
-      if (roster_.promotion[i] == key) wages += Val(roster_.wages[i]);
-    return wages;
-  }
-
-  // A sensible week pays the wages: three quarters of the owner's figure in a hall the crowd fills
-  // to four fifths, the Big Shows held.
-  void CheckIncome(const List& p, std::size_t b, const std::string& who) {
-    const double week = WeekEarnings(p, b, {0.75, [](double, double crowd) { return crowd / 0.8; }, true});
-    const double wages = WeeklyWages(At(p, b + prom::Initials));
-    Expect(week >= wages, who + ": a sensible week earns $" + Thousands(week) + " against wages of $" + Thousands(wages));
-  }
-
-  // A plain card (the best fit workers in singles, no title, no feud) draws about 62% of the
-  // owner's figure at the sample starts (the season harness measures 62-64% at ARC and DGC).
-  static constexpr double kPlainCardDraw = 0.62;
-
-  // A player who books a plain card in a hall one size above the owner's advice and holds no Big
-  // Show is not sunk by the content alone: the hall of each weekly show holds no more than the
-  // 1,000 seats above which empty seats cost rating, or his crowd fills over three fifths of it.
-  // HKP is left out: its Big Shows share the A-Show's Sunday, so the owner advises no hall for
-  // them, and its A-Show one size up fills half its 4,510 seats.
-  void CheckMiddlingHalls(const List& p, std::size_t b, const std::string& who) {
-    if (At(p, b + prom::Initials) == "HKP") return;
-    const bool televised = At(p, b + prom::TVDeal) != "None";
-    for (const auto& [show, expected] : ExpectedCrowds(p, b)) {
-      if (show == "a Big Show" || (show == "a house show" && televised)) continue;
-      const double seats = HallOneSizeUp(p, b, expected);
-      Expect(seats > 0, who + ": no hall one size above the advice for " + show);
-      const double crowd = expected * kPlainCardDraw;
-      Expect(seats <= 1000 || crowd > seats * 0.6,
-             who + ": a plain card's " + Thousands(crowd) + " fill only " + Str(static_cast<long long>(crowd / seats * 100)) +
-                 "% of the " + Thousands(seats) + " seats one size above the advice for " + show);
-    }
-  }
-
-  // His week on television still pays the wages with a fifth to spare, so the board's monthly
-  // review finds no month of losses: the costs this sketch leaves out took about $1,300 of DGC's
-  // week in the season harness, a fifth of its wages. HLW is left out: its weekly show is an
-  // untelevised house show, whose crowd his cards draw far beyond this share (82-85% of its seats).
-  void CheckMiddlingWeekPays(const List& p, std::size_t b, const std::string& who) {
-    const std::string& key = At(p, b + prom::Initials);
-    if (key == "HKP" || At(p, b + prom::TVDeal) == "None") return;
-    const double week = WeekEarnings(p, b, {kPlainCardDraw, [&](double expected, double) { return HallOneSizeUp(p, b, expected); }, false});
-    const double wages = WeeklyWages(key);
-    Expect(week >= wages * 1.2, who + ": a plain card one size up earns $" + Thousands(week) + " a week against wages of $" + Thousands(wages));
   }
 
   void CheckTitles(const fs::path& titlesFile, const fs::path& historyFile, const std::string& key) {
@@ -1606,55 +1063,8 @@ class ContentCheck {
       }
   }
 
-  // The active wrestlers' descriptions are read side by side: no phrase stands in more than 20 of
-  // them, and no ten in a row of one roster (the free agents are one) share a phrase three times,
-  // neither in the order of full names nor in that of ring names, which the roster screens show.
-  void CheckPhrases() {
-    const Roster& r = roster_;
-    std::map<std::string, std::vector<std::size_t>> rosters;  // promotion or "Free Agent" -> its active wrestlers
-    std::vector<std::string> texts;
-    for (std::size_t i = 0; i < r.size(); ++i)
-      if (r.ringstyle[i] != "Non-Worker" && r.retire[i] != "R") rosters[r.promotion[i]].push_back(i), texts.push_back(r.desc[i]);
-    for (const auto& [phrase, n] : PhraseCounts(texts))
-      Expect(n <= 20, "wrestlers.tb1: \"" + phrase + "\" is in " + Str(n) + " active wrestlers' descriptions, more than 20");
-    for (const auto& [order, names] : {std::pair{"full name", &r.longname}, {"ring name", &r.names}})
-      for (auto [group, workers] : rosters) {
-        const List& sortedBy = *names;  // a name the sort's lambda can hold (clang takes no structured binding there)
-        std::sort(workers.begin(), workers.end(), [&](std::size_t x, std::size_t y) { return NameLess(sortedBy[x], sortedBy[y]); });
-        const std::size_t run = std::min<std::size_t>(10, workers.size());  // a smaller roster is read as one run
-        std::map<std::string, int> inRun;  // phrase -> the texts of the run it stands in
-        for (std::size_t k = 0; k < workers.size(); ++k) {
-          for (const std::string& phrase : TextPhrases(r.desc[workers[k]])) ++inRun[phrase];
-          if (k >= run)
-            for (const std::string& phrase : TextPhrases(r.desc[workers[k - run]])) --inRun[phrase];
-          if (k + 1 < run) continue;
-          std::string shared;
-          for (const auto& [phrase, n] : inRun)
-            if (n >= 3) shared += (shared.empty() ? "\"" : ", \"") + phrase + "\" (" + Str(n) + ")";
-          const std::string of = group == "Free Agent" ? "the free agents" : group + "'s roster";
-          Expect(shared.empty(), "wrestlers.tb1: " + Str(run) + " in a row of " + of + " by " + order + ", " +
-                                     (*names)[workers[k + 1 - run]] + " to " + (*names)[workers[k]] + ", share " + shared);
-        }
-      }
-  }
-
-  // A description speaks of its person as the roster has him: in the pronouns of his gender, and
-  // by the noun of his own ring style alone (a non-worker's by none).
-  void CheckPersonWords(std::size_t i, const std::string& who) {
-    const std::string& text = roster_.desc[i];
-    const bool woman = roster_.gender[i] == "Female";
-    for (const char* pronoun : woman ? std::vector<const char*>{"he", "him", "his", "himself"}
-                                     : std::vector<const char*>{"she", "her", "hers", "herself"})
-      Expect(!NamesPhraseInAnyCase(text, pronoun),
-             who + ": \"" + pronoun + "\" in the description of a " + (woman ? "woman" : "man") + ": " + text);
-    for (const auto& [style, noun] : source_.styleNouns)
-      Expect(style == roster_.ringstyle[i] || !NamesPhraseInAnyCase(text, noun),
-             who + ": \"" + noun + "\", the noun of a " + style + ", in the description of a " + roster_.ringstyle[i] + ": " + text);
-  }
-
   fs::path root_;
   GameFolder folder_;
-  DescriptionSource source_;
   std::vector<std::string> problems_;
   fs::path images_;
   std::string startYear_;
@@ -1669,18 +1079,10 @@ class ContentCheck {
   std::vector<std::pair<std::string, std::string>> alignmentWords_;  // a phrase -> "Face" or "Heel"
 };
 
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string out;
-  for (const auto& l : lines) out += l + "\n";
-  return out;
-}
-
 TEST(ShippedContent, PassesEveryCheck) {
   ContentCheck check(TB_ASSETS_DIR);
   auto problems = check.Run();
   EXPECT_TRUE(problems.empty()) << Joined(problems);
-  auto templates = DescriptionTemplateProblems(kDescriptionSource);
-  EXPECT_TRUE(templates.empty()) << Joined(templates);
 }
 
 TEST(ShippedContent, HoldsTheWorldItPromises) {
@@ -1700,8 +1102,6 @@ TEST(ShippedContent, HoldsTheWorldItPromises) {
     EXPECT_LE(range.first, field == "morale" ? 60 : field == "ent" ? 50 : 15) << field;
     EXPECT_GE(range.second, 95) << field;
   }
-  // As rivals, some promotions hold their momentum and at least one can grow.
-  EXPECT_TRUE(std::any_of(check.rivalPoints.begin(), check.rivalPoints.end(), [](auto& r) { return r.second >= 72; }));
   EXPECT_GT(n["long names with a middle name"], 0);
   EXPECT_EQ(check.roles, (std::set<std::string>{"0", "1", "2", "3"}));
   EXPECT_EQ(check.bases.size(), 4u);
@@ -1769,177 +1169,21 @@ TEST(ShippedContent, ADamagedCopyIsCaught) {
   }
 }
 
-// The checks of what a player reads catch the texts the generator once wrote and pass the
-// sentences it writes now.
-TEST(ShippedContent, TheTextChecksCatchWhatReadsWrong) {
-  struct Case { const char* text; bool article, style, possessive, doubled; };
-  const Case cases[] = {
-      {"A unpredictable cruiserweight who keeps a notebook on every opponent.", true, false, false, false},
-      {"He is a explosive big man who trains the rookies after every show.", true, false, false, false},
-      {"She is a crafty technical who lives for the roar of a sold-out crowd.", false, true, false, false},
-      {"Known for his granite chin, this powerful has a grudge against half the locker room.", false, true, false, false},
-      {"Known for her sharp tongue, this hardcore never backs down from a fight.", false, true, false, false},
-      {"Known for his lightning counters, this hardcore learned the trade in a barn.", false, true, false, false},
-      {"A brawler who is hardcore.", false, true, false, false},
-      // The wording the pack once shipped for 43 workers.
-      {"Known for his a granite chin, this powerhouse has a grudge against half the locker room.", false, false, true, false},
-      {"Known for her a sharp tongue, this high flyer trains the rookies after every show.", false, false, true, false},
-      {"Known for their the loudest entrance, this team never backs down.", false, false, true, false},
-      {"A crafty technician who lives for the the roar of a sold-out crowd.", false, false, false, true},
-      {"He is a brash big man who trains trains the rookies.", false, false, false, true},
-      {"An unpredictable hardcore brawler who keeps a notebook on every opponent.", false, false, false, false},
-      {"Known for his granite chin, this powerhouse has a grudge against half the locker room.", false, false, false, false},
-      {"An authority figure, a one-off guest and an hour of a uniform union.", false, false, false, false},
-      {"She gave her a title shot, run, run and the thunder of the crowd.", false, false, false, false},
-      {"She waited for her a long time and had had enough.", false, false, false, false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(!WrongArticle(c.text).empty(), c.article) << c.text;
-    EXPECT_EQ(!StyleAdjectiveAsNoun(c.text).empty(), c.style) << c.text;
-    EXPECT_EQ(!PossessiveBeforeArticle(c.text).empty(), c.possessive) << c.text;
-    EXPECT_EQ(!DoubledWord(c.text).empty(), c.doubled) << c.text;
-  }
+// A training camp's name is one the game's texts can put "the" before.
+TEST(ShippedContent, ATrainingCampTakesTheGamesThe) {
   EXPECT_TRUE(CampTakesTheGamesThe("Zenith Forge"));
   EXPECT_FALSE(CampTakesTheGamesThe("The Zenith Forge"));
 }
 
-// The templates are read with every phrase their slots take, both genders' pronouns and every
-// style's noun: a phrase that brings its own article reads wrong after "his" though no worker drew
-// it yet.
-TEST(ShippedContent, TheTemplateCheckReadsEverySentenceTheGeneratorCanWrite) {
-  const std::vector<std::string> claims = {"CLAIMS = [", "    (\"vp\", \"never backs down\", \"ringstyle\", \"is\", \"Hardcore\"),",
-                                           "    (\"np\", \"granite chin\", \"ringstyle\", \"is\", \"Hardcore\"),", "]"};
-  struct Case { const char* what; std::vector<std::string> source; std::vector<std::string> expected; };
-  const Case cases[] = {
-      {"a phrase with its article (the generator's old list)",
-       {"DESC_OPEN = [\"Known for {his} {np}, {he} {vp}.\"]", "DESC_BODY = [\"{He} {vp}.\"]",
-        "CLAIMS = [(\"np\", \"a granite chin\", \"ringstyle\", \"is\", \"Hardcore\"),",
-        "          (\"vp\", \"never backs down\", \"ringstyle\", \"is\", \"Hardcore\")]"},
-       {"\"for her a\"", "\"for his a\""}},
-      {"a word twice where a phrase meets its template",
-       {"DESC_OPEN = [\"{He} wins the {np}.\"]", "DESC_BODY = [\"{He} {vp}.\"]",
-        "CLAIMS = [(\"np\", \"the belt\", \"ringstyle\", \"is\", \"Hardcore\"),", "          (\"vp\", \"wins\", \"ringstyle\", \"is\", \"Hardcore\")]"},
-       {"\"the the\""}},
-      {"an adjective style as its noun", {"DESC_OPEN = [\"This hardcore {vp}.\"]", "DESC_BODY = [\"{He} {vp}.\"]"}, {"\"hardcore never\""}},
-      {"a style's noun after an article of its own", {"DESC_OPEN = [\"{He} is a {style} who {vp}.\"]", "DESC_BODY = [\"{He} {vp}.\"]",
-                                                       "STYLE_NOUN = {\"Basic Wrestler\": \"all-rounder\", \"Big Man\": \"big man\"}"},
-       {"\"a all-rounder\""}},
-      {"the templates as the generator writes them now",
-       {"DESC_OPEN = [\"{A} {style} who {vp}.\", \"Known for {his} {np}, {he} {vp}.\"]", "DESC_BODY = [\"{He} {vp}, and {he} {vp2}.\"]",
-        "STYLE_NOUN = {\"Basic Wrestler\": \"all-rounder\", \"Big Man\": \"big man\"}"},
-       {}},
-      {"a placeholder nothing fills", {"DESC_OPEN = [\"{A} {adj} brawler who {vp}.\"]", "DESC_BODY = [\"{He} {vp}.\"]"},
-       {"DESC_OPEN's \"{A} {adj} brawler who {vp}.\" has {adj}, which nothing fills"}},
-      {"no templates", {"OTHER = [\"Known for his a granite chin.\"]"}, {"no DESC_OPEN templates read", "no DESC_BODY templates read"}},
-  };
-  for (const Case& c : cases) {
-    test::ScratchFolder scratch;
-    const fs::path source = scratch.path() / "descriptions.py";
-    std::vector<std::string> text = c.source;
-    if (std::none_of(text.begin(), text.end(), [](const std::string& l) { return l.starts_with("CLAIMS"); }))
-      text.insert(text.end(), claims.begin(), claims.end());
-    std::ofstream(source) << Joined(text);
-    const auto problems = DescriptionTemplateProblems(source);
-    EXPECT_EQ(problems.size(), c.expected.size()) << c.what << ":\n" << Joined(problems);
-    for (const std::string& expected : c.expected)
-      EXPECT_TRUE(std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return Contains(p, expected); }))
-          << c.what << ": " << expected << " not named in\n" << Joined(problems);
-  }
-}
-
-// Each description is read against its worker's figures and the generator's templates, and each
-// hall in the show's opening. Planted on a copy of the shipped pack, a text is named for what its
-// worker's figures deny, whatever its letter case (each figure a phrase's lines name must hold, by one
-// of its lines), and for a sentence no template makes; a correct sentence of a retired legend, whom
-// no template describes, is not named.
-TEST(ShippedContent, TheSentenceChecksReadEachTextAgainstItsWorker) {
-  struct Plant {
-    const char* what;
-    std::string worker;
-    std::string desc;
-    std::vector<std::pair<List Roster::*, std::string>> figures;
-    std::vector<std::string> named;  // findings that hold these; none for a text nobody may name
-  };
-  const Plant plants[] = {
-      {"mic skills under the claim", "Teague Garrington", "A technician who talks a better fight than most can wrestle.",
-       {{&Roster::micskills, "4"}, {&Roster::ringstyle, "Technical"}},
-       {"Teague Garrington: \"talks a better fight than most can wrestle\" claims what the figures deny: it needs micskills at least 75, the worker has micskills 4"}},
-      {"a claim in another letter case, in a sentence no template makes", "Reuben Mottington", "Carries Himself Like A Star, And Always Has.",
-       {{&Roster::charisma, "10"}},
-       {"Reuben Mottington: \"carries {himself} like a star\" claims what the figures deny",
-        "Reuben Mottington: no template makes the sentence \"Carries Himself Like A Star, And Always Has.\""}},
-      {"dives by a heavy big man", "Big Oskar Pell", "This big man spends more of a match in the air than on the mat.",
-       {{&Roster::ringstyle, "Big Man"}},
-       {"Big Oskar Pell: \"spends more of a match in the air than on the mat\" claims what the figures deny: it needs ringstyle High Flyer"}},
-      {"a town outside the base country", "Itsuki Fubuki", "A hardcore brawler from Salt Creek, he turns a plain match into a street fight.",
-       {{&Roster::codeline, "<BASE=JAP>"}, {&Roster::ringstyle, "Hardcore"}},
-       {"Itsuki Fubuki: \"Salt Creek\" names a place outside the base country: it lies in USA, the worker is based in Japan"}},
-      {"a sentence no template makes, naming a town outside the base country", "Eiji Tatsunami",
-       "Raised in Salt Creek, he is still chasing a first big championship.", {{&Roster::codeline, "<BASE=JAP>"}},
-       {"Eiji Tatsunami: no template makes the sentence \"Raised in Salt Creek, he is still chasing a first big championship.\"",
-        "Eiji Tatsunami: \"Salt Creek\" names a place outside the base country"}},
-      {"somebody else's finisher", "Kaskade", "She trusts the Iron Lariat to end any fight. The faster the match, the happier she is.",
-       {{&Roster::ringstyle, "Cruiserweight"}, {&Roster::finisher, "Frostbite Bomb"}},
-       {"Kaskade: \"Iron Lariat\" is somebody else's finisher: the worker's is Frostbite Bomb"}},
-      {"a strength of a worker whose ability will fall", "Daigo Usugumo", "An all-rounder who rarely has a bad night.",
-       {{&Roster::ent, "95"}, {&Roster::retire, "2"}, {&Roster::ringstyle, "Basic Wrestler"}},
-       {"Daigo Usugumo: \"rarely has a bad night\" claims what the figures deny: it needs retire at least 9, the worker has retire 2"}},
-      {"either line of one figure", "Sorley Jasperford", "Known for his aerial daring, this cruiserweight makes bigger opponents chase him around.",
-       {{&Roster::ringstyle, "Cruiserweight"}}, {}},
-      {"a correct sentence of a retired legend", "Tsumugi Sazanami", "She waited for her a long time and had had enough.", {}, {}},
-  };
-  test::ScratchFolder scratch;
-  scratch.CopyAssets();
-  const fs::path pack = scratch.path() / "Data Packs" / kPack;
-  Roster roster;
-  ASSERT_EQ(ReadRosterFile(pack / "wrestlers.tb1", "1.5", roster), RosterRead::Ok);
-  for (const Plant& p : plants) {
-    const auto i = roster.Find(p.worker);
-    ASSERT_TRUE(i) << p.what << ": " << p.worker;
-    roster.desc[*i] = p.desc;
-    for (const auto& [field, value] : p.figures) (roster.*field)[*i] = value;
-  }
-  ASSERT_TRUE(WriteRosterFile(pack / "wrestlers.tb1", roster));
-  // A hall named as eight once were, in both halls files.
-  for (const fs::path& file : {scratch.path() / "Data" / "venues.txt", pack / "venues.txt"}) {
-    List venues;
-    ASSERT_TRUE(ReadListFile(file, venues));
-    auto hall = std::find(venues.begin(), venues.end(), "Minamizaki Old Mill");
-    ASSERT_NE(hall, venues.end()) << file;
-    *hall = "The Old Mill, Minamizaki";
-    ASSERT_TRUE(WriteListFile(file, venues));
-  }
-  const auto problems = ContentCheck(scratch.path()).Run();
-  auto named = [&](const std::string& text) {
-    return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return Contains(p, text); });
-  };
-  for (const Plant& p : plants) {
-    if (p.named.empty()) {
-      EXPECT_FALSE(named("wrestlers.tb1: " + p.worker)) << p.what << " is named:\n" << Joined(problems);
-    }
-    for (const std::string& finding : p.named) EXPECT_TRUE(named(finding)) << p.what << " went unnoticed: " << finding << "\n" << Joined(problems);
-  }
-  for (const char* file : {"Data\\venues.txt", "pack venues.txt"})
-    EXPECT_TRUE(named(std::string(file) + ": venue The Old Mill, Minamizaki reads \"at The Old Mill, Minamizaki in Minamizaki\""))
-        << file << ":\n" << Joined(problems);
-}
-
 // What the pack's texts and names say is read against the pack itself. Planted on a copy of the
 // shipped assets, each fault is named (the halls, recaps, titles, teams and staff texts once
-// shipped); a true sentence and a phrase of empty words are not.
+// shipped); a true sentence is not.
 TEST(ShippedContent, TheTextsAndNamesAreReadAgainstThePack) {
   test::ScratchFolder scratch;
   scratch.CopyAssets();
   const fs::path pack = scratch.path() / "Data Packs" / kPack;
   Roster roster;
   ASSERT_EQ(ReadRosterFile(pack / "wrestlers.tb1", "1.5", roster), RosterRead::Ok);
-  std::vector<std::string> freeAgents;  // the active ones, in the roster's order
-  for (std::size_t i = 0; i < roster.size(); ++i)
-    if (roster.promotion[i] == "Free Agent" && roster.ringstyle[i] != "Non-Worker" && roster.retire[i] != "R")
-      freeAgents.push_back(roster.names[i]);
-  ASSERT_GE(freeAgents.size(), 42u);
-  const std::vector<std::string> first21(freeAgents.begin(), freeAgents.begin() + 21),
-      next21(freeAgents.begin() + 21, freeAgents.begin() + 42);
   struct Line { std::string file, line, becomes; };  // a list file of the pack (or of Data)
   struct Plant {
     std::string named;  // the words of the finding it raises
@@ -1957,6 +1201,11 @@ TEST(ShippedContent, TheTextsAndNamesAreReadAgainstThePack) {
        {{"../../Data/venues.txt", "Kaminoseki Budokan", "Kaminoseki Legion Hall"}}},
       {"pack venues.txt: venue Lowell Ridge Community Centre is a \"Centre\", a kind of hall foreign to USA", {}, {},
        {{"venues.txt", "Lowell Ridge Community Center", "Lowell Ridge Community Centre"}}},
+      // A hall named as eight once were, in both halls files.
+      {"pack venues.txt: venue The Old Mill, Minamizaki reads \"at The Old Mill, Minamizaki in Minamizaki\"", {}, {},
+       {{"venues.txt", "Minamizaki Old Mill", "The Old Mill, Minamizaki"}}},
+      {"Data\\venues.txt: venue The Old Mill, Minamizaki reads \"at The Old Mill, Minamizaki in Minamizaki\"", {}, {},
+       {{"../../Data/venues.txt", "Minamizaki Old Mill", "The Old Mill, Minamizaki"}}},
       {"\"Velvet Thunder Wrestling sells out its Ridgeline home every Saturday night.\" names Ridgeline, where VTW owns no hall", {}, {},
        {{"VTW.recap", "Velvet Thunder Wrestling sells out its Bexley Point home every Saturday night.",
          "Velvet Thunder Wrestling sells out its Ridgeline home every Saturday night."}}},
@@ -2008,16 +1257,6 @@ TEST(ShippedContent, TheTextsAndNamesAreReadAgainstThePack) {
        {"Velvet Sentinel", "Frozen Outlaw"}, {{&Roster::tagteam, "Bayard Harbor Bruisers"}}},
       {"Vance Caldby has the description of Zev Kellwood word for word", {"Zev Kellwood", "Vance Caldby"},
        {{&Roster::desc, "A commissioner of Zenith Pro Grappling who hands out fines as freely as title shots."}}},
-      {"Vexis: \"his\" in the description of a woman", {"Vexis"},
-       {{&Roster::desc, "Known for his granite chin, this high flyer has wrestled in every town on the map."}}},
-      {"Kaelan Wystanley: \"big man\", the noun of a Big Man, in the description of a High Flyer", {"Kaelan Wystanley"},
-       {{&Roster::desc, "A cerebral big man who keeps bees between shows."}}},
-      {"Ottilie Ulvane: \"high flyer\", the noun of a High Flyer, in the description of a Non-Worker", {"Ottilie Ulvane"},
-       {{&Roster::desc, "A manager who found a first client in a high flyer and has never looked back."}}},
-      {"\"juggles flaming torches\" is in 21 active wrestlers' descriptions", first21,
-       {{&Roster::desc, "{name} juggles flaming torches."}}},
-      {"\"breeds racing pigeons\" (3)",
-       {"Deacon Ashery", "Delphine Lornvale", "Florian Quillington"}, {{&Roster::desc, "{name} breeds racing pigeons."}}},
       // A true sentence of the champion, a face.
       {"\"Rafferty Orrinley is the Harbourlight Champion", {"Rafferty Orrinley"}, {{&Roster::faceheel, "Face"}},
        {{"HLW.recap", "Rafferty Orrinley is the Harbourlight Champion, and the whole harbour knows his name.",
@@ -2025,7 +1264,6 @@ TEST(ShippedContent, TheTextsAndNamesAreReadAgainstThePack) {
       {"names Posy Garrington with the Zenith Tag Team Championship", {}, {},
        {{"ZPG.recap", "Corvin Teagueley holds the Zenith World Championship, and every challenger on the Apex brand wants it.",
          "Posy Garrington and Zinnia Brennby hold the Zenith Women's Tag Team Championship."}}, false},
-      {"\"it is the\"", next21, {{&Roster::desc, "It is the {name} way."}}, {}, false},
   };
   for (const Plant& p : plants) {
     for (const std::string& name : p.workers) {
@@ -2049,26 +1287,6 @@ TEST(ShippedContent, TheTextsAndNamesAreReadAgainstThePack) {
         << p.named << (p.raised ? " went unnoticed" : " is named") << ":\n" << Joined(problems);
 }
 
-// A phrase is three words in a row, read across punctuation, each once, where one word at least
-// is more than an empty word; a word is a run of letters, quotes and dashes, in any case.
-TEST(ShippedContent, APhraseIsThreeWordsThatSaySomething) {
-  struct Case { const char* text; std::set<std::string> phrases; };
-  const Case cases[] = {
-      {"He is a brash big man.", {"is a brash", "a brash big", "brash big man"}},
-      {"Learned the trade. The trade is hard", {"learned the trade", "the trade the", "trade the trade", "the trade is", "trade is hard"}},
-      {"A working men's club - sold-out, 'every' night", {"a working men's", "working men's club", "men's club sold-out",
-                                                          "club sold-out every", "sold-out every night"}},
-      {"Won 3 TITLES in 2019", {"won titles in"}},
-      {"Known for his... it is the one", {"is the one"}},
-      {"He is a", {}},
-      {"Two words", {}},
-  };
-  for (const Case& c : cases) EXPECT_EQ(TextPhrases(c.text), c.phrases) << c.text;
-  // Counted once a text.
-  EXPECT_EQ(PhraseCounts(std::vector<std::string>{"A big man, a big man.", "a BIG man who", "no"}),
-            (std::map<std::string, int>{{"a big man", 2}, {"big man a", 1}, {"man a big", 1}, {"big man who", 1}}));
-}
-
 // The hall names of the show's opening: the hall's own article after the form's, the town twice,
 // a comma; "Harrowfield Legion Hall in Harrowfield" reads well.
 TEST(ShippedContent, TheOpeningReadsEachHallInEveryForm) {
@@ -2085,67 +1303,6 @@ TEST(ShippedContent, TheOpeningReadsEachHallInEveryForm) {
       {"Port Santa Brisa Hall", "Santa Brisa", ""},
   };
   for (const Case& c : cases) EXPECT_EQ(OpeningMisreading(c.hall, c.town), c.reads) << c.hall;
-}
-
-// The claims table is read as the generator writes it, one claim to a line, and a sentence is read
-// back into the template and the phrases that made it. A line that is not one claim of a slot, a
-// figure of the roster and a value it can hold, a placeholder nothing fills and a missing table are
-// named.
-TEST(ShippedContent, TheClaimsTableIsReadAsTheGeneratorWritesIt) {
-  const std::vector<std::string> templates = {"DESC_OPEN = [\"{A} {style} from {town}, {he} {vp}.\",",
-                                              "             \"Known for {his} {np}, {he} {vp}.\"]",
-                                              "DESC_BODY = [\"{He} {vp}.\"]", "STYLE_NOUN = {\"Technical\": \"technician\"}"};
-  struct Case { const char* what; std::vector<std::string> tables; std::vector<std::string> expected; };
-  const Case cases[] = {
-      {"the generator's shape",
-       {"CLAIMS = [", "    (\"town\", \"{town}\", \"base\", \"is\", \"the town's country\"),",
-        "    (\"vp\", \"can talk a crowd into a frenzy\", \"micskills\", \"at least\", 80),",
-        "    # two lines of one phrase: either holds", "    (\"np\", \"aerial daring\", \"ringstyle\", \"is\", \"High Flyer\"),",
-        "    (\"np\", \"aerial daring\", \"ringstyle\", \"is\", \"Cruiserweight\"),",
-        "    (\"vp\", \"finishes with the {finisher}\", \"finisher\", \"is\", \"his own\"),", "]", "CLAIMS_AS_WRITTEN = [\"pop\", \"base\"]"},
-       {}},
-      {"lines that are not one claim",
-       {"CLAIMS = [", "    (\"vp\", \"is charming\", \"charm\", \"at least\", 60),", "    (\"vp\", \"is crafty\", \"charisma\", \"at least\", \"lots\"),",
-        "    (\"vp\", \"talks\", \"micskills\", \"is\", 60),", "    (\"adj\", \"crafty\", \"charisma\", \"at least\", 60),",
-        "    (\"vp\", \"is middling\", \"weight\", \"is\", \"Medium\"),",
-        "    (\"vp\", \"wins\", \"ent\", \"at least\", 60), (\"vp\", \"loses\", \"ent\", \"at most\", 40),", "]",
-        "CLAIMS_AS_WRITTEN = [\"pop\", \"fame\"]"},
-       {"the CLAIMS line \"vp, is charming, charm, at least, 60\" is not one claim", "the CLAIMS line \"vp, is crafty, charisma, at least, lots\"",
-        "the CLAIMS line \"vp, talks, micskills, is, 60\"", "the CLAIMS line \"adj, crafty, charisma, at least, 60\"",
-        "the CLAIMS line \"vp, is middling, weight, is, Medium\"", "the CLAIMS line \"vp, wins, ent, at least, 60, vp, loses, ent, at most, 40\"",
-        "no CLAIMS read", "CLAIMS_AS_WRITTEN names fame, no figure of the roster"}},
-      {"a placeholder nothing fills", {"CLAIMS = [(\"vp\", \"is {adj}\", \"ent\", \"at least\", 60)]"},
-       {"the CLAIMS phrase \"is {adj}\" has {adj}, which nothing fills"}},
-      {"no claims", {"CLAIMS_NOTHING = [\"crafty\"]"}, {"no CLAIMS read"}},
-  };
-  for (const Case& c : cases) {
-    test::ScratchFolder scratch;
-    const fs::path source = scratch.path() / "descriptions.py";
-    std::vector<std::string> text = templates;
-    text.insert(text.end(), c.tables.begin(), c.tables.end());
-    std::ofstream(source) << Joined(text);
-    const DescriptionSource read = ReadDescriptionSource(source);
-    EXPECT_EQ(read.problems.size(), c.expected.size()) << c.what << ":\n" << Joined(read.problems);
-    for (const std::string& expected : c.expected)
-      EXPECT_TRUE(std::any_of(read.problems.begin(), read.problems.end(), [&](const std::string& p) { return Contains(p, expected); }))
-          << c.what << ": " << expected << " not named in\n" << Joined(read.problems);
-    if (!c.expected.empty()) continue;
-    ASSERT_EQ(read.claims.size(), 4u) << c.what;
-    EXPECT_EQ(read.claims.at("can talk a crowd into a frenzy").front().value, "80");
-    EXPECT_EQ(read.claims.at("aerial daring").size(), 2u);
-    EXPECT_EQ(read.slots.at("vp"), (std::vector<std::string>{"can talk a crowd into a frenzy", "finishes with the {finisher}"}));
-    EXPECT_EQ(read.openers.size(), 2u);
-    EXPECT_EQ(read.asWritten, (std::set<std::string>{"base", "pop"}));
-    // A sentence is read back into its parts: the phrases and what the placeholders took.
-    const DescriptionReader reader(read, {{"Shiraoka", "Japan"}, {"Salt Creek", "USA"}}, {"Iron Lariat"});
-    const auto parts = reader.Sentence("A technician from Shiraoka, she finishes with the Iron Lariat.");
-    ASSERT_TRUE(parts);
-    std::vector<std::string> read_back;
-    for (const Part& p : *parts) read_back.push_back(p.slot + ":" + p.phrase + p.took);
-    EXPECT_EQ(read_back, (std::vector<std::string>{"town:Shiraoka", "vp:finishes with the {finisher}", "finisher:Iron Lariat"}));
-    EXPECT_FALSE(reader.Sentence("A technician from Shiraoka, she can talk a crowd into a frenzy!"));
-    EXPECT_FALSE(reader.Sentence("Known for her aerial daring, she is charming."));
-  }
 }
 
 // Started in a game folder prepared from assets/ (as the run script does) with the pack named

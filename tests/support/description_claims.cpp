@@ -183,17 +183,20 @@ DescriptionReader::DescriptionReader(const DescriptionSource& s, const std::map<
   for (const auto& [phrase, claims] : s.claims) lowClaims_.push_back({phrase, ToLower(phrase)});
 }
 
-std::optional<std::vector<Part>> DescriptionReader::Sentence(const std::string& sentence) const {
-  std::vector<Part> parts;
+std::optional<SentenceParts> DescriptionReader::Sentence(const std::string& sentence) const {
+  SentenceParts read;
   auto whole = [&](std::size_t end) { return end == sentence.size(); };
   for (const std::vector<std::string>* templates : {&s_.openers, &s_.bodies})
     for (const std::string& t : *templates)
-      if (Match(sentence, 0, t, 0, false, parts, whole)) return parts;
+      if (Match(sentence, 0, t, 0, false, read.parts, whole)) {
+        read.tmpl = t;
+        return read;
+      }
   if (s_.slots.count("sentence"))
     for (const std::string& phrase : s_.slots.at("sentence")) {
-      parts.push_back({"sentence", phrase, ""});
-      if (Match(sentence, 0, phrase, 0, false, parts, whole)) return parts;
-      parts.pop_back();
+      read.parts.push_back({"sentence", phrase, ""});
+      if (Match(sentence, 0, phrase, 0, false, read.parts, whole)) return read;
+      read.parts.pop_back();
     }
   return std::nullopt;
 }
@@ -277,15 +280,27 @@ Figures FiguresOf(const Roster& r, std::size_t i) {
   };
 }
 
+bool ClaimHolds(const Claim& c, const Figures& figure) {
+  if (c.value == kTownsCountry || c.value == kHisOwn) return true;
+  if (c.relation == "at least") return IntVal(figure(c.figure)) >= IntVal(c.value);
+  if (c.relation == "at most") return IntVal(figure(c.figure)) <= IntVal(c.value);
+  return figure(c.figure) == c.value;
+}
+
+// A phrase holds when, for each figure its lines name, one of that figure's lines holds.
+std::vector<std::string> FiguresDenied(const std::vector<Claim>& claims, const Figures& figure) {
+  std::vector<std::string> denied;
+  for (const Claim& c : claims)
+    if (std::find(denied.begin(), denied.end(), c.figure) == denied.end() &&
+        std::none_of(claims.begin(), claims.end(), [&](const Claim& d) { return d.figure == c.figure && ClaimHolds(d, figure); }))
+      denied.push_back(c.figure);
+  return denied;
+}
+
 std::vector<std::string> DeniedClaims(const DescriptionSource& s, const DescriptionReader& reader, const std::string& text,
                                       const Figures& figure, const std::map<std::string, std::string>& townCountries) {
   const std::vector<Part> found = reader.ClaimsIn(text);
   auto inBase = [&](const std::string& town) { return townCountries.count(town) && townCountries.at(town) == figure("base"); };
-  auto holds = [&](const Claim& c) {
-    if (c.relation == "at least") return IntVal(figure(c.figure)) >= IntVal(c.value);
-    if (c.relation == "at most") return IntVal(figure(c.figure)) <= IntVal(c.value);
-    return figure(c.figure) == c.value;
-  };
   std::set<std::string> faults;
   for (const Part& p : found) {
     if (p.slot == "town" && !p.took.empty() && !inBase(p.took))
@@ -294,25 +309,15 @@ std::vector<std::string> DeniedClaims(const DescriptionSource& s, const Descript
     if (p.slot == "finisher" && !p.took.empty() && p.took != figure("finisher"))
       faults.insert("\"" + p.took + "\" is somebody else's finisher: the worker's is " + figure("finisher"));
     if (!p.took.empty()) continue;
-    // The phrase holds when, for each figure its lines name, one of that figure's lines holds; the
-    // claims of a placeholder (a town of his country, his own finisher) are read above, from what
-    // the placeholders took.
+    // The claims of a placeholder (a town of his country, his own finisher) are read above, from
+    // what the placeholders took.
     const std::vector<Claim>& claims = s.claims.at(p.phrase);
-    std::vector<std::string> figures;
-    for (const Claim& c : claims)
-      if (c.value != kTownsCountry && c.value != kHisOwn && std::find(figures.begin(), figures.end(), c.figure) == figures.end())
-        figures.push_back(c.figure);
     std::string needs, has;
     bool place = true;
-    for (const std::string& f : figures) {
+    for (const std::string& f : FiguresDenied(claims, figure)) {
       std::string either;
-      bool any = false;
       for (const Claim& c : claims)
-        if (c.figure == f) {
-          any = any || holds(c);
-          either += (either.empty() ? "" : " or ") + c.figure + " " + (c.relation == "is" ? "" : c.relation + " ") + c.value;
-        }
-      if (any) continue;
+        if (c.figure == f) either += (either.empty() ? "" : " or ") + c.figure + " " + (c.relation == "is" ? "" : c.relation + " ") + c.value;
       needs += (needs.empty() ? "" : " and ") + either;
       has += (has.empty() ? "" : ", ") + f + " " + figure(f);
       place = place && f == "base";

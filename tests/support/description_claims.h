@@ -2,7 +2,7 @@
 // The wrestlers' descriptions read back against the tables the generator writes them from
 // (tools/descriptions.py, read from there so that the generator and the checks cannot drift apart): its
 // sentence templates and its claims table, each claim a phrase and what it says of a worker's
-// figures. The content check holds the shipped pack to them; the season harness holds the
+// figures. The description check holds the shipped pack to them; the season harness holds the
 // descriptions to the figures five years of play leave.
 #include <cstddef>
 #include <filesystem>
@@ -77,6 +77,12 @@ std::set<std::string> Finishers(const Roster& r);
 struct Part {
   std::string slot, phrase, took;
 };
+// A sentence read back: the template that made it ("" for a sentence phrase of the claims table,
+// which stands alone) and its parts, in order.
+struct SentenceParts {
+  std::string tmpl;
+  std::vector<Part> parts;
+};
 
 // Reads descriptions back into the templates and phrases the generator makes them of. The pronoun
 // and article placeholders take either form (a pronoun against the gender and a wrong article are
@@ -88,8 +94,8 @@ class DescriptionReader {
   DescriptionReader(const DescriptionSource& s, const std::map<std::string, std::string>& townCountries,
                     const std::set<std::string>& finishers);
 
-  // The parts of a whole sentence that a template makes; nothing when none makes it.
-  std::optional<std::vector<Part>> Sentence(const std::string& sentence) const;
+  // The template and parts of a whole sentence that a template makes; nothing when none makes it.
+  std::optional<SentenceParts> Sentence(const std::string& sentence) const;
 
   // Every phrase of the claims table that stands in a text, whatever its letter case, each with
   // what its placeholders took there (a claim is named wherever it stands, in a sentence no
@@ -110,6 +116,13 @@ class DescriptionReader {
 using Figures = std::function<std::string(const std::string& figure)>;
 // Worker `i` of a roster, as the claims read him: an announced retirement is no years left.
 Figures FiguresOf(const Roster& r, std::size_t i);
+
+// Whether one line of the claims table holds of a worker's figures (a placeholder's own claim
+// aside: what the placeholder took is held to the worker where it stands).
+bool ClaimHolds(const Claim& c, const Figures& figure);
+// The figures that a phrase's lines name and that none of their lines holds of the worker, in the
+// order the lines name them; none when the phrase is true of him.
+std::vector<std::string> FiguresDenied(const std::vector<Claim>& claims, const Figures& figure);
 
 // What a worker's figures deny of his description, matched without regard to letter case: a skill
 // beyond the claim's bound, a style, weight or finisher he lacks, a town outside his base country

@@ -1,0 +1,173 @@
+#include "support/description_rules.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "data/text.h"
+
+namespace tb::test {
+
+namespace {
+
+bool IsWordChar(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '\'' || c == '-'; }
+
+// The kinds of frame and what each claims (tools/descriptions.py says more).
+const std::set<std::string> kFrameKinds = {"plain", "emphasis", "hearsay", "summing", "connector", "one fact"};
+// The facts the profile prints beside the text, which no hearsay is needed for.
+const std::set<std::string> kShownFacts = {"weight", "retire+", "retire-", "base", "finisher-name"};
+// The limits the checks read.
+const char* const kLimits[] = {"most texts of a phrase", "run", "most texts of a sentence", "longest", "hearsay draw", "tenth"};
+
+}  // namespace
+
+std::string Listed(const std::set<std::string>& items) {
+  std::string out;
+  for (const std::string& item : items) out += (out.empty() ? "" : " ") + item;
+  return out;
+}
+
+bool NamesPhrase(const std::string& text, const std::string& phrase) {
+  auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  if (phrase.empty()) return false;
+  for (std::size_t at = text.find(phrase); at != std::string::npos; at = text.find(phrase, at + 1))
+    if ((at == 0 || !word(text[at - 1])) && (at + phrase.size() == text.size() || !word(text[at + phrase.size()])))
+      return true;
+  return false;
+}
+
+bool NamesPhraseInAnyCase(const std::string& text, const std::string& phrase) { return NamesPhrase(ToLower(text), ToLower(phrase)); }
+
+std::string FactOf(const Claim& first) {
+  if (first.figure == "ringstyle") return "style";
+  if (first.figure == "finisher") return "finisher-name";
+  if (first.figure == "FinisherType") return "finisher-kind";
+  if (first.relation == "is") return first.figure;  // weight, base
+  return first.figure + (first.relation == "at least" ? "+" : "-");
+}
+
+bool IsRankedFact(const std::string& fact) {
+  return (fact.ends_with('+') || fact.ends_with('-')) && !fact.starts_with("retire");
+}
+
+long long DescriptionRules::Limit(const std::string& name) const {
+  const auto l = limits.find(name);
+  return l == limits.end() ? 0 : IntVal(l->second);
+}
+
+DescriptionRules ReadDescriptionRules(const std::filesystem::path& source, const DescriptionSource& s) {
+  DescriptionRules r;
+  const std::string file = source.filename().string();
+  const auto tables = SourceTables(source);
+  auto table = [&](const char* name) {
+    static const std::vector<std::vector<std::string>> none;
+    const auto t = tables.find(name);
+    if (t == tables.end()) r.problems.push_back(file + ": no " + name + " read");
+    return t == tables.end() ? none : t->second;
+  };
+  for (const auto& items : table("DESC_LIMITS"))
+    if (items.size() == 2) r.limits[items[0]] = items[1];
+  for (const char* name : kLimits)
+    if (!r.limits.count(name) || IntVal(r.limits[name]) <= 0 || Str(IntVal(r.limits[name])) != r.limits[name])
+      r.problems.push_back(file + ": DESC_LIMITS has no whole number \"" + name + "\"");
+  for (const std::string& w : Split(r.limits.count("small words") ? r.limits["small words"] : "", ' '))
+    if (!w.empty()) r.smallWords.insert(w);
+  if (r.smallWords.empty()) r.problems.push_back(file + ": DESC_LIMITS has no \"small words\"");
+
+  // The facts a frame may name: those the claims' lines tell, each figure that is a number at
+  // least and at most.
+  std::set<std::string> facts = {"style", "weight", "base", "finisher-name", "finisher-kind"};
+  for (const auto& [phrase, claims] : s.claims)
+    for (const Claim& c : claims)
+      if (c.relation != "is") facts.insert({c.figure + "+", c.figure + "-"});
+  std::set<std::string> templates(s.openers.begin(), s.openers.end());
+  templates.insert(s.bodies.begin(), s.bodies.end());
+  for (const auto& items : table("FRAMES")) {
+    const std::string row = "FRAMES' row of \"" + (items.empty() ? std::string() : items[0]) + "\"";
+    if (items.size() != 4) {
+      r.problems.push_back(file + ": " + row + " is not (template, kind, carries, after)");
+      continue;
+    }
+    Frame f{items[1], {}, {}};
+    for (const std::string& fact : Split(items[2], ' ')) f.carries.insert(fact);
+    for (const std::string& fact : Split(items[3], ' ')) f.after.insert(fact);
+    if (!kFrameKinds.count(f.kind)) r.problems.push_back(file + ": " + row + " is of the kind \"" + f.kind + "\", which the rules do not know");
+    for (const auto& [column, named] : {std::pair{"carries", &f.carries}, {"after", &f.after}})
+      for (const std::string& fact : *named)
+        if (!facts.count(fact) && !(fact == "any" && named->size() == 1) && !(fact == "same" && named == &f.after && named->size() == 1))
+          r.problems.push_back(file + ": " + row + " " + column + " \"" + fact + "\", no fact of a claim");
+    std::set<std::string> carried = f.carries.count("any") ? facts : f.carries;
+    std::set<std::string> wrong;
+    if (f.kind == "hearsay")
+      for (const std::string& fact : kShownFacts)
+        if (carried.count(fact)) wrong.insert(fact);
+    if (f.kind == "emphasis")
+      for (const std::string& fact : carried)
+        if (!IsRankedFact(fact)) wrong.insert(fact);
+    if (!wrong.empty())
+      r.problems.push_back(file + ": " + row + ", a frame of " + f.kind + ", carries " + Listed(wrong) +
+                           (f.kind == "hearsay" ? ", which the profile shows beside it" : ", which rank nobody among the wrestlers"));
+    if (!templates.count(items[0])) r.problems.push_back(file + ": " + row + " is of no template of DESC_OPEN or DESC_BODY");
+    if (!r.frames.emplace(items[0], f).second) r.problems.push_back(file + ": " + row + " stands twice");
+  }
+  for (const std::string& t : templates)
+    if (!r.frames.count(t)) r.problems.push_back(file + ": the template \"" + t + "\" has no row of FRAMES");
+
+  for (const auto& items : table("FINISHER_VERBS")) {
+    std::set<std::string> kinds;
+    for (const std::string& k : items.size() == 2 ? Split(items[1], ' ') : std::vector<std::string>{})
+      if (k == "p" || k == "s" || k == "t") kinds.insert(k);
+    if (items.size() != 2 || kinds.empty() || Listed(kinds).size() != items[1].size())
+      r.problems.push_back(file + ": FINISHER_VERBS' row of \"" + (items.empty() ? std::string() : items[0]) +
+                           "\" is not a verb and the finisher kinds (p, s, t) it fits");
+    else
+      r.finisherVerbs.emplace_back(items[0], kinds);
+  }
+  for (const auto& items : table("NEVER_CLAIMED")) r.neverClaimed.insert(r.neverClaimed.end(), items.begin(), items.end());
+  return r;
+}
+
+TextWords::TextWords(const std::map<std::string, std::string>& townCountries, const std::set<std::string>& finishers) {
+  for (const auto& [town, country] : townCountries) names_.emplace_back(ToLower(town), "{town}");
+  for (const std::string& f : finishers) names_.emplace_back(ToLower(f), "{finisher}");
+  // The longest first: "Port Marrow" is read whole, not as a town "Marrow" after a word "port".
+  std::stable_sort(names_.begin(), names_.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
+}
+
+std::vector<std::string> TextWords::operator()(const std::string& text) const {
+  static const std::set<std::string> kPronouns = {"he", "she", "him", "his", "her", "hers"};
+  const std::string low = ToLower(text);
+  std::vector<std::string> words;
+  for (std::size_t at = 0; at < low.size();) {
+    if (!IsWordChar(low[at]) || (at > 0 && IsWordChar(low[at - 1]))) {
+      ++at;
+      continue;
+    }
+    // A name ends where no letter follows it, and the rest of its word stays: "Copperton-trained"
+    // reads "{town}-trained".
+    const auto name = std::find_if(names_.begin(), names_.end(), [&](const auto& n) {
+      const std::size_t end = at + n.first.size();
+      return low.compare(at, n.first.size(), n.first) == 0 && (end == low.size() || !std::isalpha(static_cast<unsigned char>(low[end])));
+    });
+    const std::size_t from = name == names_.end() ? at : at + name->first.size();
+    std::size_t end = from;
+    while (end < low.size() && IsWordChar(low[end])) ++end;
+    // A quote or a dash standing alone is no word, nor the quote around one.
+    std::string word = low.substr(from, end - from);
+    while (!word.empty() && (word.back() == '\'' || word.back() == '-')) word.pop_back();
+    if (name != names_.end()) word = name->second + word;
+    else word.erase(0, std::min(word.size(), word.find_first_not_of("'-")));
+    if (!word.empty()) words.push_back(kPronouns.count(word) ? "he" : word);
+    at = end;
+  }
+  return words;
+}
+
+std::set<std::string> TextPhrases(const std::vector<std::string>& words, const std::set<std::string>& smallWords) {
+  std::set<std::string> phrases;
+  for (std::size_t k = 0; k + 2 < words.size(); ++k)
+    if (!smallWords.count(words[k]) || !smallWords.count(words[k + 1]) || !smallWords.count(words[k + 2]))
+      phrases.insert(words[k] + " " + words[k + 1] + " " + words[k + 2]);
+  return phrases;
+}
+
+}  // namespace tb::test

@@ -1,0 +1,77 @@
+#pragma once
+// What a description is held to beyond the truth of its claims, read from the generator's own
+// tables (tools/descriptions.py) as the claims are: the limits the texts are written to, what each
+// template's frame may carry, the verbs a finisher takes and the claims no text makes; and the
+// words a text is counted in, side by side with the others.
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "support/description_claims.h"
+
+namespace tb::test {
+
+// Where a phrase stands in a text as whole words.
+bool NamesPhrase(const std::string& text, const std::string& phrase);
+// The same without regard to letter case.
+bool NamesPhraseInAnyCase(const std::string& text, const std::string& phrase);
+
+// The items, space-separated, as the tables list facts ("style weight pop+").
+std::string Listed(const std::set<std::string>& items);
+
+// What a phrase of the claims table tells of its worker, by its first line: "style", "weight",
+// "base", "finisher-name" (his finisher by name), "finisher-kind", or a figure that is a number with
+// "+" for a claim of at least and "-" for one of at most ("micskills+", "retire-").
+std::string FactOf(const Claim& first);
+// A fact of a skill or of the draw, which can be ranked among the wrestlers: the only kind a frame
+// of emphasis may carry. The years left rank nobody: they are a word of the profile's, as a style is.
+bool IsRankedFact(const std::string& fact);
+
+// A row of FRAMES: what a template's frame claims (its kind), the facts its phrase slots may
+// carry, and those one of which the sentence before must carry ("same": the fact this one
+// carries). "any" stands alone for every fact.
+struct Frame {
+  std::string kind;
+  std::set<std::string> carries, after;
+};
+
+// The tables of the descriptions' rules.
+struct DescriptionRules {
+  std::map<std::string, std::string> limits;                                 // DESC_LIMITS
+  std::map<std::string, Frame> frames;                                       // FRAMES, by template
+  std::vector<std::pair<std::string, std::set<std::string>>> finisherVerbs;  // FINISHER_VERBS: verb, the kinds it fits
+  std::vector<std::string> neverClaimed;                                     // NEVER_CLAIMED
+  std::set<std::string> smallWords;                                          // DESC_LIMITS' "small words"
+  std::vector<std::string> problems;  // what is wrong with the tables themselves
+
+  // A limit of DESC_LIMITS that is a whole number; 0 when the table lacks it (named in `problems`).
+  long long Limit(const std::string& name) const;
+};
+
+// Reads the rules' tables beside the templates and claims `s` read from the same source. Each
+// limit the checks read must stand in DESC_LIMITS, each template of DESC_OPEN and DESC_BODY must
+// have one row of FRAMES and each row a template, of a kind, facts and sentence before that the
+// rules know; a row of hearsay carries no figure the profile shows beside it (weight, years left,
+// a town, a finisher's name) and a row of emphasis only a figure that ranks.
+DescriptionRules ReadDescriptionRules(const std::filesystem::path& source, const DescriptionSource& s);
+
+// The words of a text as texts are counted side by side: lower-cased runs of letters, ' and -
+// (read across punctuation, a quote or dash at a word's ends left off); every pronoun (he, she,
+// him, his, her, hers) read as "he", every town of the halls as "{town}" and every finisher's name
+// as "{finisher}", so that two texts that differ only there read alike.
+class TextWords {
+ public:
+  TextWords(const std::map<std::string, std::string>& townCountries, const std::set<std::string>& finishers);
+  std::vector<std::string> operator()(const std::string& text) const;
+
+ private:
+  std::vector<std::pair<std::string, std::string>> names_;  // a name lowered, and the word it reads as; the longest first
+};
+
+// The phrases of a text's words: three in a row, each once, but for three small words together.
+std::set<std::string> TextPhrases(const std::vector<std::string>& words, const std::set<std::string>& smallWords);
+
+}  // namespace tb::test
