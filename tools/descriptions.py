@@ -257,6 +257,8 @@ CLAIMS = [
     ("vp", "can turn almost any hold into a counter", "retire", "at least", 9),
     ("vp", "works the mat with the patience of a scholar", "ringstyle", "is", "Technical"),
     ("vp", "knows a reversal for nearly every hold", "ringstyle", "is", "Technical"),
+    ("vp", "knows a reversal for nearly every hold", "ent", "at least", 60),
+    ("vp", "knows a reversal for nearly every hold", "retire", "at least", 9),
     ("vp", "picks an opponent apart one joint at a time", "ringstyle", "is", "Technical"),
     ("vp", "picks an opponent apart one joint at a time", "ent", "at least", 60),
     ("vp", "picks an opponent apart one joint at a time", "retire", "at least", 9),
@@ -274,10 +276,14 @@ CLAIMS = [
     ("vp", "out-wrestles stronger people with leverage and timing", "retire", "at least", 9),
     ("vp", "studies an opponent's habits before the bell", "ringstyle", "is", "Technical"),
     ("sentence", "Every hold in the book seems to be in {his} repertoire.", "ringstyle", "is", "Technical"),
+    ("sentence", "Every hold in the book seems to be in {his} repertoire.", "ent", "at least", 60),
+    ("sentence", "Every hold in the book seems to be in {his} repertoire.", "retire", "at least", 9),
     ("sentence", "Students of the game watch {his} matches twice.", "ringstyle", "is", "Technical"),
     ("sentence", "Students of the game watch {his} matches twice.", "ent", "at least", 60),
     ("sentence", "Students of the game watch {his} matches twice.", "retire", "at least", 9),
     ("sentence", "Few people in the building can name every hold {he} uses.", "ringstyle", "is", "Technical"),
+    ("sentence", "Few people in the building can name every hold {he} uses.", "ent", "at least", 60),
+    ("sentence", "Few people in the building can name every hold {he} uses.", "retire", "at least", 9),
     ("sentence", "{He} would rather twist a wrist than throw a punch.", "ringstyle", "is", "Technical"),
     ("np", "mat wrestling", "ringstyle", "is", "Technical"),
     # -- the weight; a claim of speed or of keeping away from the heavier men is not made of a
@@ -989,6 +995,8 @@ class Describer:
             return False  # one weakness a text at most
         if f.startswith("finisher") and kind != "plain" and prev & {"finisher-name", "finisher-kind"}:
             return False  # his finisher by name and by kind are one thing: no "Beyond that" between them
+        if f.startswith("finisher") and sum(n for g, n in told.items() if g.startswith("finisher")) >= 2:
+            return False  # ... so two sentences of it at most, as of any fact
         if f in told:
             # told before: only the sentence right after may tell more of it, and not a second town or
             # finisher's name, nor a third sentence of it, nor a weakness twice
