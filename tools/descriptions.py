@@ -1,6 +1,6 @@
 """The wrestlers' descriptions: short profiles drawn from each active wrestler's own lasting figures.
 
-world.py calls `Describer` once the world is built. The content check
+world.py calls `Describer` once the world is built. The description check
 (tests/data/description_test.cpp) and the season harness read the tables below from this file.
 """
 import bisect
@@ -91,7 +91,7 @@ DESC_BODY = [
     "Then there is {his} {np}.",
 ]
 
-# The noun a description names a worker of each ring style by, and only him: the content check holds
+# The noun a description names a worker of each ring style by, and only him: the description check holds
 # every text to it.
 STYLE_NOUN = {"Basic Wrestler": "all-rounder", "Big Man": "big man", "Cruiserweight": "cruiserweight",
               "Hardcore": "hardcore brawler", "High Flyer": "high flyer",
@@ -625,7 +625,7 @@ CLAIMS_OF_A_RUNNING_CAREER = [
 
 # The verbs a text may give a finisher, and the finisher kinds each fits (FinisherType: p an impact
 # move for the pin, s a submission, t from the top rope): one hits or lands an impact move and locks
-# in a hold. The content check names a verb of this table in a sentence naming a finisher of another
+# in a hold. The description check names a verb of this table in a sentence naming a finisher of another
 # kind.
 FINISHER_VERBS = [
     ("hit", "p t"),
@@ -660,7 +660,7 @@ NEVER_CLAIMED = [
 ]
 
 # What each template's frame claims, and so what it may carry: one row to a template of DESC_OPEN and
-# DESC_BODY, (template, kind, carries, after). The content check reads this table.
+# DESC_BODY, (template, kind, carries, after). The description check reads this table.
 #   kind     "plain"      a frame that claims nothing beyond its facts
 #            "emphasis"   rarity or emphasis ("There are few like him:", "Above all,"): only before a
 #                         fact in the worker's tenth, the one of his ranked furthest in, and once a text
@@ -743,7 +743,7 @@ FRAMES = [
 PRONOUNS = {"Male": dict(He="He", he="he", His="His", his="his", him="him", himself="himself"),
             "Female": dict(He="She", he="she", His="Her", his="her", him="her", himself="herself")}
 
-# The limits the descriptions are written to, each stated once: the content check reads this table.
+# The limits the descriptions are written to, each stated once: the description check reads this table.
 #   most texts of a phrase  a phrase of three words stands in at most this many active wrestlers' texts
 #   run                     ... and in at most two of any this many wrestlers in a row of a roster
 #   most texts of a sentence  a whole sentence stands in at most this many texts
@@ -874,7 +874,7 @@ def slot_kind(slot):
 
 def sentences(text):
     """A text's sentences: each ends at a full stop, a question or an exclamation mark followed by a
-    space or the end, as the content check reads them."""
+    space or the end, as the description check reads them."""
     return [s.strip() for s in re.findall(r".*?[.!?](?= |$)|.+$", text) if s.strip()]
 
 
@@ -885,7 +885,7 @@ def word_stem(word):
 
 
 class TextWords:
-    """A text's words as the content check reads them: lower-cased runs of letters, ' and -, read
+    """A text's words as the description check reads them: lower-cased runs of letters, ' and -, read
     across punctuation, a quote or dash at a word's ends left off; every pronoun read as "he", every
     town of the halls as "{town}" and every finisher's name as "{finisher}", each one word."""
 
@@ -951,7 +951,7 @@ class Describer:
         self.phrases_of = {}     # worker name -> his text's phrases
         self.texts = set()
         # The rows a run is read in: each promotion's roster and the free agents, in two orders,
-        # sorted as the content check sorts: without regard to case.
+        # sorted as the description check sorts: without regard to case.
         self.rows = {}
         groups = {}
         for w in wrestlers:
