@@ -273,6 +273,8 @@ CLAIMS = [
     ("vp", "drives through opponents rather than around them", "ringstyle", "is", "Powerful"),
     ("vp", "drives through opponents rather than around them", "weight", "is", "Heavy"),
     ("vp", "muscles out of holds that would trap anyone else", "ringstyle", "is", "Powerful"),
+    ("vp", "muscles out of holds that would trap anyone else", "ent", "at least", 60),
+    ("vp", "muscles out of holds that would trap anyone else", "retire", "at least", 9),
     ("vp", "slams people who should be too big to lift", "ringstyle", "is", "Powerful"),
     ("sentence", "Nobody enjoys being picked up by {him}.", "ringstyle", "is", "Powerful"),
     ("sentence", "{His} slams rattle the ring posts.", "ringstyle", "is", "Powerful"),

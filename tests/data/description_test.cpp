@@ -314,7 +314,9 @@ class DescriptionCheck {
       const bool more = before->second == 1 && std::all_of(said.begin(), said.end(), [&](const std::string& phrase) {
         return std::any_of(toldFacts.begin(), toldFacts.end(), [&](const std::string& f) { return rules_.elaborations.count({f, phrase}) > 0; });
       });
-      if (!more) Add("told twice", says + "tells " + key + " again, which " + Str(before->second) + " sentence(s) before told already");
+      if (!more)
+        Add("told twice", says + "tells " + key + " again, which " + (before->second == 1 ? "a sentence" : Str(before->second) + " sentences") +
+                              " before told");
     }
     for (const auto& [key, said] : phrases) {
       ++told[key];
