@@ -1341,7 +1341,7 @@ class Describer:
         if self.echoes(w, parts):
             return False
         finisher = w["finisher"].lower()
-        for sentence in sentences(text):
+        for sentence in sentences(text) if finisher not in ("", "none") else []:
             around = sentence.lower().replace(finisher, "|")  # a verb of its name is no verb of it
             if around != sentence.lower() and any(names_phrase(around, verb) and w["FinisherType"] not in fits.split()
                                                   for verb, fits in FINISHER_VERBS):

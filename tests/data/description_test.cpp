@@ -618,10 +618,13 @@ const std::map<std::string, std::vector<std::string>> kPlantedTables = {
 // whatever its letter case and whoever he is (each figure a phrase's lines name must hold, by one of
 // its lines), for a sentence no template makes, for the pronouns of the other gender or another
 // style's noun, for a frame before a fact or after a sentence it does not take, two frames of
-// emphasis or one on a figure not of his tenth or not his furthest in, hearsay of a worker who
-// hardly draws, a town as fame, a finisher's verb of another kind, a claim no text makes, all
-// capitals, more than the profile's box holds; a correct sentence of a retired legend, whom no
-// template describes, and each frame where it belongs are not named.
+// emphasis or one on a figure not of his tenth or not his furthest in, emphasis of a weakness,
+// hearsay of a worker who hardly draws, a town as fame, a finisher's verb of another kind, a claim
+// no text makes, a fact told in a second sentence that does not tell more of it, all capitals, more
+// than the profile's box holds; a denied claim is named under the figure it denies (a finish that
+// works under In-Ring 60, mass of a light worker, a flyer's finish of a technician). A correct
+// sentence of a retired legend, whom no template describes, his finisher's name after its kind,
+// and each frame where it belongs are not named.
 TEST(ShippedDescriptions, EachTextIsReadAgainstItsWorker) {
   struct Plant {
     const char* what;
