@@ -111,7 +111,8 @@ CLAIMS = [
     ("town", "{town}", "base", "is", "the town's country"),
     ("finisher", "{finisher}", "finisher", "is", "his own"),
     # -- the ring style; mass and bulk need a heavy worker, speed and reach a light one, and a claim
-    # of polish the ability the ring work needs, with the years left that every ability claim keeps
+    # of polish or of skill (besting opponents, reading them) the ability the ring work needs, with
+    # the years left that every ability claim keeps
     ("vp", "does a little of everything and most of it well", "ringstyle", "is", "Basic Wrestler"),
     ("vp", "does a little of everything and most of it well", "ent", "at least", 60),
     ("vp", "does a little of everything and most of it well", "retire", "at least", 9),
@@ -122,26 +123,40 @@ CLAIMS = [
     ("vp", "keeps {his} offence simple and {his} timing sharp", "ent", "at least", 60),
     ("vp", "keeps {his} offence simple and {his} timing sharp", "retire", "at least", 9),
     ("vp", "has a plan for every kind of opponent", "ringstyle", "is", "Basic Wrestler"),
+    ("vp", "has a plan for every kind of opponent", "ent", "at least", 60),
+    ("vp", "has a plan for every kind of opponent", "retire", "at least", 9),
     ("vp", "wrestles the fundamentals the way old coaches taught them", "ringstyle", "is", "Basic Wrestler"),
     ("vp", "rarely looks out of place, whatever the match", "ringstyle", "is", "Basic Wrestler"),
     ("vp", "rarely looks out of place, whatever the match", "ent", "at least", 60),
     ("vp", "rarely looks out of place, whatever the match", "retire", "at least", 9),
     ("vp", "adapts to whoever stands across from {him}", "ringstyle", "is", "Basic Wrestler"),
+    ("vp", "adapts to whoever stands across from {him}", "ent", "at least", 60),
+    ("vp", "adapts to whoever stands across from {him}", "retire", "at least", 9),
     ("vp", "gets through a match on sound basics rather than flash", "ringstyle", "is", "Basic Wrestler"),
+    ("vp", "gets through a match on sound basics rather than flash", "ent", "at least", 60),
+    ("vp", "gets through a match on sound basics rather than flash", "retire", "at least", 9),
     ("vp", "never leans on one trick for long", "ringstyle", "is", "Basic Wrestler"),
     ("vp", "switches from brawling to mat work without missing a beat", "ringstyle", "is", "Basic Wrestler"),
     ("vp", "switches from brawling to mat work without missing a beat", "ent", "at least", 60),
     ("vp", "switches from brawling to mat work without missing a beat", "retire", "at least", 9),
     ("vp", "is as comfortable on the mat as on {his} feet", "ringstyle", "is", "Basic Wrestler"),
+    ("vp", "is as comfortable on the mat as on {his} feet", "ent", "at least", 60),
+    ("vp", "is as comfortable on the mat as on {his} feet", "retire", "at least", 9),
     ("sentence", "There is hardly a style {he} cannot work.", "ringstyle", "is", "Basic Wrestler"),
+    ("sentence", "There is hardly a style {he} cannot work.", "ent", "at least", 60),
+    ("sentence", "There is hardly a style {he} cannot work.", "retire", "at least", 9),
     ("sentence", "Give {him} any kind of opponent and {he} will find the match.", "ringstyle", "is", "Basic Wrestler"),
     ("sentence", "Give {him} any kind of opponent and {he} will find the match.", "ent", "at least", 60),
     ("sentence", "Give {him} any kind of opponent and {he} will find the match.", "retire", "at least", 9),
     ("sentence", "Bookers can put {him} anywhere on a card.", "ringstyle", "is", "Basic Wrestler"),
+    ("sentence", "Bookers can put {him} anywhere on a card.", "ent", "at least", 60),
+    ("sentence", "Bookers can put {him} anywhere on a card.", "retire", "at least", 9),
     ("sentence", "{He} does the basics better than most people do the spectacular.", "ringstyle", "is", "Basic Wrestler"),
     ("sentence", "{He} does the basics better than most people do the spectacular.", "ent", "at least", 60),
     ("sentence", "{He} does the basics better than most people do the spectacular.", "retire", "at least", 9),
     ("np", "grasp of the basics", "ringstyle", "is", "Basic Wrestler"),
+    ("np", "grasp of the basics", "ent", "at least", 60),
+    ("np", "grasp of the basics", "retire", "at least", 9),
     ("np", "all-round game", "ringstyle", "is", "Basic Wrestler"),
     ("vp", "takes up half the ring just standing in it", "ringstyle", "is", "Big Man"),
     ("vp", "takes up half the ring just standing in it", "weight", "is", "Heavy"),
@@ -170,22 +185,34 @@ CLAIMS = [
     ("np", "sheer size", "weight", "is", "Heavy"),
     ("vp", "works at a pace the heavier workers cannot follow", "ringstyle", "is", "Cruiserweight"),
     ("vp", "works at a pace the heavier workers cannot follow", "weight", "is", "Light"),
+    ("vp", "works at a pace the heavier workers cannot follow", "ent", "at least", 60),
+    ("vp", "works at a pace the heavier workers cannot follow", "retire", "at least", 9),
     ("vp", "strings moves together faster than commentators can name them", "ringstyle", "is", "Cruiserweight"),
+    ("vp", "strings moves together faster than commentators can name them", "ent", "at least", 60),
+    ("vp", "strings moves together faster than commentators can name them", "retire", "at least", 9),
     ("vp", "never stays still long enough to be caught", "ringstyle", "is", "Cruiserweight"),
+    ("vp", "never stays still long enough to be caught", "ent", "at least", 60),
+    ("vp", "never stays still long enough to be caught", "retire", "at least", 9),
     ("vp", "turns every bout into a sprint", "ringstyle", "is", "Cruiserweight"),
     ("vp", "bounces off the ropes like they owe {him} money", "ringstyle", "is", "Cruiserweight"),
     ("vp", "lives on speed and sharp angles", "ringstyle", "is", "Cruiserweight"),
     ("vp", "makes bigger opponents chase {him} around", "ringstyle", "is", "Cruiserweight"),
     ("vp", "makes bigger opponents chase {him} around", "weight", "is", "Light"),
     ("vp", "fits three moves into the time most need for one", "ringstyle", "is", "Cruiserweight"),
+    ("vp", "fits three moves into the time most need for one", "ent", "at least", 60),
+    ("vp", "fits three moves into the time most need for one", "retire", "at least", 9),
     ("vp", "counters in mid-air as easily as on the canvas", "ringstyle", "is", "Cruiserweight"),
     ("vp", "counters in mid-air as easily as on the canvas", "ent", "at least", 60),
     ("vp", "counters in mid-air as easily as on the canvas", "retire", "at least", 9),
     ("vp", "darts in and out before an opponent can set {his} feet", "ringstyle", "is", "Cruiserweight"),
+    ("vp", "darts in and out before an opponent can set {his} feet", "ent", "at least", 60),
+    ("vp", "darts in and out before an opponent can set {his} feet", "retire", "at least", 9),
     ("sentence", "The faster the match, the happier {he} is.", "ringstyle", "is", "Cruiserweight"),
     ("sentence", "Camera crews struggle to keep {him} in the frame.", "ringstyle", "is", "Cruiserweight"),
     ("sentence", "Blink and you will miss half of {his} offence.", "ringstyle", "is", "Cruiserweight"),
     ("sentence", "Slower opponents spend most of the match a step behind {him}.", "ringstyle", "is", "Cruiserweight"),
+    ("sentence", "Slower opponents spend most of the match a step behind {him}.", "ent", "at least", 60),
+    ("sentence", "Slower opponents spend most of the match a step behind {him}.", "retire", "at least", 9),
     ("np", "blinding speed", "ringstyle", "is", "Cruiserweight"),
     ("vp", "spends more of a match in the air than on the mat", "ringstyle", "is", "High Flyer"),
     ("vp", "treats the top rope as a second floor", "ringstyle", "is", "High Flyer"),
@@ -222,6 +249,8 @@ CLAIMS = [
     ("vp", "wrestles the slow, heavy style of an older era", "ringstyle", "is", "Old Heavyweight"),
     ("vp", "grinds opponents down with headlocks and elbows", "ringstyle", "is", "Old Heavyweight"),
     ("vp", "takes {his} time and makes every hold count", "ringstyle", "is", "Old Heavyweight"),
+    ("vp", "takes {his} time and makes every hold count", "ent", "at least", 60),
+    ("vp", "takes {his} time and makes every hold count", "retire", "at least", 9),
     ("vp", "fights as if the territories never closed", "ringstyle", "is", "Old Heavyweight"),
     ("vp", "favours the long, slow build over quick flurries", "ringstyle", "is", "Old Heavyweight"),
     ("vp", "plods forward and lets the other one tire first", "ringstyle", "is", "Old Heavyweight"),
@@ -236,6 +265,7 @@ CLAIMS = [
     ("vp", "hits like a runaway truck", "ringstyle", "is", "Powerful"),
     ("vp", "hits like a runaway truck", "weight", "is", "Heavy"),
     ("vp", "wins the shoving match every time", "ringstyle", "is", "Powerful"),
+    ("vp", "wins the shoving match every time", "weight", "is", "Heavy"),
     ("vp", "tosses opponents across the ring with one arm", "ringstyle", "is", "Powerful"),
     ("vp", "leans on raw strength from the opening bell", "ringstyle", "is", "Powerful"),
     ("vp", "can press a grown opponent over {his} head", "ringstyle", "is", "Powerful"),
@@ -243,9 +273,12 @@ CLAIMS = [
     ("vp", "drives through opponents rather than around them", "ringstyle", "is", "Powerful"),
     ("vp", "drives through opponents rather than around them", "weight", "is", "Heavy"),
     ("vp", "muscles out of holds that would trap anyone else", "ringstyle", "is", "Powerful"),
+    ("vp", "muscles out of holds that would trap anyone else", "ent", "at least", 60),
+    ("vp", "muscles out of holds that would trap anyone else", "retire", "at least", 9),
     ("vp", "slams people who should be too big to lift", "ringstyle", "is", "Powerful"),
     ("sentence", "Nobody enjoys being picked up by {him}.", "ringstyle", "is", "Powerful"),
     ("sentence", "{His} slams rattle the ring posts.", "ringstyle", "is", "Powerful"),
+    ("sentence", "{His} slams rattle the ring posts.", "weight", "is", "Heavy"),
     ("sentence", "Arm wrestling {him} backstage is a mistake most people make once.", "ringstyle", "is", "Powerful"),
     ("sentence", "In {his} hands, heavier opponents go up as easily as light ones.", "ringstyle", "is", "Powerful"),
     ("np", "raw strength", "ringstyle", "is", "Powerful"),
@@ -295,11 +328,15 @@ CLAIMS = [
     ("vp", "makes up for a light frame with quickness", "ringstyle", "is", "Basic Wrestler"),
     ("vp", "makes up for a light frame with quickness", "ringstyle", "is", "Technical"),
     ("vp", "knows how to handle bigger opponents", "weight", "is", "Light"),
+    ("vp", "knows how to handle bigger opponents", "ent", "at least", 60),
+    ("vp", "knows how to handle bigger opponents", "retire", "at least", 9),
     ("vp", "stays out of reach of anyone heavier", "weight", "is", "Light"),
     ("vp", "stays out of reach of anyone heavier", "ringstyle", "is", "Cruiserweight"),
     ("vp", "stays out of reach of anyone heavier", "ringstyle", "is", "High Flyer"),
     ("vp", "stays out of reach of anyone heavier", "ringstyle", "is", "Basic Wrestler"),
     ("vp", "stays out of reach of anyone heavier", "ringstyle", "is", "Technical"),
+    ("vp", "stays out of reach of anyone heavier", "ent", "at least", 60),
+    ("vp", "stays out of reach of anyone heavier", "retire", "at least", 9),
     ("vp", "rarely outweighs an opponent", "weight", "is", "Light"),
     ("vp", "is used to looking up at opponents", "weight", "is", "Light"),
     ("vp", "is stronger than {his} light frame suggests", "weight", "is", "Light"),
@@ -319,6 +356,8 @@ CLAIMS = [
     ("vp", "has the size to stand up to anybody", "weight", "is", "Heavy"),
     ("vp", "rarely gives away size to an opponent", "weight", "is", "Heavy"),
     ("vp", "uses {his} bulk well in the corners", "weight", "is", "Heavy"),
+    ("vp", "uses {his} bulk well in the corners", "ent", "at least", 60),
+    ("vp", "uses {his} bulk well in the corners", "retire", "at least", 9),
     ("vp", "leans {his} full weight on tired opponents", "weight", "is", "Heavy"),
     ("vp", "is hard to move once {he} plants {his} feet", "weight", "is", "Heavy"),
     ("sentence", "{His} size alone makes opponents think twice.", "weight", "is", "Heavy"),
@@ -504,19 +543,29 @@ CLAIMS = [
     ("sentence", "There are years of matches left in {his} legs.", "retire", "at least", 16),
     ("sentence", "Retirement is a long way off for {him}.", "retire", "at least", 16),
     # -- the finisher, by name or by kind (p an impact move for the pin, s a submission, t from the
-    # top rope): a verb of FINISHER_VERBS is said only of the kinds it fits, and a past success only
-    # of a worker whose ring work bears it out
+    # top rope): a verb of FINISHER_VERBS is said only of the kinds it fits, and a past success or a
+    # finish that works (feared, sure, hit from anywhere) only of a worker whose ring work bears it
+    # out, as a claim of polish is; a high-flying finish only of a flyer, another worker's from the
+    # top rope is told as such
     ("vp", "saves the {finisher} for the moment that counts", "finisher", "is", "his own"),
     ("vp", "has put away a long list of opponents with the {finisher}", "finisher", "is", "his own"),
     ("vp", "has put away a long list of opponents with the {finisher}", "ent", "at least", 60),
     ("vp", "has put away a long list of opponents with the {finisher}", "retire", "at least", 9),
     ("vp", "trusts the {finisher} to end any fight", "finisher", "is", "his own"),
+    ("vp", "trusts the {finisher} to end any fight", "ent", "at least", 60),
+    ("vp", "trusts the {finisher} to end any fight", "retire", "at least", 9),
     ("vp", "can hit the {finisher} from almost anywhere", "finisher", "is", "his own"),
     ("vp", "can hit the {finisher} from almost anywhere", "FinisherType", "is", "p"),
     ("vp", "can hit the {finisher} from almost anywhere", "FinisherType", "is", "t"),
+    ("vp", "can hit the {finisher} from almost anywhere", "ent", "at least", 60),
+    ("vp", "can hit the {finisher} from almost anywhere", "retire", "at least", 9),
     ("vp", "can lock in the {finisher} from almost any position", "finisher", "is", "his own"),
     ("vp", "can lock in the {finisher} from almost any position", "FinisherType", "is", "s"),
+    ("vp", "can lock in the {finisher} from almost any position", "ent", "at least", 60),
+    ("vp", "can lock in the {finisher} from almost any position", "retire", "at least", 9),
     ("vp", "needs only one clean {finisher} to end a match", "finisher", "is", "his own"),
+    ("vp", "needs only one clean {finisher} to end a match", "ent", "at least", 60),
+    ("vp", "needs only one clean {finisher} to end a match", "retire", "at least", 9),
     ("vp", "has made the {finisher} {his} calling card", "finisher", "is", "his own"),
     ("sentence", "The {finisher} has finished off more opponents than anyone cares to count.", "finisher", "is", "his own"),
     ("sentence", "The {finisher} has finished off more opponents than anyone cares to count.", "ent", "at least", 60),
@@ -524,15 +573,29 @@ CLAIMS = [
     ("sentence", "Once the {finisher} lands, it is usually over.", "finisher", "is", "his own"),
     ("sentence", "Once the {finisher} lands, it is usually over.", "FinisherType", "is", "p"),
     ("sentence", "Once the {finisher} lands, it is usually over.", "FinisherType", "is", "t"),
+    ("sentence", "Once the {finisher} lands, it is usually over.", "ent", "at least", 60),
+    ("sentence", "Once the {finisher} lands, it is usually over.", "retire", "at least", 9),
     ("sentence", "Once the {finisher} is locked in, it is usually over.", "finisher", "is", "his own"),
     ("sentence", "Once the {finisher} is locked in, it is usually over.", "FinisherType", "is", "s"),
+    ("sentence", "Once the {finisher} is locked in, it is usually over.", "ent", "at least", 60),
+    ("sentence", "Once the {finisher} is locked in, it is usually over.", "retire", "at least", 9),
     ("sentence", "{His} {finisher} is the move every opponent fears.", "finisher", "is", "his own"),
+    ("sentence", "{His} {finisher} is the move every opponent fears.", "ent", "at least", 60),
+    ("sentence", "{His} {finisher} is the move every opponent fears.", "retire", "at least", 9),
     ("sentence", "Everyone in the building knows what the {finisher} means.", "finisher", "is", "his own"),
+    ("sentence", "Everyone in the building knows what the {finisher} means.", "ent", "at least", 60),
+    ("sentence", "Everyone in the building knows what the {finisher} means.", "retire", "at least", 9),
     ("np", "{finisher}", "finisher", "is", "his own"),
     ("vp", "makes opponents tap out more often than {he} pins them", "FinisherType", "is", "s"),
+    ("vp", "makes opponents tap out more often than {he} pins them", "ent", "at least", 60),
+    ("vp", "makes opponents tap out more often than {he} pins them", "retire", "at least", 9),
     ("vp", "ends matches with a hold nobody escapes", "FinisherType", "is", "s"),
+    ("vp", "ends matches with a hold nobody escapes", "ent", "at least", 60),
+    ("vp", "ends matches with a hold nobody escapes", "retire", "at least", 9),
     ("vp", "would rather make an opponent tap than pin one", "FinisherType", "is", "s"),
     ("vp", "knows a dozen ways to make an opponent give up", "FinisherType", "is", "s"),
+    ("vp", "knows a dozen ways to make an opponent give up", "ent", "at least", 60),
+    ("vp", "knows a dozen ways to make an opponent give up", "retire", "at least", 9),
     ("sentence", "{His} matches tend to end with somebody tapping.", "FinisherType", "is", "s"),
     ("np", "submission game", "FinisherType", "is", "s"),
     ("vp", "finishes matches from the top turnbuckle", "FinisherType", "is", "t"),
@@ -540,11 +603,22 @@ CLAIMS = [
     ("vp", "saves {his} biggest move for the top rope", "FinisherType", "is", "t"),
     ("sentence", "{His} matches end with a leap from the top rope.", "FinisherType", "is", "t"),
     ("sentence", "When {he} heads for the top rope, the end is near.", "FinisherType", "is", "t"),
+    ("sentence", "When {he} heads for the top rope, the end is near.", "ent", "at least", 60),
+    ("sentence", "When {he} heads for the top rope, the end is near.", "retire", "at least", 9),
     ("np", "high-flying finish", "FinisherType", "is", "t"),
+    ("np", "high-flying finish", "ringstyle", "is", "High Flyer"),
+    ("np", "high-flying finish", "ringstyle", "is", "Cruiserweight"),
+    ("np", "finish from the top rope", "FinisherType", "is", "t"),
     ("vp", "puts opponents down for the three count with one big move", "FinisherType", "is", "p"),
+    ("vp", "puts opponents down for the three count with one big move", "ent", "at least", 60),
+    ("vp", "puts opponents down for the three count with one big move", "retire", "at least", 9),
     ("vp", "ends matches with a single crushing impact move", "FinisherType", "is", "p"),
     ("vp", "needs only one big move to set up a pin", "FinisherType", "is", "p"),
+    ("vp", "needs only one big move to set up a pin", "ent", "at least", 60),
+    ("vp", "needs only one big move to set up a pin", "retire", "at least", 9),
     ("sentence", "Nine times out of ten, {his} finisher is followed by a three count.", "FinisherType", "is", "p"),
+    ("sentence", "Nine times out of ten, {his} finisher is followed by a three count.", "ent", "at least", 60),
+    ("sentence", "Nine times out of ten, {his} finisher is followed by a three count.", "retire", "at least", 9),
     ("sentence", "{His} matches tend to end with one big impact and a three count.", "FinisherType", "is", "p"),
     # -- where he comes from: a signing abroad moves a worker's base, so a description tells where he
     # learned the trade, never where he lives now; never what he is known for
@@ -659,11 +733,29 @@ NEVER_CLAIMED = [
     "losing streak",
 ]
 
+# A text tells each fact in one sentence: two phrases tell one fact when their first lines of CLAIMS
+# read one figure in one direction (two strengths of the mic, two of the draw), and the facts of
+# each row here are one fact by two names (his finisher by name and by kind). The description
+# check reads this table and the next.
+SAME_FACT = [
+    ("finisher-name", "finisher-kind"),
+]
+
+# The phrases that may tell more of a fact in a second sentence, after a sentence that told it, as
+# something new rather than the same again: (the fact told first, the phrase). His finisher's name
+# after its kind, by a phrase that names it and claims no more of it.
+ELABORATIONS = [
+    ("finisher-kind", "{finisher}"),
+    ("finisher-kind", "has made the {finisher} {his} calling card"),
+    ("finisher-kind", "saves the {finisher} for the moment that counts"),
+]
+
 # What each template's frame claims, and so what it may carry: one row to a template of DESC_OPEN and
 # DESC_BODY, (template, kind, carries, after). The description check reads this table.
 #   kind     "plain"      a frame that claims nothing beyond its facts
 #            "emphasis"   rarity or emphasis ("There are few like him:", "Above all,"): only before a
-#                         fact in the worker's tenth, the one of his ranked furthest in, and once a text
+#                         strength in the worker's tenth, the one of his ranked furthest in, and once a
+#                         text; a weakness is told plainly
 #            "hearsay"    hearsay or reputation ("Word around the business", "Fans know him as"): only
 #                         of a worker with a draw of DESC_LIMITS' "hearsay draw" or more at the start,
 #                         and never of his weight, his years left, his town or his finisher's name
@@ -680,7 +772,7 @@ NEVER_CLAIMED = [
 # "What is more", "Beyond that" and "On top of that" join a strength to a strength or to what he
 # does; "Even so" a strength of the show to a weakness; "For all that" a weakness of the show to a
 # strength. No frame of emphasis or hearsay carries his weight, his years left, his town or his
-# finisher's name, and a frame of emphasis only a figure ranked among the active wrestlers.
+# finisher's name, and a frame of emphasis only a strength ranked among the active wrestlers.
 FRAMES = [
     ("{A} {style} from {town}, {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
     ("{He} is {a} {style} from {town}.", "plain", "any", "any"),
@@ -711,7 +803,7 @@ FRAMES = [
     ("Known for {his} {np}, {he} {vp}.", "one fact", "style weight finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
     ("{He} {vp}, and {he} {vp2}.", "plain", "any", "any"),
     ("Word around the business is that {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
-    ("If there is one thing to know about {him}, it is that {he} {vp}.", "emphasis", "ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
+    ("If there is one thing to know about {him}, it is that {he} {vp}.", "emphasis", "ent+ micskills+ charisma+ hardcore+ pop+", "any"),
     ("{He} is the sort of wrestler who {vp}.", "plain", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
     ("Here is someone who {vp}.", "plain", "style weight base finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
     ("Ask around and you will hear that {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
@@ -822,6 +914,47 @@ def fact_of(figure, relation):
     return {"ringstyle": "style", "finisher": "finisher-name", "FinisherType": "finisher-kind"}.get(figure, figure)
 
 
+def fact_key(fact):
+    """A fact as it is told once: the facts of a row of SAME_FACT by the row's first."""
+    return next((row[0] for row in SAME_FACT if fact in row), fact)
+
+
+def names_phrase(text, phrase):
+    """Whether a phrase stands in a text as whole words, in any letter case."""
+    return re.search(r"(?<![a-z0-9])" + re.escape(phrase.lower()) + r"(?![a-z0-9])", text.lower()) is not None
+
+
+def table_faults():
+    """What in the tables would write a text the description check refuses, a line each naming the
+    phrase: a claim of NEVER_CLAIMED, a verb of FINISHER_VERBS beside {finisher} that does not fit
+    every kind of finisher the phrase is said of, a claim of the draw missing from
+    CLAIMS_TOLD_OF_PAST, one of a long road ahead missing from CLAIMS_OF_A_RUNNING_CAREER; and a line
+    of those lists or of ELABORATIONS that is no phrase of CLAIMS, or an elaboration of another fact."""
+    phrases = {}
+    for _, phrase, figure, relation, value in CLAIMS:
+        phrases.setdefault(phrase, []).append((figure, relation, value))
+    faults = [f'"{text}" claims "{never}", which NEVER_CLAIMED refuses'
+              for text in DESC_OPEN + DESC_BODY + list(phrases) for never in NEVER_CLAIMED if names_phrase(text, never)]
+    for phrase, lines in phrases.items():
+        kinds = {value for figure, _, value in lines if figure == "FinisherType"} or {"p", "s", "t"}
+        for verb, fits in FINISHER_VERBS:
+            if "{finisher}" in phrase and names_phrase(phrase.replace("{finisher}", "|"), verb) and not kinds <= set(fits.split()):
+                faults.append(f'"{phrase}" gives a finisher of kind {" ".join(sorted(kinds))} the verb "{verb}", '
+                              f'which FINISHER_VERBS fits to {fits} only')
+        if any(figure == "pop" for figure, _, _ in lines) and phrase not in CLAIMS_TOLD_OF_PAST:
+            faults.append(f'"{phrase}" claims the draw, but CLAIMS_TOLD_OF_PAST does not list it')
+        if fact_of(*lines[0][:2]) == "retire+" and phrase not in CLAIMS_OF_A_RUNNING_CAREER:
+            faults.append(f'"{phrase}" claims a long road ahead, but CLAIMS_OF_A_RUNNING_CAREER does not list it')
+    for name, listed in (("CLAIMS_TOLD_OF_PAST", CLAIMS_TOLD_OF_PAST),
+                         ("CLAIMS_OF_A_RUNNING_CAREER", CLAIMS_OF_A_RUNNING_CAREER),
+                         ("ELABORATIONS", [phrase for _, phrase in ELABORATIONS])):
+        faults += [f'{name} lists "{phrase}", no phrase of CLAIMS' for phrase in listed if phrase not in phrases]
+    faults += [f'ELABORATIONS lists "{phrase}" after {fact}, but it tells {fact_of(*phrases[phrase][0][:2])}'
+               for fact, phrase in ELABORATIONS
+               if phrase in phrases and fact_key(fact_of(*phrases[phrase][0][:2])) != fact_key(fact)]
+    return faults
+
+
 def polarity(fact):
     """+1 for a strength, -1 for a weakness, 0 for what is neither (his style, weight, years left...)."""
     if fact.startswith("retire") or fact[-1] not in "+-":
@@ -929,11 +1062,18 @@ class Describer:
     ring name), no whole sentence in more than "most texts of a sentence" texts."""
 
     def __init__(self, rng, wrestlers, towns):
+        faults = table_faults()
+        if faults:
+            raise ValueError("descriptions.py: the tables would write what the description check refuses:\n  "
+                             + "\n  ".join(faults))
         self.rng = rng
         self.towns = towns       # base country -> its towns, each (town, region)
         self.claims = claim_lines()
         self.frames = frame_rows()
         self.one_fact = {t for t, (kind, _, _) in self.frames.items() if kind == "one fact"}
+        self.elaborations = {}   # phrase -> the facts it may tell more of
+        for fact, phrase in ELABORATIONS:
+            self.elaborations.setdefault(phrase, set()).add(fact)
         self.reader = TextWords([t for ts in towns.values() for t, _ in ts], [w["finisher"] for w in wrestlers])
         self.facts_of = {(slot, phrase): fact_of(*lines[0][:2])
                          for slot, phrases in self.claims.items() if slot in ("vp", "np", "sentence")
@@ -987,24 +1127,29 @@ class Describer:
         inside = {f: r for f, r in ranks.items() if r < self.tenth}
         return {f for f, r in inside.items() if r == min(inside.values())}
 
-    @staticmethod
-    def may_tell(f, told, prev, kind):
+    def elaborating(self, truths, f, slot, said):
+        """The phrases that may tell more of a fact told already (`said`: the facts told so far by
+        a phrase or a town) in this slot: those ELABORATIONS lists after one of them."""
+        return [p for p in self.choices(truths, f, slot) if self.elaborations.get(p, set()) & set(said)]
+
+    def may_tell(self, f, told, said, prev, kind, truths, slot):
         """Whether a sentence of this kind of frame may tell a fact here. `told` counts the sentences
-        that told each fact so far, `prev` is what the sentence before carries."""
+        that told or named each fact so far, `said` those that told it by a phrase or a town, `prev`
+        is what the sentence before carries."""
         if polarity(f) < 0 and any(polarity(g) < 0 and g != f for g in told):
             return False  # one weakness a text at most
         if f.startswith("finisher") and kind != "plain" and prev & {"finisher-name", "finisher-kind"}:
             return False  # his finisher by name and by kind are one thing: no "Beyond that" between them
-        if f.startswith("finisher") and sum(n for g, n in told.items() if g.startswith("finisher")) >= 2:
-            return False  # ... so two sentences of it at most, as of any fact
+        if any(fact_key(g) == fact_key(f) for g in said):
+            # told in a sentence before: a second sentence only tells more of it, plainly, and no third
+            return (kind == "plain" and sum(n for g, n in said.items() if fact_key(g) == fact_key(f)) < 2
+                    and bool(self.elaborating(truths, f, slot, said)))
         if f in told:
-            # told before: only the sentence right after may tell more of it, and not a second town or
-            # finisher's name, nor a third sentence of it, nor a weakness twice
-            return (f in prev and f not in ("base", "finisher-name") and told[f] < 2 and kind == "plain"
-                    and polarity(f) >= 0)
+            # his style named by the frame before: only the sentence right after says more of it
+            return f in prev and told[f] < 2 and kind == "plain" and polarity(f) >= 0
         return True
 
-    def slot_facts(self, template, truths, told, prev, emphasis):
+    def slot_facts(self, template, truths, told, said, prev, emphasis):
         """The facts each phrase slot of a template may carry here, or None when one has none."""
         kind, carries, after = self.frames[template]
         named = {"style"} if "{style}" in template else set()
@@ -1017,7 +1162,7 @@ class Describer:
                 return False
             if f in named and f == "base":
                 return False  # the frame names his town already
-            return self.may_tell(f, told, prev, kind)
+            return self.may_tell(f, told, said, prev, kind, truths, slot_kind(slot))
 
         facts = {f for f, _ in truths}
         out = []
@@ -1037,25 +1182,26 @@ class Describer:
         rng = self.rng
         hearsay = figure_of(w, "pop") >= DESC_LIMITS["hearsay draw"]
         weights = {f: (fact_weight(w, f) * (3.0 if f in emphasis else 1.0)) ** 2 for f, _ in truths}
-        plan, told, prev, emphasised = [], {}, set(), False
+        plan, told, said, prev, emphasised = [], {}, {}, set(), False
         for i in range(length):
             options = []
             for t in DESC_OPEN if i == 0 else DESC_BODY:
                 kind, _, after = self.frames[t]
                 if (kind == "emphasis" and (emphasised or not emphasis)) or (kind == "hearsay" and not hearsay):
                     continue
-                if kind == "hearsay" and any(self.frames.get(u, ("",))[0] == "hearsay" for u, _ in plan):
+                if kind == "hearsay" and any(self.frames.get(u, ("",))[0] == "hearsay" for u, _, _ in plan):
                     continue  # one voice of others a text
                 if after is not None and after != "same" and not prev & after:
                     continue
                 if (("{town}" in t and "base" in told) or ("{style}" in t and "style" in told)
                         or (length == 1 and not phrase_slots(t))):
                     continue
-                slots = self.slot_facts(t, truths, told, prev, emphasis)
+                slots = self.slot_facts(t, truths, told, said, prev, emphasis)
                 if slots is not None:
                     options.append((t, slots))
-            alone = sorted(f for f, slot in truths if slot == "sentence" and self.may_tell(f, told, prev, "plain"))
-            if alone and i > 0 and all(t != "sentence" for t, _ in plan):
+            alone = sorted(f for f, slot in truths
+                           if slot == "sentence" and self.may_tell(f, told, said, prev, "plain", truths, slot))
+            if alone and i > 0 and all(t != "sentence" for t, _, _ in plan):
                 options.append(("sentence", [alone]))
             if not options:
                 return None
@@ -1077,11 +1223,13 @@ class Describer:
             named = ({"style"} if "{style}" in t else set()) | ({"base"} if "{town}" in t else set())
             for f in set(facts) | named:
                 told[f] = told.get(f, 0) + 1
+            plan.append((t, facts, dict(said)))
+            for f in set(facts) | (named & {"base"}):  # his town is a claim of his base; his style's noun a name
+                said[f] = said.get(f, 0) + 1
             prev = set(facts)
-            plan.append((t, facts))
         if len(told) < 2:
             return None  # a text tells two things at least
-        told_facts = {f for _, facts in plan for f in facts}
+        told_facts = {f for _, facts, _ in plan for f in facts}
         if all(polarity(f) < 0 for f in told_facts):
             return None  # not his weakness alone
         if any(polarity(f) > 0 and fact_weight(w, f) >= 2 for f, _ in truths) and \
@@ -1124,13 +1272,16 @@ class Describer:
         towns = [t for t, _ in self.towns[w["base"]]]
         town = min(towns, key=lambda t: (self.town_used.get(t, 0), self.rng.random()))
         parts, out = [], []
-        for template, facts in plan:
+        for template, facts, said in plan:
             text = "{sentence}" if template == "sentence" else template
             parts.append(template)
             for slot, fact in zip(phrase_slots(template) or ["sentence"], facts):
                 before = text[:text.find("{" + slot + "}")]
-                options = [p for p in self.choices(truths, fact, slot_kind(slot) if slot != "sentence" else slot)
+                kind = slot_kind(slot) if slot != "sentence" else slot
+                options = [p for p in self.choices(truths, fact, kind)
                            if p not in parts and not (p.startswith("is ") and re.search(r"\bis\b", before))]
+                if any(fact_key(g) == fact_key(fact) for g in said):
+                    options = [p for p in options if p in self.elaborating(truths, fact, kind, said)]
                 if template in self.frames and self.frames[template][0] == "emphasis":
                     options = self.strongest(options, slot_kind(slot))  # "There are few like him:" earns it
                 if not options:
@@ -1189,6 +1340,12 @@ class Describer:
             return False  # a phrase twice in one text ("more often than not", twice)
         if self.echoes(w, parts):
             return False
+        finisher = w["finisher"].lower()
+        for sentence in sentences(text) if finisher not in ("", "none") else []:
+            around = sentence.lower().replace(finisher, "|")  # a verb of its name is no verb of it
+            if around != sentence.lower() and any(names_phrase(around, verb) and w["FinisherType"] not in fits.split()
+                                                  for verb, fits in FINISHER_VERBS):
+                return False  # "he hits like a runaway truck" beside a submission's name
         phrases = self.reader.phrases(text)
         if any(self.phrase_count.get(p, 0) >= DESC_MOST_TEXTS for p in phrases):
             return False

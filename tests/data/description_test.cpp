@@ -242,8 +242,10 @@ class DescriptionCheck {
     // before its noun, no article after a possessive, no word twice.
     for (const std::string& wrong : DescriptionFaults(text))
       if (!wrong.empty()) Add("grammar", who + ": \"" + wrong + "\" in the description " + text);
-    for (const std::string& fault : test::DeniedClaims(source_, *reader_, text, test::FiguresOf(r, i), towns_))
-      Add("claim", who + ": " + fault + " (" + text + ")");
+    // By the figure it denies: "claim of ent" a skill or a finish that works under the In-Ring it
+    // needs, "claim of weight" mass of a light worker, "claim of ringstyle" a flyer's word of another.
+    for (const auto& [fault, figure] : test::DeniedClaims(source_, *reader_, text, test::FiguresOf(r, i), towns_))
+      Add("claim of " + figure, who + ": " + fault + " (" + text + ")");
     CheckPersonWords(i, who);
     for (const std::string& phrase : rules_.neverClaimed)
       if (NamesPhraseInAnyCase(text, phrase)) Add("never claimed", who + ": \"" + phrase + "\", which no text claims, in the description " + text);
@@ -267,12 +269,14 @@ class DescriptionCheck {
 
   // An active wrestler's text sentence by sentence: each one that a template makes, its frame
   // before a fact the frame may carry and after a sentence it may follow; one frame of emphasis at
-  // most in the text.
+  // most in the text; each fact told in one sentence.
   void CheckSentences(std::size_t i, const std::string& who) {
     const std::string& text = roster_.desc[i];
     std::optional<std::set<std::string>> before;  // what the sentence before carries, when it was read
     bool opens = true;
     int emphasis = 0;
+    std::map<std::string, int> told;  // a fact, as told once -> the sentences before that told it
+    std::set<std::string> toldFacts;  // the facts those told
     for (const std::string& sentence : Sentences(text)) {
       const auto read = reader_->Sentence(sentence);
       if (!read) Add("template", who + ": no template makes the sentence \"" + sentence + "\" (" + text + ")");
@@ -285,6 +289,7 @@ class DescriptionCheck {
         }
       if (read && Contains(read->tmpl, "{style}")) carried.insert("style");
       if (read && Contains(read->tmpl, "{town}")) carried.insert("base");
+      if (read) CheckToldOnce(who + ": \"" + sentence + "\" ", *read, told, toldFacts);
       if (const auto frame = read ? rules_.frames.find(read->tmpl) : rules_.frames.end(); frame != rules_.frames.end()) {
         CheckFrame(i, who + ": \"" + sentence + "\" ", frame->first, frame->second, facts, carried, opens, before);
         emphasis += frame->second.kind == "emphasis";
@@ -293,6 +298,30 @@ class DescriptionCheck {
       opens = false;
     }
     if (emphasis > 1) Add("emphasis twice", who + ": " + Str(emphasis) + " frames of emphasis in one text: " + text);
+  }
+
+  // A sentence's facts against those the sentences before told (`told`, `toldFacts`): each fact in
+  // one sentence, a second only to tell more of it (a phrase ELABORATIONS lists after a fact told
+  // before), never a third. A town is a claim of the base; a style's noun is a name, no claim.
+  void CheckToldOnce(const std::string& says, const test::SentenceParts& read, std::map<std::string, int>& told, std::set<std::string>& toldFacts) {
+    std::map<std::string, std::set<std::string>> phrases;  // a fact, as told once -> this sentence's phrases of it
+    for (const Part& p : read.parts)
+      if (p.took.empty()) phrases[rules_.FactKey(phraseFacts_.at(p.phrase))].insert(p.phrase);
+      else if (p.slot == "town") phrases["base"].insert("{town}");
+    for (const auto& [key, said] : phrases) {
+      const auto before = told.find(key);
+      if (before == told.end()) continue;
+      const bool more = before->second == 1 && std::all_of(said.begin(), said.end(), [&](const std::string& phrase) {
+        return std::any_of(toldFacts.begin(), toldFacts.end(), [&](const std::string& f) { return rules_.elaborations.count({f, phrase}) > 0; });
+      });
+      if (!more)
+        Add("told twice", says + "tells " + key + " again, which " + (before->second == 1 ? "a sentence" : Str(before->second) + " sentences") +
+                              " before told");
+    }
+    for (const auto& [key, said] : phrases) {
+      ++told[key];
+      for (const std::string& phrase : said) toldFacts.insert(phrase == "{town}" ? "base" : phraseFacts_.at(phrase));
+    }
   }
 
   // A sentence's frame (`tmpl`, its row `f`) against the facts its phrases carry and what the
@@ -320,11 +349,15 @@ class DescriptionCheck {
       Add("town as fame", says + "makes a town what the worker is known or remembered for");
   }
 
-  // A frame of emphasis carries a figure that ranks, of the worker's within his tenth of the
+  // A frame of emphasis carries a strength that ranks, of the worker's within his tenth of the
   // active wrestlers, and the one of his that ranks furthest in.
   void CheckEmphasis(std::size_t i, const std::string& says, const std::string& fact) {
     if (!test::IsRankedFact(fact)) {
       Add("emphasis of a word", says + "sets " + fact + " above all else, which ranks nobody among the wrestlers");
+      return;
+    }
+    if (fact.ends_with('-')) {
+      Add("emphasis of a weakness", says + "sets " + fact + ", a weakness, above all else: a weakness is told plainly");
       return;
     }
     const long long rank = Rank(fact, i), n = static_cast<long long>(active_.size()), tenth = rules_.Limit("tenth");
@@ -585,10 +618,13 @@ const std::map<std::string, std::vector<std::string>> kPlantedTables = {
 // whatever its letter case and whoever he is (each figure a phrase's lines name must hold, by one of
 // its lines), for a sentence no template makes, for the pronouns of the other gender or another
 // style's noun, for a frame before a fact or after a sentence it does not take, two frames of
-// emphasis or one on a figure not of his tenth or not his furthest in, hearsay of a worker who
-// hardly draws, a town as fame, a finisher's verb of another kind, a claim no text makes, all
-// capitals, more than the profile's box holds; a correct sentence of a retired legend, whom no
-// template describes, and each frame where it belongs are not named.
+// emphasis or one on a figure not of his tenth or not his furthest in, emphasis of a weakness,
+// hearsay of a worker who hardly draws, a town as fame, a finisher's verb of another kind, a claim
+// no text makes, a fact told in a second sentence that does not tell more of it, all capitals, more
+// than the profile's box holds; a denied claim is named under the figure it denies (a finish that
+// works under In-Ring 60, mass of a light worker, a flyer's finish of a technician). A correct
+// sentence of a retired legend, whom no template describes, his finisher's name after its kind,
+// and each frame where it belongs are not named.
 TEST(ShippedDescriptions, EachTextIsReadAgainstItsWorker) {
   struct Plant {
     const char* what;
@@ -596,6 +632,7 @@ TEST(ShippedDescriptions, EachTextIsReadAgainstItsWorker) {
     std::string desc;
     std::vector<std::pair<List Roster::*, std::string>> figures;
     std::vector<std::string> named;  // findings that hold these; none for a text nobody may name
+    std::string kind = "";           // the kind the first of them is named under, where it matters
   };
   // The figures that rank a worker, all of them: mic skills, charisma, the draw; ability, hardcore
   // and years left in the middle.
@@ -651,8 +688,36 @@ TEST(ShippedDescriptions, EachTextIsReadAgainstItsWorker) {
       {"summing up what the sentence before does not say", "Percival Yarrane",
        "Without a doubt, he can hold a hall spellbound with a speech. In a word, he shines brightest under the lights.", ranked("90", "90"),
        {"Percival Yarrane: \"In a word, he shines brightest under the lights.\" sums up charisma+ after a sentence of micskills+"}},
-      {"summing up what the sentence before says", "Thane Holloow",
-       "Without a doubt, he shines brightest under the lights. In a word, he owns every camera in the building.", ranked("50", "90"), {}},
+      {"summing up what the sentence before says, which tells it twice", "Thane Holloow",
+       "Without a doubt, he shines brightest under the lights. In a word, he owns every camera in the building.", ranked("50", "90"),
+       {"Thane Holloow: \"In a word, he owns every camera in the building.\" tells charisma+ again"}, "told twice"},
+      {"a fact told in two sentences", "Fumiya Raimon",
+       "He is one of the best talkers in the business. Few in the Circuit can match him on the microphone.", {{&Roster::micskills, "90"}},
+       {"Fumiya Raimon: \"Few in the Circuit can match him on the microphone.\" tells micskills+ again"}, "told twice"},
+      {"a finish told by its kind, then again by its name", "Hayate Asagiri",
+       "He needs only one big move to set up a pin. Once the Cobalt Lariat lands, it is usually over.",
+       {{&Roster::ent, "72"}, {&Roster::retire, "12"}, {&Roster::finisher, "Cobalt Lariat"}, {&Roster::FinisherType, "p"}},
+       {"Hayate Asagiri: \"Once the Cobalt Lariat lands, it is usually over.\" tells finisher-name again"}, "told twice"},
+      {"a finish told by its kind, then its name as more of it", "Grim Lantern",
+       "He needs only one big move to set up a pin. He has made the Sable Slam his calling card.",
+       {{&Roster::ent, "74"}, {&Roster::retire, "12"}, {&Roster::finisher, "Sable Slam"}, {&Roster::FinisherType, "p"}}, {}},
+      {"a finish that works under the In-Ring it needs", "Gilded Mammoth", "His Granite Dive is the move every opponent fears.",
+       {{&Roster::ent, "32"}, {&Roster::retire, "12"}, {&Roster::finisher, "Granite Dive"}, {&Roster::FinisherType, "t"}},
+       {"Gilded Mammoth: \"{His} {finisher} is the move every opponent fears.\" claims what the figures deny: it needs ent at least 60, the worker has ent 32"},
+       "claim of ent"},
+      {"mass of a light powerhouse", "Cordelia Brackdorf", "She wins the shoving match every time.",
+       {{&Roster::ringstyle, "Powerful"}, {&Roster::weight, "Light"}},
+       {"Cordelia Brackdorf: \"wins the shoving match every time\" claims what the figures deny: it needs weight Heavy, the worker has weight Light"},
+       "claim of weight"},
+      {"a high-flying finish of a heavy technician", "Osric Morell", "He is known for his high-flying finish.",
+       {{&Roster::ringstyle, "Technical"}, {&Roster::weight, "Heavy"}, {&Roster::FinisherType, "t"}},
+       {"Osric Morell: \"high-flying finish\" claims what the figures deny: it needs ringstyle High Flyer or ringstyle Cruiserweight, the worker has "
+        "ringstyle Technical"},
+       "claim of ringstyle"},
+      {"emphasis on a weakness", "Ginga Asagiri", "If there is one thing to know about him, it is that he could walk through a crowd unnoticed.",
+       {{&Roster::charisma, "5"}},
+       {"Ginga Asagiri: \"If there is one thing to know about him, it is that he could walk through a crowd unnoticed.\" sets charisma-, a weakness, above all"},
+       "emphasis of a weakness"},
       {"two facts in a frame of one", "Brannock Raskmore", "Known mostly for his way with a speech, he shines brightest under the lights.",
        ranked("90", "90"),
        {"Brannock Raskmore: \"Known mostly for his way with a speech, he shines brightest under the lights.\" joins charisma+ micskills+"}},
@@ -706,15 +771,20 @@ TEST(ShippedDescriptions, EachTextIsReadAgainstItsWorker) {
     for (const auto& [field, value] : p.figures) (roster.*field)[*i] = value;
   }
   ASSERT_TRUE(WriteRosterFile(pack / "wrestlers.tb1", roster));
-  const auto problems = DescriptionCheck(scratch.path(), PlantedSource(scratch, kPlantedTables)).Run();
-  auto named = [&](const std::string& text) {
-    return std::any_of(problems.begin(), problems.end(), [&](const std::string& p) { return Contains(p, text); });
+  DescriptionCheck check(scratch.path(), PlantedSource(scratch, kPlantedTables));
+  const auto problems = check.Run();
+  auto named = [&](const std::vector<std::string>& lines, const std::string& text) {
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& p) { return Contains(p, text); });
   };
   for (const Plant& p : plants) {
     if (p.named.empty()) {
-      EXPECT_FALSE(named("wrestlers.tb1: " + p.worker)) << p.what << " is named:\n" << Joined(problems);
+      EXPECT_FALSE(named(problems, "wrestlers.tb1: " + p.worker)) << p.what << " is named:\n" << Joined(problems);
     }
-    for (const std::string& finding : p.named) EXPECT_TRUE(named(finding)) << p.what << " went unnoticed: " << finding << "\n" << Joined(problems);
+    for (const std::string& finding : p.named)
+      EXPECT_TRUE(named(problems, finding)) << p.what << " went unnoticed: " << finding << "\n" << Joined(problems);
+    if (!p.kind.empty()) {
+      EXPECT_TRUE(named(check.byKind[p.kind], p.named.front())) << p.what << " is not named under " << p.kind;
+    }
   }
 }
 
@@ -818,7 +888,9 @@ TEST(ShippedDescriptions, TheRulesTablesAreReadAsTheGeneratorWritesThem) {
       "DESC_OPEN = [\"{He} {vp}.\"]",
       "DESC_BODY = [\"Above all, {he} {vp}.\", \"Word has it that {he} {vp}.\"]",
       "CLAIMS = [(\"vp\", \"can talk a crowd into a frenzy\", \"micskills\", \"at least\", 80),",
-      "          (\"vp\", \"has the size to stand up to anybody\", \"weight\", \"is\", \"Heavy\")]",
+      "          (\"vp\", \"has the size to stand up to anybody\", \"weight\", \"is\", \"Heavy\"),",
+      "          (\"vp\", \"ends it with one move\", \"FinisherType\", \"is\", \"p\"),",
+      "          (\"vp\", \"swears by the {finisher}\", \"finisher\", \"is\", \"his own\")]",
       "DESC_LIMITS = {",
       "    \"most texts of a phrase\": 20,",
       "    \"run\": 10,",
@@ -830,7 +902,7 @@ TEST(ShippedDescriptions, TheRulesTablesAreReadAsTheGeneratorWritesThem) {
       "}",
       "FRAMES = [",
       "    (\"{He} {vp}.\", \"plain\", \"any\", \"any\"),",
-      "    (\"Above all, {he} {vp}.\", \"emphasis\", \"micskills+ micskills-\", \"any\"),",
+      "    (\"Above all, {he} {vp}.\", \"emphasis\", \"micskills+\", \"any\"),",
       "    (\"Word has it that {he} {vp}.\", \"hearsay\", \"micskills+ style\", \"same\"),",
       "]",
       "FINISHER_VERBS = [",
@@ -838,6 +910,12 @@ TEST(ShippedDescriptions, TheRulesTablesAreReadAsTheGeneratorWritesThem) {
       "    (\"lock in\", \"s\"),",
       "]",
       "NEVER_CLAIMED = [\"wins most nights\"]",
+      "SAME_FACT = [",
+      "    (\"finisher-name\", \"finisher-kind\"),",
+      "]",
+      "ELABORATIONS = [",
+      "    (\"finisher-kind\", \"swears by the {finisher}\"),",
+      "]",
   };
   // Each case: lines of the shape replaced (by nothing: dropped; by two: "\n" between), and what is named.
   struct Case { const char* what; std::map<std::string, std::string> replaced; std::vector<std::string> expected; };
@@ -848,19 +926,19 @@ TEST(ShippedDescriptions, TheRulesTablesAreReadAsTheGeneratorWritesThem) {
        {"DESC_LIMITS has no whole number \"run\"", "DESC_LIMITS has no whole number \"tenth\""}},
       {"no tables of the rules",
        {{"DESC_LIMITS = {", "LIMITS = {"}, {"FRAMES = [", "FRAME_ROWS = ["}, {"FINISHER_VERBS = [", "VERBS = ["},
-        {"NEVER_CLAIMED = [\"wins most nights\"]", ""}},
-       {"no DESC_LIMITS read", "no FRAMES read", "no FINISHER_VERBS read", "no NEVER_CLAIMED read", "DESC_LIMITS has no whole number \"most texts of a phrase\"",
+        {"NEVER_CLAIMED = [\"wins most nights\"]", ""}, {"SAME_FACT = [", "FACTS = ["}, {"ELABORATIONS = [", "MORE = ["}},
+       {"no DESC_LIMITS read", "no FRAMES read", "no FINISHER_VERBS read", "no NEVER_CLAIMED read", "no SAME_FACT read", "no ELABORATIONS read", "DESC_LIMITS has no whole number \"most texts of a phrase\"",
         "DESC_LIMITS has no whole number \"run\"", "DESC_LIMITS has no whole number \"most texts of a sentence\"", "DESC_LIMITS has no whole number \"longest\"",
         "DESC_LIMITS has no whole number \"hearsay draw\"", "DESC_LIMITS has no whole number \"tenth\"", "DESC_LIMITS has no \"small words\"",
         "the template \"{He} {vp}.\" has no row of FRAMES", "the template \"Above all, {he} {vp}.\" has no row of FRAMES",
         "the template \"Word has it that {he} {vp}.\" has no row of FRAMES"}},
       {"a template without a row, a row without a template, a row twice",
-       {{"    (\"Above all, {he} {vp}.\", \"emphasis\", \"micskills+ micskills-\", \"any\"),",
+       {{"    (\"Above all, {he} {vp}.\", \"emphasis\", \"micskills+\", \"any\"),",
          "    (\"Beyond that, {he} {vp}.\", \"connector\", \"any\", \"any\"),\n    (\"{He} {vp}.\", \"plain\", \"any\", \"any\"),"}},
        {"the template \"Above all, {he} {vp}.\" has no row of FRAMES", "FRAMES' row of \"Beyond that, {he} {vp}.\" is of no template",
         "FRAMES' row of \"{He} {vp}.\" stands twice"}},
       {"hearsay of what the profile shows, emphasis of a word",
-       {{"    (\"Above all, {he} {vp}.\", \"emphasis\", \"micskills+ micskills-\", \"any\"),",
+       {{"    (\"Above all, {he} {vp}.\", \"emphasis\", \"micskills+\", \"any\"),",
          "    (\"Above all, {he} {vp}.\", \"emphasis\", \"micskills+ style weight\", \"any\"),"},
         {"    (\"Word has it that {he} {vp}.\", \"hearsay\", \"micskills+ style\", \"same\"),",
          "    (\"Word has it that {he} {vp}.\", \"hearsay\", \"any\", \"same\"),"}},
@@ -868,11 +946,21 @@ TEST(ShippedDescriptions, TheRulesTablesAreReadAsTheGeneratorWritesThem) {
         "FRAMES' row of \"Word has it that {he} {vp}.\", a frame of hearsay, carries base finisher-name weight, which the profile shows beside it"}},
       {"a kind, a fact and a sentence before that the rules do not know, a row short of a column",
        {{"    (\"{He} {vp}.\", \"plain\", \"any\", \"any\"),", "    (\"{He} {vp}.\", \"rumour\", \"charm+\", \"any same\"),"},
-        {"    (\"Above all, {he} {vp}.\", \"emphasis\", \"micskills+ micskills-\", \"any\"),", "    (\"Above all, {he} {vp}.\", \"emphasis\", \"micskills+\"),"}},
+        {"    (\"Above all, {he} {vp}.\", \"emphasis\", \"micskills+\", \"any\"),", "    (\"Above all, {he} {vp}.\", \"emphasis\", \"micskills+\"),"}},
        {"FRAMES' row of \"{He} {vp}.\" is of the kind \"rumour\"", "FRAMES' row of \"{He} {vp}.\" carries \"charm+\", no fact of a claim",
         "FRAMES' row of \"{He} {vp}.\" after \"any\", no fact of a claim", "FRAMES' row of \"{He} {vp}.\" after \"same\", no fact of a claim",
         "FRAMES' row of \"Above all, {he} {vp}.\" is not (template, kind, carries, after)",
         "the template \"Above all, {he} {vp}.\" has no row of FRAMES"}},
+      {"emphasis of a weakness, one fact by a name no claim tells, an elaboration of another fact and of no phrase",
+       {{"    (\"Above all, {he} {vp}.\", \"emphasis\", \"micskills+\", \"any\"),",
+         "    (\"Above all, {he} {vp}.\", \"emphasis\", \"micskills+ micskills-\", \"any\"),"},
+        {"    (\"finisher-name\", \"finisher-kind\"),", "    (\"finisher-name\", \"charm+\"),"},
+        {"    (\"finisher-kind\", \"swears by the {finisher}\"),",
+         "    (\"micskills+\", \"has the size to stand up to anybody\"),\n    (\"finisher-kind\", \"juggles\"),"}},
+       {"FRAMES' row of \"Above all, {he} {vp}.\", a frame of emphasis, carries micskills-, weaknesses, which are told plainly",
+        "SAME_FACT's row of \"finisher-name\" is not two facts of the claims or more",
+        "ELABORATIONS' row of \"has the size to stand up to anybody\" tells weight, not more of micskills+",
+        "ELABORATIONS' row of \"juggles\" is not a fact of the claims and a phrase of CLAIMS"}},
       {"a finisher verb of no kind, one without its kinds", {{"    (\"hit\", \"p t\"),", "    (\"hit\", \"p x\"),"}, {"    (\"lock in\", \"s\"),", "    (\"lock in\",),"}},
        {"FINISHER_VERBS' row of \"hit\" is not a verb", "FINISHER_VERBS' row of \"lock in\" is not a verb"}},
   };
@@ -904,6 +992,9 @@ TEST(ShippedDescriptions, TheRulesTablesAreReadAsTheGeneratorWritesThem) {
     EXPECT_EQ(hearsay.after, (std::set<std::string>{"same"}));
     EXPECT_EQ(read.finisherVerbs, (std::vector<std::pair<std::string, std::set<std::string>>>{{"hit", {"p", "t"}}, {"lock in", {"s"}}}));
     EXPECT_EQ(read.neverClaimed, std::vector<std::string>{"wins most nights"});
+    EXPECT_EQ(read.FactKey("finisher-kind"), "finisher-name");
+    EXPECT_EQ(read.FactKey("micskills+"), "micskills+");
+    EXPECT_EQ(read.elaborations, (std::set<std::pair<std::string, std::string>>{{"finisher-kind", "swears by the {finisher}"}}));
   }
 }
 

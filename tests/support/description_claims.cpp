@@ -297,24 +297,25 @@ std::vector<std::string> FiguresDenied(const std::vector<Claim>& claims, const F
   return denied;
 }
 
-std::vector<std::string> DeniedClaims(const DescriptionSource& s, const DescriptionReader& reader, const std::string& text,
-                                      const Figures& figure, const std::map<std::string, std::string>& townCountries) {
+std::map<std::string, std::string> DeniedClaims(const DescriptionSource& s, const DescriptionReader& reader, const std::string& text,
+                                                const Figures& figure, const std::map<std::string, std::string>& townCountries) {
   const std::vector<Part> found = reader.ClaimsIn(text);
   auto inBase = [&](const std::string& town) { return townCountries.count(town) && townCountries.at(town) == figure("base"); };
-  std::set<std::string> faults;
+  std::map<std::string, std::string> faults;  // a line -> the figure it denies
   for (const Part& p : found) {
     if (p.slot == "town" && !p.took.empty() && !inBase(p.took))
-      faults.insert("\"" + p.took + "\" names a place outside the base country: it lies in " +
-                    (townCountries.count(p.took) ? townCountries.at(p.took) : "no country of the halls") + ", the worker is based in " + figure("base"));
+      faults.emplace("\"" + p.took + "\" names a place outside the base country: it lies in " +
+                    (townCountries.count(p.took) ? townCountries.at(p.took) : "no country of the halls") + ", the worker is based in " + figure("base"), "base");
     if (p.slot == "finisher" && !p.took.empty() && p.took != figure("finisher"))
-      faults.insert("\"" + p.took + "\" is somebody else's finisher: the worker's is " + figure("finisher"));
+      faults.emplace("\"" + p.took + "\" is somebody else's finisher: the worker's is " + figure("finisher"), "finisher");
     if (!p.took.empty()) continue;
     // The claims of a placeholder (a town of his country, his own finisher) are read above, from
     // what the placeholders took.
     const std::vector<Claim>& claims = s.claims.at(p.phrase);
     std::string needs, has;
     bool place = true;
-    for (const std::string& f : FiguresDenied(claims, figure)) {
+    const std::vector<std::string> denied = FiguresDenied(claims, figure);
+    for (const std::string& f : denied) {
       std::string either;
       for (const Claim& c : claims)
         if (c.figure == f) either += (either.empty() ? "" : " or ") + c.figure + " " + (c.relation == "is" ? "" : c.relation + " ") + c.value;
@@ -323,10 +324,11 @@ std::vector<std::string> DeniedClaims(const DescriptionSource& s, const Descript
       place = place && f == "base";
     }
     if (!needs.empty())
-      faults.insert("\"" + p.phrase + "\" " + (place ? "names a place outside the base country" : "claims what the figures deny") +
-                    ": it needs " + needs + ", the worker has " + has);
+      faults.emplace("\"" + p.phrase + "\" " + (place ? "names a place outside the base country" : "claims what the figures deny") +
+                         ": it needs " + needs + ", the worker has " + has,
+                     denied.front());
   }
-  return {faults.begin(), faults.end()};
+  return faults;
 }
 
 Figures AsWrittenFigures(const DescriptionSource& s, const Figures& now, const Written& w, bool toldOfPast) {
@@ -390,7 +392,7 @@ DescriptionsAfterPlay ReadDescriptionsAfterPlay(const DescriptionSource& s, cons
         if (At(now.retire, i) == "R" && runningCareer.count(p.phrase))
           faults.insert("\"" + p.phrase + "\" speaks of a career still running: the worker has retired");
       }
-      for (const std::string& fault : DeniedClaims(part[past], readers[past], text, AsWrittenFigures(s, FiguresOf(now, i), w->second, past), townCountries))
+      for (const auto& [fault, denied] : DeniedClaims(part[past], readers[past], text, AsWrittenFigures(s, FiguresOf(now, i), w->second, past), townCountries))
         faults.insert(fault);
     }
     for (const std::string& fault : faults) out.denied.push_back(now.names[i] + ": " + fault);

@@ -126,8 +126,10 @@ std::vector<std::string> FiguresDenied(const std::vector<Claim>& claims, const F
 
 // What a worker's figures deny of his description, matched without regard to letter case: a skill
 // beyond the claim's bound, a style, weight or finisher he lacks, a town outside his base country
-// (`townCountries`: the halls' towns and their countries), somebody else's finisher; a line each.
-std::vector<std::string> DeniedClaims(const DescriptionSource& s, const DescriptionReader& reader, const std::string& text,
+// (`townCountries`: the halls' towns and their countries), somebody else's finisher; a line each,
+// with the figure it denies first ("ent": a claim of skill under the In-Ring it needs; "base" for
+// a town, "finisher" for somebody else's finisher).
+std::map<std::string, std::string> DeniedClaims(const DescriptionSource& s, const DescriptionReader& reader, const std::string& text,
                                       const Figures& figure, const std::map<std::string, std::string>& townCountries);
 
 // A wrestler's description as it was written, with the figures it may be read by as they stood

@@ -54,6 +54,11 @@ long long DescriptionRules::Limit(const std::string& name) const {
   return l == limits.end() ? 0 : IntVal(l->second);
 }
 
+std::string DescriptionRules::FactKey(const std::string& fact) const {
+  const auto key = sameFact.find(fact);
+  return key == sameFact.end() ? fact : key->second;
+}
+
 DescriptionRules ReadDescriptionRules(const std::filesystem::path& source, const DescriptionSource& s) {
   DescriptionRules r;
   const std::string file = source.filename().string();
@@ -96,16 +101,20 @@ DescriptionRules ReadDescriptionRules(const std::filesystem::path& source, const
         if (!facts.count(fact) && !(fact == "any" && named->size() == 1) && !(fact == "same" && named == &f.after && named->size() == 1))
           r.problems.push_back(file + ": " + row + " " + column + " \"" + fact + "\", no fact of a claim");
     std::set<std::string> carried = f.carries.count("any") ? facts : f.carries;
-    std::set<std::string> wrong;
+    std::set<std::string> wrong, weaknesses;
     if (f.kind == "hearsay")
       for (const std::string& fact : kShownFacts)
         if (carried.count(fact)) wrong.insert(fact);
     if (f.kind == "emphasis")
-      for (const std::string& fact : carried)
+      for (const std::string& fact : carried) {
         if (!IsRankedFact(fact)) wrong.insert(fact);
+        else if (fact.ends_with('-')) weaknesses.insert(fact);
+      }
     if (!wrong.empty())
       r.problems.push_back(file + ": " + row + ", a frame of " + f.kind + ", carries " + Listed(wrong) +
                            (f.kind == "hearsay" ? ", which the profile shows beside it" : ", which rank nobody among the wrestlers"));
+    if (!weaknesses.empty())
+      r.problems.push_back(file + ": " + row + ", a frame of emphasis, carries " + Listed(weaknesses) + ", weaknesses, which are told plainly");
     if (!templates.count(items[0])) r.problems.push_back(file + ": " + row + " is of no template of DESC_OPEN or DESC_BODY");
     if (!r.frames.emplace(items[0], f).second) r.problems.push_back(file + ": " + row + " stands twice");
   }
@@ -123,6 +132,22 @@ DescriptionRules ReadDescriptionRules(const std::filesystem::path& source, const
       r.finisherVerbs.emplace_back(items[0], kinds);
   }
   for (const auto& items : table("NEVER_CLAIMED")) r.neverClaimed.insert(r.neverClaimed.end(), items.begin(), items.end());
+
+  for (const auto& items : table("SAME_FACT")) {
+    const bool known = items.size() >= 2 && std::all_of(items.begin(), items.end(), [&](const std::string& f) { return facts.count(f) > 0; });
+    if (!known) r.problems.push_back(file + ": SAME_FACT's row of \"" + (items.empty() ? std::string() : items[0]) + "\" is not two facts of the claims or more");
+    for (std::size_t k = 0; known && k < items.size(); ++k) r.sameFact[items[k]] = items[0];
+  }
+  for (const auto& items : table("ELABORATIONS")) {
+    const std::string row = "ELABORATIONS' row of \"" + (items.size() == 2 ? items[1] : std::string()) + "\"";
+    const auto claims = items.size() == 2 ? s.claims.find(items[1]) : s.claims.end();
+    if (claims == s.claims.end() || !facts.count(items[0]))
+      r.problems.push_back(file + ": " + row + " is not a fact of the claims and a phrase of CLAIMS");
+    else if (r.FactKey(FactOf(claims->second.front())) != r.FactKey(items[0]))
+      r.problems.push_back(file + ": " + row + " tells " + FactOf(claims->second.front()) + ", not more of " + items[0]);
+    else
+      r.elaborations.emplace(items[0], items[1]);
+  }
   return r;
 }
 
