@@ -837,33 +837,67 @@ PRONOUNS = {"Male": dict(He="He", he="he", His="His", his="his", him="him", hims
 
 # The limits the descriptions are written to, each stated once: the description check reads this table.
 #   most texts of a phrase  a phrase of three words stands in at most this many active wrestlers' texts
-#   run                     ... and in at most two of any this many wrestlers in a row of a roster
+#   run                     ... and in at most "most texts of a phrase in a run" of any this many
+#                           wrestlers in a row of a roster
 #   most texts of a sentence  a whole sentence stands in at most this many texts
+#   length share            a length in sentences stands in at most one in this many texts
 #   longest                 characters: a description fits the profile's box in four lines or so
 #   hearsay draw            a frame of hearsay or reputation speaks only of a worker of this draw or
 #                           more at the start
 #   tenth                   a frame of emphasis carries only a fact of the worker's within the best
 #                           (or worst) one in this many active wrestlers
 #   small words             the words a phrase of three may hold without counting
+#   pronouns                the pronouns of both genders, each read as the first (READING)
 DESC_LIMITS = {
     "most texts of a phrase": 20,
     "run": 10,
+    "most texts of a phrase in a run": 2,
     "most texts of a sentence": 4,
+    "length share": 2,
     "longest": 300,
     "hearsay draw": 40,
     "tenth": 10,
     "small words": "a an the he she is who his her their of in and to at this with for on known it as by from every",
+    "pronouns": "he she him his her hers himself herself",
 }
 SMALL_WORDS = frozenset(DESC_LIMITS["small words"].split())
 DESC_MOST_TEXTS = DESC_LIMITS["most texts of a phrase"]
 DESC_MOST_SENTENCE = DESC_LIMITS["most texts of a sentence"]
 DESC_RUN = DESC_LIMITS["run"]
+DESC_MOST_IN_RUN = DESC_LIMITS["most texts of a phrase in a run"]
+DESC_LENGTH_SHARE = DESC_LIMITS["length share"]
 DESC_LONGEST = DESC_LIMITS["longest"]
 
 # The figures of CLAIMS that are numbers; the others are words.
 NUMBER_FIGURES = ("ent", "micskills", "charisma", "hardcore", "pop", "retire")
-# The pronouns a text's words read as one word, "he".
-PRONOUN_WORDS = frozenset(("he", "she", "him", "his", "her", "hers"))
+# Each pronoun as a text's words read it: as the first of DESC_LIMITS' "pronouns", "he".
+PRONOUN_WORDS = dict.fromkeys(DESC_LIMITS["pronouns"].split(), DESC_LIMITS["pronouns"].split()[0])
+# How a text is read as words wherever texts are counted side by side (phrases, sentences, runs), by
+# the generator and the description check alike: lower-cased runs of letters, ' and -, parted by
+# anything else; a quote or dash at a word's ends is left off, and one standing alone is no word. A
+# town of the halls or a finisher's name, the longest first, reads as one word, "{town}" or
+# "{finisher}", where it starts a word and no letter follows it, the rest of its word kept
+# ("{town}-trained"); each of DESC_LIMITS' "pronouns" reads as the first, so that two texts that
+# differ only there read alike. Each row: a text, and its words read with READING_NAMES' towns and
+# finishers. Generating the world and the description check both read every row, and fail on one
+# that reads otherwise.
+READING_NAMES = {
+    "town": ["Umibe", "Port Elwyn", "Elwyn"],
+    "finisher": ["Iron Lariat", "Elwyn Driver"],
+}
+READING = [
+    ("An Umibe-trained brawler", "an {town}-trained brawler"),
+    ("Port Elwyn's own", "{town}'s own"),
+    ("From Port Elwyn to Elwyn with the Elwyn Driver", "from {town} to {town} with the {finisher}"),
+    ("He hits the IRON LARIAT.", "he hits the {finisher}"),
+    ("Umibean ex-Umibe Elwyns", "umibean ex-umibe elwyns"),
+    ("A working men's club - sold-out, 'every' night", "a working men's club sold-out every night"),
+    ("'Umibe' -Iron Lariat- -- '", "{town} {finisher}"),
+    ("Won 3 titles in 2019:the best", "won titles in the best"),
+    ("She carries herself like a star; her fans are hers.", "he carries he like a star he fans are he"),
+    ("He carries himself like a star; his fans are his, and him", "he carries he like a star he fans are he and he"),
+]
+
 # The words a text may hold twice without an echo a reader hears: the small words but "known" and
 # "every", and these.
 ECHO_SMALL = SMALL_WORDS - {"known", "every"}
@@ -1018,25 +1052,28 @@ def word_stem(word):
 
 
 class TextWords:
-    """A text's words as the description check reads them: lower-cased runs of letters, ' and -, read
-    across punctuation, a quote or dash at a word's ends left off; every pronoun read as "he", every
-    town of the halls as "{town}" and every finisher's name as "{finisher}", each one word."""
+    """A text's words as READING defines them, for the generator and the description check alike."""
 
     def __init__(self, towns, finishers):
-        towns = {t.lower() for t in towns}
-        names = sorted(towns | {f.lower() for f in finishers}, key=len, reverse=True)
-        self.names = re.compile(r"(?<![a-z'])(" + "|".join(re.escape(n) for n in names) + r")(?![a-z])")
-        self.towns = towns
+        self.towns = {t.lower() for t in towns}
+        names = sorted(self.towns | {f.lower() for f in finishers}, key=len, reverse=True)
+
+        # A word starts where no letter, quote or dash stands before it. A name, the longest first,
+        # is read where it starts the word (past a quote or dash) and no letter follows it.
+        def word(names):
+            return re.compile(r"(?<![a-z'-])(?=[a-z'-])['-]*(?:(" + ("|".join(re.escape(n) for n in names) or "(?!)") +
+                              r")(?![a-z]))?([a-z'-]*)")
+        self.read = word(names)
+        self.plain = word([])
 
     def words(self, text, as_written=False):
         """The words of a text; `as_written` leaves each pronoun, town and finisher as its own words."""
-        low = text.lower() if as_written else self.names.sub(
-            lambda m: " {town} " if m.group(1) in self.towns else " {finisher} ", text.lower())
         out = []
-        for word in re.findall(r"\{town\}|\{finisher\}|[a-z'-]+", low):
-            word = word if word[0] == "{" else word.strip("'-")
+        for m in (self.plain if as_written else self.read).finditer(text.lower()):
+            name, rest = m.group(1), m.group(2).rstrip("'-")
+            word = ("{town}" if name in self.towns else "{finisher}") + rest if name else rest
             if word:
-                out.append("he" if word in PRONOUN_WORDS and not as_written else word)
+                out.append(word if as_written else PRONOUN_WORDS.get(word, word))
         return out
 
     def phrase_list(self, text, as_written=False):
@@ -1055,11 +1092,19 @@ class TextWords:
         return [" ".join(self.words(s)) for s in sentences(text)]
 
 
+def reading_faults():
+    """The rows of READING that TextWords reads otherwise, a line each."""
+    reader = TextWords(READING_NAMES["town"], READING_NAMES["finisher"])
+    read = [(text, words, " ".join(reader.words(text))) for text, words in READING]
+    return [f'READING\'s row "{text}" reads as "{got}", not "{words}"' for text, words, got in read if got != words]
+
+
 class Describer:
     """Writes the active wrestlers' descriptions one by one. Each text is drawn again from the
     writer's own stream until it holds to FRAMES and DESC_LIMITS: no phrase in more than "most texts
-    of a phrase" texts, nor in three of any "run" wrestlers in a row of a roster (by long name and by
-    ring name), no whole sentence in more than "most texts of a sentence" texts."""
+    of a phrase" texts, nor in more than "most texts of a phrase in a run" of any "run" wrestlers in a
+    row of a roster (by long name and by ring name), no whole sentence in more than "most texts of a
+    sentence" texts, no length in sentences in more than one in "length share" texts."""
 
     def __init__(self, rng, wrestlers, towns):
         faults = table_faults()
@@ -1074,6 +1119,9 @@ class Describer:
         self.elaborations = {}   # phrase -> the facts it may tell more of
         for fact, phrase in ELABORATIONS:
             self.elaborations.setdefault(phrase, set()).add(fact)
+        faults = reading_faults()
+        if faults:
+            raise ValueError("\n".join(faults))
         self.reader = TextWords([t for ts in towns.values() for t, _ in ts], [w["finisher"] for w in wrestlers])
         self.facts_of = {(slot, phrase): fact_of(*lines[0][:2])
                          for slot, phrases in self.claims.items() if slot in ("vp", "np", "sentence")
@@ -1333,8 +1381,8 @@ class Describer:
         name = w["names"]
         if text in self.texts or len(text) > DESC_LONGEST:
             return False
-        if 2 * (self.lengths.get(len(sentences(text)), 0) + 1) > self.count:
-            return False  # no length in sentences stands in more than half the texts
+        if DESC_LENGTH_SHARE * (self.lengths.get(len(sentences(text)), 0) + 1) > self.count:
+            return False  # no length in sentences stands in more than one in "length share" texts
         listed = self.reader.phrase_list(text)
         if len(set(listed)) < len(listed):
             return False  # a phrase twice in one text ("more often than not", twice)
@@ -1363,7 +1411,7 @@ class Describer:
             for start in range(max(0, i - run + 1), min(i, len(row) - run) + 1):
                 others = [self.phrases_of[n] for n in row[start:start + run]
                           if n != name and n in self.phrases_of]
-                if any(sum(p in o for o in others) >= 2 for p in phrases):
+                if any(sum(p in o for o in others) >= DESC_MOST_IN_RUN for p in phrases):
                     return False
         return True
 

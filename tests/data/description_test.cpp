@@ -212,7 +212,9 @@ class DescriptionCheck {
     roster_ = std::move(pack.roster);
     towns_ = pack.townCountries;
     reader_.emplace(source_, towns_, test::Finishers(roster_));
-    words_.emplace(towns_, test::Finishers(roster_));
+    std::set<std::string> towns;
+    for (const auto& [town, country] : towns_) towns.insert(town);
+    words_.emplace(towns, test::Finishers(roster_), rules_.pronouns);
     active_.clear();
     for (std::size_t i = 0; i < roster_.size(); ++i)
       if (test::IsActiveWrestler(roster_, i)) active_.push_back(i);
@@ -223,6 +225,13 @@ class DescriptionCheck {
 
   // The last run's findings by kind ("claim", "frame carries", "sentence", ...).
   std::map<std::string, std::vector<std::string>> byKind;
+
+  // Each active wrestler's text as the last run read it into words: "<name>\t<words>", a line each.
+  std::string ActiveWords() const {
+    std::string out;
+    for (std::size_t i : active_) out += roster_.names[i] + "\t" + test::Spaced((*words_)(roster_.desc[i])) + "\n";
+    return out;
+  }
 
  private:
   void Add(const std::string& kind, const std::string& line) {
@@ -404,10 +413,10 @@ class DescriptionCheck {
   }
 
   // The active wrestlers' texts side by side, in words that read each pronoun, town and finisher
-  // alike: no phrase in more than "most texts of a phrase" of them, nor three times in a "run" of
-  // one roster in a row (the free agents are one), by full name or by ring name, as the roster
-  // screens show them; no whole sentence in more than "most texts of a sentence", and no length in
-  // sentences in more than half of them.
+  // alike: no phrase in more than "most texts of a phrase" of them, nor in more than "most texts of
+  // a phrase in a run" of a "run" of one roster in a row (the free agents are one), by full name or
+  // by ring name, as the roster screens show them; no whole sentence in more than "most texts of a
+  // sentence", and no length in sentences in more than one in "length share" of them.
   void CheckSideBySide() {
     const Roster& r = roster_;
     std::vector<std::string> texts;
@@ -423,23 +432,24 @@ class DescriptionCheck {
       const std::vector<std::string> sentences = Sentences(r.desc[i]);
       ++lengths[sentences.size()];
       for (const std::string& sentence : sentences) {
-        std::string key;
-        for (const std::string& word : (*words_)(sentence)) key += (key.empty() ? "" : " ") + word;
+        const std::string key = test::Spaced((*words_)(sentence));
         sentenceTexts[key].insert(i);
         sentenceAsWritten.try_emplace(key, sentence);
       }
     }
     const long long most = rules_.Limit("most texts of a phrase"), mostSentence = rules_.Limit("most texts of a sentence");
+    const long long mostInRun = rules_.Limit("most texts of a phrase in a run");
     for (const auto& [phrase, n] : PhraseCounts(texts, *words_, rules_.smallWords))
       if (n > most) Add("phrase", "wrestlers.tb1: \"" + phrase + "\" is in " + Str(n) + " active wrestlers' descriptions, more than " + Str(most));
     for (const auto& [key, in] : sentenceTexts)
       if (static_cast<long long>(in.size()) > mostSentence)
         Add("sentence", "wrestlers.tb1: the sentence \"" + key + "\" (\"" + sentenceAsWritten[key] + "\") stands in " + Str(static_cast<long long>(in.size())) +
                             " active wrestlers' descriptions, more than " + Str(mostSentence));
+    const long long share = rules_.Limit("length share");
     for (const auto& [length, n] : lengths)
-      if (n * 2 > static_cast<int>(active_.size()))
+      if (n * share > static_cast<long long>(active_.size()))
         Add("length", "wrestlers.tb1: " + Str(n) + " of the " + Str(static_cast<long long>(active_.size())) + " active wrestlers' descriptions are of " +
-                          Str(static_cast<long long>(length)) + (length == 1 ? " sentence" : " sentences") + ", more than half");
+                          Str(static_cast<long long>(length)) + (length == 1 ? " sentence" : " sentences") + ", more than one in " + Str(share));
     for (const auto& [order, names] : {std::pair{"full name", &r.longname}, {"ring name", &r.names}})
       for (auto [group, workers] : rosters) {
         const List& sortedBy = *names;  // a name the sort's lambda can hold (clang takes no structured binding there)
@@ -454,7 +464,7 @@ class DescriptionCheck {
           if (k + 1 < run) continue;
           std::string shared;
           for (const auto& [phrase, n] : inRun)
-            if (n >= 3) shared += (shared.empty() ? "\"" : ", \"") + phrase + "\" (" + Str(n) + ")";
+            if (n > mostInRun) shared += (shared.empty() ? "\"" : ", \"") + phrase + "\" (" + Str(n) + ")";
           const std::string of = group == "Free Agent" ? "the free agents" : group + "'s roster";
           if (!shared.empty())
             Add("run", "wrestlers.tb1: " + Str(static_cast<long long>(run)) + " in a row of " + of + " by " + order + ", " +
@@ -476,16 +486,19 @@ class DescriptionCheck {
   std::map<std::string, std::vector<long long>> ranked_;  // a figure -> the active wrestlers', in order
 };
 
-// The shipped pack passes every check of the descriptions, and the templates read right with every
+// The shipped pack passes every check of the descriptions, its tables read right (every row of
+// READING read as the generator reads it among them), and the templates read right with every
 // phrase they take. TB_CHECK_ASSETS and TB_CHECK_DESCRIPTIONS name another game folder and other
 // tables to read in their place (another checkout's assets/ and tools/descriptions.py); the
-// findings are listed by kind, with their counts.
+// findings are listed by kind, with their counts. TB_PRINT_DESCRIPTION_WORDS names a file to write
+// each active wrestler's text to as its words, to set beside the generator's reading of it.
 TEST(ShippedDescriptions, PassEveryCheck) {
   const char* assets = std::getenv("TB_CHECK_ASSETS");
   const char* tables = std::getenv("TB_CHECK_DESCRIPTIONS");
   const fs::path source = tables ? fs::path(tables) : test::DescriptionsSource();
   DescriptionCheck check(assets ? fs::path(assets) : fs::path(TB_ASSETS_DIR), source);
   const auto problems = check.Run();
+  if (const char* words = std::getenv("TB_PRINT_DESCRIPTION_WORDS")) std::ofstream(words, std::ios::binary) << check.ActiveWords();
   std::string kinds;
   for (const auto& [kind, lines] : check.byKind) kinds += kind + ": " + Str(static_cast<long long>(lines.size())) + "\n";
   std::string listed;
@@ -851,9 +864,9 @@ TEST(ShippedDescriptions, TheTextsAreReadSideBySide) {
         << p.named << (p.raised ? " went unnoticed" : " is named") << ":\n" << Joined(problems);
 }
 
-// No length in sentences stands in more than half of the active wrestlers' texts. Planted on a copy
-// of the shipped pack, every text of one sentence is named; a third of them of one, two and three
-// sentences each are not.
+// No length in sentences stands in more than one in "length share" (2) of the active wrestlers'
+// texts. Planted on a copy of the shipped pack, every text of one sentence is named; a third of them
+// of one, two and three sentences each are not.
 TEST(ShippedDescriptions, TextsVaryInLength) {
   for (const bool varied : {false, true}) {
     test::ScratchFolder scratch;
@@ -873,7 +886,7 @@ TEST(ShippedDescriptions, TextsVaryInLength) {
     check.Run();
     EXPECT_EQ(check.byKind["length"].size(), varied ? 0u : 1u) << Joined(check.byKind["length"]);
     if (!varied) {
-      EXPECT_TRUE(Contains(Joined(check.byKind["length"]), "active wrestlers' descriptions are of 1 sentence, more than half"))
+      EXPECT_TRUE(Contains(Joined(check.byKind["length"]), "active wrestlers' descriptions are of 1 sentence, more than one in 2"))
           << Joined(check.byKind["length"]);
     }
   }
@@ -894,12 +907,22 @@ TEST(ShippedDescriptions, TheRulesTablesAreReadAsTheGeneratorWritesThem) {
       "DESC_LIMITS = {",
       "    \"most texts of a phrase\": 20,",
       "    \"run\": 10,",
+      "    \"most texts of a phrase in a run\": 2,",
       "    \"most texts of a sentence\": 4,",
+      "    \"length share\": 2,",
       "    \"longest\": 300,",
       "    \"hearsay draw\": 40,",
       "    \"tenth\": 10,",
       "    \"small words\": \"a the he is\",",
+      "    \"pronouns\": \"he she her\",",
       "}",
+      "READING_NAMES = {",
+      "    \"town\": [\"Port Marrow\", \"Marrow\"],",
+      "    \"finisher\": [\"Iron Lariat\"],",
+      "}",
+      "READING = [",
+      "    (\"She hits the Iron Lariat in Port Marrow-side\", \"he hits the {finisher} in {town}-side\"),",
+      "]",
       "FRAMES = [",
       "    (\"{He} {vp}.\", \"plain\", \"any\", \"any\"),",
       "    (\"Above all, {he} {vp}.\", \"emphasis\", \"micskills+\", \"any\"),",
@@ -926,10 +949,15 @@ TEST(ShippedDescriptions, TheRulesTablesAreReadAsTheGeneratorWritesThem) {
        {"DESC_LIMITS has no whole number \"run\"", "DESC_LIMITS has no whole number \"tenth\""}},
       {"no tables of the rules",
        {{"DESC_LIMITS = {", "LIMITS = {"}, {"FRAMES = [", "FRAME_ROWS = ["}, {"FINISHER_VERBS = [", "VERBS = ["},
-        {"NEVER_CLAIMED = [\"wins most nights\"]", ""}, {"SAME_FACT = [", "FACTS = ["}, {"ELABORATIONS = [", "MORE = ["}},
-       {"no DESC_LIMITS read", "no FRAMES read", "no FINISHER_VERBS read", "no NEVER_CLAIMED read", "no SAME_FACT read", "no ELABORATIONS read", "DESC_LIMITS has no whole number \"most texts of a phrase\"",
-        "DESC_LIMITS has no whole number \"run\"", "DESC_LIMITS has no whole number \"most texts of a sentence\"", "DESC_LIMITS has no whole number \"longest\"",
+        {"NEVER_CLAIMED = [\"wins most nights\"]", ""}, {"SAME_FACT = [", "FACTS = ["}, {"ELABORATIONS = [", "MORE = ["},
+        {"READING_NAMES = {", "NAMES = {"}, {"READING = [", "READ = ["}},
+       {"no DESC_LIMITS read", "no FRAMES read", "no FINISHER_VERBS read", "no NEVER_CLAIMED read", "no SAME_FACT read", "no ELABORATIONS read",
+        "no READING_NAMES read", "no READING read",
+        "DESC_LIMITS has no whole number \"most texts of a phrase\"", "DESC_LIMITS has no whole number \"run\"",
+        "DESC_LIMITS has no whole number \"most texts of a phrase in a run\"", "DESC_LIMITS has no whole number \"most texts of a sentence\"",
+        "DESC_LIMITS has no whole number \"length share\"", "DESC_LIMITS has no whole number \"longest\"",
         "DESC_LIMITS has no whole number \"hearsay draw\"", "DESC_LIMITS has no whole number \"tenth\"", "DESC_LIMITS has no \"small words\"",
+        "DESC_LIMITS has no \"pronouns\"",
         "the template \"{He} {vp}.\" has no row of FRAMES", "the template \"Above all, {he} {vp}.\" has no row of FRAMES",
         "the template \"Word has it that {he} {vp}.\" has no row of FRAMES"}},
       {"a template without a row, a row without a template, a row twice",
@@ -961,6 +989,12 @@ TEST(ShippedDescriptions, TheRulesTablesAreReadAsTheGeneratorWritesThem) {
         "SAME_FACT's row of \"finisher-name\" is not two facts of the claims or more",
         "ELABORATIONS' row of \"has the size to stand up to anybody\" tells weight, not more of micskills+",
         "ELABORATIONS' row of \"juggles\" is not a fact of the claims and a phrase of CLAIMS"}},
+      {"a reading row read otherwise, a row short of its words, names of no kind",
+       {{"    (\"She hits the Iron Lariat in Port Marrow-side\", \"he hits the {finisher} in {town}-side\"),",
+         "    (\"She hits the Iron Lariat in Port Marrow-side\", \"he hits the {finisher} in {town} side\"),\n    (\"Her own\",),"},
+        {"    \"finisher\": [\"Iron Lariat\"],", "    \"hall\": [\"Iron Lariat\"],"}},
+       {"READING's row \"She hits the Iron Lariat in Port Marrow-side\" reads as \"he hits the iron lariat in {town}-side\", not \"he hits the {finisher} in {town} side\"",
+        "READING's row of \"Her own\" is not (text, words)", "READING_NAMES' row of \"hall\" is not \"town\" or \"finisher\" and names"}},
       {"a finisher verb of no kind, one without its kinds", {{"    (\"hit\", \"p t\"),", "    (\"hit\", \"p x\"),"}, {"    (\"lock in\", \"s\"),", "    (\"lock in\",),"}},
        {"FINISHER_VERBS' row of \"hit\" is not a verb", "FINISHER_VERBS' row of \"lock in\" is not a verb"}},
   };
@@ -985,6 +1019,10 @@ TEST(ShippedDescriptions, TheRulesTablesAreReadAsTheGeneratorWritesThem) {
     EXPECT_EQ(read.Limit("run"), 10);
     EXPECT_EQ(read.Limit("tenth"), 10);
     EXPECT_EQ(read.smallWords, (std::set<std::string>{"a", "the", "he", "is"}));
+    EXPECT_EQ(read.pronouns, (std::vector<std::string>{"he", "she", "her"}));
+    EXPECT_EQ(read.readingTowns, (std::set<std::string>{"Port Marrow", "Marrow"}));
+    EXPECT_EQ(read.readings.size(), 1u);
+    EXPECT_EQ(read.Limit("most texts of a phrase in a run"), 2);
     ASSERT_EQ(read.frames.size(), 3u);
     const Frame& hearsay = read.frames.at("Word has it that {he} {vp}.");
     EXPECT_EQ(hearsay.kind, "hearsay");
@@ -1003,7 +1041,7 @@ TEST(ShippedDescriptions, TheRulesTablesAreReadAsTheGeneratorWritesThem) {
 // reads as "he", and a town of the halls and a finisher (the longest name first) as one word each.
 TEST(ShippedDescriptions, APhraseIsThreeWordsThatSaySomething) {
   const std::set<std::string> small = {"a", "an", "the", "he", "is", "of", "in", "it", "for", "known"};
-  const TextWords words({{"Port Marrow", "Other"}, {"Marrow", "Other"}, {"Copperton", "USA"}}, {"Iron Lariat"});
+  const TextWords words({"Port Marrow", "Marrow", "Copperton"}, {"Iron Lariat"}, {"he", "she", "him", "his", "her", "hers"});
   struct Case { const char* text; std::set<std::string> phrases; };
   const Case cases[] = {
       {"He is a brash big man.", {"is a brash", "a brash big", "brash big man"}},

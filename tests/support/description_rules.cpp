@@ -15,16 +15,20 @@ bool IsWordChar(char c) { return std::isalpha(static_cast<unsigned char>(c)) || 
 const std::set<std::string> kFrameKinds = {"plain", "emphasis", "hearsay", "summing", "connector", "one fact"};
 // The facts the profile prints beside the text, which no hearsay is needed for.
 const std::set<std::string> kShownFacts = {"weight", "retire+", "retire-", "base", "finisher-name"};
-// The limits the checks read.
-const char* const kLimits[] = {"most texts of a phrase", "run", "most texts of a sentence", "longest", "hearsay draw", "tenth"};
+// The limits the checks read: whole numbers, and lists of words.
+const char* const kLimits[] = {"most texts of a phrase", "run", "most texts of a phrase in a run", "most texts of a sentence", "length share",
+                               "longest", "hearsay draw", "tenth"};
+const char* const kWordLimits[] = {"small words", "pronouns"};
 
 }  // namespace
 
-std::string Listed(const std::set<std::string>& items) {
+std::string Spaced(const std::vector<std::string>& words) {
   std::string out;
-  for (const std::string& item : items) out += (out.empty() ? "" : " ") + item;
+  for (const std::string& word : words) out += (out.empty() ? "" : " ") + word;
   return out;
 }
+
+std::string Listed(const std::set<std::string>& items) { return Spaced({items.begin(), items.end()}); }
 
 bool NamesPhrase(const std::string& text, const std::string& phrase) {
   auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
@@ -74,9 +78,14 @@ DescriptionRules ReadDescriptionRules(const std::filesystem::path& source, const
   for (const char* name : kLimits)
     if (!r.limits.count(name) || IntVal(r.limits[name]) <= 0 || Str(IntVal(r.limits[name])) != r.limits[name])
       r.problems.push_back(file + ": DESC_LIMITS has no whole number \"" + name + "\"");
-  for (const std::string& w : Split(r.limits.count("small words") ? r.limits["small words"] : "", ' '))
-    if (!w.empty()) r.smallWords.insert(w);
-  if (r.smallWords.empty()) r.problems.push_back(file + ": DESC_LIMITS has no \"small words\"");
+  std::map<std::string, std::vector<std::string>> words;
+  for (const char* name : kWordLimits) {
+    for (const std::string& w : Split(r.limits.count(name) ? r.limits[name] : "", ' '))
+      if (!w.empty()) words[name].push_back(w);
+    if (words[name].empty()) r.problems.push_back(file + ": DESC_LIMITS has no \"" + name + "\"");
+  }
+  r.smallWords.insert(words["small words"].begin(), words["small words"].end());
+  r.pronouns = words["pronouns"];
 
   // The facts a frame may name: those the claims' lines tell, each figure that is a number at
   // least and at most.
@@ -148,18 +157,33 @@ DescriptionRules ReadDescriptionRules(const std::filesystem::path& source, const
     else
       r.elaborations.emplace(items[0], items[1]);
   }
+  for (const auto& items : table("READING_NAMES")) {
+    std::set<std::string>* names = items.empty() ? nullptr : items[0] == "town" ? &r.readingTowns : items[0] == "finisher" ? &r.readingFinishers : nullptr;
+    if (names) names->insert(items.begin() + 1, items.end());
+    else r.problems.push_back(file + ": READING_NAMES' row of \"" + (items.empty() ? std::string() : items[0]) + "\" is not \"town\" or \"finisher\" and names");
+  }
+  for (const auto& items : table("READING"))
+    if (items.size() == 2) r.readings.emplace_back(items[0], items[1]);
+    else r.problems.push_back(file + ": READING's row of \"" + (items.empty() ? std::string() : items[0]) + "\" is not (text, words)");
+  // Read by the one definition the generator holds its texts to: a row read otherwise is a fault of
+  // this reader or of the table.
+  const TextWords reading(r.readingTowns, r.readingFinishers, r.pronouns);
+  for (const auto& [text, expected] : r.readings)
+    if (const std::string got = Spaced(reading(text)); got != expected)
+      r.problems.push_back(file + ": READING's row \"" + text + "\" reads as \"" + got + "\", not \"" + expected + "\"");
   return r;
 }
 
-TextWords::TextWords(const std::map<std::string, std::string>& townCountries, const std::set<std::string>& finishers) {
-  for (const auto& [town, country] : townCountries) names_.emplace_back(ToLower(town), "{town}");
+TextWords::TextWords(const std::set<std::string>& towns, const std::set<std::string>& finishers, const std::vector<std::string>& pronouns)
+    : pronouns_(pronouns.begin(), pronouns.end()), pronoun_(pronouns.empty() ? std::string() : pronouns.front()) {
+  for (const std::string& town : towns) names_.emplace_back(ToLower(town), "{town}");
   for (const std::string& f : finishers) names_.emplace_back(ToLower(f), "{finisher}");
   // The longest first: "Port Marrow" is read whole, not as a town "Marrow" after a word "port".
   std::stable_sort(names_.begin(), names_.end(), [](const auto& a, const auto& b) { return a.first.size() > b.first.size(); });
 }
 
 std::vector<std::string> TextWords::operator()(const std::string& text) const {
-  static const std::set<std::string> kPronouns = {"he", "she", "him", "his", "her", "hers"};
+  auto quoteOrDash = [](char c) { return c == '\'' || c == '-'; };
   const std::string low = ToLower(text);
   std::vector<std::string> words;
   for (std::size_t at = 0; at < low.size();) {
@@ -167,21 +191,22 @@ std::vector<std::string> TextWords::operator()(const std::string& text) const {
       ++at;
       continue;
     }
-    // A name ends where no letter follows it, and the rest of its word stays: "Copperton-trained"
-    // reads "{town}-trained".
+    // A quote or dash at the word's start is left off; a name starts the word after it where no
+    // letter follows the name, and the rest of its word stays: "Copperton-trained" reads
+    // "{town}-trained".
+    std::size_t from = at;
+    while (from < low.size() && quoteOrDash(low[from])) ++from;
     const auto name = std::find_if(names_.begin(), names_.end(), [&](const auto& n) {
-      const std::size_t end = at + n.first.size();
-      return low.compare(at, n.first.size(), n.first) == 0 && (end == low.size() || !std::isalpha(static_cast<unsigned char>(low[end])));
+      const std::size_t end = from + n.first.size();
+      return low.compare(from, n.first.size(), n.first) == 0 && (end == low.size() || !std::isalpha(static_cast<unsigned char>(low[end])));
     });
-    const std::size_t from = name == names_.end() ? at : at + name->first.size();
+    if (name != names_.end()) from += name->first.size();
     std::size_t end = from;
     while (end < low.size() && IsWordChar(low[end])) ++end;
-    // A quote or a dash standing alone is no word, nor the quote around one.
     std::string word = low.substr(from, end - from);
-    while (!word.empty() && (word.back() == '\'' || word.back() == '-')) word.pop_back();
+    while (!word.empty() && quoteOrDash(word.back())) word.pop_back();
     if (name != names_.end()) word = name->second + word;
-    else word.erase(0, std::min(word.size(), word.find_first_not_of("'-")));
-    if (!word.empty()) words.push_back(kPronouns.count(word) ? "he" : word);
+    if (!word.empty()) words.push_back(pronouns_.count(word) ? pronoun_ : word);
     at = end;
   }
   return words;

@@ -21,6 +21,8 @@ bool NamesPhraseInAnyCase(const std::string& text, const std::string& phrase);
 
 // The items, space-separated, as the tables list facts ("style weight pop+").
 std::string Listed(const std::set<std::string>& items);
+// Words space-separated, in their order, as the tables list a text's reading.
+std::string Spaced(const std::vector<std::string>& words);
 
 // What a phrase of the claims table tells of its worker, by its first line: "style", "weight",
 // "base", "finisher-name" (his finisher by name), "finisher-kind", or a figure that is a number with
@@ -47,6 +49,9 @@ struct DescriptionRules {
   std::map<std::string, std::string> sameFact;                               // SAME_FACT: a fact -> its row's first
   std::set<std::pair<std::string, std::string>> elaborations;                // ELABORATIONS: (fact told first, phrase)
   std::set<std::string> smallWords;                                          // DESC_LIMITS' "small words"
+  std::vector<std::string> pronouns;                                         // DESC_LIMITS' "pronouns", each read as the first
+  std::vector<std::pair<std::string, std::string>> readings;                 // READING: a text, and the words it reads as
+  std::set<std::string> readingTowns, readingFinishers;                      // READING_NAMES: the names the rows are read with
   std::vector<std::string> problems;  // what is wrong with the tables themselves
 
   // A limit of DESC_LIMITS that is a whole number; 0 when the table lacks it (named in `problems`).
@@ -62,20 +67,24 @@ struct DescriptionRules {
 // rules know; a row of hearsay carries no figure the profile shows beside it (weight, years left,
 // a town, a finisher's name) and a row of emphasis only a strength that ranks. Each fact of
 // SAME_FACT is one the claims tell, and each row of ELABORATIONS a phrase of the claims that tells
-// the fact it follows, by one of its names.
+// the fact it follows, by one of its names. Each row of READING is a text and its words, and
+// TextWords reads it so.
 DescriptionRules ReadDescriptionRules(const std::filesystem::path& source, const DescriptionSource& s);
 
-// The words of a text as texts are counted side by side: lower-cased runs of letters, ' and -
-// (read across punctuation, a quote or dash at a word's ends left off); every pronoun (he, she,
-// him, his, her, hers) read as "he", every town of the halls as "{town}" and every finisher's name
-// as "{finisher}", so that two texts that differ only there read alike.
+// The words of a text as texts are counted side by side, as READING in tools/descriptions.py
+// defines them: lower-cased runs of letters, ' and -, parted by anything else, a quote or dash at a
+// word's ends left off; a town or finisher's name, the longest first, read as one word ("{town}",
+// "{finisher}") where it starts a word and no letter follows it, the rest of its word kept; each
+// pronoun read as the first of `pronouns`.
 class TextWords {
  public:
-  TextWords(const std::map<std::string, std::string>& townCountries, const std::set<std::string>& finishers);
+  TextWords(const std::set<std::string>& towns, const std::set<std::string>& finishers, const std::vector<std::string>& pronouns);
   std::vector<std::string> operator()(const std::string& text) const;
 
  private:
   std::vector<std::pair<std::string, std::string>> names_;  // a name lowered, and the word it reads as; the longest first
+  std::set<std::string> pronouns_;
+  std::string pronoun_;  // what each of them reads as
 };
 
 // The phrases of a text's words: three in a row, each once, but for three small words together.
