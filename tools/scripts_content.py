@@ -23,6 +23,36 @@ def text(*lines):
 
 # ----------------------------------------------------------------------------- normal finishes
 
+# How each match can end, by its stipulation or, for a battle royal, by its match type: the ways a
+# finish may tell ("pin", "submission", space-separated, or "" for neither) and, where a match is won
+# another way, that way in words ("" where none).
+FINISH_ENDINGS = [
+    ("stipulation", "None", "pin submission", ""),
+    ("stipulation", "No Disqualification", "pin submission", ""),
+    ("stipulation", "Steel Cage", "pin submission", "an escape over the top or out of the door of the cage"),
+    ("stipulation", "Ladder Match", "", "the belt pulled down from above the ring"),
+    ("stipulation", "Street Fight", "pin submission", ""),
+    ("stipulation", "Submission Match", "submission", ""),
+    ("stipulation", "Last Man Standing", "", "a ten count the loser cannot beat"),
+    ("stipulation", "Two Out Of Three Falls", "pin submission", ""),
+    ("stipulation", "Falls Count Anywhere", "pin submission", ""),
+    ("stipulation", "Lumberjack Match", "pin submission", ""),
+    ("stipulation", "Thirty Minute Ironclock", "pin submission", "the most falls when the thirty minutes run out"),
+    ("stipulation", "Barbed Wire Bout", "pin submission", ""),
+    ("stipulation", "Strong Style Showdown", "pin submission", ""),
+    ("stipulation", "Tornado Tag", "pin submission", ""),
+    ("stipulation", "Tables Match", "", "through a table"),
+    ("stipulation", "Elimination", "pin submission", ""),
+    ("stipulation", "Scramble", "pin submission", ""),
+    ("stipulation", "War Cage", "pin submission", ""),
+    ("stipulation", "Survival Gauntlet", "pin submission", ""),
+    ("stipulation", "Velvet Rules", "pin submission", ""),
+    ("stipulation", "Mixed Rules", "pin submission", ""),
+    ("stipulation", "Jackpot Battle Royale", "", "over the top rope"),
+    ("stipulation", "Cascade Royale", "", "over the top rope"),
+    ("match type", "Battle Royal", "", "over the top rope"),
+]
+
 def normal(wintype, body, **cond):
     """A normreports record: 26 condition lines (wildcards unless given) and ten text lines."""
     c = ["Any", "Any", "N/A", "N/A", wintype, "N/A", "Any", "Any", "Any", "Any", "N/A", "N/A",
