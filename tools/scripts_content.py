@@ -179,7 +179,7 @@ PINS = {
           ("<recfullname> has thrown everything, and it has not been enough.",
            "<att1shortname> plants <recshortname> with the <attfinisher> and makes the cover.",
            "The referee's hand comes down three times!"),
-          ("<att1shortname> sees the opening and takes it.",
+          ("<att1shortname> spots an opening at last.",
            "The <attfinisher>! <recshortname> is out cold!",
            "<att1shortname> drapes an arm across the chest for the three count.")],
     "t": [("<att1fullname> climbs to the top rope with <recshortname> down and out.",
@@ -188,7 +188,7 @@ PINS = {
           ("<recfullname> staggers into the perfect spot, and <att1shortname> is already up top.",
            "The <attfinisher> comes crashing down!",
            "One, two, three!"),
-          ("<att1shortname> sends <recshortname> to the mat and heads for the corner.",
+          ("<att1shortname> sends <recshortname> to the mat and starts to climb.",
            "Up top... the <attfinisher>! Direct hit!",
            "<att1shortname> covers for one, two, three!")],
 }
@@ -219,21 +219,25 @@ TAP_OUTS = [
      "Now it pays off: the <attfinisher> is locked in tight!",
      "<recshortname> has no choice but to tap out!"),
 ]
-# An impact or top-rope finisher where only a submission can end it: a hold after it, and the
-# referee stopping the match.
-STOPPED = {
-    "p": [("<att1shortname> hits the <attfinisher>, and <recshortname> has no defence left.",
-           "<att1shortname> follows up with a crossface and cranks back.",
-           "<recshortname> cannot answer the referee, who waves it off!"),
-          ("<recfullname> is still reeling from the <attfinisher>.",
-           "<att1shortname> drags <recshortname> to the centre and hooks in a leg lock.",
-           "No answer! The referee stops it!")],
-    "t": [("The <attfinisher> from the top leaves <recfullname> limp.",
-           "<att1shortname> wastes no time and wraps up an arm.",
-           "<recshortname> cannot answer, and the referee calls for the bell!"),
-          ("<att1shortname> comes off the top with the <attfinisher>, and <recshortname> is in pieces.",
-           "A choke follows before <recshortname> can recover.",
-           "The referee lifts the arm three times, and it falls three times. It is over!")],
+# An impact or top-rope finisher where only a submission can end it: won with another hold, the
+# finisher named only after the tap-out.
+WITHOUT_FINISHER = {
+    "p": [("<att1fullname> is not known for holds, but has come prepared.",
+           "A crossface, cranked back hard in the centre of the ring!",
+           "<recshortname> has no choice and taps out!",
+           "Who needed the <attfinisher>? Not <att1shortname>, not tonight."),
+          ("<att1shortname> wears <recshortname> down with one hold after another.",
+           "The leg lock goes on, and <recshortname> is nowhere near the ropes.",
+           "<recshortname> gives up!",
+           "The <attfinisher> never even came into it.")],
+    "t": [("<att1shortname> keeps the fight on the mat, far from the turnbuckles.",
+           "A cross armbreaker out of nowhere!",
+           "<recshortname> taps!",
+           "<att1shortname> won that one without the <attfinisher>."),
+          ("<recfullname> has kept <att1shortname> grounded all night.",
+           "So <att1shortname> changes plans and wraps on a sleeper hold instead.",
+           "The referee lifts the arm... it drops. It drops again. It drops a third time!",
+           "No <attfinisher> needed: <att1shortname> has out-wrestled <recshortname> on the mat.")],
 }
 
 # Each stipulation's own colour, a line set before its pins and holds.
@@ -275,7 +279,7 @@ COLOUR = {
     "Mixed Rules": ["Under Mixed Rules, the right pairing in the ring makes all the difference.",
                     "The legal pairing has changed again under Mixed Rules."],
     "Submission Match": ["Every hold could end it in a Submission Match.",
-                         "<recfullname> has survived three holds already."],
+                         "<recfullname> has slipped out of every hold so far."],
 }
 
 # The finishes of a stipulation (or the battle royal) that is won neither by pin nor submission,
@@ -399,7 +403,7 @@ def finish_records(stipulation_types):
                         told(turn.next(("pin", kind, False), PINS[kind]), state, winfinisher=kind)
                 elif "submission" in ways:
                     for state in (0, 1, 2):
-                        told(turn.next(("stopped", kind), STOPPED[kind]), state, winfinisher=kind)
+                        told(turn.next(("held", kind), WITHOUT_FINISHER[kind]), state, winfinisher=kind)
             if "submission" in ways:
                 for state in (0, 0, 1, 2):
                     told(turn.next("tap", TAP_OUTS), state, winfinisher="s")
