@@ -198,8 +198,8 @@ TEAM_PINS = {
            "<recfullname> is isolated and cannot reach the corner.",
            "<att1shortname> hits the <attfinisher> while <att2shortname> keeps the others out.",
            "One, two, three!")],
-    "t": [("<att2shortname> holds <recshortname> in place for a moment too long.",
-           "<att1shortname> is on the top rope, and the <attfinisher> comes down on target!",
+    "t": [("<att2shortname> sends <recshortname> staggering into the middle of the ring.",
+           "<att1shortname> is waiting on the top rope, and the <attfinisher> comes down on target!",
            "<att2shortname> cuts off the save, and the referee counts three!")],
 }
 TAGGED = ("None", "Elimination", "Mixed Rules")
