@@ -349,9 +349,9 @@ def ending_rows():
 
 
 def finish_records(stipulation_types):
-    """The normal finishes: for every match type -> its stipulation names, a finish fits every win type
-    its rows allow, with no title, a title changing hands and a title kept, whichever kind of finisher
-    the winner has, and whoever wins."""
+    """The normal finishes, given each match type's stipulation names: every match finds one whatever
+    its stipulation, its title (none, changing hands, kept), the winner's finisher kind and the number
+    of winners, and each is true of every match it fits."""
     rows = ending_rows()
     turn = Rotation()
     out = []
@@ -365,12 +365,16 @@ def finish_records(stipulation_types):
         out.append(normal("Normal", tuple(body) + (closer(group, state),), stip=stip,
                           type=type_line(types or WINNER_GROUPS[group]), **title, **cond))
 
-    # Any stipulation: finishes told of no ending, for every group.
-    for group in WINNER_GROUPS:
-        if group == "royal":
-            for state, n in ((0, 3), (1, 1), (2, 1)):
-                for _ in range(n):
-                    add(group, turn.next("royal", OWN_WAY["Battle Royal"]), state)
+    # A match type whose row governs all its stipulations (the battle royal) ends its own way.
+    governed = rows["match type"]
+    for mtype in governed:
+        group = next(g for g, members in WINNER_GROUPS.items() if mtype in members)
+        for state in (0, 0, 0, 1, 2):
+            add(group, turn.next(("own", mtype), OWN_WAY[mtype]), state, types=[mtype])
+
+    # Any stipulation: finishes told of no ending, for every other group.
+    for group, members in WINNER_GROUPS.items():
+        if all(t in governed for t in members):
             continue
         for body in ANY_WAY:
             add(group, body, 0)
@@ -381,8 +385,7 @@ def finish_records(stipulation_types):
 
     # Each stipulation's own finishes, for the groups of the match types it is booked with.
     for stip, (ways, other) in rows["stipulation"].items():
-        types = [t for t, names in stipulation_types.items()
-                 if stip in names and t not in rows["match type"]]
+        types = [t for t, names in stipulation_types.items() if stip in names and t not in governed]
         for group, members in WINNER_GROUPS.items():
             these = [t for t in members if t in types]
             if not these:
