@@ -10,6 +10,7 @@ of FINISH_ENDINGS allows them, and for the winner's finisher kind that leads to 
 
 BLANK = "-BLANK-"
 
+
 def text(*lines):
     lines = list(lines)
     assert 1 <= len(lines) <= 10, lines
@@ -48,6 +49,7 @@ FINISH_ENDINGS = [
     ("match type", "Battle Royal", "", "over the top rope"),
 ]
 
+
 def normal(wintype, body, **cond):
     """A normreports record: 26 condition lines (wildcards unless given) and ten text lines."""
     c = ["Any", "Any", "N/A", "N/A", wintype, "N/A", "Any", "Any", "Any", "Any", "N/A", "N/A",
@@ -63,7 +65,7 @@ def normal(wintype, body, **cond):
 
 # Who wins a match of each type, as the finish machinery names the winners: one person; a team of
 # two (both named); a bigger team (two of it named); one or two (the handicap's single wrestler,
-# and the intergender six-person tag's third member, can win alone); the battle royal's last man.
+# and the intergender six-person tag's third member, can win alone); the battle royal's last one standing.
 # The winners line of a record cannot tell these apart, so the type line does.
 WINNER_GROUPS = {
     "one": ("Singles", "Women's Match", "Intergender Match", "Triple Threat", "Women's Triple Threat",
