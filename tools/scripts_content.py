@@ -130,38 +130,43 @@ CLOSERS = {
 }
 
 # Finishes that tell no pin, count or tap-out, naming the winner's finisher only in words true of
-# every kind: they fit any stipulation of their winner group.
+# every kind, and as the turn of the match rather than its end (a ladder, a table or a hold may end
+# it): they fit any stipulation of their winner group.
 ANY_WAY = [
     ("<recfullname> dominates the early going with heavy offence.",
      "<att1shortname> weathers the storm, and the crowd comes alive.",
-     "Out of nowhere, the <attfinisher>!"),
+     "Out of nowhere, the <attfinisher>! <recshortname> never recovers."),
     ("A cagey opening as <att1shortname> and <recshortname> test each other.",
      "<recfullname> goes for the <recfinisher>, but <att1shortname> has it scouted.",
      "The <attfinisher> turns the match for good."),
     ("What a back and forth battle this has been!",
      "<att1shortname> and <recshortname> are both down after a brutal exchange.",
-     "<att1shortname> is up first, and the <attfinisher> decides it."),
+     "<att1shortname> is up first, and the <attfinisher> swings it for good."),
     ("<att1fullname> looks a step behind for most of this one.",
-     "Then <recshortname> makes one mistake, and the <attfinisher> punishes it."),
+     "Then <recshortname> makes one mistake, and the <attfinisher> punishes it.",
+     "<recshortname> never gets back into the match."),
     ("<att1fullname> and <recfullname> have the crowd on its feet from the opening bell.",
      "Every big move gets a bigger answer...",
-     "...until <att1shortname> finds the <attfinisher>, and this one is decided."),
+     "...until <att1shortname> finds the <attfinisher>, and the tide turns for good."),
     ("<recfullname> is in control and playing to the crowd.",
-     "Too much showboating: <att1shortname> sees the chance and goes straight to the <attfinisher>."),
+     "Too much showboating: <att1shortname> sees the chance and goes straight to the <attfinisher>.",
+     "From there, it is only a matter of time."),
 ]
+ANY_WAY_PER_GROUP = 4
 ANY_WAY_CHANGE = [
     ("Gold is on the line, and every near miss brings the crowd to its feet.",
      "<att1shortname> finds a second wind when it matters most.",
-     "Out of nowhere, the <attfinisher>!"),
+     "Out of nowhere, the <attfinisher>! <recshortname> is done."),
     ("<recfullname> came in as the favourite tonight.",
-     "But <att1shortname> has waited a long time for this chance, and the <attfinisher> seizes it."),
+     "But <att1shortname> has waited a long time for this chance, and the <attfinisher> seizes the moment.",
+     "<recshortname> has nothing left after that."),
 ]
 ANY_WAY_KEPT = [
     ("<recfullname> throws everything at <att1shortname>.",
      "But <att1shortname> has been here before and weathers all of it.",
-     "The <attfinisher> ends the challenge."),
+     "The <attfinisher> takes the last of the fight out of <recshortname>."),
     ("<recshortname> comes close, closer than anybody expected.",
-     "<att1fullname> digs deep, and the <attfinisher> settles it."),
+     "<att1fullname> digs deep, and the <attfinisher> turns the tide."),
 ]
 HELPED = [
     (("<att1fullname> is in trouble until <attmanager> jumps on the apron.",
@@ -335,21 +340,30 @@ OWN_WAY = {
                       "<att1shortname> climbs to the top and pulls down the belt!"),
                      ("<recfullname> lies under a pile of ladders at ringside.",
                       "<att1shortname> sets up one more ladder and starts to climb.",
-                      "Nobody can stop it now: the belt comes down!")],
+                      "Nobody can stop it now: the belt comes down!"),
+                     ("<att1shortname> and <recshortname> trade punches at the very top of the ladder.",
+                      "<recshortname> is the first to fall, crashing all the way to the mat.",
+                      "<att1shortname> reaches up, unhooks the belt and holds it high!")],
     "Tables Match": [("A table is set up at ringside, and the crowd knows what is coming.",
                       "<att1fullname> sends <recshortname> crashing through the wood!"),
                      ("<recshortname> is laid out on a table by the announce desk.",
-                      "<att1shortname> comes off the apron and drives <recshortname> through it!")],
+                      "<att1shortname> comes off the apron and drives <recshortname> through it!"),
+                     ("<recfullname> has survived two tables already.",
+                      "A third table is set up, and this time <att1shortname> puts <recshortname> through it!")],
     "Last Man Standing": [("<recfullname> is down, and the referee begins the ten count.",
                            "Seven... eight... nine... ten!"),
                           ("<att1shortname> puts <recshortname> through the barricade.",
-                           "<recshortname> tries to rise at eight, then nine, and falls back at ten!")],
+                           "<recshortname> tries to rise at eight, then nine, and falls back at ten!"),
+                          ("<recfullname> uses the ropes to pull up at nine, again and again.",
+                           "Not this time: the referee reaches ten with <recshortname> still on the floor!")],
     "Steel Cage": [("The door is padlocked and there is no way out for <recshortname>.",
                     "<att1fullname> slams <recshortname> into the steel again and again.",
                     "<att1shortname> climbs over the top and drops to the floor!"),
                    ("<recfullname> is draped over the top rope, too hurt to move.",
                     "<att1shortname> crawls to the door, and the referee swings it open.",
-                    "<att1shortname> is out of the cage!")],
+                    "<att1shortname> is out of the cage!"),
+                   ("<recfullname> grabs a foot at the top of the cage...",
+                    "<att1shortname> kicks free and leaps down to the floor!")],
     "Thirty Minute Ironclock": [("The clock ticks down, and <att1shortname> has led on falls since the "
                                  "twentieth minute.",
                                  "<recfullname> throws everything at it in the final seconds...",
@@ -421,8 +435,8 @@ def finish_records(stipulation_types):
     for group, members in WINNER_GROUPS.items():
         if all(t in governed for t in members):
             continue
-        for body in ANY_WAY:
-            add(group, body, 0)
+        for _ in range(ANY_WAY_PER_GROUP):
+            add(group, turn.next("any way", ANY_WAY), 0)
         add(group, turn.next("change", ANY_WAY_CHANGE), 1)
         add(group, turn.next("kept", ANY_WAY_KEPT), 2)
         for body, cond in HELPED:
@@ -443,7 +457,7 @@ def finish_records(stipulation_types):
             for kind in ("p", "t"):
                 if "pin" in ways:
                     team = group in ("pair", "side") and stip in TAGGED
-                    plain = (2 if kind == "p" else 1) + team
+                    plain = (3 if kind == "p" else 2) + team
                     for k in range(plain):
                         pool = TEAM_PINS[kind] if team and k == 0 else PINS[kind]
                         told(turn.next(("pin", kind, team and k == 0), pool), 0, winfinisher=kind)
@@ -453,12 +467,12 @@ def finish_records(stipulation_types):
                     for state in (0, 1, 2):
                         told(turn.next(("held", kind), WITHOUT_FINISHER[kind]), state, winfinisher=kind)
             if "submission" in ways:
-                for state in (0, 0, 1, 2):
+                for state in (0, 0, 0, 1, 2):
                     told(turn.next("tap", TAP_OUTS), state, winfinisher="s")
             if other:
                 for body in OWN_WAY[stip]:
                     add(group, body, 0, stip=stip, types=these)
-                for state in (1, 2):
+                for state in (1, 1, 2, 2):
                     add(group, turn.next(("own", stip), OWN_WAY[stip]), state, stip=stip, types=these)
     return out
 
