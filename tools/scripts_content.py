@@ -239,6 +239,10 @@ TEAM_PINS = {
            "<att2shortname> cuts off the save, and the referee counts three!")],
 }
 TAGGED = ("None", "Elimination", "Mixed Rules")
+# The stipulations whose pins and holds are also written for titles won and kept, and the one always
+# fought for a title, whose own finishes are written twice over for each.
+RICH_STIPULATIONS = ("None", "Submission Match")
+TITLE_ONLY = ("Ladder Match",)
 
 # A submission finisher locked in, ending in a tap-out or the referee stopping it.
 TAP_OUTS = [
@@ -454,25 +458,31 @@ def finish_records(stipulation_types):
                 colour = [turn.next(("colour", stip), COLOUR[stip])] if stip in COLOUR else []
                 add(group, colour + list(body), state, stip=stip, types=these, **cond)
 
+            # The plain match and the Submission Match tell titles won and kept their own way; other
+            # stipulations leave titles to their plain finishes and the catch-alls (the game reads
+            # the whole file for every finish, so each record costs every match a little).
+            rich = stip in RICH_STIPULATIONS
+            plain = dict(p=3, t=2, s=3) if rich else dict(p=2, t=1, s=2)
+
+            def states(kind, n=None):
+                return (0,) * (plain[kind] if n is None else n) + ((1, 2) if rich else ())
+
             for kind in ("p", "t"):
                 if "pin" in ways:
-                    team = group in ("pair", "side") and stip in TAGGED
-                    plain = (3 if kind == "p" else 2) + team
-                    for k in range(plain):
-                        pool = TEAM_PINS[kind] if team and k == 0 else PINS[kind]
-                        told(turn.next(("pin", kind, team and k == 0), pool), 0, winfinisher=kind)
-                    for state in (1, 2):
-                        told(turn.next(("pin", kind, False), PINS[kind]), state, winfinisher=kind)
+                    if group in ("pair", "side") and stip in TAGGED:
+                        told(turn.next(("team pin", kind), TEAM_PINS[kind]), 0, winfinisher=kind)
+                    for state in states(kind):
+                        told(turn.next(("pin", kind), PINS[kind]), state, winfinisher=kind)
                 elif "submission" in ways:
-                    for state in (0, 1, 2):
+                    for state in states(kind, 1):
                         told(turn.next(("held", kind), WITHOUT_FINISHER[kind]), state, winfinisher=kind)
             if "submission" in ways:
-                for state in (0, 0, 0, 1, 2):
+                for state in states("s"):
                     told(turn.next("tap", TAP_OUTS), state, winfinisher="s")
             if other:
                 for body in OWN_WAY[stip]:
                     add(group, body, 0, stip=stip, types=these)
-                for state in (1, 1, 2, 2):
+                for state in (1, 2) * (2 if stip in TITLE_ONLY else 1):
                     add(group, turn.next(("own", stip), OWN_WAY[stip]), state, stip=stip, types=these)
     return out
 
