@@ -285,7 +285,7 @@ WITHOUT_FINISHER = {
     "t": [("<att1shortname> keeps the fight on the mat, far from the turnbuckles.",
            "A cross armbreaker out of nowhere!",
            "<recshortname> taps!",
-           "<att1shortname> won that one without the <attfinisher>."),
+           "The <attfinisher> was never needed."),
           ("<recfullname> has kept <att1shortname> grounded all night.",
            "So <att1shortname> changes plans and wraps on a sleeper hold instead.",
            "The referee lifts the arm... it drops. It drops again. It drops a third time!",
