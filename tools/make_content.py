@@ -613,7 +613,8 @@ def write_all(root):
     write_list(os.path.join(data, "New Indy.tb1"), new_indy_record())
     write_list(os.path.join(data, "stipulations.tb1"), stipulations())
     write_list(os.path.join(data, "venues.txt"), venues(False, rng))
-    for name, lines in scripts_content.all_scripts().items():
+    for name, lines in scripts_content.all_scripts(
+            {t: ["None"] + [row[0] for row in STIPS[t]] for t in MATCH_TYPES}).items():
         write_list(os.path.join(data, name), lines)
 
     write_list(os.path.join(pack, "maindata.tb1"), maindata(pack=True))

@@ -1,18 +1,14 @@
 """Commentary scripts of the `Data` folder: match finishes, turns, feuds, talk shows, interviews.
 
 Each record is a run of condition lines followed by ten text lines ("-BLANK-" = not written).
-The generic records come first in spirit: every match type, win type and side must find at
-least one normal finish, so the catch-all records use only wildcards.
+Every match type, stipulation, win type, title state, winner's finisher kind and winning side must
+find at least one normal finish. A finish is told only of the matches it can be picked for: the
+catch-alls (stipulation "Any") name no pin, count or tap-out and are written once per group of match
+types with the same number of winners; pins and tap-outs are written for each stipulation whose row
+of FINISH_ENDINGS allows them, and for the winner's finisher kind that leads to them.
 """
 
 BLANK = "-BLANK-"
-
-SINGLE_TYPES = ("<Singles><Women's Match><Intergender Match><Triple Threat>"
-                "<Women's Triple Threat><4 Way><Women's 4 Way><6 Way><Women's 6 Way>")
-TEAM_TYPES = ("<Tag Team><Women's Tag Team><Intergender Tag Team><3 Way Tag Team>"
-              "<Women's 3 Way Tag Team><4 Way Tag Team><Women's 4 Way Tag Team><6 Man Tag>"
-              "<8 Man Tag><10 Man Tag><Women's 6 Person Tag><Women's 8 Person Tag>"
-              "<Women's 10 Person Tag><Intergender 6 Person Tag><2 on 1 Handicap Match>")
 
 
 def text(*lines):
@@ -22,6 +18,37 @@ def text(*lines):
 
 
 # ----------------------------------------------------------------------------- normal finishes
+
+# How each match can end, by its stipulation or, for a battle royal, by its match type: the ways a
+# finish may tell ("pin", "submission", space-separated, or "" for neither) and, where a match is won
+# another way, that way in words ("" where none).
+FINISH_ENDINGS = [
+    ("stipulation", "None", "pin submission", ""),
+    ("stipulation", "No Disqualification", "pin submission", ""),
+    ("stipulation", "Steel Cage", "pin submission", "an escape over the top or out of the door of the cage"),
+    ("stipulation", "Ladder Match", "", "the belt pulled down from above the ring"),
+    ("stipulation", "Street Fight", "pin submission", ""),
+    ("stipulation", "Submission Match", "submission", ""),
+    ("stipulation", "Last Man Standing", "", "a ten count the loser cannot beat"),
+    ("stipulation", "Two Out Of Three Falls", "pin submission", ""),
+    ("stipulation", "Falls Count Anywhere", "pin submission", ""),
+    ("stipulation", "Lumberjack Match", "pin submission", ""),
+    ("stipulation", "Thirty Minute Ironclock", "pin submission", "the most falls when the thirty minutes run out"),
+    ("stipulation", "Barbed Wire Bout", "pin submission", ""),
+    ("stipulation", "Strong Style Showdown", "pin submission", ""),
+    ("stipulation", "Tornado Tag", "pin submission", ""),
+    ("stipulation", "Tables Match", "", "through a table"),
+    ("stipulation", "Elimination", "pin submission", ""),
+    ("stipulation", "Scramble", "pin submission", ""),
+    ("stipulation", "War Cage", "pin submission", ""),
+    ("stipulation", "Survival Gauntlet", "pin submission", ""),
+    ("stipulation", "Velvet Rules", "pin submission", ""),
+    ("stipulation", "Mixed Rules", "pin submission", ""),
+    ("stipulation", "Jackpot Battle Royale", "", "over the top rope"),
+    ("stipulation", "Cascade Royale", "", "over the top rope"),
+    ("match type", "Battle Royal", "", "over the top rope"),
+]
+
 
 def normal(wintype, body, **cond):
     """A normreports record: 26 condition lines (wildcards unless given) and ten text lines."""
@@ -36,92 +63,444 @@ def normal(wintype, body, **cond):
     return c + text(*body)
 
 
-NORMAL_BODIES = [
-    ("<att1fullname> and <recfullname> trade blow for blow in a fast start.",
-     "<recshortname> takes control and works the crowd into a frenzy.",
-     "But <att1shortname> fights back and lands the <attfinisher>!",
-     "One, two, three! <att1fullname> wins!"),
-    ("A cagey opening as <att1shortname> and <recshortname> test each other.",
-     "<recfullname> goes for the <recfinisher> but it is countered!",
-     "<att1fullname> rolls through for the pin and steals the win!"),
+# Who wins a match of each type, as the finish machinery names the winners: one person; a team of
+# two (both named); a bigger team (two of it named); one or two (the handicap's single wrestler,
+# and the intergender six-person tag's third member, can win alone); the battle royal's last one standing.
+# The winners line of a record cannot tell these apart, so the type line does.
+WINNER_GROUPS = {
+    "one": ("Singles", "Women's Match", "Intergender Match", "Triple Threat", "Women's Triple Threat",
+            "4 Way", "Women's 4 Way", "6 Way", "Women's 6 Way"),
+    "pair": ("Tag Team", "Women's Tag Team", "Intergender Tag Team", "3 Way Tag Team",
+             "Women's 3 Way Tag Team", "4 Way Tag Team", "Women's 4 Way Tag Team"),
+    "side": ("6 Man Tag", "8 Man Tag", "10 Man Tag", "Women's 6 Person Tag", "Women's 8 Person Tag",
+             "Women's 10 Person Tag"),
+    "one or two": ("2 on 1 Handicap Match", "Intergender 6 Person Tag"),
+    "royal": ("Battle Royal",),
+}
+
+# How a finish closes for each group: a plain win, a title changing hands, a title kept. A closer
+# names the whole winning side, or nobody where it may be one wrestler or two; titles are named by
+# <titlename>, as "... Champions" reads wrongly after an article.
+CLOSERS = {
+    "one": (["<att1fullname> wins!",
+             "<att1fullname> is your winner!",
+             "<att1fullname> gets the win.",
+             "That is the match, and <att1fullname> has earned every bit of it.",
+             "The bell rings, and <att1fullname> has done it!",
+             "<att1fullname> walks out the winner."],
+            ["<att1fullname> has won the <titlename>!",
+             "The <titlename> changes hands! <att1fullname> has done it!",
+             "<att1shortname> clutches the <titlename> and cannot believe it."],
+            ["<att1fullname> keeps the <titlename>!",
+             "The <titlename> stays with <att1fullname>.",
+             "<att1shortname> holds the <titlename> high. Nobody is taking it tonight."]),
+    "pair": (["<att1fullname> and <att2fullname> win it!",
+              "The win goes to <att1fullname> and <att2fullname>!",
+              "<att1shortname> and <att2shortname> celebrate a hard-earned win.",
+              "<att1fullname> and <att2fullname> take it, and the building shakes!",
+              "<att1fullname> and <att2fullname> have done it!"],
+             ["<att1fullname> and <att2fullname> have won the <titlename>!",
+              "The <titlename> changes hands: it belongs to <att1shortname> and <att2shortname> now!",
+              "<att1shortname> and <att2shortname> hold up the <titlename> for the first time!"],
+             ["<att1fullname> and <att2fullname> keep the <titlename>!",
+              "The <titlename> stays with <att1shortname> and <att2shortname>.",
+              "<att1shortname> and <att2shortname> are not giving up the <titlename> tonight!"]),
+    "side": (["<att1fullname>, <att2fullname> and the rest of their side win it!",
+              "The win goes to <att1shortname>, <att2shortname> and their whole side!",
+              "<att1shortname> and <att2shortname> lead their side to the win!",
+              "Victory for <att1fullname>, <att2fullname> and their side!"],
+             ["<att1fullname>, <att2fullname> and their side have won the <titlename>!",
+              "The <titlename> changes hands: <att1shortname>, <att2shortname> and their side have it now!"],
+             ["<att1fullname>, <att2fullname> and their side keep the <titlename>!",
+              "The <titlename> stays with <att1shortname>, <att2shortname> and their side."]),
+    "one or two": (["And that is the match!",
+                    "The bell rings, and it is all over!",
+                    "What a way to end it!"],
+                   ["The <titlename> changes hands!",
+                    "The <titlename> has found a new home tonight!"],
+                   ["The <titlename> is not going anywhere tonight!",
+                    "The <titlename> stays right where it was!"]),
+    "royal": (["<att1fullname> wins the Battle Royal!",
+               "<att1fullname> is the last one left in the ring!",
+               "Nobody is left to stop <att1fullname>: what a win!"],
+              ["That wins the <titlename> for <att1fullname>!",
+               "The <titlename> changes hands in the Battle Royal! <att1fullname> has it now!"],
+              ["The <titlename> stays with <att1fullname> after all that!",
+               "Through all of them, <att1fullname> keeps the <titlename>!"]),
+}
+
+# Finishes that tell no pin, count or tap-out, naming the winner's finisher only in words true of
+# every kind, and as the turn of the match rather than its end (a ladder, a table or a hold may end
+# it): they fit any stipulation of their winner group.
+ANY_WAY = [
     ("<recfullname> dominates the early going with heavy offence.",
-     "<att1shortname> survives a close near fall and the crowd comes alive.",
-     "Out of nowhere, the <attfinisher>! <att1fullname> gets the win."),
+     "<att1shortname> weathers the storm, and the crowd comes alive.",
+     "Out of nowhere, the <attfinisher>! <recshortname> never recovers."),
+    ("A cagey opening as <att1shortname> and <recshortname> test each other.",
+     "<recfullname> goes for the <recfinisher>, but <att1shortname> has it scouted.",
+     "The <attfinisher> turns the match for good."),
     ("What a back and forth battle this has been!",
-     "Both competitors are down after a brutal exchange.",
-     "<att1shortname> beats the count, hits the <attfinisher> and covers <recshortname>.",
-     "<att1fullname> is your winner!"),
+     "<att1shortname> and <recshortname> are both down after a brutal exchange.",
+     "<att1shortname> is up first, and the <attfinisher> swings it for good."),
+    ("<att1fullname> looks a step behind for most of this one.",
+     "Then <recshortname> makes one mistake, and the <attfinisher> punishes it.",
+     "<recshortname> never gets back into the match."),
+    ("<att1fullname> and <recfullname> have the crowd on its feet from the opening bell.",
+     "Every big move gets a bigger answer...",
+     "...until <att1shortname> finds the <attfinisher>, and the tide turns for good."),
+    ("<recfullname> is in control and playing to the crowd.",
+     "Too much showboating: <att1shortname> sees the chance and goes straight to the <attfinisher>.",
+     "From there, it is only a matter of time."),
+]
+ANY_WAY_PER_GROUP = 4
+ANY_WAY_CHANGE = [
+    ("Gold is on the line, and every near miss brings the crowd to its feet.",
+     "<att1shortname> finds a second wind when it matters most.",
+     "Out of nowhere, the <attfinisher>! <recshortname> is done."),
+    ("<recfullname> came in as the favourite tonight.",
+     "But <att1shortname> has waited a long time for this chance, and the <attfinisher> seizes the moment.",
+     "<recshortname> has nothing left after that."),
+]
+ANY_WAY_KEPT = [
+    ("<recfullname> throws everything at <att1shortname>.",
+     "But <att1shortname> has been here before and weathers all of it.",
+     "The <attfinisher> takes the last of the fight out of <recshortname>."),
+    ("<recshortname> comes close, closer than anybody expected.",
+     "<att1fullname> digs deep, and the <attfinisher> turns the tide."),
+]
+HELPED = [
+    (("<att1fullname> is in trouble until <attmanager> jumps on the apron.",
+      "The referee turns to deal with <attmanager>...",
+      "...and <att1shortname> uses the distraction to set up the <attfinisher>!"),
+     dict(winmanager="Any")),
+    (("The numbers game catches up with <recshortname>.",
+      "<attstable> have surrounded the ring!",
+      "<att1shortname> takes full advantage of the help."),
+     dict(winstable="Any")),
 ]
 
-NORMAL = []
-for i, body in enumerate(NORMAL_BODIES):  # catch-all finishes: every match gets one
-    NORMAL.append(normal("Normal", body))
-NORMAL += [
+# A pin after an impact ("p") or top-rope ("t") finisher.
+PINS = {
+    "p": [("<att1fullname> and <recfullname> trade blow for blow.",
+           "<recshortname> takes control and works the crowd into a frenzy.",
+           "But <att1shortname> fights back and lands the <attfinisher>!",
+           "One, two, three!"),
+          ("<recfullname> goes for the <recfinisher>, but <att1shortname> slips free.",
+           "The <attfinisher> lands flush, and <att1shortname> hooks the leg.",
+           "One... two... THREE!"),
+          ("<att1shortname> and <recshortname> are both down after a brutal exchange.",
+           "<att1shortname> beats <recshortname> to the feet and hits the <attfinisher>.",
+           "The cover... one, two, three!"),
+          ("<recfullname> has thrown everything, and it has not been enough.",
+           "<att1shortname> plants <recshortname> with the <attfinisher> and makes the cover.",
+           "The referee's hand comes down three times!"),
+          ("<att1shortname> spots an opening at last.",
+           "The <attfinisher>! <recshortname> is out cold!",
+           "<att1shortname> drapes an arm across the chest for the three count."),
+          ("<recfullname> has the upper hand and goes for the <recfinisher>.",
+           "<att1shortname> escapes and answers with the <attfinisher>!",
+           "A quick cover, and the referee counts to three!"),
+          ("The crowd is split down the middle as <att1shortname> and <recshortname> trade near falls.",
+           "Then the <attfinisher>, out of nowhere!",
+           "<att1shortname> falls on top, and this time it is three."),
+          ("<att1fullname> takes a beating for most of the match.",
+           "One opening is all it takes: the <attfinisher> connects!",
+           "<att1shortname> hooks the leg. One, two... three!"),
+          ("<recshortname> goes to the well once too often.",
+           "<att1shortname> ducks and drills <recshortname> with the <attfinisher>!",
+           "The referee slides in for the count: one, two, three!")],
+    "t": [("<att1fullname> climbs to the top rope with <recshortname> down and out.",
+           "The <attfinisher> from the top! What a sight!",
+           "The cover, and the referee counts three!"),
+          ("<recfullname> staggers into the perfect spot, and <att1shortname> is already up top.",
+           "The <attfinisher> comes crashing down!",
+           "The referee's hand hits the mat three times!"),
+          ("<att1shortname> sends <recshortname> to the mat and starts to climb.",
+           "Up top... the <attfinisher>! Direct hit!",
+           "<att1shortname> covers for one, two, three!"),
+          ("<recfullname> is down in the middle of the ring, and <att1shortname> heads up top.",
+           "<recshortname> tries to roll away, but not far enough: the <attfinisher> hits home!",
+           "The cover! One... two... three!"),
+          ("<att1shortname> fights off <recshortname> on the top turnbuckle.",
+           "A headbutt sends <recshortname> to the mat, and the <attfinisher> follows from the top!",
+           "<att1shortname> makes the cover, and it is over at three!"),
+          ("The crowd rises as <att1fullname> climbs.",
+           "The <attfinisher> from the top rope, and <recshortname> does not move!",
+           "The referee counts to three!")],
+}
+# Where the winners' partners can keep the others out: a team's pin.
+TEAM_PINS = {
+    "p": [("<att1fullname> and <att2fullname> make quick tags to cut the ring in half.",
+           "<recfullname> is isolated and cannot reach the corner.",
+           "<att1shortname> hits the <attfinisher> while <att2shortname> keeps the others out.",
+           "One, two, three!")],
+    "t": [("<att2shortname> sends <recshortname> staggering into the middle of the ring.",
+           "<att1shortname> is waiting on the top rope, and the <attfinisher> comes down on target!",
+           "<att2shortname> cuts off the save, and the referee counts three!")],
+}
+TAGGED = ("None", "Elimination", "Mixed Rules")
+# The stipulations whose pins and holds are also written for titles won and kept, and the one always
+# fought for a title, whose own finishes are written twice over for each.
+RICH_STIPULATIONS = ("None", "Submission Match")
+TITLE_ONLY = ("Ladder Match",)
+
+# A submission finisher locked in, ending in a tap-out or the referee stopping it.
+TAP_OUTS = [
+    ("<att1fullname> traps <recshortname> in the <attfinisher>!",
+     "<recfullname> reaches for the ropes but cannot get there...",
+     "<recshortname> taps out!"),
+    ("<att1shortname> locks in the <attfinisher> in the centre of the ring.",
+     "<recshortname> fights it, but the hold only gets tighter.",
+     "The referee has seen enough and stops it!"),
+    ("<recfullname> goes for the <recfinisher>, but <att1shortname> rolls through into the <attfinisher>!",
+     "<recshortname> is trapped with nowhere to go.",
+     "<recshortname> taps!"),
+    ("<att1shortname> has spent the whole match working on one limb.",
+     "Now it pays off: the <attfinisher> is locked in tight!",
+     "<recshortname> has no choice but to tap out!"),
+    ("<att1fullname> catches <recshortname> coming off the ropes...",
+     "...and cinches in the <attfinisher>!",
+     "<recshortname> taps, and the referee calls for the bell!"),
+    ("<recshortname> slips free of the first attempt.",
+     "<att1shortname> does not let go of the idea and locks the <attfinisher> on again.",
+     "This time there is no escape: <recshortname> taps out!"),
+    ("<att1shortname> wrenches <recshortname> to the mat and applies the <attfinisher>.",
+     "<recfullname> will not give in...",
+     "...until the referee looks into the eyes of <recshortname> and stops the match!"),
+    ("<recfullname> is fading fast in the <attfinisher>.",
+     "<att1shortname> pulls back even harder.",
+     "<recshortname> submits!"),
+]
+# An impact or top-rope finisher where only a submission can end it: won with another hold, the
+# finisher named only after the tap-out.
+WITHOUT_FINISHER = {
+    "p": [("<att1fullname> is not known for holds, but has come prepared.",
+           "A crossface, cranked back hard in the centre of the ring!",
+           "<recshortname> has no choice and taps out!",
+           "Who needed the <attfinisher>? Not <att1shortname>, not tonight."),
+          ("<att1shortname> wears <recshortname> down with one hold after another.",
+           "The leg lock goes on, and <recshortname> is nowhere near the ropes.",
+           "<recshortname> gives up!",
+           "The <attfinisher> never even came into it.")],
+    "t": [("<att1shortname> keeps the fight on the mat, far from the turnbuckles.",
+           "A cross armbreaker out of nowhere!",
+           "<recshortname> taps!",
+           "The <attfinisher> was never needed."),
+          ("<recfullname> has kept <att1shortname> grounded all night.",
+           "So <att1shortname> changes plans and wraps on a sleeper hold instead.",
+           "The referee lifts the arm... it drops. It drops again. It drops a third time!",
+           "No <attfinisher> needed: <att1shortname> has out-wrestled <recshortname> on the mat.")],
+}
+
+# Each stipulation's own colour, a line set before its pins and holds.
+COLOUR = {
+    "No Disqualification": ["There are no rules tonight, and <att1fullname> has a chair in hand.",
+                            "With no disqualifications, <recfullname> has been sent into the barricade "
+                            "more than once.",
+                            "The referee can only watch as a trash can lid comes into play."],
+    "Steel Cage": ["The cage door is locked, and there is nowhere to run.",
+                   "<recfullname> is sent face first into the steel.",
+                   "The steel mesh rattles with every impact."],
+    "Street Fight": ["Anything goes, and <att1fullname> grabs a kendo stick from under the ring.",
+                     "The fight has spilled up the aisle and back again.",
+                     "<recfullname> has been sent over the announce desk, and the crowd loves it."],
+    "Two Out Of Three Falls": ["It is one fall apiece, and the next one decides it.",
+                               "<recfullname> took the first fall, but <att1fullname> answered right away."],
+    "Falls Count Anywhere": ["The fight has gone all the way to the entrance stage and back.",
+                             "<recfullname> has been thrown into the crowd and dragged out again."],
+    "Lumberjack Match": ["The lumberjacks shove <recfullname> straight back into the ring.",
+                         "There is no escape to the floor with the lumberjacks all around."],
+    "Thirty Minute Ironclock": ["The falls are level, and the clock is running down.",
+                                "Under a minute to go, and <att1fullname> needs one more fall."],
+    "Barbed Wire Bout": ["<recfullname> is tangled in the barbed wire, and the crowd winces.",
+                         "The barbed wire has taken its toll on both of them."],
+    "Strong Style Showdown": ["The strikes are stiff enough to hear at the back of the hall.",
+                              "<att1fullname> and <recfullname> stand toe to toe, trading forearms."],
+    "Tornado Tag": ["All four are legal, and the ring is pure chaos.",
+                    "Nobody is waiting for a tag in this one."],
+    "Elimination": ["Eliminations have thinned out the field, and the end is near.",
+                    "One more elimination settles it.",
+                    "The field has been cut down one elimination at a time.",
+                    "Every elimination has made it louder in here."],
+    "Scramble": ["Bodies are flying in and out of the ring in this scramble.",
+                 "Somebody new is in the ring every few seconds."],
+    "War Cage": ["Inside the War Cage, there is nowhere to hide for anyone.",
+                 "Bodies are strewn all over the War Cage."],
+    "Survival Gauntlet": ["Only the last survivors are left standing in the gauntlet.",
+                          "The gauntlet has worn everybody down to the bone."],
+    "Velvet Rules": ["The crowd loves every exchange under Velvet Rules.",
+                     "A clean, fast contest under Velvet Rules."],
+    "Mixed Rules": ["Under Mixed Rules, the right pairing in the ring makes all the difference.",
+                    "The legal pairing has changed again under Mixed Rules."],
+    "Submission Match": ["Every hold could end it in a Submission Match.",
+                         "<recfullname> has slipped out of every hold so far."],
+}
+
+# The finishes of a stipulation (or the battle royal) that is won neither by pin nor submission,
+# telling the way its row of FINISH_ENDINGS names.
+OWN_WAY = {
+    "Ladder Match": [("The ladders are set up in the middle of the ring.",
+                      "<recfullname> is inches away when <att1shortname> tips the ladder over!",
+                      "<att1shortname> climbs to the top and pulls down the belt!"),
+                     ("<recfullname> lies under a pile of ladders at ringside.",
+                      "<att1shortname> sets up one more ladder and starts to climb.",
+                      "Nobody can stop it now: the belt comes down!"),
+                     ("<att1shortname> and <recshortname> trade punches at the very top of the ladder.",
+                      "<recshortname> is the first to fall, crashing all the way to the mat.",
+                      "<att1shortname> reaches up, unhooks the belt and holds it high!")],
+    "Tables Match": [("A table is set up at ringside, and the crowd knows what is coming.",
+                      "<att1fullname> sends <recshortname> crashing through the wood!"),
+                     ("<recshortname> is laid out on a table by the announce desk.",
+                      "<att1shortname> comes off the apron and drives <recshortname> through it!"),
+                     ("<recfullname> has survived two tables already.",
+                      "A third table is set up, and this time <att1shortname> puts <recshortname> through it!")],
+    "Last Man Standing": [("<recfullname> is down, and the referee begins the ten count.",
+                           "Seven... eight... nine... ten!"),
+                          ("<att1shortname> puts <recshortname> through the barricade.",
+                           "<recshortname> tries to rise at eight, then nine, and falls back at ten!"),
+                          ("<recfullname> uses the ropes to pull up at nine, again and again.",
+                           "Not this time: the referee reaches ten with <recshortname> still on the floor!")],
+    "Steel Cage": [("The door is padlocked and there is no way out for <recshortname>.",
+                    "<att1fullname> slams <recshortname> into the steel again and again.",
+                    "<att1shortname> climbs over the top and drops to the floor!"),
+                   ("<recfullname> is draped over the top rope, too hurt to move.",
+                    "<att1shortname> crawls to the door, and the referee swings it open.",
+                    "<att1shortname> is out of the cage!"),
+                   ("<recfullname> grabs a foot at the top of the cage...",
+                    "<att1shortname> kicks free and leaps down to the floor!")],
+    "Thirty Minute Ironclock": [("The clock ticks down, and <att1shortname> has led on falls since the "
+                                 "twentieth minute.",
+                                 "<recfullname> throws everything at it in the final seconds...",
+                                 "...but time runs out!"),
+                                ("Thirty minutes of wrestling, and <att1fullname> is one fall ahead.",
+                                 "<recshortname> needs one more and goes for the <recfinisher>...",
+                                 "...and the bell rings! Time has run out on <recshortname>!")],
+    "Battle Royal": [("The ring is emptying fast as the big names fight to stay in.",
+                      "<recfullname> is hanging on for dear life!",
+                      "<att1fullname> sends <recshortname> over the top rope!"),
+                     ("It is down to the last two: <att1shortname> and <recshortname>.",
+                      "<recshortname> charges, <att1shortname> ducks, and the momentum carries "
+                      "<recshortname> over the top!"),
+                     ("<recfullname> is hanging by one arm on the apron.",
+                      "<att1shortname> goes to the <attfinisher> right at the ropes, and "
+                      "<recshortname> falls to the floor!")],
+}
+
+
+class Rotation:
+    """Hands out the texts of each pool in turn, so a line recurs as seldom as the pools allow."""
+
+    def __init__(self):
+        self.at = {}
+
+    def next(self, key, pool):
+        k = self.at.get(key, 0)
+        self.at[key] = k + 1
+        return pool[k % len(pool)]
+
+
+def type_line(types):
+    return "".join("<%s>" % t for t in types)
+
+
+def ending_rows():
+    """The stipulation rows and the match-type rows of FINISH_ENDINGS, each name -> (ways, other)."""
+    rows = {"stipulation": {}, "match type": {}}
+    for kind, name, ways, other in FINISH_ENDINGS:
+        rows[kind][name] = (ways.split(), other)
+    return rows
+
+
+def finish_records(stipulation_types):
+    """The normal finishes, given each match type's stipulation names: every match finds one whatever
+    its stipulation, its title (none, changing hands, kept), the winner's finisher kind and the number
+    of winners, and each is true of every match it fits."""
+    rows = ending_rows()
+    turn = Rotation()
+    out = []
+
+    def closer(group, state):
+        return turn.next((group, state), CLOSERS[group][state])
+
+    def add(group, body, state, stip="Any", types=None, **cond):
+        title = [dict(), dict(titlematch="Yes", titlechange="Yes"),
+                 dict(titlematch="Yes", titlechange="No", winchamp="Yes")][state]
+        out.append(normal("Normal", tuple(body) + (closer(group, state),), stip=stip,
+                          type=type_line(types or WINNER_GROUPS[group]), **title, **cond))
+
+    # A match type whose row governs all its stipulations (the battle royal) ends its own way.
+    governed = rows["match type"]
+    for mtype in governed:
+        group = next(g for g, members in WINNER_GROUPS.items() if mtype in members)
+        for state in (0, 0, 0, 1, 2):
+            add(group, turn.next(("own", mtype), OWN_WAY[mtype]), state, types=[mtype])
+
+    # Any stipulation: finishes told of no ending, for every other group.
+    for group, members in WINNER_GROUPS.items():
+        if all(t in governed for t in members):
+            continue
+        for _ in range(ANY_WAY_PER_GROUP):
+            add(group, turn.next("any way", ANY_WAY), 0)
+        add(group, turn.next("change", ANY_WAY_CHANGE), 1)
+        add(group, turn.next("kept", ANY_WAY_KEPT), 2)
+        for body, cond in HELPED:
+            add(group, body, 0, **cond)
+
+    # Each stipulation's own finishes, for the groups of the match types it is booked with.
+    for stip, (ways, other) in rows["stipulation"].items():
+        types = [t for t, names in stipulation_types.items() if stip in names and t not in governed]
+        for group, members in WINNER_GROUPS.items():
+            these = [t for t in members if t in types]
+            if not these:
+                continue
+
+            def told(body, state, **cond):
+                colour = [turn.next(("colour", stip), COLOUR[stip])] if stip in COLOUR else []
+                add(group, colour + list(body), state, stip=stip, types=these, **cond)
+
+            # The plain match and the Submission Match tell titles won and kept their own way; other
+            # stipulations leave titles to their plain finishes and the catch-alls (the game reads
+            # the whole file for every finish, so each record costs every match a little).
+            rich = stip in RICH_STIPULATIONS
+            plain = dict(p=3, t=2, s=3) if rich else dict(p=2, t=1, s=2)
+
+            def states(kind, n=None):
+                return (0,) * (plain[kind] if n is None else n) + ((1, 2) if rich else ())
+
+            for kind in ("p", "t"):
+                if "pin" in ways:
+                    if group in ("pair", "side") and stip in TAGGED:
+                        told(turn.next(("team pin", kind), TEAM_PINS[kind]), 0, winfinisher=kind)
+                    for state in states(kind):
+                        told(turn.next(("pin", kind), PINS[kind]), state, winfinisher=kind)
+                elif "submission" in ways:
+                    for state in states(kind, 1):
+                        told(turn.next(("held", kind), WITHOUT_FINISHER[kind]), state, winfinisher=kind)
+            if "submission" in ways:
+                for state in states("s"):
+                    told(turn.next("tap", TAP_OUTS), state, winfinisher="s")
+            if other:
+                for body in OWN_WAY[stip]:
+                    add(group, body, 0, stip=stip, types=these)
+                for state in (1, 2) * (2 if stip in TITLE_ONLY else 1):
+                    add(group, turn.next(("own", stip), OWN_WAY[stip]), state, stip=stip, types=these)
+    return out
+
+
+# A win by disqualification fits every match whose stipulation lets it happen, so it names neither
+# winner nor ending.
+DQ_FINISHES = [
     normal("DQ", ("Things are getting out of hand between <att1shortname> and <recshortname>.",
                   "<recfullname> grabs a chair and swings it in full view of the referee!",
-                  "That is a disqualification! <att1fullname> wins, but the crowd is furious.")),
+                  "That is a disqualification, and the crowd is furious.")),
     normal("DQ", ("<recfullname> refuses to break the hold on the ropes.",
                   "The referee has seen enough and calls for the bell.",
-                  "<att1fullname> wins by disqualification.")),
-    normal("Normal", ("The challenger <att1fullname> has <recfullname> reeling!",
-                      "The <attfinisher> connects! One, two, three!",
-                      "We have a NEW <titleholder>! <att1fullname> has won the <titlename>!"),
-           titlematch="Yes", titlechange="Yes"),
-    normal("Normal", ("<recfullname> throws everything at the champion.",
-                      "But <att1fullname> is not giving up the gold tonight.",
-                      "The <attfinisher> ends it, and <att1shortname> is STILL <titleholder>!"),
-           titlematch="Yes", titlechange="No", winchamp="Yes"),
-    normal("Normal", ("<att1fullname> is in trouble until <attmanager> jumps on the apron.",
-                      "The referee turns to deal with <attmanager>...",
-                      "...and <att1shortname> uses the distraction to hit the <attfinisher>!",
-                      "<att1fullname> wins, with a little help from ringside."),
-           winmanager="Any"),
-    normal("Normal", ("The numbers game catches up with <recshortname>.",
-                      "<attstable> have surrounded the ring!",
-                      "<att1fullname> takes full advantage and picks up the win."),
-           winstable="Any"),
-    normal("Normal", ("<att1fullname> traps <recshortname> in the <attfinisher>!",
-                      "<recfullname> reaches for the ropes but cannot get there...",
-                      "<recshortname> taps out! <att1fullname> wins by submission!"),
-           winfinisher="s"),
-    normal("Normal", ("<att1fullname> climbs to the top rope with <recshortname> down and out.",
-                      "The <attfinisher> from the top! What a sight!",
-                      "That is all she wrote. <att1fullname> wins!"),
-           winfinisher="t"),
-    normal("Normal", ("<att1fullname> and <att2fullname> make quick tags to cut the ring in half.",
-                      "<recfullname> is isolated and cannot reach the corner.",
-                      "<att1shortname> hits the <attfinisher> and <att2shortname> keeps the others out.",
-                      "One, two, three! <att1fullname> and <att2fullname> win it!"),
-           type=TEAM_TYPES),
-    normal("Normal", ("Chaos reigns with bodies everywhere in and out of the ring.",
-                      "<recfullname> is left alone with <att1fullname>.",
-                      "The <attfinisher> connects and the team of <att1shortname> takes the win!"),
-           type=TEAM_TYPES),
-    normal("Normal", ("The ring is emptying fast as the big names fight to stay in.",
-                      "<recfullname> is hanging on for dear life!",
-                      "<att1fullname> sends <recshortname> over the top rope to win the Battle Royal!"),
-           type="<Battle Royal>"),
-    normal("Normal", ("The door is padlocked and there is no way out for <recshortname>.",
-                      "<att1fullname> slams <recshortname> into the steel again and again.",
-                      "<att1shortname> climbs over the top and drops to the floor to win!"),
-           stip="Steel Cage"),
-    normal("Normal", ("The ladders are set up in the middle of the ring.",
-                      "<recfullname> is inches away when <att1shortname> tips the ladder over!",
-                      "<att1fullname> climbs to the top and pulls down the prize!"),
-           stip="Ladder Match"),
-    normal("Normal", ("A table is set up at ringside and the crowd knows what is coming.",
-                      "<att1fullname> sends <recshortname> crashing through the wood!",
-                      "<att1shortname> wins the Tables Match!"),
-           stip="Tables Match"),
-    normal("Normal", ("<recfullname> is down and the referee begins the ten count.",
-                      "Seven... eight... nine... ten!",
-                      "<att1fullname> is the last one standing!"),
-           stip="Last Man Standing"),
-    normal("Normal", ("Anything goes, and <att1fullname> grabs a kendo stick from under the ring.",
-                      "<recshortname> takes a beating all around ringside.",
-                      "<att1shortname> rolls <recshortname> back inside and gets the pin!"),
-           stip="Street Fight"),
+                  "<recshortname> has thrown this one away by disqualification.")),
 ]
+
+
+def normal_records(stipulation_types):
+    return finish_records(stipulation_types) + DQ_FINISHES
 
 
 # ----------------------------------------------------------------------------- turns
@@ -295,9 +674,10 @@ def interview_records():
     ]
 
 
-def all_scripts():
+def all_scripts(stipulation_types):
+    """The script files by name; `stipulation_types` gives each match type its stipulation names."""
     return {
-        "normreports.tb1": [v for r in NORMAL for v in r],
+        "normreports.tb1": [v for r in normal_records(stipulation_types) for v in r],
         "turnreports.tb1": [v for r in turn_records() for v in r],
         "feudreports.tb1": [v for r in feud_records() for v in r],
         "talkshow.tb1": [v for r in talkshow_records() for v in r],
