@@ -125,12 +125,13 @@ class FinishHighlights : public ::testing::Test {
     return p;
   }
 
-  // Plays the match with several seeds: every finish told holds nothing false of it; the first is
-  // printed when asked.
+  // Plays the match with several seeds: every finish told holds nothing false of it; the first three
+  // told are printed when asked.
   void Check(const std::string& what, const MatchEntry& e, bool loserAlone, const std::vector<std::string>& royal = {}) {
     SCOPED_TRACE(what);
     std::set<std::string> faults;
     std::string example;  // the first finish told with a fault
+    std::set<std::vector<std::string>> told;  // the first few finishes told, each printed once when asked
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
       const Played p = Play(e, seed, royal);
       ASSERT_FALSE(p.text.empty()) << "no finish told";
@@ -145,7 +146,7 @@ class FinishHighlights : public ::testing::Test {
         if (Contains(line, "  ")) found.push_back("a name left empty: " + line);
       if (!found.empty() && example.empty()) example = test::Joined(p.shown);
       faults.insert(found.begin(), found.end());
-      if (seed == 1 && std::getenv("TB_SHOW_FINISHES"))
+      if (told.size() < 3 && told.insert(p.text).second && std::getenv("TB_SHOW_FINISHES"))
         std::cout << "== " << what << " (the winner's finisher: " << p.c.WinnerFinisher << ", kind " << p.c.WinnerFinisherType << ")\n"
                   << test::Joined(p.shown) << "\n";
     }
