@@ -99,8 +99,8 @@ std::string TitleText(TitleAtStake t) {
   return "";
 }
 
-// A line of a side that the game fills with a worker's own value ({"Any"} and the like are the
-// wildcards): every value it may take fits only the wildcard, and some value fits any line.
+// A line the game fills from the worker who wrestles: some worker fits any line, every worker
+// fits only its wildcards.
 FinishFit OpenLine(const std::string& line, std::initializer_list<std::string_view> wild) { return {true, OneOf(line, wild)}; }
 FinishFit FixedLine(bool fits) { return {fits, fits}; }
 // A manager or stable line (finishes.cpp: "Any" only while there is one).
@@ -286,6 +286,8 @@ FinishScriptCheck CheckFinishScripts(const fs::path& data, const fs::path& sourc
   std::vector<std::string> problems;
   const List stips = ReadRecords(data / "stipulations.tb1", kStride, problems);
   const List records = ReadRecords(data / scripts::kNormalFile, scripts::kNormalHead + scripts::kTextLines, problems);
+  for (const std::string& p : problems) add(kFilesRead, p);
+  problems.clear();
   const std::vector<FinishEnding> endings = ReadFinishEndings(source, problems);
   for (const std::string& p : problems) add(kEndingsTable, p);
 
@@ -306,7 +308,7 @@ FinishScriptCheck CheckFinishScripts(const fs::path& data, const fs::path& sourc
     const std::string& type = stips[r + MatchType];
     const MatchTypeInfo* info = FindMatchType(type);
     if (!info) {
-      add(kEndingsTable, "stipulations.tb1: \"" + type + "\" is no match type");
+      add(kFilesRead, "stipulations.tb1: \"" + type + "\" is no match type");
       continue;
     }
     // The last row of a pair counts (FindStipulation).

@@ -75,6 +75,7 @@ bool RuleHolds(const FinishWordRule& rule, const FinishMatch& m);
 
 inline constexpr const char* kNoFinishFits = "a match no finish fits";
 inline constexpr const char* kEndingsTable = "the table of endings";
+inline constexpr const char* kFilesRead = "the files read";
 
 // The check of the finishes of a Data folder against a generator's source: its findings by kind,
 // a line each.
