@@ -62,9 +62,9 @@ std::vector<std::string> StipulationRow(const std::string& type, const std::stri
 }
 
 // Planted in a scratch folder, each finish is named for each kind of what it tells that is false of
-// a match it can be picked for, on the line that tells it, and for nothing else; the finishes that
-// tell only what is true where they are picked are not named. A stipulation without a row of the
-// endings, a row naming no stipulation or no ending, and a match no finish fits are named too.
+// a match it can be picked for, and for nothing else; the finishes that tell only what is true where
+// they are picked are not named. A stipulation without a row of the endings, a row naming no
+// stipulation or no ending, and a match no finish fits are named too.
 TEST(ShippedFinishes, EachKindOfFaultIsNamed) {
   const std::string kPinAfter = "a pin after the finisher where a submission finisher can win";
   const std::string kStruck = "the finisher struck where a submission finisher can win";
