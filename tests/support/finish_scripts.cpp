@@ -22,15 +22,17 @@ namespace fs = std::filesystem;
 namespace {
 
 // The words each rule looks for, read without regard to letter case in each sentence of a line.
-// A pin: the count or the cover. A tap-out: the opponent giving up, or the referee stopping it
-// ("Submission Match" is a name, not an ending). The finisher struck, locked in or flown from the top
-// is read on the line that names it. A pin or tap-out "after the finisher" stands on its line or a
+// A pin: the count, the cover or a near fall. A tap-out: the opponent giving up, or the referee
+// stopping it ("Submission Match" is a name, not an ending). The finisher struck, locked in or flown
+// from the top is read on the line that names it. A pin or tap-out "after the finisher" stands on its line or a
 // later one, until a line tells another move (a strike, a hold, a follow-up): the ending is then
 // that move's.
 constexpr const char* kPinWords =
-    "\\bone, two,? three\\b|\\b(three|3)[- ]count\\b|\\bcount of three\\b|\\bcounts? three\\b|\\b1-2-3\\b|\\bcover(s|ed|ing)?\\b|\\bpin(s|ned|ning|fall)?\\b";
+    "\\bone, two\\b|\\b(three|3)[- ]count\\b|\\bcount of three\\b|\\bcounts? (to )?three\\b|\\bthree times\\b|\\b(at|is) three\\b|\\b1-2-3\\b|"
+    "\\bcover(s|ed|ing)?\\b|\\bpin(s|ned|ning|fall)?\\b|\\bnear[- ]falls?\\b|\\bhooks? the leg\\b|\\bdrapes? an arm\\b|\\bfalls? on top\\b";
 constexpr const char* kTapWords =
-    "\\btap(s|ped|ping)?\\b|\\bsubmi(t|ts|tted|tting)\\b|\\bsubmission\\b(?! match)|\\bgives? up\\b|\\bgave up\\b|\\bstops the (match|bout|fight)\\b|\\bwaves (it|the match) off\\b";
+    "\\btap(s|ped|ping)?\\b|\\bsubmi(t|ts|tted|tting)\\b|\\bsubmission\\b(?! match)|\\b(gives?|gave) (up|in)\\b|\\bquits?\\b|"
+    "\\bstops (it|the (match|bout|fight))\\b|\\bwaves (it|the match) off\\b";
 constexpr const char* kStrikeWords = "\\b(hits?|hitting|lands?|landing|connects?|connecting|nails?|drills?|plants?|spikes?|delivers?|smashes)\\b";
 constexpr const char* kHoldWords =
     "\\block(s|ed|ing)? (it )?(in|on)\\b|\\bappl(y|ies|ied)\\b|\\bcinch(es|ed)?\\b|\\btrap(s|ped)?\\b|\\bwrench(es|ed)?\\b|\\bclamps?\\b|\\bsinks? in\\b|\\bcranks?\\b";
