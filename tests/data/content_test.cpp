@@ -281,8 +281,8 @@ class ContentCheck {
     Expect(timedEntryVariant, std::string("stipulations.tb1: no \"") + kTimedEntryVariant + "\" battle royal");
   }
 
-  // The commentary scripts: whole records, placeholders the game replaces, and a finish for
-  // every match (a match that no normal record fits would be shown without a finish).
+  // The commentary scripts: whole records and placeholders the game replaces. That every match
+  // finds an ordinary finish is read in finish_script_test.cpp.
   void CheckScripts() {
     const std::set<std::string> finish = {
         "att1fullname", "att1shortname", "att2fullname", "att2shortname", "recfullname",
@@ -323,23 +323,6 @@ class ContentCheck {
                    std::string(sc.file) + ": placeholder <" + token + "> is never filled in");
           }
       }
-    }
-    // Catch-all normal finishes: every line a wildcard but the win type.
-    List n = Records(folder_.Data() / "normreports.tb1", 36);
-    for (const char* winType : {"Normal", "DQ"}) {
-      bool found = false;
-      for (std::size_t i = 0; i < n.size(); i += 36) {
-        // The wildcard that each condition line accepts ("" = the win type line).
-        static const char* const wild[26] = {"Any", "Any", "N/A", "N/A", "", "N/A", "Any", "Any",
-                                             "Any", "Any", "N/A", "N/A", "N/A", "N/A", "Any", "N/A",
-                                             "Any", "Any", "Any", "Any", "N/A", "N/A", "N/A", "N/A",
-                                             "Any", "N/A"};
-        bool all = n[i + 4] == winType;
-        for (std::size_t c = 0; c < 26; ++c)
-          if (c != 4 && n[i + c] != wild[c]) all = false;
-        found = found || all;
-      }
-      Expect(found, std::string("normreports.tb1: no finish fits every ") + winType + " match");
     }
   }
 
