@@ -24,8 +24,10 @@
 #include "data/figure_history.h"
 #include "data/maindata.h"
 #include "data/news.h"
+#include "data/promrel.h"
 #include "data/promotion.h"
 #include "match/injuries.h"
+#include "people/indie_bookings.h"
 #include "people/roster_fixture.h"
 #include "open_list.h"
 #include "screenshots.h"
@@ -46,6 +48,7 @@
 #include "ui/screens/start_screen.h"
 #include "ui/screens/trainee_screen.h"
 #include "ui/screens/weekly_shows_screen.h"
+#include "ui/screens/wrestler_info_screen.h"
 #include "ui/style/styler.h"
 #include "ui_world.h"
 #include "world/brand_split.h"
@@ -1075,16 +1078,32 @@ TEST(CaptionsFit, OtherWrestlersScreensInEveryScheme) {
   test::ClickShown(screens, "Label3");
   everyScheme(screen_id::kOtherWrestlers, "search panel", "others-search");
   test::ClickShown(screens, "Label37");  // Cancel
-  // The longest captions: a wrestler under contract, then a free agent's booking.
+  // The longest captions: a wrestler under contract, the longest career sentence of a worker of a
+  // promotion tied to ours, then a free agent's booking.
   const auto& rows = w.ctx.otherWrestlers.Rows();
-  for (const char* who : {"contracted", "free agent"}) {
+  const auto rowOf = [&](const std::string& who) {
     int row = -1;
-    for (std::size_t r = 0; r < rows.size() && row < 0; ++r)
-      if ((rows[r].cells[4] == "Free Agent") == (std::string(who) == "free agent")) row = static_cast<int>(r);
+    std::size_t longest = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      const std::string& promotion = rows[r].cells[4];
+      if ((promotion == "Free Agent") != (who == "free agent")) continue;
+      if (who != "related") return static_cast<int>(r);
+      if (StandingOf(w.game, promotion).relation == "None" ||
+          !w.ctx.wrestlerInfo.Open(w.game, w.folder, rows[r].cells[0]))
+        continue;
+      if (const std::size_t length = w.ctx.wrestlerInfo.Info().careerStatus.size(); length > longest) {
+        longest = length;
+        row = static_cast<int>(r);
+      }
+    }
+    return row;
+  };
+  for (const std::string who : {"contracted", "related", "free agent"}) {
+    const int row = rowOf(who);
     ASSERT_GE(row, 0) << who;
     screens.Get<OtherWrestlersScreen>(screen_id::kOtherWrestlers)->ClickRow(row);
-    everyScheme(screen_id::kWrestlerInfo, std::string("information, ") + who);
-    if (std::string(who) == "free agent") {
+    everyScheme(screen_id::kWrestlerInfo, "information, " + who, who == "related" ? "wrestler-info-related" : nullptr);
+    if (who == "free agent") {
       test::ClickShown(screens, "Label4");  // Approach To Book
       everyScheme(screen_id::kOneOffBooking, "booking date", "booking-date");
       test::ClickShown(screens, "Label9");  // Cancel
@@ -1092,6 +1111,84 @@ TEST(CaptionsFit, OtherWrestlersScreensInEveryScheme) {
     test::ClickShown(screens, "Label24");  // Back
   }
   EXPECT_TRUE(f.clipped.isEmpty()) << f.Report();
+}
+
+// The longest career sentence the pack can give (a developmental's worker of the widest initials,
+// under contract until September) stands whole on one line of its label in every scheme, and a
+// short one has the full size again on the next refresh.
+TEST(CaptionsFit, CareerSentenceOnOneLineInEveryScheme) {
+  test::SampleShowDayWindow w;
+  ASSERT_TRUE(w.built);
+  Game& g = w.game;
+  const std::string own = g.maindata[md::OwnPromotion];
+  const QFontMetrics styled(Verdana(12));
+  std::string widest;
+  for (std::size_t p = 0; p < PromotionCount(g.promotions); ++p) {
+    const std::string& initials = g.promotions[p * kPromotionStride + prom::Initials];
+    if (initials != own && styled.horizontalAdvance(Qs(initials)) > styled.horizontalAdvance(Qs(widest)))
+      widest = initials;
+  }
+  ASSERT_FALSE(widest.empty());
+  const std::string name = g.roster.names.at(0);
+  g.roster.promotion[0] = widest;
+  g.roster.expires[0] = "September " + std::to_string(IntVal(g.date.year) + 1);
+  // We have his promotion as a developmental that we do not own.
+  List tie(promrel::kStride, "-");
+  for (std::size_t count : {promrel::MonthCount1, promrel::MonthCount2, promrel::BWorkersUsedCount,
+                            promrel::AWorkersUsedCount})
+    tie[count] = "0";
+  tie[promrel::PromotionA] = own;
+  tie[promrel::PromotionB] = widest;
+  tie[promrel::AToB] = "DEV";
+  g.promrel.insert(g.promrel.end(), tie.begin(), tie.end());
+  const auto open = [&](const std::string& name) {
+    ASSERT_TRUE(w.ctx.wrestlerInfo.Open(g, w.folder, name));
+    ASSERT_TRUE(w.screens.OpenScreen(screen_id::kWrestlerInfo));
+  };
+  w.window.show();
+  auto* career = w.screens.Find(screen_id::kWrestlerInfo)->findChild<QLabel*>(QStringLiteral("careerstatus"));
+  ASSERT_NE(career, nullptr);
+  for (const ColourScheme& scheme : ColourSchemes()) {
+    Restyle(w.ctx, w.screens, g, scheme.name);
+    open(name);
+    const QString sentence = Qs(w.ctx.wrestlerInfo.Info().careerStatus);
+    ASSERT_TRUE(sentence.endsWith(QStringLiteral("September %1. We have a developmental relationship with this promotion.")
+                                      .arg(IntVal(g.date.year) + 1)))
+        << sentence.toStdString();
+    EXPECT_TRUE(w.window.grab().save(SchemeShotFile(QStringLiteral("wrestler-info-developmental"), scheme.name)));
+    // As drawn: one line, the whole sentence, within the label.
+    const QImage drawn = career->grab().toImage();
+    const qreal size = career->font().pointSizeF();
+    EXPECT_EQ(career->text().toStdString(), sentence.toStdString()) << scheme.name;
+    EXPECT_TRUE(career->toolTip().isEmpty()) << scheme.name;
+    EXPECT_LE(QFontMetrics(career->font()).horizontalAdvance(sentence), career->contentsRect().width()) << scheme.name;
+    EXPECT_EQ(DrawnLineStarts(drawn, drawn.rect()).size(), 1) << scheme.name << " at " << size << " pt";
+    EXPECT_TRUE(size < 12 && size >= 9) << scheme.name << " at " << size << " pt";
+  }
+  // A free agent's sentence is short.
+  const auto freeAgent = std::find(g.roster.promotion.begin(), g.roster.promotion.end(), "Free Agent");
+  ASSERT_NE(freeAgent, g.roster.promotion.end());
+  open(g.roster.names.at(static_cast<std::size_t>(freeAgent - g.roster.promotion.begin())));
+  EXPECT_EQ(career->font().pointSizeF(), 12);
+  EXPECT_EQ(career->text().toStdString(), Qs(w.ctx.wrestlerInfo.Info().careerStatus).toStdString());
+}
+
+// Below its floor a text is cut at the end and its whole is the tooltip, until a text that fits
+// comes.
+TEST(CaptionsFit, OneLineTextBelowItsFloorIsCut) {
+  QLabel label;
+  label.setFont(Verdana(12));
+  label.resize(120, 20);
+  const QString whole = QStringLiteral("Currently under contract with HKP until September 2027");
+  FitOnOneLine(&label, whole, 12, 9);
+  EXPECT_EQ(label.font().pointSizeF(), 9);
+  EXPECT_TRUE(label.text().endsWith(QChar(0x2026))) << label.text().toStdString();
+  EXPECT_LE(QFontMetrics(label.font()).horizontalAdvance(label.text()), label.contentsRect().width());
+  EXPECT_EQ(label.toolTip().toStdString(), whole.toStdString());
+  FitOnOneLine(&label, QStringLiteral("Free Agent"), 12, 9);
+  EXPECT_EQ(label.font().pointSizeF(), 12);
+  EXPECT_EQ(label.text().toStdString(), "Free Agent");
+  EXPECT_TRUE(label.toolTip().isEmpty());
 }
 
 // The brands screen on the sample pack: the brands view, the draft's settings, the board and the

@@ -1,6 +1,7 @@
 #include "ui/app/widgets.h"
 
 #include <QAbstractItemView>
+#include <QFontMetrics>
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -115,6 +116,20 @@ QString ChoiceList::FieldText(const QString& entry) const {
   const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
   // The styles draw the text a pixel in from each side of the field.
   return fontMetrics().elidedText(entry, Qt::ElideMiddle, field.width() - 2);
+}
+
+void FitOnOneLine(QLabel* label, const QString& text, double points, double floor) {
+  const int room = label->contentsRect().width() - 2 * label->margin();
+  QFont font = label->font();
+  // Steps of three quarters of a point: a pixel at a time on the screens' 96 dots an inch.
+  for (double size = points;; size -= 0.75) {
+    font.setPointSizeF(std::max(size, floor));
+    if (size <= floor || QFontMetrics(font).horizontalAdvance(text) <= room) break;
+  }
+  label->setFont(font);
+  const QString shown = QFontMetrics(font).elidedText(text, Qt::ElideRight, room);
+  label->setText(shown);
+  label->setToolTip(shown == text ? QString() : text);
 }
 
 void ChoiceList::paintEvent(QPaintEvent*) {

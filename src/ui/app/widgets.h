@@ -56,6 +56,12 @@ class ChoiceList : public QComboBox {
   bool event(QEvent* e) override;
 };
 
+// Shows `text` whole on the one line of an unwrapped label: at `points`, or, where it is too wide
+// for the label, at the largest size down to `floor` at which it fits. Below the floor it is cut
+// at its end and the whole text is the label's tooltip. Called on each change of the text, so a
+// short text takes `points` again.
+void FitOnOneLine(QLabel* label, const QString& text, double points, double floor);
+
 // Every choice list of the game is made here: a ChoiceList with the given objectName and font.
 QComboBox* MakeChoiceList(QWidget* parent, const QString& objectName, const QFont& font);
 

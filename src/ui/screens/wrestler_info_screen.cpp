@@ -26,6 +26,9 @@ constexpr FieldSpec kRight[] = {{"Label14", "Face/Heel", "faceheel"}, {"Label8",
                                 {"Label16", "Based In", "basecountry"}};
 constexpr FieldSpec kWide[] = {{"Label10", "Career", "retire"}, {"Label13", "Status", "status"}};
 constexpr int kFirstRow = 3800, kRowStep = 480;
+// The career sentence keeps to one line between the picture and the boxes below: a long one
+// (another promotion's worker, with what ties us to his) is set smaller, down to the floor.
+constexpr double kCareerPoints = 12, kCareerFloor = 9;
 
 }  // namespace
 
@@ -45,8 +48,7 @@ WrestlerInfoScreen::WrestlerInfoScreen(AppContext& ctx, ScreenManager& screens)
   desc_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
   career_ = MakeLabel(this, QStringLiteral("careerstatus"));
-  career_->setFont(Verdana(12));
-  career_->setWordWrap(true);
+  career_->setFont(Verdana(kCareerPoints));
   career_->setTextFormat(Qt::PlainText);
   career_->setAlignment(Qt::AlignCenter);
   PlaceTw(career_, 885, 3100, 13455, 600);
@@ -120,7 +122,7 @@ void WrestlerInfoScreen::Refresh() {
   picture_->setVisible(picture);
   if (picture) PlaceTw(desc_, 2980, 1000, 11360, 1995);
   else PlaceTw(desc_, 885, 1000, 13455, 1995);
-  career_->setText(Qs(i.careerStatus));
+  FitOnOneLine(career_, Qs(i.careerStatus), kCareerPoints, kCareerFloor);
   const std::pair<const char*, const std::string*> values[] = {
       {"weeklywages", &i.wages}, {"bookingfee", &i.bookingFee}, {"pop", &i.pop},         {"ent", &i.ent},
       {"hardcore", &i.hardcore}, {"micskills", &i.micskills},   {"charisma", &i.charisma}, {"cond", &i.cond},
