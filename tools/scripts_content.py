@@ -295,8 +295,8 @@ WITHOUT_FINISHER = {
 # Each stipulation's own colour, a line set before its pins and holds.
 COLOUR = {
     "No Disqualification": ["There are no rules tonight, and <att1fullname> has a chair in hand.",
-                            "With no disqualifications, <recfullname> has been sent into the barricade "
-                            "more than once.",
+                            "With no disqualifications, the ringside barricade has seen more action than the "
+                            "ring.",
                             "The referee can only watch as a trash can lid comes into play."],
     "Steel Cage": ["The cage door is locked, and there is nowhere to run.",
                    "<recfullname> is sent face first into the steel.",
@@ -382,8 +382,8 @@ OWN_WAY = {
                       "<recshortname> charges, <att1shortname> ducks, and the momentum carries "
                       "<recshortname> over the top!"),
                      ("<recfullname> is hanging by one arm on the apron.",
-                      "<att1shortname> goes to the <attfinisher> right at the ropes, and "
-                      "<recshortname> falls to the floor!")],
+                      "<att1shortname> stamps on the fingers until <recshortname> lets go and drops to "
+                      "the floor!")],
 }
 
 
