@@ -418,6 +418,8 @@ CLAIMS = [
     ("vp", "has never had much stage presence", "charisma", "at most", 25),
     ("vp", "makes no fuss of an entrance", "charisma", "at most", 25),
     ("vp", "is easy to overlook until the bell rings", "charisma", "at most", 20),
+    ("vp", "is easy to overlook until the bell rings", "ent", "at least", 60),
+    ("vp", "is easy to overlook until the bell rings", "retire", "at least", 9),
     ("vp", "does not turn many heads on the way to the ring", "charisma", "at most", 25),
     ("vp", "leaves the showmanship to others", "charisma", "at most", 25),
     ("sentence", "{His} entrances come and go without much fuss.", "charisma", "at most", 25),
@@ -615,6 +617,8 @@ CLAIMS = [
     ("vp", "puts opponents down for the three count with one big move", "ent", "at least", 60),
     ("vp", "puts opponents down for the three count with one big move", "retire", "at least", 9),
     ("vp", "ends matches with a single crushing impact move", "FinisherType", "is", "p"),
+    ("vp", "ends matches with a single crushing impact move", "ent", "at least", 60),
+    ("vp", "ends matches with a single crushing impact move", "retire", "at least", 9),
     ("vp", "needs only one big move to set up a pin", "FinisherType", "is", "p"),
     ("vp", "needs only one big move to set up a pin", "ent", "at least", 60),
     ("vp", "needs only one big move to set up a pin", "retire", "at least", 9),
@@ -1272,9 +1276,11 @@ class Describer:
                     facts.append(facts[0])
                     continue
                 if facts:
-                    # "he A, and he B": two facts of one kind, neither a weakness nor the other again
+                    # "he A, and he B": two facts of one kind, neither a weakness nor the other again;
+                    # his weight only beside his style ("saves the X ..., and he carries real weight")
                     options = [f for f in options if fact_key(f, self.style) != fact_key(facts[0], self.style)
                                and fact_group(f) == fact_group(facts[0])
+                               and ("weight" not in (f, facts[0]) or {f, facts[0]} == {"weight", "style"})
                                and polarity(f) >= 0 and polarity(facts[0]) >= 0]
                 if not options:
                     return None
