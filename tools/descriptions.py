@@ -783,8 +783,9 @@ ELABORATIONS = [
 # does; "Even so" a strength of the show to a weakness; "For all that" a weakness of the show to a
 # strength of the show. "Known for" carries no finish: its kind told twice reads as the same again
 # ("Known for his finish from the top rope, he ends matches from the highest point"), and no worker
-# is known for a move's name alone. No frame of emphasis or hearsay carries his weight, his years left, his town or his
-# finisher's name, and a frame of emphasis only a strength ranked among the active wrestlers.
+# is known for a move's name alone. No frame of emphasis or hearsay carries his weight, his years
+# left, his town or his finisher's name, and a frame of emphasis only a strength ranked among the
+# active wrestlers.
 FRAMES = [
     ("{A} {style} from {town}, {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
     ("{He} is {a} {style} from {town}.", "plain", "any", "any"),
