@@ -347,11 +347,11 @@ CLAIMS = [
     ("sentence", "What {he} lacks in size {he} makes up for in speed.", "ringstyle", "is", "Cruiserweight"),
     ("sentence", "What {he} lacks in size {he} makes up for in speed.", "ringstyle", "is", "High Flyer"),
     ("sentence", "Most opponents have a size advantage over {him}.", "weight", "is", "Light"),
-    ("np", "quickness", "weight", "is", "Light"),
     ("np", "quickness", "ringstyle", "is", "Cruiserweight"),
     ("np", "quickness", "ringstyle", "is", "High Flyer"),
     ("np", "quickness", "ringstyle", "is", "Basic Wrestler"),
     ("np", "quickness", "ringstyle", "is", "Technical"),
+    ("np", "quickness", "weight", "is", "Light"),
     ("vp", "carries real weight into every match", "weight", "is", "Heavy"),
     ("vp", "has the size to stand up to anybody", "weight", "is", "Heavy"),
     ("vp", "rarely gives away size to an opponent", "weight", "is", "Heavy"),
@@ -385,6 +385,8 @@ CLAIMS = [
     ("np", "gift for a promo", "micskills", "at least", 75),
     ("np", "quick wit", "micskills", "at least", 75),
     ("vp", "lets {his} wrestling do the talking", "micskills", "at most", 25),
+    ("vp", "lets {his} wrestling do the talking", "ent", "at least", 60),
+    ("vp", "lets {his} wrestling do the talking", "retire", "at least", 9),
     ("vp", "has little to say when handed a microphone", "micskills", "at most", 20),
     ("vp", "would rather wrestle an hour than talk for a minute", "micskills", "at most", 20),
     ("vp", "freezes when a camera is pointed at {him}", "micskills", "at most", 15),
@@ -416,6 +418,8 @@ CLAIMS = [
     ("vp", "has never had much stage presence", "charisma", "at most", 25),
     ("vp", "makes no fuss of an entrance", "charisma", "at most", 25),
     ("vp", "is easy to overlook until the bell rings", "charisma", "at most", 20),
+    ("vp", "is easy to overlook until the bell rings", "ent", "at least", 60),
+    ("vp", "is easy to overlook until the bell rings", "retire", "at least", 9),
     ("vp", "does not turn many heads on the way to the ring", "charisma", "at most", 25),
     ("vp", "leaves the showmanship to others", "charisma", "at most", 25),
     ("sentence", "{His} entrances come and go without much fuss.", "charisma", "at most", 25),
@@ -613,6 +617,8 @@ CLAIMS = [
     ("vp", "puts opponents down for the three count with one big move", "ent", "at least", 60),
     ("vp", "puts opponents down for the three count with one big move", "retire", "at least", 9),
     ("vp", "ends matches with a single crushing impact move", "FinisherType", "is", "p"),
+    ("vp", "ends matches with a single crushing impact move", "ent", "at least", 60),
+    ("vp", "ends matches with a single crushing impact move", "retire", "at least", 9),
     ("vp", "needs only one big move to set up a pin", "FinisherType", "is", "p"),
     ("vp", "needs only one big move to set up a pin", "ent", "at least", 60),
     ("vp", "needs only one big move to set up a pin", "retire", "at least", 9),
@@ -735,10 +741,14 @@ NEVER_CLAIMED = [
 
 # A text tells each fact in one sentence: two phrases tell one fact when their first lines of CLAIMS
 # read one figure in one direction (two strengths of the mic, two of the draw), and the facts of
-# each row here are one fact by two names (his finisher by name and by kind). The description
-# check reads this table and the next.
+# each row here are one fact by two names (his finisher by name and by kind). "style X" names the
+# phrases of the ring style X of a worker of that style: a hardcore brawler's tables and weapons
+# are his taste for a hardcore match, which his Hardcore figure's phrases tell too. Two phrases of
+# one fact joined in one sentence ("he A, and he B") tell it twice as well. The description check
+# reads this table and the next.
 SAME_FACT = [
     ("finisher-name", "finisher-kind"),
+    ("hardcore+", "style Hardcore"),
 ]
 
 # The phrases that may tell more of a fact in a second sentence, after a sentence that told it, as
@@ -771,8 +781,11 @@ ELABORATIONS = [
 # (hearsay) carries only what those others see: his opponents speak of his work, not of his style.
 # "What is more", "Beyond that" and "On top of that" join a strength to a strength or to what he
 # does; "Even so" a strength of the show to a weakness; "For all that" a weakness of the show to a
-# strength. No frame of emphasis or hearsay carries his weight, his years left, his town or his
-# finisher's name, and a frame of emphasis only a strength ranked among the active wrestlers.
+# strength of the show. "Known for" carries no finish: its kind told twice reads as the same again
+# ("Known for his finish from the top rope, he ends matches from the highest point"), and no worker
+# is known for a move's name alone. No frame of emphasis or hearsay carries his weight, his years
+# left, his town or his finisher's name, and a frame of emphasis only a strength ranked among the
+# active wrestlers.
 FRAMES = [
     ("{A} {style} from {town}, {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
     ("{He} is {a} {style} from {town}.", "plain", "any", "any"),
@@ -799,8 +812,8 @@ FRAMES = [
     ("Few who have faced this {style} forget that {he} {vp}.", "hearsay", "finisher-kind ent+ hardcore+", "any"),
     ("Every promoter who books this {style} learns that {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ pop+", "any"),
     ("Anyone who has shared a ring with {him} knows that {he} {vp}.", "hearsay", "finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
-    ("Known for {his} {np}, this {style} {vp}.", "one fact", "style weight finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
-    ("Known for {his} {np}, {he} {vp}.", "one fact", "style weight finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
+    ("Known for {his} {np}, this {style} {vp}.", "one fact", "style weight ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
+    ("Known for {his} {np}, {he} {vp}.", "one fact", "style weight ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
     ("{He} {vp}, and {he} {vp2}.", "plain", "any", "any"),
     ("Word around the business is that {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
     ("If there is one thing to know about {him}, it is that {he} {vp}.", "emphasis", "ent+ micskills+ charisma+ hardcore+ pop+", "any"),
@@ -822,9 +835,9 @@ FRAMES = [
     ("{His} opponents will tell you that {he} {vp}.", "hearsay", "finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
     ("On top of that, {he} {vp}.", "connector", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+"),
     ("Crowds have learned that {he} {vp}.", "hearsay", "style finisher-kind micskills+ charisma+ hardcore+", "any"),
-    ("{He} is known for {his} {np}.", "plain", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
+    ("{He} is known for {his} {np}.", "plain", "style finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
     ("Even so, {he} {vp}.", "connector", "micskills+ charisma+ pop+", "ent- micskills- charisma-"),
-    ("For all that, {he} {vp}.", "connector", "ent- micskills- charisma-", "ent+ micskills+ charisma+ hardcore+ pop+"),
+    ("For all that, {he} {vp}.", "connector", "micskills- charisma-", "micskills+ charisma+ pop+"),
     ("In the ring, {he} {vp}.", "plain", "style weight finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
     ("When the bell rings, {he} {vp}.", "plain", "style finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
     ("With a microphone in hand, {he} {vp}.", "plain", "micskills+", "any"),
@@ -948,9 +961,11 @@ def fact_of(figure, relation):
     return {"ringstyle": "style", "finisher": "finisher-name", "FinisherType": "finisher-kind"}.get(figure, figure)
 
 
-def fact_key(fact):
-    """A fact as it is told once: the facts of a row of SAME_FACT by the row's first."""
-    return next((row[0] for row in SAME_FACT if fact in row), fact)
+def fact_key(fact, style=None):
+    """A fact as it is told once: the facts of a row of SAME_FACT by the row's first; his style, of a
+    worker of the ring style `style`, as "style <style>"."""
+    named = f"style {style}" if fact == "style" and style else fact
+    return next((row[0] for row in SAME_FACT if named in row), fact)
 
 
 def names_phrase(text, phrase):
@@ -1130,6 +1145,7 @@ class Describer:
         self.values = {f: sorted(figure_of(w, f) for w in wrestlers) for f in NUMBER_FIGURES}
         self.tenth = len(wrestlers) / DESC_LIMITS["tenth"]
         self.count = len(wrestlers)
+        self.style = None        # the ring style of the worker being described
         self.lengths = {}        # sentences in a text -> texts of that many
         self.phrase_count = {}   # phrase of three words -> texts holding it
         self.sentence_count = {}  # whole sentence, as read -> texts holding it
@@ -1188,9 +1204,10 @@ class Describer:
             return False  # one weakness a text at most
         if f.startswith("finisher") and kind != "plain" and prev & {"finisher-name", "finisher-kind"}:
             return False  # his finisher by name and by kind are one thing: no "Beyond that" between them
-        if any(fact_key(g) == fact_key(f) for g in said):
+        key = fact_key(f, self.style)
+        if any(fact_key(g, self.style) == key for g in said):
             # told in a sentence before: a second sentence only tells more of it, plainly, and no third
-            return (kind == "plain" and sum(n for g, n in said.items() if fact_key(g) == fact_key(f)) < 2
+            return (kind == "plain" and sum(n for g, n in said.items() if fact_key(g, self.style) == key) < 2
                     and bool(self.elaborating(truths, f, slot, said)))
         if f in told:
             # his style named by the frame before: only the sentence right after says more of it
@@ -1260,8 +1277,11 @@ class Describer:
                     facts.append(facts[0])
                     continue
                 if facts:
-                    # "he A, and he B": two facts of one kind, neither a weakness
-                    options = [f for f in options if f != facts[0] and fact_group(f) == fact_group(facts[0])
+                    # "he A, and he B": two facts of one kind, neither a weakness nor the other again;
+                    # his weight only beside his style ("saves the X ..., and he carries real weight")
+                    options = [f for f in options if fact_key(f, self.style) != fact_key(facts[0], self.style)
+                               and fact_group(f) == fact_group(facts[0])
+                               and ("weight" not in (f, facts[0]) or {f, facts[0]} == {"weight", "style"})
                                and polarity(f) >= 0 and polarity(facts[0]) >= 0]
                 if not options:
                     return None
@@ -1416,6 +1436,7 @@ class Describer:
         return True
 
     def describe(self, w):
+        self.style = w["ringstyle"]  # whose facts are told once (fact_key)
         truths = self.truths(w)
         emphasis = self.emphasis(w, truths)
         length = self.rng.choices((1, 2, 3), (0.25, 0.4, 0.35))[0]

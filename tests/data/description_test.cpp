@@ -298,7 +298,7 @@ class DescriptionCheck {
         }
       if (read && Contains(read->tmpl, "{style}")) carried.insert("style");
       if (read && Contains(read->tmpl, "{town}")) carried.insert("base");
-      if (read) CheckToldOnce(who + ": \"" + sentence + "\" ", *read, told, toldFacts);
+      if (read) CheckToldOnce(who + ": \"" + sentence + "\" ", *read, roster_.ringstyle[i], told, toldFacts);
       if (const auto frame = read ? rules_.frames.find(read->tmpl) : rules_.frames.end(); frame != rules_.frames.end()) {
         CheckFrame(i, who + ": \"" + sentence + "\" ", frame->first, frame->second, facts, carried, opens, before);
         emphasis += frame->second.kind == "emphasis";
@@ -309,14 +309,29 @@ class DescriptionCheck {
     if (emphasis > 1) Add("emphasis twice", who + ": " + Str(emphasis) + " frames of emphasis in one text: " + text);
   }
 
-  // A sentence's facts against those the sentences before told (`told`, `toldFacts`): each fact in
-  // one sentence, a second only to tell more of it (a phrase ELABORATIONS lists after a fact told
-  // before), never a third. A town is a claim of the base; a style's noun is a name, no claim.
-  void CheckToldOnce(const std::string& says, const test::SentenceParts& read, std::map<std::string, int>& told, std::set<std::string>& toldFacts) {
+  // A sentence's facts against those the sentences before told (`told`, `toldFacts`), as a worker
+  // of the ring style `style` tells them: each fact in one sentence, a second only to tell more of
+  // it (a phrase ELABORATIONS lists after a fact told before), never a third. Two phrases of one
+  // fact joined in a sentence ("he A, and he B") tell it twice too, unless the second tells more of
+  // it, or the frame's two halves are one fact by design. A town is a claim of the base; a style's
+  // noun is a name, no claim.
+  void CheckToldOnce(const std::string& says, const test::SentenceParts& read, const std::string& style, std::map<std::string, int>& told,
+                     std::set<std::string>& toldFacts) {
     std::map<std::string, std::set<std::string>> phrases;  // a fact, as told once -> this sentence's phrases of it
+    const auto frame = rules_.frames.find(read.tmpl);
+    const bool oneFact = frame != rules_.frames.end() && frame->second.kind == "one fact";
     for (const Part& p : read.parts)
-      if (p.took.empty()) phrases[rules_.FactKey(phraseFacts_.at(p.phrase))].insert(p.phrase);
-      else if (p.slot == "town") phrases["base"].insert("{town}");
+      if (p.took.empty()) {
+        const std::string& fact = phraseFacts_.at(p.phrase);
+        auto& same = phrases[rules_.FactKey(fact, style)];
+        if (!same.empty() && !oneFact && !std::any_of(same.begin(), same.end(), [&](const std::string& first) {
+              return rules_.elaborations.count({phraseFacts_.at(first), p.phrase}) > 0;
+            }))
+          Add("told twice", says + "tells " + rules_.FactKey(fact, style) + " twice in one sentence");
+        same.insert(p.phrase);
+      } else if (p.slot == "town") {
+        phrases["base"].insert("{town}");
+      }
     for (const auto& [key, said] : phrases) {
       const auto before = told.find(key);
       if (before == told.end()) continue;
@@ -714,6 +729,22 @@ TEST(ShippedDescriptions, EachTextIsReadAgainstItsWorker) {
       {"a finish told by its kind, then its name as more of it", "Grim Lantern",
        "He needs only one big move to set up a pin. He has made the Sable Slam his calling card.",
        {{&Roster::ent, "74"}, {&Roster::retire, "12"}, {&Roster::finisher, "Sable Slam"}, {&Roster::FinisherType, "p"}}, {}},
+      {"a hardcore brawler's style, then his Hardcore figure", "Copper Basilisk",
+       "A hardcore brawler who knows where every table under the ring is kept. Hand him a kendo stick and stand well back.",
+       {{&Roster::ringstyle, "Hardcore"}, {&Roster::hardcore, "90"}, {&Roster::retire, "12"}},
+       {"Copper Basilisk: \"Hand him a kendo stick and stand well back.\" tells hardcore+ again"}, "told twice"},
+      {"a high flyer's style, then his Hardcore figure", "Tiny Tremaine",
+       "A high flyer who dives to the floor whenever the crowd asks. Hand him a kendo stick and stand well back.",
+       {{&Roster::ringstyle, "High Flyer"}, {&Roster::hardcore, "90"}, {&Roster::retire, "12"}}, {}},
+      {"a finish told twice in one sentence", "Mitsuru Hoshizora",
+       "He puts opponents down for the three count with one big move, and he trusts the Frostbite Crusher to end any fight.",
+       {{&Roster::ent, "78"}, {&Roster::retire, "19"}, {&Roster::finisher, "Frostbite Crusher"}, {&Roster::FinisherType, "p"}},
+       {"Mitsuru Hoshizora: \"He puts opponents down for the three count with one big move, and he trusts the Frostbite Crusher to end any fight.\" "
+        "tells finisher-name twice in one sentence"},
+       "told twice"},
+      {"a finish's kind, and its name as more of it, in one sentence", "Sorley Cassiusson",
+       "He needs only one big move to set up a pin, and he has made the Tidal Piledriver his calling card.",
+       {{&Roster::ent, "75"}, {&Roster::retire, "12"}, {&Roster::finisher, "Tidal Piledriver"}, {&Roster::FinisherType, "p"}}, {}},
       {"a finish that works under the In-Ring it needs", "Gilded Mammoth", "His Granite Dive is the move every opponent fears.",
        {{&Roster::ent, "32"}, {&Roster::retire, "12"}, {&Roster::finisher, "Granite Dive"}, {&Roster::FinisherType, "t"}},
        {"Gilded Mammoth: \"{His} {finisher} is the move every opponent fears.\" claims what the figures deny: it needs ent at least 60, the worker has ent 32"},
@@ -903,6 +934,7 @@ TEST(ShippedDescriptions, TheRulesTablesAreReadAsTheGeneratorWritesThem) {
       "CLAIMS = [(\"vp\", \"can talk a crowd into a frenzy\", \"micskills\", \"at least\", 80),",
       "          (\"vp\", \"has the size to stand up to anybody\", \"weight\", \"is\", \"Heavy\"),",
       "          (\"vp\", \"ends it with one move\", \"FinisherType\", \"is\", \"p\"),",
+      "          (\"vp\", \"works the mat\", \"ringstyle\", \"is\", \"Technical\"),",
       "          (\"vp\", \"swears by the {finisher}\", \"finisher\", \"is\", \"his own\")]",
       "DESC_LIMITS = {",
       "    \"most texts of a phrase\": 20,",
@@ -935,6 +967,7 @@ TEST(ShippedDescriptions, TheRulesTablesAreReadAsTheGeneratorWritesThem) {
       "NEVER_CLAIMED = [\"wins most nights\"]",
       "SAME_FACT = [",
       "    (\"finisher-name\", \"finisher-kind\"),",
+      "    (\"micskills+\", \"style Technical\"),",
       "]",
       "ELABORATIONS = [",
       "    (\"finisher-kind\", \"swears by the {finisher}\"),",
@@ -983,10 +1016,12 @@ TEST(ShippedDescriptions, TheRulesTablesAreReadAsTheGeneratorWritesThem) {
        {{"    (\"Above all, {he} {vp}.\", \"emphasis\", \"micskills+\", \"any\"),",
          "    (\"Above all, {he} {vp}.\", \"emphasis\", \"micskills+ micskills-\", \"any\"),"},
         {"    (\"finisher-name\", \"finisher-kind\"),", "    (\"finisher-name\", \"charm+\"),"},
+        {"    (\"micskills+\", \"style Technical\"),", "    (\"weight\", \"style Juggler\"),"},
         {"    (\"finisher-kind\", \"swears by the {finisher}\"),",
          "    (\"micskills+\", \"has the size to stand up to anybody\"),\n    (\"finisher-kind\", \"juggles\"),"}},
        {"FRAMES' row of \"Above all, {he} {vp}.\", a frame of emphasis, carries micskills-, weaknesses, which are told plainly",
         "SAME_FACT's row of \"finisher-name\" is not two facts of the claims or more",
+        "SAME_FACT's row of \"weight\" is not two facts of the claims or more",
         "ELABORATIONS' row of \"has the size to stand up to anybody\" tells weight, not more of micskills+",
         "ELABORATIONS' row of \"juggles\" is not a fact of the claims and a phrase of CLAIMS"}},
       {"a reading row read otherwise, a row short of its words, names of no kind",
@@ -1032,6 +1067,9 @@ TEST(ShippedDescriptions, TheRulesTablesAreReadAsTheGeneratorWritesThem) {
     EXPECT_EQ(read.neverClaimed, std::vector<std::string>{"wins most nights"});
     EXPECT_EQ(read.FactKey("finisher-kind"), "finisher-name");
     EXPECT_EQ(read.FactKey("micskills+"), "micskills+");
+    EXPECT_EQ(read.FactKey("style", "Technical"), "micskills+");  // a technician's style phrases and his mic: one fact here
+    EXPECT_EQ(read.FactKey("style", "Big Man"), "style");
+    EXPECT_EQ(read.FactKey("style"), "style");
     EXPECT_EQ(read.elaborations, (std::set<std::pair<std::string, std::string>>{{"finisher-kind", "swears by the {finisher}"}}));
   }
 }

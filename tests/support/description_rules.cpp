@@ -58,8 +58,9 @@ long long DescriptionRules::Limit(const std::string& name) const {
   return l == limits.end() ? 0 : IntVal(l->second);
 }
 
-std::string DescriptionRules::FactKey(const std::string& fact) const {
-  const auto key = sameFact.find(fact);
+std::string DescriptionRules::FactKey(const std::string& fact, const std::string& style) const {
+  auto key = fact == "style" && !style.empty() ? sameFact.find("style " + style) : sameFact.end();
+  if (key == sameFact.end()) key = sameFact.find(fact);
   return key == sameFact.end() ? fact : key->second;
 }
 
@@ -142,8 +143,12 @@ DescriptionRules ReadDescriptionRules(const std::filesystem::path& source, const
   }
   for (const auto& items : table("NEVER_CLAIMED")) r.neverClaimed.insert(r.neverClaimed.end(), items.begin(), items.end());
 
+  std::set<std::string> styles;  // "style <style>" for each ring style the claims name
+  for (const auto& [phrase, claims] : s.claims)
+    for (const Claim& c : claims)
+      if (c.figure == "ringstyle") styles.insert("style " + c.value);
   for (const auto& items : table("SAME_FACT")) {
-    const bool known = items.size() >= 2 && std::all_of(items.begin(), items.end(), [&](const std::string& f) { return facts.count(f) > 0; });
+    const bool known = items.size() >= 2 && std::all_of(items.begin(), items.end(), [&](const std::string& f) { return facts.count(f) + styles.count(f) > 0; });
     if (!known) r.problems.push_back(file + ": SAME_FACT's row of \"" + (items.empty() ? std::string() : items[0]) + "\" is not two facts of the claims or more");
     for (std::size_t k = 0; known && k < items.size(); ++k) r.sameFact[items[k]] = items[0];
   }

@@ -46,7 +46,7 @@ struct DescriptionRules {
   std::map<std::string, Frame> frames;                                       // FRAMES, by template
   std::vector<std::pair<std::string, std::set<std::string>>> finisherVerbs;  // FINISHER_VERBS: verb, the kinds it fits
   std::vector<std::string> neverClaimed;                                     // NEVER_CLAIMED
-  std::map<std::string, std::string> sameFact;                               // SAME_FACT: a fact -> its row's first
+  std::map<std::string, std::string> sameFact;                               // SAME_FACT: a fact, or "style <style>" -> its row's first
   std::set<std::pair<std::string, std::string>> elaborations;                // ELABORATIONS: (fact told first, phrase)
   std::set<std::string> smallWords;                                          // DESC_LIMITS' "small words"
   std::vector<std::string> pronouns;                                         // DESC_LIMITS' "pronouns", each read as the first
@@ -57,8 +57,9 @@ struct DescriptionRules {
   // A limit of DESC_LIMITS that is a whole number; 0 when the table lacks it (named in `problems`).
   long long Limit(const std::string& name) const;
   // A fact as a text tells it once: the facts of a row of SAME_FACT by the row's first (his finisher
-  // by name and by kind are one fact).
-  std::string FactKey(const std::string& fact) const;
+  // by name and by kind are one fact); his style, of a worker of the ring style `style`, as the row
+  // naming "style <style>" (a hardcore brawler's style and his Hardcore figure are one fact).
+  std::string FactKey(const std::string& fact, const std::string& style = "") const;
 };
 
 // Reads the rules' tables beside the templates and claims `s` read from the same source. Each
@@ -66,7 +67,7 @@ struct DescriptionRules {
 // have one row of FRAMES and each row a template, of a kind, facts and sentence before that the
 // rules know; a row of hearsay carries no figure the profile shows beside it (weight, years left,
 // a town, a finisher's name) and a row of emphasis only a strength that ranks. Each fact of
-// SAME_FACT is one the claims tell, and each row of ELABORATIONS a phrase of the claims that tells
+// SAME_FACT is one the claims tell or "style" and a ring style they name, and each row of ELABORATIONS a phrase of the claims that tells
 // the fact it follows, by one of its names. Each row of READING is a text and its words, and
 // TextWords reads it so.
 DescriptionRules ReadDescriptionRules(const std::filesystem::path& source, const DescriptionSource& s);
