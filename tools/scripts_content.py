@@ -375,10 +375,11 @@ OWN_WAY = {
                                 ("Thirty minutes of wrestling, and <att1fullname> is one fall ahead.",
                                  "<recshortname> needs one more and goes for the <recfinisher>...",
                                  "...and the bell rings! Time has run out on <recshortname>!")],
-    "Battle Royal": [("The ring is emptying fast as the big names fight to stay in.",
+    # The royal's own telling has already brought it down to the last two.
+    "Battle Royal": [("<att1fullname> and <recfullname> brawl along the ropes, and the crowd is on its feet.",
                       "<recfullname> is hanging on for dear life!",
                       "<att1fullname> sends <recshortname> over the top rope!"),
-                     ("It is down to the last two: <att1shortname> and <recshortname>.",
+                     ("<att1shortname> and <recshortname> trade blows in the middle of the ring.",
                       "<recshortname> charges, <att1shortname> ducks, and the momentum carries "
                       "<recshortname> over the top!"),
                      ("<recfullname> is hanging by one arm on the apron.",
