@@ -1122,7 +1122,7 @@ class Describer:
     sentence" texts, no length in sentences in more than one in "length share" texts."""
 
     def __init__(self, rng, wrestlers, towns):
-        faults = table_faults()
+        faults = table_faults() + reading_faults()
         if faults:
             raise ValueError("descriptions.py: the tables would write what the description check refuses:\n  "
                              + "\n  ".join(faults))
@@ -1134,9 +1134,6 @@ class Describer:
         self.elaborations = {}   # phrase -> the facts it may tell more of
         for fact, phrase in ELABORATIONS:
             self.elaborations.setdefault(phrase, set()).add(fact)
-        faults = reading_faults()
-        if faults:
-            raise ValueError("\n".join(faults))
         self.reader = TextWords([t for ts in towns.values() for t, _ in ts], [w["finisher"] for w in wrestlers])
         self.facts_of = {(slot, phrase): fact_of(*lines[0][:2])
                          for slot, phrases in self.claims.items() if slot in ("vp", "np", "sentence")
@@ -1145,7 +1142,6 @@ class Describer:
         self.values = {f: sorted(figure_of(w, f) for w in wrestlers) for f in NUMBER_FIGURES}
         self.tenth = len(wrestlers) / DESC_LIMITS["tenth"]
         self.count = len(wrestlers)
-        self.style = None        # the ring style of the worker being described
         self.lengths = {}        # sentences in a text -> texts of that many
         self.phrase_count = {}   # phrase of three words -> texts holding it
         self.sentence_count = {}  # whole sentence, as read -> texts holding it
@@ -1196,25 +1192,25 @@ class Describer:
         a phrase or a town) in this slot: those ELABORATIONS lists after one of them."""
         return [p for p in self.choices(truths, f, slot) if self.elaborations.get(p, set()) & set(said)]
 
-    def may_tell(self, f, told, said, prev, kind, truths, slot):
-        """Whether a sentence of this kind of frame may tell a fact here. `told` counts the sentences
-        that told or named each fact so far, `said` those that told it by a phrase or a town, `prev`
-        is what the sentence before carries."""
+    def may_tell(self, f, told, said, prev, kind, truths, slot, style):
+        """Whether a sentence of this kind of frame may tell a fact here, of a worker of the ring style
+        `style`. `told` counts the sentences that told or named each fact so far, `said` those that
+        told it by a phrase or a town, `prev` is what the sentence before carries."""
         if polarity(f) < 0 and any(polarity(g) < 0 and g != f for g in told):
             return False  # one weakness a text at most
         if f.startswith("finisher") and kind != "plain" and prev & {"finisher-name", "finisher-kind"}:
             return False  # his finisher by name and by kind are one thing: no "Beyond that" between them
-        key = fact_key(f, self.style)
-        if any(fact_key(g, self.style) == key for g in said):
+        key = fact_key(f, style)
+        if any(fact_key(g, style) == key for g in said):
             # told in a sentence before: a second sentence only tells more of it, plainly, and no third
-            return (kind == "plain" and sum(n for g, n in said.items() if fact_key(g, self.style) == key) < 2
+            return (kind == "plain" and sum(n for g, n in said.items() if fact_key(g, style) == key) < 2
                     and bool(self.elaborating(truths, f, slot, said)))
         if f in told:
             # his style named by the frame before: only the sentence right after says more of it
             return f in prev and told[f] < 2 and kind == "plain" and polarity(f) >= 0
         return True
 
-    def slot_facts(self, template, truths, told, said, prev, emphasis):
+    def slot_facts(self, template, truths, told, said, prev, emphasis, style):
         """The facts each phrase slot of a template may carry here, or None when one has none."""
         kind, carries, after = self.frames[template]
         named = {"style"} if "{style}" in template else set()
@@ -1227,7 +1223,7 @@ class Describer:
                 return False
             if f in named and f == "base":
                 return False  # the frame names his town already
-            return self.may_tell(f, told, said, prev, kind, truths, slot_kind(slot))
+            return self.may_tell(f, told, said, prev, kind, truths, slot_kind(slot), style)
 
         facts = {f for f, _ in truths}
         out = []
@@ -1245,6 +1241,7 @@ class Describer:
         """One candidate text of `length` sentences, or None. The first sentence is an opener; a
         sentence of CLAIMS' own stands after it, once a text at most."""
         rng = self.rng
+        style = w["ringstyle"]  # whose facts are told once (fact_key)
         hearsay = figure_of(w, "pop") >= DESC_LIMITS["hearsay draw"]
         weights = {f: (fact_weight(w, f) * (3.0 if f in emphasis else 1.0)) ** 2 for f, _ in truths}
         plan, told, said, prev, emphasised = [], {}, {}, set(), False
@@ -1261,11 +1258,11 @@ class Describer:
                 if (("{town}" in t and "base" in told) or ("{style}" in t and "style" in told)
                         or (length == 1 and not phrase_slots(t))):
                     continue
-                slots = self.slot_facts(t, truths, told, said, prev, emphasis)
+                slots = self.slot_facts(t, truths, told, said, prev, emphasis, style)
                 if slots is not None:
                     options.append((t, slots))
             alone = sorted(f for f, slot in truths
-                           if slot == "sentence" and self.may_tell(f, told, said, prev, "plain", truths, slot))
+                           if slot == "sentence" and self.may_tell(f, told, said, prev, "plain", truths, slot, style))
             if alone and i > 0 and all(t != "sentence" for t, _, _ in plan):
                 options.append(("sentence", [alone]))
             if not options:
@@ -1279,7 +1276,7 @@ class Describer:
                 if facts:
                     # "he A, and he B": two facts of one kind, neither a weakness nor the other again;
                     # his weight only beside his style ("saves the X ..., and he carries real weight")
-                    options = [f for f in options if fact_key(f, self.style) != fact_key(facts[0], self.style)
+                    options = [f for f in options if fact_key(f, style) != fact_key(facts[0], style)
                                and fact_group(f) == fact_group(facts[0])
                                and ("weight" not in (f, facts[0]) or {f, facts[0]} == {"weight", "style"})
                                and polarity(f) >= 0 and polarity(facts[0]) >= 0]
@@ -1348,8 +1345,9 @@ class Describer:
                 kind = slot_kind(slot) if slot != "sentence" else slot
                 options = [p for p in self.choices(truths, fact, kind)
                            if p not in parts and not (p.startswith("is ") and re.search(r"\bis\b", before))]
-                if any(fact_key(g) == fact_key(fact) for g in said):
-                    options = [p for p in options if p in self.elaborating(truths, fact, kind, said)]
+                if any(fact_key(g, w["ringstyle"]) == fact_key(fact, w["ringstyle"]) for g in said):
+                    more = self.elaborating(truths, fact, kind, said)
+                    options = [p for p in options if p in more]
                 if template in self.frames and self.frames[template][0] == "emphasis":
                     options = self.strongest(options, slot_kind(slot))  # "There are few like him:" earns it
                 if not options:
@@ -1436,7 +1434,6 @@ class Describer:
         return True
 
     def describe(self, w):
-        self.style = w["ringstyle"]  # whose facts are told once (fact_key)
         truths = self.truths(w)
         emphasis = self.emphasis(w, truths)
         length = self.rng.choices((1, 2, 3), (0.25, 0.4, 0.35))[0]

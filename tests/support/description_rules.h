@@ -67,9 +67,9 @@ struct DescriptionRules {
 // have one row of FRAMES and each row a template, of a kind, facts and sentence before that the
 // rules know; a row of hearsay carries no figure the profile shows beside it (weight, years left,
 // a town, a finisher's name) and a row of emphasis only a strength that ranks. Each fact of
-// SAME_FACT is one the claims tell or "style" and a ring style they name, and each row of ELABORATIONS a phrase of the claims that tells
-// the fact it follows, by one of its names. Each row of READING is a text and its words, and
-// TextWords reads it so.
+// SAME_FACT is one the claims tell, or "style" and a ring style they name; each row of ELABORATIONS
+// is a phrase of the claims that tells the fact it follows, by one of its names. Each row of
+// READING is a text and its words, and TextWords reads it so.
 DescriptionRules ReadDescriptionRules(const std::filesystem::path& source, const DescriptionSource& s);
 
 // The words of a text as texts are counted side by side, as READING in tools/descriptions.py
