@@ -57,8 +57,8 @@ def normal(wintype, body, **cond):
          "N/A", "N/A", "Any", "N/A", "Any", "Any", "Any", "Any", "N/A", "N/A", "N/A", "N/A",
          "Any", "N/A"]
     names = dict(type=0, stip=1, titlematch=2, titlechange=3, dq=5, winchamp=10, winmanager=11,
-                 winfinisher=14, winstable=15, winstyle=8, losestyle=18, losechamp=20,
-                 losemanager=21)
+                 winmanageractive=13, winfinisher=14, winstable=15, winstyle=8, losestyle=18,
+                 losechamp=20, losemanager=21)
     for k, v in cond.items():
         c[names[k]] = v
     return c + text(*body)
@@ -665,13 +665,15 @@ ANY_WAY = {
          "In the end, {L} is the one caught out."),
     ],
 }
-# A manager or a stable lends a hand: picked only where the winner has one.
+# A manager or a stable lends a hand: picked only where the winner has one. A manager told at
+# ringside is no active wrestler, who could be in the match himself.
+AT_RINGSIDE = dict(winmanager="Any", winmanageractive="No")
 HELPED = {
     "one": [
         (("{W} is in trouble until {M} gets involved at ringside.",
-          "The referee turns to deal with {M}, and {W} takes full advantage."), dict(winmanager="Any")),
+          "The referee turns to deal with {M}, and {W} takes full advantage."), AT_RINGSIDE),
         (("{M} shouts instructions from the floor all match long.",
-          "When {L} turns to shout back, {W} is waiting."), dict(winmanager="Any")),
+          "When {L} turns to shout back, {W} is waiting."), AT_RINGSIDE),
         (("{S} have surrounded the ring, and {L} cannot keep an eye on all of them.",
           "The distraction is all {W} needs."), dict(winstable="Any")),
         (("{S1} and {S2} argue with the referee from ringside, and {L} loses focus.",
@@ -685,7 +687,7 @@ HELPED = {
     ],
     "side": [
         (("{M} rallies {W}, {P} and the rest of their side from ringside.",
-          "It works: they find a second wind together."), dict(winmanager="Any")),
+          "It works: they find a second wind together."), AT_RINGSIDE),
         (("{S} are at ringside in force.",
           "{S1} and {S2} make sure {L} gets no help at all."), dict(winstable="Any")),
     ],
