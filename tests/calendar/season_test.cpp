@@ -1576,11 +1576,12 @@ TEST(SeasonTargets, FiveYearsRetirementsKeepPaceInEverySeed) {
 
 // Every claim of the shipped descriptions still holds after five years of play, read against the
 // figures each run leaves: the skills, the style, the weight, the finisher and the draw as they are
-// then; the country and the years left (CLAIMS_AS_WRITTEN in tools/descriptions.py says why), and the
-// draw of a claim told of the past (CLAIMS_TOLD_OF_PAST), as they stood when the text was written. A
-// claim of ability or hardcore needs the years left that keep the skill from drifting past it. A
-// worker retired by the end holds no phrase of a career still running (CLAIMS_OF_A_RUNNING_CAREER).
-// The source's tables read without a problem, and each run reads claims.
+// then; the country and the years left (CLAIMS_AS_WRITTEN in tools/description_claims.py says why),
+// and the draw of a claim told of the past (CLAIMS_TOLD_OF_PAST), as they stood when the text was
+// written. A claim of ability or hardcore needs the years left that keep the skill from drifting
+// past it. A worker retired by the end holds no phrase of a career still running
+// (CLAIMS_OF_A_RUNNING_CAREER). The source's tables read without a problem, and each run reads
+// claims.
 TEST(SeasonTargets, FiveYearsLeaveEveryDescriptionTrue) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   int claims = 0;

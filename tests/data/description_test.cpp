@@ -1,6 +1,6 @@
 // The descriptions of the sample pack (every person's text in wrestlers.tb1), read against the
-// generator's own tables (tools/descriptions.py, read from there, so that the generator and this
-// check cannot drift apart): each text against its person's figures, gender and ring style, each
+// generator's own tables (tools/descriptions.py and its claims module, read from there, so that the
+// generator and this check cannot drift apart): each text against its person's figures, gender and ring style, each
 // active wrestler's sentence back into the template and phrases that made it and against what its
 // frame may say, and the active wrestlers' texts side by side. The sentence checks keep to the
 // templates' shapes; of correct English they still name "known for her a cappella ..." and "what
@@ -599,19 +599,21 @@ TEST(ShippedDescriptions, TheTemplateCheckReadsEverySentenceTheGeneratorCanWrite
   }
 }
 
-// A copy of the generator's tables in a scratch folder, with lines added at the head of the
-// tables they name: templates, phrases and rows planted there hold whatever the shipped tables come
-// to hold.
+// A copy of the generator's tables (its source and the claims module beside it) in a scratch
+// folder, with lines added at the head of the tables they name, in whichever file holds each:
+// templates, phrases and rows planted there hold whatever the shipped tables come to hold.
 fs::path PlantedSource(const test::ScratchFolder& scratch, const std::map<std::string, std::vector<std::string>>& added) {
-  std::ifstream in(test::DescriptionsSource());
   const fs::path out = scratch.path() / "descriptions.py";
-  std::ofstream planted(out);
   std::set<std::string> found;
-  for (std::string line; std::getline(in, line);) {
-    planted << line << "\n";
-    for (const auto& [table, lines] : added)
-      if (line.starts_with(table + " = ") && found.insert(table).second)
-        for (const std::string& l : lines) planted << "    " << l << "\n";
+  for (const fs::path& shipped : {test::DescriptionsSource(), test::ClaimsModule(test::DescriptionsSource())}) {
+    std::ifstream in(shipped);
+    std::ofstream planted(scratch.path() / shipped.filename());
+    for (std::string line; std::getline(in, line);) {
+      planted << line << "\n";
+      for (const auto& [table, lines] : added)
+        if (line.starts_with(table + " = ") && found.insert(table).second)
+          for (const std::string& l : lines) planted << "    " << l << "\n";
+    }
   }
   EXPECT_EQ(found.size(), added.size()) << "a table to plant in is missing";
   return out;
@@ -1109,15 +1111,21 @@ TEST(ShippedDescriptions, TheClaimsTableIsReadAsTheGeneratorWritesIt) {
   const std::vector<std::string> templates = {"DESC_OPEN = [\"{A} {style} from {town}, {he} {vp}.\",",
                                               "             \"Known for {his} {np}, {he} {vp}.\"]",
                                               "DESC_BODY = [\"{He} {vp}.\"]", "STYLE_NOUN = {\"Technical\": \"technician\"}"};
-  struct Case { const char* what; std::vector<std::string> tables; std::vector<std::string> expected; };
+  const std::vector<std::string> shape = {
+      "CLAIMS = [", "    (\"town\", \"{town}\", \"base\", \"is\", \"the town's country\"),",
+      "    (\"vp\", \"can talk a crowd into a frenzy\", \"micskills\", \"at least\", 80),",
+      "    # two lines of one phrase: either holds", "    (\"np\", \"aerial daring\", \"ringstyle\", \"is\", \"High Flyer\"),",
+      "    (\"np\", \"aerial daring\", \"ringstyle\", \"is\", \"Cruiserweight\"),",
+      "    (\"vp\", \"finishes with the {finisher}\", \"finisher\", \"is\", \"his own\"),", "]", "CLAIMS_AS_WRITTEN = [\"pop\", \"base\"]"};
+  // Each case: the tables after the templates, what is named, and the claims module beside them.
+  struct Case { const char* what; std::vector<std::string> tables; std::vector<std::string> expected; std::vector<std::string> module = {}; };
   const Case cases[] = {
-      {"the generator's shape",
-       {"CLAIMS = [", "    (\"town\", \"{town}\", \"base\", \"is\", \"the town's country\"),",
-        "    (\"vp\", \"can talk a crowd into a frenzy\", \"micskills\", \"at least\", 80),",
-        "    # two lines of one phrase: either holds", "    (\"np\", \"aerial daring\", \"ringstyle\", \"is\", \"High Flyer\"),",
-        "    (\"np\", \"aerial daring\", \"ringstyle\", \"is\", \"Cruiserweight\"),",
-        "    (\"vp\", \"finishes with the {finisher}\", \"finisher\", \"is\", \"his own\"),", "]", "CLAIMS_AS_WRITTEN = [\"pop\", \"base\"]"},
-       {}},
+      {"the generator's shape", shape, {}},
+      {"the generator's shape, its claims in a module of their own", {}, {}, shape},
+      {"a table in both files, a line of the module that is not one claim", {"CLAIMS_OF_A_RUNNING_CAREER = [\"is charming\"]"},
+       {"descriptions.py: CLAIMS_OF_A_RUNNING_CAREER stands in description_claims.py as well",
+        "description_claims.py: the CLAIMS line \"vp, is charming, charm, at least, 60\"", "no CLAIMS read"},
+       {"CLAIMS = [(\"vp\", \"is charming\", \"charm\", \"at least\", 60)]", "CLAIMS_OF_A_RUNNING_CAREER = [\"is charming\"]"}},
       {"lines that are not one claim",
        {"CLAIMS = [", "    (\"vp\", \"is charming\", \"charm\", \"at least\", 60),", "    (\"vp\", \"is crafty\", \"charisma\", \"at least\", \"lots\"),",
         "    (\"vp\", \"talks\", \"micskills\", \"is\", 60),", "    (\"adj\", \"crafty\", \"charisma\", \"at least\", 60),",
@@ -1138,6 +1146,7 @@ TEST(ShippedDescriptions, TheClaimsTableIsReadAsTheGeneratorWritesIt) {
     std::vector<std::string> text = templates;
     text.insert(text.end(), c.tables.begin(), c.tables.end());
     std::ofstream(source) << Joined(text);
+    if (!c.module.empty()) std::ofstream(test::ClaimsModule(source)) << Joined(c.module);
     const DescriptionSource read = ReadDescriptionSource(source);
     EXPECT_EQ(read.problems.size(), c.expected.size()) << c.what << ":\n" << Joined(read.problems);
     for (const std::string& expected : c.expected)

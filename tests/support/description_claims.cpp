@@ -51,6 +51,7 @@ bool IsPhraseSlot(const std::string& placeholder) { return kPhraseSlots.count(pl
 
 std::filesystem::path GeneratorSource() { return std::filesystem::path(TB_ASSETS_DIR).parent_path() / "tools" / "world.py"; }
 std::filesystem::path DescriptionsSource() { return GeneratorSource().parent_path() / "descriptions.py"; }
+std::filesystem::path ClaimsModule(const std::filesystem::path& source) { return source.parent_path() / "description_claims.py"; }
 
 std::map<std::string, std::vector<std::vector<std::string>>> SourceTables(const std::filesystem::path& source) {
   auto upperName = [](const std::string& n) {
@@ -91,6 +92,24 @@ std::map<std::string, std::vector<std::vector<std::string>>> SourceTables(const 
   return tables;
 }
 
+std::map<std::string, std::vector<std::vector<std::string>>> DescriptionTables(const std::filesystem::path& source,
+                                                                               std::vector<std::string>* problems,
+                                                                               std::map<std::string, std::string>* files) {
+  auto tables = SourceTables(source);
+  const std::filesystem::path claims = ClaimsModule(source);
+  if (files)
+    for (const auto& [name, lines] : tables) (*files)[name] = source.filename().string();
+  if (!std::filesystem::is_regular_file(claims)) return tables;
+  for (auto& [name, lines] : SourceTables(claims)) {
+    if (!tables.emplace(name, std::move(lines)).second) {
+      if (problems) problems->push_back(source.filename().string() + ": " + name + " stands in " + claims.filename().string() + " as well");
+    } else if (files) {
+      (*files)[name] = claims.filename().string();
+    }
+  }
+  return tables;
+}
+
 std::string BaseRegion(const std::string& codeline) {
   for (const char* country : {"USA", "UK", "Japan"})
     if (Contains(codeline, BaseTagOfCountry(country))) return country;
@@ -114,7 +133,10 @@ std::set<std::string> Finishers(const Roster& r) {
 DescriptionSource ReadDescriptionSource(const std::filesystem::path& source) {
   DescriptionSource s;
   const std::string file = source.filename().string();
-  for (const auto& [name, lines] : SourceTables(source)) {
+  std::map<std::string, std::string> files;  // each table's file, which its lines' problems name
+  const auto tables = DescriptionTables(source, &s.problems, &files);
+  const std::string claimsFile = files.count("CLAIMS") ? files["CLAIMS"] : file;
+  for (const auto& [name, lines] : tables) {
     for (const auto& items : lines) {
       if (name == "DESC_OPEN") s.openers.insert(s.openers.end(), items.begin(), items.end());
       if (name == "DESC_BODY") s.bodies.insert(s.bodies.end(), items.begin(), items.end());
@@ -134,7 +156,7 @@ DescriptionSource ReadDescriptionSource(const std::filesystem::path& source) {
       }
       std::string line;
       for (const std::string& item : items) line += (line.empty() ? "" : ", ") + item;
-      s.problems.push_back(file + ": the CLAIMS line \"" + line +
+      s.problems.push_back(claimsFile + ": the CLAIMS line \"" + line +
                            "\" is not one claim of a slot, a figure of the roster, and a value it can hold");
     }
   }
@@ -142,14 +164,15 @@ DescriptionSource ReadDescriptionSource(const std::filesystem::path& source) {
   if (s.bodies.empty()) s.problems.push_back(file + ": no DESC_BODY templates read");
   if (s.claims.empty()) s.problems.push_back(file + ": no CLAIMS read");
   for (const std::string& f : s.asWritten)
-    if (!kNumberFigures.count(f) && !kWordFigures.count(f)) s.problems.push_back(file + ": CLAIMS_AS_WRITTEN names " + f + ", no figure of the roster");
-  auto placeholders = [&](const std::string& what, const std::string& text) {
+    if (!kNumberFigures.count(f) && !kWordFigures.count(f))
+      s.problems.push_back((files.count("CLAIMS_AS_WRITTEN") ? files["CLAIMS_AS_WRITTEN"] : file) + ": CLAIMS_AS_WRITTEN names " + f + ", no figure of the roster");
+  auto placeholders = [&](const std::string& in, const std::string& what, const std::string& text) {
     for (const std::string& p : Placeholders(text))
-      if (!KnownPlaceholder(p)) s.problems.push_back(file + ": " + what + " \"" + text + "\" has {" + p + "}, which nothing fills");
+      if (!KnownPlaceholder(p)) s.problems.push_back(in + ": " + what + " \"" + text + "\" has {" + p + "}, which nothing fills");
   };
-  for (const std::string& t : s.openers) placeholders("DESC_OPEN's", t);
-  for (const std::string& t : s.bodies) placeholders("DESC_BODY's", t);
-  for (const auto& [phrase, claims] : s.claims) placeholders("the CLAIMS phrase", phrase);
+  for (const std::string& t : s.openers) placeholders(file, "DESC_OPEN's", t);
+  for (const std::string& t : s.bodies) placeholders(file, "DESC_BODY's", t);
+  for (const auto& [phrase, claims] : s.claims) placeholders(claimsFile, "the CLAIMS phrase", phrase);
   return s;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The wrestlers' descriptions read back against the tables the generator writes them from
-// (tools/descriptions.py, read from there so that the generator and the checks cannot drift apart): its
-// sentence templates and its claims table, each claim a phrase and what it says of a worker's
-// figures. The description check holds the shipped pack to them; the season harness holds the
+// (tools/descriptions.py and the claims module beside it, read from there so that the generator and
+// the checks cannot drift apart): its sentence templates and its claims table, each claim a phrase
+// and what it says of a worker's figures. The description check holds the shipped pack to them; the season harness holds the
 // descriptions to the figures five years of play leave.
 #include <cstddef>
 #include <filesystem>
@@ -21,12 +21,19 @@ namespace tb::test {
 // The world generator's source beside the assets it writes, and that of the descriptions beside it.
 std::filesystem::path GeneratorSource();
 std::filesystem::path DescriptionsSource();
+// The module beside a descriptions source that holds what each phrase claims (CLAIMS and its lists).
+std::filesystem::path ClaimsModule(const std::filesystem::path& source);
 
 // The tables of a generator's source: each `NAME = [` or `NAME = {` at the start of a line to the
 // line that closes its bracket, a line as its items (the quoted strings and the bare whole numbers,
 // in order). One entry to a line, as the claims table is written, reads as one line of items.
 // Brackets inside quotes ("{adj}") are text.
 std::map<std::string, std::vector<std::vector<std::string>>> SourceTables(const std::filesystem::path& source);
+// The tables of a descriptions source and of its claims module, where there is one, as one; a table
+// that stands in both files is named in `problems`, and `files` gives each table's file by name.
+std::map<std::string, std::vector<std::vector<std::string>>> DescriptionTables(const std::filesystem::path& source,
+                                                                               std::vector<std::string>* problems = nullptr,
+                                                                               std::map<std::string, std::string>* files = nullptr);
 
 // A line of the generator's claims table (CLAIMS): where its phrase stands in a template (its slot),
 // the phrase, the figure it claims, how ("at least" or "at most" a number, or "is" a word) and the
@@ -50,7 +57,7 @@ struct DescriptionSource {
   std::vector<std::string> problems;                        // what is wrong with the tables themselves
 };
 
-// Reads the templates, the claims table and the style nouns. Each claim names a slot, a figure of
+// Reads the templates, the claims table and the style nouns, from the source and its claims module. Each claim names a slot, a figure of
 // the roster, a relation it can have and a value it can hold; each template and phrase names only
 // placeholders the generator fills.
 DescriptionSource ReadDescriptionSource(const std::filesystem::path& source);

@@ -67,7 +67,7 @@ std::string DescriptionRules::FactKey(const std::string& fact, const std::string
 DescriptionRules ReadDescriptionRules(const std::filesystem::path& source, const DescriptionSource& s) {
   DescriptionRules r;
   const std::string file = source.filename().string();
-  const auto tables = SourceTables(source);
+  const auto tables = DescriptionTables(source);
   auto table = [&](const char* name) {
     static const std::vector<std::vector<std::string>> none;
     const auto t = tables.find(name);
