@@ -7,7 +7,8 @@ what each phrase claims from description_claims.py beside it.
 import bisect
 import re
 
-from description_claims import CLAIMS, CLAIMS_OF_A_RUNNING_CAREER, CLAIMS_TOLD_OF_PAST
+import description_claims
+from description_claims import CLAIMS, CLAIMS_AS_WRITTEN, CLAIMS_OF_A_RUNNING_CAREER, CLAIMS_TOLD_OF_PAST
 
 # A wrestler's description is a short profile of one to three sentences. It says two or three
 # things his own lasting figures bear out, chosen from what sets him apart: his strongest or weakest
@@ -184,6 +185,10 @@ ELABORATIONS = [
 # is known for a move's name alone. No frame of emphasis or hearsay carries his weight, his years
 # left, his town or his finisher's name, and a frame of emphasis only a strength ranked among the
 # active wrestlers.
+# The kinds of FRAMES' rows (what each claims is said above), and the facts the profile shows beside a
+# text, which no frame of hearsay carries: the description check reads these tables with FRAMES.
+FRAME_KINDS = ["plain", "emphasis", "hearsay", "summing", "connector", "one fact"]
+SHOWN_FACTS = ["weight", "retire+", "retire-", "base", "finisher-name"]
 FRAMES = [
     ("{A} {style} from {town}, {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
     ("{He} is {a} {style} from {town}.", "plain", "any", "any"),
@@ -279,8 +284,16 @@ DESC_MOST_IN_RUN = DESC_LIMITS["most texts of a phrase in a run"]
 DESC_LENGTH_SHARE = DESC_LIMITS["length share"]
 DESC_LONGEST = DESC_LIMITS["longest"]
 
-# The figures of CLAIMS that are numbers; the others are words.
+# The figures of CLAIMS that are numbers; the others are words, each of the values the roster gives
+# it or a placeholder's own claim. Where a phrase stands (CLAIMS' slots), and what the templates and
+# phrases may hold in braces besides.
 NUMBER_FIGURES = ("ent", "micskills", "charisma", "hardcore", "pop", "retire")
+WORD_FIGURES = {"weight": ("Light", "Heavy"), "ringstyle": tuple(STYLE_NOUN), "FinisherType": ("p", "s", "t"),
+                "base": ("USA", "UK", "Japan", "Other", "the town's country"), "finisher": ("his own",)}
+CLAIM_SLOTS = ("vp", "np", "sentence", "town", "finisher")
+PLACEHOLDERS = ("He", "he", "His", "his", "him", "himself", "A", "a", "style", "town", "finisher", "vp", "vp2", "np")
+# The limits of DESC_LIMITS that are words; every other is a whole number.
+WORD_LIMITS = ("small words", "pronouns")
 # Each pronoun as a text's words read it: as the first of DESC_LIMITS' "pronouns", "he".
 PRONOUN_WORDS = dict.fromkeys(DESC_LIMITS["pronouns"].split(), DESC_LIMITS["pronouns"].split()[0])
 # How a text is read as words wherever texts are counted side by side (phrases, sentences, runs), by
@@ -319,11 +332,29 @@ ECHO_FREE = frozenset(("has", "can", "not", "you", "are", "was", "one", "all", "
                        "with", "from", "this", "were", "your", "each", "then"))
 
 
+def claim_rows():
+    """CLAIMS by phrase: {phrase: (its slots, [(figure, relation, value)])}, the lines of its fact
+    first and its floors after them. A floor of no phrase is left out: table_faults() names it."""
+    out = {}
+    for row in CLAIMS:
+        if len(row) == 5:
+            slots, lines = out.setdefault(row[1], ([], []))
+            if row[0] not in slots:
+                slots.append(row[0])
+            if row[2:] not in lines:
+                lines.append(row[2:])
+    for row in CLAIMS:
+        if len(row) == 4 and row[0] in out:
+            out[row[0]][1].append(row[1:])
+    return out
+
+
 def claim_lines():
     """The claims of each phrase, by its slot: {slot: {phrase: [(figure, relation, value)]}}."""
     out = {}
-    for slot, phrase, figure, relation, value in CLAIMS:
-        out.setdefault(slot, {}).setdefault(phrase, []).append((figure, relation, value))
+    for phrase, (slots, lines) in claim_rows().items():
+        for slot in slots:
+            out.setdefault(slot, {})[phrase] = lines
     return out
 
 
@@ -371,17 +402,123 @@ def names_phrase(text, phrase):
     return re.search(r"(?<![a-z0-9])" + re.escape(phrase.lower()) + r"(?![a-z0-9])", text.lower()) is not None
 
 
+def claims_faults():
+    """The lines of CLAIMS that are not one claim (a slot, a figure of the roster, a relation it can
+    have and a value it can hold, for a fact's line; the same without the slot for a floor), a floor
+    of no phrase, a phrase whose fact's lines tell two facts, a placeholder nothing fills; and a
+    figure of CLAIMS_AS_WRITTEN that is not read as written."""
+    faults, facts = [], {}
+    for row in CLAIMS:
+        fact = len(row) == 5
+        slot, phrase, figure, relation, value = row if fact else ((None,) + tuple(row) if len(row) == 4 else (None,) * 5)
+        number = figure in NUMBER_FIGURES and relation in ("at least", "at most") and type(value) is int
+        word = relation == "is" and value in WORD_FIGURES.get(figure, ())
+        if (fact and slot not in CLAIM_SLOTS) or not phrase or not isinstance(phrase, str) or not (number or word):
+            faults.append(f'the CLAIMS line "{", ".join(str(x) for x in row)}" is not one claim of a slot, a figure '
+                          f'of the roster, and a value it can hold')
+        elif fact and facts.setdefault(phrase, figure) != figure:
+            faults.append(f'"{phrase}" tells {figure} as well as {facts[phrase]}: a phrase tells one fact, and '
+                          f'what keeps it true is a floor of its own')
+    rows = claim_rows()
+    faults += [f'the CLAIMS floor "{", ".join(str(x) for x in row)}" names no phrase of CLAIMS'
+               for row in CLAIMS if len(row) == 4 and row[0] not in rows]
+    faults += [f'the CLAIMS phrase "{phrase}" has {{{p}}}, which nothing fills'
+               for phrase in rows for p in re.findall(r"\{(\w+)\}", phrase) if p not in PLACEHOLDERS]
+    faults += [f'the template "{t}" has {{{p}}}, which nothing fills'
+               for t in DESC_OPEN + DESC_BODY for p in re.findall(r"\{(\w+)\}", t) if p not in PLACEHOLDERS]
+    faults += [f'CLAIMS_AS_WRITTEN names {f}, which is not read as written: only base and retire are'
+               for f in CLAIMS_AS_WRITTEN if f not in ("base", "retire")]
+    return faults
+
+
+def known_facts():
+    """The facts a table may name: those the claims' lines tell, each figure that is a number at
+    least and at most."""
+    facts = {"style", "weight", "base", "finisher-name", "finisher-kind"}
+    for _, lines in claim_rows().values():
+        facts |= {figure + sign for figure, relation, _ in lines if relation != "is" for sign in "+-"}
+    return facts
+
+
+def frames_faults():
+    """The rows of FRAMES the description check refuses: a row short of a column, of a kind the rules
+    do not know, naming a fact no claim tells, of hearsay carrying what the profile shows beside it,
+    of emphasis carrying what ranks nobody or a weakness, of no template, twice; and a template
+    without a row."""
+    faults, seen, facts = [], set(), known_facts()
+    templates = set(DESC_OPEN + DESC_BODY)
+    for row in FRAMES:
+        name = f'FRAMES\' row of "{row[0] if row else ""}"'
+        if len(row) != 4:
+            faults.append(f"{name} is not (template, kind, carries, after)")
+            continue
+        template, kind, carries, after = row
+        if kind not in FRAME_KINDS:
+            faults.append(f'{name} is of the kind "{kind}", which the rules do not know')
+        for column, named in (("carries", carries.split()), ("after", after.split())):
+            faults += [f'{name} {column} "{f}", no fact of a claim' for f in named if f not in facts and not (
+                f == "any" and len(named) == 1) and not (f == "same" and column == "after" and len(named) == 1)]
+        carried = facts if carries == "any" else set(carries.split()) & facts
+        wrong = sorted(carried & set(SHOWN_FACTS)) if kind == "hearsay" else sorted(
+            f for f in carried if not ranked_fact(f)) if kind == "emphasis" else []
+        if wrong:
+            faults.append(f"{name}, a frame of {kind}, carries {' '.join(wrong)}, " + (
+                "which the profile shows beside it" if kind == "hearsay" else "which rank nobody among the wrestlers"))
+        weak = sorted(f for f in carried if ranked_fact(f) and f.endswith("-")) if kind == "emphasis" else []
+        if weak:
+            faults.append(f"{name}, a frame of emphasis, carries {' '.join(weak)}, weaknesses, which are told plainly")
+        if template not in templates:
+            faults.append(f"{name} is of no template of DESC_OPEN or DESC_BODY")
+        if template in seen:
+            faults.append(f"{name} stands twice")
+        seen.add(template)
+    faults += [f'the template "{t}" has no row of FRAMES' for t in sorted(templates - seen)]
+    return faults
+
+
+def rules_faults():
+    """The rows of the rules' other tables the description check refuses: a limit of DESC_LIMITS that
+    is no whole number or no words, a finisher verb of no kind, a row of SAME_FACT naming what no
+    claim tells, a row of ELABORATIONS of no phrase or of another fact, a row of READING_NAMES of no
+    kind, a row of READING short of its words."""
+    faults = [f'DESC_LIMITS has no whole number "{k}"' for k, v in DESC_LIMITS.items()
+              if k not in WORD_LIMITS and not (type(v) is int and v > 0)]
+    faults += [f'DESC_LIMITS has no "{k}"' for k in WORD_LIMITS if not str(DESC_LIMITS.get(k, "")).split()]
+    faults += [f'FINISHER_VERBS\' row of "{row[0] if row else ""}" is not a verb and the finisher kinds (p, s, t) it fits'
+               for row in FINISHER_VERBS
+               if len(row) != 2 or not row[1].split() or not set(row[1].split()) <= {"p", "s", "t"}]
+    facts = known_facts()
+    styles = {f"style {value}" for _, lines in claim_rows().values() for figure, _, value in lines if figure == "ringstyle"}
+    faults += [f'SAME_FACT\'s row of "{row[0] if row else ""}" is not two facts of the claims or more'
+               for row in SAME_FACT if len(row) < 2 or any(f not in facts | styles for f in row)]
+    rows = claim_rows()
+    for row in ELABORATIONS:
+        name = f'ELABORATIONS\' row of "{row[1] if len(row) == 2 else ""}"'
+        if len(row) != 2 or row[1] not in rows or row[0] not in facts:
+            faults.append(f"{name} is not a fact of the claims and a phrase of CLAIMS")
+        elif fact_key(fact_of(*rows[row[1]][1][0][:2])) != fact_key(row[0]):
+            faults.append(f"{name} tells {fact_of(*rows[row[1]][1][0][:2])}, not more of {row[0]}")
+    faults += [f'READING_NAMES\' row of "{kind}" is not "town" or "finisher" and names'
+               for kind in READING_NAMES if kind not in ("town", "finisher")]
+    faults += [f'READING\'s row of "{row[0] if row else ""}" is not (text, words)' for row in READING if len(row) != 2]
+    return faults
+
+
 def table_faults():
-    """What in the tables would write a text the description check refuses, a line each naming the
-    phrase: a claim of NEVER_CLAIMED, a verb of FINISHER_VERBS beside {finisher} that does not fit
-    every kind of finisher the phrase is said of, a claim of the draw missing from
-    CLAIMS_TOLD_OF_PAST, one of a long road ahead missing from CLAIMS_OF_A_RUNNING_CAREER; and a line
-    of those lists or of ELABORATIONS that is no phrase of CLAIMS, or an elaboration of another fact."""
-    phrases = {}
-    for _, phrase, figure, relation, value in CLAIMS:
-        phrases.setdefault(phrase, []).append((figure, relation, value))
-    faults = [f'"{text}" claims "{never}", which NEVER_CLAIMED refuses'
-              for text in DESC_OPEN + DESC_BODY + list(phrases) for never in NEVER_CLAIMED if names_phrase(text, never)]
+    """What in the tables would write a text the description check refuses, or what the check refuses
+    in the tables themselves, a line each naming the phrase or the row: a fault of CLAIMS, FRAMES or
+    the rules' other tables (claims_faults, frames_faults, rules_faults); a claim of NEVER_CLAIMED, a
+    verb of FINISHER_VERBS beside {finisher} that does not fit every kind of finisher the phrase is
+    said of, a claim of the draw missing from CLAIMS_TOLD_OF_PAST, one of a long road ahead missing
+    from CLAIMS_OF_A_RUNNING_CAREER; a line of those lists that is no phrase of CLAIMS; a table that
+    stands in both files."""
+    faults = claims_faults()
+    if faults:
+        return faults  # the rest reads the claims as whole
+    faults = frames_faults() + rules_faults() + tables_in_both()
+    phrases = {phrase: lines for phrase, (_, lines) in claim_rows().items()}
+    faults += [f'"{text}" claims "{never}", which NEVER_CLAIMED refuses'
+               for text in DESC_OPEN + DESC_BODY + list(phrases) for never in NEVER_CLAIMED if names_phrase(text, never)]
     for phrase, lines in phrases.items():
         kinds = {value for figure, _, value in lines if figure == "FinisherType"} or {"p", "s", "t"}
         for verb, fits in FINISHER_VERBS:
@@ -393,13 +530,26 @@ def table_faults():
         if fact_of(*lines[0][:2]) == "retire+" and phrase not in CLAIMS_OF_A_RUNNING_CAREER:
             faults.append(f'"{phrase}" claims a long road ahead, but CLAIMS_OF_A_RUNNING_CAREER does not list it')
     for name, listed in (("CLAIMS_TOLD_OF_PAST", CLAIMS_TOLD_OF_PAST),
-                         ("CLAIMS_OF_A_RUNNING_CAREER", CLAIMS_OF_A_RUNNING_CAREER),
-                         ("ELABORATIONS", [phrase for _, phrase in ELABORATIONS])):
+                         ("CLAIMS_OF_A_RUNNING_CAREER", CLAIMS_OF_A_RUNNING_CAREER)):
         faults += [f'{name} lists "{phrase}", no phrase of CLAIMS' for phrase in listed if phrase not in phrases]
-    faults += [f'ELABORATIONS lists "{phrase}" after {fact}, but it tells {fact_of(*phrases[phrase][0][:2])}'
-               for fact, phrase in ELABORATIONS
-               if phrase in phrases and fact_key(fact_of(*phrases[phrase][0][:2])) != fact_key(fact)]
+    faults += [f'CLAIMS_TOLD_OF_PAST lists "{phrase}", no claim of the draw in CLAIMS' for phrase in CLAIMS_TOLD_OF_PAST
+               if phrase in phrases and not any(figure == "pop" for figure, _, _ in phrases[phrase])]
     return faults
+
+
+def tables_in_both():
+    """A table that stands in this file and in the claims module both, which the check reads as one."""
+    def tables(path):
+        with open(path) as f:
+            return set(re.findall(r"^([A-Z_]+) = [\[{]", f.read(), re.M))
+    return [f"descriptions.py: {name} stands in description_claims.py as well"
+            for name in sorted(tables(__file__) & tables(description_claims.__file__))]
+
+
+def ranked_fact(fact):
+    """A fact of a skill or of the draw, which ranks a worker among the wrestlers: the only kind a
+    frame of emphasis may carry. The years left rank nobody."""
+    return fact[-1] in "+-" and not fact.startswith("retire")
 
 
 def polarity(fact):

@@ -957,6 +957,8 @@ TEST(ShippedDescriptions, TheRulesTablesAreReadAsTheGeneratorWritesThem) {
       "READING = [",
       "    (\"She hits the Iron Lariat in Port Marrow-side\", \"he hits the {finisher} in {town}-side\"),",
       "]",
+      "FRAME_KINDS = [\"plain\", \"emphasis\", \"hearsay\", \"connector\"]",
+      "SHOWN_FACTS = [\"weight\", \"retire+\", \"retire-\", \"base\", \"finisher-name\"]",
       "FRAMES = [",
       "    (\"{He} {vp}.\", \"plain\", \"any\", \"any\"),",
       "    (\"Above all, {he} {vp}.\", \"emphasis\", \"micskills+\", \"any\"),",
@@ -985,9 +987,10 @@ TEST(ShippedDescriptions, TheRulesTablesAreReadAsTheGeneratorWritesThem) {
       {"no tables of the rules",
        {{"DESC_LIMITS = {", "LIMITS = {"}, {"FRAMES = [", "FRAME_ROWS = ["}, {"FINISHER_VERBS = [", "VERBS = ["},
         {"NEVER_CLAIMED = [\"wins most nights\"]", ""}, {"SAME_FACT = [", "FACTS = ["}, {"ELABORATIONS = [", "MORE = ["},
-        {"READING_NAMES = {", "NAMES = {"}, {"READING = [", "READ = ["}},
+        {"READING_NAMES = {", "NAMES = {"}, {"READING = [", "READ = ["}, {"FRAME_KINDS = [\"plain\", \"emphasis\", \"hearsay\", \"connector\"]", ""},
+        {"SHOWN_FACTS = [\"weight\", \"retire+\", \"retire-\", \"base\", \"finisher-name\"]", ""}},
        {"no DESC_LIMITS read", "no FRAMES read", "no FINISHER_VERBS read", "no NEVER_CLAIMED read", "no SAME_FACT read", "no ELABORATIONS read",
-        "no READING_NAMES read", "no READING read",
+        "no READING_NAMES read", "no READING read", "no FRAME_KINDS read", "no SHOWN_FACTS read",
         "DESC_LIMITS has no whole number \"most texts of a phrase\"", "DESC_LIMITS has no whole number \"run\"",
         "DESC_LIMITS has no whole number \"most texts of a phrase in a run\"", "DESC_LIMITS has no whole number \"most texts of a sentence\"",
         "DESC_LIMITS has no whole number \"length share\"", "DESC_LIMITS has no whole number \"longest\"",
@@ -1114,6 +1117,7 @@ TEST(ShippedDescriptions, TheClaimsTableIsReadAsTheGeneratorWritesIt) {
   const std::vector<std::string> shape = {
       "CLAIMS = [", "    (\"town\", \"{town}\", \"base\", \"is\", \"the town's country\"),",
       "    (\"vp\", \"can talk a crowd into a frenzy\", \"micskills\", \"at least\", 80),",
+      "        (\"can talk a crowd into a frenzy\", \"retire\", \"at least\", 9),",
       "    # two lines of one phrase: either holds", "    (\"np\", \"aerial daring\", \"ringstyle\", \"is\", \"High Flyer\"),",
       "    (\"np\", \"aerial daring\", \"ringstyle\", \"is\", \"Cruiserweight\"),",
       "    (\"vp\", \"finishes with the {finisher}\", \"finisher\", \"is\", \"his own\"),", "]", "CLAIMS_AS_WRITTEN = [\"pop\", \"base\"]"};
@@ -1136,6 +1140,12 @@ TEST(ShippedDescriptions, TheClaimsTableIsReadAsTheGeneratorWritesIt) {
         "the CLAIMS line \"vp, talks, micskills, is, 60\"", "the CLAIMS line \"adj, crafty, charisma, at least, 60\"",
         "the CLAIMS line \"vp, is middling, weight, is, Medium\"", "the CLAIMS line \"vp, wins, ent, at least, 60, vp, loses, ent, at most, 40\"",
         "no CLAIMS read", "CLAIMS_AS_WRITTEN names fame, no figure of the roster"}},
+      {"a floor of a misspelt phrase, a floor of no figure, a fact told by two figures",
+       {"CLAIMS = [(\"vp\", \"rarely has a bad night\", \"ent\", \"at least\", 85),", "    (\"rarely has a bad nigth\", \"retire\", \"at least\", 9),",
+        "    (\"rarely has a bad night\", \"years\", \"at least\", 9),", "    (\"vp\", \"rarely has a bad night\", \"retire\", \"at least\", 9)]"},
+       {"the CLAIMS floor \"rarely has a bad nigth, retire, at least, 9\" names no phrase of CLAIMS",
+        "the CLAIMS line \"rarely has a bad night, years, at least, 9\" is not one claim",
+        "\"rarely has a bad night\" tells retire as well as ent"}},
       {"a placeholder nothing fills", {"CLAIMS = [(\"vp\", \"is {adj}\", \"ent\", \"at least\", 60)]"},
        {"the CLAIMS phrase \"is {adj}\" has {adj}, which nothing fills"}},
       {"no claims", {"CLAIMS_NOTHING = [\"crafty\"]"}, {"no CLAIMS read"}},
@@ -1155,6 +1165,8 @@ TEST(ShippedDescriptions, TheClaimsTableIsReadAsTheGeneratorWritesIt) {
     if (!c.expected.empty()) continue;
     ASSERT_EQ(read.claims.size(), 4u) << c.what;
     EXPECT_EQ(read.claims.at("can talk a crowd into a frenzy").front().value, "80");
+    EXPECT_EQ(read.claims.at("can talk a crowd into a frenzy").back().figure, "retire");  // its floor, in its slot
+    EXPECT_EQ(read.claims.at("can talk a crowd into a frenzy").back().slot, "vp");
     EXPECT_EQ(read.claims.at("aerial daring").size(), 2u);
     EXPECT_EQ(read.slots.at("vp"), (std::vector<std::string>{"can talk a crowd into a frenzy", "finishes with the {finisher}"}));
     EXPECT_EQ(read.openers.size(), 2u);

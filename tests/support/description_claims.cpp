@@ -136,6 +136,7 @@ DescriptionSource ReadDescriptionSource(const std::filesystem::path& source) {
   std::map<std::string, std::string> files;  // each table's file, which its lines' problems name
   const auto tables = DescriptionTables(source, &s.problems, &files);
   const std::string claimsFile = files.count("CLAIMS") ? files["CLAIMS"] : file;
+  std::vector<std::pair<Claim, std::string>> facts, floors;  // CLAIMS' lines as read, and as written
   for (const auto& [name, lines] : tables) {
     for (const auto& items : lines) {
       if (name == "DESC_OPEN") s.openers.insert(s.openers.end(), items.begin(), items.end());
@@ -145,20 +146,41 @@ DescriptionSource ReadDescriptionSource(const std::filesystem::path& source) {
       if (name == "CLAIMS_TOLD_OF_PAST") s.toldOfPast.insert(items.begin(), items.end());
       if (name == "CLAIMS_OF_A_RUNNING_CAREER") s.runningCareer.insert(s.runningCareer.end(), items.begin(), items.end());
       if (name != "CLAIMS") continue;
-      const Claim c = items.size() == 5 ? Claim{items[0], items[1], items[2], items[3], items[4]} : Claim{};
+      // A fact's line names its slot; a floor, under it, only the phrase it keeps true.
+      const bool fact = items.size() == 5;
+      const Claim c = fact ? Claim{items[0], items[1], items[2], items[3], items[4]}
+                           : items.size() == 4 ? Claim{"", items[0], items[1], items[2], items[3]} : Claim{};
       const bool number = kNumberFigures.count(c.figure) && (c.relation == "at least" || c.relation == "at most") && IsWhole(c.value);
       const bool word = kWordFigures.count(c.figure) && c.relation == "is" && kWordFigures.at(c.figure).count(c.value);
-      if (kSlots.count(c.slot) && !c.phrase.empty() && (number || word)) {
-        std::vector<std::string>& slot = s.slots[c.slot];
-        if (std::find(slot.begin(), slot.end(), c.phrase) == slot.end()) slot.push_back(c.phrase);
-        s.claims[c.phrase].push_back(c);
-        continue;
-      }
       std::string line;
       for (const std::string& item : items) line += (line.empty() ? "" : ", ") + item;
+      if ((fact ? kSlots.count(c.slot) > 0 : items.size() == 4) && !c.phrase.empty() && (number || word)) {
+        (fact ? facts : floors).push_back({c, line});
+        continue;
+      }
       s.problems.push_back(claimsFile + ": the CLAIMS line \"" + line +
                            "\" is not one claim of a slot, a figure of the roster, and a value it can hold");
     }
+  }
+  for (const auto& [c, line] : facts) {
+    std::vector<Claim>& claims = s.claims[c.phrase];
+    if (!claims.empty() && claims.front().figure != c.figure) {
+      s.problems.push_back(claimsFile + ": \"" + c.phrase + "\" tells " + c.figure + " as well as " + claims.front().figure +
+                           ": a phrase tells one fact, and what keeps it true is a floor of its own");
+      continue;
+    }
+    std::vector<std::string>& slot = s.slots[c.slot];
+    if (std::find(slot.begin(), slot.end(), c.phrase) == slot.end()) slot.push_back(c.phrase);
+    claims.push_back(c);
+  }
+  for (auto [c, line] : floors) {
+    const auto claims = s.claims.find(c.phrase);
+    if (claims == s.claims.end()) {
+      s.problems.push_back(claimsFile + ": the CLAIMS floor \"" + line + "\" names no phrase of CLAIMS");
+      continue;
+    }
+    c.slot = claims->second.front().slot;
+    claims->second.push_back(c);
   }
   if (s.openers.empty()) s.problems.push_back(file + ": no DESC_OPEN templates read");
   if (s.bodies.empty()) s.problems.push_back(file + ": no DESC_BODY templates read");

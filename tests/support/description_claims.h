@@ -37,8 +37,9 @@ std::map<std::string, std::vector<std::vector<std::string>>> DescriptionTables(c
 
 // A line of the generator's claims table (CLAIMS): where its phrase stands in a template (its slot),
 // the phrase, the figure it claims, how ("at least" or "at most" a number, or "is" a word) and the
-// value. Two lines claim for a placeholder: the town a text names lies in its worker's base country,
-// and the finisher it names is his own.
+// value. A phrase's fact is told by its first lines; a floor under them, written without the slot,
+// only keeps it true, and is read in the slot of its phrase. Two lines claim for a placeholder: the
+// town a text names lies in its worker's base country, and the finisher it names is his own.
 struct Claim {
   std::string slot, phrase, figure, relation, value;
 };
@@ -57,9 +58,10 @@ struct DescriptionSource {
   std::vector<std::string> problems;                        // what is wrong with the tables themselves
 };
 
-// Reads the templates, the claims table and the style nouns, from the source and its claims module. Each claim names a slot, a figure of
-// the roster, a relation it can have and a value it can hold; each template and phrase names only
-// placeholders the generator fills.
+// Reads the templates, the claims table and the style nouns, from the source and its claims module.
+// Each claim names a slot (a floor its phrase, which a line before tells), a figure of the roster, a
+// relation it can have and a value it can hold; a phrase's fact is of one figure; each template and
+// phrase names only placeholders the generator fills.
 DescriptionSource ReadDescriptionSource(const std::filesystem::path& source);
 
 // The placeholders of a template or a phrase, in order ("he", "vp", ...), without braces.

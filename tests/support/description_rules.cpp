@@ -11,10 +11,6 @@ namespace {
 
 bool IsWordChar(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '\'' || c == '-'; }
 
-// The kinds of frame and what each claims (tools/descriptions.py says more).
-const std::set<std::string> kFrameKinds = {"plain", "emphasis", "hearsay", "summing", "connector", "one fact"};
-// The facts the profile prints beside the text, which no hearsay is needed for.
-const std::set<std::string> kShownFacts = {"weight", "retire+", "retire-", "base", "finisher-name"};
 // The limits the checks read: whole numbers, and lists of words.
 const char* const kLimits[] = {"most texts of a phrase", "run", "most texts of a phrase in a run", "most texts of a sentence", "length share",
                                "longest", "hearsay draw", "tenth"};
@@ -96,6 +92,8 @@ DescriptionRules ReadDescriptionRules(const std::filesystem::path& source, const
       if (c.relation != "is") facts.insert({c.figure + "+", c.figure + "-"});
   std::set<std::string> templates(s.openers.begin(), s.openers.end());
   templates.insert(s.bodies.begin(), s.bodies.end());
+  for (const auto& items : table("FRAME_KINDS")) r.frameKinds.insert(items.begin(), items.end());
+  for (const auto& items : table("SHOWN_FACTS")) r.shownFacts.insert(items.begin(), items.end());
   for (const auto& items : table("FRAMES")) {
     const std::string row = "FRAMES' row of \"" + (items.empty() ? std::string() : items[0]) + "\"";
     if (items.size() != 4) {
@@ -105,7 +103,7 @@ DescriptionRules ReadDescriptionRules(const std::filesystem::path& source, const
     Frame f{items[1], {}, {}};
     for (const std::string& fact : Split(items[2], ' ')) f.carries.insert(fact);
     for (const std::string& fact : Split(items[3], ' ')) f.after.insert(fact);
-    if (!kFrameKinds.count(f.kind)) r.problems.push_back(file + ": " + row + " is of the kind \"" + f.kind + "\", which the rules do not know");
+    if (!r.frameKinds.count(f.kind)) r.problems.push_back(file + ": " + row + " is of the kind \"" + f.kind + "\", which the rules do not know");
     for (const auto& [column, named] : {std::pair{"carries", &f.carries}, {"after", &f.after}})
       for (const std::string& fact : *named)
         if (!facts.count(fact) && !(fact == "any" && named->size() == 1) && !(fact == "same" && named == &f.after && named->size() == 1))
@@ -113,7 +111,7 @@ DescriptionRules ReadDescriptionRules(const std::filesystem::path& source, const
     std::set<std::string> carried = f.carries.count("any") ? facts : f.carries;
     std::set<std::string> wrong, weaknesses;
     if (f.kind == "hearsay")
-      for (const std::string& fact : kShownFacts)
+      for (const std::string& fact : r.shownFacts)
         if (carried.count(fact)) wrong.insert(fact);
     if (f.kind == "emphasis")
       for (const std::string& fact : carried) {
