@@ -379,6 +379,7 @@ std::map<std::string, std::string> DeniedClaims(const DescriptionSource& s, cons
 Figures AsWrittenFigures(const DescriptionSource& s, const Figures& now, const Written& w, bool toldOfPast) {
   return [&s, now, w, toldOfPast](const std::string& f) -> std::string {
     if (f == "pop" && toldOfPast) return w.pop;
+    if (f == "ent" && toldOfPast) return w.ent;
     if (f == "base" && s.asWritten.count(f)) return BaseRegion(w.codeline);
     if (f == "retire" && s.asWritten.count(f)) return YearsLeft(w.retire);
     return now(f);  // any other figure CLAIMS_AS_WRITTEN names is refused (AsWrittenProblems)
@@ -394,8 +395,9 @@ std::vector<std::string> AsWrittenProblems(const DescriptionSource& s) {
       out.push_back("CLAIMS_AS_WRITTEN names " + f + ", which is not read as written: only base and retire are");
   for (const std::string& phrase : s.toldOfPast) {
     const auto claims = s.claims.find(phrase);
-    if (claims == s.claims.end() || std::none_of(claims->second.begin(), claims->second.end(), [](const Claim& c) { return c.figure == "pop"; }))
-      out.push_back("CLAIMS_TOLD_OF_PAST names \"" + phrase + "\", no claim of the draw in CLAIMS");
+    if (claims == s.claims.end() ||
+        std::none_of(claims->second.begin(), claims->second.end(), [](const Claim& c) { return c.figure == "pop" || c.figure == "ent"; }))
+      out.push_back("CLAIMS_TOLD_OF_PAST names \"" + phrase + "\", no claim of the draw or of In-Ring in CLAIMS");
   }
   for (const std::string& phrase : s.runningCareer)
     if (!s.claims.count(phrase)) out.push_back("CLAIMS_OF_A_RUNNING_CAREER names \"" + phrase + "\", no phrase of CLAIMS");

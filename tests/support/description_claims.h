@@ -53,7 +53,7 @@ struct DescriptionSource {
   std::map<std::string, std::vector<std::string>> slots;    // slot -> its phrases, in the table's order
   std::map<std::string, std::string> styleNouns;            // ring style -> its noun (STYLE_NOUN)
   std::set<std::string> asWritten;                          // CLAIMS_AS_WRITTEN: figures read as they stood
-  std::set<std::string> toldOfPast;                         // CLAIMS_TOLD_OF_PAST: draw claims read as they stood
+  std::set<std::string> toldOfPast;                         // CLAIMS_TOLD_OF_PAST: draw and In-Ring claims read as they stood
   std::vector<std::string> runningCareer;                   // CLAIMS_OF_A_RUNNING_CAREER: false of a retired worker
   std::vector<std::string> problems;                        // what is wrong with the tables themselves
 };
@@ -142,20 +142,20 @@ std::map<std::string, std::string> DeniedClaims(const DescriptionSource& s, cons
                                       const Figures& figure, const std::map<std::string, std::string>& townCountries);
 
 // A wrestler's description as it was written, with the figures it may be read by as they stood
-// then: the draw, the code line (the base country) and the years left.
+// then: the draw, the code line (the base country), the years left and In-Ring.
 struct Written {
-  std::string desc, pop, codeline, retire;
+  std::string desc, pop, codeline, retire, ent;
 };
 
 // The figures a claim of a description is read by after play: the base and the years left
-// (CLAIMS_AS_WRITTEN) as they stood when it was written (`w`); the draw so in a claim told of the
-// past (`toldOfPast`: its phrase is one of CLAIMS_TOLD_OF_PAST), and as play left it (`now`) in
-// every other; the rest as play left them. `s` must outlive the figures.
+// (CLAIMS_AS_WRITTEN) as they stood when it was written (`w`); the draw and In-Ring so in a claim
+// told of the past (`toldOfPast`: its phrase is one of CLAIMS_TOLD_OF_PAST), and as play left them
+// (`now`) in every other; the rest as play left them. `s` must outlive the figures.
 Figures AsWrittenFigures(const DescriptionSource& s, const Figures& now, const Written& w, bool toldOfPast);
 // What keeps the source from being read so, a line each: a figure of CLAIMS_AS_WRITTEN that is not
 // read as written (the draw among them: only the claims told of the past read it so), a phrase of
-// CLAIMS_TOLD_OF_PAST that is no draw claim of CLAIMS, a phrase of CLAIMS_OF_A_RUNNING_CAREER that
-// is no phrase of CLAIMS.
+// CLAIMS_TOLD_OF_PAST that is no claim of the draw or In-Ring in CLAIMS, a phrase of
+// CLAIMS_OF_A_RUNNING_CAREER that is no phrase of CLAIMS.
 std::vector<std::string> AsWrittenProblems(const DescriptionSource& s);
 
 // The descriptions of a world after play, each worker of `written` whose text is unchanged read
