@@ -81,6 +81,8 @@ CLAIMS = [
     ("vp", "steps over the top rope on the way in", "ringstyle", "is", "Big Man"),
     ("vp", "settles most arguments just by standing up", "ringstyle", "is", "Big Man"),
     ("vp", "throws people rather than holding them", "ringstyle", "is", "Big Man"),
+        ("throws people rather than holding them", "FinisherType", "is", "p"),
+        ("throws people rather than holding them", "FinisherType", "is", "t"),
     ("sentence", "Few rings were built with {him} in mind.", "ringstyle", "is", "Big Man"),
         ("Few rings were built with {him} in mind.", "weight", "is", "Heavy"),
     ("sentence", "The ring crew checks the ropes twice before {his} matches.", "ringstyle", "is", "Big Man"),
@@ -306,7 +308,7 @@ CLAIMS = [
     ("sentence", "Nobody books {him} for {his} interviews.", "micskills", "at most", 20),
     ("sentence", "Words do not come easily to {him} on camera.", "micskills", "at most", 25),
     ("sentence", "Promos are the part of the job {he} dreads.", "micskills", "at most", 20),
-    # -- presence: charisma never moves in play
+    # -- presence: charisma never moves in play; a big man is never one nobody notices
     ("vp", "draws every eye the moment {he} walks out", "charisma", "at least", 80),
     ("vp", "has the kind of presence no school can give", "charisma", "at least", 85),
     ("vp", "owns the entrance ramp", "charisma", "at least", 75),
@@ -323,12 +325,33 @@ CLAIMS = [
     ("np", "flair for an entrance", "charisma", "at least", 75),
     ("np", "natural charm", "charisma", "at least", 80),
     ("vp", "could walk through a crowd unnoticed", "charisma", "at most", 20),
+        ("could walk through a crowd unnoticed", "ringstyle", "is", "Basic Wrestler"),
+        ("could walk through a crowd unnoticed", "ringstyle", "is", "Cruiserweight"),
+        ("could walk through a crowd unnoticed", "ringstyle", "is", "Hardcore"),
+        ("could walk through a crowd unnoticed", "ringstyle", "is", "High Flyer"),
+        ("could walk through a crowd unnoticed", "ringstyle", "is", "Old Heavyweight"),
+        ("could walk through a crowd unnoticed", "ringstyle", "is", "Powerful"),
+        ("could walk through a crowd unnoticed", "ringstyle", "is", "Technical"),
     ("vp", "has never had much stage presence", "charisma", "at most", 25),
     ("vp", "makes no fuss of an entrance", "charisma", "at most", 25),
     ("vp", "is easy to overlook until the bell rings", "charisma", "at most", 20),
         ("is easy to overlook until the bell rings", "ent", "at least", 60),
         ("is easy to overlook until the bell rings", "retire", "at least", 9),
+        ("is easy to overlook until the bell rings", "ringstyle", "is", "Basic Wrestler"),
+        ("is easy to overlook until the bell rings", "ringstyle", "is", "Cruiserweight"),
+        ("is easy to overlook until the bell rings", "ringstyle", "is", "Hardcore"),
+        ("is easy to overlook until the bell rings", "ringstyle", "is", "High Flyer"),
+        ("is easy to overlook until the bell rings", "ringstyle", "is", "Old Heavyweight"),
+        ("is easy to overlook until the bell rings", "ringstyle", "is", "Powerful"),
+        ("is easy to overlook until the bell rings", "ringstyle", "is", "Technical"),
     ("vp", "does not turn many heads on the way to the ring", "charisma", "at most", 25),
+        ("does not turn many heads on the way to the ring", "ringstyle", "is", "Basic Wrestler"),
+        ("does not turn many heads on the way to the ring", "ringstyle", "is", "Cruiserweight"),
+        ("does not turn many heads on the way to the ring", "ringstyle", "is", "Hardcore"),
+        ("does not turn many heads on the way to the ring", "ringstyle", "is", "High Flyer"),
+        ("does not turn many heads on the way to the ring", "ringstyle", "is", "Old Heavyweight"),
+        ("does not turn many heads on the way to the ring", "ringstyle", "is", "Powerful"),
+        ("does not turn many heads on the way to the ring", "ringstyle", "is", "Technical"),
     ("vp", "leaves the showmanship to others", "charisma", "at most", 25),
     ("sentence", "{His} entrances come and go without much fuss.", "charisma", "at most", 25),
     ("sentence", "Nobody would call {him} a showman.", "charisma", "at most", 20),
@@ -336,7 +359,8 @@ CLAIMS = [
     # -- ring work and hardcore: each drifts a point every few months for a worker with 15 years or
     # more left (up) or under 4 (down), and never between: a strength is claimed only of a worker who
     # keeps 4 years or more through five years of play (9 or more now), a weakness only of one who
-    # will not rise (14 or fewer)
+    # will not rise (14 or fewer); what his ring work has done so far is told of the past
+    # (CLAIMS_TOLD_OF_PAST), which no later fall makes false, of any worker
     ("vp", "is one of the finest workers in the Circuit", "ent", "at least", 90),
         ("is one of the finest workers in the Circuit", "retire", "at least", 9),
     ("vp", "rarely has a bad night", "ent", "at least", 85),
@@ -367,6 +391,17 @@ CLAIMS = [
         ("sense of timing", "retire", "at least", 9),
     ("np", "ring craft", "ent", "at least", 88),
         ("ring craft", "retire", "at least", 9),
+    ("vp", "has put on some of the best matches the Circuit has seen", "ent", "at least", 88),
+    ("vp", "has stolen the show on more cards than most can remember", "ent", "at least", 85),
+    ("vp", "has carried opponents of every kind to good matches", "ent", "at least", 85),
+    ("vp", "built {his} name on long, hard-fought matches", "ent", "at least", 85),
+    ("vp", "has learned every part of the craft over the years", "ent", "at least", 85),
+    ("vp", "has turned plenty of ordinary cards into nights to remember", "ent", "at least", 85),
+    ("sentence", "{His} best matches are still talked about in locker rooms.", "ent", "at least", 88),
+    ("sentence", "Some of the finest bouts of recent years have had {his} name on them.", "ent", "at least", 90),
+    ("sentence", "Tapes of {his} best matches have made the rounds of every locker room.", "ent", "at least", 85),
+    ("np", "body of work in the ring", "ent", "at least", 85),
+    ("np", "record of fine matches", "ent", "at least", 85),
     ("vp", "is not the smoothest worker around", "ent", "at most", 45),
         ("is not the smoothest worker around", "retire", "at most", 14),
     ("vp", "gets by on effort more than polish", "ent", "at most", 45),
@@ -460,6 +495,8 @@ CLAIMS = [
     # out, as a claim of polish is; a high-flying finish only of a flyer, another worker's from the
     # top rope is told as such
     ("vp", "saves the {finisher} for the moment that counts", "finisher", "is", "his own"),
+        ("saves the {finisher} for the moment that counts", "ent", "at least", 60),
+        ("saves the {finisher} for the moment that counts", "retire", "at least", 9),
     ("vp", "has put away a long list of opponents with the {finisher}", "finisher", "is", "his own"),
         ("has put away a long list of opponents with the {finisher}", "ent", "at least", 60),
         ("has put away a long list of opponents with the {finisher}", "retire", "at least", 9),
@@ -509,11 +546,19 @@ CLAIMS = [
         ("knows a dozen ways to make an opponent give up", "ent", "at least", 60),
         ("knows a dozen ways to make an opponent give up", "retire", "at least", 9),
     ("sentence", "{His} matches tend to end with somebody tapping.", "FinisherType", "is", "s"),
+        ("{His} matches tend to end with somebody tapping.", "ent", "at least", 60),
+        ("{His} matches tend to end with somebody tapping.", "retire", "at least", 9),
     ("np", "submission game", "FinisherType", "is", "s"),
     ("vp", "finishes matches from the top turnbuckle", "FinisherType", "is", "t"),
+        ("finishes matches from the top turnbuckle", "ent", "at least", 60),
+        ("finishes matches from the top turnbuckle", "retire", "at least", 9),
     ("vp", "ends matches from the highest point of the ring", "FinisherType", "is", "t"),
+        ("ends matches from the highest point of the ring", "ent", "at least", 60),
+        ("ends matches from the highest point of the ring", "retire", "at least", 9),
     ("vp", "saves {his} biggest move for the top rope", "FinisherType", "is", "t"),
     ("sentence", "{His} matches end with a leap from the top rope.", "FinisherType", "is", "t"),
+        ("{His} matches end with a leap from the top rope.", "ent", "at least", 60),
+        ("{His} matches end with a leap from the top rope.", "retire", "at least", 9),
     ("sentence", "When {he} heads for the top rope, the end is near.", "FinisherType", "is", "t"),
         ("When {he} heads for the top rope, the end is near.", "ent", "at least", 60),
         ("When {he} heads for the top rope, the end is near.", "retire", "at least", 9),
@@ -534,6 +579,8 @@ CLAIMS = [
         ("Nine times out of ten, {his} finisher is followed by a three count.", "ent", "at least", 60),
         ("Nine times out of ten, {his} finisher is followed by a three count.", "retire", "at least", 9),
     ("sentence", "{His} matches tend to end with one big impact and a three count.", "FinisherType", "is", "p"),
+        ("{His} matches tend to end with one big impact and a three count.", "ent", "at least", 60),
+        ("{His} matches tend to end with one big impact and a three count.", "retire", "at least", 9),
     # -- where he comes from: a signing abroad moves a worker's base, so a description tells where he
     # learned the trade, never where he lives now; never what he is known for
     ("vp", "learned the trade in {town}", "base", "is", "the town's country"),
@@ -571,14 +618,15 @@ CLAIMS = [
 # harness reads every other as five years of play leave it, and refuses any figure here but these
 # two): the country is where a worker came from or learned the trade, which a move abroad does not
 # make false, and the years left count down one a year by design, so "plenty of years left" from
-# sixteen is eleven after five years. The draw is not among them: it can fall for years, so only the
-# claims of CLAIMS_TOLD_OF_PAST read it as it stood.
+# sixteen is eleven after five years. The draw and In-Ring are not among them: they can fall for
+# years, so only the claims of CLAIMS_TOLD_OF_PAST read them as they stood.
 CLAIMS_AS_WRITTEN = ["base", "retire"]
 
 
-# The claims of the draw told of the past ("has built a following"), which no later fall of the draw
-# makes false: the season harness reads their draw as it stood when the text was written, and every
-# other claim of the draw as five years of play leave it.
+# The claims of the draw or of the ring work told of the past ("has built a following", "has put on
+# some of the best matches"), which no later fall of the figure makes false: the season harness reads
+# their draw and In-Ring as they stood when the text was written, and every other claim of the draw
+# or In-Ring as five years of play leave them.
 CLAIMS_TOLD_OF_PAST = [
     "has filled seats in halls across the Circuit",
     "made {his} name as one of the surest draws in the Circuit",
@@ -595,6 +643,17 @@ CLAIMS_TOLD_OF_PAST = [
     "long run of full houses",
     "built a name on the Japanese provincial tours",
     "made a name far from the big American and Japanese companies",
+    "has put on some of the best matches the Circuit has seen",
+    "has stolen the show on more cards than most can remember",
+    "has carried opponents of every kind to good matches",
+    "built {his} name on long, hard-fought matches",
+    "has learned every part of the craft over the years",
+    "has turned plenty of ordinary cards into nights to remember",
+    "{His} best matches are still talked about in locker rooms.",
+    "Some of the finest bouts of recent years have had {his} name on them.",
+    "Tapes of {his} best matches have made the rounds of every locker room.",
+    "body of work in the ring",
+    "record of fine matches",
 ]
 
 # The phrases that speak of a career still running: none may stand in the text of a worker who has

@@ -31,21 +31,15 @@ from description_claims import CLAIMS, CLAIMS_AS_WRITTEN, CLAIMS_OF_A_RUNNING_CA
 # say, and after what, is its row of FRAMES.
 
 
-# The first sentence of a description.
+# The first sentence of a description. A town is told as a fact of its own, or where it explains
+# what he does (a frame of the kind "joined", JOINED); at most DESC_LIMITS' "opener share" of the texts
+# open by naming his style or telling where he comes from.
 DESC_OPEN = [
-    "{A} {style} from {town}, {he} {vp}.",
     "{He} is {a} {style} from {town}.",
-    "Out of {town} comes {a} {style} who {vp}.",
-    "Raised in {town}, {he} {vp}.",
-    "Born and raised in {town}, this {style} {vp}.",
-    "A product of {town}, {he} {vp}.",
-    "{He} came up in {town}, and {he} {vp}.",
     "Trained in {town}, this {style} {vp}.",
     "{A} {town}-trained {style} who {vp}.",
-    "Hailing from {town}, this {style} {vp}.",
-    "{He} comes from {town}, and {he} {vp}.",
-    "{He} got {his} start in {town}, and {he} {vp}.",
-    "{He} is {a} {style} out of {town}, and {he} {vp}.",
+    "A product of {town}, {he} {vp}.",
+    "{He} learned the trade in {town}, and it shows: {he} {vp}.",
     "{He} is {a} {style} who {vp}.",
     "{A} {style} who {vp}.",
     "This {style} {vp}.",
@@ -57,16 +51,21 @@ DESC_OPEN = [
     "Meet {a} {style} who {vp}.",
     "Few who have faced this {style} forget that {he} {vp}.",
     "Every promoter who books this {style} learns that {he} {vp}.",
-    "Anyone who has shared a ring with {him} knows that {he} {vp}.",
     "Known for {his} {np}, this {style} {vp}.",
+    "Anyone who has shared a ring with {him} knows that {he} {vp}.",
     "Known for {his} {np}, {he} {vp}.",
+    "{He} {vp}.",
     "{He} {vp}, and {he} {vp2}.",
     "Word around the business is that {he} {vp}.",
     "If there is one thing to know about {him}, it is that {he} {vp}.",
+    "What sets {him} apart is that {he} {vp}.",
     "{He} is the sort of wrestler who {vp}.",
     "Here is someone who {vp}.",
     "Ask around and you will hear that {he} {vp}.",
     "There are few like {him}: {he} {vp}.",
+    "In the ring, {he} {vp}.",
+    "When the bell rings, {he} {vp}.",
+    "With a microphone in hand, {he} {vp}.",
 ]
 # The sentences after the first.
 DESC_BODY = [
@@ -74,16 +73,13 @@ DESC_BODY = [
     "{He} {vp}, and {he} {vp2}.",
     "Those who know {him} say {he} {vp}.",
     "Ask anyone who has faced {him}: {he} {vp}.",
-    "What is more, {he} {vp}.",
     "Above all, {he} {vp}.",
     "More than anything, {he} {vp}.",
     "It is no secret that {he} {vp}.",
     "Fans know {him} as someone who {vp}.",
     "By all accounts, {he} {vp}.",
     "Opponents learn quickly that {he} {vp}.",
-    "Beyond that, {he} {vp}.",
     "{His} opponents will tell you that {he} {vp}.",
-    "On top of that, {he} {vp}.",
     "Crowds have learned that {he} {vp}.",
     "Known for {his} {np}, {he} {vp}.",
     "{He} is known for {his} {np}.",
@@ -92,7 +88,6 @@ DESC_BODY = [
     "In the ring, {he} {vp}.",
     "When the bell rings, {he} {vp}.",
     "With a microphone in hand, {he} {vp}.",
-    "Then there is {his} {np}.",
 ]
 
 # The noun a description names a worker of each ring style by, and only him: the description check holds
@@ -159,6 +154,118 @@ ELABORATIONS = [
     ("finisher-kind", "saves the {finisher} for the moment that counts"),
 ]
 
+# What a frame of the kind "joined" may join, as a cause and its effect or a strength and how it shows
+# ("Known for his raw strength, he tosses opponents across the ring with one arm"; "Trained in Umibe,
+# this technician works the mat with the patience of a scholar"): (what is told first, a phrase of
+# the slot "np" or the town, "{town}", and the phrase of the slot "vp" it explains). No frame joins
+# two phrases that are not a row here. The description check reads this table.
+JOINED = [
+    ("grasp of the basics", "keeps {his} offence simple and {his} timing sharp"),
+    ("grasp of the basics", "wrestles the fundamentals the way old coaches taught them"),
+    ("grasp of the basics", "has a plan for every kind of opponent"),
+    ("all-round game", "can fill any spot on a card and make it work"),
+    ("all-round game", "rarely looks out of place, whatever the match"),
+    ("all-round game", "switches from brawling to mat work without missing a beat"),
+    ("all-round game", "is as comfortable on the mat as on {his} feet"),
+    ("all-round game", "adapts to whoever stands across from {him}"),
+    ("sheer size", "takes up half the ring just standing in it"),
+    ("sheer size", "makes a regulation ring look small"),
+    ("sheer size", "can end a contest by falling on somebody"),
+    ("sheer size", "settles most arguments just by standing up"),
+    ("quickness", "never stays still long enough to be caught"),
+    ("quickness", "darts in and out before an opponent can set {his} feet"),
+    ("quickness", "stays out of reach of anyone heavier"),
+    ("quickness", "makes bigger opponents chase {him} around"),
+    ("aerial daring", "uses every rope and post as a launch pad"),
+    ("aerial daring", "will leap from anything tall enough to climb"),
+    ("aerial daring", "takes risks off the top that make the referees wince"),
+    ("aerial daring", "makes the front row duck whenever {he} goes airborne"),
+    ("street-fighting instinct", "throws punches first and asks questions later"),
+    ("street-fighting instinct", "would rather brawl in the crowd than lock up in the middle"),
+    ("street-fighting instinct", "fights all over the building, never only between the ropes"),
+    ("old-school grit", "plods forward and lets the other one tire first"),
+    ("old-school grit", "grinds opponents down with headlocks and elbows"),
+    ("old-school grit", "takes {his} time and makes every hold count"),
+    ("raw strength", "lifts opponents as if they weighed nothing"),
+    ("raw strength", "tosses opponents across the ring with one arm"),
+    ("raw strength", "can press a grown opponent over {his} head"),
+    ("raw strength", "slams people who should be too big to lift"),
+    ("raw strength", "muscles out of holds that would trap anyone else"),
+    ("mat wrestling", "knows a reversal for nearly every hold"),
+    ("mat wrestling", "picks an opponent apart one joint at a time"),
+    ("mat wrestling", "can turn almost any hold into a counter"),
+    ("mat wrestling", "chains holds together like a chess player builds an attack"),
+    ("heavy frame", "uses {his} bulk well in the corners"),
+    ("heavy frame", "leans {his} full weight on tired opponents"),
+    ("heavy frame", "is hard to move once {he} plants {his} feet"),
+    ("heavy frame", "puts {his} whole weight behind every move"),
+    ("sharp tongue", "has a comeback ready for every heckler"),
+    ("sharp tongue", "turns a microphone into a weapon"),
+    ("gift for a promo", "can sell a match on words alone"),
+    ("gift for a promo", "can talk a crowd into a frenzy"),
+    ("gift for a promo", "never needs a script to hold a hall"),
+    ("quick wit", "has a comeback ready for every heckler"),
+    ("quick wit", "never runs short of something to say"),
+    ("star presence", "draws every eye the moment {he} walks out"),
+    ("star presence", "could hold an audience by simply standing still"),
+    ("star presence", "lights up a room without trying"),
+    ("flair for an entrance", "gets a reaction before the bell rings"),
+    ("flair for an entrance", "draws every eye the moment {he} walks out"),
+    ("natural charm", "lights up a room without trying"),
+    ("natural charm", "carries {himself} like a star"),
+    ("smooth ring work", "rarely has a bad night"),
+    ("smooth ring work", "makes every opponent look better"),
+    ("sense of timing", "knows exactly where a match should go"),
+    ("sense of timing", "can build a match that keeps a crowd on its feet"),
+    ("ring craft", "can carry almost anyone to a good match"),
+    ("ring craft", "has a feel for a match that few possess"),
+    ("body of work in the ring", "has put on some of the best matches the Circuit has seen"),
+    ("body of work in the ring", "has stolen the show on more cards than most can remember"),
+    ("record of fine matches", "has turned plenty of ordinary cards into nights to remember"),
+    ("record of fine matches", "has stolen the show on more cards than most can remember"),
+    ("appetite for punishment", "takes bumps through tables without a second thought"),
+    ("appetite for punishment", "seems to enjoy the pain of a weapons match"),
+    ("love of weapons", "is at home with a chair in {his} hands"),
+    ("love of weapons", "brings {his} own chair to the ring"),
+    ("box-office record", "has sold tickets on {his} name alone"),
+    ("box-office record", "has headlined more than a few sold-out shows"),
+    ("long run of full houses", "has brought {his} own crowd to hall after hall"),
+    ("long run of full houses", "has packed halls on quiet weeknights"),
+    ("long experience", "knows every shortcut because {he} has taken them all"),
+    ("long experience", "has seen most of what the business can throw at a body"),
+    ("long experience", "has taught a generation of younger wrestlers a trick or two"),
+    ("{town}", "wrestles the fundamentals the way old coaches taught them"),
+    ("{town}", "keeps {his} offence simple and {his} timing sharp"),
+    ("{town}", "gets through a match on sound basics rather than flash"),
+    ("{town}", "works the mat with the patience of a scholar"),
+    ("{town}", "wrestles a clean, precise style that purists love"),
+    ("{town}", "knows a reversal for nearly every hold"),
+    ("{town}", "wrestles the slow, heavy style of an older era"),
+    ("{town}", "fights as if the territories never closed"),
+    ("{town}", "brings an old-fashioned toughness to a modern card"),
+    ("{town}", "grinds opponents down with headlocks and elbows"),
+]
+
+# What cannot stand in one text, as one part of it would deny the other: (a phrase, and a phrase or a
+# fact by the names of FRAMES). A signature move and "never leans on one trick"; a drawing name and
+# one nobody notices; whatever the match, and a match he avoids. The description check reads this
+# table.
+CANNOT_STAND_TOGETHER = [
+    ("never leans on one trick for long", "finisher-name"),
+    ("never leans on one trick for long", "needs only one big move to set up a pin"),
+    ("never leans on one trick for long", "puts opponents down for the three count with one big move"),
+    ("never leans on one trick for long", "ends matches with a single crushing impact move"),
+    ("never leans on one trick for long", "Nine times out of ten, {his} finisher is followed by a three count."),
+    ("never leans on one trick for long", "{His} matches tend to end with one big impact and a three count."),
+    ("rarely looks out of place, whatever the match", "hardcore-"),
+    ("There is hardly a style {he} cannot work.", "hardcore-"),
+    ("would rather wrestle an hour than talk for a minute", "turns every bout into a sprint"),
+    ("could walk through a crowd unnoticed", "pop+"),
+    ("is easy to overlook until the bell rings", "pop+"),
+    ("does not turn many heads on the way to the ring", "pop+"),
+    ("The spotlight has never quite found {him}.", "pop+"),
+]
+
 # What each template's frame claims, and so what it may carry: one row to a template of DESC_OPEN and
 # DESC_BODY, (template, kind, carries, after). The description check reads this table.
 #   kind     "plain"      a frame that claims nothing beyond its facts
@@ -169,40 +276,33 @@ ELABORATIONS = [
 #                         of a worker with a draw of DESC_LIMITS' "hearsay draw" or more at the start,
 #                         and never of his weight, his years left, his town or his finisher's name
 #            "summing"    sums up ("In short,"): only after a sentence that carries its fact
-#            "connector"  joins its sentence to the one before ("What is more", "Even so")
-#            "one fact"   its slots are two halves of one fact ("Known for his A, he B")
+#            "connector"  joins its sentence to the one before as a contrast ("Even so")
+#            "joined"     tells the first of its parts (a phrase of the slot "np", or his town) as what
+#                         explains the other (the phrase of "vp"): only a pair of JOINED
 #   carries  the facts its phrase slots may carry, "any" for every one: "style", "weight", "base",
 #            "finisher-name" (a phrase naming {finisher}), "finisher-kind" (a claim of FinisherType),
 #            and a skill, "pop" or "retire" with "+" for a claim of at least, "-" for at most
+#            (and "now" for a frame of the present, which carries no claim told of the past)
 #   after    the facts one of which the sentence before must carry, "any" for no sentence in
 #            particular, "same" for the fact this one carries
-# A frame that names the town carries no other claim of the town. One that speaks for others
-# (hearsay) carries only what those others see: his opponents speak of his work, not of his style.
-# "What is more", "Beyond that" and "On top of that" join a strength to a strength or to what he
-# does; "Even so" a strength of the show to a weakness; "For all that" a weakness of the show to a
-# strength of the show. "Known for" carries no finish: its kind told twice reads as the same again
-# ("Known for his finish from the top rope, he ends matches from the highest point"), and no worker
-# is known for a move's name alone. No frame of emphasis or hearsay carries his weight, his years
-# left, his town or his finisher's name, and a frame of emphasis only a strength ranked among the
-# active wrestlers.
+# A frame that names the town carries no other claim of the town, and another fact only as what the
+# town explains (JOINED). One that speaks for others (hearsay) carries only what those others see:
+# his opponents speak of his work, not of his style. "Even so" sets a strength of the show against a
+# weakness; "For all that" a weakness of the show against a strength of the show. "Known for" carries
+# no finish: its kind told twice reads as the same again, and no worker is known for a move's name
+# alone. No frame of emphasis or hearsay carries his weight, his years left, his town or his
+# finisher's name, and a frame of emphasis only a strength ranked among the active wrestlers. A
+# frame of the ring ("In the ring", "When the bell rings") carries what he does there.
 # The kinds of FRAMES' rows (what each claims is said above), and the facts the profile shows beside a
 # text, which no frame of hearsay carries: the description check reads these tables with FRAMES.
-FRAME_KINDS = ["plain", "emphasis", "hearsay", "summing", "connector", "one fact"]
+FRAME_KINDS = ["plain", "emphasis", "hearsay", "summing", "connector", "joined"]
 SHOWN_FACTS = ["weight", "retire+", "retire-", "base", "finisher-name"]
 FRAMES = [
-    ("{A} {style} from {town}, {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
     ("{He} is {a} {style} from {town}.", "plain", "any", "any"),
-    ("Out of {town} comes {a} {style} who {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
-    ("Raised in {town}, {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
-    ("Born and raised in {town}, this {style} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
-    ("A product of {town}, {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
-    ("{He} came up in {town}, and {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
-    ("Trained in {town}, this {style} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
-    ("{A} {town}-trained {style} who {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
-    ("Hailing from {town}, this {style} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
-    ("{He} comes from {town}, and {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
-    ("{He} got {his} start in {town}, and {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
-    ("{He} is {a} {style} out of {town}, and {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
+    ("Trained in {town}, this {style} {vp}.", "joined", "style", "any"),
+    ("{A} {town}-trained {style} who {vp}.", "joined", "style", "any"),
+    ("A product of {town}, {he} {vp}.", "joined", "style", "any"),
+    ("{He} learned the trade in {town}, and it shows: {he} {vp}.", "joined", "style", "any"),
     ("{He} is {a} {style} who {vp}.", "plain", "any", "any"),
     ("{A} {style} who {vp}.", "plain", "any", "any"),
     ("This {style} {vp}.", "plain", "any", "any"),
@@ -210,41 +310,38 @@ FRAMES = [
     ("{A} {style} through and through, {he} {vp}.", "plain", "style", "any"),
     ("{A} {style} at heart, {he} {vp}.", "plain", "style", "any"),
     ("As {a} {style}, {he} {vp}.", "plain", "style", "any"),
-    ("{He} wrestles as {a} {style}, and {he} {vp}.", "plain", "style weight base finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
+    ("{He} wrestles as {a} {style}, and {he} {vp}.", "plain", "style weight", "any"),
     ("Meet {a} {style} who {vp}.", "plain", "style weight base finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
     ("Few who have faced this {style} forget that {he} {vp}.", "hearsay", "finisher-kind ent+ hardcore+", "any"),
     ("Every promoter who books this {style} learns that {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ pop+", "any"),
+    ("Known for {his} {np}, this {style} {vp}.", "joined", "style weight ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
     ("Anyone who has shared a ring with {him} knows that {he} {vp}.", "hearsay", "finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
-    ("Known for {his} {np}, this {style} {vp}.", "one fact", "style weight ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
-    ("Known for {his} {np}, {he} {vp}.", "one fact", "style weight ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
+    ("Known for {his} {np}, {he} {vp}.", "joined", "style weight ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
+    ("{He} {vp}.", "plain", "any", "any"),
     ("{He} {vp}, and {he} {vp2}.", "plain", "any", "any"),
     ("Word around the business is that {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
     ("If there is one thing to know about {him}, it is that {he} {vp}.", "emphasis", "ent+ micskills+ charisma+ hardcore+ pop+", "any"),
-    ("{He} is the sort of wrestler who {vp}.", "plain", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
+    ("What sets {him} apart is that {he} {vp}.", "emphasis", "ent+ micskills+ charisma+ hardcore+ pop+", "any"),
+    ("{He} is the sort of wrestler who {vp}.", "plain", "now style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
     ("Here is someone who {vp}.", "plain", "style weight base finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
     ("Ask around and you will hear that {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
     ("There are few like {him}: {he} {vp}.", "emphasis", "ent+ micskills+ charisma+ hardcore+ pop+", "any"),
-    ("{He} {vp}.", "plain", "any", "any"),
+    ("In the ring, {he} {vp}.", "plain", "now style weight finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
+    ("When the bell rings, {he} {vp}.", "plain", "now style finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
+    ("With a microphone in hand, {he} {vp}.", "plain", "micskills+", "any"),
     ("Those who know {him} say {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
     ("Ask anyone who has faced {him}: {he} {vp}.", "hearsay", "finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
-    ("What is more, {he} {vp}.", "connector", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+"),
     ("Above all, {he} {vp}.", "emphasis", "ent+ micskills+ charisma+ hardcore+ pop+", "any"),
     ("More than anything, {he} {vp}.", "emphasis", "ent+ micskills+ charisma+ hardcore+ pop+", "any"),
     ("It is no secret that {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
-    ("Fans know {him} as someone who {vp}.", "hearsay", "style finisher-kind ent+ micskills+ micskills- charisma+ charisma- hardcore+", "any"),
+    ("Fans know {him} as someone who {vp}.", "hearsay", "now style finisher-kind ent+ micskills+ micskills- charisma+ charisma- hardcore+", "any"),
     ("By all accounts, {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
-    ("Opponents learn quickly that {he} {vp}.", "hearsay", "finisher-kind ent+ hardcore+", "any"),
-    ("Beyond that, {he} {vp}.", "connector", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+"),
+    ("Opponents learn quickly that {he} {vp}.", "hearsay", "now finisher-kind ent+ hardcore+", "any"),
     ("{His} opponents will tell you that {he} {vp}.", "hearsay", "finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
-    ("On top of that, {he} {vp}.", "connector", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+"),
     ("Crowds have learned that {he} {vp}.", "hearsay", "style finisher-kind micskills+ charisma+ hardcore+", "any"),
     ("{He} is known for {his} {np}.", "plain", "style finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
     ("Even so, {he} {vp}.", "connector", "micskills+ charisma+ pop+", "ent- micskills- charisma-"),
     ("For all that, {he} {vp}.", "connector", "micskills- charisma-", "micskills+ charisma+ pop+"),
-    ("In the ring, {he} {vp}.", "plain", "style weight finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
-    ("When the bell rings, {he} {vp}.", "plain", "style finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
-    ("With a microphone in hand, {he} {vp}.", "plain", "micskills+", "any"),
-    ("Then there is {his} {np}.", "connector", "style ent+ micskills+ charisma+ hardcore+ pop+ retire-", "style weight base finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-"),
 ]
 
 
@@ -262,6 +359,12 @@ PRONOUNS = {"Male": dict(He="He", he="he", His="His", his="his", him="him", hims
 #                           more at the start
 #   tenth                   a frame of emphasis carries only a fact of the worker's within the best
 #                           (or worst) one in this many active wrestlers
+#   opener share            a whole-number percentage: at most this share of the texts open with a
+#                           sentence that names the worker's style or tells where he comes from (a
+#                           town or a country)
+#   ring work               a worker of this In-Ring or more is told something of his ring work (a
+#                           claim of In-Ring at least), true after years (CLAIMS_TOLD_OF_PAST keeps
+#                           that of a worker whose ability will fall)
 #   small words             the words a phrase of three may hold without counting
 #   pronouns                the pronouns of both genders, each read as the first (READING)
 DESC_LIMITS = {
@@ -273,6 +376,8 @@ DESC_LIMITS = {
     "longest": 300,
     "hearsay draw": 40,
     "tenth": 10,
+    "opener share": 50,
+    "ring work": 85,
     "small words": "a an the he she is who his her their of in and to at this with for on known it as by from every",
     "pronouns": "he she him his her hers himself herself",
 }
@@ -327,7 +432,7 @@ READING = [
 ECHO_SMALL = SMALL_WORDS - {"known", "every"}
 ECHO_FREE = frozenset(("has", "can", "not", "you", "are", "was", "one", "all", "any", "out", "how", "there",
                        "their", "about", "which", "where", "other", "would", "could", "than", "that",
-                       "have", "been", "when", "what", "into", "like", "over", "ever", "them", "they",
+                       "have", "been", "what", "into", "like", "over", "ever", "them", "they",
                        "will", "just", "only", "much", "many", "some", "more", "even", "once", "does",
                        "with", "from", "this", "were", "your", "each", "then"))
 
@@ -457,6 +562,7 @@ def frames_faults():
             faults.append(f'{name} is of the kind "{kind}", which the rules do not know')
         for column, named in (("carries", carries.split()), ("after", after.split())):
             faults += [f'{name} {column} "{f}", no fact of a claim' for f in named if f not in facts and not (
+                f == "now" and column == "carries" and "any" not in named) and not (
                 f == "any" and len(named) == 1) and not (f == "same" and column == "after" and len(named) == 1)]
         carried = facts if carries == "any" else set(carries.split()) & facts
         wrong = sorted(carried & set(SHOWN_FACTS)) if kind == "hearsay" else sorted(
@@ -471,6 +577,8 @@ def frames_faults():
             faults.append(f"{name} is of no template of DESC_OPEN or DESC_BODY")
         if template in seen:
             faults.append(f"{name} stands twice")
+        if kind == "joined" and not ("{vp}" in template and ("{np}" in template) != ("{town}" in template)):
+            faults.append(f'{name}, a frame that joins, has no "{{vp}}" to join to one "{{np}}" or "{{town}}"')
         seen.add(template)
     faults += [f'the template "{t}" has no row of FRAMES' for t in sorted(templates - seen)]
     return faults
@@ -500,6 +608,13 @@ def rules_faults():
             faults.append(f"{name} tells {fact_of(*rows[row[1]][1][0][:2])}, not more of {row[0]}")
     faults += [f'READING_NAMES\' row of "{kind}" is not "town" or "finisher" and names'
                for kind in READING_NAMES if kind not in ("town", "finisher")]
+    slots = {slot: {p for p, (ss, _) in rows.items() if slot in ss} for slot in ("np", "vp")}
+    faults += [f'JOINED\'s row of "{row[0] if row else ""}" is not a phrase of "np" or the town, and a phrase of "vp"'
+               for row in JOINED if len(row) != 2 or row[0] not in slots["np"] | {"{town}"} or row[1] not in slots["vp"]]
+    faults += [f'CANNOT_STAND_TOGETHER\'s row of "{row[0] if row else ""}" is not a phrase of CLAIMS and a phrase or a fact'
+               for row in CANNOT_STAND_TOGETHER if len(row) != 2 or row[0] not in rows or row[1] not in set(rows) | facts]
+    if not 0 < DESC_LIMITS.get("opener share", 0) <= 100:
+        faults.append('DESC_LIMITS\' "opener share" is no percentage')
     faults += [f'READING\'s row of "{row[0] if row else ""}" is not (text, words)' for row in READING if len(row) != 2]
     return faults
 
@@ -532,8 +647,9 @@ def table_faults():
     for name, listed in (("CLAIMS_TOLD_OF_PAST", CLAIMS_TOLD_OF_PAST),
                          ("CLAIMS_OF_A_RUNNING_CAREER", CLAIMS_OF_A_RUNNING_CAREER)):
         faults += [f'{name} lists "{phrase}", no phrase of CLAIMS' for phrase in listed if phrase not in phrases]
-    faults += [f'CLAIMS_TOLD_OF_PAST lists "{phrase}", no claim of the draw in CLAIMS' for phrase in CLAIMS_TOLD_OF_PAST
-               if phrase in phrases and not any(figure == "pop" for figure, _, _ in phrases[phrase])]
+    faults += [f'CLAIMS_TOLD_OF_PAST lists "{phrase}", no claim of the draw or of In-Ring in CLAIMS'
+               for phrase in CLAIMS_TOLD_OF_PAST
+               if phrase in phrases and not any(figure in ("pop", "ent") for figure, _, _ in phrases[phrase])]
     return faults
 
 
@@ -566,7 +682,9 @@ def fact_group(fact):
         return "show"
     if fact == "retire+":
         return "ahead"
-    return "behind" if fact in ("retire-", "base") else "ring"
+    if fact == "base":
+        return "where"  # where he comes from is told on its own, or as what it explains (JOINED)
+    return "behind" if fact == "retire-" else "ring"
 
 
 def fact_weight(w, fact):
@@ -678,7 +796,7 @@ class Describer:
         self.towns = towns       # base country -> its towns, each (town, region)
         self.claims = claim_lines()
         self.frames = frame_rows()
-        self.one_fact = {t for t, (kind, _, _) in self.frames.items() if kind == "one fact"}
+        self.now = {t for t, (_, carries, _) in self.frames.items() if carries and "now" in carries}
         self.elaborations = {}   # phrase -> the facts it may tell more of
         for fact, phrase in ELABORATIONS:
             self.elaborations.setdefault(phrase, set()).add(fact)
@@ -686,6 +804,7 @@ class Describer:
         self.facts_of = {(slot, phrase): fact_of(*lines[0][:2])
                          for slot, phrases in self.claims.items() if slot in ("vp", "np", "sentence")
                          for phrase, lines in phrases.items()}
+        self.phrase_facts = {phrase: fact for (_, phrase), fact in self.facts_of.items()}
         # Each number figure of the active wrestlers, sorted: a fact's rank among them.
         self.values = {f: sorted(figure_of(w, f) for w in wrestlers) for f in NUMBER_FIGURES}
         self.tenth = len(wrestlers) / DESC_LIMITS["tenth"]
@@ -698,6 +817,7 @@ class Describer:
         self.town_used = {}
         self.phrases_of = {}     # worker name -> his text's phrases
         self.texts = set()
+        self.opened = 0          # texts that open with his style or where he comes from
         # The rows a run is read in: each promotion's roster and the free agents, in two orders,
         # sorted as the description check sorts: without regard to case.
         self.rows = {}
@@ -721,6 +841,11 @@ class Describer:
     @staticmethod
     def choices(truths, fact, slot):
         return truths.get((fact, slot), [])
+
+    def phrases_for(self, template, truths, fact, slot):
+        """The phrases true of him that a template may carry for a fact: a frame of the present
+        ("now") none told of the past ("In the ring, he built his name ..." reads wrong)."""
+        return [p for p in self.choices(truths, fact, slot) if template not in self.now or p not in CLAIMS_TOLD_OF_PAST]
 
     def rank(self, w, fact):
         """How many active wrestlers stand strictly beyond the worker in a fact's direction."""
@@ -759,13 +884,15 @@ class Describer:
         return True
 
     def slot_facts(self, template, truths, told, said, prev, emphasis, style):
-        """The facts each phrase slot of a template may carry here, or None when one has none."""
+        """The facts each phrase slot of a template may carry here, or None when one has none; for a
+        frame of the kind "joined", the pairs of JOINED it may join instead, each (what is told first,
+        the phrase of "vp"), or None."""
         kind, carries, after = self.frames[template]
         named = {"style"} if "{style}" in template else set()
         named |= {"base"} if "{town}" in template else set()
 
         def allowed(f, slot):
-            if not self.choices(truths, f, slot_kind(slot)) or (carries is not None and f not in carries):
+            if not self.phrases_for(template, truths, f, slot_kind(slot)) or (carries is not None and f not in carries):
                 return False
             if (kind == "emphasis" and f not in emphasis) or (after == "same" and f not in prev):
                 return False
@@ -773,6 +900,14 @@ class Describer:
                 return False  # the frame names his town already
             return self.may_tell(f, told, said, prev, kind, truths, slot_kind(slot), style)
 
+        if kind == "joined":
+            def holds(phrase, slot):
+                fact = self.facts_of.get((slot, phrase))
+                return fact is not None and phrase in self.choices(truths, fact, slot) and allowed(fact, slot)
+            first = "town" if "{town}" in template else "np"
+            pairs = [(a, b) for a, b in JOINED if holds(b, "vp")
+                     and (a == "{town}" if first == "town" else a != "{town}" and holds(a, "np"))]
+            return pairs or None
         facts = {f for f, _ in truths}
         out = []
         for slot in phrase_slots(template):
@@ -780,14 +915,13 @@ class Describer:
             if not options:
                 return None
             out.append(options)
-        if kind == "one fact":
-            both = sorted(set(out[0]) & set(out[1]) - {"finisher-name"})
-            return [both, both] if both else None
         return out
 
     def compose(self, w, truths, emphasis, length):
         """One candidate text of `length` sentences, or None. The first sentence is an opener; a
-        sentence of CLAIMS' own stands after it, once a text at most."""
+        sentence of CLAIMS' own stands once a text at most, and never alone. A text tells something
+        beyond his style and where he comes from, and a worker of DESC_LIMITS' "ring work" In-Ring
+        something of his ring work."""
         rng = self.rng
         style = w["ringstyle"]  # whose facts are told once (fact_key)
         hearsay = figure_of(w, "pop") >= DESC_LIMITS["hearsay draw"]
@@ -799,8 +933,8 @@ class Describer:
                 kind, _, after = self.frames[t]
                 if (kind == "emphasis" and (emphasised or not emphasis)) or (kind == "hearsay" and not hearsay):
                     continue
-                if kind == "hearsay" and any(self.frames.get(u, ("",))[0] == "hearsay" for u, _, _ in plan):
-                    continue  # one voice of others a text
+                if kind in ("hearsay", "connector") and any(self.frames.get(u, ("",))[0] == kind for u, _, _, _ in plan):
+                    continue  # one voice of others a text, and one contrast
                 if after is not None and after != "same" and not prev & after:
                     continue
                 if (("{town}" in t and "base" in told) or ("{style}" in t and "style" in told)
@@ -811,16 +945,18 @@ class Describer:
                     options.append((t, slots))
             alone = sorted(f for f, slot in truths
                            if slot == "sentence" and self.may_tell(f, told, said, prev, "plain", truths, slot, style))
-            if alone and i > 0 and all(t != "sentence" for t, _, _ in plan):
+            if alone and length > 1 and all(t != "sentence" for t, _, _, _ in plan):
                 options.append(("sentence", [alone]))
             if not options:
                 return None
-            t, slots = self.pick_template(options, i)
-            facts = []
-            for options in slots:
-                if facts and t in self.one_fact:
-                    facts.append(facts[0])
-                    continue
+            t, slots = self.pick_template(options)
+            facts, chosen = [], None
+            if t != "sentence" and self.frames[t][0] == "joined":
+                a, b = rng.choices(slots, [weights[self.facts_of[("vp", b)]] / (
+                    (1 + self.used.get(a, 0)) * (1 + self.used.get(b, 0))) ** 2 for a, b in slots])[0]
+                chosen = {"vp": b} if a == "{town}" else {"np": a, "vp": b}
+                facts = [self.facts_of[(slot, p)] for slot, p in chosen.items()]
+            for options in slots if chosen is None else []:
                 if facts:
                     # "he A, and he B": two facts of one kind, neither a weakness nor the other again;
                     # his weight only beside his style ("saves the X ..., and he carries real weight")
@@ -836,13 +972,15 @@ class Describer:
             named = ({"style"} if "{style}" in t else set()) | ({"base"} if "{town}" in t else set())
             for f in set(facts) | named:
                 told[f] = told.get(f, 0) + 1
-            plan.append((t, facts, dict(said)))
+            plan.append((t, facts, dict(said), chosen))
             for f in set(facts) | (named & {"base"}):  # his town is a claim of his base; his style's noun a name
                 said[f] = said.get(f, 0) + 1
             prev = set(facts)
-        if len(told) < 2:
-            return None  # a text tells two things at least
-        told_facts = {f for _, facts, _ in plan for f in facts}
+        told_facts = {f for _, facts, _, _ in plan for f in facts}
+        if not {fact_key(f, style) for f in told_facts} - {fact_key("style", style), "base"}:
+            return None  # something beyond his style and where he comes from
+        if figure_of(w, "ent") >= DESC_LIMITS["ring work"] and "ent+" not in told_facts:
+            return None  # a fine worker is told his ring work
         if all(polarity(f) < 0 for f in told_facts):
             return None  # not his weakness alone
         if any(polarity(f) > 0 and fact_weight(w, f) >= 2 for f, _ in truths) and \
@@ -850,14 +988,10 @@ class Describer:
             return None  # a worker with a real strength is told by one
         return self.write(w, truths, plan)
 
-    def pick_template(self, options, i):
-        """The least used first, and an opener that names the style or the town before one that
-        names neither."""
+    def pick_template(self, options):
+        """The least used first."""
         def weight(t):
-            if t == "sentence":
-                return 1.5
-            named = i == 0 and ("{style}" in t or "{town}" in t)
-            return (2.0 if named else 1.0) / (1 + self.used.get(t, 0)) ** 2
+            return 1.5 if t == "sentence" else 1.0 / (1 + self.used.get(t, 0)) ** 2
         return self.rng.choices(options, [weight(t) for t, _ in options])[0]
 
     def strongest(self, phrases, slot):
@@ -880,18 +1014,24 @@ class Describer:
         return self.rng.choices(options, weights)[0]
 
     def write(self, w, truths, plan):
-        """The text of a plan: each template with its facts' phrases, the worker's pronouns, his
-        style's noun, one town of his base country and his finisher."""
+        """The text of a plan: each template with its facts' phrases (a pair of JOINED as the plan
+        chose it), the worker's pronouns, his style's noun, one town of his base country and his
+        finisher. With it, its parts, the town it names, and whether its first sentence names his
+        style or tells where he comes from."""
         towns = [t for t, _ in self.towns[w["base"]]]
         town = min(towns, key=lambda t: (self.town_used.get(t, 0), self.rng.random()))
         parts, out = [], []
-        for template, facts, said in plan:
+        for template, facts, said, chosen in plan:
             text = "{sentence}" if template == "sentence" else template
             parts.append(template)
             for slot, fact in zip(phrase_slots(template) or ["sentence"], facts):
+                if chosen:
+                    parts.append(chosen[slot])
+                    text = text.replace("{" + slot + "}", chosen[slot], 1)
+                    continue
                 before = text[:text.find("{" + slot + "}")]
                 kind = slot_kind(slot) if slot != "sentence" else slot
-                options = [p for p in self.choices(truths, fact, kind)
+                options = [p for p in self.phrases_for(template, truths, fact, kind)
                            if p not in parts and not (p.startswith("is ") and re.search(r"\bis\b", before))]
                 if any(fact_key(g, w["ringstyle"]) == fact_key(fact, w["ringstyle"]) for g in said):
                     more = self.elaborating(truths, fact, kind, said)
@@ -913,7 +1053,9 @@ class Describer:
             a = "an" if m.group(2).lower() in "aeiou" else "a"
             return (a.capitalize() if m.group(1) == "A" else a) + " " + m.group(2)
         text = re.sub(r"\{(a|A)\} (\w)", article, text)
-        return text, parts, town if "{town}" in " ".join(parts) else None
+        first = plan[0][0]
+        opens = "{style}" in first or "{town}" in first or "base" in plan[0][1]
+        return text, parts, town if "{town}" in " ".join(parts) else None, opens
 
     def echoes(self, w, parts):
         """Whether a text says a word twice where a reader hears it, in two of its parts (a frame, a
@@ -943,12 +1085,17 @@ class Describer:
         noun = STYLE_NOUN[w["ringstyle"]]
         return [k.replace(noun, "{style}") for k in self.reader.sentence_keys(text)]
 
-    def fits(self, w, text, parts):
+    def fits(self, w, text, parts, opens):
         name = w["names"]
         if text in self.texts or len(text) > DESC_LONGEST:
             return False
         if DESC_LENGTH_SHARE * (self.lengths.get(len(sentences(text)), 0) + 1) > self.count:
             return False  # no length in sentences stands in more than one in "length share" texts
+        if opens and 100 * (self.opened + 1) > DESC_LIMITS["opener share"] * self.count:
+            return False  # no more than "opener share" of the texts open with his style or his town
+        told = set(parts) | {self.phrase_facts[p] for p in parts if p in self.phrase_facts}
+        if any(a in told and b in told for a, b in CANNOT_STAND_TOGETHER):
+            return False  # a text that denies itself
         listed = self.reader.phrase_list(text)
         if len(set(listed)) < len(listed):
             return False  # a phrase twice in one text ("more often than not", twice)
@@ -991,9 +1138,10 @@ class Describer:
             made = self.compose(w, truths, emphasis, length)
             if made is None:
                 continue
-            text, parts, town = made
-            if not self.fits(w, text, parts):
+            text, parts, town, opens = made
+            if not self.fits(w, text, parts, opens):
                 continue
+            self.opened += opens
             for part in parts:
                 self.used[part] = self.used.get(part, 0) + 1
             if town:
