@@ -774,9 +774,10 @@ class TextWords:
 
 
 def reading_faults():
-    """The rows of READING that TextWords reads otherwise, a line each."""
-    reader = TextWords(READING_NAMES["town"], READING_NAMES["finisher"])
-    read = [(text, words, " ".join(reader.words(text))) for text, words in READING]
+    """The rows of READING that TextWords reads otherwise, a line each (a row short of its words is
+    rules_faults()')."""
+    reader = TextWords(READING_NAMES.get("town", []), READING_NAMES.get("finisher", []))
+    read = [(text, words, " ".join(reader.words(text))) for text, words in (row for row in READING if len(row) == 2)]
     return [f'READING\'s row "{text}" reads as "{got}", not "{words}"' for text, words, got in read if got != words]
 
 
