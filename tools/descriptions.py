@@ -359,9 +359,9 @@ PRONOUNS = {"Male": dict(He="He", he="he", His="His", his="his", him="him", hims
 #                           more at the start
 #   tenth                   a frame of emphasis carries only a fact of the worker's within the best
 #                           (or worst) one in this many active wrestlers
-#   opener share            a whole-number percentage: at most this share of the texts open with a
-#                           sentence that names the worker's style or tells where he comes from (a
-#                           town or a country)
+#   opener share            a whole-number percentage: at most this share of the texts, and of any
+#                           "run" wrestlers in a row of a roster, open with a sentence that names the
+#                           worker's style or tells where he comes from (a town or a country)
 #   ring work               a worker of this In-Ring or more is told something of his ring work (a
 #                           claim of In-Ring at least), true after years (CLAIMS_TOLD_OF_PAST keeps
 #                           that of a worker whose ability will fall)
@@ -819,6 +819,7 @@ class Describer:
         self.phrases_of = {}     # worker name -> his text's phrases
         self.texts = set()
         self.opened = 0          # texts that open with his style or where he comes from
+        self.opens_of = {}       # worker name -> whether his text opens so
         # The rows a run is read in: each promotion's roster and the free agents, in two orders,
         # sorted as the description check sorts: without regard to case.
         self.rows = {}
@@ -1127,6 +1128,9 @@ class Describer:
                           if n != name and n in self.phrases_of]
                 if any(sum(p in o for o in others) >= DESC_MOST_IN_RUN for p in phrases):
                     return False
+                opened = sum(self.opens_of.get(n, False) for n in row[start:start + run] if n != name) + opens
+                if 100 * opened > DESC_LIMITS["opener share"] * run:
+                    return False  # ... nor more than that share of a run of one roster
         return True
 
     def describe(self, w):
@@ -1143,6 +1147,7 @@ class Describer:
             if not self.fits(w, text, parts, opens):
                 continue
             self.opened += opens
+            self.opens_of[w["names"]] = opens
             for part in parts:
                 self.used[part] = self.used.get(part, 0) + 1
             if town:

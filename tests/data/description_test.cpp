@@ -205,7 +205,7 @@ class DescriptionCheck {
     problems_.clear();
     byKind.clear();
     ranked_.clear();
-    openers_ = 0;
+    openerOf_.clear();
     for (const std::string& p : source_.problems) Add("table", p);
     for (const std::string& p : rules_.problems) Add("table", p);
     test::ShippedPack pack = test::ReadShippedPack(root_);
@@ -309,7 +309,7 @@ class DescriptionCheck {
       if (read && Contains(read->tmpl, "{style}")) carried.insert("style");
       if (read && Contains(read->tmpl, "{town}")) carried.insert("base");
       // The opener names his style or tells where he comes from (a town, or a country's phrase).
-      if (opens && read && (Contains(read->tmpl, "{style}") || carried.count("base"))) ++openers_;
+      if (opens && read && (Contains(read->tmpl, "{style}") || carried.count("base"))) openerOf_.insert(i);
       if (read) CheckToldOnce(who + ": \"" + sentence + "\" ", *read, roster_.ringstyle[i], told, toldFacts);
       if (const auto frame = read ? rules_.frames.find(read->tmpl) : rules_.frames.end(); frame != rules_.frames.end()) {
         CheckFrame(i, who + ": \"" + sentence + "\" ", *read, frame->second, facts, carried, opens, before);
@@ -465,7 +465,8 @@ class DescriptionCheck {
   // alike: no phrase in more than "most texts of a phrase" of them, nor in more than "most texts of
   // a phrase in a run" of a "run" of one roster in a row (the free agents are one), by full name or
   // by ring name, as the roster screens show them; no whole sentence in more than "most texts of a
-  // sentence", and no length in sentences in more than one in "length share" of them.
+  // sentence", no length in sentences in more than one in "length share" of them, and no more than
+  // "opener share" of them, or of a run, opening with the worker's style or where he comes from.
   void CheckSideBySide() {
     const Roster& r = roster_;
     std::vector<std::string> texts;
@@ -499,8 +500,9 @@ class DescriptionCheck {
       if (n * share > static_cast<long long>(active_.size()))
         Add("length", "wrestlers.tb1: " + Str(n) + " of the " + Str(static_cast<long long>(active_.size())) + " active wrestlers' descriptions are of " +
                           Str(static_cast<long long>(length)) + (length == 1 ? " sentence" : " sentences") + ", more than one in " + Str(share));
-    if (const long long most = rules_.Limit("opener share"); openers_ * 100 > most * static_cast<long long>(active_.size()))
-      Add("opener", "wrestlers.tb1: " + Str(openers_) + " of the " + Str(static_cast<long long>(active_.size())) +
+    if (const long long most = rules_.Limit("opener share"), openers = static_cast<long long>(openerOf_.size());
+        openers * 100 > most * static_cast<long long>(active_.size()))
+      Add("opener", "wrestlers.tb1: " + Str(openers) + " of the " + Str(static_cast<long long>(active_.size())) +
                         " active wrestlers' descriptions open with the worker's style or where he comes from, more than " + Str(most) + "%");
     for (const auto& [order, names] : {std::pair{"full name", &r.longname}, {"ring name", &r.names}})
       for (auto [group, workers] : rosters) {
@@ -509,10 +511,14 @@ class DescriptionCheck {
         // A smaller roster is read as one run.
         const std::size_t run = std::max<std::size_t>(1, std::min<std::size_t>(static_cast<std::size_t>(rules_.Limit("run")), workers.size()));
         std::map<std::string, int> inRun;  // phrase -> the texts of the run it stands in
+        long long openersInRun = 0;
         for (std::size_t k = 0; k < workers.size(); ++k) {
           for (const std::string& phrase : phrasesOf[workers[k]]) ++inRun[phrase];
-          if (k >= run)
+          openersInRun += openerOf_.count(workers[k]);
+          if (k >= run) {
             for (const std::string& phrase : phrasesOf[workers[k - run]]) --inRun[phrase];
+            openersInRun -= openerOf_.count(workers[k - run]);
+          }
           if (k + 1 < run) continue;
           std::string shared;
           for (const auto& [phrase, n] : inRun)
@@ -521,6 +527,10 @@ class DescriptionCheck {
           if (!shared.empty())
             Add("run", "wrestlers.tb1: " + Str(static_cast<long long>(run)) + " in a row of " + of + " by " + order + ", " +
                            (*names)[workers[k + 1 - run]] + " to " + (*names)[workers[k]] + ", share " + shared);
+          if (openersInRun * 100 > rules_.Limit("opener share") * static_cast<long long>(run))
+            Add("opener", "wrestlers.tb1: " + Str(openersInRun) + " of " + Str(static_cast<long long>(run)) + " in a row of " + of + " by " + order + ", " +
+                              (*names)[workers[k + 1 - run]] + " to " + (*names)[workers[k]] + ", open with the worker's style or where he comes from, more than " +
+                              Str(rules_.Limit("opener share")) + "%");
         }
       }
   }
@@ -536,7 +546,7 @@ class DescriptionCheck {
   std::optional<DescriptionReader> reader_;
   std::optional<TextWords> words_;
   std::map<std::string, std::vector<long long>> ranked_;  // a figure -> the active wrestlers', in order
-  long long openers_ = 0;                                 // active wrestlers' texts opening with style or town
+  std::set<std::size_t> openerOf_;                        // the active wrestlers whose texts open with style or town
 };
 
 // The shipped pack passes every check of the descriptions, its tables read right (every row of
@@ -1016,22 +1026,36 @@ TEST(ShippedDescriptions, TextsVaryInLength) {
   }
 }
 
-// At most "opener share" (50%) of the active wrestlers' texts open with a sentence that names the
-// worker's style or tells where he comes from. Planted on a copy of the shipped pack, texts that all
-// open so are named; one in three that do is not.
+// At most "opener share" (50%) of the active wrestlers' texts, and of any ten in a row of one roster,
+// open with a sentence that names the worker's style or tells where he comes from. Planted on a copy
+// of the shipped pack: texts that all open so are named, in the whole and in a run; ZPG's first ten
+// by ring name opening so are named in their run alone; five of them, and none, are not named.
 TEST(ShippedDescriptions, FewTextsOpenWithStyleOrTown) {
-  for (const std::size_t every : {1u, 3u}) {
-    std::size_t active = 0;
-    const auto opener = FindingsWithTexts("opener", [&](const Roster& r, std::size_t i, std::size_t before) {
-      active = before + 1;
-      return (before % every == 0 ? std::string(r.gender[i] == "Female" ? "She" : "He") + " is a technician from Salt Creek. " : "") + r.names[i] +
-             " keeps bees.";
+  struct Case { const char* what; std::size_t zpg; bool all; std::vector<std::string> named; };
+  const Case cases[] = {
+      {"every text", 0, true, {"active wrestlers' descriptions open with the worker's style or where he comes from, more than 50%",
+                               "10 of 10 in a row of ZPG's roster by ring name"}},
+      {"ZPG's first ten by ring name", 10, false, {"10 of 10 in a row of ZPG's roster by ring name"}},
+      {"ZPG's first five by ring name", 5, false, {}},
+      {"none", 0, false, {}},
+  };
+  for (const Case& c : cases) {
+    std::set<std::size_t> opening;  // the workers planted with an opener of style and town
+    const auto opener = FindingsWithTexts("opener", [&](const Roster& r, std::size_t i, std::size_t) {
+      if (opening.empty() && c.zpg > 0) {
+        std::vector<std::size_t> zpg;
+        for (std::size_t k = 0; k < r.size(); ++k)
+          if (test::IsActiveWrestler(r, k) && r.promotion[k] == "ZPG") zpg.push_back(k);
+        std::sort(zpg.begin(), zpg.end(), [&](std::size_t x, std::size_t y) { return NameLess(r.names[x], r.names[y]); });
+        opening.insert(zpg.begin(), zpg.begin() + static_cast<std::ptrdiff_t>(c.zpg));
+      }
+      const bool opens = c.all || opening.count(i);
+      return (opens ? std::string(r.gender[i] == "Female" ? "She" : "He") + " is a technician from Salt Creek. " : "") + r.names[i] + " keeps bees.";
     });
-    EXPECT_EQ(opener.size(), every == 1 ? 1u : 0u) << Joined(opener);
-    if (every == 1) {
-      EXPECT_TRUE(Contains(Joined(opener), Str(static_cast<long long>(active)) + " of the " + Str(static_cast<long long>(active)) +
-                                               " active wrestlers' descriptions open with the worker's style or where he comes from, more than 50%"))
-          << Joined(opener);
+    EXPECT_EQ(opener.empty(), c.named.empty()) << c.what << ":\n" << Joined(opener);
+    for (const std::string& named : c.named) EXPECT_TRUE(Contains(Joined(opener), named)) << c.what << ": " << named << " not named in\n" << Joined(opener);
+    if (!c.all) {
+      EXPECT_FALSE(Contains(Joined(opener), "active wrestlers' descriptions open")) << c.what << ":\n" << Joined(opener);
     }
   }
 }
