@@ -181,8 +181,7 @@ JOINED = [
     ("aerial daring", "takes risks off the top that make the referees wince"),
     ("aerial daring", "makes the front row duck whenever {he} goes airborne"),
     ("street-fighting instinct", "throws punches first and asks questions later"),
-    ("street-fighting instinct", "would rather brawl in the crowd than lock up in the middle"),
-    ("street-fighting instinct", "fights all over the building, never only between the ropes"),
+    ("street-fighting instinct", "treats the rule book as a list of suggestions"),
     ("old-school grit", "plods forward and lets the other one tire first"),
     ("old-school grit", "grinds opponents down with headlocks and elbows"),
     ("old-school grit", "takes {his} time and makes every hold count"),
@@ -292,7 +291,9 @@ CANNOT_STAND_TOGETHER = [
 # no finish: its kind told twice reads as the same again, and no worker is known for a move's name
 # alone. No frame of emphasis or hearsay carries his weight, his years left, his town or his
 # finisher's name, and a frame of emphasis only a strength ranked among the active wrestlers. A
-# frame of the ring ("In the ring", "When the bell rings") carries what he does there.
+# frame of the ring ("In the ring", "When the bell rings") carries what he does there, and no
+# weakness of the hardcore match, which is told of the match spilling out of it; what he does before
+# the bell or outside the ring is a sentence of its own.
 # The kinds of FRAMES' rows (what each claims is said above), and the facts the profile shows beside a
 # text, which no frame of hearsay carries: the description check reads these tables with FRAMES.
 FRAME_KINDS = ["plain", "emphasis", "hearsay", "summing", "connector", "joined"]
@@ -326,8 +327,8 @@ FRAMES = [
     ("Here is someone who {vp}.", "plain", "style weight base finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
     ("Ask around and you will hear that {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
     ("There are few like {him}: {he} {vp}.", "emphasis", "ent+ micskills+ charisma+ hardcore+ pop+", "any"),
-    ("In the ring, {he} {vp}.", "plain", "now style weight finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
-    ("When the bell rings, {he} {vp}.", "plain", "now style finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
+    ("In the ring, {he} {vp}.", "plain", "now style weight finisher-kind ent+ ent- hardcore+", "any"),
+    ("When the bell rings, {he} {vp}.", "plain", "now style finisher-kind ent+ ent- hardcore+", "any"),
     ("With a microphone in hand, {he} {vp}.", "plain", "micskills+", "any"),
     ("Those who know {him} say {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
     ("Ask anyone who has faced {him}: {he} {vp}.", "hearsay", "finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
