@@ -1267,6 +1267,27 @@ TEST(SeasonReport, FiveYearsOnTheSeedsAsked) {
             << " runs\n";
 }
 
+// One run of the sensible player's five years, and its processor time, to weigh what a change costs
+// a season: TB_SEASON_RUN=ARC:1 rules_tests --gtest_filter='SeasonReport.OneFiveYearRun' plays
+// ARC on seed 1 (a founding region's name in place of the initials founds a promotion there).
+TEST(SeasonReport, OneFiveYearRun) {
+  const char* asked = std::getenv("TB_SEASON_RUN");
+  if (!asked) GTEST_SKIP() << "set TB_SEASON_RUN=ARC:1 to play ARC's five years on seed 1 and print its processor time";
+  const std::vector<std::string> parts = Split(asked, ':');
+  ASSERT_EQ(parts.size(), 2u) << "TB_SEASON_RUN is a start and a seed joined by a colon: " << asked;
+  const std::vector<std::string> regions = test::FoundingRegions(Assets());
+  const bool founded = std::find(regions.begin(), regions.end(), parts[0]) != regions.end();
+  test::SeasonOptions o;
+  o.promotion = founded ? "" : parts[0];
+  if (founded) o.region = parts[0];
+  o.seed = static_cast<std::uint64_t>(IntVal(parts[1]));
+  o.playerDays = o.rivalDays = test::kFiveYears;
+  const SeasonResult r = test::PlaySeason(Assets(), o);
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.2f", r.runSeconds);
+  std::cout << "\n== sensible, five years, " << asked << " ==\n" << test::CareerTable({r}) << "processor seconds: " << seconds << "\n";
+}
+
 // ---- The targets of the shipped world -----------------------------------------------------------
 // Three seeds for each sample promotion and a new indie promotion. Every target runs with the
 // suite; one that the rules put out of reach checks its nearest target, its figures beside it.
