@@ -1,6 +1,7 @@
 // "Confirm Show" on a ten-match card, from the click to the show's results (the title checks,
 // the results rows fitted to their text, the OK that adds the show's totals and carries out the
-// planned turns), on the shipped world and on one twenty times larger.
+// planned turns), on the shipped world and on one twenty times larger; and the finishes the
+// highlights then tell match by match, read from the shipped script files.
 #include <benchmark/benchmark.h>
 
 #include "big_world.h"
@@ -22,8 +23,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void BM_ConfirmShow(benchmark::State& state) {
-  const fs::path root = tb::bench::PrepareGameFolder("show", static_cast<int>(state.range(0)));
+// With `withData`, the click passes the Data folder as the screen does, so match 1's finish is told too.
+void ConfirmShowClick(benchmark::State& state, bool withData) {
+  const fs::path root = tb::bench::PrepareGameFolder(withData ? "show-data" : "show", static_cast<int>(state.range(0)));
+  const fs::path data = withData ? root / "Data" : fs::path();
   tb::Game start;
   if (!tb::bench::NewGame(root, start) || !tb::bench::BookTenMatches(start)) {
     state.SkipWithError("the sample game could not book a card");
@@ -36,7 +39,7 @@ void BM_ConfirmShow(benchmark::State& state) {
     double TextWidthTwips(std::string_view text) override { return 120.0 * static_cast<double>(text.size()); }
   } measure;
   tb::bench::OnUntimedCopies(state, start, [&](tb::Game& game) {
-    if (!tb::ConfirmShow(game, rng).played) { state.SkipWithError("the show was refused"); return false; }
+    if (!tb::ConfirmShow(game, rng, nullptr, data).played) { state.SkipWithError("the show was refused"); return false; }
     tb::SettleRemainingMatches(game);
     benchmark::DoNotOptimize(tb::ResultsRowLines(game.run.results, measure));
     tb::AddShowTotals(game);
@@ -47,12 +50,17 @@ void BM_ConfirmShow(benchmark::State& state) {
   state.counters["workers"] = static_cast<double>(start.roster.size());
   fs::remove_all(root);
 }
+// Without the Data folder, as this row has always been timed.
+void BM_ConfirmShow(benchmark::State& state) { ConfirmShowClick(state, false); }
 BENCHMARK(BM_ConfirmShow)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+void BM_ConfirmShowData(benchmark::State& state) { ConfirmShowClick(state, true); }
+BENCHMARK(BM_ConfirmShowData)->Name("BM_ConfirmShow/data")->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 
-// Every finish and segment of the played ten-match card, read from the shipped script files, as
-// the highlights ask for them match by match.
-void BM_FinishesAndSegments(benchmark::State& state) {
-  const fs::path root = tb::bench::PrepareGameFolder("finishes", static_cast<int>(state.range(0)));
+// The matches 2 to 10 of the played ten-match card, told one by one as the highlights ask for them,
+// from the shipped script files: with the segment before each (`withSegments`), or the finishes
+// alone (`s_per_finish`, one match's `createending`).
+void PlayedCardTold(benchmark::State& state, bool withSegments) {
+  const fs::path root = tb::bench::PrepareGameFolder(withSegments ? "finishes" : "finishes-alone", static_cast<int>(state.range(0)));
   tb::Game start;
   if (!tb::bench::NewGame(root, start) || !tb::bench::BookTenMatches(start)) {
     state.SkipWithError("the sample game could not book a card");
@@ -65,16 +73,22 @@ void BM_FinishesAndSegments(benchmark::State& state) {
   tb::bench::OnUntimedCopies(state, start, [&](tb::Game& game) {
     for (int n = 2; n <= 10; ++n) {
       game.show.thismatchnum = n;
-      tb::interview(game, rng, data);
+      if (withSegments) tb::interview(game, rng, data);
       tb::createending(game, rng, data);
     }
     benchmark::DoNotOptimize(game.commentary.size());
     return true;
   });
+  if (!withSegments)
+    state.counters["s_per_finish"] = benchmark::Counter(9.0 * static_cast<double>(state.iterations()),
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["workers"] = static_cast<double>(start.roster.size());
   fs::remove_all(root);
 }
+void BM_FinishesAndSegments(benchmark::State& state) { PlayedCardTold(state, true); }
 BENCHMARK(BM_FinishesAndSegments)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
+void BM_Finishes(benchmark::State& state) { PlayedCardTold(state, false); }
+BENCHMARK(BM_Finishes)->Arg(1)->Arg(20)->Unit(benchmark::kMillisecond);
 
 // Two timed-entry battle royals of 60 entrants each told, as Confirm Show tells them after the
 // winner decision: entries, eliminations, commentary, details rows and statistics.

@@ -1,11 +1,14 @@
-// Any bytes as every commentary script file: the scan reads whole records only, the finish of a
-// match is always one closed block, and a segment is either nothing or one closed block.
+// Any bytes as every commentary script file: the script reader reads the list reader's lines and
+// whole records only, the finish of a match is always one closed block, and a segment is either
+// nothing or one closed block.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <unistd.h>
 #include <array>
+#include <vector>
 
 #include "data/card.h"
 #include "data/game.h"
@@ -38,11 +41,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const char* f : {tb::scripts::kTurnFile, tb::scripts::kFeudFile, tb::scripts::kNormalFile,
                         tb::scripts::kTalkShowFile, tb::scripts::kInterviewFile})
     tb::WriteWholeFile(Folder() / f, bytes);
+  // The script reader reads the list reader's lines, whole records only, each record's where it starts.
   tb::List lines;
-  tb::ParseListText(bytes, lines);
-  for (std::size_t head : {tb::scripts::kTurnHead, tb::scripts::kFeudHead, tb::scripts::kNormalHead, tb::scripts::kSegmentHead})
-    for (std::size_t r : tb::ScanScript(lines, head, [](const std::string*) { return true; }))
-      if (r + head + tb::scripts::kTextLines > lines.size()) std::abort();
+  const bool listed = tb::ParseListText(bytes, lines);
+  const tb::ScriptFile file(Folder(), tb::scripts::kNormalFile);
+  for (std::size_t head : {tb::scripts::kTurnHead, tb::scripts::kFeudHead, tb::scripts::kNormalHead, tb::scripts::kSegmentHead}) {
+    const std::size_t stride = head + tb::scripts::kTextLines;
+    auto at = [&](std::size_t k) { return lines.begin() + static_cast<std::ptrdiff_t>(k); };
+    std::size_t next = 0;  // the list reader's line the next record starts at
+    const std::vector<std::size_t> found = file.Scan(head, [&](const std::string_view* l) {
+      if (!listed || next + stride > lines.size() || !std::equal(l, l + stride, at(next))) std::abort();
+      next += stride;
+      return true;
+    });
+    if (found.size() != lines.size() / stride) std::abort();
+    for (std::size_t k = 0; k < found.size(); ++k) {
+      const tb::ScriptFile::Record record = file.RecordAt(found[k], head);
+      if (!std::equal(record.begin(), record.begin() + static_cast<std::ptrdiff_t>(stride), at(k * stride))) std::abort();
+    }
+  }
 
   tb::Game g;
   g.maindata.assign(447, "");

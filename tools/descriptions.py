@@ -1,10 +1,14 @@
 """The wrestlers' descriptions: short profiles drawn from each active wrestler's own lasting figures.
 
 world.py calls `Describer` once the world is built. The description check
-(tests/data/description_test.cpp) and the season harness read the tables below from this file.
+(tests/data/description_test.cpp) and the season harness read the tables below from this file, and
+what each phrase claims from description_claims.py beside it.
 """
 import bisect
 import re
+
+import description_claims
+from description_claims import CLAIMS, CLAIMS_AS_WRITTEN, CLAIMS_OF_A_RUNNING_CAREER, CLAIMS_TOLD_OF_PAST
 
 # A wrestler's description is a short profile of one to three sentences. It says two or three
 # things his own lasting figures bear out, chosen from what sets him apart: his strongest or weakest
@@ -27,21 +31,15 @@ import re
 # say, and after what, is its row of FRAMES.
 
 
-# The first sentence of a description.
+# The first sentence of a description. A town is told as a fact of its own, or where it explains
+# what he does (a frame of the kind "joined", JOINED); at most DESC_LIMITS' "opener share" of the texts
+# open by naming his style or telling where he comes from.
 DESC_OPEN = [
-    "{A} {style} from {town}, {he} {vp}.",
     "{He} is {a} {style} from {town}.",
-    "Out of {town} comes {a} {style} who {vp}.",
-    "Raised in {town}, {he} {vp}.",
-    "Born and raised in {town}, this {style} {vp}.",
-    "A product of {town}, {he} {vp}.",
-    "{He} came up in {town}, and {he} {vp}.",
     "Trained in {town}, this {style} {vp}.",
     "{A} {town}-trained {style} who {vp}.",
-    "Hailing from {town}, this {style} {vp}.",
-    "{He} comes from {town}, and {he} {vp}.",
-    "{He} got {his} start in {town}, and {he} {vp}.",
-    "{He} is {a} {style} out of {town}, and {he} {vp}.",
+    "A product of {town}, {he} {vp}.",
+    "{He} learned the trade in {town}, and it shows: {he} {vp}.",
     "{He} is {a} {style} who {vp}.",
     "{A} {style} who {vp}.",
     "This {style} {vp}.",
@@ -53,16 +51,21 @@ DESC_OPEN = [
     "Meet {a} {style} who {vp}.",
     "Few who have faced this {style} forget that {he} {vp}.",
     "Every promoter who books this {style} learns that {he} {vp}.",
-    "Anyone who has shared a ring with {him} knows that {he} {vp}.",
     "Known for {his} {np}, this {style} {vp}.",
+    "Anyone who has shared a ring with {him} knows that {he} {vp}.",
     "Known for {his} {np}, {he} {vp}.",
+    "{He} {vp}.",
     "{He} {vp}, and {he} {vp2}.",
     "Word around the business is that {he} {vp}.",
     "If there is one thing to know about {him}, it is that {he} {vp}.",
+    "What sets {him} apart is that {he} {vp}.",
     "{He} is the sort of wrestler who {vp}.",
     "Here is someone who {vp}.",
     "Ask around and you will hear that {he} {vp}.",
     "There are few like {him}: {he} {vp}.",
+    "In the ring, {he} {vp}.",
+    "When the bell rings, {he} {vp}.",
+    "With a microphone in hand, {he} {vp}.",
 ]
 # The sentences after the first.
 DESC_BODY = [
@@ -70,16 +73,13 @@ DESC_BODY = [
     "{He} {vp}, and {he} {vp2}.",
     "Those who know {him} say {he} {vp}.",
     "Ask anyone who has faced {him}: {he} {vp}.",
-    "What is more, {he} {vp}.",
     "Above all, {he} {vp}.",
     "More than anything, {he} {vp}.",
     "It is no secret that {he} {vp}.",
     "Fans know {him} as someone who {vp}.",
     "By all accounts, {he} {vp}.",
     "Opponents learn quickly that {he} {vp}.",
-    "Beyond that, {he} {vp}.",
     "{His} opponents will tell you that {he} {vp}.",
-    "On top of that, {he} {vp}.",
     "Crowds have learned that {he} {vp}.",
     "Known for {his} {np}, {he} {vp}.",
     "{He} is known for {his} {np}.",
@@ -88,7 +88,6 @@ DESC_BODY = [
     "In the ring, {he} {vp}.",
     "When the bell rings, {he} {vp}.",
     "With a microphone in hand, {he} {vp}.",
-    "Then there is {his} {np}.",
 ]
 
 # The noun a description names a worker of each ring style by, and only him: the description check holds
@@ -97,611 +96,6 @@ STYLE_NOUN = {"Basic Wrestler": "all-rounder", "Big Man": "big man", "Cruiserwei
               "Hardcore": "hardcore brawler", "High Flyer": "high flyer",
               "Old Heavyweight": "old-school heavyweight", "Powerful": "powerhouse",
               "Technical": "technician"}
-
-# What each phrase of the descriptions claims of its worker, one claim to a line: (slot, phrase,
-# figure, relation, value). The slot is where the phrase stands (see the templates above); the
-# relation is "at least" or "at most" for a figure that is a number (the skills, "pop" the draw,
-# "retire" the years left in the ring, where an announced retirement counts as none), "is" for one
-# that is a word (weight, ring style, finisher type, base country). A phrase of several lines is true
-# when, for each figure its lines name, one of that figure's lines holds ("aerial daring": a high
-# flyer or a cruiserweight; "rarely has a bad night": ability 85 or more and 9 years or more left).
-# Two lines claim for a placeholder: the town lies in the worker's base country, and the finisher is
-# his own. A phrase's first line is the fact it tells (FRAMES): the lines after it only keep it true.
-CLAIMS = [
-    ("town", "{town}", "base", "is", "the town's country"),
-    ("finisher", "{finisher}", "finisher", "is", "his own"),
-    # -- the ring style; mass and bulk need a heavy worker, speed and reach a light one, and a claim
-    # of polish or of skill (besting opponents, reading them) the ability the ring work needs, with
-    # the years left that every ability claim keeps
-    ("vp", "does a little of everything and most of it well", "ringstyle", "is", "Basic Wrestler"),
-    ("vp", "does a little of everything and most of it well", "ent", "at least", 60),
-    ("vp", "does a little of everything and most of it well", "retire", "at least", 9),
-    ("vp", "can fill any spot on a card and make it work", "ringstyle", "is", "Basic Wrestler"),
-    ("vp", "can fill any spot on a card and make it work", "ent", "at least", 60),
-    ("vp", "can fill any spot on a card and make it work", "retire", "at least", 9),
-    ("vp", "keeps {his} offence simple and {his} timing sharp", "ringstyle", "is", "Basic Wrestler"),
-    ("vp", "keeps {his} offence simple and {his} timing sharp", "ent", "at least", 60),
-    ("vp", "keeps {his} offence simple and {his} timing sharp", "retire", "at least", 9),
-    ("vp", "has a plan for every kind of opponent", "ringstyle", "is", "Basic Wrestler"),
-    ("vp", "has a plan for every kind of opponent", "ent", "at least", 60),
-    ("vp", "has a plan for every kind of opponent", "retire", "at least", 9),
-    ("vp", "wrestles the fundamentals the way old coaches taught them", "ringstyle", "is", "Basic Wrestler"),
-    ("vp", "rarely looks out of place, whatever the match", "ringstyle", "is", "Basic Wrestler"),
-    ("vp", "rarely looks out of place, whatever the match", "ent", "at least", 60),
-    ("vp", "rarely looks out of place, whatever the match", "retire", "at least", 9),
-    ("vp", "adapts to whoever stands across from {him}", "ringstyle", "is", "Basic Wrestler"),
-    ("vp", "adapts to whoever stands across from {him}", "ent", "at least", 60),
-    ("vp", "adapts to whoever stands across from {him}", "retire", "at least", 9),
-    ("vp", "gets through a match on sound basics rather than flash", "ringstyle", "is", "Basic Wrestler"),
-    ("vp", "gets through a match on sound basics rather than flash", "ent", "at least", 60),
-    ("vp", "gets through a match on sound basics rather than flash", "retire", "at least", 9),
-    ("vp", "never leans on one trick for long", "ringstyle", "is", "Basic Wrestler"),
-    ("vp", "switches from brawling to mat work without missing a beat", "ringstyle", "is", "Basic Wrestler"),
-    ("vp", "switches from brawling to mat work without missing a beat", "ent", "at least", 60),
-    ("vp", "switches from brawling to mat work without missing a beat", "retire", "at least", 9),
-    ("vp", "is as comfortable on the mat as on {his} feet", "ringstyle", "is", "Basic Wrestler"),
-    ("vp", "is as comfortable on the mat as on {his} feet", "ent", "at least", 60),
-    ("vp", "is as comfortable on the mat as on {his} feet", "retire", "at least", 9),
-    ("sentence", "There is hardly a style {he} cannot work.", "ringstyle", "is", "Basic Wrestler"),
-    ("sentence", "There is hardly a style {he} cannot work.", "ent", "at least", 60),
-    ("sentence", "There is hardly a style {he} cannot work.", "retire", "at least", 9),
-    ("sentence", "Give {him} any kind of opponent and {he} will find the match.", "ringstyle", "is", "Basic Wrestler"),
-    ("sentence", "Give {him} any kind of opponent and {he} will find the match.", "ent", "at least", 60),
-    ("sentence", "Give {him} any kind of opponent and {he} will find the match.", "retire", "at least", 9),
-    ("sentence", "Bookers can put {him} anywhere on a card.", "ringstyle", "is", "Basic Wrestler"),
-    ("sentence", "Bookers can put {him} anywhere on a card.", "ent", "at least", 60),
-    ("sentence", "Bookers can put {him} anywhere on a card.", "retire", "at least", 9),
-    ("sentence", "{He} does the basics better than most people do the spectacular.", "ringstyle", "is", "Basic Wrestler"),
-    ("sentence", "{He} does the basics better than most people do the spectacular.", "ent", "at least", 60),
-    ("sentence", "{He} does the basics better than most people do the spectacular.", "retire", "at least", 9),
-    ("np", "grasp of the basics", "ringstyle", "is", "Basic Wrestler"),
-    ("np", "grasp of the basics", "ent", "at least", 60),
-    ("np", "grasp of the basics", "retire", "at least", 9),
-    ("np", "all-round game", "ringstyle", "is", "Basic Wrestler"),
-    ("vp", "takes up half the ring just standing in it", "ringstyle", "is", "Big Man"),
-    ("vp", "takes up half the ring just standing in it", "weight", "is", "Heavy"),
-    ("vp", "moves opponents around like furniture", "ringstyle", "is", "Big Man"),
-    ("vp", "moves opponents around like furniture", "weight", "is", "Heavy"),
-    ("vp", "shakes the canvas with every step", "ringstyle", "is", "Big Man"),
-    ("vp", "shakes the canvas with every step", "weight", "is", "Heavy"),
-    ("vp", "puts {his} whole weight behind every move", "ringstyle", "is", "Big Man"),
-    ("vp", "puts {his} whole weight behind every move", "weight", "is", "Heavy"),
-    ("vp", "can end a contest by falling on somebody", "ringstyle", "is", "Big Man"),
-    ("vp", "can end a contest by falling on somebody", "weight", "is", "Heavy"),
-    ("vp", "makes a regulation ring look small", "ringstyle", "is", "Big Man"),
-    ("vp", "makes a regulation ring look small", "weight", "is", "Heavy"),
-    ("vp", "steps over the top rope on the way in", "ringstyle", "is", "Big Man"),
-    ("vp", "settles most arguments just by standing up", "ringstyle", "is", "Big Man"),
-    ("vp", "throws people rather than holding them", "ringstyle", "is", "Big Man"),
-    ("sentence", "Few rings were built with {him} in mind.", "ringstyle", "is", "Big Man"),
-    ("sentence", "Few rings were built with {him} in mind.", "weight", "is", "Heavy"),
-    ("sentence", "The ring crew checks the ropes twice before {his} matches.", "ringstyle", "is", "Big Man"),
-    ("sentence", "The ring crew checks the ropes twice before {his} matches.", "weight", "is", "Heavy"),
-    ("sentence", "Opponents tend to bounce off {him}.", "ringstyle", "is", "Big Man"),
-    ("sentence", "Opponents tend to bounce off {him}.", "weight", "is", "Heavy"),
-    ("sentence", "{He} blocks out the lights when {he} climbs into the ring.", "ringstyle", "is", "Big Man"),
-    ("sentence", "{He} blocks out the lights when {he} climbs into the ring.", "weight", "is", "Heavy"),
-    ("np", "sheer size", "ringstyle", "is", "Big Man"),
-    ("np", "sheer size", "weight", "is", "Heavy"),
-    ("vp", "works at a pace the heavier workers cannot follow", "ringstyle", "is", "Cruiserweight"),
-    ("vp", "works at a pace the heavier workers cannot follow", "weight", "is", "Light"),
-    ("vp", "works at a pace the heavier workers cannot follow", "ent", "at least", 60),
-    ("vp", "works at a pace the heavier workers cannot follow", "retire", "at least", 9),
-    ("vp", "strings moves together faster than commentators can name them", "ringstyle", "is", "Cruiserweight"),
-    ("vp", "strings moves together faster than commentators can name them", "ent", "at least", 60),
-    ("vp", "strings moves together faster than commentators can name them", "retire", "at least", 9),
-    ("vp", "never stays still long enough to be caught", "ringstyle", "is", "Cruiserweight"),
-    ("vp", "never stays still long enough to be caught", "ent", "at least", 60),
-    ("vp", "never stays still long enough to be caught", "retire", "at least", 9),
-    ("vp", "turns every bout into a sprint", "ringstyle", "is", "Cruiserweight"),
-    ("vp", "bounces off the ropes like they owe {him} money", "ringstyle", "is", "Cruiserweight"),
-    ("vp", "lives on speed and sharp angles", "ringstyle", "is", "Cruiserweight"),
-    ("vp", "makes bigger opponents chase {him} around", "ringstyle", "is", "Cruiserweight"),
-    ("vp", "makes bigger opponents chase {him} around", "weight", "is", "Light"),
-    ("vp", "fits three moves into the time most need for one", "ringstyle", "is", "Cruiserweight"),
-    ("vp", "fits three moves into the time most need for one", "ent", "at least", 60),
-    ("vp", "fits three moves into the time most need for one", "retire", "at least", 9),
-    ("vp", "counters in mid-air as easily as on the canvas", "ringstyle", "is", "Cruiserweight"),
-    ("vp", "counters in mid-air as easily as on the canvas", "ent", "at least", 60),
-    ("vp", "counters in mid-air as easily as on the canvas", "retire", "at least", 9),
-    ("vp", "darts in and out before an opponent can set {his} feet", "ringstyle", "is", "Cruiserweight"),
-    ("vp", "darts in and out before an opponent can set {his} feet", "ent", "at least", 60),
-    ("vp", "darts in and out before an opponent can set {his} feet", "retire", "at least", 9),
-    ("sentence", "The faster the match, the happier {he} is.", "ringstyle", "is", "Cruiserweight"),
-    ("sentence", "Camera crews struggle to keep {him} in the frame.", "ringstyle", "is", "Cruiserweight"),
-    ("sentence", "Blink and you will miss half of {his} offence.", "ringstyle", "is", "Cruiserweight"),
-    ("sentence", "Slower opponents spend most of the match a step behind {him}.", "ringstyle", "is", "Cruiserweight"),
-    ("sentence", "Slower opponents spend most of the match a step behind {him}.", "ent", "at least", 60),
-    ("sentence", "Slower opponents spend most of the match a step behind {him}.", "retire", "at least", 9),
-    ("np", "blinding speed", "ringstyle", "is", "Cruiserweight"),
-    ("vp", "spends more of a match in the air than on the mat", "ringstyle", "is", "High Flyer"),
-    ("vp", "treats the top rope as a second floor", "ringstyle", "is", "High Flyer"),
-    ("vp", "dives to the floor whenever the crowd asks", "ringstyle", "is", "High Flyer"),
-    ("vp", "flies from any height a building offers", "ringstyle", "is", "High Flyer"),
-    ("vp", "climbs the turnbuckles at the first chance", "ringstyle", "is", "High Flyer"),
-    ("vp", "lands moves that look impossible from the cheap seats", "ringstyle", "is", "High Flyer"),
-    ("vp", "lands moves that look impossible from the cheap seats", "ent", "at least", 60),
-    ("vp", "lands moves that look impossible from the cheap seats", "retire", "at least", 9),
-    ("vp", "uses every rope and post as a launch pad", "ringstyle", "is", "High Flyer"),
-    ("vp", "makes the front row duck whenever {he} goes airborne", "ringstyle", "is", "High Flyer"),
-    ("vp", "takes risks off the top that make the referees wince", "ringstyle", "is", "High Flyer"),
-    ("vp", "will leap from anything tall enough to climb", "ringstyle", "is", "High Flyer"),
-    ("sentence", "Gravity seems to be optional for {him}.", "ringstyle", "is", "High Flyer"),
-    ("sentence", "Nobody in the building looks away when {he} climbs.", "ringstyle", "is", "High Flyer"),
-    ("sentence", "The higher the drop, the more {he} seems to like it.", "ringstyle", "is", "High Flyer"),
-    ("sentence", "Every high spot on the card seems to have {his} name on it.", "ringstyle", "is", "High Flyer"),
-    ("np", "aerial daring", "ringstyle", "is", "High Flyer"),
-    ("np", "aerial daring", "ringstyle", "is", "Cruiserweight"),
-    ("vp", "fights all over the building, never only between the ropes", "ringstyle", "is", "Hardcore"),
-    ("vp", "brings {his} own chair to the ring", "ringstyle", "is", "Hardcore"),
-    ("vp", "would rather brawl in the crowd than lock up in the middle", "ringstyle", "is", "Hardcore"),
-    ("vp", "carries scars from every kind of weapon", "ringstyle", "is", "Hardcore"),
-    ("vp", "turns a plain match into a street fight", "ringstyle", "is", "Hardcore"),
-    ("vp", "knows where every table under the ring is kept", "ringstyle", "is", "Hardcore"),
-    ("vp", "crashes through tables as if they were made of paper", "ringstyle", "is", "Hardcore"),
-    ("vp", "throws punches first and asks questions later", "ringstyle", "is", "Hardcore"),
-    ("vp", "treats the rule book as a list of suggestions", "ringstyle", "is", "Hardcore"),
-    ("sentence", "Tables, ladders and bins are all part of {his} toolkit.", "ringstyle", "is", "Hardcore"),
-    ("sentence", "The ring is only where {his} fights start.", "ringstyle", "is", "Hardcore"),
-    ("sentence", "Nothing in the building is safe once {his} match starts.", "ringstyle", "is", "Hardcore"),
-    ("sentence", "The timekeeper hides the bell whenever {he} is near.", "ringstyle", "is", "Hardcore"),
-    ("np", "street-fighting instinct", "ringstyle", "is", "Hardcore"),
-    ("vp", "wrestles the slow, heavy style of an older era", "ringstyle", "is", "Old Heavyweight"),
-    ("vp", "grinds opponents down with headlocks and elbows", "ringstyle", "is", "Old Heavyweight"),
-    ("vp", "takes {his} time and makes every hold count", "ringstyle", "is", "Old Heavyweight"),
-    ("vp", "takes {his} time and makes every hold count", "ent", "at least", 60),
-    ("vp", "takes {his} time and makes every hold count", "retire", "at least", 9),
-    ("vp", "fights as if the territories never closed", "ringstyle", "is", "Old Heavyweight"),
-    ("vp", "favours the long, slow build over quick flurries", "ringstyle", "is", "Old Heavyweight"),
-    ("vp", "plods forward and lets the other one tire first", "ringstyle", "is", "Old Heavyweight"),
-    ("vp", "wears people down with {his} weight before {he} strikes", "ringstyle", "is", "Old Heavyweight"),
-    ("vp", "wears people down with {his} weight before {he} strikes", "weight", "is", "Heavy"),
-    ("vp", "brings an old-fashioned toughness to a modern card", "ringstyle", "is", "Old Heavyweight"),
-    ("sentence", "{His} style belongs to another era, and {he} likes it that way.", "ringstyle", "is", "Old Heavyweight"),
-    ("sentence", "Old hands say {he} wrestles like the heavyweights of their youth.", "ringstyle", "is", "Old Heavyweight"),
-    ("sentence", "Every hold {he} applies is meant to tire an opponent out.", "ringstyle", "is", "Old Heavyweight"),
-    ("np", "old-school grit", "ringstyle", "is", "Old Heavyweight"),
-    ("vp", "lifts opponents as if they weighed nothing", "ringstyle", "is", "Powerful"),
-    ("vp", "hits like a runaway truck", "ringstyle", "is", "Powerful"),
-    ("vp", "hits like a runaway truck", "weight", "is", "Heavy"),
-    ("vp", "wins the shoving match every time", "ringstyle", "is", "Powerful"),
-    ("vp", "wins the shoving match every time", "weight", "is", "Heavy"),
-    ("vp", "tosses opponents across the ring with one arm", "ringstyle", "is", "Powerful"),
-    ("vp", "leans on raw strength from the opening bell", "ringstyle", "is", "Powerful"),
-    ("vp", "can press a grown opponent over {his} head", "ringstyle", "is", "Powerful"),
-    ("vp", "turns every lock-up into a test of strength", "ringstyle", "is", "Powerful"),
-    ("vp", "drives through opponents rather than around them", "ringstyle", "is", "Powerful"),
-    ("vp", "drives through opponents rather than around them", "weight", "is", "Heavy"),
-    ("vp", "muscles out of holds that would trap anyone else", "ringstyle", "is", "Powerful"),
-    ("vp", "muscles out of holds that would trap anyone else", "ent", "at least", 60),
-    ("vp", "muscles out of holds that would trap anyone else", "retire", "at least", 9),
-    ("vp", "slams people who should be too big to lift", "ringstyle", "is", "Powerful"),
-    ("sentence", "Nobody enjoys being picked up by {him}.", "ringstyle", "is", "Powerful"),
-    ("sentence", "{His} slams rattle the ring posts.", "ringstyle", "is", "Powerful"),
-    ("sentence", "{His} slams rattle the ring posts.", "weight", "is", "Heavy"),
-    ("sentence", "Arm wrestling {him} backstage is a mistake most people make once.", "ringstyle", "is", "Powerful"),
-    ("sentence", "In {his} hands, heavier opponents go up as easily as light ones.", "ringstyle", "is", "Powerful"),
-    ("np", "raw strength", "ringstyle", "is", "Powerful"),
-    ("vp", "chains holds together like a chess player builds an attack", "ringstyle", "is", "Technical"),
-    ("vp", "chains holds together like a chess player builds an attack", "ent", "at least", 60),
-    ("vp", "chains holds together like a chess player builds an attack", "retire", "at least", 9),
-    ("vp", "can turn almost any hold into a counter", "ringstyle", "is", "Technical"),
-    ("vp", "can turn almost any hold into a counter", "ent", "at least", 60),
-    ("vp", "can turn almost any hold into a counter", "retire", "at least", 9),
-    ("vp", "works the mat with the patience of a scholar", "ringstyle", "is", "Technical"),
-    ("vp", "knows a reversal for nearly every hold", "ringstyle", "is", "Technical"),
-    ("vp", "knows a reversal for nearly every hold", "ent", "at least", 60),
-    ("vp", "knows a reversal for nearly every hold", "retire", "at least", 9),
-    ("vp", "picks an opponent apart one joint at a time", "ringstyle", "is", "Technical"),
-    ("vp", "picks an opponent apart one joint at a time", "ent", "at least", 60),
-    ("vp", "picks an opponent apart one joint at a time", "retire", "at least", 9),
-    ("vp", "wins the exchanges on the canvas more often than not", "ringstyle", "is", "Technical"),
-    ("vp", "wins the exchanges on the canvas more often than not", "ent", "at least", 60),
-    ("vp", "wins the exchanges on the canvas more often than not", "retire", "at least", 9),
-    ("vp", "wrestles a clean, precise style that purists love", "ringstyle", "is", "Technical"),
-    ("vp", "wrestles a clean, precise style that purists love", "ent", "at least", 60),
-    ("vp", "wrestles a clean, precise style that purists love", "retire", "at least", 9),
-    ("vp", "makes a simple wristlock look like an art", "ringstyle", "is", "Technical"),
-    ("vp", "makes a simple wristlock look like an art", "ent", "at least", 60),
-    ("vp", "makes a simple wristlock look like an art", "retire", "at least", 9),
-    ("vp", "out-wrestles stronger people with leverage and timing", "ringstyle", "is", "Technical"),
-    ("vp", "out-wrestles stronger people with leverage and timing", "ent", "at least", 60),
-    ("vp", "out-wrestles stronger people with leverage and timing", "retire", "at least", 9),
-    ("vp", "studies an opponent's habits before the bell", "ringstyle", "is", "Technical"),
-    ("sentence", "Every hold in the book seems to be in {his} repertoire.", "ringstyle", "is", "Technical"),
-    ("sentence", "Every hold in the book seems to be in {his} repertoire.", "ent", "at least", 60),
-    ("sentence", "Every hold in the book seems to be in {his} repertoire.", "retire", "at least", 9),
-    ("sentence", "Students of the game watch {his} matches twice.", "ringstyle", "is", "Technical"),
-    ("sentence", "Students of the game watch {his} matches twice.", "ent", "at least", 60),
-    ("sentence", "Students of the game watch {his} matches twice.", "retire", "at least", 9),
-    ("sentence", "Few people in the building can name every hold {he} uses.", "ringstyle", "is", "Technical"),
-    ("sentence", "Few people in the building can name every hold {he} uses.", "ent", "at least", 60),
-    ("sentence", "Few people in the building can name every hold {he} uses.", "retire", "at least", 9),
-    ("sentence", "{He} would rather twist a wrist than throw a punch.", "ringstyle", "is", "Technical"),
-    ("np", "mat wrestling", "ringstyle", "is", "Technical"),
-    # -- the weight; a claim of speed or of keeping away from the heavier men is not made of a
-    # powerhouse or a brawler
-    ("vp", "gives away size to almost everyone {he} faces", "weight", "is", "Light"),
-    ("vp", "makes up for a light frame with quickness", "weight", "is", "Light"),
-    ("vp", "makes up for a light frame with quickness", "ringstyle", "is", "Cruiserweight"),
-    ("vp", "makes up for a light frame with quickness", "ringstyle", "is", "High Flyer"),
-    ("vp", "makes up for a light frame with quickness", "ringstyle", "is", "Basic Wrestler"),
-    ("vp", "makes up for a light frame with quickness", "ringstyle", "is", "Technical"),
-    ("vp", "knows how to handle bigger opponents", "weight", "is", "Light"),
-    ("vp", "knows how to handle bigger opponents", "ent", "at least", 60),
-    ("vp", "knows how to handle bigger opponents", "retire", "at least", 9),
-    ("vp", "stays out of reach of anyone heavier", "weight", "is", "Light"),
-    ("vp", "stays out of reach of anyone heavier", "ringstyle", "is", "Cruiserweight"),
-    ("vp", "stays out of reach of anyone heavier", "ringstyle", "is", "High Flyer"),
-    ("vp", "stays out of reach of anyone heavier", "ringstyle", "is", "Basic Wrestler"),
-    ("vp", "stays out of reach of anyone heavier", "ringstyle", "is", "Technical"),
-    ("vp", "stays out of reach of anyone heavier", "ent", "at least", 60),
-    ("vp", "stays out of reach of anyone heavier", "retire", "at least", 9),
-    ("vp", "rarely outweighs an opponent", "weight", "is", "Light"),
-    ("vp", "is used to looking up at opponents", "weight", "is", "Light"),
-    ("vp", "is stronger than {his} light frame suggests", "weight", "is", "Light"),
-    ("vp", "is stronger than {his} light frame suggests", "ringstyle", "is", "Powerful"),
-    ("vp", "makes up for a light frame with sheer nerve", "weight", "is", "Light"),
-    ("vp", "makes up for a light frame with sheer nerve", "ringstyle", "is", "Hardcore"),
-    ("sentence", "What {he} lacks in size {he} makes up for in speed.", "weight", "is", "Light"),
-    ("sentence", "What {he} lacks in size {he} makes up for in speed.", "ringstyle", "is", "Cruiserweight"),
-    ("sentence", "What {he} lacks in size {he} makes up for in speed.", "ringstyle", "is", "High Flyer"),
-    ("sentence", "Most opponents have a size advantage over {him}.", "weight", "is", "Light"),
-    ("np", "quickness", "ringstyle", "is", "Cruiserweight"),
-    ("np", "quickness", "ringstyle", "is", "High Flyer"),
-    ("np", "quickness", "ringstyle", "is", "Basic Wrestler"),
-    ("np", "quickness", "ringstyle", "is", "Technical"),
-    ("np", "quickness", "weight", "is", "Light"),
-    ("vp", "carries real weight into every match", "weight", "is", "Heavy"),
-    ("vp", "has the size to stand up to anybody", "weight", "is", "Heavy"),
-    ("vp", "rarely gives away size to an opponent", "weight", "is", "Heavy"),
-    ("vp", "uses {his} bulk well in the corners", "weight", "is", "Heavy"),
-    ("vp", "uses {his} bulk well in the corners", "ent", "at least", 60),
-    ("vp", "uses {his} bulk well in the corners", "retire", "at least", 9),
-    ("vp", "leans {his} full weight on tired opponents", "weight", "is", "Heavy"),
-    ("vp", "is hard to move once {he} plants {his} feet", "weight", "is", "Heavy"),
-    ("sentence", "{His} size alone makes opponents think twice.", "weight", "is", "Heavy"),
-    ("sentence", "Few opponents can match {him} for size.", "weight", "is", "Heavy"),
-    ("np", "heavy frame", "weight", "is", "Heavy"),
-    # -- talking: mic skills never move in play
-    ("vp", "is one of the best talkers in the business", "micskills", "at least", 80),
-    ("vp", "can talk a crowd into a frenzy", "micskills", "at least", 80),
-    ("vp", "cuts promos that fans quote for weeks", "micskills", "at least", 80),
-    ("vp", "never needs a script to hold a hall", "micskills", "at least", 80),
-    ("vp", "has a way with words that few can match", "micskills", "at least", 80),
-    ("vp", "has a comeback ready for every heckler", "micskills", "at least", 80),
-    ("vp", "turns a microphone into a weapon", "micskills", "at least", 75),
-    ("vp", "can sell a match on words alone", "micskills", "at least", 75),
-    ("vp", "talks a better fight than most can wrestle", "micskills", "at least", 75),
-    ("vp", "never runs short of something to say", "micskills", "at least", 75),
-    ("vp", "handles an interview with ease", "micskills", "at least", 65),
-    ("vp", "knows how to hold a crowd with a few words", "micskills", "at least", 65),
-    ("vp", "rarely stumbles over {his} lines", "micskills", "at least", 65),
-    ("sentence", "Put a microphone in {his} hand and the hall goes quiet.", "micskills", "at least", 80),
-    ("sentence", "{His} promos are what people talk about on the way home.", "micskills", "at least", 80),
-    ("sentence", "Few in the Circuit can match {him} on the microphone.", "micskills", "at least", 80),
-    ("sentence", "Interviewers rarely need to ask {him} a second question.", "micskills", "at least", 75),
-    ("np", "sharp tongue", "micskills", "at least", 70),
-    ("np", "gift for a promo", "micskills", "at least", 75),
-    ("np", "quick wit", "micskills", "at least", 75),
-    ("vp", "lets {his} wrestling do the talking", "micskills", "at most", 25),
-    ("vp", "lets {his} wrestling do the talking", "ent", "at least", 60),
-    ("vp", "lets {his} wrestling do the talking", "retire", "at least", 9),
-    ("vp", "has little to say when handed a microphone", "micskills", "at most", 20),
-    ("vp", "would rather wrestle an hour than talk for a minute", "micskills", "at most", 20),
-    ("vp", "freezes when a camera is pointed at {him}", "micskills", "at most", 15),
-    ("vp", "keeps interviews short and {his} answers shorter", "micskills", "at most", 25),
-    ("vp", "leaves the talking to others", "micskills", "at most", 25),
-    ("vp", "mumbles through most interviews", "micskills", "at most", 20),
-    ("sentence", "A microphone has never been {his} friend.", "micskills", "at most", 20),
-    ("sentence", "Interviews are not {his} strong suit.", "micskills", "at most", 25),
-    ("sentence", "Nobody books {him} for {his} interviews.", "micskills", "at most", 20),
-    ("sentence", "Words do not come easily to {him} on camera.", "micskills", "at most", 25),
-    ("sentence", "Promos are the part of the job {he} dreads.", "micskills", "at most", 20),
-    # -- presence: charisma never moves in play
-    ("vp", "draws every eye the moment {he} walks out", "charisma", "at least", 80),
-    ("vp", "has the kind of presence no school can give", "charisma", "at least", 85),
-    ("vp", "owns the entrance ramp", "charisma", "at least", 75),
-    ("vp", "gets a reaction before the bell rings", "charisma", "at least", 75),
-    ("vp", "could hold an audience by simply standing still", "charisma", "at least", 85),
-    ("vp", "carries {himself} like a star", "charisma", "at least", 80),
-    ("vp", "lights up a room without trying", "charisma", "at least", 80),
-    ("vp", "makes an entrance feel like an event", "charisma", "at least", 80),
-    ("sentence", "The crowd notices the moment {he} steps through the curtain.", "charisma", "at least", 75),
-    ("sentence", "Cameras love {him}.", "charisma", "at least", 80),
-    ("sentence", "All eyes follow {him} to the ring.", "charisma", "at least", 80),
-    ("sentence", "{He} has star quality, and the crowd can feel it.", "charisma", "at least", 85),
-    ("np", "star presence", "charisma", "at least", 80),
-    ("np", "flair for an entrance", "charisma", "at least", 75),
-    ("np", "natural charm", "charisma", "at least", 80),
-    ("vp", "could walk through a crowd unnoticed", "charisma", "at most", 20),
-    ("vp", "has never had much stage presence", "charisma", "at most", 25),
-    ("vp", "makes no fuss of an entrance", "charisma", "at most", 25),
-    ("vp", "is easy to overlook until the bell rings", "charisma", "at most", 20),
-    ("vp", "is easy to overlook until the bell rings", "ent", "at least", 60),
-    ("vp", "is easy to overlook until the bell rings", "retire", "at least", 9),
-    ("vp", "does not turn many heads on the way to the ring", "charisma", "at most", 25),
-    ("vp", "leaves the showmanship to others", "charisma", "at most", 25),
-    ("sentence", "{His} entrances come and go without much fuss.", "charisma", "at most", 25),
-    ("sentence", "Nobody would call {him} a showman.", "charisma", "at most", 20),
-    ("sentence", "The spotlight has never quite found {him}.", "charisma", "at most", 20),
-    # -- ring work and hardcore: each drifts a point every few months for a worker with 15 years or
-    # more left (up) or under 4 (down), and never between: a strength is claimed only of a worker who
-    # keeps 4 years or more through five years of play (9 or more now), a weakness only of one who
-    # will not rise (14 or fewer)
-    ("vp", "is one of the finest workers in the Circuit", "ent", "at least", 90),
-    ("vp", "is one of the finest workers in the Circuit", "retire", "at least", 9),
-    ("vp", "rarely has a bad night", "ent", "at least", 85),
-    ("vp", "rarely has a bad night", "retire", "at least", 9),
-    ("vp", "can carry almost anyone to a good match", "ent", "at least", 88),
-    ("vp", "can carry almost anyone to a good match", "retire", "at least", 9),
-    ("vp", "makes every opponent look better", "ent", "at least", 85),
-    ("vp", "makes every opponent look better", "retire", "at least", 9),
-    ("vp", "has a feel for a match that few possess", "ent", "at least", 88),
-    ("vp", "has a feel for a match that few possess", "retire", "at least", 9),
-    ("vp", "knows exactly where a match should go", "ent", "at least", 85),
-    ("vp", "knows exactly where a match should go", "retire", "at least", 9),
-    ("vp", "puts on a clinic almost every night", "ent", "at least", 88),
-    ("vp", "puts on a clinic almost every night", "retire", "at least", 9),
-    ("vp", "can build a match that keeps a crowd on its feet", "ent", "at least", 85),
-    ("vp", "can build a match that keeps a crowd on its feet", "retire", "at least", 9),
-    ("sentence", "Few in the Circuit are better between the ropes.", "ent", "at least", 90),
-    ("sentence", "Few in the Circuit are better between the ropes.", "retire", "at least", 9),
-    ("sentence", "Match after match, {he} delivers.", "ent", "at least", 85),
-    ("sentence", "Match after match, {he} delivers.", "retire", "at least", 9),
-    ("sentence", "Younger workers study {his} matches.", "ent", "at least", 88),
-    ("sentence", "Younger workers study {his} matches.", "retire", "at least", 9),
-    ("sentence", "Bookers trust {him} with the longest matches on a show.", "ent", "at least", 85),
-    ("sentence", "Bookers trust {him} with the longest matches on a show.", "retire", "at least", 9),
-    ("np", "smooth ring work", "ent", "at least", 85),
-    ("np", "smooth ring work", "retire", "at least", 9),
-    ("np", "sense of timing", "ent", "at least", 85),
-    ("np", "sense of timing", "retire", "at least", 9),
-    ("np", "ring craft", "ent", "at least", 88),
-    ("np", "ring craft", "retire", "at least", 9),
-    ("vp", "is not the smoothest worker around", "ent", "at most", 45),
-    ("vp", "is not the smoothest worker around", "retire", "at most", 14),
-    ("vp", "gets by on effort more than polish", "ent", "at most", 45),
-    ("vp", "gets by on effort more than polish", "retire", "at most", 14),
-    ("vp", "tends to lose the thread of a long match", "ent", "at most", 40),
-    ("vp", "tends to lose the thread of a long match", "retire", "at most", 14),
-    ("vp", "works a rough, untidy style", "ent", "at most", 45),
-    ("vp", "works a rough, untidy style", "retire", "at most", 14),
-    ("sentence", "{His} matches can be rough around the edges.", "ent", "at most", 45),
-    ("sentence", "{His} matches can be rough around the edges.", "retire", "at most", 14),
-    ("vp", "is at home with a chair in {his} hands", "hardcore", "at least", 75),
-    ("vp", "is at home with a chair in {his} hands", "retire", "at least", 9),
-    ("vp", "welcomes any match without rules", "hardcore", "at least", 80),
-    ("vp", "welcomes any match without rules", "retire", "at least", 9),
-    ("vp", "seems to enjoy the pain of a weapons match", "hardcore", "at least", 80),
-    ("vp", "seems to enjoy the pain of a weapons match", "retire", "at least", 9),
-    ("vp", "is no stranger to a no-disqualification bout", "hardcore", "at least", 75),
-    ("vp", "is no stranger to a no-disqualification bout", "retire", "at least", 9),
-    ("vp", "takes bumps through tables without a second thought", "hardcore", "at least", 80),
-    ("vp", "takes bumps through tables without a second thought", "retire", "at least", 9),
-    ("vp", "thrives when the rules are thrown out", "hardcore", "at least", 80),
-    ("vp", "thrives when the rules are thrown out", "retire", "at least", 9),
-    ("vp", "never says no to a street fight", "hardcore", "at least", 80),
-    ("vp", "never says no to a street fight", "retire", "at least", 9),
-    ("sentence", "Hand {him} a kendo stick and stand well back.", "hardcore", "at least", 80),
-    ("sentence", "Hand {him} a kendo stick and stand well back.", "retire", "at least", 9),
-    ("sentence", "No-holds-barred matches bring out the best in {him}.", "hardcore", "at least", 80),
-    ("sentence", "No-holds-barred matches bring out the best in {him}.", "retire", "at least", 9),
-    ("sentence", "Steel chairs hold no fear for {him}.", "hardcore", "at least", 75),
-    ("sentence", "Steel chairs hold no fear for {him}.", "retire", "at least", 9),
-    ("np", "appetite for punishment", "hardcore", "at least", 75),
-    ("np", "appetite for punishment", "retire", "at least", 9),
-    ("np", "love of weapons", "hardcore", "at least", 80),
-    ("np", "love of weapons", "retire", "at least", 9),
-    ("vp", "wants nothing to do with tables and chairs", "hardcore", "at most", 15),
-    ("vp", "wants nothing to do with tables and chairs", "retire", "at most", 14),
-    ("vp", "keeps well clear of weapons", "hardcore", "at most", 20),
-    ("vp", "keeps well clear of weapons", "retire", "at most", 14),
-    ("vp", "has no taste for a hardcore match", "hardcore", "at most", 15),
-    ("vp", "has no taste for a hardcore match", "retire", "at most", 14),
-    ("vp", "looks lost when a match spills into the crowd", "hardcore", "at most", 15),
-    ("vp", "looks lost when a match spills into the crowd", "retire", "at most", 14),
-    ("vp", "prefers a match with rules", "hardcore", "at most", 20),
-    ("vp", "prefers a match with rules", "retire", "at most", 14),
-    ("sentence", "Weapons matches are the one thing {he} avoids.", "hardcore", "at most", 20),
-    ("sentence", "Weapons matches are the one thing {he} avoids.", "retire", "at most", 14),
-    ("sentence", "A steel chair is not a tool {he} reaches for.", "hardcore", "at most", 20),
-    ("sentence", "A steel chair is not a tool {he} reaches for.", "retire", "at most", 14),
-    # -- the draw: it rises in play and falls for an unhappy worker, so a description tells only what
-    # his draw has done so far, which no later fall makes false (CLAIMS_TOLD_OF_PAST), and fame
-    # only of a worker who has drawn well
-    ("vp", "has filled seats in halls across the Circuit", "pop", "at least", 70),
-    ("vp", "made {his} name as one of the surest draws in the Circuit", "pop", "at least", 80),
-    ("vp", "has sold tickets on {his} name alone", "pop", "at least", 75),
-    ("vp", "has brought {his} own crowd to hall after hall", "pop", "at least", 70),
-    ("vp", "built a following that travelled from hall to hall", "pop", "at least", 65),
-    ("vp", "has packed halls on quiet weeknights", "pop", "at least", 70),
-    ("vp", "became a name the fans paid to see", "pop", "at least", 65),
-    ("vp", "has headlined more than a few sold-out shows", "pop", "at least", 75),
-    ("sentence", "{His} name on a poster has sold a great many tickets.", "pop", "at least", 70),
-    ("sentence", "More than one hall has sold out on the strength of {his} name.", "pop", "at least", 75),
-    ("sentence", "Promoters have done well every time they put {him} on a poster.", "pop", "at least", 70),
-    ("np", "box-office record", "pop", "at least", 70),
-    ("np", "long run of full houses", "pop", "at least", 70),
-    # -- the years left: a veteran at five or fewer, told by what is behind him, which stays true
-    # once he retires; a long road ahead at sixteen or more (CLAIMS_OF_A_RUNNING_CAREER)
-    ("vp", "has seen most of what the business can throw at a body", "retire", "at most", 5),
-    ("vp", "is a veteran with more miles behind {him} than ahead", "retire", "at most", 5),
-    ("vp", "has been around long enough to know every trick", "retire", "at most", 5),
-    ("vp", "has the craft of someone who has seen it all", "retire", "at most", 5),
-    ("vp", "was wrestling before many of today's fans were born", "retire", "at most", 5),
-    ("vp", "has forgotten more about wrestling than most will ever learn", "retire", "at most", 5),
-    ("vp", "knows every shortcut because {he} has taken them all", "retire", "at most", 5),
-    ("vp", "has wrestled in more halls than {he} can name", "retire", "at most", 5),
-    ("vp", "has taught a generation of younger wrestlers a trick or two", "retire", "at most", 5),
-    ("sentence", "{His} knees have carried {him} through more matches than {he} can count.", "retire", "at most", 5),
-    ("sentence", "{He} has a story from every hall {he} has worked.", "retire", "at most", 5),
-    ("sentence", "{His} first match is a long way behind {him}.", "retire", "at most", 5),
-    ("np", "long experience", "retire", "at most", 5),
-    ("vp", "has plenty of years left in the ring", "retire", "at least", 16),
-    ("vp", "is nowhere near the end of {his} career", "retire", "at least", 16),
-    ("vp", "has a long road ahead as a wrestler", "retire", "at least", 16),
-    ("vp", "has many more years of wrestling in {him}", "retire", "at least", 16),
-    ("vp", "should be wrestling for a long time yet", "retire", "at least", 16),
-    ("vp", "has a long career still in front of {him}", "retire", "at least", 16),
-    ("sentence", "There are years of matches left in {his} legs.", "retire", "at least", 16),
-    ("sentence", "Retirement is a long way off for {him}.", "retire", "at least", 16),
-    # -- the finisher, by name or by kind (p an impact move for the pin, s a submission, t from the
-    # top rope): a verb of FINISHER_VERBS is said only of the kinds it fits, and a past success or a
-    # finish that works (feared, sure, hit from anywhere) only of a worker whose ring work bears it
-    # out, as a claim of polish is; a high-flying finish only of a flyer, another worker's from the
-    # top rope is told as such
-    ("vp", "saves the {finisher} for the moment that counts", "finisher", "is", "his own"),
-    ("vp", "has put away a long list of opponents with the {finisher}", "finisher", "is", "his own"),
-    ("vp", "has put away a long list of opponents with the {finisher}", "ent", "at least", 60),
-    ("vp", "has put away a long list of opponents with the {finisher}", "retire", "at least", 9),
-    ("vp", "trusts the {finisher} to end any fight", "finisher", "is", "his own"),
-    ("vp", "trusts the {finisher} to end any fight", "ent", "at least", 60),
-    ("vp", "trusts the {finisher} to end any fight", "retire", "at least", 9),
-    ("vp", "can hit the {finisher} from almost anywhere", "finisher", "is", "his own"),
-    ("vp", "can hit the {finisher} from almost anywhere", "FinisherType", "is", "p"),
-    ("vp", "can hit the {finisher} from almost anywhere", "FinisherType", "is", "t"),
-    ("vp", "can hit the {finisher} from almost anywhere", "ent", "at least", 60),
-    ("vp", "can hit the {finisher} from almost anywhere", "retire", "at least", 9),
-    ("vp", "can lock in the {finisher} from almost any position", "finisher", "is", "his own"),
-    ("vp", "can lock in the {finisher} from almost any position", "FinisherType", "is", "s"),
-    ("vp", "can lock in the {finisher} from almost any position", "ent", "at least", 60),
-    ("vp", "can lock in the {finisher} from almost any position", "retire", "at least", 9),
-    ("vp", "needs only one clean {finisher} to end a match", "finisher", "is", "his own"),
-    ("vp", "needs only one clean {finisher} to end a match", "ent", "at least", 60),
-    ("vp", "needs only one clean {finisher} to end a match", "retire", "at least", 9),
-    ("vp", "has made the {finisher} {his} calling card", "finisher", "is", "his own"),
-    ("sentence", "The {finisher} has finished off more opponents than anyone cares to count.", "finisher", "is", "his own"),
-    ("sentence", "The {finisher} has finished off more opponents than anyone cares to count.", "ent", "at least", 60),
-    ("sentence", "The {finisher} has finished off more opponents than anyone cares to count.", "retire", "at least", 9),
-    ("sentence", "Once the {finisher} lands, it is usually over.", "finisher", "is", "his own"),
-    ("sentence", "Once the {finisher} lands, it is usually over.", "FinisherType", "is", "p"),
-    ("sentence", "Once the {finisher} lands, it is usually over.", "FinisherType", "is", "t"),
-    ("sentence", "Once the {finisher} lands, it is usually over.", "ent", "at least", 60),
-    ("sentence", "Once the {finisher} lands, it is usually over.", "retire", "at least", 9),
-    ("sentence", "Once the {finisher} is locked in, it is usually over.", "finisher", "is", "his own"),
-    ("sentence", "Once the {finisher} is locked in, it is usually over.", "FinisherType", "is", "s"),
-    ("sentence", "Once the {finisher} is locked in, it is usually over.", "ent", "at least", 60),
-    ("sentence", "Once the {finisher} is locked in, it is usually over.", "retire", "at least", 9),
-    ("sentence", "{His} {finisher} is the move every opponent fears.", "finisher", "is", "his own"),
-    ("sentence", "{His} {finisher} is the move every opponent fears.", "ent", "at least", 60),
-    ("sentence", "{His} {finisher} is the move every opponent fears.", "retire", "at least", 9),
-    ("sentence", "Everyone in the building knows what the {finisher} means.", "finisher", "is", "his own"),
-    ("sentence", "Everyone in the building knows what the {finisher} means.", "ent", "at least", 60),
-    ("sentence", "Everyone in the building knows what the {finisher} means.", "retire", "at least", 9),
-    ("np", "{finisher}", "finisher", "is", "his own"),
-    ("vp", "makes opponents tap out more often than {he} pins them", "FinisherType", "is", "s"),
-    ("vp", "makes opponents tap out more often than {he} pins them", "ent", "at least", 60),
-    ("vp", "makes opponents tap out more often than {he} pins them", "retire", "at least", 9),
-    ("vp", "ends matches with a hold nobody escapes", "FinisherType", "is", "s"),
-    ("vp", "ends matches with a hold nobody escapes", "ent", "at least", 60),
-    ("vp", "ends matches with a hold nobody escapes", "retire", "at least", 9),
-    ("vp", "would rather make an opponent tap than pin one", "FinisherType", "is", "s"),
-    ("vp", "knows a dozen ways to make an opponent give up", "FinisherType", "is", "s"),
-    ("vp", "knows a dozen ways to make an opponent give up", "ent", "at least", 60),
-    ("vp", "knows a dozen ways to make an opponent give up", "retire", "at least", 9),
-    ("sentence", "{His} matches tend to end with somebody tapping.", "FinisherType", "is", "s"),
-    ("np", "submission game", "FinisherType", "is", "s"),
-    ("vp", "finishes matches from the top turnbuckle", "FinisherType", "is", "t"),
-    ("vp", "ends matches from the highest point of the ring", "FinisherType", "is", "t"),
-    ("vp", "saves {his} biggest move for the top rope", "FinisherType", "is", "t"),
-    ("sentence", "{His} matches end with a leap from the top rope.", "FinisherType", "is", "t"),
-    ("sentence", "When {he} heads for the top rope, the end is near.", "FinisherType", "is", "t"),
-    ("sentence", "When {he} heads for the top rope, the end is near.", "ent", "at least", 60),
-    ("sentence", "When {he} heads for the top rope, the end is near.", "retire", "at least", 9),
-    ("np", "high-flying finish", "FinisherType", "is", "t"),
-    ("np", "high-flying finish", "ringstyle", "is", "High Flyer"),
-    ("np", "high-flying finish", "ringstyle", "is", "Cruiserweight"),
-    ("np", "finish from the top rope", "FinisherType", "is", "t"),
-    ("vp", "puts opponents down for the three count with one big move", "FinisherType", "is", "p"),
-    ("vp", "puts opponents down for the three count with one big move", "ent", "at least", 60),
-    ("vp", "puts opponents down for the three count with one big move", "retire", "at least", 9),
-    ("vp", "ends matches with a single crushing impact move", "FinisherType", "is", "p"),
-    ("vp", "ends matches with a single crushing impact move", "ent", "at least", 60),
-    ("vp", "ends matches with a single crushing impact move", "retire", "at least", 9),
-    ("vp", "needs only one big move to set up a pin", "FinisherType", "is", "p"),
-    ("vp", "needs only one big move to set up a pin", "ent", "at least", 60),
-    ("vp", "needs only one big move to set up a pin", "retire", "at least", 9),
-    ("sentence", "Nine times out of ten, {his} finisher is followed by a three count.", "FinisherType", "is", "p"),
-    ("sentence", "Nine times out of ten, {his} finisher is followed by a three count.", "ent", "at least", 60),
-    ("sentence", "Nine times out of ten, {his} finisher is followed by a three count.", "retire", "at least", 9),
-    ("sentence", "{His} matches tend to end with one big impact and a three count.", "FinisherType", "is", "p"),
-    # -- where he comes from: a signing abroad moves a worker's base, so a description tells where he
-    # learned the trade, never where he lives now; never what he is known for
-    ("vp", "learned the trade in {town}", "base", "is", "the town's country"),
-    ("vp", "grew up wrestling in the halls of {town}", "base", "is", "the town's country"),
-    ("vp", "came up through the independents around {town}", "base", "is", "the town's country"),
-    ("vp", "first laced up {his} boots in {town}", "base", "is", "the town's country"),
-    ("vp", "had {his} first match in a tent outside {town}", "base", "is", "the town's country"),
-    ("vp", "was trained in a back-room gym in {town}", "base", "is", "the town's country"),
-    ("vp", "picked up the basics in a gym outside {town}", "base", "is", "the town's country"),
-    ("vp", "spent {his} early years on the shows around {town}", "base", "is", "the town's country"),
-    ("sentence", "{town} still claims {him} as one of its own.", "base", "is", "the town's country"),
-    ("sentence", "The halls of {town} taught {him} the trade.", "base", "is", "the town's country"),
-    ("sentence", "{His} first match was in {town}.", "base", "is", "the town's country"),
-    ("sentence", "{His} wrestling life began in {town}.", "base", "is", "the town's country"),
-    ("sentence", "It all started for {him} in {town}.", "base", "is", "the town's country"),
-    ("sentence", "{town} is where {he} learned to wrestle.", "base", "is", "the town's country"),
-    ("vp", "has toured every corner of Japan", "base", "is", "Japan"),
-    ("vp", "came up through the Japanese dojo system", "base", "is", "Japan"),
-    ("vp", "learned the strict ways of a Japanese dojo", "base", "is", "Japan"),
-    ("vp", "built a name on the Japanese provincial tours", "base", "is", "Japan"),
-    ("vp", "built a name on the Japanese provincial tours", "pop", "at least", 50),
-    ("vp", "came up through the British club circuit", "base", "is", "UK"),
-    ("vp", "has wrestled in town halls across Britain", "base", "is", "UK"),
-    ("vp", "cut {his} teeth in the working men's clubs of Britain", "base", "is", "UK"),
-    ("vp", "learned {his} craft at the seaside summer shows of Britain", "base", "is", "UK"),
-    ("vp", "came up through the American independents", "base", "is", "USA"),
-    ("vp", "has wrestled in armouries and fairgrounds across America", "base", "is", "USA"),
-    ("vp", "paid {his} dues in high-school gyms across America", "base", "is", "USA"),
-    ("vp", "made a name far from the big American and Japanese companies", "base", "is", "Other"),
-    ("vp", "made a name far from the big American and Japanese companies", "pop", "at least", 50),
-    ("vp", "learned the trade far from the big American and Japanese companies", "base", "is", "Other"),
-]
-
-# The figures every claim of a description is read by as they stood when it was written (the season
-# harness reads every other as five years of play leave it, and refuses any figure here but these
-# two): the country is where a worker came from or learned the trade, which a move abroad does not
-# make false, and the years left count down one a year by design, so "plenty of years left" from
-# sixteen is eleven after five years. The draw is not among them: it can fall for years, so only the
-# claims of CLAIMS_TOLD_OF_PAST read it as it stood.
-CLAIMS_AS_WRITTEN = ["base", "retire"]
-
-
-# The claims of the draw told of the past ("has built a following"), which no later fall of the draw
-# makes false: the season harness reads their draw as it stood when the text was written, and every
-# other claim of the draw as five years of play leave it.
-CLAIMS_TOLD_OF_PAST = [
-    "has filled seats in halls across the Circuit",
-    "made {his} name as one of the surest draws in the Circuit",
-    "has sold tickets on {his} name alone",
-    "has brought {his} own crowd to hall after hall",
-    "built a following that travelled from hall to hall",
-    "has packed halls on quiet weeknights",
-    "became a name the fans paid to see",
-    "has headlined more than a few sold-out shows",
-    "{His} name on a poster has sold a great many tickets.",
-    "More than one hall has sold out on the strength of {his} name.",
-    "Promoters have done well every time they put {him} on a poster.",
-    "box-office record",
-    "long run of full houses",
-    "built a name on the Japanese provincial tours",
-    "made a name far from the big American and Japanese companies",
-]
-
-# The phrases that speak of a career still running: none may stand in the text of a worker who has
-# retired, which the season harness reads at the end of each run. A veteran's text tells what is
-# behind him instead, so none of these is claimed of a worker with five years or fewer left.
-CLAIMS_OF_A_RUNNING_CAREER = [
-    "has plenty of years left in the ring",
-    "is nowhere near the end of {his} career",
-    "has a long road ahead as a wrestler",
-    "has many more years of wrestling in {him}",
-    "should be wrestling for a long time yet",
-    "has a long career still in front of {him}",
-    "There are years of matches left in {his} legs.",
-    "Retirement is a long way off for {him}.",
-]
 
 # The verbs a text may give a finisher, and the finisher kinds each fits (FinisherType: p an impact
 # move for the pin, s a submission, t from the top rope): one hits or lands an impact move and locks
@@ -760,6 +154,117 @@ ELABORATIONS = [
     ("finisher-kind", "saves the {finisher} for the moment that counts"),
 ]
 
+# What a frame of the kind "joined" may join, as a cause and its effect or a strength and how it shows
+# ("Known for his raw strength, he tosses opponents across the ring with one arm"; "Trained in Umibe,
+# this technician works the mat with the patience of a scholar"): (what is told first, a phrase of
+# the slot "np" or the town, "{town}", and the phrase of the slot "vp" it explains). No frame joins
+# two phrases that are not a row here. The description check reads this table.
+JOINED = [
+    ("grasp of the basics", "keeps {his} offence simple and {his} timing sharp"),
+    ("grasp of the basics", "wrestles the fundamentals the way old coaches taught them"),
+    ("grasp of the basics", "has a plan for every kind of opponent"),
+    ("all-round game", "can fill any spot on a card and make it work"),
+    ("all-round game", "rarely looks out of place, whatever the match"),
+    ("all-round game", "switches from brawling to mat work without missing a beat"),
+    ("all-round game", "is as comfortable on the mat as on {his} feet"),
+    ("all-round game", "adapts to whoever stands across from {him}"),
+    ("sheer size", "takes up half the ring just standing in it"),
+    ("sheer size", "makes a regulation ring look small"),
+    ("sheer size", "can end a contest by falling on somebody"),
+    ("sheer size", "settles most arguments just by standing up"),
+    ("quickness", "never stays still long enough to be caught"),
+    ("quickness", "darts in and out before an opponent can set {his} feet"),
+    ("quickness", "stays out of reach of anyone heavier"),
+    ("quickness", "makes bigger opponents chase {him} around"),
+    ("aerial daring", "uses every rope and post as a launch pad"),
+    ("aerial daring", "will leap from anything tall enough to climb"),
+    ("aerial daring", "takes risks off the top that make the referees wince"),
+    ("aerial daring", "makes the front row duck whenever {he} goes airborne"),
+    ("street-fighting instinct", "throws punches first and asks questions later"),
+    ("street-fighting instinct", "treats the rule book as a list of suggestions"),
+    ("old-school grit", "plods forward and lets the other one tire first"),
+    ("old-school grit", "grinds opponents down with headlocks and elbows"),
+    ("old-school grit", "takes {his} time and makes every hold count"),
+    ("raw strength", "lifts opponents as if they weighed nothing"),
+    ("raw strength", "tosses opponents across the ring with one arm"),
+    ("raw strength", "can press a grown opponent over {his} head"),
+    ("raw strength", "slams people who should be too big to lift"),
+    ("raw strength", "muscles out of holds that would trap anyone else"),
+    ("mat wrestling", "knows a reversal for nearly every hold"),
+    ("mat wrestling", "picks an opponent apart one joint at a time"),
+    ("mat wrestling", "can turn almost any hold into a counter"),
+    ("mat wrestling", "chains holds together like a chess player builds an attack"),
+    ("heavy frame", "uses {his} bulk well in the corners"),
+    ("heavy frame", "leans {his} full weight on tired opponents"),
+    ("heavy frame", "is hard to move once {he} plants {his} feet"),
+    ("heavy frame", "puts {his} whole weight behind every move"),
+    ("sharp tongue", "has a comeback ready for every heckler"),
+    ("sharp tongue", "turns a microphone into a weapon"),
+    ("gift for a promo", "can sell a match on words alone"),
+    ("gift for a promo", "can talk a crowd into a frenzy"),
+    ("gift for a promo", "never needs a script to hold a hall"),
+    ("quick wit", "has a comeback ready for every heckler"),
+    ("quick wit", "never runs short of something to say"),
+    ("star presence", "draws every eye the moment {he} walks out"),
+    ("star presence", "could hold an audience by simply standing still"),
+    ("star presence", "lights up a room without trying"),
+    ("flair for an entrance", "gets a reaction before the bell rings"),
+    ("flair for an entrance", "draws every eye the moment {he} walks out"),
+    ("natural charm", "lights up a room without trying"),
+    ("natural charm", "carries {himself} like a star"),
+    ("smooth ring work", "rarely has a bad night"),
+    ("smooth ring work", "makes every opponent look better"),
+    ("sense of timing", "knows exactly where a match should go"),
+    ("sense of timing", "can build a match that keeps a crowd on its feet"),
+    ("ring craft", "can carry almost anyone to a good match"),
+    ("ring craft", "has a feel for a match that few possess"),
+    ("body of work in the ring", "has put on some of the best matches the Circuit has seen"),
+    ("body of work in the ring", "has stolen the show on more cards than most can remember"),
+    ("record of fine matches", "has turned plenty of ordinary cards into nights to remember"),
+    ("record of fine matches", "has stolen the show on more cards than most can remember"),
+    ("appetite for punishment", "takes bumps through tables without a second thought"),
+    ("appetite for punishment", "seems to enjoy the pain of a weapons match"),
+    ("love of weapons", "is at home with a chair in {his} hands"),
+    ("love of weapons", "brings {his} own chair to the ring"),
+    ("box-office record", "has sold tickets on {his} name alone"),
+    ("box-office record", "has headlined more than a few sold-out shows"),
+    ("long run of full houses", "has brought {his} own crowd to hall after hall"),
+    ("long run of full houses", "has packed halls on quiet weeknights"),
+    ("long experience", "knows every shortcut because {he} has taken them all"),
+    ("long experience", "has seen most of what the business can throw at a body"),
+    ("long experience", "has taught a generation of younger wrestlers a trick or two"),
+    ("{town}", "wrestles the fundamentals the way old coaches taught them"),
+    ("{town}", "keeps {his} offence simple and {his} timing sharp"),
+    ("{town}", "gets through a match on sound basics rather than flash"),
+    ("{town}", "works the mat with the patience of a scholar"),
+    ("{town}", "wrestles a clean, precise style that purists love"),
+    ("{town}", "knows a reversal for nearly every hold"),
+    ("{town}", "wrestles the slow, heavy style of an older era"),
+    ("{town}", "fights as if the territories never closed"),
+    ("{town}", "brings an old-fashioned toughness to a modern card"),
+    ("{town}", "grinds opponents down with headlocks and elbows"),
+]
+
+# What cannot stand in one text, as one part of it would deny the other: (a phrase, and a phrase or a
+# fact by the names of FRAMES). A signature move and "never leans on one trick"; a drawing name and
+# one nobody notices; whatever the match, and a match he avoids. The description check reads this
+# table.
+CANNOT_STAND_TOGETHER = [
+    ("never leans on one trick for long", "finisher-name"),
+    ("never leans on one trick for long", "needs only one big move to set up a pin"),
+    ("never leans on one trick for long", "puts opponents down for the three count with one big move"),
+    ("never leans on one trick for long", "ends matches with a single crushing impact move"),
+    ("never leans on one trick for long", "Nine times out of ten, {his} finisher is followed by a three count."),
+    ("never leans on one trick for long", "{His} matches tend to end with one big impact and a three count."),
+    ("rarely looks out of place, whatever the match", "hardcore-"),
+    ("There is hardly a style {he} cannot work.", "hardcore-"),
+    ("would rather wrestle an hour than talk for a minute", "turns every bout into a sprint"),
+    ("could walk through a crowd unnoticed", "pop+"),
+    ("is easy to overlook until the bell rings", "pop+"),
+    ("does not turn many heads on the way to the ring", "pop+"),
+    ("The spotlight has never quite found {him}.", "pop+"),
+]
+
 # What each template's frame claims, and so what it may carry: one row to a template of DESC_OPEN and
 # DESC_BODY, (template, kind, carries, after). The description check reads this table.
 #   kind     "plain"      a frame that claims nothing beyond its facts
@@ -770,36 +275,35 @@ ELABORATIONS = [
 #                         of a worker with a draw of DESC_LIMITS' "hearsay draw" or more at the start,
 #                         and never of his weight, his years left, his town or his finisher's name
 #            "summing"    sums up ("In short,"): only after a sentence that carries its fact
-#            "connector"  joins its sentence to the one before ("What is more", "Even so")
-#            "one fact"   its slots are two halves of one fact ("Known for his A, he B")
+#            "connector"  joins its sentence to the one before as a contrast ("Even so")
+#            "joined"     tells the first of its parts (a phrase of the slot "np", or his town) as what
+#                         explains the other (the phrase of "vp"): only a pair of JOINED
 #   carries  the facts its phrase slots may carry, "any" for every one: "style", "weight", "base",
 #            "finisher-name" (a phrase naming {finisher}), "finisher-kind" (a claim of FinisherType),
 #            and a skill, "pop" or "retire" with "+" for a claim of at least, "-" for at most
+#            (and "now" for a frame of the present, which carries no claim told of the past)
 #   after    the facts one of which the sentence before must carry, "any" for no sentence in
 #            particular, "same" for the fact this one carries
-# A frame that names the town carries no other claim of the town. One that speaks for others
-# (hearsay) carries only what those others see: his opponents speak of his work, not of his style.
-# "What is more", "Beyond that" and "On top of that" join a strength to a strength or to what he
-# does; "Even so" a strength of the show to a weakness; "For all that" a weakness of the show to a
-# strength of the show. "Known for" carries no finish: its kind told twice reads as the same again
-# ("Known for his finish from the top rope, he ends matches from the highest point"), and no worker
-# is known for a move's name alone. No frame of emphasis or hearsay carries his weight, his years
-# left, his town or his finisher's name, and a frame of emphasis only a strength ranked among the
-# active wrestlers.
+# A frame that names the town carries no other claim of the town, and another fact only as what the
+# town explains (JOINED). One that speaks for others (hearsay) carries only what those others see:
+# his opponents speak of his work, not of his style. "Even so" sets a strength of the show against a
+# weakness; "For all that" a weakness of the show against a strength of the show. "Known for" carries
+# no finish: its kind told twice reads as the same again, and no worker is known for a move's name
+# alone. No frame of emphasis or hearsay carries his weight, his years left, his town or his
+# finisher's name, and a frame of emphasis only a strength ranked among the active wrestlers. A
+# frame of the ring ("In the ring", "When the bell rings") carries what he does there, and no
+# weakness of the hardcore match, which is told of the match spilling out of it; what he does before
+# the bell or outside the ring is a sentence of its own.
+# The kinds of FRAMES' rows (what each claims is said above), and the facts the profile shows beside a
+# text, which no frame of hearsay carries: the description check reads these tables with FRAMES.
+FRAME_KINDS = ["plain", "emphasis", "hearsay", "summing", "connector", "joined"]
+SHOWN_FACTS = ["weight", "retire+", "retire-", "base", "finisher-name"]
 FRAMES = [
-    ("{A} {style} from {town}, {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
     ("{He} is {a} {style} from {town}.", "plain", "any", "any"),
-    ("Out of {town} comes {a} {style} who {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
-    ("Raised in {town}, {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
-    ("Born and raised in {town}, this {style} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
-    ("A product of {town}, {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
-    ("{He} came up in {town}, and {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
-    ("Trained in {town}, this {style} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
-    ("{A} {town}-trained {style} who {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
-    ("Hailing from {town}, this {style} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-", "any"),
-    ("{He} comes from {town}, and {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
-    ("{He} got {his} start in {town}, and {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
-    ("{He} is {a} {style} out of {town}, and {he} {vp}.", "plain", "style weight finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
+    ("Trained in {town}, this {style} {vp}.", "joined", "style", "any"),
+    ("{A} {town}-trained {style} who {vp}.", "joined", "style", "any"),
+    ("A product of {town}, {he} {vp}.", "joined", "style", "any"),
+    ("{He} learned the trade in {town}, and it shows: {he} {vp}.", "joined", "style", "any"),
     ("{He} is {a} {style} who {vp}.", "plain", "any", "any"),
     ("{A} {style} who {vp}.", "plain", "any", "any"),
     ("This {style} {vp}.", "plain", "any", "any"),
@@ -807,41 +311,38 @@ FRAMES = [
     ("{A} {style} through and through, {he} {vp}.", "plain", "style", "any"),
     ("{A} {style} at heart, {he} {vp}.", "plain", "style", "any"),
     ("As {a} {style}, {he} {vp}.", "plain", "style", "any"),
-    ("{He} wrestles as {a} {style}, and {he} {vp}.", "plain", "style weight base finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
+    ("{He} wrestles as {a} {style}, and {he} {vp}.", "plain", "style weight", "any"),
     ("Meet {a} {style} who {vp}.", "plain", "style weight base finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
     ("Few who have faced this {style} forget that {he} {vp}.", "hearsay", "finisher-kind ent+ hardcore+", "any"),
     ("Every promoter who books this {style} learns that {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ pop+", "any"),
+    ("Known for {his} {np}, this {style} {vp}.", "joined", "style weight ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
     ("Anyone who has shared a ring with {him} knows that {he} {vp}.", "hearsay", "finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
-    ("Known for {his} {np}, this {style} {vp}.", "one fact", "style weight ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
-    ("Known for {his} {np}, {he} {vp}.", "one fact", "style weight ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
+    ("Known for {his} {np}, {he} {vp}.", "joined", "style weight ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
+    ("{He} {vp}.", "plain", "any", "any"),
     ("{He} {vp}, and {he} {vp2}.", "plain", "any", "any"),
     ("Word around the business is that {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
     ("If there is one thing to know about {him}, it is that {he} {vp}.", "emphasis", "ent+ micskills+ charisma+ hardcore+ pop+", "any"),
-    ("{He} is the sort of wrestler who {vp}.", "plain", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
+    ("What sets {him} apart is that {he} {vp}.", "emphasis", "ent+ micskills+ charisma+ hardcore+ pop+", "any"),
+    ("{He} is the sort of wrestler who {vp}.", "plain", "now style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
     ("Here is someone who {vp}.", "plain", "style weight base finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire+ retire-", "any"),
     ("Ask around and you will hear that {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
     ("There are few like {him}: {he} {vp}.", "emphasis", "ent+ micskills+ charisma+ hardcore+ pop+", "any"),
-    ("{He} {vp}.", "plain", "any", "any"),
+    ("In the ring, {he} {vp}.", "plain", "now style weight finisher-kind ent+ ent- hardcore+", "any"),
+    ("When the bell rings, {he} {vp}.", "plain", "now style finisher-kind ent+ ent- hardcore+", "any"),
+    ("With a microphone in hand, {he} {vp}.", "plain", "micskills+", "any"),
     ("Those who know {him} say {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
     ("Ask anyone who has faced {him}: {he} {vp}.", "hearsay", "finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
-    ("What is more, {he} {vp}.", "connector", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+"),
     ("Above all, {he} {vp}.", "emphasis", "ent+ micskills+ charisma+ hardcore+ pop+", "any"),
     ("More than anything, {he} {vp}.", "emphasis", "ent+ micskills+ charisma+ hardcore+ pop+", "any"),
     ("It is no secret that {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
-    ("Fans know {him} as someone who {vp}.", "hearsay", "style finisher-kind ent+ micskills+ micskills- charisma+ charisma- hardcore+", "any"),
+    ("Fans know {him} as someone who {vp}.", "hearsay", "now style finisher-kind ent+ micskills+ micskills- charisma+ charisma- hardcore+", "any"),
     ("By all accounts, {he} {vp}.", "hearsay", "style finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+", "any"),
-    ("Opponents learn quickly that {he} {vp}.", "hearsay", "finisher-kind ent+ hardcore+", "any"),
-    ("Beyond that, {he} {vp}.", "connector", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+"),
+    ("Opponents learn quickly that {he} {vp}.", "hearsay", "now finisher-kind ent+ hardcore+", "any"),
     ("{His} opponents will tell you that {he} {vp}.", "hearsay", "finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
-    ("On top of that, {he} {vp}.", "connector", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+", "style finisher-name finisher-kind ent+ micskills+ charisma+ hardcore+ pop+"),
     ("Crowds have learned that {he} {vp}.", "hearsay", "style finisher-kind micskills+ charisma+ hardcore+", "any"),
     ("{He} is known for {his} {np}.", "plain", "style finisher-kind ent+ micskills+ charisma+ hardcore+ pop+ retire-", "any"),
     ("Even so, {he} {vp}.", "connector", "micskills+ charisma+ pop+", "ent- micskills- charisma-"),
     ("For all that, {he} {vp}.", "connector", "micskills- charisma-", "micskills+ charisma+ pop+"),
-    ("In the ring, {he} {vp}.", "plain", "style weight finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
-    ("When the bell rings, {he} {vp}.", "plain", "style finisher-kind ent+ ent- hardcore+ hardcore-", "any"),
-    ("With a microphone in hand, {he} {vp}.", "plain", "micskills+", "any"),
-    ("Then there is {his} {np}.", "connector", "style ent+ micskills+ charisma+ hardcore+ pop+ retire-", "style weight base finisher-name finisher-kind ent+ ent- micskills+ micskills- charisma+ charisma- hardcore+ hardcore- pop+ retire+ retire-"),
 ]
 
 
@@ -859,6 +360,12 @@ PRONOUNS = {"Male": dict(He="He", he="he", His="His", his="his", him="him", hims
 #                           more at the start
 #   tenth                   a frame of emphasis carries only a fact of the worker's within the best
 #                           (or worst) one in this many active wrestlers
+#   opener share            a whole-number percentage: at most this share of the texts, and of any
+#                           "run" wrestlers in a row of a roster, open with a sentence that names the
+#                           worker's style or tells where he comes from (a town or a country)
+#   ring work               a worker of this In-Ring or more is told something of his ring work (a
+#                           claim of In-Ring at least), true after years (CLAIMS_TOLD_OF_PAST keeps
+#                           that of a worker whose ability will fall)
 #   small words             the words a phrase of three may hold without counting
 #   pronouns                the pronouns of both genders, each read as the first (READING)
 DESC_LIMITS = {
@@ -870,6 +377,8 @@ DESC_LIMITS = {
     "longest": 300,
     "hearsay draw": 40,
     "tenth": 10,
+    "opener share": 50,
+    "ring work": 85,
     "small words": "a an the he she is who his her their of in and to at this with for on known it as by from every",
     "pronouns": "he she him his her hers himself herself",
 }
@@ -881,8 +390,16 @@ DESC_MOST_IN_RUN = DESC_LIMITS["most texts of a phrase in a run"]
 DESC_LENGTH_SHARE = DESC_LIMITS["length share"]
 DESC_LONGEST = DESC_LIMITS["longest"]
 
-# The figures of CLAIMS that are numbers; the others are words.
+# The figures of CLAIMS that are numbers; the others are words, each of the values the roster gives
+# it or a placeholder's own claim. Where a phrase stands (CLAIMS' slots), and what the templates and
+# phrases may hold in braces besides.
 NUMBER_FIGURES = ("ent", "micskills", "charisma", "hardcore", "pop", "retire")
+WORD_FIGURES = {"weight": ("Light", "Heavy"), "ringstyle": tuple(STYLE_NOUN), "FinisherType": ("p", "s", "t"),
+                "base": ("USA", "UK", "Japan", "Other", "the town's country"), "finisher": ("his own",)}
+CLAIM_SLOTS = ("vp", "np", "sentence", "town", "finisher")
+PLACEHOLDERS = ("He", "he", "His", "his", "him", "himself", "A", "a", "style", "town", "finisher", "vp", "vp2", "np")
+# The limits of DESC_LIMITS that are words; every other is a whole number.
+WORD_LIMITS = ("small words", "pronouns")
 # Each pronoun as a text's words read it: as the first of DESC_LIMITS' "pronouns", "he".
 PRONOUN_WORDS = dict.fromkeys(DESC_LIMITS["pronouns"].split(), DESC_LIMITS["pronouns"].split()[0])
 # How a text is read as words wherever texts are counted side by side (phrases, sentences, runs), by
@@ -916,16 +433,34 @@ READING = [
 ECHO_SMALL = SMALL_WORDS - {"known", "every"}
 ECHO_FREE = frozenset(("has", "can", "not", "you", "are", "was", "one", "all", "any", "out", "how", "there",
                        "their", "about", "which", "where", "other", "would", "could", "than", "that",
-                       "have", "been", "when", "what", "into", "like", "over", "ever", "them", "they",
+                       "have", "been", "what", "into", "like", "over", "ever", "them", "they",
                        "will", "just", "only", "much", "many", "some", "more", "even", "once", "does",
                        "with", "from", "this", "were", "your", "each", "then"))
+
+
+def claim_rows():
+    """CLAIMS by phrase: {phrase: (its slots, [(figure, relation, value)])}, the lines of its fact
+    first and its floors after them. A floor of no phrase is left out: table_faults() names it."""
+    out = {}
+    for row in CLAIMS:
+        if len(row) == 5:
+            slots, lines = out.setdefault(row[1], ([], []))
+            if row[0] not in slots:
+                slots.append(row[0])
+            if row[2:] not in lines:
+                lines.append(row[2:])
+    for row in CLAIMS:
+        if len(row) == 4 and row[0] in out:
+            out[row[0]][1].append(row[1:])
+    return out
 
 
 def claim_lines():
     """The claims of each phrase, by its slot: {slot: {phrase: [(figure, relation, value)]}}."""
     out = {}
-    for slot, phrase, figure, relation, value in CLAIMS:
-        out.setdefault(slot, {}).setdefault(phrase, []).append((figure, relation, value))
+    for phrase, (slots, lines) in claim_rows().items():
+        for slot in slots:
+            out.setdefault(slot, {})[phrase] = lines
     return out
 
 
@@ -973,17 +508,133 @@ def names_phrase(text, phrase):
     return re.search(r"(?<![a-z0-9])" + re.escape(phrase.lower()) + r"(?![a-z0-9])", text.lower()) is not None
 
 
+def claims_faults():
+    """The lines of CLAIMS that are not one claim (a slot, a figure of the roster, a relation it can
+    have and a value it can hold, for a fact's line; the same without the slot for a floor), a floor
+    of no phrase, a phrase whose fact's lines tell two facts, a placeholder nothing fills; and a
+    figure of CLAIMS_AS_WRITTEN that is not read as written."""
+    faults, facts = [], {}
+    for row in CLAIMS:
+        fact = len(row) == 5
+        slot, phrase, figure, relation, value = row if fact else ((None,) + tuple(row) if len(row) == 4 else (None,) * 5)
+        number = figure in NUMBER_FIGURES and relation in ("at least", "at most") and type(value) is int
+        word = relation == "is" and value in WORD_FIGURES.get(figure, ())
+        if (fact and slot not in CLAIM_SLOTS) or not phrase or not isinstance(phrase, str) or not (number or word):
+            faults.append(f'the CLAIMS line "{", ".join(str(x) for x in row)}" is not one claim of a slot, a figure '
+                          f'of the roster, and a value it can hold')
+        elif fact and facts.setdefault(phrase, figure) != figure:
+            faults.append(f'"{phrase}" tells {figure} as well as {facts[phrase]}: a phrase tells one fact, and '
+                          f'what keeps it true is a floor of its own')
+    rows = claim_rows()
+    faults += [f'the CLAIMS floor "{", ".join(str(x) for x in row)}" names no phrase of CLAIMS'
+               for row in CLAIMS if len(row) == 4 and row[0] not in rows]
+    faults += [f'the CLAIMS phrase "{phrase}" has {{{p}}}, which nothing fills'
+               for phrase in rows for p in re.findall(r"\{(\w+)\}", phrase) if p not in PLACEHOLDERS]
+    faults += [f'the template "{t}" has {{{p}}}, which nothing fills'
+               for t in DESC_OPEN + DESC_BODY for p in re.findall(r"\{(\w+)\}", t) if p not in PLACEHOLDERS]
+    faults += [f'CLAIMS_AS_WRITTEN names {f}, which is not read as written: only base and retire are'
+               for f in CLAIMS_AS_WRITTEN if f not in ("base", "retire")]
+    return faults
+
+
+def known_facts():
+    """The facts a table may name: those the claims' lines tell, each figure that is a number at
+    least and at most."""
+    facts = {"style", "weight", "base", "finisher-name", "finisher-kind"}
+    for _, lines in claim_rows().values():
+        facts |= {figure + sign for figure, relation, _ in lines if relation != "is" for sign in "+-"}
+    return facts
+
+
+def frames_faults():
+    """The rows of FRAMES the description check refuses: a row short of a column, of a kind the rules
+    do not know, naming a fact no claim tells, of hearsay carrying what the profile shows beside it,
+    of emphasis carrying what ranks nobody or a weakness, of no template, twice; and a template
+    without a row."""
+    faults, seen, facts = [], set(), known_facts()
+    templates = set(DESC_OPEN + DESC_BODY)
+    for row in FRAMES:
+        name = f'FRAMES\' row of "{row[0] if row else ""}"'
+        if len(row) != 4:
+            faults.append(f"{name} is not (template, kind, carries, after)")
+            continue
+        template, kind, carries, after = row
+        if kind not in FRAME_KINDS:
+            faults.append(f'{name} is of the kind "{kind}", which the rules do not know')
+        for column, named in (("carries", carries.split()), ("after", after.split())):
+            faults += [f'{name} {column} "{f}", no fact of a claim' for f in named if f not in facts and not (
+                f == "now" and column == "carries" and "any" not in named) and not (
+                f == "any" and len(named) == 1) and not (f == "same" and column == "after" and len(named) == 1)]
+        carried = facts if carries == "any" else set(carries.split()) & facts
+        wrong = sorted(carried & set(SHOWN_FACTS)) if kind == "hearsay" else sorted(
+            f for f in carried if not ranked_fact(f)) if kind == "emphasis" else []
+        if wrong:
+            faults.append(f"{name}, a frame of {kind}, carries {' '.join(wrong)}, " + (
+                "which the profile shows beside it" if kind == "hearsay" else "which rank nobody among the wrestlers"))
+        weak = sorted(f for f in carried if ranked_fact(f) and f.endswith("-")) if kind == "emphasis" else []
+        if weak:
+            faults.append(f"{name}, a frame of emphasis, carries {' '.join(weak)}, weaknesses, which are told plainly")
+        if template not in templates:
+            faults.append(f"{name} is of no template of DESC_OPEN or DESC_BODY")
+        if template in seen:
+            faults.append(f"{name} stands twice")
+        if kind == "joined" and not ("{vp}" in template and ("{np}" in template) != ("{town}" in template)):
+            faults.append(f'{name}, a frame that joins, has no "{{vp}}" to join to one "{{np}}" or "{{town}}"')
+        seen.add(template)
+    faults += [f'the template "{t}" has no row of FRAMES' for t in sorted(templates - seen)]
+    return faults
+
+
+def rules_faults():
+    """The rows of the rules' other tables the description check refuses: a limit of DESC_LIMITS that
+    is no whole number or no words, a finisher verb of no kind, a row of SAME_FACT naming what no
+    claim tells, a row of ELABORATIONS of no phrase or of another fact, a row of READING_NAMES of no
+    kind, a row of READING short of its words."""
+    faults = [f'DESC_LIMITS has no whole number "{k}"' for k, v in DESC_LIMITS.items()
+              if k not in WORD_LIMITS and not (type(v) is int and v > 0)]
+    faults += [f'DESC_LIMITS has no "{k}"' for k in WORD_LIMITS if not str(DESC_LIMITS.get(k, "")).split()]
+    faults += [f'FINISHER_VERBS\' row of "{row[0] if row else ""}" is not a verb and the finisher kinds (p, s, t) it fits'
+               for row in FINISHER_VERBS
+               if len(row) != 2 or not row[1].split() or not set(row[1].split()) <= {"p", "s", "t"}]
+    facts = known_facts()
+    styles = {f"style {value}" for _, lines in claim_rows().values() for figure, _, value in lines if figure == "ringstyle"}
+    faults += [f'SAME_FACT\'s row of "{row[0] if row else ""}" is not two facts of the claims or more'
+               for row in SAME_FACT if len(row) < 2 or any(f not in facts | styles for f in row)]
+    rows = claim_rows()
+    for row in ELABORATIONS:
+        name = f'ELABORATIONS\' row of "{row[1] if len(row) == 2 else ""}"'
+        if len(row) != 2 or row[1] not in rows or row[0] not in facts:
+            faults.append(f"{name} is not a fact of the claims and a phrase of CLAIMS")
+        elif fact_key(fact_of(*rows[row[1]][1][0][:2])) != fact_key(row[0]):
+            faults.append(f"{name} tells {fact_of(*rows[row[1]][1][0][:2])}, not more of {row[0]}")
+    faults += [f'READING_NAMES\' row of "{kind}" is not "town" or "finisher" and names'
+               for kind in READING_NAMES if kind not in ("town", "finisher")]
+    slots = {slot: {p for p, (ss, _) in rows.items() if slot in ss} for slot in ("np", "vp")}
+    faults += [f'JOINED\'s row of "{row[0] if row else ""}" is not a phrase of "np" or the town, and a phrase of "vp"'
+               for row in JOINED if len(row) != 2 or row[0] not in slots["np"] | {"{town}"} or row[1] not in slots["vp"]]
+    faults += [f'CANNOT_STAND_TOGETHER\'s row of "{row[0] if row else ""}" is not a phrase of CLAIMS and a phrase or a fact'
+               for row in CANNOT_STAND_TOGETHER if len(row) != 2 or row[0] not in rows or row[1] not in set(rows) | facts]
+    if not 0 < DESC_LIMITS.get("opener share", 0) <= 100:
+        faults.append('DESC_LIMITS\' "opener share" is no percentage')
+    faults += [f'READING\'s row of "{row[0] if row else ""}" is not (text, words)' for row in READING if len(row) != 2]
+    return faults
+
+
 def table_faults():
-    """What in the tables would write a text the description check refuses, a line each naming the
-    phrase: a claim of NEVER_CLAIMED, a verb of FINISHER_VERBS beside {finisher} that does not fit
-    every kind of finisher the phrase is said of, a claim of the draw missing from
-    CLAIMS_TOLD_OF_PAST, one of a long road ahead missing from CLAIMS_OF_A_RUNNING_CAREER; and a line
-    of those lists or of ELABORATIONS that is no phrase of CLAIMS, or an elaboration of another fact."""
-    phrases = {}
-    for _, phrase, figure, relation, value in CLAIMS:
-        phrases.setdefault(phrase, []).append((figure, relation, value))
-    faults = [f'"{text}" claims "{never}", which NEVER_CLAIMED refuses'
-              for text in DESC_OPEN + DESC_BODY + list(phrases) for never in NEVER_CLAIMED if names_phrase(text, never)]
+    """What in the tables would write a text the description check refuses, or what the check refuses
+    in the tables themselves, a line each naming the phrase or the row: a fault of CLAIMS, FRAMES or
+    the rules' other tables (claims_faults, frames_faults, rules_faults); a claim of NEVER_CLAIMED, a
+    verb of FINISHER_VERBS beside {finisher} that does not fit every kind of finisher the phrase is
+    said of, a claim of the draw missing from CLAIMS_TOLD_OF_PAST, one of a long road ahead missing
+    from CLAIMS_OF_A_RUNNING_CAREER; a line of those lists that is no phrase of CLAIMS; a table that
+    stands in both files."""
+    faults = claims_faults()
+    if faults:
+        return faults  # the rest reads the claims as whole
+    faults = frames_faults() + rules_faults() + tables_in_both()
+    phrases = {phrase: lines for phrase, (_, lines) in claim_rows().items()}
+    faults += [f'"{text}" claims "{never}", which NEVER_CLAIMED refuses'
+               for text in DESC_OPEN + DESC_BODY + list(phrases) for never in NEVER_CLAIMED if names_phrase(text, never)]
     for phrase, lines in phrases.items():
         kinds = {value for figure, _, value in lines if figure == "FinisherType"} or {"p", "s", "t"}
         for verb, fits in FINISHER_VERBS:
@@ -995,13 +646,27 @@ def table_faults():
         if fact_of(*lines[0][:2]) == "retire+" and phrase not in CLAIMS_OF_A_RUNNING_CAREER:
             faults.append(f'"{phrase}" claims a long road ahead, but CLAIMS_OF_A_RUNNING_CAREER does not list it')
     for name, listed in (("CLAIMS_TOLD_OF_PAST", CLAIMS_TOLD_OF_PAST),
-                         ("CLAIMS_OF_A_RUNNING_CAREER", CLAIMS_OF_A_RUNNING_CAREER),
-                         ("ELABORATIONS", [phrase for _, phrase in ELABORATIONS])):
+                         ("CLAIMS_OF_A_RUNNING_CAREER", CLAIMS_OF_A_RUNNING_CAREER)):
         faults += [f'{name} lists "{phrase}", no phrase of CLAIMS' for phrase in listed if phrase not in phrases]
-    faults += [f'ELABORATIONS lists "{phrase}" after {fact}, but it tells {fact_of(*phrases[phrase][0][:2])}'
-               for fact, phrase in ELABORATIONS
-               if phrase in phrases and fact_key(fact_of(*phrases[phrase][0][:2])) != fact_key(fact)]
+    faults += [f'CLAIMS_TOLD_OF_PAST lists "{phrase}", no claim of the draw or of In-Ring in CLAIMS'
+               for phrase in CLAIMS_TOLD_OF_PAST
+               if phrase in phrases and not any(figure in ("pop", "ent") for figure, _, _ in phrases[phrase])]
     return faults
+
+
+def tables_in_both():
+    """A table that stands in this file and in the claims module both, which the check reads as one."""
+    def tables(path):
+        with open(path) as f:
+            return set(re.findall(r"^([A-Z_]+) = [\[{]", f.read(), re.M))
+    return [f"descriptions.py: {name} stands in description_claims.py as well"
+            for name in sorted(tables(__file__) & tables(description_claims.__file__))]
+
+
+def ranked_fact(fact):
+    """A fact of a skill or of the draw, which ranks a worker among the wrestlers: the only kind a
+    frame of emphasis may carry. The years left rank nobody."""
+    return fact[-1] in "+-" and not fact.startswith("retire")
 
 
 def polarity(fact):
@@ -1018,7 +683,9 @@ def fact_group(fact):
         return "show"
     if fact == "retire+":
         return "ahead"
-    return "behind" if fact in ("retire-", "base") else "ring"
+    if fact == "base":
+        return "where"  # where he comes from is told on its own, or as what it explains (JOINED)
+    return "behind" if fact == "retire-" else "ring"
 
 
 def fact_weight(w, fact):
@@ -1108,9 +775,10 @@ class TextWords:
 
 
 def reading_faults():
-    """The rows of READING that TextWords reads otherwise, a line each."""
-    reader = TextWords(READING_NAMES["town"], READING_NAMES["finisher"])
-    read = [(text, words, " ".join(reader.words(text))) for text, words in READING]
+    """The rows of READING that TextWords reads otherwise, a line each (a row short of its words is
+    rules_faults()')."""
+    reader = TextWords(READING_NAMES.get("town", []), READING_NAMES.get("finisher", []))
+    read = [(text, words, " ".join(reader.words(text))) for text, words in (row for row in READING if len(row) == 2)]
     return [f'READING\'s row "{text}" reads as "{got}", not "{words}"' for text, words, got in read if got != words]
 
 
@@ -1130,7 +798,7 @@ class Describer:
         self.towns = towns       # base country -> its towns, each (town, region)
         self.claims = claim_lines()
         self.frames = frame_rows()
-        self.one_fact = {t for t, (kind, _, _) in self.frames.items() if kind == "one fact"}
+        self.now = {t for t, (_, carries, _) in self.frames.items() if carries and "now" in carries}
         self.elaborations = {}   # phrase -> the facts it may tell more of
         for fact, phrase in ELABORATIONS:
             self.elaborations.setdefault(phrase, set()).add(fact)
@@ -1138,6 +806,7 @@ class Describer:
         self.facts_of = {(slot, phrase): fact_of(*lines[0][:2])
                          for slot, phrases in self.claims.items() if slot in ("vp", "np", "sentence")
                          for phrase, lines in phrases.items()}
+        self.phrase_facts = {phrase: fact for (_, phrase), fact in self.facts_of.items()}
         # Each number figure of the active wrestlers, sorted: a fact's rank among them.
         self.values = {f: sorted(figure_of(w, f) for w in wrestlers) for f in NUMBER_FIGURES}
         self.tenth = len(wrestlers) / DESC_LIMITS["tenth"]
@@ -1150,6 +819,8 @@ class Describer:
         self.town_used = {}
         self.phrases_of = {}     # worker name -> his text's phrases
         self.texts = set()
+        self.opened = 0          # texts that open with his style or where he comes from
+        self.opens_of = {}       # worker name -> whether his text opens so
         # The rows a run is read in: each promotion's roster and the free agents, in two orders,
         # sorted as the description check sorts: without regard to case.
         self.rows = {}
@@ -1173,6 +844,11 @@ class Describer:
     @staticmethod
     def choices(truths, fact, slot):
         return truths.get((fact, slot), [])
+
+    def phrases_for(self, template, truths, fact, slot):
+        """The phrases true of him that a template may carry for a fact: a frame of the present
+        ("now") none told of the past ("In the ring, he built his name ..." reads wrong)."""
+        return [p for p in self.choices(truths, fact, slot) if template not in self.now or p not in CLAIMS_TOLD_OF_PAST]
 
     def rank(self, w, fact):
         """How many active wrestlers stand strictly beyond the worker in a fact's direction."""
@@ -1211,13 +887,15 @@ class Describer:
         return True
 
     def slot_facts(self, template, truths, told, said, prev, emphasis, style):
-        """The facts each phrase slot of a template may carry here, or None when one has none."""
+        """The facts each phrase slot of a template may carry here, or None when one has none; for a
+        frame of the kind "joined", the pairs of JOINED it may join instead, each (what is told first,
+        the phrase of "vp"), or None."""
         kind, carries, after = self.frames[template]
         named = {"style"} if "{style}" in template else set()
         named |= {"base"} if "{town}" in template else set()
 
         def allowed(f, slot):
-            if not self.choices(truths, f, slot_kind(slot)) or (carries is not None and f not in carries):
+            if not self.phrases_for(template, truths, f, slot_kind(slot)) or (carries is not None and f not in carries):
                 return False
             if (kind == "emphasis" and f not in emphasis) or (after == "same" and f not in prev):
                 return False
@@ -1225,6 +903,14 @@ class Describer:
                 return False  # the frame names his town already
             return self.may_tell(f, told, said, prev, kind, truths, slot_kind(slot), style)
 
+        if kind == "joined":
+            def holds(phrase, slot):
+                fact = self.facts_of.get((slot, phrase))
+                return fact is not None and phrase in self.choices(truths, fact, slot) and allowed(fact, slot)
+            first = "town" if "{town}" in template else "np"
+            pairs = [(a, b) for a, b in JOINED if holds(b, "vp")
+                     and (a == "{town}" if first == "town" else a != "{town}" and holds(a, "np"))]
+            return pairs or None
         facts = {f for f, _ in truths}
         out = []
         for slot in phrase_slots(template):
@@ -1232,14 +918,13 @@ class Describer:
             if not options:
                 return None
             out.append(options)
-        if kind == "one fact":
-            both = sorted(set(out[0]) & set(out[1]) - {"finisher-name"})
-            return [both, both] if both else None
         return out
 
     def compose(self, w, truths, emphasis, length):
         """One candidate text of `length` sentences, or None. The first sentence is an opener; a
-        sentence of CLAIMS' own stands after it, once a text at most."""
+        sentence of CLAIMS' own stands once a text at most, and never alone. A text tells something
+        beyond his style and where he comes from, and a worker of DESC_LIMITS' "ring work" In-Ring
+        something of his ring work."""
         rng = self.rng
         style = w["ringstyle"]  # whose facts are told once (fact_key)
         hearsay = figure_of(w, "pop") >= DESC_LIMITS["hearsay draw"]
@@ -1251,8 +936,8 @@ class Describer:
                 kind, _, after = self.frames[t]
                 if (kind == "emphasis" and (emphasised or not emphasis)) or (kind == "hearsay" and not hearsay):
                     continue
-                if kind == "hearsay" and any(self.frames.get(u, ("",))[0] == "hearsay" for u, _, _ in plan):
-                    continue  # one voice of others a text
+                if kind in ("hearsay", "connector") and any(self.frames.get(u, ("",))[0] == kind for u, _, _, _ in plan):
+                    continue  # one voice of others a text, and one contrast
                 if after is not None and after != "same" and not prev & after:
                     continue
                 if (("{town}" in t and "base" in told) or ("{style}" in t and "style" in told)
@@ -1263,16 +948,18 @@ class Describer:
                     options.append((t, slots))
             alone = sorted(f for f, slot in truths
                            if slot == "sentence" and self.may_tell(f, told, said, prev, "plain", truths, slot, style))
-            if alone and i > 0 and all(t != "sentence" for t, _, _ in plan):
+            if alone and length > 1 and all(t != "sentence" for t, _, _, _ in plan):
                 options.append(("sentence", [alone]))
             if not options:
                 return None
-            t, slots = self.pick_template(options, i)
-            facts = []
-            for options in slots:
-                if facts and t in self.one_fact:
-                    facts.append(facts[0])
-                    continue
+            t, slots = self.pick_template(options)
+            facts, chosen = [], None
+            if t != "sentence" and self.frames[t][0] == "joined":
+                a, b = rng.choices(slots, [weights[self.facts_of[("vp", b)]] / (
+                    (1 + self.used.get(a, 0)) * (1 + self.used.get(b, 0))) ** 2 for a, b in slots])[0]
+                chosen = {"vp": b} if a == "{town}" else {"np": a, "vp": b}
+                facts = [self.facts_of[(slot, p)] for slot, p in chosen.items()]
+            for options in slots if chosen is None else []:
                 if facts:
                     # "he A, and he B": two facts of one kind, neither a weakness nor the other again;
                     # his weight only beside his style ("saves the X ..., and he carries real weight")
@@ -1288,13 +975,15 @@ class Describer:
             named = ({"style"} if "{style}" in t else set()) | ({"base"} if "{town}" in t else set())
             for f in set(facts) | named:
                 told[f] = told.get(f, 0) + 1
-            plan.append((t, facts, dict(said)))
+            plan.append((t, facts, dict(said), chosen))
             for f in set(facts) | (named & {"base"}):  # his town is a claim of his base; his style's noun a name
                 said[f] = said.get(f, 0) + 1
             prev = set(facts)
-        if len(told) < 2:
-            return None  # a text tells two things at least
-        told_facts = {f for _, facts, _ in plan for f in facts}
+        told_facts = {f for _, facts, _, _ in plan for f in facts}
+        if not {fact_key(f, style) for f in told_facts} - {fact_key("style", style), "base"}:
+            return None  # something beyond his style and where he comes from
+        if figure_of(w, "ent") >= DESC_LIMITS["ring work"] and "ent+" not in told_facts:
+            return None  # a fine worker is told his ring work
         if all(polarity(f) < 0 for f in told_facts):
             return None  # not his weakness alone
         if any(polarity(f) > 0 and fact_weight(w, f) >= 2 for f, _ in truths) and \
@@ -1302,14 +991,10 @@ class Describer:
             return None  # a worker with a real strength is told by one
         return self.write(w, truths, plan)
 
-    def pick_template(self, options, i):
-        """The least used first, and an opener that names the style or the town before one that
-        names neither."""
+    def pick_template(self, options):
+        """The least used first."""
         def weight(t):
-            if t == "sentence":
-                return 1.5
-            named = i == 0 and ("{style}" in t or "{town}" in t)
-            return (2.0 if named else 1.0) / (1 + self.used.get(t, 0)) ** 2
+            return 1.5 if t == "sentence" else 1.0 / (1 + self.used.get(t, 0)) ** 2
         return self.rng.choices(options, [weight(t) for t, _ in options])[0]
 
     def strongest(self, phrases, slot):
@@ -1332,18 +1017,24 @@ class Describer:
         return self.rng.choices(options, weights)[0]
 
     def write(self, w, truths, plan):
-        """The text of a plan: each template with its facts' phrases, the worker's pronouns, his
-        style's noun, one town of his base country and his finisher."""
+        """The text of a plan: each template with its facts' phrases (a pair of JOINED as the plan
+        chose it), the worker's pronouns, his style's noun, one town of his base country and his
+        finisher. With it, its parts, the town it names, and whether its first sentence names his
+        style or tells where he comes from."""
         towns = [t for t, _ in self.towns[w["base"]]]
         town = min(towns, key=lambda t: (self.town_used.get(t, 0), self.rng.random()))
         parts, out = [], []
-        for template, facts, said in plan:
+        for template, facts, said, chosen in plan:
             text = "{sentence}" if template == "sentence" else template
             parts.append(template)
             for slot, fact in zip(phrase_slots(template) or ["sentence"], facts):
+                if chosen:
+                    parts.append(chosen[slot])
+                    text = text.replace("{" + slot + "}", chosen[slot], 1)
+                    continue
                 before = text[:text.find("{" + slot + "}")]
                 kind = slot_kind(slot) if slot != "sentence" else slot
-                options = [p for p in self.choices(truths, fact, kind)
+                options = [p for p in self.phrases_for(template, truths, fact, kind)
                            if p not in parts and not (p.startswith("is ") and re.search(r"\bis\b", before))]
                 if any(fact_key(g, w["ringstyle"]) == fact_key(fact, w["ringstyle"]) for g in said):
                     more = self.elaborating(truths, fact, kind, said)
@@ -1365,7 +1056,9 @@ class Describer:
             a = "an" if m.group(2).lower() in "aeiou" else "a"
             return (a.capitalize() if m.group(1) == "A" else a) + " " + m.group(2)
         text = re.sub(r"\{(a|A)\} (\w)", article, text)
-        return text, parts, town if "{town}" in " ".join(parts) else None
+        first = plan[0][0]
+        opens = "{style}" in first or "{town}" in first or "base" in plan[0][1]
+        return text, parts, town if "{town}" in " ".join(parts) else None, opens
 
     def echoes(self, w, parts):
         """Whether a text says a word twice where a reader hears it, in two of its parts (a frame, a
@@ -1395,12 +1088,17 @@ class Describer:
         noun = STYLE_NOUN[w["ringstyle"]]
         return [k.replace(noun, "{style}") for k in self.reader.sentence_keys(text)]
 
-    def fits(self, w, text, parts):
+    def fits(self, w, text, parts, opens):
         name = w["names"]
         if text in self.texts or len(text) > DESC_LONGEST:
             return False
         if DESC_LENGTH_SHARE * (self.lengths.get(len(sentences(text)), 0) + 1) > self.count:
             return False  # no length in sentences stands in more than one in "length share" texts
+        if opens and 100 * (self.opened + 1) > DESC_LIMITS["opener share"] * self.count:
+            return False  # no more than "opener share" of the texts open with his style or his town
+        told = set(parts) | {self.phrase_facts[p] for p in parts if p in self.phrase_facts}
+        if any(a in told and b in told for a, b in CANNOT_STAND_TOGETHER):
+            return False  # a text that denies itself
         listed = self.reader.phrase_list(text)
         if len(set(listed)) < len(listed):
             return False  # a phrase twice in one text ("more often than not", twice)
@@ -1431,6 +1129,9 @@ class Describer:
                           if n != name and n in self.phrases_of]
                 if any(sum(p in o for o in others) >= DESC_MOST_IN_RUN for p in phrases):
                     return False
+                opened = sum(self.opens_of.get(n, False) for n in row[start:start + run] if n != name) + opens
+                if 100 * opened > DESC_LIMITS["opener share"] * run:
+                    return False  # ... nor more than that share of a run of one roster
         return True
 
     def describe(self, w):
@@ -1443,9 +1144,11 @@ class Describer:
             made = self.compose(w, truths, emphasis, length)
             if made is None:
                 continue
-            text, parts, town = made
-            if not self.fits(w, text, parts):
+            text, parts, town, opens = made
+            if not self.fits(w, text, parts, opens):
                 continue
+            self.opened += opens
+            self.opens_of[w["names"]] = opens
             for part in parts:
                 self.used[part] = self.used.get(part, 0) + 1
             if town:

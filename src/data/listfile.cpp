@@ -113,13 +113,53 @@ bool ForEachBlock(const fs::path& path, Block block) {
 #endif
 }
 
+#if !defined(_WIN32)
+// Reads the whole of an open file, which must be a plain file of at most `limit` bytes, straight
+// into `bytes` (sized from its length and a byte more, so the end is found without growing it; one
+// that grows while read is followed up to the limit), and closes it. `bytes` is empty unless the
+// read is Ok.
+FileRead ReadOpenFile(int fd, std::string& bytes, std::uintmax_t limit) {
+  FileRead result = FileRead::Ok;
+  struct stat info {};
+  std::size_t done = 0;
+  if (::fstat(fd, &info) != 0) result = FileRead::Unreadable;
+  else if (!S_ISREG(info.st_mode)) result = FileRead::NotAFile;
+  else if (static_cast<std::uintmax_t>(info.st_size) > limit) result = FileRead::TooLarge;
+  if (result == FileRead::Ok) {
+    bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+    for (;;) {
+      if (done == bytes.size()) {
+        if (bytes.size() > limit) { result = FileRead::TooLarge; break; }
+        bytes.resize(std::min<std::uintmax_t>(limit + 1, bytes.size() + (1 << 16)));  // the file grew
+      }
+      const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) { result = FileRead::Unreadable; break; }
+      if (n == 0) break;
+      done += static_cast<std::size_t>(n);
+    }
+  }
+  bytes.resize(result == FileRead::Ok ? done : 0);
+  ::close(fd);
+  return result;
+}
+#endif
+
 }  // namespace
 
 bool ReadWholeFile(const fs::path& path, std::string& bytes) {
   bytes.clear();
+#if defined(_WIN32)
   const bool ok = ForEachBlock(path, [&](std::string_view b) { bytes.append(b); return true; });
   if (!ok) bytes.clear();
   return ok;
+#else
+  // Read in one piece rather than block by block: every table, and each commentary script at every
+  // finish, is read so. Non-blocking, so that opening a pipe returns at once (ReadOpenFile then
+  // refuses it); a link is followed.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  return fd >= 0 && ReadOpenFile(fd, bytes, kLargestDataFile) == FileRead::Ok;
+#endif
 }
 
 std::string FileReadReason(FileRead read) {
@@ -157,29 +197,7 @@ FileRead ReadRegularFile(const fs::path& path, std::string& bytes, std::uintmax_
   // Checked again on the open file: the name may have been replaced since it was looked at.
   const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno == ELOOP ? FileRead::NotAFile : FileRead::Unreadable;
-  FileRead result = FileRead::Ok;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0) result = FileRead::Unreadable;
-  else if (!S_ISREG(info.st_mode)) result = FileRead::NotAFile;
-  else if (static_cast<std::uintmax_t>(info.st_size) > limit) result = FileRead::TooLarge;
-  if (result == FileRead::Ok) {
-    bytes.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t done = 0;
-    for (;;) {
-      if (done == bytes.size()) {
-        if (bytes.size() > limit) { result = FileRead::TooLarge; break; }
-        bytes.resize(std::min<std::uintmax_t>(limit + 1, bytes.size() + (1 << 16)));  // the file grew
-      }
-      const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) { result = FileRead::Unreadable; break; }
-      if (n == 0) break;
-      done += static_cast<std::size_t>(n);
-    }
-    bytes.resize(result == FileRead::Ok ? done : 0);
-  }
-  ::close(fd);
-  return result;
+  return ReadOpenFile(fd, bytes, limit);
 #endif
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 // The one text format of every table file: one entry per line, CR LF after every entry.
-#include <filesystem>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "data/text.h"
@@ -24,20 +28,41 @@ inline constexpr const char* kTooManyEntriesText = "holds more than 2,000,000 en
 // edited on other systems); a last line without an end is still an entry; no extra entry after
 // the final line end. False (and `out` empty) when the content holds more than kMostListEntries.
 bool ParseListText(std::string_view content, List& out);
+// The first position from `i` of `p`'s `n` bytes whose byte may end a line (one under 14: CR is 13,
+// LF 10), or `n`. Eight bytes are looked at a time, as most lines run a dozen bytes or more: in a
+// word holding such a byte the lowest one flagged is the first (a borrow flags only bytes above it).
+inline std::size_t NextControlByte(const char* p, std::size_t i, std::size_t n) {
+  if constexpr (std::endian::native == std::endian::little) {
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, p + i, 8);
+      if (const std::uint64_t under14 = (w - 0x0E0E0E0E0E0E0E0EULL) & ~w & 0x8080808080808080ULL)
+        return i + static_cast<std::size_t>(std::countr_zero(under14)) / 8;
+    }
+  }
+  for (; i < n; ++i)
+    if (static_cast<unsigned char>(p[i]) < 14) return i;
+  return n;
+}
 // Calls visit(entry) for each entry ParseListText gives, in order, without building the list:
 // a reader that spreads a large file over tables of its own copies each entry once (and that
-// keeps them holds CountListEntries to kMostListEntries first, as ParseListText does).
+// keeps them holds CountListEntries to kMostListEntries first, as ParseListText does). A `visit`
+// that returns bool stops the walk by returning false.
 template <typename Visit>
 void ForEachListEntry(std::string_view content, Visit visit) {
+  const auto goOn = [&](std::string_view entry) {
+    if constexpr (std::is_same_v<std::invoke_result_t<Visit&, std::string_view>, bool>) return visit(entry);
+    else return visit(entry), true;
+  };
   std::size_t start = 0;
-  for (std::size_t i = 0; i < content.size(); ++i) {
+  for (std::size_t i = 0; (i = NextControlByte(content.data(), i, content.size())) < content.size(); ++i) {
     const char ch = content[i];
     if (ch != '\r' && ch != '\n') continue;
-    visit(content.substr(start, i - start));
+    if (!goOn(content.substr(start, i - start))) return;
     if (ch == '\r' && i + 1 < content.size() && content[i + 1] == '\n') ++i;
     start = i + 1;
   }
-  if (start < content.size()) visit(content.substr(start));
+  if (start < content.size()) goOn(content.substr(start));
 }
 // The number of entries ParseListText would give, without building them: a save counts every
 // file it writes and a load checks every file it reads.

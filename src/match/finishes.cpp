@@ -20,17 +20,17 @@ namespace tb {
 
 namespace {
 
-using L = const std::string*;  // a record's lines
+using L = const std::string_view*;  // a record's lines
 
 const std::string& F(const Game& g, std::size_t base, std::size_t f) { return At(g.matches, base + f); }
 const std::string& Side(const Game& g, std::size_t base, int k) { return F(g, base, card::TeamName(k)); }
 
 // Equal, or one of the wildcards the line allows.
-bool Is(const std::string& line, const std::string& value, std::initializer_list<std::string_view> wild = {}) {
+bool Is(std::string_view line, std::string_view value, std::initializer_list<std::string_view> wild = {}) {
   return line == value || OneOf(line, wild);
 }
 // Manager and stable lines: "Any" only while there is one.
-bool IsPresent(const std::string& line, const std::string& value) {
+bool IsPresent(std::string_view line, std::string_view value) {
   return line == value || line == "N/A" || (line == "Any" && value != "None");
 }
 std::size_t Pick(Rng& rng, std::size_t n) {
@@ -49,27 +49,8 @@ bool IsParticipant(const Game& g, std::size_t base, const std::string& name) {
 
 // ---- The common lines of the three finish files --------------------------------------------
 
-bool CommonLinesFit(const Game& g, std::size_t base, const FinishContext& c, L l, bool feud) {
-  const std::string& tc = g.show.titlechange;
-  const bool titleMatch = (l[2] == c.TitleMatch && (!feud || !c.TitleName.empty())) || l[2] == "N/A";
-  const bool titleChange = l[3] == "N/A" || (l[3] == "No" && tc == "No") || (l[3] == "Yes" && tc == "Yes" && !c.TitleName.empty());
-  return MatchTypeLineFits(l[0], F(g, base, card::Type)) &&
-         (l[1] == F(g, base, card::Stipulation) || (l[1] == "Any" && c.GenericReports == "Yes")) && titleMatch &&
-         titleChange && l[4] == F(g, base, card::WinType) && Is(l[5], c.DqAllowed, {"N/A"}) &&
-         WinnersLineFits(l[6], c.Winner1, c.Winner2);
-}
-
-// Lines 7 to 25 of the feud and normal files.
-bool SideLinesFit(const FinishContext& c, L l) {
-  return Is(l[7], c.WinnerAlignment, {"Any"}) && Is(l[8], c.WinnerRingStyle, {"Any"}) &&
-         Is(l[9], c.WinnerGender, {"Any"}) && Is(l[10], c.WinnerIsChampion, {"N/A"}) &&
-         IsPresent(l[11], c.WinnerManager) && Is(l[12], c.WinnerManagerGender, {"Any", "N/A"}) &&
-         Is(l[13], c.WinnerManagerActive, {"Any", "N/A"}) && Is(l[14], c.WinnerFinisherType, {"Any"}) &&
-         IsPresent(l[15], c.WinnerStable) && Is(l[16], c.Loser1, {"Any"}) && Is(l[17], c.LoserAlignment, {"Any"}) &&
-         Is(l[18], c.LoserRingStyle, {"Any"}) && Is(l[19], c.LoserGender, {"Any"}) &&
-         Is(l[20], c.LoserIsChampion, {"N/A"}) && IsPresent(l[21], c.LoserManager) &&
-         Is(l[22], c.LoserManagerGender, {"Any", "N/A"}) && Is(l[23], c.LoserManagerActive, {"Any", "N/A"}) &&
-         Is(l[24], c.LoserFinisherType, {"Any"}) && IsPresent(l[25], c.LoserStable);
+FinishMatchFields FieldsOf(const Game& g, std::size_t base, const FinishContext& c) {
+  return {F(g, base, card::Type), F(g, base, card::Stipulation), F(g, base, card::WinType), g.show.titlechange, c};
 }
 
 bool TurnLinesFit(const FinishContext& c, L l) {
@@ -83,17 +64,25 @@ bool TurnLinesFit(const FinishContext& c, L l) {
          Is(l[22], c.TurnerIsLoser, {"Any", "N/A"});
 }
 
-bool FeudLinesFit(const Game& g, std::size_t base, const FinishContext& c, L l) {
-  const std::string& type = F(g, base, card::Type);
-  const bool kind = (l[27] == "Singles" && (type == "Singles" || type == "Women's Match")) ||
-                    (l[27] == "Tag Team" && (type == "Tag Team" || type == "Women's Tag Team"));
-  const std::string &f1 = c.FeudName1, &f2 = c.FeudName2;
-  const bool parties = l[28] == "Any" || l[28] == f1 || l[28] == f1 + ", " + f2 || l[28] == f2 + ", " + f1 ||
-                       l[28] == f1 + "," + f2 || l[28] == f2 + "," + f1;
-  return Is(l[26], c.Televised, {"N/A"}) && kind && parties && Is(l[29], c.FeudWrestlerAlignment, {"Any"}) &&
-         Is(l[30], c.FeudWrestlerRingStyle, {"Any"}) && Is(l[31], c.FeudWrestlerFinisherType, {"Any"}) &&
-         l[32] == c.FeudSide;
-}
+// Lines 26 to 32 of the feud file, the feud's names joined once.
+class FeudLines {
+ public:
+  FeudLines(const Game& g, std::size_t base, const FinishContext& c)
+      : type_(F(g, base, card::Type)), c_(c), parties_(c.FeudName1, c.FeudName2) {}
+  bool Fit(L l) const {
+    const bool kind = (l[27] == "Singles" && (type_ == "Singles" || type_ == "Women's Match")) ||
+                      (l[27] == "Tag Team" && (type_ == "Tag Team" || type_ == "Women's Tag Team"));
+    const bool parties = l[28] == "Any" || l[28] == c_.FeudName1 || parties_.Joins(l[28]);
+    return Is(l[26], c_.Televised, {"N/A"}) && kind && parties && Is(l[29], c_.FeudWrestlerAlignment, {"Any"}) &&
+           Is(l[30], c_.FeudWrestlerRingStyle, {"Any"}) && Is(l[31], c_.FeudWrestlerFinisherType, {"Any"}) &&
+           l[32] == c_.FeudSide;
+  }
+
+ private:
+  const std::string& type_;
+  const FinishContext& c_;
+  JoinedNames parties_;
+};
 
 // ---- Placeholders and the block ----------------------------------------------------------------
 
@@ -141,7 +130,7 @@ void WriteFinishBlock(Game& g, std::size_t base, const FinishContext& c, L text,
     out.insert(out.end(), royal.begin(), royal.end());
   }
   for (std::size_t k = 0; text && k < scripts::kTextLines; ++k)
-    if (text[k] != scripts::kBlank) out.push_back(FillFinish(text[k], g, base, c, turn));
+    if (text[k] != scripts::kBlank) out.push_back(FillFinish(std::string(text[k]), g, base, c, turn));
   out.push_back("-ENDMATCH-");
 }
 
@@ -234,13 +223,12 @@ void TurnEffects(Game& g, std::size_t base, const FinishContext& c) {
 
 bool TurnFinish(Game& g, Rng& rng, const std::filesystem::path& data, std::size_t base, FinishContext& c) {
   TurnStatuses(g, base, c);
-  const List lines = ReadScript(data, scripts::kTurnFile);
-  const auto found = ScanScript(lines, scripts::kTurnHead, [&](L l) {
-    return CommonLinesFit(g, base, c, l, false) && TurnLinesFit(c, l);
-  });
+  const ScriptFile file(data, scripts::kTurnFile);
+  const FinishRecordTest test(FieldsOf(g, base, c));
+  const auto found = file.Scan(scripts::kTurnHead, [&](L l) { return test.CommonLinesFit(l, false) && TurnLinesFit(c, l); });
   if (found.empty()) return false;
-  const std::size_t r = found[ChooseRecord(rng, found.size())];
-  WriteFinishBlock(g, base, c, lines.data() + r + scripts::kTurnHead, true);
+  const ScriptFile::Record lines = file.RecordAt(found[ChooseRecord(rng, found.size())], scripts::kTurnHead);
+  WriteFinishBlock(g, base, c, lines.data() + scripts::kTurnHead, true);
   TurnEffects(g, base, c);
   return true;
 }
@@ -257,26 +245,27 @@ bool FeudFinish(Game& g, Rng& rng, const std::filesystem::path& data, std::size_
       c.FeudWrestlerAlignment = At(g.roster.faceheel, i);
       c.FeudWrestlerRingStyle = At(g.roster.ringstyle, i);
     }
-  const List lines = ReadScript(data, scripts::kFeudFile);
-  const auto found = ScanScript(lines, scripts::kFeudHead, [&](L l) {
-    return CommonLinesFit(g, base, c, l, true) && SideLinesFit(c, l) && FeudLinesFit(g, base, c, l);
+  const ScriptFile file(data, scripts::kFeudFile);
+  const FinishRecordTest test(FieldsOf(g, base, c));
+  const FeudLines feud(g, base, c);
+  const auto found = file.Scan(scripts::kFeudHead, [&](L l) {
+    return test.CommonLinesFit(l, true) && test.SideLinesFit(l) && feud.Fit(l);
   });
   if (found.empty()) return false;
-  const std::size_t r = found[ChooseRecord(rng, found.size())];
-  AddFeudHeat(g, c.feudSlot, lines[r + scripts::kFeudHeatBonus]);
+  const ScriptFile::Record lines = file.RecordAt(found[ChooseRecord(rng, found.size())], scripts::kFeudHead);
+  AddFeudHeat(g, c.feudSlot, lines[scripts::kFeudHeatBonus]);
   g.run.FeudUsedThisShow[c.feudSlot - 1] = true;
-  WriteFinishBlock(g, base, c, lines.data() + r + scripts::kFeudHead, false);
+  WriteFinishBlock(g, base, c, lines.data() + scripts::kFeudHead, false);
   return true;
 }
 
 bool NormalFinish(Game& g, Rng& rng, const std::filesystem::path& data, std::size_t base, FinishContext& c) {
-  const List lines = ReadScript(data, scripts::kNormalFile);
-  const auto found = ScanScript(lines, scripts::kNormalHead, [&](L l) {
-    return CommonLinesFit(g, base, c, l, false) && SideLinesFit(c, l);
-  });
+  const ScriptFile file(data, scripts::kNormalFile);
+  const FinishRecordTest test(FieldsOf(g, base, c));
+  const auto found = file.Scan(scripts::kNormalHead, [&](L l) { return test.NormalRecordFits(l); });
   if (found.empty()) return false;
-  const std::size_t r = found[ChooseRecord(rng, found.size())];
-  WriteFinishBlock(g, base, c, lines.data() + r + scripts::kNormalHead, false);
+  const ScriptFile::Record lines = file.RecordAt(found[ChooseRecord(rng, found.size())], scripts::kNormalHead);
+  WriteFinishBlock(g, base, c, lines.data() + scripts::kNormalHead, false);
   return true;
 }
 
@@ -284,21 +273,78 @@ bool NormalFinish(Game& g, Rng& rng, const std::filesystem::path& data, std::siz
 
 // ---- Script files --------------------------------------------------------------------------------
 
-List ReadScript(const std::filesystem::path& data, const char* file) {
-  List lines;
-  if (!data.empty()) ReadListFile(data / file, lines);
+ScriptFile::ScriptFile(const std::filesystem::path& data, const char* file) {
+  if (!data.empty()) ReadWholeFile(data / file, bytes_);
+}
+
+ScriptFile::Record ScriptFile::RecordAt(std::size_t start, std::size_t head) const {
+  Record lines;
+  const std::size_t stride = std::min(head + scripts::kTextLines, kMostLines);
+  std::size_t at = 0;
+  // A record starts just after a whole line end, so its lines read from there as from the top.
+  ForEachListEntry(std::string_view(bytes_).substr(std::min(start, bytes_.size())), [&](std::string_view line) {
+    lines[at] = line;
+    return ++at < stride;
+  });
   return lines;
 }
 
 std::size_t ChooseRecord(Rng& rng, std::size_t n) { return Pick(rng, n); }
 
-bool MatchTypeLineFits(const std::string& line, const std::string& type) {
-  return line == type || line == "Any" || (!type.empty() && Contains(line, "<" + type + ">"));
+namespace {
+
+bool TypeLineFits(std::string_view line, std::string_view type, std::string_view listed) {
+  return line == type || line == "Any" || (!type.empty() && Contains(line, listed));
+}
+bool WinnersFit(std::string_view line, std::string_view w1, const JoinedNames& both) {
+  return line == "Any" || line == w1 || both.Joins(line);
 }
 
-bool WinnersLineFits(const std::string& line, const std::string& w1, const std::string& w2) {
-  return line == "Any" || line == w1 || line == w1 + ", " + w2 || line == w2 + ", " + w1 || line == w1 + "," + w2 ||
-         line == w2 + "," + w1;
+}  // namespace
+
+bool MatchTypeLineFits(std::string_view line, std::string_view type) {
+  return TypeLineFits(line, type, "<" + std::string(type) + ">");
+}
+
+JoinedNames::JoinedNames(std::string_view a, std::string_view b) {
+  const std::string x(a), y(b);
+  forms_ = {x + ", " + y, y + ", " + x, x + "," + y, y + "," + x};
+}
+
+bool JoinedNames::Joins(std::string_view line) const {
+  return std::find(forms_.begin(), forms_.end(), line) != forms_.end();
+}
+
+FinishRecordTest::FinishRecordTest(const FinishMatchFields& m)
+    : m_(m), typeListed_("<" + std::string(m.type) + ">"), winners_(m.c.Winner1, m.c.Winner2) {}
+
+bool FinishRecordTest::CommonLinesFit(const std::string_view* l, bool feud) const {
+  using namespace normreports;
+  const FinishContext& c = m_.c;
+  const std::string_view tc = m_.titleChange;
+  const bool titleMatch = (l[TitleMatch] == c.TitleMatch && (!feud || !c.TitleName.empty())) || l[TitleMatch] == "N/A";
+  const bool titleChange = l[TitleChange] == "N/A" || (l[TitleChange] == "No" && tc == "No") ||
+                           (l[TitleChange] == "Yes" && tc == "Yes" && !c.TitleName.empty());
+  return TypeLineFits(l[Type], m_.type, typeListed_) &&
+         (l[Stipulation] == m_.stipulation || (l[Stipulation] == "Any" && c.GenericReports == "Yes")) && titleMatch &&
+         titleChange && l[WinType] == m_.winType && Is(l[DqAllowed], c.DqAllowed, {"N/A"}) &&
+         WinnersFit(l[Winners], c.Winner1, winners_);
+}
+
+bool FinishRecordTest::SideLinesFit(const std::string_view* l) const {
+  using namespace normreports;
+  const FinishContext& c = m_.c;
+  return Is(l[WinnerAlignment], c.WinnerAlignment, {"Any"}) && Is(l[WinnerRingStyle], c.WinnerRingStyle, {"Any"}) &&
+         Is(l[WinnerGender], c.WinnerGender, {"Any"}) && Is(l[WinnerIsChampion], c.WinnerIsChampion, {"N/A"}) &&
+         IsPresent(l[WinnerManager], c.WinnerManager) && Is(l[WinnerManagerGender], c.WinnerManagerGender, {"Any", "N/A"}) &&
+         Is(l[WinnerManagerActive], c.WinnerManagerActive, {"Any", "N/A"}) &&
+         Is(l[WinnerFinisherType], c.WinnerFinisherType, {"Any"}) && IsPresent(l[WinnerStable], c.WinnerStable) &&
+         Is(l[Loser], c.Loser1, {"Any"}) && Is(l[LoserAlignment], c.LoserAlignment, {"Any"}) &&
+         Is(l[LoserRingStyle], c.LoserRingStyle, {"Any"}) && Is(l[LoserGender], c.LoserGender, {"Any"}) &&
+         Is(l[LoserIsChampion], c.LoserIsChampion, {"N/A"}) && IsPresent(l[LoserManager], c.LoserManager) &&
+         Is(l[LoserManagerGender], c.LoserManagerGender, {"Any", "N/A"}) &&
+         Is(l[LoserManagerActive], c.LoserManagerActive, {"Any", "N/A"}) &&
+         Is(l[LoserFinisherType], c.LoserFinisherType, {"Any"}) && IsPresent(l[LoserStable], c.LoserStable);
 }
 
 // ---- Sides ---------------------------------------------------------------------------------------
@@ -610,7 +656,7 @@ void FindFinishFeud(const Game& g, std::size_t b, FinishContext& c) {
   if (c.FeudName1.empty()) c.feudSlot = 0;
 }
 
-void AddFeudHeat(Game& g, std::size_t k, const std::string& bonus) {
+void AddFeudHeat(Game& g, std::size_t k, std::string_view bonus) {
   if (k < 1 || k > md::kFeudSlots || At(g.maindata, md::FeudState(k)) != "Hot") return;
   // Heat is whole: a fraction in a script's bonus is dropped.
   const long long heat = std::min(100LL, IntVal(At(g.maindata, md::FeudHeat(k))) + IntVal(bonus));
@@ -671,17 +717,26 @@ bool TalkShowFits(const Game& g, const SegmentContext& s, L l) {
          Is(l[6], s.Side2Alignment, {"Any"}) && Is(l[7], s.FeudGender, {"Any"});
 }
 
-bool InterviewFits(const Game& g, const SegmentContext& s, const std::string& televised, L l) {
-  const std::string& kind = At(g.maindata, md::FeudType(s.feudSlot));
-  const auto& w = s.Wrestler;
-  auto joined = [&](const std::string& line, const std::string& a, const std::string& b) {
-    return line == a + ", " + b || line == b + ", " + a || line == a + "," + b || line == b + "," + a;
-  };
-  return l[0] == kind && (OneOf(l[1], {"No", "Any", "N/A"}) || (l[1] == "Yes" && !s.Interviewer.empty())) &&
-         Is(l[2], televised, {"Any", "N/A"}) && Is(l[3], s.Side1Alignment, {"Any"}) &&
-         Is(l[4], s.Side2Alignment, {"Any"}) && (l[5] == "Any" || l[5] == w[0] || joined(l[5], w[0], w[1])) &&
-         (l[6] == "Any" || l[6] == w[1] || joined(l[6], w[2], w[3])) && Is(l[7], s.FeudGender, {"Any"});
-}
+// The interview file's lines against the segment's parties, their names joined once.
+class InterviewLines {
+ public:
+  InterviewLines(const Game& g, const SegmentContext& s, const std::string& televised)
+      : kind_(At(g.maindata, md::FeudType(s.feudSlot))), s_(s), televised_(televised), side1_(s.Wrestler[0], s.Wrestler[1]),
+        side2_(s.Wrestler[2], s.Wrestler[3]) {}
+  bool Fit(L l) const {
+    const auto& w = s_.Wrestler;
+    return l[0] == kind_ && (OneOf(l[1], {"No", "Any", "N/A"}) || (l[1] == "Yes" && !s_.Interviewer.empty())) &&
+           Is(l[2], televised_, {"Any", "N/A"}) && Is(l[3], s_.Side1Alignment, {"Any"}) &&
+           Is(l[4], s_.Side2Alignment, {"Any"}) && (l[5] == "Any" || l[5] == w[0] || side1_.Joins(l[5])) &&
+           (l[6] == "Any" || l[6] == w[1] || side2_.Joins(l[6])) && Is(l[7], s_.FeudGender, {"Any"});
+  }
+
+ private:
+  const std::string& kind_;
+  const SegmentContext& s_;
+  const std::string& televised_;
+  JoinedNames side1_, side2_;
+};
 
 std::string FillSegment(std::string line, const Game& g, const SegmentContext& s, bool talkShow) {
   std::vector<std::pair<std::string, std::string>> rows;
@@ -700,17 +755,17 @@ std::string FillSegment(std::string line, const Game& g, const SegmentContext& s
 }
 
 // Writes the segment from one of the fitting records; false when none fits.
-bool WriteSegment(Game& g, Rng& rng, const List& lines, const std::vector<std::size_t>& found, const SegmentContext& s,
+bool WriteSegment(Game& g, Rng& rng, const ScriptFile& file, const std::vector<std::size_t>& found, const SegmentContext& s,
                   bool talkShow) {
   if (found.empty()) return false;
-  const std::size_t r = found[ChooseRecord(rng, found.size())];
-  AddFeudHeat(g, s.feudSlot, lines[r + scripts::kSegmentHeatBonus]);
+  const ScriptFile::Record lines = file.RecordAt(found[ChooseRecord(rng, found.size())], scripts::kSegmentHead);
+  AddFeudHeat(g, s.feudSlot, lines[scripts::kSegmentHeatBonus]);
   g.run.FeudUsedThisShow[s.feudSlot - 1] = true;
   g.commentary.push_back("-SEGMENT-");
   for (std::size_t k = 0; k < scripts::kTextLines; ++k) {
-    const std::string& text = lines[r + scripts::kSegmentHead + k];
+    const std::string_view text = lines[scripts::kSegmentHead + k];
     // The first line is kept like a finish's, but "-BLANK-" is never told.
-    if (text != scripts::kBlank) g.commentary.push_back(FillSegment(text, g, s, talkShow));
+    if (text != scripts::kBlank) g.commentary.push_back(FillSegment(std::string(text), g, s, talkShow));
   }
   g.commentary.push_back("-ENDSEGMENT-");
   return true;
@@ -786,16 +841,17 @@ void interview(Game& g, Rng& rng, const std::filesystem::path& data) {
   // The last match's finish told whether the show is televised; a segment reads the show itself.
   const std::string televised = show.televised == "House" ? "No" : "Yes";
   if (s.talkShow) {
-    const List lines = ReadScript(data, scripts::kTalkShowFile);
-    const auto found = ScanScript(lines, scripts::kSegmentHead, [&](L l) { return TalkShowFits(g, s, l); });
-    if (WriteSegment(g, rng, lines, found, s, true)) {
+    const ScriptFile file(data, scripts::kTalkShowFile);
+    const auto found = file.Scan(scripts::kSegmentHead, [&](L l) { return TalkShowFits(g, s, l); });
+    if (WriteSegment(g, rng, file, found, s, true)) {
       run.TalkShowUsedThisShow = true;
       return;
     }
   }
-  const List lines = ReadScript(data, scripts::kInterviewFile);
-  const auto found = ScanScript(lines, scripts::kSegmentHead, [&](L l) { return InterviewFits(g, s, televised, l); });
-  WriteSegment(g, rng, lines, found, s, false);
+  const ScriptFile file(data, scripts::kInterviewFile);
+  const InterviewLines fits(g, s, televised);
+  const auto found = file.Scan(scripts::kSegmentHead, [&](L l) { return fits.Fit(l); });
+  WriteSegment(g, rng, file, found, s, false);
 }
 
 void WriteNextMatch(Game& g, Rng& rng, const std::filesystem::path& data, long long shown) {

@@ -1086,17 +1086,19 @@ TEST(Season, ContractsOfferedTogetherTakeLengthsThatSpreadTheirEnds) {
 }
 
 // The descriptions after play, read as the five-year target reads them, in a world of two: a
-// following that travels, written at draw 70 and read at 40, with a trade learned in the UK before
-// a move and years left that have counted down; and a veteran's "end in sight", written at 3 years
-// left. Each row plants one fault in the source, the roster or the texts.
+// following that travels, written at draw 70 and read at 40, and classics put on, written at
+// In-Ring 88 and read at 70, with a trade learned in the UK before a move and years left that have
+// counted down; and a veteran's "end in sight", written at 3 years left. Each row plants one fault
+// in the source, the roster or the texts.
 TEST(Season, DescriptionsAfterPlayAreReadAsWrittenOnlyWhereTheSourceSays) {
   const std::string source = "DESC_OPEN = [\"{He} {vp}.\"]\nDESC_BODY = [\"{He} {vp}.\"]\nCLAIMS = [\n"
                              "    (\"vp\", \"has built a following that travels\", \"pop\", \"at least\", 65),\n"
                              "    (\"vp\", \"learned the trade in the UK\", \"base\", \"is\", \"UK\"),\n"
                              "    (\"vp\", \"has years of matches left\", \"retire\", \"at least\", 8),\n"
+                             "    (\"vp\", \"has put on classics\", \"ent\", \"at least\", 85),\n"
                              "    (\"sentence\", \"The end of {his} career is in sight.\", \"retire\", \"at most\", 5),\n]\n"
                              "CLAIMS_AS_WRITTEN = [\"base\", \"retire\"]\n"
-                             "CLAIMS_TOLD_OF_PAST = [\"has built a following that travels\"]\n"
+                             "CLAIMS_TOLD_OF_PAST = [\"has built a following that travels\", \"has put on classics\"]\n"
                              "CLAIMS_OF_A_RUNNING_CAREER = [\"The end of {his} career is in sight.\"]\n";
   struct Row {
     const char* what;
@@ -1109,11 +1111,17 @@ TEST(Season, DescriptionsAfterPlayAreReadAsWrittenOnlyWhereTheSourceSays) {
       {"a draw told of the past, a veteran still wrestling", "", "", "2", false, {}},
       {"a veteran who has announced her retirement", "", "", "D", false, {}},
       {"a draw claim outside the past list",
-       "CLAIMS_TOLD_OF_PAST = [\"has built a following that travels\"]",
-       "CLAIMS_TOLD_OF_PAST = []",
+       "[\"has built a following that travels\", ",
+       "[",
        "2",
        false,
        {"Ada Vance: \"has built a following that travels\" claims what the figures deny: it needs pop at least 65, the worker has pop 40"}},
+      {"an In-Ring claim outside the past list",
+       ", \"has put on classics\"]",
+       "]",
+       "2",
+       false,
+       {"Ada Vance: \"has put on classics\" claims what the figures deny: it needs ent at least 85, the worker has ent 70"}},
       {"a retired veteran", "", "", "R", false, {"Bea Holt: \"The end of {his} career is in sight.\" speaks of a career still running"}},
       {"a claims line with a load error",
        "\"pop\", \"at least\", 65",
@@ -1135,8 +1143,8 @@ TEST(Season, DescriptionsAfterPlayAreReadAsWrittenOnlyWhereTheSourceSays) {
        false,
        {"CLAIMS_AS_WRITTEN names pop"}},
       {"a past list naming what is no draw claim",
-       "CLAIMS_TOLD_OF_PAST = [\"has built a following that travels\"]",
-       "CLAIMS_TOLD_OF_PAST = [\"has built a following that travels\", \"The end of {his} career is in sight.\"]",
+       "CLAIMS_TOLD_OF_PAST = [\"has built a following that travels\"",
+       "CLAIMS_TOLD_OF_PAST = [\"has built a following that travels\", \"The end of {his} career is in sight.\"",
        "2",
        false,
        {"CLAIMS_TOLD_OF_PAST names \"The end of {his} career is in sight.\", no claim of the draw"}},
@@ -1158,13 +1166,16 @@ TEST(Season, DescriptionsAfterPlayAreReadAsWrittenOnlyWhereTheSourceSays) {
     std::ofstream(scratch.path() / "descriptions.py") << planted;
     const test::DescriptionSource read = test::ReadDescriptionSource(scratch.path() / "descriptions.py");
     const std::string ada =
-        row.claimless ? "She wrestles." : "She has built a following that travels. She learned the trade in the UK and has years of matches left.";
+        row.claimless ? "She wrestles."
+                      : "She has built a following that travels. She learned the trade in the UK and has years of matches left. She has put on classics.";
     const std::string bea = row.claimless ? "She wrestles." : "She is a veteran. The end of her career is in sight.";
-    const std::map<std::string, test::Written> written = {{"Ada Vance", {ada, "70", std::string(BaseTagOfCountry("UK")), "10"}}, {"Bea Holt", {bea, "50", "", "3"}}};
+    const std::map<std::string, test::Written> written = {{"Ada Vance", {ada, "70", std::string(BaseTagOfCountry("UK")), "10", "88"}},
+                                                          {"Bea Holt", {bea, "50", "", "3", "60"}}};
     Roster now;
-    for (const auto& [name, pop, desc, retire] : {std::array<std::string, 4>{"Ada Vance", "40", ada, "5"}, {"Bea Holt", "50", bea, row.veteran}}) {
+    for (const auto& [name, pop, desc, retire, ent] :
+         {std::array<std::string, 5>{"Ada Vance", "40", ada, "5", "70"}, {"Bea Holt", "50", bea, row.veteran, "60"}}) {
       now.Append({});
-      now.names.back() = name, now.pop.back() = pop, now.desc.back() = desc, now.retire.back() = retire;
+      now.names.back() = name, now.pop.back() = pop, now.desc.back() = desc, now.retire.back() = retire, now.ent.back() = ent;
     }
     const test::DescriptionsAfterPlay after = test::ReadDescriptionsAfterPlay(read, written, now, {});
     const std::vector<std::string> faults = after.Faults();
@@ -1175,7 +1186,7 @@ TEST(Season, DescriptionsAfterPlayAreReadAsWrittenOnlyWhereTheSourceSays) {
       EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const std::string& f) { return f.find(expected) != std::string::npos; }))
           << row.what << ": " << expected << " not named in" << named;
     if (row.faults.empty()) {
-      EXPECT_EQ(after.claims, 4) << row.what;
+      EXPECT_EQ(after.claims, 5) << row.what;
     }
   }
 }
@@ -1254,6 +1265,27 @@ TEST(SeasonReport, FiveYearsOnTheSeedsAsked) {
             << test::FoundersTable(runs) << "\nkept on in "
             << std::count_if(runs.begin(), runs.end(), [](const SeasonResult& r) { return !r.fired; }) << " of " << runs.size()
             << " runs\n";
+}
+
+// One run of the sensible player's five years, and its processor time, to weigh what a change costs
+// a season: TB_SEASON_RUN=ARC:1 rules_tests --gtest_filter='SeasonReport.OneFiveYearRun' plays
+// ARC on seed 1 (a founding region's name in place of the initials founds a promotion there).
+TEST(SeasonReport, OneFiveYearRun) {
+  const char* asked = std::getenv("TB_SEASON_RUN");
+  if (!asked) GTEST_SKIP() << "set TB_SEASON_RUN=ARC:1 to play ARC's five years on seed 1 and print its processor time";
+  const std::vector<std::string> parts = Split(asked, ':');
+  ASSERT_EQ(parts.size(), 2u) << "TB_SEASON_RUN is a start and a seed joined by a colon: " << asked;
+  const std::vector<std::string> regions = test::FoundingRegions(Assets());
+  const bool founded = std::find(regions.begin(), regions.end(), parts[0]) != regions.end();
+  test::SeasonOptions o;
+  o.promotion = founded ? "" : parts[0];
+  if (founded) o.region = parts[0];
+  o.seed = static_cast<std::uint64_t>(IntVal(parts[1]));
+  o.playerDays = o.rivalDays = test::kFiveYears;
+  const SeasonResult r = test::PlaySeason(Assets(), o);
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.2f", r.runSeconds);
+  std::cout << "\n== sensible, five years, " << asked << " ==\n" << test::CareerTable({r}) << "processor seconds: " << seconds << "\n";
 }
 
 // ---- The targets of the shipped world -----------------------------------------------------------
@@ -1576,11 +1608,12 @@ TEST(SeasonTargets, FiveYearsRetirementsKeepPaceInEverySeed) {
 
 // Every claim of the shipped descriptions still holds after five years of play, read against the
 // figures each run leaves: the skills, the style, the weight, the finisher and the draw as they are
-// then; the country and the years left (CLAIMS_AS_WRITTEN in tools/descriptions.py says why), and the
-// draw of a claim told of the past (CLAIMS_TOLD_OF_PAST), as they stood when the text was written. A
-// claim of ability or hardcore needs the years left that keep the skill from drifting past it. A
-// worker retired by the end holds no phrase of a career still running (CLAIMS_OF_A_RUNNING_CAREER).
-// The source's tables read without a problem, and each run reads claims.
+// then; the country and the years left (CLAIMS_AS_WRITTEN in tools/description_claims.py says why),
+// and the draw of a claim told of the past (CLAIMS_TOLD_OF_PAST), as they stood when the text was
+// written. A claim of ability or hardcore needs the years left that keep the skill from drifting
+// past it. A worker retired by the end holds no phrase of a career still running
+// (CLAIMS_OF_A_RUNNING_CAREER). The source's tables read without a problem, and each run reads
+// claims.
 TEST(SeasonTargets, FiveYearsLeaveEveryDescriptionTrue) {
   TB_SKIP_FIGURES_WHEN_SANITIZED();
   int claims = 0;

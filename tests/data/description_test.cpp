@@ -1,6 +1,6 @@
 // The descriptions of the sample pack (every person's text in wrestlers.tb1), read against the
-// generator's own tables (tools/descriptions.py, read from there, so that the generator and this
-// check cannot drift apart): each text against its person's figures, gender and ring style, each
+// generator's own tables (tools/descriptions.py and its claims module, read from there, so that the
+// generator and this check cannot drift apart): each text against its person's figures, gender and ring style, each
 // active wrestler's sentence back into the template and phrases that made it and against what its
 // frame may say, and the active wrestlers' texts side by side. The sentence checks keep to the
 // templates' shapes; of correct English they still name "known for her a cappella ..." and "what
@@ -205,6 +205,7 @@ class DescriptionCheck {
     problems_.clear();
     byKind.clear();
     ranked_.clear();
+    openerOf_.clear();
     for (const std::string& p : source_.problems) Add("table", p);
     for (const std::string& p : rules_.problems) Add("table", p);
     test::ShippedPack pack = test::ReadShippedPack(root_);
@@ -258,6 +259,12 @@ class DescriptionCheck {
     CheckPersonWords(i, who);
     for (const std::string& phrase : rules_.neverClaimed)
       if (NamesPhraseInAnyCase(text, phrase)) Add("never claimed", who + ": \"" + phrase + "\", which no text claims, in the description " + text);
+    std::set<std::string> said;  // the claims' phrases in the text, and the facts they tell
+    for (const Part& p : reader_->ClaimsIn(text))
+      if (p.took.empty()) said.insert({p.phrase, phraseFacts_.at(p.phrase)});
+    for (const auto& [phrase, other] : rules_.cannotStandTogether)
+      if (said.count(phrase) && said.count(other))
+        Add("denies itself", who + ": \"" + phrase + "\" and \"" + other + "\" cannot stand in one text: " + text);
     const bool letters = std::any_of(text.begin(), text.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
     const bool lower = std::any_of(text.begin(), text.end(), [](char c) { return std::islower(static_cast<unsigned char>(c)) != 0; });
     if (letters && !lower) Add("capitals", who + ": the description is written all in capitals: " + text);
@@ -282,13 +289,15 @@ class DescriptionCheck {
   void CheckSentences(std::size_t i, const std::string& who) {
     const std::string& text = roster_.desc[i];
     std::optional<std::set<std::string>> before;  // what the sentence before carries, when it was read
-    bool opens = true;
+    bool opens = true, allRead = true;
     int emphasis = 0;
     std::map<std::string, int> told;  // a fact, as told once -> the sentences before that told it
     std::set<std::string> toldFacts;  // the facts those told
+    std::set<std::string> phraseFacts;  // the facts the text's phrases tell
     for (const std::string& sentence : Sentences(text)) {
       const auto read = reader_->Sentence(sentence);
       if (!read) Add("template", who + ": no template makes the sentence \"" + sentence + "\" (" + text + ")");
+      allRead = allRead && read;
       std::vector<std::string> facts;  // its phrases', in order
       std::set<std::string> carried;   // and its template's own: the style it names, a town
       for (const Part& p : read ? read->parts : std::vector<Part>{})
@@ -296,17 +305,28 @@ class DescriptionCheck {
           facts.push_back(phraseFacts_.at(p.phrase));
           carried.insert(facts.back());
         }
+      phraseFacts.insert(facts.begin(), facts.end());
       if (read && Contains(read->tmpl, "{style}")) carried.insert("style");
       if (read && Contains(read->tmpl, "{town}")) carried.insert("base");
+      // The opener names his style or tells where he comes from (a town, or a country's phrase).
+      if (opens && read && (Contains(read->tmpl, "{style}") || carried.count("base"))) openerOf_.insert(i);
       if (read) CheckToldOnce(who + ": \"" + sentence + "\" ", *read, roster_.ringstyle[i], told, toldFacts);
       if (const auto frame = read ? rules_.frames.find(read->tmpl) : rules_.frames.end(); frame != rules_.frames.end()) {
-        CheckFrame(i, who + ": \"" + sentence + "\" ", frame->first, frame->second, facts, carried, opens, before);
+        CheckFrame(i, who + ": \"" + sentence + "\" ", *read, frame->second, facts, carried, opens, before);
         emphasis += frame->second.kind == "emphasis";
       }
       before = read ? std::optional(carried) : std::nullopt;
       opens = false;
     }
     if (emphasis > 1) Add("emphasis twice", who + ": " + Str(emphasis) + " frames of emphasis in one text: " + text);
+    if (!allRead) return;  // what the text tells is read from its sentences
+    const std::string style = roster_.ringstyle[i];
+    if (std::all_of(phraseFacts.begin(), phraseFacts.end(), [&](const std::string& f) {
+          return rules_.FactKey(f, style) == rules_.FactKey("style", style) || f == "base";
+        }))
+      Add("nothing beyond style and town", who + ": the description tells nothing beyond the worker's style and where he comes from: " + text);
+    if (IntVal(roster_.ent[i]) >= rules_.Limit("ring work") && !phraseFacts.count("ent+"))
+      Add("ring work", who + ": the description of a worker of In-Ring " + roster_.ent[i] + " tells nothing of his ring work (no claim of ent+): " + text);
   }
 
   // A sentence's facts against those the sentences before told (`told`, `toldFacts`), as a worker
@@ -319,7 +339,7 @@ class DescriptionCheck {
                      std::set<std::string>& toldFacts) {
     std::map<std::string, std::set<std::string>> phrases;  // a fact, as told once -> this sentence's phrases of it
     const auto frame = rules_.frames.find(read.tmpl);
-    const bool oneFact = frame != rules_.frames.end() && frame->second.kind == "one fact";
+    const bool oneFact = frame != rules_.frames.end() && frame->second.kind == "joined";
     for (const Part& p : read.parts)
       if (p.took.empty()) {
         const std::string& fact = phraseFacts_.at(p.phrase);
@@ -350,13 +370,27 @@ class DescriptionCheck {
 
   // A sentence's frame (`tmpl`, its row `f`) against the facts its phrases carry and what the
   // sentence before carries (`before`; nothing where that one was not read, which is named already).
-  void CheckFrame(std::size_t i, const std::string& says, const std::string& tmpl, const Frame& f, const std::vector<std::string>& facts,
+  void CheckFrame(std::size_t i, const std::string& says, const test::SentenceParts& read, const Frame& f, const std::vector<std::string>& facts,
                   const std::set<std::string>& carried, bool opens, const std::optional<std::set<std::string>>& before) {
+    const std::string& tmpl = read.tmpl;
     const std::string frame = "the frame \"" + tmpl + "\"";
     for (const std::string& fact : facts)
       if (!f.carries.count("any") && !f.carries.count(fact)) Add("frame carries", says + "carries " + fact + ", which " + frame + " does not take");
-    if (f.kind == "one fact" && std::set<std::string>(facts.begin(), facts.end()).size() > 1)
-      Add("one fact", says + "joins " + test::Listed(std::set<std::string>(facts.begin(), facts.end())) + " in " + frame + ", whose phrases are two halves of one fact");
+    std::map<std::string, std::string> phrases;  // slot -> the phrase there
+    for (const Part& p : read.parts) {
+      if (!p.took.empty()) continue;
+      phrases[p.slot] = p.phrase;
+      if (f.carries.count("now") && source_.toldOfPast.count(p.phrase))
+        Add("frame carries", says + "carries \"" + p.phrase + "\", a claim told of the past, which " + frame + " tells as now");
+    }
+    if (f.kind == "joined") {
+      const std::string first = phrases.count("np") ? phrases["np"] : Contains(tmpl, "{town}") ? "{town}" : "";
+      if (!rules_.joined.count({first, phrases["vp"]}))
+        Add("joined", says + "joins \"" + first + "\" to \"" + phrases["vp"] + "\" in " + frame + ", which JOINED does not list as belonging together");
+    } else if (carried.count("base") && std::any_of(facts.begin(), facts.end(), [](const std::string& fact) { return fact != "base"; })) {
+      Add("town joined", says + "joins where the worker comes from to " + test::Listed(std::set<std::string>(facts.begin(), facts.end())) +
+                             " in " + frame + ", which explains nothing of it");
+    }
     const bool same = f.after.count("same") > 0;
     const std::set<std::string>& wanted = same ? std::set<std::string>(facts.begin(), facts.end()) : f.after;
     if (!f.after.count("any") && opens)
@@ -431,7 +465,8 @@ class DescriptionCheck {
   // alike: no phrase in more than "most texts of a phrase" of them, nor in more than "most texts of
   // a phrase in a run" of a "run" of one roster in a row (the free agents are one), by full name or
   // by ring name, as the roster screens show them; no whole sentence in more than "most texts of a
-  // sentence", and no length in sentences in more than one in "length share" of them.
+  // sentence", no length in sentences in more than one in "length share" of them, and no more than
+  // "opener share" of them, or of a run, opening with the worker's style or where he comes from.
   void CheckSideBySide() {
     const Roster& r = roster_;
     std::vector<std::string> texts;
@@ -465,6 +500,10 @@ class DescriptionCheck {
       if (n * share > static_cast<long long>(active_.size()))
         Add("length", "wrestlers.tb1: " + Str(n) + " of the " + Str(static_cast<long long>(active_.size())) + " active wrestlers' descriptions are of " +
                           Str(static_cast<long long>(length)) + (length == 1 ? " sentence" : " sentences") + ", more than one in " + Str(share));
+    if (const long long most = rules_.Limit("opener share"), openers = static_cast<long long>(openerOf_.size());
+        openers * 100 > most * static_cast<long long>(active_.size()))
+      Add("opener", "wrestlers.tb1: " + Str(openers) + " of the " + Str(static_cast<long long>(active_.size())) +
+                        " active wrestlers' descriptions open with the worker's style or where he comes from, more than " + Str(most) + "%");
     for (const auto& [order, names] : {std::pair{"full name", &r.longname}, {"ring name", &r.names}})
       for (auto [group, workers] : rosters) {
         const List& sortedBy = *names;  // a name the sort's lambda can hold (clang takes no structured binding there)
@@ -472,10 +511,14 @@ class DescriptionCheck {
         // A smaller roster is read as one run.
         const std::size_t run = std::max<std::size_t>(1, std::min<std::size_t>(static_cast<std::size_t>(rules_.Limit("run")), workers.size()));
         std::map<std::string, int> inRun;  // phrase -> the texts of the run it stands in
+        long long openersInRun = 0;
         for (std::size_t k = 0; k < workers.size(); ++k) {
           for (const std::string& phrase : phrasesOf[workers[k]]) ++inRun[phrase];
-          if (k >= run)
+          openersInRun += openerOf_.count(workers[k]);
+          if (k >= run) {
             for (const std::string& phrase : phrasesOf[workers[k - run]]) --inRun[phrase];
+            openersInRun -= openerOf_.count(workers[k - run]);
+          }
           if (k + 1 < run) continue;
           std::string shared;
           for (const auto& [phrase, n] : inRun)
@@ -484,6 +527,10 @@ class DescriptionCheck {
           if (!shared.empty())
             Add("run", "wrestlers.tb1: " + Str(static_cast<long long>(run)) + " in a row of " + of + " by " + order + ", " +
                            (*names)[workers[k + 1 - run]] + " to " + (*names)[workers[k]] + ", share " + shared);
+          if (openersInRun * 100 > rules_.Limit("opener share") * static_cast<long long>(run))
+            Add("opener", "wrestlers.tb1: " + Str(openersInRun) + " of " + Str(static_cast<long long>(run)) + " in a row of " + of + " by " + order + ", " +
+                              (*names)[workers[k + 1 - run]] + " to " + (*names)[workers[k]] + ", open with the worker's style or where he comes from, more than " +
+                              Str(rules_.Limit("opener share")) + "%");
         }
       }
   }
@@ -499,6 +546,7 @@ class DescriptionCheck {
   std::optional<DescriptionReader> reader_;
   std::optional<TextWords> words_;
   std::map<std::string, std::vector<long long>> ranked_;  // a figure -> the active wrestlers', in order
+  std::set<std::size_t> openerOf_;                        // the active wrestlers whose texts open with style or town
 };
 
 // The shipped pack passes every check of the descriptions, its tables read right (every row of
@@ -599,19 +647,21 @@ TEST(ShippedDescriptions, TheTemplateCheckReadsEverySentenceTheGeneratorCanWrite
   }
 }
 
-// A copy of the generator's tables in a scratch folder, with lines added at the head of the
-// tables they name: templates, phrases and rows planted there hold whatever the shipped tables come
-// to hold.
+// A copy of the generator's tables (its source and the claims module beside it) in a scratch
+// folder, with lines added at the head of the tables they name, in whichever file holds each:
+// templates, phrases and rows planted there hold whatever the shipped tables come to hold.
 fs::path PlantedSource(const test::ScratchFolder& scratch, const std::map<std::string, std::vector<std::string>>& added) {
-  std::ifstream in(test::DescriptionsSource());
   const fs::path out = scratch.path() / "descriptions.py";
-  std::ofstream planted(out);
   std::set<std::string> found;
-  for (std::string line; std::getline(in, line);) {
-    planted << line << "\n";
-    for (const auto& [table, lines] : added)
-      if (line.starts_with(table + " = ") && found.insert(table).second)
-        for (const std::string& l : lines) planted << "    " << l << "\n";
+  for (const fs::path& shipped : {test::DescriptionsSource(), test::ClaimsModule(test::DescriptionsSource())}) {
+    std::ifstream in(shipped);
+    std::ofstream planted(scratch.path() / shipped.filename());
+    for (std::string line; std::getline(in, line);) {
+      planted << line << "\n";
+      for (const auto& [table, lines] : added)
+        if (line.starts_with(table + " = ") && found.insert(table).second)
+          for (const std::string& l : lines) planted << "    " << l << "\n";
+    }
   }
   EXPECT_EQ(found.size(), added.size()) << "a table to plant in is missing";
   return out;
@@ -622,12 +672,14 @@ const std::map<std::string, std::vector<std::string>> kPlantedTables = {
     {"DESC_BODY",
      {"\"Without a doubt, {he} {vp}.\",", "\"Above all else, {he} {vp}.\",", "\"Rumour has it that {he} {vp}.\",", "\"In a word, {he} {vp}.\",",
       "\"And yet {he} {vp}.\",", "\"Known mostly for {his} {np}, {he} {vp}.\",", "\"Long remembered for {his} {np}.\",",
-      "\"Few can match how {he} {vp}.\","}},
+      "\"Few can match how {he} {vp}.\",", "\"{He} got {his} start in {town}, and {he} {vp}.\","}},
     {"FRAMES",
      {"(\"Without a doubt, {he} {vp}.\", \"plain\", \"any\", \"any\"),", "(\"Above all else, {he} {vp}.\", \"emphasis\", \"micskills+ charisma+\", \"any\"),",
       "(\"Rumour has it that {he} {vp}.\", \"hearsay\", \"micskills+ charisma+\", \"any\"),", "(\"In a word, {he} {vp}.\", \"summing\", \"any\", \"same\"),",
-      "(\"And yet {he} {vp}.\", \"connector\", \"any\", \"charisma+\"),", "(\"Known mostly for {his} {np}, {he} {vp}.\", \"one fact\", \"any\", \"any\"),",
-      "(\"Long remembered for {his} {np}.\", \"plain\", \"any\", \"any\"),", "(\"Few can match how {he} {vp}.\", \"plain\", \"charisma+\", \"any\"),"}},
+      "(\"And yet {he} {vp}.\", \"connector\", \"any\", \"charisma+\"),", "(\"Known mostly for {his} {np}, {he} {vp}.\", \"joined\", \"any\", \"any\"),",
+      "(\"Long remembered for {his} {np}.\", \"plain\", \"any\", \"any\"),", "(\"Few can match how {he} {vp}.\", \"plain\", \"charisma+\", \"any\"),",
+      "(\"{He} got {his} start in {town}, and {he} {vp}.\", \"plain\", \"any\", \"any\"),"}},
+    {"JOINED", {"(\"way with a speech\", \"can hold a hall spellbound with a speech\"),"}},
     {"CLAIMS",
      {"(\"vp\", \"can hold a hall spellbound with a speech\", \"micskills\", \"at least\", 80),",
       "(\"np\", \"way with a speech\", \"micskills\", \"at least\", 80),",
@@ -694,8 +746,8 @@ TEST(ShippedDescriptions, EachTextIsReadAgainstItsWorker) {
       {"a strength of a worker whose ability will fall", "Daigo Usugumo", "An all-rounder who rarely has a bad night.",
        {{&Roster::ent, "95"}, {&Roster::retire, "2"}, {&Roster::ringstyle, "Basic Wrestler"}},
        {"Daigo Usugumo: \"rarely has a bad night\" claims what the figures deny: it needs retire at least 9, the worker has retire 2"}},
-      {"either line of one figure", "Sorley Jasperford", "Known for his aerial daring, this cruiserweight makes bigger opponents chase him around.",
-       {{&Roster::ringstyle, "Cruiserweight"}}, {}},
+      {"either line of one figure", "Sorley Jasperford", "He is known for his aerial daring. He can hold a hall spellbound with a speech.",
+       {{&Roster::ringstyle, "Cruiserweight"}, {&Roster::micskills, "90"}, {&Roster::ent, "70"}}, {}},
       {"a correct sentence of a retired legend", "Tsumugi Sazanami", "She waited for her a long time and had had enough.", {}, {}},
       {"the pronoun of the other gender", "Vexis", "Known for his granite chin, this high flyer has wrestled in every town on the map.", {},
        {"Vexis: \"his\" in the description of a woman"}},
@@ -762,11 +814,56 @@ TEST(ShippedDescriptions, EachTextIsReadAgainstItsWorker) {
        {{&Roster::charisma, "5"}},
        {"Ginga Asagiri: \"If there is one thing to know about him, it is that he could walk through a crowd unnoticed.\" sets charisma-, a weakness, above all"},
        "emphasis of a weakness"},
-      {"two facts in a frame of one", "Brannock Raskmore", "Known mostly for his way with a speech, he shines brightest under the lights.",
-       ranked("90", "90"),
-       {"Brannock Raskmore: \"Known mostly for his way with a speech, he shines brightest under the lights.\" joins charisma+ micskills+"}},
-      {"one fact in a frame of one", "Grim Drifter", "Known mostly for his way with a speech, he can hold a hall spellbound with a speech.",
+      {"a pair that JOINED does not list, in a frame that joins", "Brannock Raskmore",
+       "Known mostly for his way with a speech, he shines brightest under the lights.", ranked("90", "90"),
+       {"Brannock Raskmore: \"Known mostly for his way with a speech, he shines brightest under the lights.\" joins \"way with a speech\" to "
+        "\"shines brightest under the lights\""},
+       "joined"},
+      {"a pair that JOINED lists", "Grim Drifter", "Known mostly for his way with a speech, he can hold a hall spellbound with a speech.",
        ranked("90", "50"), {}},
+      {"a town joined to what it does not explain", "Iron Tempest", "He got his start in Salt Creek, and he has packed halls on quiet weeknights.",
+       {{&Roster::codeline, "<BASE=USA>"}, {&Roster::pop, "75"}, {&Roster::ent, "60"}},
+       {"Iron Tempest: \"He got his start in Salt Creek, and he has packed halls on quiet weeknights.\" joins where the worker comes from to pop+"},
+       "town joined"},
+      {"a town's frame joined to what it does not explain", "Quinby Ashwick", "Trained in Salt Creek, this powerhouse hits like a runaway truck.",
+       {{&Roster::codeline, "<BASE=USA>"}, {&Roster::ringstyle, "Powerful"}, {&Roster::weight, "Heavy"}, {&Roster::ent, "60"}},
+       {"Quinby Ashwick: \"Trained in Salt Creek, this powerhouse hits like a runaway truck.\" joins \"{town}\" to \"hits like a runaway truck\""},
+       "joined"},
+      {"a town joined to what it explains", "Halden Veskgate",
+       "Trained in Salt Creek, this all-rounder wrestles the fundamentals the way old coaches taught them. He can hold a hall spellbound with a speech.",
+       {{&Roster::codeline, "<BASE=USA>"}, {&Roster::ringstyle, "Basic Wrestler"}, {&Roster::micskills, "90"}, {&Roster::ent, "60"}}, {}},
+      {"a text of his style and his town alone", "Osric Halrick", "He is a powerhouse from Salt Creek.",
+       {{&Roster::codeline, "<BASE=USA>"}, {&Roster::ringstyle, "Powerful"}, {&Roster::ent, "60"}},
+       {"Osric Halrick: the description tells nothing beyond the worker's style and where he comes from"}, "nothing beyond style and town"},
+      {"a text of his style alone", "Cobalt Warden", "This big man takes up half the ring just standing in it.",
+       {{&Roster::ringstyle, "Big Man"}, {&Roster::weight, "Heavy"}, {&Roster::ent, "60"}},
+       {"Cobalt Warden: the description tells nothing beyond the worker's style"}, "nothing beyond style and town"},
+      {"a fine worker told nothing of his ring work", "Pike Holloley", "Here is someone who has packed halls on quiet weeknights.",
+       {{&Roster::ent, "94"}, {&Roster::pop, "89"}},
+       {"Pike Holloley: the description of a worker of In-Ring 94 tells nothing of his ring work"}, "ring work"},
+      {"a fine worker near the end, told of the ring work behind him", "Mister Marigold",
+       "Here is someone who has put on some of the best matches the Circuit has seen.", {{&Roster::ent, "90"}, {&Roster::retire, "1"}}, {}},
+      {"a claim told of the past in a frame of the present", "Calla Brisason",
+       "In the ring, she has put on some of the best matches the Circuit has seen.", {{&Roster::ent, "97"}, {&Roster::retire, "14"}},
+       {"Calla Brisason: \"In the ring, she has put on some of the best matches the Circuit has seen.\" carries \"has put on some of the best matches "
+        "the Circuit has seen\", a claim told of the past"},
+       "frame carries"},
+      {"a tap-out under the In-Ring it needs", "Genta Ikazuchi", "His matches tend to end with somebody tapping.",
+       {{&Roster::ent, "32"}, {&Roster::retire, "23"}, {&Roster::FinisherType, "s"}},
+       {"Genta Ikazuchi: \"{His} matches tend to end with somebody tapping.\" claims what the figures deny: it needs ent at least 60, the worker has ent 32"},
+       "claim of ent"},
+      {"a finisher saved for the moment that counts, under the In-Ring it needs", "Aurelia Larkson",
+       "She saves the Midnight Knee for the moment that counts.", {{&Roster::ent, "31"}, {&Roster::retire, "21"}, {&Roster::finisher, "Midnight Knee"}},
+       {"Aurelia Larkson: \"saves the {finisher} for the moment that counts\" claims what the figures deny: it needs ent at least 60, the worker has ent 31"},
+       "claim of ent"},
+      {"a signature move and one who never leans on one trick", "Howling Basilisk",
+       "He has made the Comet Crusher his calling card. It is no secret that he never leans on one trick for long.",
+       {{&Roster::ringstyle, "Basic Wrestler"}, {&Roster::finisher, "Comet Crusher"}, {&Roster::pop, "72"}, {&Roster::ent, "76"}},
+       {"Howling Basilisk: \"never leans on one trick for long\" and \"finisher-name\" cannot stand in one text"}, "denies itself"},
+      {"an hour's talk and a sprint", "Jory Brackwood", "He turns every bout into a sprint, and he would rather wrestle an hour than talk for a minute.",
+       {{&Roster::ringstyle, "Cruiserweight"}, {&Roster::micskills, "7"}, {&Roster::ent, "70"}},
+       {"Jory Brackwood: \"would rather wrestle an hour than talk for a minute\" and \"turns every bout into a sprint\" cannot stand in one text"},
+       "denies itself"},
       {"two frames of emphasis", "Ignatius Thraskmore",
        "Above all else, he can hold a hall spellbound with a speech. Above all else, he shines brightest under the lights.", ranked("100", "100"),
        {"Ignatius Thraskmore: 2 frames of emphasis in one text"}},
@@ -895,30 +992,70 @@ TEST(ShippedDescriptions, TheTextsAreReadSideBySide) {
         << p.named << (p.raised ? " went unnoticed" : " is named") << ":\n" << Joined(problems);
 }
 
+// The check's findings of one kind on a copy of the shipped pack whose active wrestlers' texts are
+// planted by `text` (the roster, a worker, and how many active wrestlers stand before him).
+std::vector<std::string> FindingsWithTexts(const std::string& kind, const std::function<std::string(const Roster&, std::size_t, std::size_t)>& text) {
+  test::ScratchFolder scratch;
+  scratch.CopyAssets();
+  const fs::path pack = scratch.path() / "Data Packs" / test::kSamplePack;
+  Roster roster;
+  EXPECT_EQ(ReadRosterFile(pack / "wrestlers.tb1", "1.5", roster), RosterRead::Ok);
+  std::size_t active = 0;
+  for (std::size_t i = 0; i < roster.size(); ++i)
+    if (test::IsActiveWrestler(roster, i)) roster.desc[i] = text(roster, i, active++);
+  EXPECT_TRUE(WriteRosterFile(pack / "wrestlers.tb1", roster));
+  DescriptionCheck check(scratch.path());
+  check.Run();
+  return check.byKind[kind];
+}
+
 // No length in sentences stands in more than one in "length share" (2) of the active wrestlers'
 // texts. Planted on a copy of the shipped pack, every text of one sentence is named; a third of them
 // of one, two and three sentences each are not.
 TEST(ShippedDescriptions, TextsVaryInLength) {
   for (const bool varied : {false, true}) {
-    test::ScratchFolder scratch;
-    scratch.CopyAssets();
-    const fs::path pack = scratch.path() / "Data Packs" / test::kSamplePack;
-    Roster roster;
-    ASSERT_EQ(ReadRosterFile(pack / "wrestlers.tb1", "1.5", roster), RosterRead::Ok);
-    std::size_t active = 0;
-    for (std::size_t i = 0; i < roster.size(); ++i) {
-      if (!test::IsActiveWrestler(roster, i)) continue;
-      const std::string& name = roster.names[i];
-      const std::size_t sentences = varied ? 1 + active++ % 3 : 1;
-      roster.desc[i] = name + " keeps bees." + (sentences > 1 ? " " + name + " keeps goats." : "") + (sentences > 2 ? " " + name + " keeps hens." : "");
-    }
-    ASSERT_TRUE(WriteRosterFile(pack / "wrestlers.tb1", roster));
-    DescriptionCheck check(scratch.path());
-    check.Run();
-    EXPECT_EQ(check.byKind["length"].size(), varied ? 0u : 1u) << Joined(check.byKind["length"]);
+    const auto length = FindingsWithTexts("length", [&](const Roster& r, std::size_t i, std::size_t active) {
+      const std::string& name = r.names[i];
+      const std::size_t sentences = varied ? 1 + active % 3 : 1;
+      return name + " keeps bees." + (sentences > 1 ? " " + name + " keeps goats." : "") + (sentences > 2 ? " " + name + " keeps hens." : "");
+    });
+    EXPECT_EQ(length.size(), varied ? 0u : 1u) << Joined(length);
     if (!varied) {
-      EXPECT_TRUE(Contains(Joined(check.byKind["length"]), "active wrestlers' descriptions are of 1 sentence, more than one in 2"))
-          << Joined(check.byKind["length"]);
+      EXPECT_TRUE(Contains(Joined(length), "active wrestlers' descriptions are of 1 sentence, more than one in 2")) << Joined(length);
+    }
+  }
+}
+
+// At most "opener share" (50%) of the active wrestlers' texts, and of any ten in a row of one roster,
+// open with a sentence that names the worker's style or tells where he comes from. Planted on a copy
+// of the shipped pack: texts that all open so are named, in the whole and in a run; ZPG's first ten
+// by ring name opening so are named in their run alone; five of them, and none, are not named.
+TEST(ShippedDescriptions, FewTextsOpenWithStyleOrTown) {
+  struct Case { const char* what; std::size_t zpg; bool all; std::vector<std::string> named; };
+  const Case cases[] = {
+      {"every text", 0, true, {"active wrestlers' descriptions open with the worker's style or where he comes from, more than 50%",
+                               "10 of 10 in a row of ZPG's roster by ring name"}},
+      {"ZPG's first ten by ring name", 10, false, {"10 of 10 in a row of ZPG's roster by ring name"}},
+      {"ZPG's first five by ring name", 5, false, {}},
+      {"none", 0, false, {}},
+  };
+  for (const Case& c : cases) {
+    std::set<std::size_t> opening;  // the workers planted with an opener of style and town
+    const auto opener = FindingsWithTexts("opener", [&](const Roster& r, std::size_t i, std::size_t) {
+      if (opening.empty() && c.zpg > 0) {
+        std::vector<std::size_t> zpg;
+        for (std::size_t k = 0; k < r.size(); ++k)
+          if (test::IsActiveWrestler(r, k) && r.promotion[k] == "ZPG") zpg.push_back(k);
+        std::sort(zpg.begin(), zpg.end(), [&](std::size_t x, std::size_t y) { return NameLess(r.names[x], r.names[y]); });
+        opening.insert(zpg.begin(), zpg.begin() + static_cast<std::ptrdiff_t>(c.zpg));
+      }
+      const bool opens = c.all || opening.count(i);
+      return (opens ? std::string(r.gender[i] == "Female" ? "She" : "He") + " is a technician from Salt Creek. " : "") + r.names[i] + " keeps bees.";
+    });
+    EXPECT_EQ(opener.empty(), c.named.empty()) << c.what << ":\n" << Joined(opener);
+    for (const std::string& named : c.named) EXPECT_TRUE(Contains(Joined(opener), named)) << c.what << ": " << named << " not named in\n" << Joined(opener);
+    if (!c.all) {
+      EXPECT_FALSE(Contains(Joined(opener), "active wrestlers' descriptions open")) << c.what << ":\n" << Joined(opener);
     }
   }
 }
@@ -930,11 +1067,12 @@ TEST(ShippedDescriptions, TextsVaryInLength) {
 TEST(ShippedDescriptions, TheRulesTablesAreReadAsTheGeneratorWritesThem) {
   const std::vector<std::string> shape = {
       "DESC_OPEN = [\"{He} {vp}.\"]",
-      "DESC_BODY = [\"Above all, {he} {vp}.\", \"Word has it that {he} {vp}.\"]",
+      "DESC_BODY = [\"Above all, {he} {vp}.\", \"Word has it that {he} {vp}.\", \"Known for {his} {np}, {he} {vp}.\", \"In the ring, {he} {vp}.\"]",
       "CLAIMS = [(\"vp\", \"can talk a crowd into a frenzy\", \"micskills\", \"at least\", 80),",
       "          (\"vp\", \"has the size to stand up to anybody\", \"weight\", \"is\", \"Heavy\"),",
       "          (\"vp\", \"ends it with one move\", \"FinisherType\", \"is\", \"p\"),",
       "          (\"vp\", \"works the mat\", \"ringstyle\", \"is\", \"Technical\"),",
+      "          (\"np\", \"way with words\", \"micskills\", \"at least\", 80),",
       "          (\"vp\", \"swears by the {finisher}\", \"finisher\", \"is\", \"his own\")]",
       "DESC_LIMITS = {",
       "    \"most texts of a phrase\": 20,",
@@ -945,6 +1083,8 @@ TEST(ShippedDescriptions, TheRulesTablesAreReadAsTheGeneratorWritesThem) {
       "    \"longest\": 300,",
       "    \"hearsay draw\": 40,",
       "    \"tenth\": 10,",
+      "    \"opener share\": 50,",
+      "    \"ring work\": 85,",
       "    \"small words\": \"a the he is\",",
       "    \"pronouns\": \"he she her\",",
       "}",
@@ -955,10 +1095,21 @@ TEST(ShippedDescriptions, TheRulesTablesAreReadAsTheGeneratorWritesThem) {
       "READING = [",
       "    (\"She hits the Iron Lariat in Port Marrow-side\", \"he hits the {finisher} in {town}-side\"),",
       "]",
+      "FRAME_KINDS = [\"plain\", \"emphasis\", \"hearsay\", \"connector\", \"joined\"]",
+      "SHOWN_FACTS = [\"weight\", \"retire+\", \"retire-\", \"base\", \"finisher-name\"]",
       "FRAMES = [",
       "    (\"{He} {vp}.\", \"plain\", \"any\", \"any\"),",
       "    (\"Above all, {he} {vp}.\", \"emphasis\", \"micskills+\", \"any\"),",
       "    (\"Word has it that {he} {vp}.\", \"hearsay\", \"micskills+ style\", \"same\"),",
+      "    (\"Known for {his} {np}, {he} {vp}.\", \"joined\", \"micskills+\", \"any\"),",
+      "    (\"In the ring, {he} {vp}.\", \"plain\", \"now style\", \"any\"),",
+      "]",
+      "JOINED = [",
+      "    (\"way with words\", \"can talk a crowd into a frenzy\"),",
+      "    (\"{town}\", \"works the mat\"),",
+      "]",
+      "CANNOT_STAND_TOGETHER = [",
+      "    (\"works the mat\", \"finisher-name\"),",
       "]",
       "FINISHER_VERBS = [",
       "    (\"hit\", \"p t\"),",
@@ -983,16 +1134,32 @@ TEST(ShippedDescriptions, TheRulesTablesAreReadAsTheGeneratorWritesThem) {
       {"no tables of the rules",
        {{"DESC_LIMITS = {", "LIMITS = {"}, {"FRAMES = [", "FRAME_ROWS = ["}, {"FINISHER_VERBS = [", "VERBS = ["},
         {"NEVER_CLAIMED = [\"wins most nights\"]", ""}, {"SAME_FACT = [", "FACTS = ["}, {"ELABORATIONS = [", "MORE = ["},
-        {"READING_NAMES = {", "NAMES = {"}, {"READING = [", "READ = ["}},
+        {"READING_NAMES = {", "NAMES = {"}, {"READING = [", "READ = ["}, {"FRAME_KINDS = [\"plain\", \"emphasis\", \"hearsay\", \"connector\", \"joined\"]", ""},
+        {"SHOWN_FACTS = [\"weight\", \"retire+\", \"retire-\", \"base\", \"finisher-name\"]", ""}, {"JOINED = [", "PAIRS = ["},
+        {"CANNOT_STAND_TOGETHER = [", "APART = ["}},
        {"no DESC_LIMITS read", "no FRAMES read", "no FINISHER_VERBS read", "no NEVER_CLAIMED read", "no SAME_FACT read", "no ELABORATIONS read",
-        "no READING_NAMES read", "no READING read",
+        "no READING_NAMES read", "no READING read", "no FRAME_KINDS read", "no SHOWN_FACTS read", "no JOINED read", "no CANNOT_STAND_TOGETHER read",
+        "DESC_LIMITS has no whole number \"opener share\"", "DESC_LIMITS has no whole number \"ring work\"",
         "DESC_LIMITS has no whole number \"most texts of a phrase\"", "DESC_LIMITS has no whole number \"run\"",
         "DESC_LIMITS has no whole number \"most texts of a phrase in a run\"", "DESC_LIMITS has no whole number \"most texts of a sentence\"",
         "DESC_LIMITS has no whole number \"length share\"", "DESC_LIMITS has no whole number \"longest\"",
         "DESC_LIMITS has no whole number \"hearsay draw\"", "DESC_LIMITS has no whole number \"tenth\"", "DESC_LIMITS has no \"small words\"",
         "DESC_LIMITS has no \"pronouns\"",
         "the template \"{He} {vp}.\" has no row of FRAMES", "the template \"Above all, {he} {vp}.\" has no row of FRAMES",
-        "the template \"Word has it that {he} {vp}.\" has no row of FRAMES"}},
+        "the template \"Word has it that {he} {vp}.\" has no row of FRAMES", "the template \"Known for {his} {np}, {he} {vp}.\" has no row of FRAMES",
+        "the template \"In the ring, {he} {vp}.\" has no row of FRAMES"}},
+      {"a pair of no phrases of their slots, what cannot stand beside no fact, a joining frame without its slots, a share over a hundred, "
+       "\"now\" beside \"any\"",
+       {{"    (\"way with words\", \"can talk a crowd into a frenzy\"),", "    (\"can talk a crowd into a frenzy\", \"way with words\"),\n    (\"{town}\", \"juggles\"),"},
+        {"    (\"works the mat\", \"finisher-name\"),", "    (\"works the mat\", \"charm+\"),"},
+        {"    (\"In the ring, {he} {vp}.\", \"plain\", \"now style\", \"any\"),", "    (\"In the ring, {he} {vp}.\", \"joined\", \"style\", \"any\"),"},
+        {"    (\"{He} {vp}.\", \"plain\", \"any\", \"any\"),", "    (\"{He} {vp}.\", \"plain\", \"now any\", \"any\"),"},
+        {"    \"opener share\": 50,", "    \"opener share\": 150,"}},
+       {"JOINED's row of \"can talk a crowd into a frenzy\" is not a phrase of \"np\" or the town", "JOINED's row of \"{town}\" is not",
+        "CANNOT_STAND_TOGETHER's row of \"works the mat\" is not a phrase of CLAIMS and a phrase or a fact",
+        "FRAMES' row of \"In the ring, {he} {vp}.\", a frame that joins, has no \"{vp}\" to join to one",
+        "FRAMES' row of \"{He} {vp}.\" carries \"any\", no fact", "FRAMES' row of \"{He} {vp}.\" carries \"now\", no fact",
+        "DESC_LIMITS' \"opener share\" is no percentage"}},
       {"a template without a row, a row without a template, a row twice",
        {{"    (\"Above all, {he} {vp}.\", \"emphasis\", \"micskills+\", \"any\"),",
          "    (\"Beyond that, {he} {vp}.\", \"connector\", \"any\", \"any\"),\n    (\"{He} {vp}.\", \"plain\", \"any\", \"any\"),"}},
@@ -1058,7 +1225,12 @@ TEST(ShippedDescriptions, TheRulesTablesAreReadAsTheGeneratorWritesThem) {
     EXPECT_EQ(read.readingTowns, (std::set<std::string>{"Port Marrow", "Marrow"}));
     EXPECT_EQ(read.readings.size(), 1u);
     EXPECT_EQ(read.Limit("most texts of a phrase in a run"), 2);
-    ASSERT_EQ(read.frames.size(), 3u);
+    ASSERT_EQ(read.frames.size(), 5u);
+    EXPECT_TRUE(read.frames.at("In the ring, {he} {vp}.").carries.count("now"));
+    EXPECT_EQ(read.joined, (std::set<std::pair<std::string, std::string>>{{"way with words", "can talk a crowd into a frenzy"},
+                                                                         {"{town}", "works the mat"}}));
+    EXPECT_EQ(read.cannotStandTogether, (std::vector<std::pair<std::string, std::string>>{{"works the mat", "finisher-name"}}));
+    EXPECT_EQ(read.Limit("opener share"), 50);
     const Frame& hearsay = read.frames.at("Word has it that {he} {vp}.");
     EXPECT_EQ(hearsay.kind, "hearsay");
     EXPECT_EQ(hearsay.carries, (std::set<std::string>{"micskills+", "style"}));
@@ -1109,15 +1281,22 @@ TEST(ShippedDescriptions, TheClaimsTableIsReadAsTheGeneratorWritesIt) {
   const std::vector<std::string> templates = {"DESC_OPEN = [\"{A} {style} from {town}, {he} {vp}.\",",
                                               "             \"Known for {his} {np}, {he} {vp}.\"]",
                                               "DESC_BODY = [\"{He} {vp}.\"]", "STYLE_NOUN = {\"Technical\": \"technician\"}"};
-  struct Case { const char* what; std::vector<std::string> tables; std::vector<std::string> expected; };
+  const std::vector<std::string> shape = {
+      "CLAIMS = [", "    (\"town\", \"{town}\", \"base\", \"is\", \"the town's country\"),",
+      "    (\"vp\", \"can talk a crowd into a frenzy\", \"micskills\", \"at least\", 80),",
+      "        (\"can talk a crowd into a frenzy\", \"retire\", \"at least\", 9),",
+      "    # two lines of one phrase: either holds", "    (\"np\", \"aerial daring\", \"ringstyle\", \"is\", \"High Flyer\"),",
+      "    (\"np\", \"aerial daring\", \"ringstyle\", \"is\", \"Cruiserweight\"),",
+      "    (\"vp\", \"finishes with the {finisher}\", \"finisher\", \"is\", \"his own\"),", "]", "CLAIMS_AS_WRITTEN = [\"pop\", \"base\"]"};
+  // Each case: the tables after the templates, what is named, and the claims module beside them.
+  struct Case { const char* what; std::vector<std::string> tables; std::vector<std::string> expected; std::vector<std::string> module = {}; };
   const Case cases[] = {
-      {"the generator's shape",
-       {"CLAIMS = [", "    (\"town\", \"{town}\", \"base\", \"is\", \"the town's country\"),",
-        "    (\"vp\", \"can talk a crowd into a frenzy\", \"micskills\", \"at least\", 80),",
-        "    # two lines of one phrase: either holds", "    (\"np\", \"aerial daring\", \"ringstyle\", \"is\", \"High Flyer\"),",
-        "    (\"np\", \"aerial daring\", \"ringstyle\", \"is\", \"Cruiserweight\"),",
-        "    (\"vp\", \"finishes with the {finisher}\", \"finisher\", \"is\", \"his own\"),", "]", "CLAIMS_AS_WRITTEN = [\"pop\", \"base\"]"},
-       {}},
+      {"the generator's shape", shape, {}},
+      {"the generator's shape, its claims in a module of their own", {}, {}, shape},
+      {"a table in both files, a line of the module that is not one claim", {"CLAIMS_OF_A_RUNNING_CAREER = [\"is charming\"]"},
+       {"descriptions.py: CLAIMS_OF_A_RUNNING_CAREER stands in description_claims.py as well",
+        "description_claims.py: the CLAIMS line \"vp, is charming, charm, at least, 60\"", "no CLAIMS read"},
+       {"CLAIMS = [(\"vp\", \"is charming\", \"charm\", \"at least\", 60)]", "CLAIMS_OF_A_RUNNING_CAREER = [\"is charming\"]"}},
       {"lines that are not one claim",
        {"CLAIMS = [", "    (\"vp\", \"is charming\", \"charm\", \"at least\", 60),", "    (\"vp\", \"is crafty\", \"charisma\", \"at least\", \"lots\"),",
         "    (\"vp\", \"talks\", \"micskills\", \"is\", 60),", "    (\"adj\", \"crafty\", \"charisma\", \"at least\", 60),",
@@ -1128,6 +1307,12 @@ TEST(ShippedDescriptions, TheClaimsTableIsReadAsTheGeneratorWritesIt) {
         "the CLAIMS line \"vp, talks, micskills, is, 60\"", "the CLAIMS line \"adj, crafty, charisma, at least, 60\"",
         "the CLAIMS line \"vp, is middling, weight, is, Medium\"", "the CLAIMS line \"vp, wins, ent, at least, 60, vp, loses, ent, at most, 40\"",
         "no CLAIMS read", "CLAIMS_AS_WRITTEN names fame, no figure of the roster"}},
+      {"a floor of a misspelt phrase, a floor of no figure, a fact told by two figures",
+       {"CLAIMS = [(\"vp\", \"rarely has a bad night\", \"ent\", \"at least\", 85),", "    (\"rarely has a bad nigth\", \"retire\", \"at least\", 9),",
+        "    (\"rarely has a bad night\", \"years\", \"at least\", 9),", "    (\"vp\", \"rarely has a bad night\", \"retire\", \"at least\", 9)]"},
+       {"the CLAIMS floor \"rarely has a bad nigth, retire, at least, 9\" names no phrase of CLAIMS",
+        "the CLAIMS line \"rarely has a bad night, years, at least, 9\" is not one claim",
+        "\"rarely has a bad night\" tells retire as well as ent"}},
       {"a placeholder nothing fills", {"CLAIMS = [(\"vp\", \"is {adj}\", \"ent\", \"at least\", 60)]"},
        {"the CLAIMS phrase \"is {adj}\" has {adj}, which nothing fills"}},
       {"no claims", {"CLAIMS_NOTHING = [\"crafty\"]"}, {"no CLAIMS read"}},
@@ -1138,6 +1323,7 @@ TEST(ShippedDescriptions, TheClaimsTableIsReadAsTheGeneratorWritesIt) {
     std::vector<std::string> text = templates;
     text.insert(text.end(), c.tables.begin(), c.tables.end());
     std::ofstream(source) << Joined(text);
+    if (!c.module.empty()) std::ofstream(test::ClaimsModule(source)) << Joined(c.module);
     const DescriptionSource read = ReadDescriptionSource(source);
     EXPECT_EQ(read.problems.size(), c.expected.size()) << c.what << ":\n" << Joined(read.problems);
     for (const std::string& expected : c.expected)
@@ -1146,6 +1332,8 @@ TEST(ShippedDescriptions, TheClaimsTableIsReadAsTheGeneratorWritesIt) {
     if (!c.expected.empty()) continue;
     ASSERT_EQ(read.claims.size(), 4u) << c.what;
     EXPECT_EQ(read.claims.at("can talk a crowd into a frenzy").front().value, "80");
+    EXPECT_EQ(read.claims.at("can talk a crowd into a frenzy").back().figure, "retire");  // its floor, in its slot
+    EXPECT_EQ(read.claims.at("can talk a crowd into a frenzy").back().slot, "vp");
     EXPECT_EQ(read.claims.at("aerial daring").size(), 2u);
     EXPECT_EQ(read.slots.at("vp"), (std::vector<std::string>{"can talk a crowd into a frenzy", "finishes with the {finisher}"}));
     EXPECT_EQ(read.openers.size(), 2u);

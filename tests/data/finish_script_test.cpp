@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <set>
 #include <string>
@@ -27,7 +28,9 @@ using test::Joined;
 
 // The shipped finishes pass every check. TB_CHECK_ASSETS and TB_CHECK_SCRIPTS name another assets
 // folder and another generator source to read in their place (another checkout's assets/ and
-// tools/scripts_content.py); the findings are listed by kind, with their counts.
+// tools/scripts_content.py); the findings are listed by kind, with their counts, and after them the
+// choices of each common match and the share of each ending of its own (TB_SHOW_FINISHES=1 prints
+// these whatever the findings).
 TEST(ShippedFinishes, PassEveryCheck) {
   const char* assets = std::getenv("TB_CHECK_ASSETS");
   const char* scripts = std::getenv("TB_CHECK_SCRIPTS");
@@ -38,7 +41,8 @@ TEST(ShippedFinishes, PassEveryCheck) {
     kinds += kind + ": " + Str(static_cast<long long>(lines.size())) + "\n";
     listed += "-- " + kind + "\n" + Joined(lines);
   }
-  EXPECT_TRUE(check.byKind.empty()) << kinds << listed;
+  if (std::getenv("TB_SHOW_FINISHES")) std::cout << Joined(check.counts);
+  EXPECT_TRUE(check.byKind.empty()) << kinds << listed << "-- the counts\n" << Joined(check.counts);
 }
 
 // The condition lines of a finish that fits every match of its win type: every line its wildcard.
@@ -59,6 +63,28 @@ struct Planted {
 std::vector<std::string> StipulationRow(const std::string& type, const std::string& name, const std::string& dq,
                                         const std::string& generic = "Yes", const std::string& titleOnly = "No") {
   return {type, name, name, dq, generic, "No", "Yes", "10", "10", "10", "20", "20", "NA", "NA", "NA", "NA", "No", "No", titleOnly};
+}
+
+// The check of planted finishes, with the stipulations' rows and the rows of a generator's table of
+// endings, in a scratch folder.
+FinishScriptCheck CheckPlanted(const test::ScratchFolder& scratch, const std::vector<std::string>& records,
+                               const std::vector<std::vector<std::string>>& stipulationRows,
+                               const std::vector<std::vector<std::string>>& endings) {
+  scratch.WriteList("Data/normreports.tb1", records);
+  std::vector<std::string> stips;
+  for (const auto& row : stipulationRows) stips.insert(stips.end(), row.begin(), row.end());
+  scratch.WriteList("Data/stipulations.tb1", stips);
+  const fs::path source = scratch.path() / "scripts_content.py";
+  std::ofstream out(source);
+  out << "FINISH_ENDINGS = [\n";
+  for (const std::vector<std::string>& row : endings) {
+    std::string items;
+    for (const std::string& item : row) items += (items.empty() ? "\"" : ", \"") + item + "\"";
+    out << "    (" << items << "),\n";
+  }
+  out << "]\n";
+  out.close();
+  return test::CheckFinishScripts(scratch.folder().Data(), source);
 }
 
 // Planted in a scratch folder, each finish is named for each kind of what it tells that is false of
@@ -131,24 +157,16 @@ TEST(ShippedFinishes, EachKindOfFaultIsNamed) {
     records.insert(records.end(), head.begin(), head.end());
     for (std::size_t k = 0; k < 10; ++k) records.push_back(k < p.text.size() ? p.text[k] : "-BLANK-");
   }
-  scratch.WriteList("Data/normreports.tb1", records);
-  std::vector<std::string> stips;
-  for (const auto& row : {StipulationRow("Singles", "None", "Yes"), StipulationRow("Singles", "Submission Match", "Yes"),
-                          StipulationRow("Singles", "Ladder Match", "No", "Yes", "Yes"), StipulationRow("Singles", "Street Fight", "No"),
-                          StipulationRow("Singles", "Strict Rules", "No", "No"), StipulationRow("Tag Team", "None", "Yes"),
-                          StipulationRow("2 on 1 Handicap Match", "None", "Yes"), StipulationRow("Battle Royal", "None", "Yes")})
-    stips.insert(stips.end(), row.begin(), row.end());
-  scratch.WriteList("Data/stipulations.tb1", stips);
-  const fs::path source = scratch.path() / "scripts_content.py";
-  std::ofstream(source) << "FINISH_ENDINGS = [\n"
-                           "    (\"stipulation\", \"None\", \"pin submission\", \"\"),\n"
-                           "    (\"stipulation\", \"Submission Match\", \"submission\", \"\"),\n"
-                           "    (\"stipulation\", \"Ladder Match\", \"\", \"the belt pulled down from above the ring\"),\n"
-                           "    (\"stipulation\", \"Street Fight\", \"\", \"\"),\n"
-                           "    (\"stipulation\", \"Hair Match\", \"pin\", \"\"),\n"
-                           "    (\"match type\", \"Battle Royal\", \"\", \"over the top rope\"),\n"
-                           "]\n";
-  const FinishScriptCheck check = test::CheckFinishScripts(scratch.folder().Data(), source);
+  const FinishScriptCheck check = CheckPlanted(
+      scratch, records,
+      {StipulationRow("Singles", "None", "Yes"), StipulationRow("Singles", "Submission Match", "Yes"),
+       StipulationRow("Singles", "Ladder Match", "No", "Yes", "Yes"), StipulationRow("Singles", "Street Fight", "No"),
+       StipulationRow("Singles", "Strict Rules", "No", "No"), StipulationRow("Tag Team", "None", "Yes"),
+       StipulationRow("2 on 1 Handicap Match", "None", "Yes"), StipulationRow("Battle Royal", "None", "Yes")},
+      {{"stipulation", "None", "pin submission", ""}, {"stipulation", "Submission Match", "submission", ""},
+       {"stipulation", "Ladder Match", "", "the belt pulled down from above the ring"},
+       {"stipulation", "Street Fight", "", ""}, {"stipulation", "Hair Match", "pin", ""},
+       {"match type", "Battle Royal", "", "over the top rope"}});
   const std::vector<std::string> all = check.All();
   for (std::size_t r = 0; r < plants.size(); ++r) {
     std::set<std::string> named;
@@ -164,10 +182,73 @@ TEST(ShippedFinishes, EachKindOfFaultIsNamed) {
   EXPECT_TRUE(Contains(lines(test::kEndingsTable), "the stipulation \"Hair Match\" is none of stipulations.tb1")) << Joined(all);
   EXPECT_TRUE(Contains(lines(test::kEndingsTable), "\"Street Fight\", \"\", \"\"): names no ending")) << Joined(all);
   EXPECT_EQ(check.byKind.count(test::kEndingsTable) ? check.byKind.at(test::kEndingsTable).size() : 0u, 3u) << Joined(all);
-  // The one stipulation no catch-all takes, with every title state and finisher kind.
+  // The one stipulation no catch-all takes, with every title state and finisher kind, and each of
+  // the sixteen ways of a manager and a stable with the winner and the loser or not.
   const std::string unfit = lines(test::kNoFinishFits);
   EXPECT_TRUE(Contains(unfit, "no finish fits Singles / Strict Rules, Normal, no title, one winner, finisher p, s, t")) << unfit;
-  EXPECT_EQ(std::count(unfit.begin(), unfit.end(), '\n'), 3) << unfit;
+  EXPECT_TRUE(Contains(unfit, "no finish fits Singles / Strict Rules, Normal, title kept, one winner, the winner's stable, "
+                              "the loser's manager, finisher p, s, t")) << unfit;
+  EXPECT_EQ(std::count(unfit.begin(), unfit.end(), '\n'), 3 * 16) << unfit;
+}
+
+// The choices a common match finds and the share of an ending of its own, planted: a finish counts
+// towards a match only where it fits whoever wrestles (a duplicate text is one choice, a finish for
+// a Face winner none), a catch-all against an ending of its own wherever it fits someone; and with
+// the winner's manager at ringside, a match whose every finish wants none finds none.
+TEST(ShippedFinishes, ChoicesAndOwnEndingsAreCounted) {
+  test::ScratchFolder scratch;
+  std::vector<std::string> records;
+  auto plant = [&](std::map<std::size_t, std::string> conditions, const std::string& text) {
+    const std::vector<std::string> head = Conditions(conditions);
+    records.insert(records.end(), head.begin(), head.end());
+    records.push_back(text);
+    records.insert(records.end(), 9, "-BLANK-");
+  };
+  const std::map<std::size_t, std::string> noManager = {{0, "Singles"}, {1, "Any"}, {11, "None"}};
+  // Singles / None with an impact finisher: 19 finishes and the catch-all, 20.
+  for (int k = 0; k < 19; ++k) plant({{0, "Singles"}, {1, "None"}, {14, "p"}}, "Impact " + Str(k));
+  // A submission finisher: 18 and a second of the same text, and the catch-all: 19 different.
+  for (int k = 0; k < 19; ++k) plant({{0, "Singles"}, {1, "None"}, {14, "s"}}, "Hold " + Str(std::min(k, 17)));
+  // A top-rope finisher: 18, one for a Face winner only, and the catch-all: 19 whoever wrestles.
+  for (int k = 0; k < 18; ++k) plant({{0, "Singles"}, {1, "None"}, {14, "t"}}, "Dive " + Str(k));
+  plant({{0, "Singles"}, {1, "None"}, {14, "t"}, {7, "Face"}}, "Dive for a Face");
+  // Two catch-alls, one only against a Giant, neither with the winner's manager at ringside.
+  plant(noManager, "Catch-all");
+  std::map<std::size_t, std::string> giant = noManager;
+  giant[18] = "Giant";
+  plant(giant, "Catch-all against a Giant");
+  // A Ladder Match holds its own against them; a Tables Match has one of its own that fits whoever
+  // wrestles, and one only for a Giant winner.
+  for (const char* text : {"Up the ladder", "The belt comes down"}) plant({{0, "Singles"}, {1, "Ladder Match"}}, text);
+  plant({{0, "Singles"}, {1, "Tables Match"}, {11, "None"}}, "Through the table");
+  plant({{0, "Singles"}, {1, "Tables Match"}, {11, "None"}, {8, "Giant"}}, "A Giant through the table");
+  // A battle royal's own are told for its match type alone; two catch-alls are told for it among others.
+  plant({{0, "<Battle Royal>"}}, "Over the top");
+  for (const char* text : {"Back and forth", "Out of nowhere"}) plant({{0, "<Battle Royal><Tag Team>"}}, text);
+  const FinishScriptCheck check = CheckPlanted(
+      scratch, records,
+      {StipulationRow("Singles", "None", "No"), StipulationRow("Singles", "Ladder Match", "No"),
+       StipulationRow("Singles", "Tables Match", "No"), StipulationRow("Battle Royal", "None", "No")},
+      {{"stipulation", "None", "pin submission", ""},
+       {"stipulation", "Ladder Match", "", "the belt pulled down from above the ring"},
+       {"stipulation", "Tables Match", "", "through a table"}, {"match type", "Battle Royal", "", "over the top rope"}});
+  auto lines = [&](const std::string& kind) {
+    return check.byKind.count(kind) ? Joined(check.byKind.at(kind)) : std::string();
+  };
+  const std::string few = lines(test::kFewFinishes), own = lines(test::kFewOwnFinishes), unfit = lines(test::kNoFinishFits);
+  const std::string plain = "Singles / None, Normal, no title, one winner, finisher ";
+  EXPECT_TRUE(Contains(Joined(check.counts), plain + "p: 20 different finishes, at least 20")) << Joined(check.counts);
+  EXPECT_FALSE(Contains(few, plain + "p:")) << few;
+  EXPECT_TRUE(Contains(few, plain + "s: 19 different finishes, at least 20")) << few;
+  EXPECT_TRUE(Contains(few, plain + "t: 19 different finishes, at least 20")) << few;
+  // The matches the stipulations do not offer are named among them.
+  EXPECT_TRUE(Contains(few, "Tag Team / None, Normal, no title, two winners, finisher p: no such match in stipulations.tb1")) << few;
+  EXPECT_FALSE(Contains(own, "Ladder Match")) << own;
+  EXPECT_TRUE(Contains(own, "Singles / Tables Match, Normal, no title, one winner, finisher p: 1 of its own, 2 catch-alls")) << own;
+  EXPECT_TRUE(Contains(own, "Battle Royal / None, Normal, no title, one winner, finisher p: 1 of its own, 2 catch-alls")) << own;
+  EXPECT_TRUE(Contains(unfit, "no finish fits Singles / Tables Match, Normal, no title, one winner, the winner's manager, finisher p, s, t"))
+      << unfit;
+  EXPECT_FALSE(Contains(unfit, "Ladder Match")) << unfit;
 }
 
 }  // namespace

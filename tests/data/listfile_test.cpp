@@ -32,6 +32,21 @@ TEST(ListFile, ParsesEveryLineEnd) {
   }
 }
 
+// Line ends are looked for several bytes at a time: each is found wherever it stands among the
+// bytes around it, beside bytes just below and above the line ends, high bytes and tabs.
+TEST(ListFile, LineEndsAreFoundAtEveryPlace) {
+  for (const char fill : {'a', '\t', '\x0b', '\x0e', '\0', '\x80', '\xff'})
+    for (const std::string end : {"\r\n", "\r", "\n"})
+      for (std::size_t k = 0; k < 20; ++k) {
+        const std::string content = std::string(k, fill) + end + std::string(19 - k, fill);
+        List want = {std::string(k, fill)};
+        if (k < 19) want.push_back(std::string(19 - k, fill));
+        List got;
+        EXPECT_TRUE(ParseListText(content, got));
+        EXPECT_EQ(got, want) << testing::PrintToString(content);
+      }
+}
+
 TEST(ListFile, RoundTripsEntriesExactly) {
   test::ScratchFolder s;
   List l = {"", "  lead", "trail  ", "mid dle", ""};

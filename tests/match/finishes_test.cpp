@@ -133,6 +133,33 @@ TEST_F(Finishes, NoScriptStillClosesTheMatchAndBadFilesFindNothing) {
   Write("normreports.tb1", {"Any", "Any"});
   g.commentary.clear();
   EXPECT_EQ(Finish(1), (tb::List{"-MATCH-", "0", "-ENDMATCH-"}));
+  // A file of more lines than any list file may hold is refused whole, as the list reader refuses it.
+  std::string bytes;
+  for (const std::string& line : Normal({"whole"})) bytes += line + "\r\n";
+  ASSERT_TRUE(WriteWholeFile(Data() / "normreports.tb1", bytes + std::string(kMostListEntries, '\n')));
+  g.commentary.clear();
+  EXPECT_EQ(Finish(1), (tb::List{"-MATCH-", "0", "-ENDMATCH-"}));
+}
+
+// The file is read whole at every finish, so an edit between two finishes is told at the next; its
+// lines end as every list file's do, the last one with or without its end.
+TEST_F(Finishes, ScriptReadAnewAtEveryFinishWhateverItsLineEnds) {
+  BookWith(1, "Singles", {"Ace", "Bolt"});
+  Win(1, "Ace");
+  Write("normreports.tb1", {});
+  struct Case {
+    const char* told;
+    std::string end;
+    bool lastEnded;
+  };
+  for (const Case& c : {Case{"first", "\r\n", true}, {"second", "\n", true}, {"third", "\r", true}, {"fourth", "\r\n", false}}) {
+    std::string bytes;
+    for (const std::string& line : Normal({c.told})) bytes += line + c.end;
+    if (!c.lastEnded) bytes.resize(bytes.size() - c.end.size());
+    ASSERT_TRUE(WriteWholeFile(Data() / "normreports.tb1", bytes));
+    g.commentary.clear();
+    EXPECT_EQ(Finish(1), (tb::List{"-MATCH-", "0", c.told, "-ENDMATCH-"})) << c.told;
+  }
 }
 
 struct LineCase {

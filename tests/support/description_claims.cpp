@@ -51,6 +51,7 @@ bool IsPhraseSlot(const std::string& placeholder) { return kPhraseSlots.count(pl
 
 std::filesystem::path GeneratorSource() { return std::filesystem::path(TB_ASSETS_DIR).parent_path() / "tools" / "world.py"; }
 std::filesystem::path DescriptionsSource() { return GeneratorSource().parent_path() / "descriptions.py"; }
+std::filesystem::path ClaimsModule(const std::filesystem::path& source) { return source.parent_path() / "description_claims.py"; }
 
 std::map<std::string, std::vector<std::vector<std::string>>> SourceTables(const std::filesystem::path& source) {
   auto upperName = [](const std::string& n) {
@@ -91,6 +92,24 @@ std::map<std::string, std::vector<std::vector<std::string>>> SourceTables(const 
   return tables;
 }
 
+std::map<std::string, std::vector<std::vector<std::string>>> DescriptionTables(const std::filesystem::path& source,
+                                                                               std::vector<std::string>* problems,
+                                                                               std::map<std::string, std::string>* files) {
+  auto tables = SourceTables(source);
+  const std::filesystem::path claims = ClaimsModule(source);
+  if (files)
+    for (const auto& [name, lines] : tables) (*files)[name] = source.filename().string();
+  if (!std::filesystem::is_regular_file(claims)) return tables;
+  for (auto& [name, lines] : SourceTables(claims)) {
+    if (!tables.emplace(name, std::move(lines)).second) {
+      if (problems) problems->push_back(source.filename().string() + ": " + name + " stands in " + claims.filename().string() + " as well");
+    } else if (files) {
+      (*files)[name] = claims.filename().string();
+    }
+  }
+  return tables;
+}
+
 std::string BaseRegion(const std::string& codeline) {
   for (const char* country : {"USA", "UK", "Japan"})
     if (Contains(codeline, BaseTagOfCountry(country))) return country;
@@ -114,7 +133,11 @@ std::set<std::string> Finishers(const Roster& r) {
 DescriptionSource ReadDescriptionSource(const std::filesystem::path& source) {
   DescriptionSource s;
   const std::string file = source.filename().string();
-  for (const auto& [name, lines] : SourceTables(source)) {
+  std::map<std::string, std::string> files;  // each table's file, which its lines' problems name
+  const auto tables = DescriptionTables(source, &s.problems, &files);
+  const std::string claimsFile = files.count("CLAIMS") ? files["CLAIMS"] : file;
+  std::vector<std::pair<Claim, std::string>> facts, floors;  // CLAIMS' lines as read, and as written
+  for (const auto& [name, lines] : tables) {
     for (const auto& items : lines) {
       if (name == "DESC_OPEN") s.openers.insert(s.openers.end(), items.begin(), items.end());
       if (name == "DESC_BODY") s.bodies.insert(s.bodies.end(), items.begin(), items.end());
@@ -123,33 +146,55 @@ DescriptionSource ReadDescriptionSource(const std::filesystem::path& source) {
       if (name == "CLAIMS_TOLD_OF_PAST") s.toldOfPast.insert(items.begin(), items.end());
       if (name == "CLAIMS_OF_A_RUNNING_CAREER") s.runningCareer.insert(s.runningCareer.end(), items.begin(), items.end());
       if (name != "CLAIMS") continue;
-      const Claim c = items.size() == 5 ? Claim{items[0], items[1], items[2], items[3], items[4]} : Claim{};
+      // A fact's line names its slot; a floor, under it, only the phrase it keeps true.
+      const bool fact = items.size() == 5;
+      const Claim c = fact ? Claim{items[0], items[1], items[2], items[3], items[4]}
+                           : items.size() == 4 ? Claim{"", items[0], items[1], items[2], items[3]} : Claim{};
       const bool number = kNumberFigures.count(c.figure) && (c.relation == "at least" || c.relation == "at most") && IsWhole(c.value);
       const bool word = kWordFigures.count(c.figure) && c.relation == "is" && kWordFigures.at(c.figure).count(c.value);
-      if (kSlots.count(c.slot) && !c.phrase.empty() && (number || word)) {
-        std::vector<std::string>& slot = s.slots[c.slot];
-        if (std::find(slot.begin(), slot.end(), c.phrase) == slot.end()) slot.push_back(c.phrase);
-        s.claims[c.phrase].push_back(c);
-        continue;
-      }
       std::string line;
       for (const std::string& item : items) line += (line.empty() ? "" : ", ") + item;
-      s.problems.push_back(file + ": the CLAIMS line \"" + line +
+      if ((fact ? kSlots.count(c.slot) > 0 : items.size() == 4) && !c.phrase.empty() && (number || word)) {
+        (fact ? facts : floors).push_back({c, line});
+        continue;
+      }
+      s.problems.push_back(claimsFile + ": the CLAIMS line \"" + line +
                            "\" is not one claim of a slot, a figure of the roster, and a value it can hold");
     }
+  }
+  for (const auto& [c, line] : facts) {
+    std::vector<Claim>& claims = s.claims[c.phrase];
+    if (!claims.empty() && claims.front().figure != c.figure) {
+      s.problems.push_back(claimsFile + ": \"" + c.phrase + "\" tells " + c.figure + " as well as " + claims.front().figure +
+                           ": a phrase tells one fact, and what keeps it true is a floor of its own");
+      continue;
+    }
+    std::vector<std::string>& slot = s.slots[c.slot];
+    if (std::find(slot.begin(), slot.end(), c.phrase) == slot.end()) slot.push_back(c.phrase);
+    claims.push_back(c);
+  }
+  for (auto [c, line] : floors) {
+    const auto claims = s.claims.find(c.phrase);
+    if (claims == s.claims.end()) {
+      s.problems.push_back(claimsFile + ": the CLAIMS floor \"" + line + "\" names no phrase of CLAIMS");
+      continue;
+    }
+    c.slot = claims->second.front().slot;
+    claims->second.push_back(c);
   }
   if (s.openers.empty()) s.problems.push_back(file + ": no DESC_OPEN templates read");
   if (s.bodies.empty()) s.problems.push_back(file + ": no DESC_BODY templates read");
   if (s.claims.empty()) s.problems.push_back(file + ": no CLAIMS read");
   for (const std::string& f : s.asWritten)
-    if (!kNumberFigures.count(f) && !kWordFigures.count(f)) s.problems.push_back(file + ": CLAIMS_AS_WRITTEN names " + f + ", no figure of the roster");
-  auto placeholders = [&](const std::string& what, const std::string& text) {
+    if (!kNumberFigures.count(f) && !kWordFigures.count(f))
+      s.problems.push_back((files.count("CLAIMS_AS_WRITTEN") ? files["CLAIMS_AS_WRITTEN"] : file) + ": CLAIMS_AS_WRITTEN names " + f + ", no figure of the roster");
+  auto placeholders = [&](const std::string& in, const std::string& what, const std::string& text) {
     for (const std::string& p : Placeholders(text))
-      if (!KnownPlaceholder(p)) s.problems.push_back(file + ": " + what + " \"" + text + "\" has {" + p + "}, which nothing fills");
+      if (!KnownPlaceholder(p)) s.problems.push_back(in + ": " + what + " \"" + text + "\" has {" + p + "}, which nothing fills");
   };
-  for (const std::string& t : s.openers) placeholders("DESC_OPEN's", t);
-  for (const std::string& t : s.bodies) placeholders("DESC_BODY's", t);
-  for (const auto& [phrase, claims] : s.claims) placeholders("the CLAIMS phrase", phrase);
+  for (const std::string& t : s.openers) placeholders(file, "DESC_OPEN's", t);
+  for (const std::string& t : s.bodies) placeholders(file, "DESC_BODY's", t);
+  for (const auto& [phrase, claims] : s.claims) placeholders(claimsFile, "the CLAIMS phrase", phrase);
   return s;
 }
 
@@ -334,6 +379,7 @@ std::map<std::string, std::string> DeniedClaims(const DescriptionSource& s, cons
 Figures AsWrittenFigures(const DescriptionSource& s, const Figures& now, const Written& w, bool toldOfPast) {
   return [&s, now, w, toldOfPast](const std::string& f) -> std::string {
     if (f == "pop" && toldOfPast) return w.pop;
+    if (f == "ent" && toldOfPast) return w.ent;
     if (f == "base" && s.asWritten.count(f)) return BaseRegion(w.codeline);
     if (f == "retire" && s.asWritten.count(f)) return YearsLeft(w.retire);
     return now(f);  // any other figure CLAIMS_AS_WRITTEN names is refused (AsWrittenProblems)
@@ -349,8 +395,9 @@ std::vector<std::string> AsWrittenProblems(const DescriptionSource& s) {
       out.push_back("CLAIMS_AS_WRITTEN names " + f + ", which is not read as written: only base and retire are");
   for (const std::string& phrase : s.toldOfPast) {
     const auto claims = s.claims.find(phrase);
-    if (claims == s.claims.end() || std::none_of(claims->second.begin(), claims->second.end(), [](const Claim& c) { return c.figure == "pop"; }))
-      out.push_back("CLAIMS_TOLD_OF_PAST names \"" + phrase + "\", no claim of the draw in CLAIMS");
+    if (claims == s.claims.end() ||
+        std::none_of(claims->second.begin(), claims->second.end(), [](const Claim& c) { return c.figure == "pop" || c.figure == "ent"; }))
+      out.push_back("CLAIMS_TOLD_OF_PAST names \"" + phrase + "\", no claim of the draw or of In-Ring in CLAIMS");
   }
   for (const std::string& phrase : s.runningCareer)
     if (!s.claims.count(phrase)) out.push_back("CLAIMS_OF_A_RUNNING_CAREER names \"" + phrase + "\", no phrase of CLAIMS");

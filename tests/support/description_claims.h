@@ -1,8 +1,8 @@
 #pragma once
 // The wrestlers' descriptions read back against the tables the generator writes them from
-// (tools/descriptions.py, read from there so that the generator and the checks cannot drift apart): its
-// sentence templates and its claims table, each claim a phrase and what it says of a worker's
-// figures. The description check holds the shipped pack to them; the season harness holds the
+// (tools/descriptions.py and the claims module beside it, read from there so that the generator and
+// the checks cannot drift apart): its sentence templates and its claims table, each claim a phrase
+// and what it says of a worker's figures. The description check holds the shipped pack to them; the season harness holds the
 // descriptions to the figures five years of play leave.
 #include <cstddef>
 #include <filesystem>
@@ -21,17 +21,25 @@ namespace tb::test {
 // The world generator's source beside the assets it writes, and that of the descriptions beside it.
 std::filesystem::path GeneratorSource();
 std::filesystem::path DescriptionsSource();
+// The module beside a descriptions source that holds what each phrase claims (CLAIMS and its lists).
+std::filesystem::path ClaimsModule(const std::filesystem::path& source);
 
 // The tables of a generator's source: each `NAME = [` or `NAME = {` at the start of a line to the
 // line that closes its bracket, a line as its items (the quoted strings and the bare whole numbers,
 // in order). One entry to a line, as the claims table is written, reads as one line of items.
 // Brackets inside quotes ("{adj}") are text.
 std::map<std::string, std::vector<std::vector<std::string>>> SourceTables(const std::filesystem::path& source);
+// The tables of a descriptions source and of its claims module, where there is one, as one; a table
+// that stands in both files is named in `problems`, and `files` gives each table's file by name.
+std::map<std::string, std::vector<std::vector<std::string>>> DescriptionTables(const std::filesystem::path& source,
+                                                                               std::vector<std::string>* problems = nullptr,
+                                                                               std::map<std::string, std::string>* files = nullptr);
 
 // A line of the generator's claims table (CLAIMS): where its phrase stands in a template (its slot),
 // the phrase, the figure it claims, how ("at least" or "at most" a number, or "is" a word) and the
-// value. Two lines claim for a placeholder: the town a text names lies in its worker's base country,
-// and the finisher it names is his own.
+// value. A phrase's fact is told by its first lines; a floor under them, written without the slot,
+// only keeps it true, and is read in the slot of its phrase. Two lines claim for a placeholder: the
+// town a text names lies in its worker's base country, and the finisher it names is his own.
 struct Claim {
   std::string slot, phrase, figure, relation, value;
 };
@@ -45,14 +53,15 @@ struct DescriptionSource {
   std::map<std::string, std::vector<std::string>> slots;    // slot -> its phrases, in the table's order
   std::map<std::string, std::string> styleNouns;            // ring style -> its noun (STYLE_NOUN)
   std::set<std::string> asWritten;                          // CLAIMS_AS_WRITTEN: figures read as they stood
-  std::set<std::string> toldOfPast;                         // CLAIMS_TOLD_OF_PAST: draw claims read as they stood
+  std::set<std::string> toldOfPast;                         // CLAIMS_TOLD_OF_PAST: draw and In-Ring claims read as they stood
   std::vector<std::string> runningCareer;                   // CLAIMS_OF_A_RUNNING_CAREER: false of a retired worker
   std::vector<std::string> problems;                        // what is wrong with the tables themselves
 };
 
-// Reads the templates, the claims table and the style nouns. Each claim names a slot, a figure of
-// the roster, a relation it can have and a value it can hold; each template and phrase names only
-// placeholders the generator fills.
+// Reads the templates, the claims table and the style nouns, from the source and its claims module.
+// Each claim names a slot (a floor its phrase, which a line before tells), a figure of the roster, a
+// relation it can have and a value it can hold; a phrase's fact is of one figure; each template and
+// phrase names only placeholders the generator fills.
 DescriptionSource ReadDescriptionSource(const std::filesystem::path& source);
 
 // The placeholders of a template or a phrase, in order ("he", "vp", ...), without braces.
@@ -133,20 +142,20 @@ std::map<std::string, std::string> DeniedClaims(const DescriptionSource& s, cons
                                       const Figures& figure, const std::map<std::string, std::string>& townCountries);
 
 // A wrestler's description as it was written, with the figures it may be read by as they stood
-// then: the draw, the code line (the base country) and the years left.
+// then: the draw, the code line (the base country), the years left and In-Ring.
 struct Written {
-  std::string desc, pop, codeline, retire;
+  std::string desc, pop, codeline, retire, ent;
 };
 
 // The figures a claim of a description is read by after play: the base and the years left
-// (CLAIMS_AS_WRITTEN) as they stood when it was written (`w`); the draw so in a claim told of the
-// past (`toldOfPast`: its phrase is one of CLAIMS_TOLD_OF_PAST), and as play left it (`now`) in
-// every other; the rest as play left them. `s` must outlive the figures.
+// (CLAIMS_AS_WRITTEN) as they stood when it was written (`w`); the draw and In-Ring so in a claim
+// told of the past (`toldOfPast`: its phrase is one of CLAIMS_TOLD_OF_PAST), and as play left them
+// (`now`) in every other; the rest as play left them. `s` must outlive the figures.
 Figures AsWrittenFigures(const DescriptionSource& s, const Figures& now, const Written& w, bool toldOfPast);
 // What keeps the source from being read so, a line each: a figure of CLAIMS_AS_WRITTEN that is not
 // read as written (the draw among them: only the claims told of the past read it so), a phrase of
-// CLAIMS_TOLD_OF_PAST that is no draw claim of CLAIMS, a phrase of CLAIMS_OF_A_RUNNING_CAREER that
-// is no phrase of CLAIMS.
+// CLAIMS_TOLD_OF_PAST that is no claim of the draw or In-Ring in CLAIMS, a phrase of
+// CLAIMS_OF_A_RUNNING_CAREER that is no phrase of CLAIMS.
 std::vector<std::string> AsWrittenProblems(const DescriptionSource& s);
 
 // The descriptions of a world after play, each worker of `written` whose text is unchanged read

@@ -11,13 +11,9 @@ namespace {
 
 bool IsWordChar(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '\'' || c == '-'; }
 
-// The kinds of frame and what each claims (tools/descriptions.py says more).
-const std::set<std::string> kFrameKinds = {"plain", "emphasis", "hearsay", "summing", "connector", "one fact"};
-// The facts the profile prints beside the text, which no hearsay is needed for.
-const std::set<std::string> kShownFacts = {"weight", "retire+", "retire-", "base", "finisher-name"};
 // The limits the checks read: whole numbers, and lists of words.
 const char* const kLimits[] = {"most texts of a phrase", "run", "most texts of a phrase in a run", "most texts of a sentence", "length share",
-                               "longest", "hearsay draw", "tenth"};
+                               "longest", "hearsay draw", "tenth", "opener share", "ring work"};
 const char* const kWordLimits[] = {"small words", "pronouns"};
 
 }  // namespace
@@ -67,7 +63,7 @@ std::string DescriptionRules::FactKey(const std::string& fact, const std::string
 DescriptionRules ReadDescriptionRules(const std::filesystem::path& source, const DescriptionSource& s) {
   DescriptionRules r;
   const std::string file = source.filename().string();
-  const auto tables = SourceTables(source);
+  const auto tables = DescriptionTables(source);
   auto table = [&](const char* name) {
     static const std::vector<std::vector<std::string>> none;
     const auto t = tables.find(name);
@@ -85,6 +81,7 @@ DescriptionRules ReadDescriptionRules(const std::filesystem::path& source, const
       if (!w.empty()) words[name].push_back(w);
     if (words[name].empty()) r.problems.push_back(file + ": DESC_LIMITS has no \"" + name + "\"");
   }
+  if (r.Limit("opener share") > 100) r.problems.push_back(file + ": DESC_LIMITS' \"opener share\" is no percentage");
   r.smallWords.insert(words["small words"].begin(), words["small words"].end());
   r.pronouns = words["pronouns"];
 
@@ -96,6 +93,8 @@ DescriptionRules ReadDescriptionRules(const std::filesystem::path& source, const
       if (c.relation != "is") facts.insert({c.figure + "+", c.figure + "-"});
   std::set<std::string> templates(s.openers.begin(), s.openers.end());
   templates.insert(s.bodies.begin(), s.bodies.end());
+  for (const auto& items : table("FRAME_KINDS")) r.frameKinds.insert(items.begin(), items.end());
+  for (const auto& items : table("SHOWN_FACTS")) r.shownFacts.insert(items.begin(), items.end());
   for (const auto& items : table("FRAMES")) {
     const std::string row = "FRAMES' row of \"" + (items.empty() ? std::string() : items[0]) + "\"";
     if (items.size() != 4) {
@@ -105,15 +104,17 @@ DescriptionRules ReadDescriptionRules(const std::filesystem::path& source, const
     Frame f{items[1], {}, {}};
     for (const std::string& fact : Split(items[2], ' ')) f.carries.insert(fact);
     for (const std::string& fact : Split(items[3], ' ')) f.after.insert(fact);
-    if (!kFrameKinds.count(f.kind)) r.problems.push_back(file + ": " + row + " is of the kind \"" + f.kind + "\", which the rules do not know");
+    if (!r.frameKinds.count(f.kind)) r.problems.push_back(file + ": " + row + " is of the kind \"" + f.kind + "\", which the rules do not know");
     for (const auto& [column, named] : {std::pair{"carries", &f.carries}, {"after", &f.after}})
       for (const std::string& fact : *named)
-        if (!facts.count(fact) && !(fact == "any" && named->size() == 1) && !(fact == "same" && named == &f.after && named->size() == 1))
+        if (!facts.count(fact) && !(fact == "any" && named->size() == 1) && !(fact == "same" && named == &f.after && named->size() == 1) &&
+            !(fact == "now" && named == &f.carries && !named->count("any")))
           r.problems.push_back(file + ": " + row + " " + column + " \"" + fact + "\", no fact of a claim");
     std::set<std::string> carried = f.carries.count("any") ? facts : f.carries;
+    carried.erase("now");
     std::set<std::string> wrong, weaknesses;
     if (f.kind == "hearsay")
-      for (const std::string& fact : kShownFacts)
+      for (const std::string& fact : r.shownFacts)
         if (carried.count(fact)) wrong.insert(fact);
     if (f.kind == "emphasis")
       for (const std::string& fact : carried) {
@@ -125,6 +126,8 @@ DescriptionRules ReadDescriptionRules(const std::filesystem::path& source, const
                            (f.kind == "hearsay" ? ", which the profile shows beside it" : ", which rank nobody among the wrestlers"));
     if (!weaknesses.empty())
       r.problems.push_back(file + ": " + row + ", a frame of emphasis, carries " + Listed(weaknesses) + ", weaknesses, which are told plainly");
+    if (f.kind == "joined" && !(Contains(items[0], "{vp}") && Contains(items[0], "{np}") != Contains(items[0], "{town}")))
+      r.problems.push_back(file + ": " + row + ", a frame that joins, has no \"{vp}\" to join to one \"{np}\" or \"{town}\"");
     if (!templates.count(items[0])) r.problems.push_back(file + ": " + row + " is of no template of DESC_OPEN or DESC_BODY");
     if (!r.frames.emplace(items[0], f).second) r.problems.push_back(file + ": " + row + " stands twice");
   }
@@ -161,6 +164,23 @@ DescriptionRules ReadDescriptionRules(const std::filesystem::path& source, const
       r.problems.push_back(file + ": " + row + " tells " + FactOf(claims->second.front()) + ", not more of " + items[0]);
     else
       r.elaborations.emplace(items[0], items[1]);
+  }
+  auto inSlot = [&](const std::string& phrase, const char* slot) {
+    return s.slots.count(slot) && std::find(s.slots.at(slot).begin(), s.slots.at(slot).end(), phrase) != s.slots.at(slot).end();
+  };
+  for (const auto& items : table("JOINED")) {
+    if (items.size() == 2 && (items[0] == "{town}" || inSlot(items[0], "np")) && inSlot(items[1], "vp"))
+      r.joined.emplace(items[0], items[1]);
+    else
+      r.problems.push_back(file + ": JOINED's row of \"" + (items.empty() ? std::string() : items[0]) +
+                           "\" is not a phrase of \"np\" or the town, and a phrase of \"vp\"");
+  }
+  for (const auto& items : table("CANNOT_STAND_TOGETHER")) {
+    if (items.size() == 2 && s.claims.count(items[0]) && (s.claims.count(items[1]) || facts.count(items[1])))
+      r.cannotStandTogether.emplace_back(items[0], items[1]);
+    else
+      r.problems.push_back(file + ": CANNOT_STAND_TOGETHER's row of \"" + (items.empty() ? std::string() : items[0]) +
+                           "\" is not a phrase of CLAIMS and a phrase or a fact");
   }
   for (const auto& items : table("READING_NAMES")) {
     std::set<std::string>* names = items.empty() ? nullptr : items[0] == "town" ? &r.readingTowns : items[0] == "finisher" ? &r.readingFinishers : nullptr;

@@ -44,10 +44,14 @@ struct Frame {
 struct DescriptionRules {
   std::map<std::string, std::string> limits;                                 // DESC_LIMITS
   std::map<std::string, Frame> frames;                                       // FRAMES, by template
+  std::set<std::string> frameKinds;                                          // FRAME_KINDS: the kinds a row may be of
+  std::set<std::string> shownFacts;                                          // SHOWN_FACTS: what the profile shows beside a text
   std::vector<std::pair<std::string, std::set<std::string>>> finisherVerbs;  // FINISHER_VERBS: verb, the kinds it fits
   std::vector<std::string> neverClaimed;                                     // NEVER_CLAIMED
   std::map<std::string, std::string> sameFact;                               // SAME_FACT: a fact, or "style <style>" -> its row's first
   std::set<std::pair<std::string, std::string>> elaborations;                // ELABORATIONS: (fact told first, phrase)
+  std::set<std::pair<std::string, std::string>> joined;                      // JOINED: (a phrase of "np" or "{town}", a phrase of "vp")
+  std::vector<std::pair<std::string, std::string>> cannotStandTogether;      // CANNOT_STAND_TOGETHER: (phrase, phrase or fact)
   std::set<std::string> smallWords;                                          // DESC_LIMITS' "small words"
   std::vector<std::string> pronouns;                                         // DESC_LIMITS' "pronouns", each read as the first
   std::vector<std::pair<std::string, std::string>> readings;                 // READING: a text, and the words it reads as
@@ -64,11 +68,15 @@ struct DescriptionRules {
 
 // Reads the rules' tables beside the templates and claims `s` read from the same source. Each
 // limit the checks read must stand in DESC_LIMITS, each template of DESC_OPEN and DESC_BODY must
-// have one row of FRAMES and each row a template, of a kind, facts and sentence before that the
-// rules know; a row of hearsay carries no figure the profile shows beside it (weight, years left,
-// a town, a finisher's name) and a row of emphasis only a strength that ranks. Each fact of
+// have one row of FRAMES and each row a template, of a kind of FRAME_KINDS, facts and sentence
+// before that the rules know; a row of hearsay carries no figure the profile shows beside it
+// (SHOWN_FACTS: weight, years left, a town, a finisher's name) and a row of emphasis only a strength
+// that ranks. Each fact of
 // SAME_FACT is one the claims tell, or "style" and a ring style they name; each row of ELABORATIONS
-// is a phrase of the claims that tells the fact it follows, by one of its names. Each row of
+// is a phrase of the claims that tells the fact it follows, by one of its names. Each row of JOINED
+// is a phrase of "np" or the town before a phrase of "vp" (a frame of the kind "joined" has the
+// slots for them), each of CANNOT_STAND_TOGETHER a phrase and a phrase or a fact. A frame's
+// "carries" may name "now" besides its facts (it carries no claim told of the past). Each row of
 // READING is a text and its words, and TextWords reads it so.
 DescriptionRules ReadDescriptionRules(const std::filesystem::path& source, const DescriptionSource& s);
 

@@ -119,15 +119,6 @@ std::string TitleText(TitleAtStake t) {
   return "";
 }
 
-// A line the game fills from the worker who wrestles: some worker fits any line, every worker
-// fits only its wildcards.
-FinishFit OpenLine(const std::string& line, std::initializer_list<std::string_view> wild) { return {true, OneOf(line, wild)}; }
-FinishFit FixedLine(bool fits) { return {fits, fits}; }
-// A manager or stable line (finishes.cpp: "Any" only while there is one).
-FinishFit PresenceLine(const std::string& line, bool none) { return none ? FixedLine(line == "None" || line == "N/A") : OpenLine(line, {"N/A"}); }
-// A manager's gender or activity: "N/A" with no manager.
-FinishFit ManagerDetailLine(const std::string& line, bool none) { return none ? FixedLine(OneOf(line, {"Any", "N/A"})) : OpenLine(line, {"Any", "N/A"}); }
-
 // The shapes of a match type's finish, as the game's own findmatchsides leaves them: one winner or
 // two, and whether the loser it names stands alone; each side winning, with the coins falling
 // either way.
@@ -167,6 +158,35 @@ std::vector<std::pair<int, bool>> SideShapes(const MatchTypeInfo& info) {
     }
   return {shapes.begin(), shapes.end()};
 }
+
+// The matches a player meets most (stipulation "None", each finisher kind of the first winner), and
+// the fewest different finishes each must find whoever wrestles.
+constexpr int kManyFinishes = 20, kSomeFinishes = 12;
+struct CommonMatch {
+  const char* type;
+  const char* winType;
+  TitleAtStake title;
+  int winners;
+  bool winnerManager, winnerStable;
+  int fewest;
+};
+constexpr CommonMatch kCommonMatches[] = {
+    {"Singles", "Normal", TitleAtStake::None, 1, false, false, kManyFinishes},
+    {"Singles", "Normal", TitleAtStake::Changed, 1, false, false, kManyFinishes},
+    {"Singles", "Normal", TitleAtStake::Kept, 1, false, false, kManyFinishes},
+    {"Women's Match", "Normal", TitleAtStake::None, 1, false, false, kManyFinishes},
+    {"Women's Match", "Normal", TitleAtStake::Changed, 1, false, false, kManyFinishes},
+    {"Women's Match", "Normal", TitleAtStake::Kept, 1, false, false, kManyFinishes},
+    {"Tag Team", "Normal", TitleAtStake::None, 2, false, false, kManyFinishes},
+    {"6 Man Tag", "Normal", TitleAtStake::None, 2, false, false, kManyFinishes},
+    {"Triple Threat", "Normal", TitleAtStake::None, 1, false, false, kManyFinishes},
+    {"Singles", "DQ", TitleAtStake::None, 1, false, false, kSomeFinishes},
+    {"Battle Royal", "Normal", TitleAtStake::None, 1, false, false, kSomeFinishes},
+    {"2 on 1 Handicap Match", "Normal", TitleAtStake::None, 1, false, false, kSomeFinishes},
+    {"2 on 1 Handicap Match", "Normal", TitleAtStake::None, 2, false, false, kSomeFinishes},
+    {"Singles", "Normal", TitleAtStake::None, 1, true, false, kSomeFinishes},
+    {"Singles", "Normal", TitleAtStake::None, 1, false, true, kSomeFinishes},
+};
 
 bool HasWay(const std::string& ways, const char* way) {
   const auto words = Split(ways, ' ');
@@ -214,43 +234,81 @@ void ApplyEnding(const std::vector<FinishEnding>& endings, FinishMatch& m) {
   m.waysKnown = found != nullptr;
   m.pin = !found || HasWay(found->ways, "pin");
   m.submission = !found || HasWay(found->ways, "submission");
+  m.ownEnding = found && (!m.pin || !m.submission || !Trim(found->other).empty());
+  m.endedByType = found && found->by == "match type";
 }
 
 std::string FinishMatch::Describe() const {
+  std::string with;
+  for (const auto& [there, what] : {std::pair{winnerManager, "the winner's manager"}, {winnerStable, "the winner's stable"},
+                                    {loserManager, "the loser's manager"}, {loserStable, "the loser's stable"}})
+    if (there) with += std::string(", ") + what;
   return type + " / " + stipulation + ", " + winType + ", " + TitleText(title) + ", " + (winners == 1 ? "one winner" : "two winners") +
-         (loserAlone ? "" : ", the loser on a team") + ", finisher " + std::string(1, finisher);
+         (loserAlone ? "" : ", the loser on a team") + with + ", finisher " + std::string(1, finisher);
 }
 
-FinishFit FitOf(const std::string* l, const FinishMatch& m) {
+bool FitOf(const std::string* l, const FinishMatch& m) {
+  using namespace normreports;
   const bool titled = m.title != TitleAtStake::None, changed = m.title == TitleAtStake::Changed;
-  const std::string kind(1, m.finisher);
-  const std::string winnerChampion = m.title == TitleAtStake::Kept ? "Yes" : "No";
   // Who lost a changed title, or kept it losing by DQ, depends on the match; otherwise he holds none.
   const bool loserOpen = m.title == TitleAtStake::Changed || m.title == TitleAtStake::LostByDq;
-  // The winners line takes anyone's name but "Any"; a pair only where two win.
-  const bool anyWinner = WinnersLineFits(l[6], "\x01", m.winners == 2 ? "\x02" : "");
-  const FinishFit lines[] = {
-      FixedLine(MatchTypeLineFits(l[0], m.type)),
-      FixedLine(l[1] == m.stipulation || (l[1] == "Any" && m.genericReports == "Yes")),
-      FixedLine(l[2] == (titled ? "Yes" : "No") || l[2] == "N/A"),
-      FixedLine(l[3] == "N/A" || (l[3] == "No" && !changed) || (l[3] == "Yes" && changed)),
-      FixedLine(l[4] == m.winType),
-      FixedLine(l[5] == m.dqAllowed || l[5] == "N/A"),
-      {anyWinner || m.winners == 2 || !Contains(l[6], ","), anyWinner},
-      OpenLine(l[7], {"Any"}), OpenLine(l[8], {"Any"}), OpenLine(l[9], {"Any"}),
-      FixedLine(l[10] == winnerChampion || l[10] == "N/A"),
-      PresenceLine(l[11], m.noManagers), ManagerDetailLine(l[12], m.noManagers), ManagerDetailLine(l[13], m.noManagers),
-      FixedLine(l[14] == kind || l[14] == "Any"),
-      PresenceLine(l[15], m.noManagers),
-      OpenLine(l[16], {"Any"}), OpenLine(l[17], {"Any"}), OpenLine(l[18], {"Any"}), OpenLine(l[19], {"Any"}),
-      loserOpen ? FinishFit{OneOf(l[20], {"Yes", "No", "N/A"}), l[20] == "N/A"} : FixedLine(l[20] == "No" || l[20] == "N/A"),
-      PresenceLine(l[21], m.noManagers), ManagerDetailLine(l[22], m.noManagers), ManagerDetailLine(l[23], m.noManagers),
-      OpenLine(l[24], {"Any"}),
-      PresenceLine(l[25], m.noManagers),
+  // The winners line takes anyone's name; a pair only where two win. The lines of who wrestles, and
+  // of the managers and stables, some match meets whatever they hold.
+  return MatchTypeLineFits(l[Type], m.type) && (l[Stipulation] == m.stipulation || (l[Stipulation] == "Any" && m.genericReports == "Yes")) &&
+         (l[TitleMatch] == (titled ? "Yes" : "No") || l[TitleMatch] == "N/A") &&
+         (l[TitleChange] == "N/A" || (l[TitleChange] == "No" && !changed) || (l[TitleChange] == "Yes" && changed)) &&
+         l[WinType] == m.winType && (l[DqAllowed] == m.dqAllowed || l[DqAllowed] == "N/A") &&
+         (l[Winners] == "Any" || m.winners == 2 || !Contains(l[Winners], ",")) &&
+         (l[WinnerIsChampion] == (m.title == TitleAtStake::Kept ? "Yes" : "No") || l[WinnerIsChampion] == "N/A") &&
+         (l[WinnerFinisherType] == std::string(1, m.finisher) || l[WinnerFinisherType] == "Any") &&
+         (loserOpen ? OneOf(l[LoserIsChampion], {"Yes", "No", "N/A"}) : OneOf(l[LoserIsChampion], {"No", "N/A"}));
+}
+
+namespace {
+
+// A name no record line can hold: a line of a list file ends at a line break.
+const std::string kNoLine = "\n";
+
+FinishContext OpenContext(const FinishMatch& m) {
+  FinishContext c;
+  c.GenericReports = m.genericReports, c.DqAllowed = m.dqAllowed;
+  c.Winner1 = kNoLine + "1", c.Winner2 = m.winners == 2 ? kNoLine + "2" : "", c.Loser1 = kNoLine + "loser";
+  c.WinnerAlignment = c.WinnerRingStyle = c.WinnerGender = kNoLine;
+  c.LoserAlignment = c.LoserRingStyle = c.LoserGender = c.LoserFinisherType = kNoLine;
+  c.WinnerFinisherType = std::string(1, m.finisher);
+  c.TitleMatch = m.title == TitleAtStake::None ? "No" : "Yes";
+  c.TitleName = m.title == TitleAtStake::None ? "" : kNoLine + "title";
+  c.WinnerIsChampion = m.title == TitleAtStake::Kept ? "Yes" : "No";
+  c.LoserIsChampion = m.title == TitleAtStake::Changed || m.title == TitleAtStake::LostByDq ? kNoLine : "No";
+  // Without a manager or a stable the context keeps its defaults ("None", "N/A"), as the game's does.
+  if (m.winnerManager) c.WinnerManager = c.WinnerManagerGender = c.WinnerManagerActive = kNoLine;
+  if (m.loserManager) c.LoserManager = c.LoserManagerGender = c.LoserManagerActive = kNoLine;
+  if (m.winnerStable) c.WinnerStable = kNoLine;
+  if (m.loserStable) c.LoserStable = kNoLine;
+  return c;
+}
+
+FinishMatchFields FieldsOf(const FinishMatch& m, const FinishContext& c) {
+  return {m.type, m.stipulation, m.winType, m.title == TitleAtStake::Changed ? "Yes" : "No", c};
+}
+
+}  // namespace
+
+WhoeverWrestles::WhoeverWrestles(const FinishMatch& m) : m_(m), c_(OpenContext(m)), test_(FieldsOf(m_, c_)) {}
+
+bool WhoeverWrestles::Fits(const std::string_view* l) const { return test_.NormalRecordFits(l); }
+
+bool WhoeverWrestles::FitsSomeone(const std::string_view* l) const {
+  using namespace normreports;
+  FinishContext c = c_;
+  const std::pair<std::size_t, std::string*> open[] = {
+      {WinnerAlignment, &c.WinnerAlignment}, {WinnerRingStyle, &c.WinnerRingStyle}, {WinnerGender, &c.WinnerGender},
+      {Loser, &c.Loser1},                    {LoserAlignment, &c.LoserAlignment},   {LoserRingStyle, &c.LoserRingStyle},
+      {LoserGender, &c.LoserGender},         {LoserFinisherType, &c.LoserFinisherType}, {LoserIsChampion, &c.LoserIsChampion},
   };
-  FinishFit fit{true, true};
-  for (const FinishFit& f : lines) fit = {fit.some && f.some, fit.every && f.every};
-  return fit;
+  for (const auto& [line, field] : open)
+    if (*field == kNoLine) *field = l[line];
+  return FinishRecordTest(FieldsOf(m_, c)).NormalRecordFits(l);
 }
 
 const std::vector<FinishWordRule>& FinishWordRules() { return kRules; }
@@ -369,31 +427,102 @@ FinishScriptCheck CheckFinishScripts(const fs::path& data, const fs::path& sourc
     for (const FinishWordRule& rule : kRules) {
       const std::string line = OffendingLine(rule, text);
       if (line.empty()) continue;
-      for (FinishMatch m : matches) {
-        m.noManagers = false;
-        if (!RuleHolds(rule, m) || !FitOf(l, m).some) continue;
+      for (const FinishMatch& m : matches) {
+        if (!RuleHolds(rule, m) || !FitOf(l, m)) continue;
         add(rule.kind, record + " \"" + line + "\": " + rule.kind + " (" + m.Describe() + ")");
         break;
       }
     }
   }
 
-  // Every match with no manager and no stable on either side finds a finish that fits it whoever
-  // wrestles; the finisher kinds that find none are named together.
+  // From here on the records are read by the game's own test, as views of the lines read.
+  const std::vector<std::string_view> lines(records.begin(), records.end());
+  auto eachRecord = [&](auto visit) {
+    for (std::size_t r = 0; r < lines.size(); r += stride) visit(lines.data() + r);
+  };
+
+  // Every match, with and without a manager and a stable on each side, finds a finish that fits it
+  // whoever wrestles; the finisher kinds that find none are named together.
   std::map<std::string, std::string> unfit;  // the match but its finisher -> the kinds
   std::vector<std::string> order;
-  for (const FinishMatch& m : matches) {
-    bool found = false;
-    for (std::size_t r = 0; r < records.size() && !found; r += stride) found = FitOf(records.data() + r, m).every;
-    if (found) continue;
-    FinishMatch shape = m;
-    shape.finisher = ' ';
-    std::string key = shape.Describe();
-    key.pop_back();
-    if (!unfit.count(key)) order.push_back(key);
-    unfit[key] += (unfit[key].empty() ? "" : ", ") + std::string(1, m.finisher);
-  }
+  for (FinishMatch m : matches)
+    for (int with = 0; with < 16; ++with) {
+      m.winnerManager = with & 1, m.winnerStable = with & 2, m.loserManager = with & 4, m.loserStable = with & 8;
+      const WhoeverWrestles test(m);
+      bool found = false;
+      for (std::size_t r = 0; r < lines.size() && !found; r += stride) found = test.Fits(lines.data() + r);
+      if (found) continue;
+      FinishMatch shape = m;
+      shape.finisher = ' ';
+      std::string key = shape.Describe();
+      key.pop_back();
+      if (!unfit.count(key)) order.push_back(key);
+      unfit[key] += (unfit[key].empty() ? "" : ", ") + std::string(1, m.finisher);
+    }
   for (const std::string& key : order) add(kNoFinishFits, "no finish fits " + key + unfit[key]);
+
+  // The different finishes each common match finds whoever wrestles.
+  for (const CommonMatch& common : kCommonMatches)
+    for (char finisher : {'p', 's', 't'}) {
+      FinishMatch want;
+      want.type = common.type, want.stipulation = "None", want.winType = common.winType, want.title = common.title;
+      want.winners = common.winners, want.finisher = finisher;
+      want.winnerManager = common.winnerManager, want.winnerStable = common.winnerStable;
+      bool offered = false;
+      for (FinishMatch m : matches) {
+        if (m.type != want.type || m.stipulation != want.stipulation || m.winType != want.winType || m.title != want.title ||
+            m.winners != want.winners || m.finisher != finisher)
+          continue;
+        offered = true;
+        m.winnerManager = want.winnerManager, m.winnerStable = want.winnerStable;
+        const WhoeverWrestles test(m);
+        std::set<std::vector<std::string_view>> told;
+        eachRecord([&](const std::string_view* l) {
+          if (test.Fits(l)) told.emplace(l + scripts::kNormalHead, l + stride);
+        });
+        const std::string figure = m.Describe() + ": " + Str(static_cast<long long>(told.size())) + " different finishes, at least " +
+                                   Str(common.fewest);
+        check.counts.push_back(figure);
+        if (static_cast<int>(told.size()) < common.fewest) add(kFewFinishes, figure);
+      }
+      if (!offered) add(kFewFinishes, want.Describe() + ": no such match in stipulations.tb1");
+    }
+
+  // Each ending of its own, in every match won normally with no manager or stable: at least as many
+  // records of its own as catch-alls (told for any stipulation) that fit the match, counting those
+  // of its own that fit whoever wrestles and the catch-alls that fit someone.
+  struct Share {
+    long long matches = 0, wanting = 0, own = -1, catchAlls = 0;
+    std::string worst;
+  };
+  std::map<std::string, Share> shares;
+  std::vector<std::string> shareOrder;
+  for (const FinishMatch& m : matches) {
+    if (!m.ownEnding || m.winType != "Normal") continue;
+    const WhoeverWrestles test(m);
+    long long own = 0, catchAlls = 0;
+    eachRecord([&](const std::string_view* l) {
+      const bool ofItsOwn = m.endedByType ? l[normreports::Type] == m.type || l[normreports::Type] == "<" + m.type + ">"
+                                          : l[normreports::Stipulation] == m.stipulation;
+      if (ofItsOwn) own += test.Fits(l);
+      else if (l[normreports::Stipulation] == "Any") catchAlls += test.FitsSomeone(l);
+    });
+    const std::string key = m.endedByType ? m.type + " (" + m.stipulation + ")" : m.stipulation;
+    if (!shares.count(key)) shareOrder.push_back(key);
+    Share& share = shares[key];
+    ++share.matches;
+    // The match where its own finishes stand worst against the catch-alls.
+    if (share.own < 0 || own - catchAlls < share.own - share.catchAlls)
+      share.own = own, share.catchAlls = catchAlls, share.worst = m.Describe();
+    if (own >= catchAlls) continue;
+    ++share.wanting;
+    add(kFewOwnFinishes, m.Describe() + ": " + Str(own) + " of its own, " + Str(catchAlls) + " catch-alls");
+  }
+  for (const std::string& key : shareOrder) {
+    const Share& share = shares[key];
+    check.counts.push_back(key + ": at worst " + Str(share.own) + " of its own to " + Str(share.catchAlls) + " catch-alls (" +
+                           share.worst + "); " + Str(share.wanting) + " of " + Str(share.matches) + " matches short");
+  }
   return check;
 }
 

@@ -8,9 +8,12 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/finish_context.h"
 #include "data/listfile.h"
+#include "match/finishes.h"
 
 namespace tb::test {
 
@@ -38,18 +41,40 @@ struct FinishMatch {
   bool loserAlone = true;      // the loser the story is about stands on a side of his own
   bool waysKnown = false;      // the table has the match's ending
   bool pin = true, submission = true;
-  // Managers and stables: none on either side, or any a match can have.
-  bool noManagers = true;
+  bool ownEnding = false;      // its ending is not the plain match's (pin or submission, nothing else)
+  bool endedByType = false;    // its match type's row governs it, whatever its stipulation
+  // A manager and a stable with the first winner and with the loser; the word rules read each
+  // record against matches with and without them alike.
+  bool winnerManager = false, winnerStable = false, loserManager = false, loserStable = false;
 
   std::string Describe() const;
 };
 
-// Whether a record whose 26 condition lines start at `l` is picked for some match of this shape
-// (every line the shape leaves open read as it can be), and for every one.
-struct FinishFit {
-  bool some = false, every = false;
+// Whether a record whose 26 condition lines start at `l` is picked for some match of this shape:
+// every line the shape leaves open, and the managers' and stables' lines, read as they can be. The
+// check's own reading, for its word rules.
+bool FitOf(const std::string* l, const FinishMatch& m);
+
+// The game's own test of a normal record (FinishRecordTest) against a match of this shape, every
+// line the shape leaves open (who wrestles, their alignment, style and gender, the loser's finisher
+// kind and title, the managers' and stables' names and details where there are any) filled with a
+// name no record line can hold, as a line ends at a line break: it lets a record in exactly when
+// only wildcards do, so a record that fits fits whoever wrestles.
+class WhoeverWrestles {
+ public:
+  explicit WhoeverWrestles(const FinishMatch& m);
+  WhoeverWrestles(const WhoeverWrestles&) = delete;
+  WhoeverWrestles& operator=(const WhoeverWrestles&) = delete;
+  bool Fits(const std::string_view* l) const;
+  // Whether some wrestler lets the record in: each open line but the winners' names filled with
+  // what the record asks.
+  bool FitsSomeone(const std::string_view* l) const;
+
+ private:
+  const FinishMatch& m_;
+  FinishContext c_;
+  FinishRecordTest test_;
 };
-FinishFit FitOf(const std::string* l, const FinishMatch& m);
 
 // The ways a match of `type` and stipulation `stipulation` ends, from the table; waysKnown false
 // when the table has no row for it.
@@ -74,6 +99,8 @@ std::string OffendingLine(const FinishWordRule& rule, const std::vector<std::str
 bool RuleHolds(const FinishWordRule& rule, const FinishMatch& m);
 
 inline constexpr const char* kNoFinishFits = "a match no finish fits";
+inline constexpr const char* kFewFinishes = "a common match with too few different finishes";
+inline constexpr const char* kFewOwnFinishes = "an ending of its own told by fewer finishes than the catch-alls";
 inline constexpr const char* kEndingsTable = "the table of endings";
 inline constexpr const char* kFilesRead = "the files read";
 
@@ -81,6 +108,8 @@ inline constexpr const char* kFilesRead = "the files read";
 // a line each.
 struct FinishScriptCheck {
   std::map<std::string, std::vector<std::string>> byKind;
+  // The counts of the choices each common match finds and of each own ending's share, a line each.
+  std::vector<std::string> counts;
   std::vector<std::string> All() const;
 };
 FinishScriptCheck CheckFinishScripts(const std::filesystem::path& dataFolder, const std::filesystem::path& source);

@@ -138,7 +138,8 @@ SeasonResult Season::Play() {
     if (Digits(At(g_.roster.retire, i))) yearsLeftAtStart_[g_.roster.names[i]] = static_cast<int>(IntVal(At(g_.roster.retire, i)));
   for (std::size_t i = 0; i < g_.roster.size(); ++i)
     if (At(g_.roster.ringstyle, i) != "Non-Worker" && At(g_.roster.retire, i) != "R")
-      written_[g_.roster.names[i]] = {At(g_.roster.desc, i), At(g_.roster.pop, i), At(g_.roster.codeline, i), At(g_.roster.retire, i)};
+      written_[g_.roster.names[i]] = {At(g_.roster.desc, i), At(g_.roster.pop, i), At(g_.roster.codeline, i), At(g_.roster.retire, i),
+                                      At(g_.roster.ent, i)};
 
   DayPorts ports{rng_, &folder_};
   const std::clock_t started = RunClock();

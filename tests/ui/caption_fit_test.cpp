@@ -17,7 +17,9 @@
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <set>
+#include <tuple>
 
 #include "data/card.h"
 #include "data/championship.h"
@@ -26,6 +28,7 @@
 #include "data/news.h"
 #include "data/promrel.h"
 #include "data/promotion.h"
+#include "data/roster_file.h"
 #include "match/injuries.h"
 #include "people/indie_bookings.h"
 #include "people/roster_fixture.h"
@@ -133,10 +136,10 @@ QStringList CutListEntries(QWidget* screen) {
   return cut;
 }
 
-// The lines of text drawn in `area` of `shot`, top to bottom, as where each starts from the left
-// (in the picture's pixels): the rows whose pixels stand out from the area's most common colour
-// (its background) by more than half the farthest one does, each run of such rows a line.
-QList<int> DrawnLineStarts(const QImage& shot, const QRect& area) {
+// Where text is drawn in `area` of `shot`, row by row from the top: the leftmost pixel of the row
+// that stands out from the area's most common colour (its background) by more than half the
+// farthest one does, or -1 where none does.
+QList<int> InkRows(const QImage& shot, const QRect& area) {
   QHash<QRgb, int> counts;
   for (int y = area.top(); y <= area.bottom(); ++y)
     for (int x = area.left(); x <= area.right(); ++x) ++counts[shot.pixel(x, y)];
@@ -150,17 +153,60 @@ QList<int> DrawnLineStarts(const QImage& shot, const QRect& area) {
   };
   double farthest = 0;
   for (auto it = counts.keyBegin(); it != counts.keyEnd(); ++it) farthest = std::max(farthest, distance(*it));
-  QList<int> starts;
-  bool inLine = false;
+  QList<int> rows;
   for (int y = area.top(); y <= area.bottom(); ++y) {
     int left = -1;
     for (int x = area.left(); x <= area.right() && left < 0; ++x)
       if (distance(shot.pixel(x, y)) > farthest / 2) left = x;
+    rows << left;
+  }
+  return rows;
+}
+
+// The lines of text drawn in `area` of `shot`, top to bottom, as where each starts from the left
+// (in the picture's pixels): each run of rows with text a line.
+QList<int> DrawnLineStarts(const QImage& shot, const QRect& area) {
+  QList<int> starts;
+  bool inLine = false;
+  for (int left : InkRows(shot, area)) {
     if (left >= 0 && !inLine) starts << left;
     else if (left >= 0) starts.back() = std::min(starts.back(), left);
     inLine = left >= 0;
   }
   return starts;
+}
+
+// How many rows of a label's inside its text spans as drawn, from its first row with text to its
+// last, in the picture's pixels.
+int DrawnTextRows(QLabel* label) {
+  const QImage shot = label->grab().toImage();
+  const qreal ratio = shot.devicePixelRatio();
+  // A pixel in from the frame, which a fractional scale may smear into the inside.
+  const QRect inside = label->contentsRect().adjusted(1, 1, -1, -1);
+  const QRect area =
+      QRect((QPointF(inside.topLeft()) * ratio).toPoint(), (QSizeF(inside.size()) * ratio).toSize()) & shot.rect();
+  const QList<int> rows = InkRows(shot, area);
+  const auto first = std::find_if(rows.begin(), rows.end(), [](int left) { return left >= 0; });
+  if (first == rows.end()) return 0;
+  const auto last = std::find_if(rows.rbegin(), rows.rend(), [](int left) { return left >= 0; });
+  return static_cast<int>(std::distance(first, last.base()));
+}
+
+// A wrapped label that draws less of its text than it would with all the room it could want
+// below, as the player sees it: a line or part of one cut off at the top or the bottom. The
+// label is stretched for the comparison and given back its size.
+QString CutWrappedText(QLabel* label) {
+  const int shown = DrawnTextRows(label);
+  const QSize size = label->size();
+  label->resize(size.width(), size.height() + 10 * label->fontMetrics().lineSpacing());
+  const int whole = DrawnTextRows(label);
+  label->resize(size);
+  if (shown >= whole) return {};
+  return QStringLiteral("%1 \"%2\" shows %3 of the %4 rows its text is drawn in (%5 px high)")
+      .arg(label->objectName(), label->text())
+      .arg(shown)
+      .arg(whole)
+      .arg(size.height());
 }
 
 // The entries of the shown word-wrapped lists of a screen whose wrapped lines start where an
@@ -979,9 +1025,21 @@ std::vector<std::string> InjuryStatuses(Game g, std::size_t w) {
   return {statuses.begin(), statuses.end()};
 }
 
-// The profile of a wrestler with a long name, a team, a low morale and the status that needs
-// the most lines of all an injury writes; the status cell, the last of its column, grows down to
-// hold it, within the window and over nothing else.
+// The statuses the shipped pack gives its workers.
+std::vector<std::string> PackStatuses() {
+  Roster pack;
+  const auto file = std::filesystem::path(TB_ASSETS_DIR) / "Data Packs" / test::kSamplePack / "wrestlers.tb1";
+  EXPECT_EQ(ReadRosterFile(file, "1.5", pack), RosterRead::Ok);
+  std::set<std::string> statuses(pack.status.begin(), pack.status.end());
+  statuses.erase("");
+  return {statuses.begin(), statuses.end()};
+}
+
+// The profile of a wrestler with a long name, a team and a low morale, with each status the
+// shipped pack gives (the one that needs the most lines first), then the status that needs the
+// most lines of all an injury writes, then none: the status cell, the last of its column, grows
+// down to show every line whole, within the window and over nothing else, and is a row high again
+// without a status.
 TEST(CaptionsFit, ProfileInEveryScheme) {
   test::HomeWindowWorld w;
   test::SplitBrands(w.game, "Northern Iron", "Southern Steel");
@@ -997,25 +1055,43 @@ TEST(CaptionsFit, ProfileInEveryScheme) {
   const auto lines = [status](const std::string& text) {
     const QRect need = status->fontMetrics().boundingRect(QRect(0, 0, status->contentsRect().width(), 100000),
                                                           Qt::TextWordWrap, Qs(text));
-    return std::pair(need.height(), need.width());
+    return std::tuple(need.height(), need.width(), text.size());
   };
-  const std::vector<std::string> statuses = InjuryStatuses(w.game, w.game.roster.names.size() - 1);
-  ASSERT_GT(statuses.size(), 100u);
-  w.game.roster.status.back() = *std::max_element(statuses.begin(), statuses.end(),
-                                                  [&](const auto& a, const auto& b) { return lines(a) < lines(b); });
+  const auto longestFirst = [&lines](const auto& a, const auto& b) { return lines(a) > lines(b); };
+  std::vector<std::string> shown = PackStatuses();
+  ASSERT_FALSE(shown.empty());
+  std::sort(shown.begin(), shown.end(), longestFirst);
+  const std::vector<std::string> injuries = InjuryStatuses(w.game, w.game.roster.names.size() - 1);
+  ASSERT_GT(injuries.size(), 100u);
+  shown.push_back(*std::min_element(injuries.begin(), injuries.end(), longestFirst));
+  shown.push_back("");
+  const int rowHeight = profile->findChild<QLabel*>(QStringLiteral("Label15"))->height();
   Findings f;
   for (const ColourScheme& scheme : ColourSchemes()) {
     f.scheme = scheme.name;
     Restyle(w.ctx, w.screens, w.game, scheme.name);
-    ASSERT_TRUE(w.screens.OpenScreen(screen_id::kProfile));
-    f.CheckCurrent(w.screens, screen_id::kProfile, "profile");
-    f.Shot(&w.window, "captions-profile");
-    EXPECT_LE(status->geometry().bottom(), profile->height()) << scheme.name;
-    for (QWidget* other : profile->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-      if (other != status && other->isVisible() && other->geometry() != profile->rect()) {
-        EXPECT_FALSE(other->geometry().intersects(status->geometry()))
-            << scheme.name << ": the status runs over " << other->objectName().toStdString();
+    for (const std::string& text : shown) {
+      w.game.roster.status.back() = text;
+      ASSERT_TRUE(w.screens.OpenScreen(screen_id::kProfile));
+      const std::string state = "profile, status \"" + text + "\"";
+      f.CheckCurrent(w.screens, screen_id::kProfile, state);
+      const QString cut = CutWrappedText(status);
+      if (!cut.isEmpty()) f.clipped << QString::fromStdString(f.scheme + ", " + state + ": ") + cut;
+      EXPECT_LE(status->geometry().bottom(), profile->height()) << scheme.name << ", " << state;
+      for (QWidget* other : profile->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other != status && other->isVisible() && other->geometry() != profile->rect()) {
+          EXPECT_FALSE(other->geometry().intersects(status->geometry()))
+              << scheme.name << ", " << state << ": the status runs over " << other->objectName().toStdString();
+        }
       }
+      if (text.empty()) {
+        EXPECT_EQ(status->height(), rowHeight) << scheme.name << ": the cell without a status";
+      }
+    }
+    // The longest again, for the picture, the choices and the editor.
+    w.game.roster.status.back() = shown.front();
+    ASSERT_TRUE(w.screens.OpenScreen(screen_id::kProfile));
+    f.Shot(&w.window, "captions-profile");
     // Each cell's choice list as it opens over the cell, the role's showing "Lower Card Worker";
     // Escape leaves it unchanged.
     for (const auto& [cell, list] : {std::pair{"role", "Combo1"}, {"manager", "managercombo"}, {"brand", "brandcombo"}}) {
