@@ -1,10 +1,12 @@
 // The finishes the shipped scripts tell, played by the game's own finish machinery on the sample
 // pack and shown by the highlights: for each kind of finisher a singles win, a title change, a tag
 // win and a Submission Match, then a handicap match won by its single wrestler, a battle royal and
-// a Ladder Match. TB_SHOW_FINISHES=1 prints each as the highlights show it; TB_CHECK_SCRIPTS names
-// another generator source to read the matches' endings from.
+// a Ladder Match, a Last Man Standing match and a win by disqualification. TB_SHOW_FINISHES=N prints
+// the first N different finishes of each (three at least) as the highlights show them;
+// TB_CHECK_SCRIPTS names another generator source to read the matches' endings from.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -125,14 +127,16 @@ class FinishHighlights : public ::testing::Test {
     return p;
   }
 
-  // Plays the match with several seeds: every finish told holds nothing false of it; the first three
-  // told are printed when asked.
+  // Plays the match with several seeds: every finish told holds nothing false of it. When asked, the
+  // first different finishes told are printed, with more seeds played until enough are found.
   void Check(const std::string& what, const MatchEntry& e, bool loserAlone, const std::vector<std::string>& royal = {}) {
     SCOPED_TRACE(what);
+    const char* show = std::getenv("TB_SHOW_FINISHES");
+    const std::size_t wanted = show ? static_cast<std::size_t>(std::max(3LL, IntVal(show))) : 0;
     std::set<std::string> faults;
     std::string example;  // the first finish told with a fault
     std::set<std::vector<std::string>> told;  // the first few finishes told, each printed once when asked
-    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 20 || (told.size() < wanted && seed <= 200); ++seed) {
       const Played p = Play(e, seed, royal);
       ASSERT_FALSE(p.text.empty()) << "no finish told";
       test::FinishMatch m;
@@ -146,7 +150,7 @@ class FinishHighlights : public ::testing::Test {
         if (Contains(line, "  ")) found.push_back("a name left empty: " + line);
       if (!found.empty() && example.empty()) example = test::Joined(p.shown);
       faults.insert(found.begin(), found.end());
-      if (told.size() < 3 && told.insert(p.text).second && std::getenv("TB_SHOW_FINISHES"))
+      if (told.size() < wanted && told.insert(p.text).second)
         std::cout << "== " << what << " (the winner's finisher: " << p.c.WinnerFinisher << ", kind " << p.c.WinnerFinisherType << ")\n"
                   << test::Joined(p.shown) << "\n";
     }
@@ -197,6 +201,17 @@ TEST_F(FinishHighlights, HandicapRoyalAndLadder) {
   Check("a Battle Royal", Entry("Battle Royal", "None", {}, men[0]), true,
         std::vector<std::string>(men.begin(), men.begin() + 8));
   Check("a Ladder Match for the " + title, Entry("Singles", "Ladder Match", {holder, men[0]}, men[0], title), true);
+}
+
+TEST_F(FinishHighlights, LastManStandingAndDisqualification) {
+  const auto [title, holder] = MensTitle();
+  std::vector<std::string> men = Men('t');
+  std::erase(men, holder);
+  ASSERT_GE(men.size(), 2u);
+  Check("a Last Man Standing match", Entry("Singles", "Last Man Standing", {men[0], men[1]}, men[0]), true);
+  MatchEntry dq = Entry("Singles", "None", {men[0], men[1]}, men[0]);
+  dq.wintype = "DQ";
+  Check("a win by disqualification", dq, true);
 }
 
 }  // namespace

@@ -104,6 +104,11 @@ TEST(ShippedFinishes, EachKindOfFaultIsNamed) {
   const std::string kPartner = "a tag partner, whom the game never names";
   const std::string kArticle = "an article or singular verb before <titleholder>";
   const std::string kOneName = "a team's win told of one name";
+  const std::string kBlow = "the finisher told as the blow that won where no pin can follow it";
+  const std::string kSize = "a style or size the conditions do not ensure";
+  const std::string kFlush = "a strike's words for an impact or top-rope finisher";
+  const std::string kEscaped = "the loser's finisher escaped";
+  const std::string kOthers = "the others kept out where the loser's side may hold one other";
   const std::map<std::size_t, std::string> singles = {{0, "Singles"}, {1, "None"}}, tag = {{0, "<Tag Team>"}};
   const std::map<std::size_t, std::string> titleChange = {{0, "Singles"}, {2, "Yes"}, {3, "Yes"}};
   const std::vector<Planted> plants = {
@@ -124,8 +129,16 @@ TEST(ShippedFinishes, EachKindOfFaultIsNamed) {
       {"a NEW team title", titleChange, {"We have a NEW <titleholder>!"}, {kArticle}},
       {"is STILL a team title", {{0, "Singles"}, {2, "Yes"}, {3, "No"}, {10, "Yes"}}, {"<att1shortname> is STILL <titleholder>!"}, {kArticle}},
       {"one name wins a tag match", tag, {"<att1fullname> wins!"}, {kOneName}},
+      {"a catch-all's finisher that won", {}, {"Out of nowhere, the <attfinisher>!", "<recshortname> never recovers."}, {kBlow}},
+      {"heavy offence", {}, {"<recfullname> dominates the early going with heavy offence."}, {kSize}},
+      {"an impact finisher lands flush", {{0, "Singles"}, {1, "None"}, {14, "p"}},
+       {"The <attfinisher> lands flush, and <att1shortname> hooks the leg.", "One, two, three!"}, {kFlush}},
+      {"the loser's finisher slipped", singles, {"<recfullname> goes for the <recfinisher>, but <att1shortname> slips free."}, {kEscaped}},
+      {"the others kept out in a tag match", {{0, "<Tag Team>"}, {1, "None"}, {14, "p"}},
+       {"<att1shortname> hits the <attfinisher> while <att2shortname> keeps the others out.", "One, two, three!"}, {kOthers}},
       // True wherever they are picked.
       {"a roll-up pin", singles, {"<att1fullname> rolls <recshortname> up for the pin!"}, {}},
+      {"the finisher that won a plain match", singles, {"Out of nowhere, the <attfinisher>!", "<recshortname> never recovers."}, {}},
       {"a submission finisher", {{0, "Singles"}, {1, "None"}, {14, "s"}}, {"<att1shortname> traps <recshortname> in the <attfinisher>!", "<recshortname> taps out!"}, {}},
       {"an impact finisher", {{0, "Singles"}, {1, "None"}, {14, "p"}}, {"<att1shortname> hits the <attfinisher>! One, two, three!"}, {}},
       {"an impact finisher, then a hold", {{0, "Singles"}, {1, "None"}, {14, "p"}},

@@ -60,6 +60,24 @@ const std::vector<FinishWordRule> kRules = {
     // A sentence that tells the first winner's win without the second.
     {"a team's win told of one name", FinishWordRule::Anywhere, FinishWordRule::TwoWinners,
      "^(?!.*<att2(full|short)name>)(?=.*<att1(full|short)name>).*\\b(wins|winner|the win|has won|victorious|victory|last one standing|to win)\\b"},
+    // A catch-all fits the Ladder Match and the Submission Match won with a dive alike: there the
+    // finisher is never the blow that won.
+    {"the finisher told as the blow that won where no pin can follow it", FinishWordRule::FromFinisherLine, FinishWordRule::NoPin,
+     "\\bnever recovers?\\b|\\bfor good\\b|\\b(ends?|finish(es)?|settles?|decides?|seals?) (it|this|the match|the job)\\b|\\bputs? \\S+ away\\b|"
+     "\\bis (done|finished)\\b|\\b(it|that|the match) is over\\b|\\bthat is (it|that)\\b|\\bno coming back\\b|\\ba matter of time\\b"},
+    // No condition line gives a worker's size, and no finish here is conditioned on a style.
+    {"a style or size the conditions do not ensure", FinishWordRule::Anywhere, FinishWordRule::Always,
+     "\\bheav(y|ier|iest)\\b|\\blight(er|est)\\b|\\b(big|bigger|biggest|huge|giant|massive|tiny|small|smaller|little) (man|men|woman|women|guy)\\b|"
+     "\\b(size|weight)\\b|\\b(cruiser|heavy|light)weights?\\b|\\bhigh[- ]?fl(yer|yers|ier|ying)\\b|\\b(technician|technical|powerful|powerhouse|brawler|hardcore)\\b"},
+    // Three impact finishers in four are throws, and a top-rope finisher is a dive: none lands flush.
+    {"a strike's words for an impact or top-rope finisher", FinishWordRule::FinisherLine, FinishWordRule::ImpactOrTopRope,
+     "\\bflush\\b|\\b(on|to|off) the (chin|jaw|button)\\b"},
+    // The loser's finisher may come from the top rope, and nobody escapes a dive.
+    {"the loser's finisher escaped", FinishWordRule::Anywhere, FinishWordRule::Always,
+     "^(?=.*<recfinisher>).*\\b(slip(s|ped|ping)?|wriggl(e|es|ed|ing)|escap(e|es|ed|ing)|(breaks?|broke|fights?|fought|squirms?) (free|out))\\b"},
+    // The loser's side of a tag match is one wrestler beside him.
+    {"the others kept out where the loser's side may hold one other", FinishWordRule::Anywhere, FinishWordRule::Always,
+     "\\b(keeps?|keeping|holds?|holding|fights?|fighting|fends?|fending) (off )?(all )?the others\\b"},
 };
 
 // The sentences of a line: cut after ".", "!" and "?", so that a sentence's words are read together.
