@@ -354,6 +354,8 @@ PRONOUNS = {"Male": dict(He="He", he="he", His="His", his="his", him="him", hims
 #   run                     ... and in at most "most texts of a phrase in a run" of any this many
 #                           wrestlers in a row of a roster
 #   most texts of a sentence  a whole sentence stands in at most this many texts
+#   most texts of a sentence in a run  ... and in at most this many of any "run" wrestlers in a row
+#                           of a roster
 #   length share            a length in sentences stands in at most one in this many texts
 #   longest                 characters: a description fits the profile's box in four lines or so
 #   hearsay draw            a frame of hearsay or reputation speaks only of a worker of this draw or
@@ -373,6 +375,7 @@ DESC_LIMITS = {
     "run": 10,
     "most texts of a phrase in a run": 2,
     "most texts of a sentence": 4,
+    "most texts of a sentence in a run": 1,
     "length share": 2,
     "longest": 300,
     "hearsay draw": 40,
@@ -387,6 +390,7 @@ DESC_MOST_TEXTS = DESC_LIMITS["most texts of a phrase"]
 DESC_MOST_SENTENCE = DESC_LIMITS["most texts of a sentence"]
 DESC_RUN = DESC_LIMITS["run"]
 DESC_MOST_IN_RUN = DESC_LIMITS["most texts of a phrase in a run"]
+DESC_MOST_SENTENCE_IN_RUN = DESC_LIMITS["most texts of a sentence in a run"]
 DESC_LENGTH_SHARE = DESC_LIMITS["length share"]
 DESC_LONGEST = DESC_LIMITS["longest"]
 
@@ -787,7 +791,8 @@ class Describer:
     writer's own stream until it holds to FRAMES and DESC_LIMITS: no phrase in more than "most texts
     of a phrase" texts, nor in more than "most texts of a phrase in a run" of any "run" wrestlers in a
     row of a roster (by long name and by ring name), no whole sentence in more than "most texts of a
-    sentence" texts, no length in sentences in more than one in "length share" texts."""
+    sentence" texts nor in more than "most texts of a sentence in a run" of a run, no length in
+    sentences in more than one in "length share" texts."""
 
     def __init__(self, rng, wrestlers, towns):
         faults = table_faults() + reading_faults()
@@ -818,6 +823,7 @@ class Describer:
         self.used = {}           # template or phrase -> texts using it
         self.town_used = {}
         self.phrases_of = {}     # worker name -> his text's phrases
+        self.sentences_of = {}   # worker name -> his text's sentences, as read
         self.texts = set()
         self.opened = 0          # texts that open with his style or where he comes from
         self.opens_of = {}       # worker name -> whether his text opens so
@@ -1129,6 +1135,9 @@ class Describer:
                           if n != name and n in self.phrases_of]
                 if any(sum(p in o for o in others) >= DESC_MOST_IN_RUN for p in phrases):
                     return False
+                if any(sum(k in self.sentences_of[n] for n in row[start:start + run]
+                           if n != name and n in self.sentences_of) >= DESC_MOST_SENTENCE_IN_RUN for k in keys):
+                    return False  # a whole sentence met again within a run of one roster
                 opened = sum(self.opens_of.get(n, False) for n in row[start:start + run] if n != name) + opens
                 if 100 * opened > DESC_LIMITS["opener share"] * run:
                     return False  # ... nor more than that share of a run of one roster
@@ -1161,6 +1170,7 @@ class Describer:
             for k in self.shapes(w, text):
                 self.shape_count[k] = self.shape_count.get(k, 0) + 1
             self.phrases_of[w["names"]] = phrases
+            self.sentences_of[w["names"]] = set(self.reader.sentence_keys(text))
             self.lengths[len(sentences(text))] = self.lengths.get(len(sentences(text)), 0) + 1
             self.texts.add(text)
             return text

@@ -465,7 +465,7 @@ class DescriptionCheck {
   // alike: no phrase in more than "most texts of a phrase" of them, nor in more than "most texts of
   // a phrase in a run" of a "run" of one roster in a row (the free agents are one), by full name or
   // by ring name, as the roster screens show them; no whole sentence in more than "most texts of a
-  // sentence", no length in sentences in more than one in "length share" of them, and no more than
+  // sentence", nor in more than "most texts of a sentence in a run" of a run, no length in sentences in more than one in "length share" of them, and no more than
   // "opener share" of them, or of a run, opening with the worker's style or where he comes from.
   void CheckSideBySide() {
     const Roster& r = roster_;
@@ -475,6 +475,7 @@ class DescriptionCheck {
     std::map<std::string, std::string> sentenceAsWritten;        // and the first as written
     std::map<std::size_t, int> lengths;                          // sentences -> texts of that many
     std::map<std::size_t, std::set<std::string>> phrasesOf;      // an active wrestler -> his text's phrases
+    std::map<std::size_t, std::set<std::string>> sentencesOf;    // ... and its sentences' words
     for (std::size_t i : active_) {
       texts.push_back(r.desc[i]);
       phrasesOf[i] = TextPhrases((*words_)(r.desc[i]), rules_.smallWords);
@@ -484,11 +485,13 @@ class DescriptionCheck {
       for (const std::string& sentence : sentences) {
         const std::string key = test::Spaced((*words_)(sentence));
         sentenceTexts[key].insert(i);
+        sentencesOf[i].insert(key);
         sentenceAsWritten.try_emplace(key, sentence);
       }
     }
     const long long most = rules_.Limit("most texts of a phrase"), mostSentence = rules_.Limit("most texts of a sentence");
     const long long mostInRun = rules_.Limit("most texts of a phrase in a run");
+    const long long mostSentenceInRun = rules_.Limit("most texts of a sentence in a run");
     for (const auto& [phrase, n] : PhraseCounts(texts, *words_, rules_.smallWords))
       if (n > most) Add("phrase", "wrestlers.tb1: \"" + phrase + "\" is in " + Str(n) + " active wrestlers' descriptions, more than " + Str(most));
     for (const auto& [key, in] : sentenceTexts)
@@ -510,19 +513,23 @@ class DescriptionCheck {
         std::sort(workers.begin(), workers.end(), [&](std::size_t x, std::size_t y) { return NameLess(sortedBy[x], sortedBy[y]); });
         // A smaller roster is read as one run.
         const std::size_t run = std::max<std::size_t>(1, std::min<std::size_t>(static_cast<std::size_t>(rules_.Limit("run")), workers.size()));
-        std::map<std::string, int> inRun;  // phrase -> the texts of the run it stands in
+        std::map<std::string, int> inRun, sentencesInRun;  // phrase, or a sentence's words -> the texts of the run it stands in
         long long openersInRun = 0;
         for (std::size_t k = 0; k < workers.size(); ++k) {
           for (const std::string& phrase : phrasesOf[workers[k]]) ++inRun[phrase];
+          for (const std::string& sentence : sentencesOf[workers[k]]) ++sentencesInRun[sentence];
           openersInRun += openerOf_.count(workers[k]);
           if (k >= run) {
             for (const std::string& phrase : phrasesOf[workers[k - run]]) --inRun[phrase];
+            for (const std::string& sentence : sentencesOf[workers[k - run]]) --sentencesInRun[sentence];
             openersInRun -= openerOf_.count(workers[k - run]);
           }
           if (k + 1 < run) continue;
           std::string shared;
           for (const auto& [phrase, n] : inRun)
             if (n > mostInRun) shared += (shared.empty() ? "\"" : ", \"") + phrase + "\" (" + Str(n) + ")";
+          for (const auto& [sentence, n] : sentencesInRun)
+            if (n > mostSentenceInRun) shared += (shared.empty() ? "" : ", ") + std::string("the sentence \"") + sentence + "\" (" + Str(n) + ")";
           const std::string of = group == "Free Agent" ? "the free agents" : group + "'s roster";
           if (!shared.empty())
             Add("run", "wrestlers.tb1: " + Str(static_cast<long long>(run)) + " in a row of " + of + " by " + order + ", " +
@@ -931,9 +938,9 @@ TEST(ShippedDescriptions, EachTextIsReadAgainstItsWorker) {
 
 // The active wrestlers' texts are read side by side, each in words that read every pronoun, town and
 // finisher alike. Planted on a copy of the shipped pack, a phrase in more than 20 texts or three
-// times in ten wrestlers in a row of one roster, and a whole sentence in more than 4 texts, are named
-// however their pronouns, towns and finishers differ; four texts of one sentence and a phrase of
-// small words alone are not.
+// times in ten wrestlers in a row of one roster, and a whole sentence in more than 4 texts or twice in
+// ten in a row, are named however their pronouns, towns and finishers differ; four texts of one
+// sentence and a phrase of small words alone are not.
 TEST(ShippedDescriptions, TheTextsAreReadSideBySide) {
   test::ScratchFolder scratch;
   scratch.CopyAssets();
@@ -945,10 +952,12 @@ TEST(ShippedDescriptions, TheTextsAreReadSideBySide) {
   std::vector<std::string> towns;
   for (const auto& [town, country] : test::TownCountries(venues)) towns.push_back(town);
   std::vector<std::string> freeAgents, vtw;  // the active ones: in the roster's order; VTW's by ring name
+  std::map<std::string, std::string> oneOf;  // a promotion -> one of its active wrestlers
   for (std::size_t i = 0; i < roster.size(); ++i) {
     if (!test::IsActiveWrestler(roster, i)) continue;
     if (roster.promotion[i] == "Free Agent") freeAgents.push_back(roster.names[i]);
     if (roster.promotion[i] == "VTW") vtw.push_back(roster.names[i]);
+    oneOf.try_emplace(roster.promotion[i], roster.names[i]);
   }
   std::sort(vtw.begin(), vtw.end(), NameLess);
   ASSERT_GE(freeAgents.size(), 93u);
@@ -967,8 +976,10 @@ TEST(ShippedDescriptions, TheTextsAreReadSideBySide) {
       {"\"paints he own\" is in 21 active wrestlers' descriptions", group(42, 21), "{name} paints {his} own boots."},
       {"\"trains in {town}\" is in 21 active wrestlers' descriptions", group(63, 21), "{name} trains in {town} all winter."},
       {"\"{finisher} never fails\" (3)", {vtw[0], vtw[1], vtw[2]}, "{name} swears the {finisher} never fails."},
+      {"the sentence \"he collects old clocks\" (2)", {"Brannock Pryery", "Brisa Sorrcroft"}, "{He} collects old clocks."},
       {"the sentence \"he keeps bees in {town}\"", group(84, 5), "{He} keeps bees in {town}."},
-      {"the sentence \"he keeps goats in {town}\"", group(89, 4), "{He} keeps goats in {town}.", false},
+      // One in each of four rosters, so that no run holds two.
+      {"the sentence \"he keeps goats in {town}\"", {oneOf["DGC"], oneOf["HKP"], oneOf["HLW"], oneOf["IVA"]}, "{He} keeps goats in {town}.", false},
   };
   std::set<std::string> genders, finishers;  // of the plants that read pronouns and finishers alike
   std::size_t town = 0;
@@ -1079,6 +1090,7 @@ TEST(ShippedDescriptions, TheRulesTablesAreReadAsTheGeneratorWritesThem) {
       "    \"run\": 10,",
       "    \"most texts of a phrase in a run\": 2,",
       "    \"most texts of a sentence\": 4,",
+      "    \"most texts of a sentence in a run\": 1,",
       "    \"length share\": 2,",
       "    \"longest\": 300,",
       "    \"hearsay draw\": 40,",
@@ -1142,6 +1154,7 @@ TEST(ShippedDescriptions, TheRulesTablesAreReadAsTheGeneratorWritesThem) {
         "DESC_LIMITS has no whole number \"opener share\"", "DESC_LIMITS has no whole number \"ring work\"",
         "DESC_LIMITS has no whole number \"most texts of a phrase\"", "DESC_LIMITS has no whole number \"run\"",
         "DESC_LIMITS has no whole number \"most texts of a phrase in a run\"", "DESC_LIMITS has no whole number \"most texts of a sentence\"",
+        "DESC_LIMITS has no whole number \"most texts of a sentence in a run\"",
         "DESC_LIMITS has no whole number \"length share\"", "DESC_LIMITS has no whole number \"longest\"",
         "DESC_LIMITS has no whole number \"hearsay draw\"", "DESC_LIMITS has no whole number \"tenth\"", "DESC_LIMITS has no \"small words\"",
         "DESC_LIMITS has no \"pronouns\"",

@@ -12,7 +12,8 @@ namespace {
 bool IsWordChar(char c) { return std::isalpha(static_cast<unsigned char>(c)) || c == '\'' || c == '-'; }
 
 // The limits the checks read: whole numbers, and lists of words.
-const char* const kLimits[] = {"most texts of a phrase", "run", "most texts of a phrase in a run", "most texts of a sentence", "length share",
+const char* const kLimits[] = {"most texts of a phrase", "run", "most texts of a phrase in a run", "most texts of a sentence",
+                               "most texts of a sentence in a run", "length share",
                                "longest", "hearsay draw", "tenth", "opener share", "ring work"};
 const char* const kWordLimits[] = {"small words", "pronouns"};
 
