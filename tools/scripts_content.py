@@ -1022,14 +1022,6 @@ def type_line(types):
     return "".join("<%s>" % t for t in types)
 
 
-def ending_rows():
-    """The stipulation rows and the match-type rows of FINISH_ENDINGS, each name -> (ways, other)."""
-    rows = {"stipulation": {}, "match type": {}}
-    for kind, name, ways, other in FINISH_ENDINGS:
-        rows[kind][name] = (ways.split(), other)
-    return rows
-
-
 TITLE_STATES = [dict(), dict(titlematch="Yes", titlechange="Yes"),
                 dict(titlematch="Yes", titlechange="No", winchamp="Yes")]
 
@@ -1038,7 +1030,7 @@ def finish_records(stipulation_types):
     """The normal finishes, given each match type's stipulation names: every match finds one whatever
     its stipulation, its title (none, changing hands, kept), the winner's finisher kind and the number
     of winners, and each is true of every match it fits."""
-    rows = ending_rows()
+    tabled = {name for by, name, _, _ in FINISH_ENDINGS if by == "stipulation"}
     turn = Rotation()
     out = []
 
@@ -1085,7 +1077,7 @@ def finish_records(stipulation_types):
 
     # Each stipulation won its own way, and the colour of those won by a pin or a tap-out.
     for stip, groups in list(OWN_WAY.items()) + list(COLOURED.items()):
-        assert stip in rows["stipulation"], stip
+        assert stip in tabled, stip
         for group, records in groups.items():
             for record in records:
                 state, kind, body = record if stip in OWN_WAY else (0, "Any", record)
